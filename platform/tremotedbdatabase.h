@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class RdbTransport;
+struct RdbResultSet;
+
+// How a request failed. Sql: the statement ran and the database refused it;
+// Connection: the service could not be reached or broke off; Service: the
+// service answered with an error of its own (credentials, expired instance,
+// malformed request).
+enum class RdbErrorKind { None, Sql, Connection, Service };
+
+struct RdbError
+{
+    RdbErrorKind kind = RdbErrorKind::None;
+    int code = 0;         // MySQL error number for Sql, HTTP status for Service
+    QString message;
+    explicit operator bool() const { return kind != RdbErrorKind::None; }
+};
+
+// Connection to the remote-database service. It holds one database instance on
+// the server from its first request until Disconnect(); table locks, "begin",
+// "Commit" and "RollBack" act within that instance. Every call is synchronous
+// and runs no event loop, so user input cannot re-enter the caller while it
+// waits. A failed request is reported to the caller and never retried.
+class TRemoteDBDatabase : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TRemoteDBDatabase(QObject *parent = nullptr);
+    ~TRemoteDBDatabase() override;
+
+    QString ServerUri() const { return m_serverUri; }
+    void setServerUri(const QString &uri);
+    QString UserName() const { return m_userName; }
+    void setUserName(const QString &name);
+    QString Password() const { return m_password; }
+    void setPassword(const QString &password);
+    QString ClientId() const { return m_clientId; }
+    void setClientId(const QString &id) { m_clientId = id; }
+
+    // Seconds a request may take before the caller is told it failed; keep it
+    // above the server's lock wait timeout.
+    int requestTimeout() const { return m_requestTimeout; }
+    void setRequestTimeout(int seconds) { m_requestTimeout = seconds; }
+    // Ask for compressed results. Off by default on loopback, where it only costs time.
+    void setCompression(bool on) { m_compression = on; m_compressionSet = true; }
+
+    // Connected exactly while the connection holds a database instance.
+    bool Connected() const { return !m_instanceId.isEmpty(); }
+    // Opens an instance unless one is held; false with lastError() on failure.
+    bool Connect();
+    // Ends the instance on the server (its locks and open transaction go with
+    // it). Always leaves the connection disconnected, even when the server
+    // cannot be told.
+    void Disconnect();
+    bool setConnected(bool on);
+
+    // The client's own transaction calls.
+    bool BeginTransaction();
+    bool Commit();
+    bool Rollback();
+
+    const RdbError &lastError() const { return m_lastError; }
+    QString lastErrorText() const { return m_lastError.message; }
+    QString instanceId() const { return m_instanceId; }
+
+    // Runs one statement in this connection's instance. wantRows selects a
+    // result set; otherwise only the affected-row count comes back.
+    bool run(const QString &sql, bool wantRows, RdbResultSet &out);
+
+private:
+    bool request(char op, const QByteArray &payload, QByteArray &body);
+    void resetTransport();
+
+    QString m_serverUri;
+    QString m_userName;
+    QString m_password;
+    QString m_clientId;
+    QString m_instanceId;
+    int m_requestTimeout = 120;
+    bool m_compression = false;
+    bool m_compressionSet = false;
+    RdbError m_lastError;
+    std::unique_ptr<RdbTransport> m_transport;
+};
