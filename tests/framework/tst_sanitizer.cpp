@@ -18,7 +18,8 @@ void TstSanitizer::cleans_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("plain text unchanged") << u"홍길동 서울시 강남구 123-4"_s << u"홍길동 서울시 강남구 123-4"_s;
+    QTest::newRow("plain text unchanged")
+        << u"홍길동 서울시 강남구 123-4"_s << u"홍길동 서울시 강남구 123-4"_s;
     QTest::newRow("apostrophe comma double quote")
         << u"O'Brien, \"Box\""_s << u"O\u2032Brien\uFF0C \u2033Box\u2033"_s;
     QTest::newRow("backquote becomes prime like apostrophe") << u"a`b'c"_s << u"a\u2032b\u2032c"_s;
@@ -26,8 +27,8 @@ void TstSanitizer::cleans_data()
     QTest::newRow("lone line feed removed") << u"a\nb\n"_s << u"ab"_s;
     QTest::newRow("lone carriage return kept") << u"a\rb"_s << u"a\rb"_s;
     QTest::newRow("backslashes removed") << u"C:\\temp\\x"_s << u"C:tempx"_s;
-    QTest::newRow("escape attempt loses its backslash") << u"\\'; drop table L111; --"_s
-                                                        << u"\u2032; drop table L111; --"_s;
+    QTest::newRow("escape attempt loses its backslash")
+        << u"\\'; drop table L111; --"_s << u"\u2032; drop table L111; --"_s;
     QTest::newRow("only replaced characters") << u"\n\\`',\""_s << u"\u2032\u2032\uFF0C\u2033"_s;
     QTest::newRow("look-alikes already present stay") << u"\u2032\uFF0C\u2033"_s << u"\u2032\uFF0C\u2033"_s;
 }
