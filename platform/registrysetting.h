@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <utility>
 
@@ -10,7 +11,7 @@
 class RegistrySetting
 {
 public:
-    RegistrySetting(QString key, QString name) : m_key(std::move(key)), m_name(std::move(name)) {}
+    RegistrySetting(QStringView key, QString name) : m_key(key.toString()), m_name(std::move(name)) {}
 
     QString read() const;
     bool write(const QString &value) const;

@@ -9,9 +9,12 @@ Q_LOGGING_CATEGORY(lcRegistry, "parvex.registry")
 
 namespace {
 
-QStringList splitKey(const QString &key)
+QStringList splitKey(QStringView key)
 {
-    return key.split(u'\\', Qt::SkipEmptyParts);
+    QStringList parts;
+    for (const QStringView part : key.split(u'\\', Qt::SkipEmptyParts))
+        parts.append(part.toString());
+    return parts;
 }
 
 // QSettings treats both slashes as separators; a registry name holds neither here.
@@ -48,7 +51,7 @@ TRegistry::TRegistry()
 
 TRegistry::~TRegistry() = default;
 
-bool TRegistry::openKey(const QString &key)
+bool TRegistry::openKey(QStringView key)
 {
     const QStringList segments = splitKey(key);
     if (segments.isEmpty()) {
@@ -184,7 +187,7 @@ bool TRegistry::deleteValue(const QString &name)
     return flush();
 }
 
-bool TRegistry::deleteKey(const QString &key)
+bool TRegistry::deleteKey(QStringView key)
 {
     const QStringList segments = splitKey(key);
     if (segments.isEmpty())

@@ -24,7 +24,7 @@ public:
     TRegistry &operator=(const TRegistry &) = delete;
 
     // Opens the key, creating it when missing. False for an empty path.
-    bool openKey(const QString &key);
+    bool openKey(QStringView key);
     void closeKey();
     bool isOpen() const { return !m_key.isEmpty(); }
     QString currentKey() const;
@@ -37,7 +37,7 @@ public:
     bool deleteValue(const QString &name);
 
     // Deletes a key with its values and subkeys; false when it does not exist.
-    bool deleteKey(const QString &key);
+    bool deleteKey(QStringView key);
 
 private:
     struct Resolved

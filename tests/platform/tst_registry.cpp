@@ -58,7 +58,7 @@ void TstRegistry::missingKeyIsCreatedAndReadsEmpty()
 {
     TRegistry reg;
     QVERIFY(reg.openKey(SettingsKey));
-    QCOMPARE(reg.currentKey(), SettingsKey);
+    QCOMPARE(reg.currentKey(), SettingsKey.toString());
     QCOMPARE(reg.readString(u"HomeDir"_s), QString());
     QCOMPARE(reg.readString(u"curServer"_s), QString());
     QVERIFY(!reg.valueExists(u"version"_s));
@@ -109,15 +109,15 @@ void TstRegistry::namesCompareWithoutCase_data()
     QTest::addColumn<QString>("otherName");
     QTest::addColumn<QString>("storedGroup");
 
-    QTest::newRow("value name") << SettingsKey << u"UpdateVer"_s << SettingsKey << u"Updatever"_s
-                                << u"SOFTWARE/NORLIK/Parvex/info"_s;
+    QTest::newRow("value name") << SettingsKey.toString() << u"UpdateVer"_s << SettingsKey.toString()
+                                << u"Updatever"_s << u"SOFTWARE/NORLIK/Parvex/info"_s;
     QTest::newRow("key and value name")
-        << SettingsKey << u"UpdateVer"_s << u"\\SOFTWARE\\norlik\\Parvex\\info"_s << u"Updatever"_s
+        << SettingsKey.toString() << u"UpdateVer"_s << u"\\SOFTWARE\\norlik\\Parvex\\info"_s << u"Updatever"_s
         << u"SOFTWARE/NORLIK/Parvex/info"_s;
-    QTest::newRow("menu key") << MyMenuKey << u"M01"_s << u"\\software\\NORLIK\\PARVEX\\mymenu"_s << u"m01"_s
-                              << u"SOFTWARE/norlik/Parvex/MyMenu"_s;
+    QTest::newRow("menu key") << MyMenuKey.toString() << u"M01"_s << u"\\software\\NORLIK\\PARVEX\\mymenu"_s
+                              << u"m01"_s << u"SOFTWARE/norlik/Parvex/MyMenu"_s;
     QTest::newRow("without leading backslash")
-        << MistrelKey << u"dir_find9"_s << u"SOFTWARE\\NORLIK\\MISTREL\\INFO"_s << u"DIR_FIND9"_s
+        << MistrelKey.toString() << u"dir_find9"_s << u"SOFTWARE\\NORLIK\\MISTREL\\INFO"_s << u"DIR_FIND9"_s
         << u"SOFTWARE/NorLik/Mistrel/info"_s;
 }
 
