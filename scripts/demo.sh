@@ -17,6 +17,7 @@ if (exec 3<>/dev/tcp/127.0.0.1/2001) 2>/dev/null; then
 fi
 "$root/scripts/devdb.sh" start "$run" --demo --port "$port"
 trap '"$root/scripts/devdb.sh" stop "$run"' EXIT
+trap 'exit 130' INT TERM
 port=$(cat "$run/port")
 
 export PARVEX_CONFIG="$run/parvex.ini"
