@@ -149,15 +149,19 @@ std::string HttpRequest::header(const std::string &lowerName) const
     return {};
 }
 
-bool HttpRequest::hasParam(const std::string &name) const
+// Finds a query parameter by its decoded name; its decoded value into *value.
+static bool findParam(const std::string &query, const std::string &name, std::string *value)
 {
     std::size_t at = 0;
     while (at <= query.size()) {
         const std::size_t amp = query.find('&', at);
         const std::string part = query.substr(at, amp == std::string::npos ? std::string::npos : amp - at);
         const std::size_t eq = part.find('=');
-        if (percentDecode(part.substr(0, eq)) == name)
+        if (percentDecode(part.substr(0, eq)) == name) {
+            if (value)
+                *value = eq == std::string::npos ? std::string() : percentDecode(part.substr(eq + 1));
             return true;
+        }
         if (amp == std::string::npos)
             break;
         at = amp + 1;
@@ -165,20 +169,16 @@ bool HttpRequest::hasParam(const std::string &name) const
     return false;
 }
 
+bool HttpRequest::hasParam(const std::string &name) const
+{
+    return findParam(query, name, nullptr);
+}
+
 std::string HttpRequest::param(const std::string &name) const
 {
-    std::size_t at = 0;
-    while (at <= query.size()) {
-        const std::size_t amp = query.find('&', at);
-        const std::string part = query.substr(at, amp == std::string::npos ? std::string::npos : amp - at);
-        const std::size_t eq = part.find('=');
-        if (percentDecode(part.substr(0, eq)) == name)
-            return eq == std::string::npos ? std::string() : percentDecode(part.substr(eq + 1));
-        if (amp == std::string::npos)
-            break;
-        at = amp + 1;
-    }
-    return {};
+    std::string value;
+    findParam(query, name, &value);
+    return value;
 }
 
 HttpServer::HttpServer(Options options, Handler handler)
