@@ -392,7 +392,7 @@ bool TkcNavigator::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < kNickNameCount; ++i) {
-            if (watched == button(TNickName(i))) {
+            if (watched == button(TNickName(i)) && button(TNickName(i))->isEnabled()) {
                 setFocusedButton(TNickName(i));
                 if ((focusPolicy() & Qt::TabFocus) && !hasFocus())
                     setFocus(Qt::MouseFocusReason);
