@@ -40,8 +40,10 @@ public:
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(watched);
+        auto *key = static_cast<QKeyEvent *>(event);
         // A key that climbs from a control to its parents is seen once.
-        if (event == m_lastEvent && m_lastReceiver && w->isAncestorOf(m_lastReceiver))
+        if (event == m_lastEvent && key->key() == m_lastKey && m_lastReceiver && w != m_lastReceiver &&
+            w->isAncestorOf(m_lastReceiver))
             return false;
         TSuperForm *form = nullptr;
         for (QWidget *p = w; p; p = p->parentWidget()) {
@@ -53,13 +55,15 @@ public:
         if (!form)
             return false;
         m_lastEvent = event;
+        m_lastKey = key->key();
         m_lastReceiver = w;
-        return form->previewKey(watched, static_cast<QKeyEvent *>(event));
+        return form->previewKey(watched, key);
     }
 
 private:
     using QObject::QObject;
     const QEvent *m_lastEvent = nullptr;
+    int m_lastKey = 0;
     QPointer<QWidget> m_lastReceiver;
 };
 

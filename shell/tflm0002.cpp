@@ -3,6 +3,8 @@
 #include "session.h"
 #include "tcontroltoolbar.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -65,6 +67,13 @@ QPixmap TfLM0002::closeMark()
     return pm;
 }
 
+QIcon TfLM0002::blankIcon()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    return QIcon(pm);
+}
+
 void TfLM0002::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -79,8 +88,14 @@ void TfLM0002::showEvent(QShowEvent *event)
 void TfLM0002::openScreen(QWidget *screen)
 {
     Q_ASSERT(screen);
+    // Screens laid out by hand keep the size they gave themselves.
+    const QSize client = screen->size();
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(screen);
+    if (screen->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey())
+        sub->setWindowIcon(blankIcon());
     sub->show();
+    if (!screen->layout())
+        sub->resize(client + (sub->size() - screen->size()));
     m_conBar->setVisible(true);
     m_conBar->wf_MenuButton_Create(screen, m_conBar->lineWidth());
 }

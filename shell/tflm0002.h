@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
 
@@ -24,6 +25,9 @@ public:
 
     // The 16 x 16 close mark drawn at the right end of every screen button.
     static QPixmap closeMark();
+
+private:
+    static QIcon blankIcon();
 
 protected:
     void showEvent(QShowEvent *event) override;
