@@ -134,18 +134,8 @@ void TControlToolBar::wf_MenuButton_Create(QWidget *aFrm, int aBevelWidth)
     }
     if (start == 0)
         return;
-    fLeftButton->setEnabled(true);
-    int pos = kStripStart;
-    for (int i = 0; i < FControlCaptionList.size(); ++i) {
-        TControlButton *btn = FControlCaptionList.at(i);
-        if (i < start) {
-            btn->hide();
-            continue;
-        }
-        btn->move(pos, btn->y());
-        btn->show();
-        pos += btn->width();
-    }
+    // The buttons from start fit beside the arrows by construction.
+    layoutFrom(start);
 }
 
 void TControlToolBar::layoutFrom(int start)

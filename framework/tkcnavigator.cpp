@@ -294,60 +294,62 @@ void TkcNavigator::setDisType(int kind)
     applyVisibleButtons();
     layoutButtons();
     if (kind == 2) {
-        for (TMavButton *b : m_buttonsN) {
+        forGradientButtons([this](TMavButton *b) {
             b->setBeginColor(FFirstColor);
             b->setEndColor(FEndColor);
-        }
+        });
         SetCurStateMode(FCurStateMode);
     }
+}
+
+void TkcNavigator::forGradientButtons(const std::function<void(TMavButton *)> &fn)
+{
+    for (TMavButton *b : m_buttonsN)
+        if (b)
+            fn(b);
+}
+
+void TkcNavigator::forSpeedButtons(const std::function<void(TNavButton *)> &fn)
+{
+    for (TNavButton *b : m_buttons)
+        if (b)
+            fn(b);
 }
 
 void TkcNavigator::setFirstBtnColor(const QColor &c)
 {
     FFirstColor = c;
-    for (TMavButton *b : m_buttonsN)
-        if (b)
-            b->setBeginColor(c);
+    forGradientButtons([&](TMavButton *b) { b->setBeginColor(c); });
 }
 
 void TkcNavigator::setEndBtnColor(const QColor &c)
 {
     FEndColor = c;
-    for (TMavButton *b : m_buttonsN)
-        if (b)
-            b->setEndColor(c);
+    forGradientButtons([&](TMavButton *b) { b->setEndColor(c); });
 }
 
 void TkcNavigator::setMouseInBeginColor(const QColor &c)
 {
     FMouseInBeginColor = c;
-    for (TMavButton *b : m_buttonsN)
-        if (b)
-            b->setMouseInBeginColor(c);
+    forGradientButtons([&](TMavButton *b) { b->setMouseInBeginColor(c); });
 }
 
 void TkcNavigator::setMouseInEndColor(const QColor &c)
 {
     FMouseInEndColor = c;
-    for (TMavButton *b : m_buttonsN)
-        if (b)
-            b->setMouseInEndColor(c);
+    forGradientButtons([&](TMavButton *b) { b->setMouseInEndColor(c); });
 }
 
 void TkcNavigator::setFlat(bool flat)
 {
     FFlat = flat;
-    for (TNavButton *b : m_buttons)
-        if (b)
-            b->setFlat(flat);
+    forSpeedButtons([&](TNavButton *b) { b->setFlat(flat); });
 }
 
 void TkcNavigator::setLayout(TButtonLayout layout)
 {
     FLayout = layout;
-    for (TNavButton *b : m_buttons)
-        if (b)
-            b->setGlyphLayout(layout);
+    forSpeedButtons([&](TNavButton *b) { b->setGlyphLayout(layout); });
 }
 
 void TkcNavigator::setFocusedButton(TNickName index)

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class QAbstractButton;
 class TMavButton;
@@ -115,6 +116,8 @@ private:
     void layoutButtons();
     int visibleCount() const;
     void setFocusedButton(TNickName index);
+    void forGradientButtons(const std::function<void(TMavButton *)> &fn);
+    void forSpeedButtons(const std::function<void(TNavButton *)> &fn);
 
     TButtonSet FVisibleButtons = TButtonSet::fromMask(1567);
     std::array<TNavButton *, kNickNameCount> m_buttons{};

@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeView>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -138,43 +141,19 @@ void TSuperForm::wf_Help_CA()
                        windowTitle());
 }
 
+void (TSuperForm::*TSuperForm::hookOf(TNickName button))()
+{
+    static constexpr std::array<void (TSuperForm::*)(), kNickNameCount> hooks{
+        &TSuperForm::wf_Find_CA,   &TSuperForm::wf_New_CA,    &TSuperForm::wf_Save_CA,
+        &TSuperForm::wf_Cancel_CA, &TSuperForm::wf_Delete_CA, &TSuperForm::wf_Print_CA,
+        &TSuperForm::wf_Nick1_CA,  &TSuperForm::wf_Nick2_CA,  &TSuperForm::wf_Nick3_CA,
+        &TSuperForm::wf_Close_CA,  &TSuperForm::wf_Help_CA};
+    return hooks.at(button);
+}
+
 void TSuperForm::CAClick(TkcNavigator *, TNickName Button)
 {
-    switch (Button) {
-    case FindB:
-        wf_Find_CA();
-        break;
-    case NewB:
-        wf_New_CA();
-        break;
-    case SaveB:
-        wf_Save_CA();
-        break;
-    case CancelB:
-        wf_Cancel_CA();
-        break;
-    case DeleteB:
-        wf_Delete_CA();
-        break;
-    case PrintB:
-        wf_Print_CA();
-        break;
-    case Nick1B:
-        wf_Nick1_CA();
-        break;
-    case Nick2B:
-        wf_Nick2_CA();
-        break;
-    case Nick3B:
-        wf_Nick3_CA();
-        break;
-    case CloseB:
-        wf_Close_CA();
-        break;
-    case HelpB:
-        wf_Help_CA();
-        break;
-    }
+    (this->*hookOf(Button))();
 }
 
 TControlToolBar *TSuperForm::windowBar()
@@ -228,49 +207,15 @@ void TSuperForm::FormKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
 {
     if (!kcNavi)
         return;
-    const TEnableSet enabled = kcNavi->GetEnableSet();
-    const TButtonSet visible = kcNavi->VisibleButtons();
-    auto allowed = [&](TNickName b) { return enabled.contains(b) && visible.contains(b); };
-
-    switch (Key) {
-    case Qt::Key_F2:
-        if (allowed(FindB))
-            wf_Find_CA();
-        break;
-    case Qt::Key_F3:
-        if (allowed(NewB))
-            wf_New_CA();
-        break;
-    case Qt::Key_F4:
-        if (allowed(SaveB))
-            wf_Save_CA();
-        break;
-    case Qt::Key_F5:
-        if (allowed(DeleteB))
-            wf_Delete_CA();
-        break;
-    case Qt::Key_F6:
-        if (allowed(Nick1B))
-            wf_Nick1_CA();
-        break;
-    case Qt::Key_F7:
-        if (allowed(Nick2B))
-            wf_Nick2_CA();
-        break;
-    case Qt::Key_F9:
-        if (allowed(CloseB))
-            wf_Close_CA();
-        break;
-    case Qt::Key_F10:
-        if (allowed(HelpB))
-            wf_Help_CA();
-        break;
-    case Qt::Key_Escape:
-        if (allowed(CancelB))
-            wf_Cancel_CA();
-        break;
-    default:
-        break;
+    // Print and Nick3 have no key.
+    static const QHash<int, TNickName> keys{
+        {Qt::Key_F2, FindB},   {Qt::Key_F3, NewB},   {Qt::Key_F4, SaveB},
+        {Qt::Key_F5, DeleteB}, {Qt::Key_F6, Nick1B}, {Qt::Key_F7, Nick2B},
+        {Qt::Key_F9, CloseB},  {Qt::Key_F10, HelpB}, {Qt::Key_Escape, CancelB}};
+    if (const auto it = keys.constFind(Key); it != keys.constEnd()) {
+        const TNickName button = it.value();
+        if (kcNavi->GetEnableSet().contains(button) && kcNavi->VisibleButtons().contains(button))
+            (this->*hookOf(button))();
     }
 
     if (Key != Qt::Key_Up && Key != Qt::Key_Down)

@@ -70,6 +70,7 @@ private:
     void focusNextControl(QWidget *from, bool forward);
     int tabOrderOf(QWidget *control) const;
     void watchSubWindow();
+    static void (TSuperForm::*hookOf(TNickName button))();
 
     int m_tag = 1;
     QPointer<QMdiSubWindow> m_subWindow;

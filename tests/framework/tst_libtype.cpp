@@ -19,49 +19,55 @@ private slots:
 
 void tst_LibType::ordinals_data()
 {
+    QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("ordinal");
-    QTest::addColumn<int>("read");
-
-    auto row = [](const char *tag, const char *name, int ordinal, int read) {
-        QTest::newRow(tag) << QString::fromLatin1(name) << ordinal << read;
+    const struct
+    {
+        const char *type, *name;
+        int ordinal;
+    } rows[] = {
+        {"TNickName", "FindB", 0},
+        {"TNickName", "Nick3B", 8},
+        {"TNickName", "HelpB", 10},
+        {"TStateMode", "smInsert", 2},
+        {"TAreaMode", "amSA", 0},
+        {"TAreaMode", "amDDDG", 7},
+        {"TAreaMode", "amSAA", 9},
+        {"TAreaMode", "amBAC", 22},
+        {"TTransactionMode", "tmDupCheck", 4},
+        {"TTransactionType", "ttNone", 2},
+        {"TDataType", "dttBlob", 5},
+        {"TAlign", "alRight", 2},
+        {"TGridType", "gtListBox", 2},
+        {"TGridType", "gtEditOnly", 4},
+        {"TEntryType", "etOutBatch", 1},
+        {"TEntryType", "etInARec", 2},
+        {"TEntryType", "etNone", 4},
+        {"TInputType", "itAutoRowCount", 5},
+        {"TPopupType", "ptCustom", 3},
+        {"TFieldType", "ftForeignKeyName", 3},
+        {"TAreaType", "atSearch", 4},
+        {"TGradientStyle", "gsHorizCenter", 5},
+        {"TCurButtonCaptionMode", "bmEnglish", 1},
+        {"TGradientFillapply", "gfNavButton", 2},
     };
-    row("FindB", "FindB", 0, enumFromName<TNickName>(u"FindB"_s).value_or(TNickName(99)));
-    row("HelpB", "HelpB", 10, enumFromName<TNickName>(u"HelpB"_s).value_or(TNickName(99)));
-    row("Nick3B", "Nick3B", 8, enumFromName<TNickName>(u"Nick3B"_s).value_or(TNickName(99)));
-    row("smInsert", "smInsert", 2, enumFromName<TStateMode>(u"smInsert"_s).value_or(TStateMode(99)));
-    row("amSA", "amSA", 0, enumFromName<TAreaMode>(u"amSA"_s).value_or(TAreaMode(99)));
-    row("amDDDG", "amDDDG", 7, enumFromName<TAreaMode>(u"amDDDG"_s).value_or(TAreaMode(99)));
-    row("amSAA", "amSAA", 9, enumFromName<TAreaMode>(u"amSAA"_s).value_or(TAreaMode(99)));
-    row("amBAC", "amBAC", 22, enumFromName<TAreaMode>(u"amBAC"_s).value_or(TAreaMode(99)));
-    row("tmDupCheck", "tmDupCheck", 4,
-        enumFromName<TTransactionMode>(u"tmDupCheck"_s).value_or(TTransactionMode(99)));
-    row("ttNone", "ttNone", 2, enumFromName<TTransactionType>(u"ttNone"_s).value_or(TTransactionType(99)));
-    row("dttBlob", "dttBlob", 5, enumFromName<TDataType>(u"dttBlob"_s).value_or(TDataType(99)));
-    row("alRight", "alRight", 2, enumFromName<TAlign>(u"alRight"_s).value_or(TAlign(99)));
-    row("gtListBox", "gtListBox", 2, enumFromName<TGridType>(u"gtListBox"_s).value_or(TGridType(99)));
-    row("gtEditOnly", "gtEditOnly", 4, enumFromName<TGridType>(u"gtEditOnly"_s).value_or(TGridType(99)));
-    row("etInARec", "etInARec", 2, enumFromName<TEntryType>(u"etInARec"_s).value_or(TEntryType(99)));
-    row("etOutARec", "etOutARec", 3, enumFromName<TEntryType>(u"etOutARec"_s).value_or(TEntryType(99)));
-    row("itAutoRowCount", "itAutoRowCount", 5,
-        enumFromName<TInputType>(u"itAutoRowCount"_s).value_or(TInputType(99)));
-    row("ptCustom", "ptCustom", 3, enumFromName<TPopupType>(u"ptCustom"_s).value_or(TPopupType(99)));
-    row("ftForeignKeyName", "ftForeignKeyName", 3,
-        enumFromName<TFieldType>(u"ftForeignKeyName"_s).value_or(TFieldType(99)));
-    row("atSearch", "atSearch", 4, enumFromName<TAreaType>(u"atSearch"_s).value_or(TAreaType(99)));
-    row("gsHorizCenter", "gsHorizCenter", 5,
-        enumFromName<TGradientStyle>(u"gsHorizCenter"_s).value_or(TGradientStyle(99)));
-    row("bmEnglish", "bmEnglish", 1,
-        enumFromName<TCurButtonCaptionMode>(u"bmEnglish"_s).value_or(TCurButtonCaptionMode(99)));
-    row("gfNavButton", "gfNavButton", 2,
-        enumFromName<TGradientFillapply>(u"gfNavButton"_s).value_or(TGradientFillapply(99)));
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.type) << QString::fromLatin1(r.name) << r.ordinal;
 }
 
 void tst_LibType::ordinals()
 {
+    QFETCH(QString, type);
+    QFETCH(QString, name);
     QFETCH(int, ordinal);
-    QFETCH(int, read);
-    QCOMPARE(read, ordinal);
+    const QMetaObject &mo = LibType::staticMetaObject;
+    const QMetaEnum e = mo.enumerator(mo.indexOfEnumerator(type.toLatin1().constData()));
+    QVERIFY(e.isValid());
+    bool ok = false;
+    QCOMPARE(e.keyToValue(name.toLatin1().constData(), &ok), ordinal);
+    QVERIFY(ok);
+    QCOMPARE(QString::fromLatin1(e.valueToKey(ordinal)), name);
 }
 
 void tst_LibType::oneByteWide()
