@@ -71,7 +71,8 @@ public:
     bool Flat() const { return FFlat; }
     void setFlat(bool flat);
     TButtonLayout Layout() const { return FLayout; }
-    void setLayout(TButtonLayout layout);
+    void setLayout(TButtonLayout layout); // glyph position of the speed buttons
+    using QFrame::setLayout;
 
     // Stored only.
     QColor GradientMicColor() const { return FColor; }
