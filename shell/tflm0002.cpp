@@ -1,17 +1,101 @@
 #include "tflm0002.h"
 
+#include "session.h"
+#include "tcontroltoolbar.h"
+
+#include <QApplication>
+#include <QLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-TfLM0002::TfLM0002(QWidget *parent)
-    : QMainWindow(parent)
+TfLM0002::TfLM0002(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(u"fLM0002"_s);
-    m_mdiArea = new QMdiArea(this);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_conBar = new TControlToolBar(central);
+    m_conBar->setObjectName(u"fConBar"_s);
+    m_conBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_conBar->setLineWidth(1);
+    m_conBar->setFixedHeight(34);
+    QPalette pal = m_conBar->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    m_conBar->setPalette(pal);
+    QFont f;
+    f.setFamilies({u"굴림"_s, u"Gulim"_s, u"Noto Sans CJK KR"_s});
+    f.setPointSize(9);
+    m_conBar->setFont(f);
+    m_conBar->setCurGradientStyle(gsElliptic);
+    layout->addWidget(m_conBar);
+
+    m_mdiArea = new QMdiArea(central);
     m_mdiArea->setObjectName(u"MDIArea"_s);
-    setCentralWidget(m_mdiArea);
+    layout->addWidget(m_mdiArea, 1);
+
+    setCentralWidget(central);
     resize(1280, 860);
 }
 
-TfLM0002::~TfLM0002() = default;
+TfLM0002::~TfLM0002()
+{
+    if (gMainForm == this) {
+        gMainForm = nullptr;
+        gWindowBar = nullptr;
+    }
+}
+
+QPixmap TfLM0002::closeMark()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+    p.setBrush(QColor(0xF2, 0xF2, 0xF2));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1.6));
+    p.drawLine(QPointF(5, 5), QPointF(11, 11));
+    p.drawLine(QPointF(11, 5), QPointF(5, 11));
+    return pm;
+}
+
+QIcon TfLM0002::blankIcon()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    return QIcon(pm);
+}
+
+void TfLM0002::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    gMainForm = this;
+    gWindowBar = m_conBar;
+    m_conBar->FImage = closeMark();
+}
+
+void TfLM0002::openScreen(QWidget *screen)
+{
+    Q_ASSERT(screen);
+    // Screens laid out by hand keep the size they gave themselves.
+    const QSize client = screen->size();
+    QMdiSubWindow *sub = m_mdiArea->addSubWindow(screen);
+    if (screen->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey())
+        sub->setWindowIcon(blankIcon());
+    sub->show();
+    if (!screen->layout())
+        sub->resize(client + (sub->size() - screen->size()));
+    m_conBar->setVisible(true);
+    m_conBar->wf_MenuButton_Create(screen, m_conBar->lineWidth());
+}

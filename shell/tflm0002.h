@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
+#include <QPixmap>
 
 class QMdiArea;
+class TControlToolBar;
 
 // The main form: the MDI frame window of the program. Screens are its MDI
-// children; it lives for the whole run.
+// children, each with a button on the window bar "fConBar"; it lives for the
+// whole run.
 class TfLM0002 : public QMainWindow
 {
     Q_OBJECT
@@ -14,7 +18,22 @@ public:
     ~TfLM0002() override;
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
+    TControlToolBar *fConBar() const { return m_conBar; }
+
+    // Shows a created screen as an MDI child and gives it its window-bar button.
+    void openScreen(QWidget *screen);
+
+    // The 16 x 16 close mark drawn at the right end of every screen button.
+    static QPixmap closeMark();
+
+private:
+    static QIcon blankIcon();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QMdiArea *m_mdiArea = nullptr;
+    TControlToolBar *m_conBar = nullptr;
+    bool m_shown = false;
 };

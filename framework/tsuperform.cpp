@@ -1,0 +1,338 @@
+#include "tsuperform.h"
+
+#include "helptopics.h"
+#include "libmessage.h"
+#include "session.h"
+#include "tcontroltoolbar.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTreeView>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+// One application filter gives every screen its keys before the focused
+// control, as forms with key preview see them.
+class KeyPreview : public QObject
+{
+public:
+    static void ensureInstalled()
+    {
+        static KeyPreview *instance = nullptr;
+        if (!instance && qApp) {
+            instance = new KeyPreview(qApp);
+            qApp->installEventFilter(instance);
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            m_lastEvent = nullptr;
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        auto *key = static_cast<QKeyEvent *>(event);
+        // A key that climbs from a control to its parents is seen once.
+        if (event == m_lastEvent && key->key() == m_lastKey && m_lastReceiver && w != m_lastReceiver &&
+            w->isAncestorOf(m_lastReceiver))
+            return false;
+        TSuperForm *form = nullptr;
+        for (QWidget *p = w; p; p = p->parentWidget()) {
+            if ((form = qobject_cast<TSuperForm *>(p)))
+                break;
+            if (p->isWindow())
+                break; // popups and dialogs of their own are not the form's
+        }
+        if (!form)
+            return false;
+        m_lastEvent = event;
+        m_lastKey = key->key();
+        m_lastReceiver = w;
+        return form->previewKey(watched, key);
+    }
+
+private:
+    using QObject::QObject;
+    const QEvent *m_lastEvent = nullptr;
+    int m_lastKey = 0;
+    QPointer<QWidget> m_lastReceiver;
+};
+
+namespace {
+
+bool isGrid(const QWidget *w)
+{
+    return qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QTreeView *>(w);
+}
+
+// Directly inside a grid: its cell editor (on the viewport) or the viewport itself.
+bool isInGrid(const QWidget *w)
+{
+    const QWidget *p = w->parentWidget();
+    return p && (isGrid(p) || (p->parentWidget() && isGrid(p->parentWidget())));
+}
+
+bool isMemo(const QWidget *w)
+{
+    return qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w);
+}
+
+bool isTree(const QWidget *w)
+{
+    return qobject_cast<const QTreeView *>(w);
+}
+
+} // namespace
+
+TSuperForm::TSuperForm(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(u"SuperForm"_s);
+    setWindowTitle(u"SuperForm"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    KeyPreview::ensureInstalled();
+}
+
+TSuperForm::~TSuperForm() = default;
+
+void TSuperForm::wf_goto_SelectArea(TAreaMode, TStateMode) {}
+void TSuperForm::wf_InitForm() {}
+void TSuperForm::wf_Find_CA() {}
+void TSuperForm::wf_New_CA() {}
+void TSuperForm::wf_Save_CA() {}
+void TSuperForm::wf_Cancel_CA() {}
+void TSuperForm::wf_Delete_CA() {}
+void TSuperForm::wf_Print_CA() {}
+void TSuperForm::wf_Nick1_CA() {}
+void TSuperForm::wf_Nick2_CA() {}
+void TSuperForm::wf_Nick3_CA() {}
+
+void TSuperForm::wf_Close_CA()
+{
+    // An MDI screen closes with its frame; the frame asks the screen first.
+    if (m_subWindow)
+        m_subWindow->close();
+    else
+        close();
+}
+
+QString TSuperForm::helpTopic() const
+{
+    return u"IDH_"_s + objectName().mid(1, 6);
+}
+
+void TSuperForm::wf_Help_CA()
+{
+    const QString home = gHomeDir.isEmpty() ? QCoreApplication::applicationDirPath() : gHomeDir;
+    const QString topic = helpTopic();
+    if (!showHelpTopic(QDir(home).filePath(u"help"_s), topic))
+        ShowMessageDlg(u"도움말을 찾을 수 없습니다. ("_s + topic + u")"_s, dkInformation, {dlgOK}, this,
+                       windowTitle());
+}
+
+void (TSuperForm::*TSuperForm::hookOf(TNickName button))()
+{
+    static constexpr std::array<void (TSuperForm::*)(), kNickNameCount> hooks{
+        &TSuperForm::wf_Find_CA,   &TSuperForm::wf_New_CA,    &TSuperForm::wf_Save_CA,
+        &TSuperForm::wf_Cancel_CA, &TSuperForm::wf_Delete_CA, &TSuperForm::wf_Print_CA,
+        &TSuperForm::wf_Nick1_CA,  &TSuperForm::wf_Nick2_CA,  &TSuperForm::wf_Nick3_CA,
+        &TSuperForm::wf_Close_CA,  &TSuperForm::wf_Help_CA};
+    return hooks.at(button);
+}
+
+void TSuperForm::CAClick(TkcNavigator *, TNickName Button)
+{
+    (this->*hookOf(Button))();
+}
+
+TControlToolBar *TSuperForm::windowBar()
+{
+    if (!gMainForm)
+        return nullptr;
+    if (auto *bar = gMainForm->findChild<TControlToolBar *>(u"fConBar"_s))
+        return bar;
+    if (auto *status = gMainForm->findChild<QWidget *>(u"KStBar"_s))
+        return status->findChild<TControlToolBar *>(u"MenuCaptionName"_s);
+    return nullptr;
+}
+
+QWidget *TSuperForm::activeControl() const
+{
+    QWidget *w = QApplication::focusWidget();
+    return w && isAncestorOf(w) ? w : nullptr;
+}
+
+void TSuperForm::focusNextControl(QWidget *from, bool forward)
+{
+    QWidget *w = from;
+    while (true) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return;
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
+            !w->focusProxy()) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+int TSuperForm::tabOrderOf(QWidget *control) const
+{
+    // The position among the focusable controls of the same parent.
+    QWidget *parent = control->parentWidget();
+    int order = 0;
+    const QWidget *start = this;
+    for (QWidget *w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (w == control)
+            return order;
+        if (w->parentWidget() == parent && w->focusPolicy() != Qt::NoFocus)
+            ++order;
+    }
+    return order;
+}
+
+void TSuperForm::FormKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
+{
+    if (!kcNavi)
+        return;
+    // Print and Nick3 have no key.
+    static const QHash<int, TNickName> keys{
+        {Qt::Key_F2, FindB},   {Qt::Key_F3, NewB},   {Qt::Key_F4, SaveB},
+        {Qt::Key_F5, DeleteB}, {Qt::Key_F6, Nick1B}, {Qt::Key_F7, Nick2B},
+        {Qt::Key_F9, CloseB},  {Qt::Key_F10, HelpB}, {Qt::Key_Escape, CancelB}};
+    if (const auto it = keys.constFind(Key); it != keys.constEnd()) {
+        const TNickName button = it.value();
+        if (kcNavi->GetEnableSet().contains(button) && kcNavi->VisibleButtons().contains(button))
+            (this->*hookOf(button))();
+    }
+
+    if (Key != Qt::Key_Up && Key != Qt::Key_Down)
+        return;
+    if (gSkipKeyMove)
+        return;
+    QWidget *active = activeControl();
+    if (!active || isGrid(active) || isInGrid(active) || isMemo(active) || isTree(active))
+        return;
+    if (Key == Qt::Key_Down) {
+        focusNextControl(active, true);
+    } else if (tabOrderOf(active) != 0) {
+        focusNextControl(active, false);
+    }
+    Key = 0;
+}
+
+void TSuperForm::FormKeyPress(QObject *, QChar &Key)
+{
+    QWidget *active = activeControl();
+    if (!gSkipKeyMove && Key == u'\r' && active) {
+        if (isTree(active)) {
+            Key = QChar();
+        } else if (!isMemo(active) && !isGrid(active) && !isInGrid(active)) {
+            focusNextControl(active, true);
+            Key = QChar();
+        }
+    }
+    gSkipKeyMove = false;
+}
+
+bool TSuperForm::previewKey(QObject *receiver, QKeyEvent *event)
+{
+    int key = event->key();
+    FormKeyDown(receiver, key, event->modifiers());
+    if (key == 0)
+        return true;
+    // Keys that give a character go on to the form's character handler.
+    const QString text = event->text();
+    if (text.size() != 1)
+        return false;
+    QChar ch = text.at(0);
+    FormKeyPress(receiver, ch);
+    return ch.isNull();
+}
+
+void TSuperForm::FormClose(QObject *, TCloseAction &Action)
+{
+    if (m_tag == 0) {
+        const int answer =
+            ShowMessageDlg(u"종료하시겠습니까?"_s, dkConfirmation, {dlgYes, dlgNo}, this, windowTitle());
+        if (answer != mrYes) {
+            Action = caNone;
+            return;
+        }
+    }
+    if (TControlToolBar *bar = windowBar())
+        bar->wf_ActiveFrmDelete(windowTitle(), this);
+    Action = caFree;
+}
+
+void TSuperForm::FormActivate(QObject *)
+{
+    if (!gMainForm)
+        return;
+    if (TControlToolBar *bar = windowBar())
+        bar->wf_ActiveButtonChange(windowTitle());
+}
+
+void TSuperForm::closeEvent(QCloseEvent *event)
+{
+    TCloseAction action = caHide;
+    FormClose(this, action);
+    switch (action) {
+    case caNone:
+        event->ignore();
+        return;
+    case caFree:
+        setAttribute(Qt::WA_DeleteOnClose, true);
+        break;
+    case caHide:
+    case caMinimize:
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        break;
+    }
+    event->accept();
+}
+
+void TSuperForm::watchSubWindow()
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (sub == m_subWindow)
+        return;
+    if (m_subWindow)
+        disconnect(m_subWindow, nullptr, this, nullptr);
+    m_subWindow = sub;
+    if (sub) {
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                    if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive))
+                        FormActivate(this);
+                });
+    }
+}
+
+bool TSuperForm::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        watchSubWindow();
+        break;
+    case QEvent::WindowActivate:
+        if (isWindow())
+            FormActivate(this);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "libtype.h"
+#include "tkcnavigator.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QMdiSubWindow;
+class TControlToolBar;
+
+enum TCloseAction : quint8 { caNone, caHide, caFree, caMinimize };
+
+// The form every screen descends from. Screens override the wf_ hooks; the
+// function keys call them while the command bar kcNavi shows and enables the
+// button; Enter and Up/Down move the focus; closing frees the screen and
+// drops its window-bar button; F10 opens the help topic "IDH_" + screen id.
+class TSuperForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TSuperForm(QWidget *parent = nullptr);
+    ~TSuperForm() override;
+
+    // The screen's command bar (its "CA"); not owned. Empty: no function key works.
+    QPointer<TkcNavigator> kcNavi;
+
+    // 0: closing asks first. Screens close without a question, so this starts at 1.
+    int Tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    virtual void wf_goto_SelectArea(TAreaMode amMode, TStateMode smMode);
+    virtual void wf_InitForm();
+    virtual void wf_Find_CA();
+    virtual void wf_New_CA();
+    virtual void wf_Save_CA();
+    virtual void wf_Cancel_CA();
+    virtual void wf_Delete_CA();
+    virtual void wf_Close_CA();
+    virtual void wf_Print_CA();
+    virtual void wf_Help_CA();
+    virtual void wf_Nick1_CA();
+    virtual void wf_Nick2_CA();
+    virtual void wf_Nick3_CA();
+
+    // "IDH_" + six characters of the form name from its second ("fLE5022" -> "IDH_LE5022").
+    QString helpTopic() const;
+    // The main form's window bar, or null without a main form or bar.
+    static TControlToolBar *windowBar();
+
+public slots:
+    // The command dispatch: bind the bar's OnClick here (or to an override).
+    virtual void CAClick(TkcNavigator *Sender, TNickName Button);
+
+protected:
+    // Handlers as the form sees them; Key set to 0 (or a null character) consumes it.
+    virtual void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    virtual void FormKeyPress(QObject *Sender, QChar &Key);
+    virtual void FormClose(QObject *Sender, TCloseAction &Action);
+    virtual void FormActivate(QObject *Sender);
+
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    friend class KeyPreview;
+    // Sees every key of the form before the focused control; true consumes it.
+    bool previewKey(QObject *receiver, QKeyEvent *event);
+    QWidget *activeControl() const;
+    void focusNextControl(QWidget *from, bool forward);
+    int tabOrderOf(QWidget *control) const;
+    void watchSubWindow();
+    static void (TSuperForm::*hookOf(TNickName button))();
+
+    int m_tag = 1;
+    QPointer<QMdiSubWindow> m_subWindow;
+};
