@@ -1,0 +1,81 @@
+#include "httpclient.h"
+
+#include <QAuthenticator>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+QString HttpAnswer::text() const
+{
+    QByteArray charset;
+    for (const QByteArray &part : contentType.split(';')) {
+        const QByteArray p = part.trimmed();
+        if (p.toLower().startsWith("charset="))
+            charset = p.mid(8).trimmed();
+    }
+    if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
+        charset = charset.mid(1, charset.size() - 2);
+    if (!charset.isEmpty()) {
+        QStringDecoder decoder(charset.constData());
+        if (decoder.isValid()) {
+            const QString decoded = decoder.decode(body);
+            return decoded;
+        }
+    }
+    return QString::fromUtf8(body);
+}
+
+HttpClient::HttpClient(int timeoutMs) : m_timeoutMs(timeoutMs), m_manager(std::make_unique<QNetworkAccessManager>())
+{
+    QObject::connect(m_manager.get(), &QNetworkAccessManager::authenticationRequired, m_manager.get(),
+                     [this](QNetworkReply *, QAuthenticator *auth) {
+                         if (m_user.isEmpty())
+                             return;
+                         auth->setUser(m_user);
+                         auth->setPassword(m_password);
+                     });
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::setCredentials(const QString &user, const QString &password)
+{
+    m_user = user;
+    m_password = password;
+}
+
+HttpAnswer HttpClient::post(const QUrl &url, const QByteArray &contentType, const QByteArray &body,
+                            const QList<Header> &headers)
+{
+    HttpAnswer answer;
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s))
+        return answer;
+
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    for (const Header &h : headers)
+        request.setRawHeader(h.first, h.second);
+
+    QNetworkReply *reply = m_manager->post(request, body);
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    deadline.start(m_timeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    deadline.stop();
+
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = reply->readAll();
+    answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    answer.ok = reply->error() == QNetworkReply::NoError && answer.status >= 200 && answer.status < 300;
+    reply->deleteLater();
+    return answer;
+}
