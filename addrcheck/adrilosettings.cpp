@@ -44,7 +44,7 @@ AdriloSettings AdriloSettings::load()
         }
     }
     bool ok = false;
-    const int timeout = s.value(u"General/TimeoutMs"_s).toInt(&ok);
+    const int timeout = s.value(u"Network/TimeoutMs"_s).toInt(&ok);
     s.m_timeoutMs = ok && timeout > 0 ? timeout : kDefaultTimeoutMs;
     return s;
 }

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QUrl>
 
 #include <functional>
@@ -80,3 +81,5 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+Q_DECLARE_METATYPE(FakeHttpService::Answer)
