@@ -20,11 +20,14 @@ QString HttpAnswer::text() const
     }
     if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
         charset = charset.mid(1, charset.size() - 2);
+    // ICU's "CP949" is IBM's table; the Windows code page callers mean is "windows-949".
+    const QByteArray lower = charset.toLower();
+    if (lower == "cp949" || lower == "ms949" || lower == "uhc")
+        charset = "windows-949";
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid()) {
-            const QString decoded = decoder.decode(body);
-            return decoded;
+            return decoder.decode(body);
         }
     }
     return QString::fromUtf8(body);

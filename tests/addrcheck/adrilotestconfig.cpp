@@ -50,7 +50,7 @@ AdriloTestConfig::~AdriloTestConfig()
 
 QByteArray cp949(const QString &text)
 {
-    QStringEncoder encoder("CP949");
+    QStringEncoder encoder("windows-949");
     return encoder.encode(text);
 }
 
@@ -58,6 +58,6 @@ QString fromCp949(const char *text)
 {
     if (!text)
         return {};
-    QStringDecoder decoder("CP949");
+    QStringDecoder decoder("windows-949");
     return decoder.decode(QByteArrayView(text));
 }
