@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -12,8 +13,6 @@ namespace {
 class Runtime
 {
 public:
-    ~Runtime() { stop(); }
-
     QObject *context()
     {
         std::lock_guard lock(m_mutex);
@@ -69,13 +68,17 @@ private:
             app.exec();
         });
         m_context = context.get();
+        // Registered after Qt's own globals exist, so it runs before they are destroyed (at exit or
+        // when the library is unloaded).
+        std::atexit([] { instance().stop(); });
     }
 
 public:
+    // Never destroyed: a static destructor would run after Qt's globals are gone.
     static Runtime &instance()
     {
-        static Runtime runtime;
-        return runtime;
+        static Runtime *runtime = new Runtime;
+        return *runtime;
     }
 
 private:
