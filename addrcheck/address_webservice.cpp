@@ -19,14 +19,31 @@ namespace {
 
 ResultHolder g_holder;
 
-const QStringList kRecordElements{
-    u"rcvrZipnum"_s,      u"rcvrOldAddr"_s,          u"rcvrOldAddrDtl"_s,     u"rcvrNewAddr"_s,
-    u"rcvrNewAddrDtl"_s,  u"rcvrShortAddr"_s,        u"rcvrEtcAddr"_s,        u"rcvrNewAddrYn"_s,
-    u"dlvPreArrBranCd"_s, u"dlvPreArrBranNm"_s,      u"dlvPreArrBranShortNm"_s, u"dlvPreArrEmpNum"_s,
-    u"dlvPreArrEmpNm"_s,  u"dlvPreArrEmpNickNm"_s,   u"dlvClsfCd"_s,          u"dlvSubClsfCd"_s,
-    u"dlvClsfNm"_s,       u"bscFare"_s,              u"jejuFare"_s,           u"dealFare"_s,
-    u"ferryFare"_s,       u"errorCd"_s,              u"errorMsg"_s,           u"rcvrClsfAddr"_s,
-    u"p2pcd"_s};
+const QStringList kRecordElements{u"rcvrZipnum"_s,
+                                  u"rcvrOldAddr"_s,
+                                  u"rcvrOldAddrDtl"_s,
+                                  u"rcvrNewAddr"_s,
+                                  u"rcvrNewAddrDtl"_s,
+                                  u"rcvrShortAddr"_s,
+                                  u"rcvrEtcAddr"_s,
+                                  u"rcvrNewAddrYn"_s,
+                                  u"dlvPreArrBranCd"_s,
+                                  u"dlvPreArrBranNm"_s,
+                                  u"dlvPreArrBranShortNm"_s,
+                                  u"dlvPreArrEmpNum"_s,
+                                  u"dlvPreArrEmpNm"_s,
+                                  u"dlvPreArrEmpNickNm"_s,
+                                  u"dlvClsfCd"_s,
+                                  u"dlvSubClsfCd"_s,
+                                  u"dlvClsfNm"_s,
+                                  u"bscFare"_s,
+                                  u"jejuFare"_s,
+                                  u"dealFare"_s,
+                                  u"ferryFare"_s,
+                                  u"errorCd"_s,
+                                  u"errorMsg"_s,
+                                  u"rcvrClsfAddr"_s,
+                                  u"p2pcd"_s};
 
 // The service takes box types 1 to 7 only; anything else is not sent at all.
 std::optional<int> boxTypeNumber(const QString &text)

@@ -67,14 +67,16 @@ ADRILO_API const char *Get_CJJUSOO(const char *customerNumber, const char *sende
 ADRILO_API const char *Get_NewHDJUSOO(const char *id, const char *ignored, const char *network,
                                       const char *address);
 ADRILO_API const char *Get_NewHDJUSOOS(const char *id, const char *ignored, const char *network,
-                                       const AdriloStringList *addressKeys, const AdriloStringList *addresses);
+                                       const AdriloStringList *addressKeys,
+                                       const AdriloStringList *addresses);
 /* Relay address list: 17-field records or "DONOT|...|". */
 ADRILO_API const char *Get_New2HDJUSOO(const char *id, const char *ignored, const char *network,
                                        const char *address, const char *jobCustomerCode,
                                        const char *waybillNumber, const char *pickupAddress);
 ADRILO_API const char *Get_New2HDJUSOOS(const char *id, const char *ignored, const char *network,
                                         const char *jobCustomerCode, const char *pickupAddress,
-                                        const AdriloStringList *addressKeys, const AdriloStringList *addresses,
+                                        const AdriloStringList *addressKeys,
+                                        const AdriloStringList *addresses,
                                         const AdriloStringList *waybillNumbers);
 /* Address refinement: id, service key, kind, address(es). 12-field records or "DONOT|...|". */
 ADRILO_API const char *Get_GTXJUSOO(const char *id, const char *serviceKey, const char *kind,
@@ -84,10 +86,11 @@ ADRILO_API const char *Get_GTXJUSOOS(const char *id, const char *serviceKey, con
 ADRILO_API const char *Get_HJJUSOOS(const char *id, const char *serviceKey, const char *kind,
                                     const AdriloStringList *addressKeys, const AdriloStringList *addresses);
 /* Waybill relay: 19-field record (single) or 20-field records (lists), or "DONOT|...|". */
-ADRILO_API const char *Get_New_HJJUSOO(const char *customerNumber, const char *senderZip, const char *receiverZip,
-                                       const char *address);
+ADRILO_API const char *Get_New_HJJUSOO(const char *customerNumber, const char *senderZip,
+                                       const char *receiverZip, const char *address);
 ADRILO_API const char *Get_New_HJJUSOOS(const char *customerNumber, const char *senderZip,
-                                        const AdriloStringList *receiverZips, const AdriloStringList *messageKeys,
+                                        const AdriloStringList *receiverZips,
+                                        const AdriloStringList *messageKeys,
                                         const AdriloStringList *addresses);
 ADRILO_API const char *Get_New_HJJUSOOS_TEST(const char *customerNumber, const char *senderZip,
                                              const AdriloStringList *receiverZips,

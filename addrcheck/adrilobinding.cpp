@@ -10,15 +10,15 @@ namespace {
 AdriloBinding::Exports g_exports;
 bool g_bound = false;
 
-template<typename Fn>
-bool resolve(QLibrary &library, const char *name, Fn &target, QString *errorMessage)
+template <typename Fn> bool resolve(QLibrary &library, const char *name, Fn &target, QString *errorMessage)
 {
     target = reinterpret_cast<Fn>(library.resolve(name));
     if (target)
         return true;
     if (errorMessage) {
-        *errorMessage = u"주소 확인 라이브러리(%1)에 %2 함수가 없습니다.\n프로그램을 다시 설치하여 주세요."_s.arg(
-            library.fileName(), QString::fromLatin1(name));
+        *errorMessage =
+            u"주소 확인 라이브러리(%1)에 %2 함수가 없습니다.\n프로그램을 다시 설치하여 주세요."_s.arg(
+                library.fileName(), QString::fromLatin1(name));
     }
     return false;
 }
@@ -49,8 +49,9 @@ bool AdriloBinding::bind(QString *errorMessage, const QString &fileName)
     }
     if (!loaded) {
         if (errorMessage) {
-            *errorMessage = u"주소 확인 라이브러리(%1)를 불러올 수 없습니다.\n프로그램을 다시 설치하여 주세요."_s.arg(
-                candidates.first());
+            *errorMessage =
+                u"주소 확인 라이브러리(%1)를 불러올 수 없습니다.\n프로그램을 다시 설치하여 주세요."_s.arg(
+                    candidates.first());
         }
         return false;
     }

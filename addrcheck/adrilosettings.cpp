@@ -40,7 +40,8 @@ AdriloSettings AdriloSettings::load()
         for (const QString &key : keys) {
             const QVariant v = ini.value(key);
             // An unquoted value with commas comes back as a list; the services want the text.
-            s.m_values.insert(key, v.typeId() == QMetaType::QStringList ? v.toStringList().join(u',') : v.toString());
+            s.m_values.insert(key, v.typeId() == QMetaType::QStringList ? v.toStringList().join(u',')
+                                                                        : v.toString());
         }
     }
     bool ok = false;

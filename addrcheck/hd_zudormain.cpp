@@ -37,30 +37,69 @@ struct ListFamily
     QString wholeMember; // whole-answer test: this member must equal wholeWord
     QString wholeWord;
     QString listMember;
-    QString okWord; // per-address test on member "result"
+    QString okWord;                         // per-address test on member "result"
     QList<std::pair<QString, bool>> fields; // member per field; true: kept in a refused address's record
 };
 
-const ListFamily kGatewayList{
-    u"status"_s, u"success"_s, u"address_list"_s, u"success"_s,
-    {{u"result"_s, true},   {u"message"_s, true},  {u"tml_cd"_s, false},   {u"tml_nm"_s, false},
-     {u"city_gun_gu"_s, false}, {u"dong"_s, false}, {u"brnshp_nm"_s, false}, {u"filt_cd"_s, false},
-     {u"air_fare"_s, false}, {u"ship_fare"_s, false}, {u"zip_no"_s, false}, {u"area_no"_s, false},
-     {u"ukey"_s, true},     {u"emp_nm"_s, false},  {u"bld_annm"_s, false}, {u"dlv_msg"_s, false}}};
+const ListFamily kGatewayList{u"status"_s,
+                              u"success"_s,
+                              u"address_list"_s,
+                              u"success"_s,
+                              {{u"result"_s, true},
+                               {u"message"_s, true},
+                               {u"tml_cd"_s, false},
+                               {u"tml_nm"_s, false},
+                               {u"city_gun_gu"_s, false},
+                               {u"dong"_s, false},
+                               {u"brnshp_nm"_s, false},
+                               {u"filt_cd"_s, false},
+                               {u"air_fare"_s, false},
+                               {u"ship_fare"_s, false},
+                               {u"zip_no"_s, false},
+                               {u"area_no"_s, false},
+                               {u"ukey"_s, true},
+                               {u"emp_nm"_s, false},
+                               {u"bld_annm"_s, false},
+                               {u"dlv_msg"_s, false}}};
 
-const ListFamily kRelayList{
-    u"result"_s, u"success"_s, u"address_list"_s, u"success"_s,
-    {{u"result"_s, true},   {u"message"_s, true},  {u"tml_cd"_s, false},   {u"tml_nm"_s, false},
-     {u"city_gun_gu"_s, false}, {u"dong"_s, false}, {u"brnshp_nm"_s, false}, {u"filt_cd"_s, false},
-     {u"air_fare"_s, false}, {u"ship_fare"_s, false}, {u"zip_no"_s, false}, {u"area_no"_s, false},
-     {u"user_key"_s, true}, {u"emp_nm"_s, false},  {u"bld_annm"_s, false}, {u"dlv_able_yn"_s, false},
-     {u"dlv_prhb_rsn"_s, false}}};
+const ListFamily kRelayList{u"result"_s,
+                            u"success"_s,
+                            u"address_list"_s,
+                            u"success"_s,
+                            {{u"result"_s, true},
+                             {u"message"_s, true},
+                             {u"tml_cd"_s, false},
+                             {u"tml_nm"_s, false},
+                             {u"city_gun_gu"_s, false},
+                             {u"dong"_s, false},
+                             {u"brnshp_nm"_s, false},
+                             {u"filt_cd"_s, false},
+                             {u"air_fare"_s, false},
+                             {u"ship_fare"_s, false},
+                             {u"zip_no"_s, false},
+                             {u"area_no"_s, false},
+                             {u"user_key"_s, true},
+                             {u"emp_nm"_s, false},
+                             {u"bld_annm"_s, false},
+                             {u"dlv_able_yn"_s, false},
+                             {u"dlv_prhb_rsn"_s, false}}};
 
-const ListFamily kGtxList{
-    u"status"_s, u"ok"_s, u"list"_s, u"ok"_s,
-    {{u"result"_s, true}, {u"message"_s, true}, {u"bunruu"_s, false}, {u"dlvcde"_s, false},
-     {u"kgtrcd"_s, false}, {u"arvcde"_s, false}, {u"gudong"_s, false}, {u"zipcde"_s, true},
-     {u"newzip"_s, false}, {u"airamt"_s, false}, {u"dooamt"_s, false}, {u"ukey"_s, true}}};
+const ListFamily kGtxList{u"status"_s,
+                          u"ok"_s,
+                          u"list"_s,
+                          u"ok"_s,
+                          {{u"result"_s, true},
+                           {u"message"_s, true},
+                           {u"bunruu"_s, false},
+                           {u"dlvcde"_s, false},
+                           {u"kgtrcd"_s, false},
+                           {u"arvcde"_s, false},
+                           {u"gudong"_s, false},
+                           {u"zipcde"_s, true},
+                           {u"newzip"_s, false},
+                           {u"airamt"_s, false},
+                           {u"dooamt"_s, false},
+                           {u"ukey"_s, true}}};
 
 const QStringList kWaybillMembers{u"s_tml_nam"_s, u"s_tml_cod"_s, u"zip_cod"_s, u"tml_nam"_s,
                                   u"tml_cod"_s,   u"cen_nam"_s,   u"cen_cod"_s, u"pd_tim"_s,
@@ -73,16 +112,17 @@ constexpr int kWaybillChunk = 100;
 constexpr unsigned long kRelayListPauseMs = 100;
 
 // Sends one request; the answer text, or "ERROR" when no usable answer arrived.
-QString post(HttpClient &http, const AdriloSettings &settings, const Endpoint &endpoint, const QJsonObject &request)
+QString post(HttpClient &http, const AdriloSettings &settings, const Endpoint &endpoint,
+             const QJsonObject &request)
 {
     const QByteArray json = QJsonDocument(request).toJson(QJsonDocument::Compact);
     HttpAnswer answer;
     if (endpoint.gateway) {
-        const QByteArray authorization = (settings.value(u"Gateway/AuthScheme"_s) + u' ' +
-                                          settings.value(u"Gateway/Token"_s))
-                                             .toUtf8()
-                                             .replace('\r', "")
-                                             .replace('\n', "");
+        const QByteArray authorization =
+            (settings.value(u"Gateway/AuthScheme"_s) + u' ' + settings.value(u"Gateway/Token"_s))
+                .toUtf8()
+                .replace('\r', "")
+                .replace('\n', "");
         answer = http.post(settings.url(endpoint.urlKey), "application/json;charset=euc-kr",
                            NarrowText::fromWide(QString::fromUtf8(json)), {{"Authorization", authorization}});
     } else {
@@ -96,12 +136,18 @@ std::optional<QString> memberText(const QJsonObject &object, const QString &name
 {
     const QJsonValue v = object.value(name);
     switch (v.type()) {
-    case QJsonValue::Undefined: return std::nullopt;
-    case QJsonValue::String: return v.toString();
-    case QJsonValue::Null: return u"null"_s;
-    case QJsonValue::Bool: return v.toBool() ? u"true"_s : u"false"_s;
-    case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Undefined:
+        return std::nullopt;
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Null:
+        return u"null"_s;
+    case QJsonValue::Bool:
+        return v.toBool() ? u"true"_s : u"false"_s;
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
     case QJsonValue::Double: {
         const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
         return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
@@ -243,12 +289,13 @@ QJsonObject gatewayElement(const QString &key, const QString &address)
 QJsonObject relayElement(const QString &key, const QString &address, const QString &jobCustomer,
                          const QString &waybill, const QString &pickup)
 {
-    return {{u"user_key"_s, key}, {u"area_no"_s, QString()},     {u"zip_no"_s, QString()},
-            {u"address"_s, address}, {u"job_cust_cd"_s, jobCustomer}, {u"inv_no"_s, waybill},
+    return {{u"user_key"_s, key},       {u"area_no"_s, QString()},       {u"zip_no"_s, QString()},
+            {u"address"_s, address},    {u"job_cust_cd"_s, jobCustomer}, {u"inv_no"_s, waybill},
             {u"pick_address"_s, pickup}};
 }
 
-QString gatewayList(const QString &id, const QString &network, const QStringList &keys, const QStringList &addresses)
+QString gatewayList(const QString &id, const QString &network, const QStringList &keys,
+                    const QStringList &addresses)
 {
     QJsonArray list;
     for (qsizetype i = 0; i < addresses.size(); ++i)
@@ -274,14 +321,16 @@ QString gtxList(const QString &urlKey, const QString &id, const QString &service
     NetworkWorker::run([&] {
         const AdriloSettings settings = AdriloSettings::load();
         HttpClient http(settings.timeoutMs());
-        const QJsonObject request{{u"id"_s, id}, {u"key"_s, serviceKey}, {u"gbn"_s, kind}, {u"addlist"_s, list}};
+        const QJsonObject request{
+            {u"id"_s, id}, {u"key"_s, serviceKey}, {u"gbn"_s, kind}, {u"addlist"_s, list}};
         result = finishSingleList(post(http, settings, {urlKey, false}, request), kGtxList);
     });
     return result;
 }
 
 QString waybillBatch(const QString &urlKey, const QString &customer, const QString &senderZip,
-                     const QStringList &receiverZips, const QStringList &messageKeys, const QStringList &addresses)
+                     const QStringList &receiverZips, const QStringList &messageKeys,
+                     const QStringList &addresses)
 {
     QString result;
     NetworkWorker::run([&] {
@@ -333,7 +382,7 @@ QString waybillBatch(const QString &urlKey, const QString &customer, const QStri
 }
 
 const char *gtxListExport(const QString &urlKey, const char *id, const char *serviceKey, const char *kind,
-                                 const AdriloStringList *addressKeys, const AdriloStringList *addresses)
+                          const AdriloStringList *addressKeys, const AdriloStringList *addresses)
 {
     auto lock = g_holder.lockCall();
     g_holder.clear();
@@ -346,8 +395,8 @@ const char *gtxListExport(const QString &urlKey, const char *id, const char *ser
 }
 
 const char *waybillBatchExport(const QString &urlKey, const char *customerNumber, const char *senderZip,
-                                      const AdriloStringList *receiverZips, const AdriloStringList *messageKeys,
-                                      const AdriloStringList *addresses)
+                               const AdriloStringList *receiverZips, const AdriloStringList *messageKeys,
+                               const AdriloStringList *addresses)
 {
     auto lock = g_holder.lockCall();
     g_holder.clear();
@@ -393,7 +442,8 @@ ADRILO_API const char *Get_New2HDJUSOO(const char *id, const char *, const char 
 {
     auto lock = g_holder.lockCall();
     g_holder.clear();
-    const std::optional<QStringList> in = scalars({id, network, address, jobCustomerCode, waybillNumber, pickupAddress});
+    const std::optional<QStringList> in =
+        scalars({id, network, address, jobCustomerCode, waybillNumber, pickupAddress});
     if (!in)
         return g_holder.store(ResultRecord::localError());
     QString result;
@@ -404,14 +454,16 @@ ADRILO_API const char *Get_New2HDJUSOO(const char *id, const char *, const char 
             {u"id"_s, in->at(0)},
             {u"network"_s, in->at(1)},
             {u"list"_s, QJsonArray{relayElement(u"1"_s, in->at(2), in->at(3), in->at(4), in->at(5))}}};
-        result = finishSingleList(post(http, settings, {u"Relay/AddressListUrl"_s, false}, request), kRelayList);
+        result =
+            finishSingleList(post(http, settings, {u"Relay/AddressListUrl"_s, false}, request), kRelayList);
     });
     return g_holder.store(result);
 }
 
 ADRILO_API const char *Get_New2HDJUSOOS(const char *id, const char *, const char *network,
                                         const char *jobCustomerCode, const char *pickupAddress,
-                                        const AdriloStringList *addressKeys, const AdriloStringList *addresses,
+                                        const AdriloStringList *addressKeys,
+                                        const AdriloStringList *addresses,
                                         const AdriloStringList *waybillNumbers)
 {
     auto lock = g_holder.lockCall();
@@ -433,7 +485,8 @@ ADRILO_API const char *Get_New2HDJUSOOS(const char *id, const char *, const char
             const qsizetype end = qMin(start + kRelayListChunk, list->size());
             QJsonArray elements;
             for (qsizetype i = start; i < end; ++i)
-                elements.append(relayElement(at(*keys, i), list->at(i), in->at(2), at(*waybills, i), in->at(3)));
+                elements.append(
+                    relayElement(at(*keys, i), list->at(i), in->at(2), at(*waybills, i), in->at(3)));
             const QJsonObject request{{u"id"_s, in->at(0)}, {u"network"_s, in->at(1)}, {u"list"_s, elements}};
             const QString answer = post(http, settings, {u"Relay/AddressListUrl"_s, false}, request);
             if (answer == kNoAnswer) {
@@ -443,17 +496,24 @@ ADRILO_API const char *Get_New2HDJUSOOS(const char *id, const char *, const char
             QThread::msleep(kRelayListPauseMs);
             const Reading reading = readList(answer, kRelayList);
             switch (reading.outcome) {
-            case Outcome::Unreadable: result = ResultRecord::localError(); return;
+            case Outcome::Unreadable:
+                result = ResultRecord::localError();
+                return;
             // A refused chunk replaces what came before; later chunks append behind it.
-            case Outcome::Refused: result = reading.text; break;
-            case Outcome::Records: result += reading.text; break;
+            case Outcome::Refused:
+                result = reading.text;
+                break;
+            case Outcome::Records:
+                result += reading.text;
+                break;
             }
         }
     });
     return g_holder.store(result);
 }
 
-ADRILO_API const char *Get_GTXJUSOO(const char *id, const char *serviceKey, const char *kind, const char *address)
+ADRILO_API const char *Get_GTXJUSOO(const char *id, const char *serviceKey, const char *kind,
+                                    const char *address)
 {
     auto lock = g_holder.lockCall();
     g_holder.clear();
@@ -475,8 +535,8 @@ ADRILO_API const char *Get_HJJUSOOS(const char *id, const char *serviceKey, cons
     return gtxListExport(u"Gtx/HanjinPostUrl"_s, id, serviceKey, kind, addressKeys, addresses);
 }
 
-ADRILO_API const char *Get_New_HJJUSOO(const char *customerNumber, const char *senderZip, const char *receiverZip,
-                                       const char *address)
+ADRILO_API const char *Get_New_HJJUSOO(const char *customerNumber, const char *senderZip,
+                                       const char *receiverZip, const char *address)
 {
     auto lock = g_holder.lockCall();
     g_holder.clear();
@@ -506,16 +566,18 @@ ADRILO_API const char *Get_New_HJJUSOO(const char *customerNumber, const char *s
 }
 
 ADRILO_API const char *Get_New_HJJUSOOS(const char *customerNumber, const char *senderZip,
-                                        const AdriloStringList *receiverZips, const AdriloStringList *messageKeys,
+                                        const AdriloStringList *receiverZips,
+                                        const AdriloStringList *messageKeys,
                                         const AdriloStringList *addresses)
 {
-    return waybillBatchExport(u"Relay/WaybillBatchUrl"_s, customerNumber, senderZip, receiverZips, messageKeys,
-                              addresses);
+    return waybillBatchExport(u"Relay/WaybillBatchUrl"_s, customerNumber, senderZip, receiverZips,
+                              messageKeys, addresses);
 }
 
 ADRILO_API const char *Get_New_HJJUSOOS_TEST(const char *customerNumber, const char *senderZip,
                                              const AdriloStringList *receiverZips,
-                                             const AdriloStringList *messageKeys, const AdriloStringList *addresses)
+                                             const AdriloStringList *messageKeys,
+                                             const AdriloStringList *addresses)
 {
     return waybillBatchExport(u"Relay/WaybillTestUrl"_s, customerNumber, senderZip, receiverZips, messageKeys,
                               addresses);

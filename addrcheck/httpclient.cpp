@@ -33,7 +33,8 @@ QString HttpAnswer::text() const
     return QString::fromUtf8(body);
 }
 
-HttpClient::HttpClient(int timeoutMs) : m_timeoutMs(timeoutMs), m_manager(std::make_unique<QNetworkAccessManager>())
+HttpClient::HttpClient(int timeoutMs)
+    : m_timeoutMs(timeoutMs), m_manager(std::make_unique<QNetworkAccessManager>())
 {
     QObject::connect(m_manager.get(), &QNetworkAccessManager::authenticationRequired, m_manager.get(),
                      [this](QNetworkReply *, QAuthenticator *auth) {

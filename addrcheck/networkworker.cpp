@@ -36,7 +36,8 @@ public:
             m_context = nullptr; // deleted on the thread's finish
         }
         if (m_ownAppThread.joinable()) {
-            QMetaObject::invokeMethod(m_context, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_context, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
             m_ownAppThread.join();
             m_context = nullptr;
         }

@@ -68,19 +68,22 @@ PostalReading readPostalAnswer(const QByteArray &body, const std::optional<QStri
 
     const XmlElement *root = doc->elementAt(1);
     if (root && root->qualifiedName == u"result"_s) {
-        static const QStringList singleNames{u"arrCnpoNm"_s,  u"delivPoNm"_s, u"delivAreaCd"_s, u"printAreaCd"_s,
-                                             u"refineZip"_s,  u"courseNo"_s,  u"refineAddr"_s};
+        static const QStringList singleNames{u"arrCnpoNm"_s,   u"delivPoNm"_s, u"delivAreaCd"_s,
+                                             u"printAreaCd"_s, u"refineZip"_s, u"courseNo"_s,
+                                             u"refineAddr"_s};
         const qsizetype wanted = single ? singleNames.size() : singleNames.size() - 1;
         QStringList values;
         for (qsizetype i = 0; i < wanted; ++i) {
             const std::optional<QString> v = root->childText(singleNames.at(i));
             if (!v) {
                 if (single)
-                    return {PostalOutcome::Record,
-                            ResultRecord::record({u"error"_s, u"address error"_s, {}, {}, {}, {}, {}, {}, {}, {},
-                                                  {}, u"0"_s})};
-                return {PostalOutcome::Record,
-                        ResultRecord::record({u"error"_s, u"address error"_s, {}, {}, {}, {}, {}, *batchKey})};
+                    return {
+                        PostalOutcome::Record,
+                        ResultRecord::record(
+                            {u"error"_s, u"address error"_s, {}, {}, {}, {}, {}, {}, {}, {}, {}, u"0"_s})};
+                return {
+                    PostalOutcome::Record,
+                    ResultRecord::record({u"error"_s, u"address error"_s, {}, {}, {}, {}, {}, *batchKey})};
             }
             values.append(*v);
         }
@@ -99,7 +102,8 @@ PostalReading readPostalAnswer(const QByteArray &body, const std::optional<QStri
         if (single)
             return {PostalOutcome::Record,
                     ResultRecord::record({u"error"_s, *message, {}, {}, {}, {}, {}, {}, {}, {}, {}, u"0"_s})};
-        return {PostalOutcome::Record, ResultRecord::record({u"error"_s, *message, {}, {}, {}, {}, {}, *batchKey})};
+        return {PostalOutcome::Record,
+                ResultRecord::record({u"error"_s, *message, {}, {}, {}, {}, {}, *batchKey})};
     }
     return {single ? PostalOutcome::Record : PostalOutcome::NoRecord, {}};
 }
@@ -209,8 +213,9 @@ ADRILO_API const char *Get_DLJUSOO(const char *userId, const char *password, con
         QByteArray action = (ns + kEdiOperation).toUtf8();
         action.replace('"', "%22");
         HttpClient http(settings.timeoutMs());
-        const HttpAnswer answer = http.post(settings.url(u"Edi/Url"_s),
-                                            "application/soap+xml;charset=utf-8;action=\"" + action + '"', envelope);
+        const HttpAnswer answer =
+            http.post(settings.url(u"Edi/Url"_s),
+                      "application/soap+xml;charset=utf-8;action=\"" + action + '"', envelope);
         if (!answer.ok)
             return;
         const std::optional<XmlElement> response =
@@ -221,7 +226,8 @@ ADRILO_API const char *Get_DLJUSOO(const char *userId, const char *password, con
         const QString text = resultElement ? resultElement->text : QString();
 
         if (text.startsWith(u"FALSE-"_s)) {
-            result = ResultRecord::record({u"error"_s, u"주소오류"_s, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+            result =
+                ResultRecord::record({u"error"_s, u"주소오류"_s, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
             return;
         }
         const QStringList parts = text.split(QChar(u'Ξ'));
@@ -234,8 +240,18 @@ ADRILO_API const char *Get_DLJUSOO(const char *userId, const char *password, con
                 return;
             ferry = parts.at(9);
         }
-        result = ResultRecord::record(
-            {u"ok"_s, {}, {}, u"G"_s, parts.at(3), parts.at(0), parts.at(2), parts.at(4), {}, air, ferry, {}});
+        result = ResultRecord::record({u"ok"_s,
+                                       {},
+                                       {},
+                                       u"G"_s,
+                                       parts.at(3),
+                                       parts.at(0),
+                                       parts.at(2),
+                                       parts.at(4),
+                                       {},
+                                       air,
+                                       ferry,
+                                       {}});
     });
     return g_holder.store(result);
 }

@@ -18,20 +18,23 @@ const QByteArray AdriloTestConfig::gtxPath = "/gtxlogis/apis/gtx_zudor_utf8.jsp"
 const QByteArray AdriloTestConfig::gtxHanjinPath = "/gtxlogis/apis/gtx_zudor_hanjinpost_utf8.jsp";
 const QByteArray AdriloTestConfig::gatewayScheme = "Testk";
 // 208 characters, like the gateway's signed token.
-const QByteArray AdriloTestConfig::gatewayToken = QByteArray("eyJhbGciOiJIUzI1NiJ9.") + QByteArray(150, 'a') + "." +
-                                                  QByteArray(36, 'b');
+const QByteArray AdriloTestConfig::gatewayToken =
+    QByteArray("eyJhbGciOiJIUzI1NiJ9.") + QByteArray(150, 'a') + "." + QByteArray(36, 'b');
 
 AdriloTestConfig::AdriloTestConfig(const FakeHttpService &fake, int timeoutMs)
 {
     m_file = m_dir.filePath(u"adrilo.ini"_s);
-    const auto url = [&](const QByteArray &path) { return fake.url(QString::fromLatin1(path)).toString().toUtf8(); };
+    const auto url = [&](const QByteArray &path) {
+        return fake.url(QString::fromLatin1(path)).toString().toUtf8();
+    };
     QByteArray ini;
     ini += "[Network]\nTimeoutMs=" + QByteArray::number(timeoutMs) + "\n";
     ini += "[Postal]\nUrl=" + url(postalPath) + "\n";
-    ini += "[Edi]\nUrl=" + url(ediPath) + "\nNamespace=http://edi.test/KGLS.EDI.WebService/\nFixCustCd=21465420\n";
+    ini += "[Edi]\nUrl=" + url(ediPath) +
+           "\nNamespace=http://edi.test/KGLS.EDI.WebService/\nFixCustCd=21465420\n";
     ini += "[CourierAddress]\nUrl=" + url(courierPath) + "\nNamespace=http://address.test/\n";
-    ini += "[Gateway]\nUrl=" + url(gatewayPath) + "\nAuthScheme=" + gatewayScheme + "\nToken=" + gatewayToken +
-           "\nUser=norlikware\nPassword=plomerast_7093\n";
+    ini += "[Gateway]\nUrl=" + url(gatewayPath) + "\nAuthScheme=" + gatewayScheme +
+           "\nToken=" + gatewayToken + "\nUser=norlikware\nPassword=plomerast_7093\n";
     ini += "[Relay]\nAddressListUrl=" + url(relayListPath) + "\nWaybillUrl=" + url(waybillPath) +
            "\nWaybillBatchUrl=" + url(waybillBatchPath) + "\nWaybillTestUrl=" + url(waybillTestPath) +
            "\nClientId=NORLIKA\n";

@@ -13,14 +13,31 @@ using Answer = FakeHttpService::Answer;
 
 namespace {
 
-const QStringList kFields{
-    u"rcvrZipnum"_s,      u"rcvrOldAddr"_s,        u"rcvrOldAddrDtl"_s,       u"rcvrNewAddr"_s,
-    u"rcvrNewAddrDtl"_s,  u"rcvrShortAddr"_s,      u"rcvrEtcAddr"_s,          u"rcvrNewAddrYn"_s,
-    u"dlvPreArrBranCd"_s, u"dlvPreArrBranNm"_s,    u"dlvPreArrBranShortNm"_s, u"dlvPreArrEmpNum"_s,
-    u"dlvPreArrEmpNm"_s,  u"dlvPreArrEmpNickNm"_s, u"dlvClsfCd"_s,            u"dlvSubClsfCd"_s,
-    u"dlvClsfNm"_s,       u"bscFare"_s,            u"jejuFare"_s,             u"dealFare"_s,
-    u"ferryFare"_s,       u"errorCd"_s,            u"errorMsg"_s,             u"rcvrClsfAddr"_s,
-    u"p2pcd"_s};
+const QStringList kFields{u"rcvrZipnum"_s,
+                          u"rcvrOldAddr"_s,
+                          u"rcvrOldAddrDtl"_s,
+                          u"rcvrNewAddr"_s,
+                          u"rcvrNewAddrDtl"_s,
+                          u"rcvrShortAddr"_s,
+                          u"rcvrEtcAddr"_s,
+                          u"rcvrNewAddrYn"_s,
+                          u"dlvPreArrBranCd"_s,
+                          u"dlvPreArrBranNm"_s,
+                          u"dlvPreArrBranShortNm"_s,
+                          u"dlvPreArrEmpNum"_s,
+                          u"dlvPreArrEmpNm"_s,
+                          u"dlvPreArrEmpNickNm"_s,
+                          u"dlvClsfCd"_s,
+                          u"dlvSubClsfCd"_s,
+                          u"dlvClsfNm"_s,
+                          u"bscFare"_s,
+                          u"jejuFare"_s,
+                          u"dealFare"_s,
+                          u"ferryFare"_s,
+                          u"errorCd"_s,
+                          u"errorMsg"_s,
+                          u"rcvrClsfAddr"_s,
+                          u"p2pcd"_s};
 
 // An answer whose elements hold "<name>-value", except those overridden; a null override leaves
 // the element out. Elements the record does not use are mixed in, as the service sends them.
@@ -91,8 +108,8 @@ void tst_AddressWebservice::record_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QString>("expected");
     QTest::newRow("full") << courierAnswer() << expectedRecord();
-    QTest::newRow("without jejuFare") << courierAnswer({{u"jejuFare"_s, QString()}})
-                                      << expectedRecord({{u"jejuFare"_s, u""_s}});
+    QTest::newRow("without jejuFare")
+        << courierAnswer({{u"jejuFare"_s, QString()}}) << expectedRecord({{u"jejuFare"_s, u""_s}});
     QTest::newRow("separator in a value") << courierAnswer({{u"rcvrNewAddr"_s, u"서울|1$"_s}})
                                           << expectedRecord({{u"rcvrNewAddr"_s, u"서울1"_s}});
 }
@@ -104,7 +121,8 @@ void tst_AddressWebservice::record()
     FakeHttpService fake;
     AdriloTestConfig config(fake);
     fake.on("POST", AdriloTestConfig::courierPath, Answer::text(answer, "text/xml;charset=UTF-8"));
-    const QString got = fromCp949(Get_CJJUSOO("30001", cp949(u"보내는 곳"_s).constData(), cp949(u"받는 곳"_s).constData(), "1"));
+    const QString got = fromCp949(
+        Get_CJJUSOO("30001", cp949(u"보내는 곳"_s).constData(), cp949(u"받는 곳"_s).constData(), "1"));
     QCOMPARE(got, expected);
     QCOMPARE(got.split(u'|').size(), 25);
 }
@@ -123,9 +141,9 @@ void tst_AddressWebservice::request()
     QVERIFY(r.body.contains("http://schemas.xmlsoap.org/soap/envelope/"));
     QString argNamespace = u"unset"_s;
     const QList<std::pair<QString, QString>> expected{
-        {u"boxTyp"_s, u"7"_s},       {u"clntMgmCustCd"_s, u"30001"_s}, {u"clntNum"_s, u"30001"_s},
-        {u"cntrLarcCd"_s, u""_s},    {u"fareDiv"_s, u"03"_s},          {u"orderNo"_s, u"12345678901"_s},
-        {u"prngDivCd"_s, u"01"_s},   {u"rcvrAddr"_s, receiver},        {u"sndprsnAddr"_s, u"보내는 곳"_s}};
+        {u"boxTyp"_s, u"7"_s},     {u"clntMgmCustCd"_s, u"30001"_s}, {u"clntNum"_s, u"30001"_s},
+        {u"cntrLarcCd"_s, u""_s},  {u"fareDiv"_s, u"03"_s},          {u"orderNo"_s, u"12345678901"_s},
+        {u"prngDivCd"_s, u"01"_s}, {u"rcvrAddr"_s, receiver},        {u"sndprsnAddr"_s, u"보내는 곳"_s}};
     QCOMPARE(requestArguments(r.body, &argNamespace), expected);
     QVERIFY(argNamespace.isEmpty());
 }
@@ -162,18 +180,19 @@ void tst_AddressWebservice::boxType()
 void tst_AddressWebservice::failureKeepsPreviousText_data()
 {
     QTest::addColumn<Answer>("failure");
-    QTest::newRow("fault") << Answer::text("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                                           "<soap:Body><soap:Fault><faultstring>x</faultstring></soap:Fault>"
-                                           "</soap:Body></soap:Envelope>",
-                                           "text/xml", 500);
+    QTest::newRow("fault") << Answer::text(
+        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<soap:Body><soap:Fault><faultstring>x</faultstring></soap:Fault>"
+        "</soap:Body></soap:Envelope>",
+        "text/xml", 500);
     QTest::newRow("fault with 200") << Answer::text(
         "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
         "<soap:Body><soap:Fault><faultstring>x</faultstring></soap:Fault></soap:Body></soap:Envelope>");
     QTest::newRow("html page") << Answer::text("<html><body>Bad Gateway</body></html>", "text/html");
     QTest::newRow("malformed") << Answer::text(courierAnswer().left(200));
-    QTest::newRow("no return element") << Answer::text(
-        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-        "<getAreaByValue3Response/></s:Body></s:Envelope>");
+    QTest::newRow("no return element")
+        << Answer::text("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                        "<getAreaByValue3Response/></s:Body></s:Envelope>");
     QTest::newRow("dropped") << Answer::dropped();
     QTest::newRow("time-out") << Answer::delayed(2500, courierAnswer());
 }

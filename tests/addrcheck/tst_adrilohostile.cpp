@@ -20,10 +20,10 @@ struct ExportCase
 {
     const char *name;
     QByteArray path;
-    int width;          // fields per record
-    bool endMark;       // records end with "$"
-    bool mayBeNull;     // the postal calls may fail as a whole
-    bool json;          // DONOT records allowed
+    int width;      // fields per record
+    bool endMark;   // records end with "$"
+    bool mayBeNull; // the postal calls may fail as a whole
+    bool json;      // DONOT records allowed
     std::function<const char *(const char *value, const AdriloStringList *list)> call;
 };
 
@@ -36,7 +36,8 @@ std::vector<ExportCase> exportCases()
          [](const char *v, L) { return Get_POSTJUSOO(v, v, v); }},
         {"Get_POSTJUSOOS", C::postalPath, 8, true, true, false,
          [](const char *v, L l) { return Get_POSTJUSOOS(v, l, l); }},
-        {"Get_DLJUSOO", C::ediPath, 12, true, false, false, [](const char *v, L) { return Get_DLJUSOO(v, v, v); }},
+        {"Get_DLJUSOO", C::ediPath, 12, true, false, false,
+         [](const char *v, L) { return Get_DLJUSOO(v, v, v); }},
         {"Get_CJJUSOO", C::courierPath, 25, false, false, false,
          [](const char *v, L) { return Get_CJJUSOO(v, v, v, "1"); }},
         {"Get_NewHDJUSOO", C::gatewayPath, 16, true, false, true,
@@ -47,7 +48,8 @@ std::vector<ExportCase> exportCases()
          [](const char *v, L) { return Get_New2HDJUSOO(v, v, v, v, v, v, v); }},
         {"Get_New2HDJUSOOS", C::relayListPath, 17, true, false, true,
          [](const char *v, L l) { return Get_New2HDJUSOOS(v, v, v, v, v, l, l, l); }},
-        {"Get_GTXJUSOO", C::gtxPath, 12, true, false, true, [](const char *v, L) { return Get_GTXJUSOO(v, v, v, v); }},
+        {"Get_GTXJUSOO", C::gtxPath, 12, true, false, true,
+         [](const char *v, L) { return Get_GTXJUSOO(v, v, v, v); }},
         {"Get_GTXJUSOOS", C::gtxPath, 12, true, false, true,
          [](const char *v, L l) { return Get_GTXJUSOOS(v, v, v, l, l); }},
         {"Get_HJJUSOOS", C::gtxHanjinPath, 12, true, false, true,
@@ -69,7 +71,8 @@ QString shapeError(const char *result, const ExportCase &c)
     if (s.isEmpty())
         return {};
     if (c.json && s.startsWith(u"DONOT|"_s))
-        return s.endsWith(u'|') && s.count(u'|') == 2 && !s.contains(u'$') ? QString() : u"bad DONOT: "_s + s.left(200);
+        return s.endsWith(u'|') && s.count(u'|') == 2 && !s.contains(u'$') ? QString()
+                                                                           : u"bad DONOT: "_s + s.left(200);
     if (!c.endMark)
         return s.split(u'|').size() == c.width ? QString() : u"width: "_s + s.left(200);
     if (!s.endsWith(u'$'))
@@ -106,21 +109,24 @@ void serveSeparatorAnswers(FakeHttpService &fake)
                          "<getAreaByValue3Response><return><rcvrZipnum>" +
                          kSep + "</rcvrZipnum><errorMsg>" + kSep +
                          "</errorMsg></return></getAreaByValue3Response></s:Body></s:Envelope>"));
-    const QByteArray listMembers = "\"message\":\"v|$\",\"tml_cd\":\"v|$\",\"tml_nm\":\"\",\"city_gun_gu\":\"\","
-                                   "\"dong\":\"\",\"brnshp_nm\":\"\",\"filt_cd\":\"\",\"air_fare\":\"\","
-                                   "\"ship_fare\":\"\",\"zip_no\":\"\",\"area_no\":\"\",\"emp_nm\":\"\","
-                                   "\"bld_annm\":\"|\"";
+    const QByteArray listMembers =
+        "\"message\":\"v|$\",\"tml_cd\":\"v|$\",\"tml_nm\":\"\",\"city_gun_gu\":\"\","
+        "\"dong\":\"\",\"brnshp_nm\":\"\",\"filt_cd\":\"\",\"air_fare\":\"\","
+        "\"ship_fare\":\"\",\"zip_no\":\"\",\"area_no\":\"\",\"emp_nm\":\"\","
+        "\"bld_annm\":\"|\"";
     fake.on("POST", C::gatewayPath,
             Answer::text("{\"status\":\"success\",\"address_list\":[{\"result\":\"success\",\"ukey\":\"|\","
                          "\"dlv_msg\":\"$\"," +
                          listMembers + "}]}"));
-    fake.on("POST", C::relayListPath,
-            Answer::text("{\"result\":\"success\",\"address_list\":[{\"result\":\"success\",\"user_key\":\"|\","
-                         "\"dlv_able_yn\":\"$\",\"dlv_prhb_rsn\":\"|\"," +
-                         listMembers + "}]}"));
-    const QByteArray gtx = "{\"status\":\"ok\",\"list\":[{\"result\":\"ok\",\"message\":\"|\",\"bunruu\":\"$\","
-                           "\"dlvcde\":\"\",\"kgtrcd\":\"\",\"arvcde\":\"\",\"gudong\":\"v|$\",\"zipcde\":\"\","
-                           "\"newzip\":\"\",\"airamt\":\"\",\"dooamt\":\"\",\"ukey\":\"|$\"}]}";
+    fake.on(
+        "POST", C::relayListPath,
+        Answer::text("{\"result\":\"success\",\"address_list\":[{\"result\":\"success\",\"user_key\":\"|\","
+                     "\"dlv_able_yn\":\"$\",\"dlv_prhb_rsn\":\"|\"," +
+                     listMembers + "}]}"));
+    const QByteArray gtx =
+        "{\"status\":\"ok\",\"list\":[{\"result\":\"ok\",\"message\":\"|\",\"bunruu\":\"$\","
+        "\"dlvcde\":\"\",\"kgtrcd\":\"\",\"arvcde\":\"\",\"gudong\":\"v|$\",\"zipcde\":\"\","
+        "\"newzip\":\"\",\"airamt\":\"\",\"dooamt\":\"\",\"ukey\":\"|$\"}]}";
     fake.on("POST", C::gtxPath, Answer::text(gtx));
     fake.on("POST", C::gtxHanjinPath, Answer::text(gtx));
     const QByteArray waybill = "{\"result_code\":\"OK\",\"msg_key\":\"|\",\"result_message\":\"$\","
@@ -148,19 +154,22 @@ void tst_AdriloHostile::hostileAnswers_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("deep xml") << QByteArray("<?xml version=\"1.0\"?>") + QByteArray("<a>").repeated(100000);
-    QTest::newRow("deep closed xml") << QByteArray("<?xml version=\"1.0\"?>") + QByteArray("<a>").repeated(20000) +
+    QTest::newRow("deep closed xml") << QByteArray("<?xml version=\"1.0\"?>") +
+                                            QByteArray("<a>").repeated(20000) +
                                             QByteArray("</a>").repeated(20000);
-    QTest::newRow("entity expansion")
-        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;"
-                      "&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;"
-                      "&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
-                      "<result><arrCnpoNm>&e;&e;&e;&e;&e;&e;&e;&e;</arrCnpoNm></result>");
+    QTest::newRow("entity expansion") << QByteArray(
+        "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;"
+        "&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;"
+        "&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+        "<result><arrCnpoNm>&e;&e;&e;&e;&e;&e;&e;&e;</arrCnpoNm></result>");
     QTest::newRow("deep json") << QByteArray("{\"status\":").repeated(50000);
     QTest::newRow("deep json array") << QByteArray("[").repeated(100000) + QByteArray("]").repeated(100000);
-    QTest::newRow("invalid utf-8") << QByteArray("\xff\xfe\xc3{\"status\":\"success\",\"address_list\":[\xc0\x80]}");
+    QTest::newRow("invalid utf-8") << QByteArray(
+        "\xff\xfe\xc3{\"status\":\"success\",\"address_list\":[\xc0\x80]}");
     QTest::newRow("nul bytes") << QByteArray("<?xml version=\"1.0\"?>\0<result>\0</result>", 40);
-    QTest::newRow("huge value") << "{\"status\":\"success\",\"address_list\":[{\"result\":\"x\",\"message\":\"" +
-                                       QByteArray(4 * 1024 * 1024, '|') + "\",\"ukey\":\"1\"}]}";
+    QTest::newRow("huge value")
+        << "{\"status\":\"success\",\"address_list\":[{\"result\":\"x\",\"message\":\"" +
+               QByteArray(4 * 1024 * 1024, '|') + "\",\"ukey\":\"1\"}]}";
     QTest::newRow("huge numbers") << QByteArray("{\"status\":1e999,\"result\":-1e999,\"message\":1e-999,"
                                                 "\"address_list\":[]}");
     QTest::newRow("binary") << QByteArray::fromHex("00ff10fe7f80c0c1f5f8fcfd3c3f786d6c");
@@ -225,7 +234,8 @@ void tst_AdriloHostile::nullEntriesAndCounts()
     const AdriloStringList negative{-5, items};
     const AdriloStringList noItems{3, nullptr};
     for (const ExportCase &c : exportCases()) {
-        for (const AdriloStringList *l : {&nulls, &negative, &noItems, static_cast<const AdriloStringList *>(nullptr)}) {
+        for (const AdriloStringList *l :
+             {&nulls, &negative, &noItems, static_cast<const AdriloStringList *>(nullptr)}) {
             const QString error = shapeError(c.call(nullptr, l), c);
             QVERIFY2(error.isEmpty(), qPrintable(QString::fromLatin1(c.name) + u": "_s + error));
         }

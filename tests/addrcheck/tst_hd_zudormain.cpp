@@ -64,8 +64,8 @@ QStringList numbered(const QString &prefix, int count)
     return out;
 }
 
-const QStringList kGatewayFull{u"tml_cd"_s,    u"tml_nm"_s,   u"city_gun_gu"_s, u"dong"_s,     u"brnshp_nm"_s,
-                               u"filt_cd"_s,   u"air_fare"_s, u"ship_fare"_s,   u"zip_no"_s,   u"area_no"_s};
+const QStringList kGatewayFull{u"tml_cd"_s,  u"tml_nm"_s,   u"city_gun_gu"_s, u"dong"_s,   u"brnshp_nm"_s,
+                               u"filt_cd"_s, u"air_fare"_s, u"ship_fare"_s,   u"zip_no"_s, u"area_no"_s};
 
 QJsonObject gatewayElement(const QString &ukey, const QString &result = u"success"_s)
 {
@@ -80,21 +80,23 @@ QJsonObject gatewayElement(const QString &ukey, const QString &result = u"succes
 
 QString gatewayRecord(const QString &ukey)
 {
-    return u"success|정상|TML_CD|TML_NM|CITY_GUN_GU|DONG|BRNSHP_NM|FILT_CD|AIR_FARE|SHIP_FARE|ZIP_NO|AREA_NO|"_s + ukey +
-           u"|홍길동|BLD|MSG$"_s;
+    return u"success|정상|TML_CD|TML_NM|CITY_GUN_GU|DONG|BRNSHP_NM|FILT_CD|AIR_FARE|SHIP_FARE|ZIP_NO|AREA_NO|"_s +
+           ukey + u"|홍길동|BLD|MSG$"_s;
 }
 
 QJsonObject waybillElement(const QString &msgKey, const QString &code = u"OK"_s)
 {
     QJsonObject e{{u"result_code"_s, code}, {u"msg_key"_s, msgKey}, {u"result_message"_s, u"성공"_s}};
-    for (const char *m : {"s_tml_nam", "s_tml_cod", "zip_cod", "tml_nam", "tml_cod", "cen_nam", "cen_cod", "pd_tim",
-                          "dom_rgn", "hub_cod", "dom_mid", "es_cod", "grp_rnk", "es_nam", "prt_add", "wbl_num"})
+    for (const char *m :
+         {"s_tml_nam", "s_tml_cod", "zip_cod", "tml_nam", "tml_cod", "cen_nam", "cen_cod", "pd_tim",
+          "dom_rgn", "hub_cod", "dom_mid", "es_cod", "grp_rnk", "es_nam", "prt_add", "wbl_num"})
         e.insert(QString::fromLatin1(m), QString::fromLatin1(m).toUpper());
     return e;
 }
 
-const QString kWaybillTail = u"S_TML_NAM|S_TML_COD|ZIP_COD|TML_NAM|TML_COD|CEN_NAM|CEN_COD|PD_TIM|DOM_RGN|HUB_COD|"
-                             u"DOM_MID|ES_COD|GRP_RNK|ES_NAM|PRT_ADD|WBL_NUM"_s;
+const QString kWaybillTail =
+    u"S_TML_NAM|S_TML_COD|ZIP_COD|TML_NAM|TML_COD|CEN_NAM|CEN_COD|PD_TIM|DOM_RGN|HUB_COD|"
+    u"DOM_MID|ES_COD|GRP_RNK|ES_NAM|PRT_ADD|WBL_NUM"_s;
 
 } // namespace
 
@@ -127,12 +129,12 @@ void tst_HD_ZUDORMain::gatewaySingle_data()
     QTest::newRow("success") << jsonAnswer({{u"status"_s, u"success"_s},
                                             {u"address_list"_s, QJsonArray{gatewayElement(u"1"_s)}}})
                              << gatewayRecord(u"1"_s);
-    QTest::newRow("address refused")
-        << jsonAnswer({{u"status"_s, u"success"_s},
-                       {u"address_list"_s,
-                        QJsonArray{QJsonObject{{u"result"_s, u"fail"_s}, {u"message"_s, u"주소 없음"_s},
-                                               {u"ukey"_s, u"1"_s}}}}})
-        << u"fail|주소 없음|||||||||||1|||$"_s;
+    QTest::newRow("address refused") << jsonAnswer({{u"status"_s, u"success"_s},
+                                                    {u"address_list"_s,
+                                                     QJsonArray{QJsonObject{{u"result"_s, u"fail"_s},
+                                                                            {u"message"_s, u"주소 없음"_s},
+                                                                            {u"ukey"_s, u"1"_s}}}}})
+                                     << u"fail|주소 없음|||||||||||1|||$"_s;
     {
         // Numbers, null and booleans read as their JSON text.
         QJsonObject e = gatewayElement(u"1"_s);
@@ -145,16 +147,16 @@ void tst_HD_ZUDORMain::gatewaySingle_data()
     }
     QTest::newRow("refused as a whole")
         << jsonAnswer({{u"status"_s, u"fail"_s}, {u"message"_s, u"인증 실패"_s}}) << u"DONOT|인증 실패|"_s;
-    QTest::newRow("empty list") << jsonAnswer({{u"status"_s, u"success"_s}, {u"address_list"_s, QJsonArray{}}})
+    QTest::newRow("empty list") << jsonAnswer(
+                                       {{u"status"_s, u"success"_s}, {u"address_list"_s, QJsonArray{}}})
                                 << QString();
-    QTest::newRow("missing dlv_msg")
-        << jsonAnswer({{u"status"_s, u"success"_s},
-                       {u"address_list"_s, QJsonArray{[] {
-                            QJsonObject e = gatewayElement(u"1"_s);
-                            e.remove(u"dlv_msg"_s);
-                            return e;
-                        }()}}})
-        << u"DONOT|Local error|"_s;
+    QTest::newRow("missing dlv_msg") << jsonAnswer({{u"status"_s, u"success"_s},
+                                                    {u"address_list"_s, QJsonArray{[] {
+                                                         QJsonObject e = gatewayElement(u"1"_s);
+                                                         e.remove(u"dlv_msg"_s);
+                                                         return e;
+                                                     }()}}})
+                                     << u"DONOT|Local error|"_s;
     QTest::newRow("element not an object")
         << jsonAnswer({{u"status"_s, u"success"_s}, {u"address_list"_s, QJsonArray{u"x"_s}}})
         << u"DONOT|Local error|"_s;
@@ -217,8 +219,9 @@ void tst_HD_ZUDORMain::gatewayBatch()
         const QJsonArray sent = requestObject(r, "windows-949").value(u"list"_s).toArray();
         for (qsizetype i = 0; i < sent.size(); ++i) {
             const QString key = sent.at(i).toObject().value(u"ukey"_s).toString();
-            list.append(i == 1 ? QJsonObject{{u"result"_s, u"fail"_s}, {u"message"_s, u"m"_s}, {u"ukey"_s, key}}
-                               : gatewayElement(key));
+            list.append(i == 1
+                            ? QJsonObject{{u"result"_s, u"fail"_s}, {u"message"_s, u"m"_s}, {u"ukey"_s, key}}
+                            : gatewayElement(key));
         }
         return jsonAnswer({{u"status"_s, u"success"_s}, {u"address_list"_s, list}});
     });
@@ -275,7 +278,8 @@ void tst_HD_ZUDORMain::relayBatchChunks()
         QJsonArray list;
         const QJsonArray sent = requestObject(r).value(u"list"_s).toArray();
         for (const QJsonValue &v : sent) {
-            list.append(QJsonObject{{u"result"_s, u"fail"_s}, {u"message"_s, v.toObject().value(u"inv_no"_s)},
+            list.append(QJsonObject{{u"result"_s, u"fail"_s},
+                                    {u"message"_s, v.toObject().value(u"inv_no"_s)},
                                     {u"user_key"_s, v.toObject().value(u"user_key"_s)}});
         }
         return jsonAnswer({{u"result"_s, u"success"_s}, {u"address_list"_s, list}});
@@ -285,16 +289,17 @@ void tst_HD_ZUDORMain::relayBatchChunks()
     const NarrowList waybills(numbered(u"w"_s, 1001));
     QElapsedTimer clock;
     clock.start();
-    const QString got =
-        fromCp949(Get_New2HDJUSOOS("ID", "", "NET", "JOB", "PICK", keys.get(), addresses.get(), waybills.get()));
+    const QString got = fromCp949(
+        Get_New2HDJUSOOS("ID", "", "NET", "JOB", "PICK", keys.get(), addresses.get(), waybills.get()));
     QVERIFY(clock.elapsed() >= 300); // a pause after each request
     const QList<Request> sent = fake.requests();
     QCOMPARE(sent.size(), 3);
     QCOMPARE(requestObject(sent.at(0)).value(u"list"_s).toArray().size(), 500);
     QCOMPARE(requestObject(sent.at(1)).value(u"list"_s).toArray().size(), 500);
     QCOMPARE(requestObject(sent.at(2)).value(u"list"_s).toArray().size(), 1);
-    QCOMPARE(requestObject(sent.at(1)).value(u"list"_s).toArray().at(0).toObject().value(u"user_key"_s).toString(),
-             u"k500"_s);
+    QCOMPARE(
+        requestObject(sent.at(1)).value(u"list"_s).toArray().at(0).toObject().value(u"user_key"_s).toString(),
+        u"k500"_s);
     const QStringList records = got.split(u'$');
     QCOMPARE(records.size(), 1002);
     QCOMPARE(records.at(1000), u"fail|w1000|||||||||||k1000||||"_s);
@@ -317,11 +322,10 @@ void tst_HD_ZUDORMain::relayBatchFailures()
         const int chunk = n++;
         if (chunk == 1)
             return jsonAnswer({{u"result"_s, u"fail"_s}, {u"message"_s, u"한도 초과"_s}});
-        return jsonAnswer(
-            {{u"result"_s, u"success"_s},
-             {u"address_list"_s, QJsonArray{QJsonObject{{u"result"_s, u"no"_s},
-                                                        {u"message"_s, QString::number(chunk)},
-                                                        {u"user_key"_s, u"k"_s}}}}});
+        return jsonAnswer({{u"result"_s, u"success"_s},
+                           {u"address_list"_s, QJsonArray{QJsonObject{{u"result"_s, u"no"_s},
+                                                                      {u"message"_s, QString::number(chunk)},
+                                                                      {u"user_key"_s, u"k"_s}}}}});
     });
     const NarrowList list(numbered(u"a"_s, 1001));
     QCOMPARE(fromCp949(Get_New2HDJUSOOS("ID", "", "NET", "J", "P", list.get(), list.get(), list.get())),
@@ -342,24 +346,26 @@ void tst_HD_ZUDORMain::gtx_data()
 {
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<QString>("expected");
-    const QJsonObject ok{{u"result"_s, u"ok"_s},    {u"message"_s, u""_s},      {u"bunruu"_s, u"B"_s},
-                         {u"dlvcde"_s, u"D"_s},     {u"kgtrcd"_s, u"K"_s},      {u"arvcde"_s, u"A"_s},
+    const QJsonObject ok{{u"result"_s, u"ok"_s},     {u"message"_s, u""_s},     {u"bunruu"_s, u"B"_s},
+                         {u"dlvcde"_s, u"D"_s},      {u"kgtrcd"_s, u"K"_s},     {u"arvcde"_s, u"A"_s},
                          {u"gudong"_s, u"종로구"_s}, {u"zipcde"_s, u"03000"_s}, {u"newzip"_s, u"03001"_s},
-                         {u"airamt"_s, u"0"_s},     {u"dooamt"_s, u"3000"_s},   {u"ukey"_s, u"1"_s}};
+                         {u"airamt"_s, u"0"_s},      {u"dooamt"_s, u"3000"_s},  {u"ukey"_s, u"1"_s}};
     QTest::newRow("ok") << jsonAnswer({{u"status"_s, u"ok"_s}, {u"list"_s, QJsonArray{ok}}})
                         << u"ok||B|D|K|A|종로구|03000|03001|0|3000|1$"_s;
     QTest::newRow("address refused keeps zip and key")
         << jsonAnswer({{u"status"_s, u"ok"_s},
-                       {u"list"_s, QJsonArray{QJsonObject{{u"result"_s, u"err"_s}, {u"message"_s, u"없음"_s},
-                                                          {u"zipcde"_s, u"9"_s}, {u"ukey"_s, u"1"_s}}}}})
+                       {u"list"_s, QJsonArray{QJsonObject{{u"result"_s, u"err"_s},
+                                                          {u"message"_s, u"없음"_s},
+                                                          {u"zipcde"_s, u"9"_s},
+                                                          {u"ukey"_s, u"1"_s}}}}})
         << u"err|없음||||||9||||1$"_s;
-    QTest::newRow("refused as a whole") << jsonAnswer({{u"status"_s, u"no"_s}, {u"message"_s, u"키 오류"_s}})
-                                        << u"DONOT|키 오류|"_s;
+    QTest::newRow("refused as a whole")
+        << jsonAnswer({{u"status"_s, u"no"_s}, {u"message"_s, u"키 오류"_s}}) << u"DONOT|키 오류|"_s;
     {
         QJsonObject e = ok;
         e.remove(u"newzip"_s);
-        QTest::newRow("missing member") << jsonAnswer({{u"status"_s, u"ok"_s}, {u"list"_s, QJsonArray{e}}})
-                                        << u"DONOT|Local error|"_s;
+        QTest::newRow("missing member")
+            << jsonAnswer({{u"status"_s, u"ok"_s}, {u"list"_s, QJsonArray{e}}}) << u"DONOT|Local error|"_s;
     }
     QTest::newRow("not an object") << Answer::text("[1,2]") << u"DONOT|Local error|"_s;
     QTest::newRow("no answer") << Answer::text("", "text/plain", 503) << u"DONOT|Server error|"_s;
@@ -412,7 +418,8 @@ void tst_HD_ZUDORMain::waybillSingle_data()
     {
         QJsonObject e = waybillElement(u"9"_s);
         e.remove(u"wbl_num"_s);
-        QTest::newRow("without wbl_num") << jsonAnswer(e) << u"OK|1|성공|"_s + kWaybillTail.chopped(7) + u"$"_s;
+        QTest::newRow("without wbl_num")
+            << jsonAnswer(e) << u"OK|1|성공|"_s + kWaybillTail.chopped(7) + u"$"_s;
         e.insert(u"wbl_num"_s, 123456);
         QTest::newRow("numeric wbl_num") << jsonAnswer(e) << u"DONOT|Local error|"_s;
         e.insert(u"wbl_num"_s, u"1"_s);
@@ -491,9 +498,11 @@ void tst_HD_ZUDORMain::waybillBatchFailures()
     const NarrowList list(numbered(u"a"_s, 150));
     int n = 0;
     fake.on("POST", AdriloTestConfig::waybillBatchPath, [&n](const Request &) {
-        return n++ == 0 ? jsonAnswer({{u"address_list"_s, QJsonArray{waybillElement(u"1"_s)}}}) : Answer::text("ERROR");
+        return n++ == 0 ? jsonAnswer({{u"address_list"_s, QJsonArray{waybillElement(u"1"_s)}}})
+                        : Answer::text("ERROR");
     });
-    QCOMPARE(QByteArray(Get_New_HJJUSOOS("C", "1", list.get(), list.get(), list.get())), "DONOT|Server error|");
+    QCOMPARE(QByteArray(Get_New_HJJUSOOS("C", "1", list.get(), list.get(), list.get())),
+             "DONOT|Server error|");
 
     n = 0;
     fake.on("POST", AdriloTestConfig::waybillBatchPath, [&n](const Request &) {
@@ -502,7 +511,8 @@ void tst_HD_ZUDORMain::waybillBatchFailures()
             e.insert(u"msg_key"_s, 7);
         return jsonAnswer({{u"address_list"_s, QJsonArray{e}}});
     });
-    QCOMPARE(QByteArray(Get_New_HJJUSOOS("C", "1", list.get(), list.get(), list.get())), "DONOT|Local error|");
+    QCOMPARE(QByteArray(Get_New_HJJUSOOS("C", "1", list.get(), list.get(), list.get())),
+             "DONOT|Local error|");
 
     // More answers than addresses sent cannot be paired.
     fake.on("POST", AdriloTestConfig::waybillBatchPath,

@@ -19,8 +19,9 @@ const QByteArray kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 QByteArray postalOk(const QByteArray &printAreaCd = "P1")
 {
-    return kXmlHead + "<result><arrCnpoNm>서울중앙</arrCnpoNm><delivPoNm>종로</delivPoNm>"
-                      "<delivAreaCd>A1</delivAreaCd><printAreaCd>" +
+    return kXmlHead +
+           "<result><arrCnpoNm>서울중앙</arrCnpoNm><delivPoNm>종로</delivPoNm>"
+           "<delivAreaCd>A1</delivAreaCd><printAreaCd>" +
            printAreaCd +
            "</printAreaCd><refineZip>03000</refineZip><courseNo>12</courseNo>"
            "<refineAddr>서울 종로구 1</refineAddr></result>";
@@ -98,14 +99,14 @@ void tst_W_PHPServer::postalSingle_data()
     }
     QTest::newRow("empty printAreaCd") << Answer::text(postalOk("")) << false << addressError;
     QTest::newRow("child holding an element") << Answer::text(postalOk("<b>P1</b>")) << false << addressError;
-    QTest::newRow("missing child")
-        << Answer::text(kXmlHead + "<result><arrCnpoNm>x</arrCnpoNm></result>") << false << addressError;
-    QTest::newRow("separators in a value")
-        << Answer::text(postalOk("P|1$")) << false << u"ok|서울중앙|종로|A1|P1|03000|12|서울 종로구 1||||0$"_s;
+    QTest::newRow("missing child") << Answer::text(kXmlHead + "<result><arrCnpoNm>x</arrCnpoNm></result>")
+                                   << false << addressError;
+    QTest::newRow("separators in a value") << Answer::text(postalOk("P|1$")) << false
+                                           << u"ok|서울중앙|종로|A1|P1|03000|12|서울 종로구 1||||0$"_s;
     QTest::newRow("service error") << Answer::text(kXmlHead + "<error><message>인증키 오류</message></error>")
                                    << false << u"error|인증키 오류||||||||||0$"_s;
-    QTest::newRow("root without declaration") << Answer::text(postalOk().mid(kXmlHead.size())) << false
-                                              << structureError;
+    QTest::newRow("root without declaration")
+        << Answer::text(postalOk().mid(kXmlHead.size())) << false << structureError;
     QTest::newRow("comment after root") << Answer::text(postalOk() + "<!-- x -->") << false << structureError;
     QTest::newRow("other root") << Answer::text(kXmlHead + "<answer/>") << false << QString();
     QTest::newRow("http 500") << Answer::text(postalOk(), "text/xml", 500) << false << structureError;
@@ -127,7 +128,8 @@ void tst_W_PHPServer::postalSingle()
     AdriloTestConfig config(fake, 1000);
     fake.on("POST", AdriloTestConfig::postalPath, answer);
 
-    const std::optional<QString> got = result(Get_POSTJUSOO("KEY", "03000", cp949(u"서울 종로구 1"_s).constData()));
+    const std::optional<QString> got =
+        result(Get_POSTJUSOO("KEY", "03000", cp949(u"서울 종로구 1"_s).constData()));
     QCOMPARE(!got.has_value(), isNull);
     if (got)
         QCOMPARE(*got, expected);
@@ -179,8 +181,8 @@ void tst_W_PHPServer::postalBatch()
                    u"error|address error||||||$"_s);
     const QList<FakeHttpService::Request> sent = fake.requests();
     QVERIFY(sent.size() >= 5);
-    QCOMPARE(sent.at(0).body, "regkey=KEY&target=delivArea&zip=00000&addr=" + a0.toPercentEncoding() +
-                                  "&mdiv=1&option=007");
+    QCOMPARE(sent.at(0).body,
+             "regkey=KEY&target=delivArea&zip=00000&addr=" + a0.toPercentEncoding() + "&mdiv=1&option=007");
     QCOMPARE(got->split(u'$').size(), 5);
 }
 
@@ -229,9 +231,10 @@ void tst_W_PHPServer::edi_data()
         << Answer::text("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
                         "<W_PHP_NTx_Get_RcvDivCd_FixCustResponse/></soap:Body></soap:Envelope>")
         << systemError;
-    QTest::newRow("fault") << Answer::text("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
-                                           "<soap:Body><soap:Fault/></soap:Body></soap:Envelope>",
-                                           "application/soap+xml", 500)
+    QTest::newRow("fault") << Answer::text(
+                                  "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+                                  "<soap:Body><soap:Fault/></soap:Body></soap:Envelope>",
+                                  "application/soap+xml", 500)
                            << systemError;
     QTest::newRow("malformed xml") << Answer::text("<soap:Envelope><soap:Body>") << systemError;
     QTest::newRow("html page") << Answer::text("<html><body>error</body></html>", "text/html") << systemError;
@@ -281,7 +284,8 @@ void tst_W_PHPServer::holderLifetimes()
     QCOMPARE(QByteArray(postal), copy);
     // Null parameters are empty texts.
     QVERIFY(Get_POSTJUSOO(nullptr, nullptr, nullptr));
-    QCOMPARE(fake.requests(AdriloTestConfig::postalPath).value(1).body, "regkey=&target=delivArea&zip=&addr=&mdiv=1&option=007");
+    QCOMPARE(fake.requests(AdriloTestConfig::postalPath).value(1).body,
+             "regkey=&target=delivArea&zip=&addr=&mdiv=1&option=007");
 }
 
 QTEST_GUILESS_MAIN(tst_W_PHPServer)

@@ -51,8 +51,8 @@ public:
         int delayMs = 0;             // wait this long before answering
         bool dropConnection = false; // close the connection instead of answering
 
-        static Answer text(const QByteArray &body, const QByteArray &contentType = "text/plain; charset=utf-8",
-                           int status = 200);
+        static Answer text(const QByteArray &body,
+                           const QByteArray &contentType = "text/plain; charset=utf-8", int status = 200);
         static Answer dropped();
         static Answer delayed(int delayMs, const QByteArray &body = {});
     };
