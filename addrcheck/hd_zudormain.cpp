@@ -37,69 +37,41 @@ struct ListFamily
     QString wholeMember; // whole-answer test: this member must equal wholeWord
     QString wholeWord;
     QString listMember;
-    QString okWord;                         // per-address test on member "result"
-    QList<std::pair<QString, bool>> fields; // member per field; true: kept in a refused address's record
+    QString okWord;     // per-address test on member "result"
+    QStringList fields; // the member of each field
+    QStringList kept;   // the members still read for a refused address; its other fields stay empty
 };
+
+// The two address-list services answer the same members but for the key and the last ones.
+QStringList addressListFields(const QString &keyMember, const QStringList &last)
+{
+    return QStringList{u"result"_s, u"message"_s,   u"tml_cd"_s,  u"tml_nm"_s,   u"city_gun_gu"_s,
+                       u"dong"_s,   u"brnshp_nm"_s, u"filt_cd"_s, u"air_fare"_s, u"ship_fare"_s,
+                       u"zip_no"_s, u"area_no"_s,   keyMember,    u"emp_nm"_s,   u"bld_annm"_s} +
+           last;
+}
 
 const ListFamily kGatewayList{u"status"_s,
                               u"success"_s,
                               u"address_list"_s,
                               u"success"_s,
-                              {{u"result"_s, true},
-                               {u"message"_s, true},
-                               {u"tml_cd"_s, false},
-                               {u"tml_nm"_s, false},
-                               {u"city_gun_gu"_s, false},
-                               {u"dong"_s, false},
-                               {u"brnshp_nm"_s, false},
-                               {u"filt_cd"_s, false},
-                               {u"air_fare"_s, false},
-                               {u"ship_fare"_s, false},
-                               {u"zip_no"_s, false},
-                               {u"area_no"_s, false},
-                               {u"ukey"_s, true},
-                               {u"emp_nm"_s, false},
-                               {u"bld_annm"_s, false},
-                               {u"dlv_msg"_s, false}}};
+                              addressListFields(u"ukey"_s, {u"dlv_msg"_s}),
+                              {u"result"_s, u"message"_s, u"ukey"_s}};
 
 const ListFamily kRelayList{u"result"_s,
                             u"success"_s,
                             u"address_list"_s,
                             u"success"_s,
-                            {{u"result"_s, true},
-                             {u"message"_s, true},
-                             {u"tml_cd"_s, false},
-                             {u"tml_nm"_s, false},
-                             {u"city_gun_gu"_s, false},
-                             {u"dong"_s, false},
-                             {u"brnshp_nm"_s, false},
-                             {u"filt_cd"_s, false},
-                             {u"air_fare"_s, false},
-                             {u"ship_fare"_s, false},
-                             {u"zip_no"_s, false},
-                             {u"area_no"_s, false},
-                             {u"user_key"_s, true},
-                             {u"emp_nm"_s, false},
-                             {u"bld_annm"_s, false},
-                             {u"dlv_able_yn"_s, false},
-                             {u"dlv_prhb_rsn"_s, false}}};
+                            addressListFields(u"user_key"_s, {u"dlv_able_yn"_s, u"dlv_prhb_rsn"_s}),
+                            {u"result"_s, u"message"_s, u"user_key"_s}};
 
 const ListFamily kGtxList{u"status"_s,
                           u"ok"_s,
                           u"list"_s,
                           u"ok"_s,
-                          {{u"result"_s, true},
-                           {u"message"_s, true},
-                           {u"bunruu"_s, false},
-                           {u"dlvcde"_s, false},
-                           {u"kgtrcd"_s, false},
-                           {u"arvcde"_s, false},
-                           {u"gudong"_s, false},
-                           {u"zipcde"_s, true},
-                           {u"newzip"_s, false},
-                           {u"airamt"_s, false},
-                           {u"dooamt"_s, false},
-                           {u"ukey"_s, true}}};
+                          {u"result"_s, u"message"_s, u"bunruu"_s, u"dlvcde"_s, u"kgtrcd"_s, u"arvcde"_s,
+                           u"gudong"_s, u"zipcde"_s, u"newzip"_s, u"airamt"_s, u"dooamt"_s, u"ukey"_s},
+                          {u"result"_s, u"message"_s, u"zipcde"_s, u"ukey"_s}};
 
 const QStringList kWaybillMembers{u"s_tml_nam"_s, u"s_tml_cod"_s, u"zip_cod"_s, u"tml_nam"_s,
                                   u"tml_cod"_s,   u"cen_nam"_s,   u"cen_cod"_s, u"pd_tim"_s,
@@ -212,8 +184,8 @@ Reading readList(const QString &answerText, const ListFamily &family)
             return {};
         const bool passed = *result == family.okWord;
         QStringList fields;
-        for (const auto &[member, kept] : family.fields) {
-            if (!passed && !kept) {
+        for (const QString &member : family.fields) {
+            if (!passed && !family.kept.contains(member)) {
                 fields.append(QString());
                 continue;
             }
