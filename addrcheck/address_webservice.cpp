@@ -98,7 +98,7 @@ ADRILO_API const char *Get_CJJUSOO(const char *customerNumber, const char *sende
         if (!answer.ok)
             return;
         const std::optional<XmlElement> response =
-            SoapEnvelope::bodyElement(answer.body, u"getAreaByValue3Response"_s);
+            SoapEnvelope::bodyElement(answer.text(), u"getAreaByValue3Response"_s);
         const XmlElement *ret = response ? response->child(u"return") : nullptr;
         if (!ret)
             return;

@@ -30,7 +30,14 @@ QString HttpAnswer::text() const
             return decoder.decode(body);
         }
     }
-    return QString::fromUtf8(body);
+    // Without a usable charset: UTF-8 when the bytes are UTF-8, else the Korean code page the
+    // services use.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString asUtf8 = utf8.decode(body);
+    if (!utf8.hasError())
+        return asUtf8;
+    QStringDecoder korean("windows-949");
+    return korean.decode(body);
 }
 
 HttpClient::HttpClient(int timeoutMs)

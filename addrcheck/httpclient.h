@@ -20,7 +20,8 @@ struct HttpAnswer
     QByteArray body;
     QByteArray contentType;
 
-    // The body as text, decoded by the answer's charset (UTF-8 when it names none or an unknown one).
+    // The body as text, decoded by the answer's charset; without one as UTF-8 when it is valid
+    // UTF-8, else as the Korean code page.
     QString text() const;
 };
 

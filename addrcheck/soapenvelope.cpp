@@ -27,7 +27,7 @@ QByteArray build(Version version, const QString &targetNamespace, const QString 
     return out;
 }
 
-std::optional<XmlElement> bodyElement(const QByteArray &answer, const QString &localName)
+std::optional<XmlElement> bodyElement(const QString &answer, const QString &localName)
 {
     const std::optional<XmlDocument> doc = XmlDocument::parse(answer);
     if (!doc || !doc->root() || doc->root()->name != u"Envelope"_s)

@@ -23,6 +23,6 @@ QByteArray build(Version version, const QString &targetNamespace, const QString 
 
 // The element of that local name directly inside the answer's Body; nothing for an unreadable
 // answer, a fault, or an answer without that element.
-std::optional<XmlElement> bodyElement(const QByteArray &answer, const QString &localName);
+std::optional<XmlElement> bodyElement(const QString &answer, const QString &localName);
 
 } // namespace SoapEnvelope

@@ -45,22 +45,23 @@ struct PostalReading
     QString record;
 };
 
-QByteArray trimmedAnswer(const QByteArray &body)
+// Spaces and control characters off both ends.
+QString trimmedAnswer(const QString &text)
 {
     qsizetype begin = 0;
-    qsizetype end = body.size();
-    while (begin < end && static_cast<unsigned char>(body.at(begin)) <= 0x20)
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 0x20)
         ++begin;
-    while (end > begin && static_cast<unsigned char>(body.at(end - 1)) <= 0x20)
+    while (end > begin && text.at(end - 1).unicode() <= 0x20)
         --end;
-    return body.mid(begin, end - begin);
+    return text.mid(begin, end - begin);
 }
 
 // batchKey: nothing for the single form, the caller's key for the batch form.
-PostalReading readPostalAnswer(const QByteArray &body, const std::optional<QString> &batchKey)
+PostalReading readPostalAnswer(const QString &answer, const std::optional<QString> &batchKey)
 {
     const bool single = !batchKey.has_value();
-    const std::optional<XmlDocument> doc = XmlDocument::parse(trimmedAnswer(body));
+    const std::optional<XmlDocument> doc = XmlDocument::parse(trimmedAnswer(answer));
     if (!doc)
         return {PostalOutcome::CallFailed, {}};
     if (doc->topLevelNodes().size() != 2 || doc->topLevelNodes().first() != u"xml"_s)
@@ -142,7 +143,7 @@ ADRILO_API const char *Get_POSTJUSOO(const char *apiKey, const char *zipCode, co
         HttpClient http(settings.timeoutMs());
         const HttpAnswer answer = http.post(settings.url(u"Postal/Url"_s), kPostalContentType,
                                             postalForm(*key, formValue(*zip), *addr));
-        reading = readPostalAnswer(answer.ok ? answer.body : QByteArray(), std::nullopt);
+        reading = readPostalAnswer(answer.ok ? answer.text() : QString(), std::nullopt);
     });
     if (reading.outcome == PostalOutcome::CallFailed)
         return nullptr;
@@ -175,7 +176,7 @@ ADRILO_API const char *Get_POSTJUSOOS(const char *apiKey, const AdriloStringList
                 result += postalBatchFailure(*itemKey);
                 continue;
             }
-            const PostalReading reading = readPostalAnswer(answer.body, *itemKey);
+            const PostalReading reading = readPostalAnswer(answer.text(), *itemKey);
             if (reading.outcome == PostalOutcome::CallFailed) {
                 failed = true;
                 return;
@@ -219,7 +220,7 @@ ADRILO_API const char *Get_DLJUSOO(const char *userId, const char *password, con
         if (!answer.ok)
             return;
         const std::optional<XmlElement> response =
-            SoapEnvelope::bodyElement(answer.body, kEdiOperation + u"Response"_s);
+            SoapEnvelope::bodyElement(answer.text(), kEdiOperation + u"Response"_s);
         if (!response)
             return;
         const XmlElement *resultElement = response->child(QString(kEdiOperation + u"Result"_s));

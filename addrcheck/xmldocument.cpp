@@ -31,13 +31,13 @@ const XmlElement *XmlDocument::elementAt(qsizetype topLevelIndex) const
     return m_hasRoot && topLevelIndex == m_rootIndex ? &m_root : nullptr;
 }
 
-std::optional<XmlDocument> XmlDocument::parse(const QByteArray &bytes)
+std::optional<XmlDocument> XmlDocument::parse(const QString &text)
 {
     XmlDocument doc;
-    if (bytes.isEmpty())
+    if (text.isEmpty())
         return doc;
 
-    QXmlStreamReader reader(bytes);
+    QXmlStreamReader reader(text);
     QList<XmlElement> stack;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {

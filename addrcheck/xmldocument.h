@@ -26,9 +26,10 @@ struct XmlElement
 class XmlDocument
 {
 public:
-    // Nothing when the bytes are not well-formed XML (or nest deeper than any answer we read).
-    // Empty bytes give an empty document.
-    static std::optional<XmlDocument> parse(const QByteArray &bytes);
+    // Nothing when the text is not well-formed XML (or nests deeper than any answer we read).
+    // Empty text gives an empty document. The text is already decoded: a declared encoding is
+    // not applied again.
+    static std::optional<XmlDocument> parse(const QString &text);
 
     // The top-level nodes in order: "xml" for the declaration, "#comment", a processing
     // instruction's target, "#doctype", or an element's qualified name.

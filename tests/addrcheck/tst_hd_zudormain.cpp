@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <vector>
@@ -129,6 +130,15 @@ void tst_HD_ZUDORMain::gatewaySingle_data()
     QTest::newRow("success") << jsonAnswer({{u"status"_s, u"success"_s},
                                             {u"address_list"_s, QJsonArray{gatewayElement(u"1"_s)}}})
                              << gatewayRecord(u"1"_s);
+    {
+        QStringEncoder euc("EUC-KR");
+        QTest::newRow("euc-kr answer")
+            << Answer::text(euc.encode(QString::fromUtf8(
+                                json({{u"status"_s, u"success"_s},
+                                      {u"address_list"_s, QJsonArray{gatewayElement(u"1"_s)}}}))),
+                            "application/json;charset=euc-kr")
+            << gatewayRecord(u"1"_s);
+    }
     QTest::newRow("address refused") << jsonAnswer({{u"status"_s, u"success"_s},
                                                     {u"address_list"_s,
                                                      QJsonArray{QJsonObject{{u"result"_s, u"fail"_s},

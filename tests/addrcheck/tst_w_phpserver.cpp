@@ -97,6 +97,13 @@ void tst_W_PHPServer::postalSingle_data()
         QTest::newRow("euc-kr answer") << Answer::text("\r\n  " + body + "\r\n", "text/xml") << false
                                        << u"ok|서울중앙|종로|A1|P1|03000|12|서울 종로구 1||||0$"_s;
     }
+    {
+        QStringEncoder euc("EUC-KR");
+        const QByteArray body =
+            euc.encode(QString::fromUtf8(postalOk()).replace(u" encoding=\"UTF-8\""_s, QString()));
+        QTest::newRow("charset from the header") << Answer::text(body, "text/xml; charset=euc-kr") << false
+                                                 << u"ok|서울중앙|종로|A1|P1|03000|12|서울 종로구 1||||0$"_s;
+    }
     QTest::newRow("empty printAreaCd") << Answer::text(postalOk("")) << false << addressError;
     QTest::newRow("child holding an element") << Answer::text(postalOk("<b>P1</b>")) << false << addressError;
     QTest::newRow("missing child") << Answer::text(kXmlHead + "<result><arrCnpoNm>x</arrCnpoNm></result>")
