@@ -84,7 +84,8 @@ HttpAnswer HttpClient::post(const QUrl &url, const QByteArray &contentType, cons
     deadline.stop();
 
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    answer.body = reply->readAll();
+    if (reply->isOpen()) // an aborted reply is closed
+        answer.body = reply->readAll();
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.ok = reply->error() == QNetworkReply::NoError && answer.status >= 200 && answer.status < 300;
     reply->deleteLater();
