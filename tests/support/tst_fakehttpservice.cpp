@@ -32,7 +32,7 @@ Reply send(const QByteArray &method, const QUrl &url, const QByteArray &body = {
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
     Reply r{reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-            reply->readAll(), reply->rawHeader("X-Answer")};
+            reply->isOpen() ? reply->readAll() : QByteArray(), reply->rawHeader("X-Answer")};
     reply->deleteLater();
     return r;
 }
