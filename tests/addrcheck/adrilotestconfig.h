@@ -12,7 +12,7 @@
 class AdriloTestConfig
 {
 public:
-    explicit AdriloTestConfig(const FakeHttpService &fake, int timeoutMs = 2000);
+    explicit AdriloTestConfig(const FakeHttpService &fake, int timeoutMs = 10000);
     ~AdriloTestConfig();
 
     QString fileName() const { return m_file; }

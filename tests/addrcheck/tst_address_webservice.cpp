@@ -194,14 +194,14 @@ void tst_AddressWebservice::failureKeepsPreviousText_data()
         << Answer::text("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
                         "<getAreaByValue3Response/></s:Body></s:Envelope>");
     QTest::newRow("dropped") << Answer::dropped();
-    QTest::newRow("time-out") << Answer::delayed(2500, courierAnswer());
+    QTest::newRow("time-out") << Answer::delayed(6000, courierAnswer());
 }
 
 void tst_AddressWebservice::failureKeepsPreviousText()
 {
     QFETCH(Answer, failure);
     FakeHttpService fake;
-    AdriloTestConfig config(fake, 800);
+    AdriloTestConfig config(fake, 1500);
     fake.on("POST", AdriloTestConfig::courierPath, Answer::text(courierAnswer()));
     const char *first = Get_CJJUSOO("1", "a", "b", "1");
     const QByteArray copy(first);

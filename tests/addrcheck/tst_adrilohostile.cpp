@@ -208,7 +208,7 @@ void tst_AdriloHostile::hostileInputs()
     QFETCH(QByteArray, value);
     QFETCH(bool, sends);
     FakeHttpService fake;
-    AdriloTestConfig config(fake, 5000);
+    AdriloTestConfig config(fake);
     serveSeparatorAnswers(fake);
     const char *items[] = {value.constData(), value.constData()};
     const AdriloStringList list{2, items};

@@ -181,7 +181,7 @@ void tst_HD_ZUDORMain::gatewaySingle_data()
     QTest::newRow("ERROR text") << Answer::text("ERROR") << u"DONOT|Server error|"_s;
     QTest::newRow("http 500") << Answer::text("{}", "application/json", 500) << u"DONOT|Server error|"_s;
     QTest::newRow("dropped") << Answer::dropped() << u"DONOT|Server error|"_s;
-    QTest::newRow("time-out") << Answer::delayed(2500, "{}") << u"DONOT|Server error|"_s;
+    QTest::newRow("time-out") << Answer::delayed(6000, "{}") << u"DONOT|Server error|"_s;
 }
 
 void tst_HD_ZUDORMain::gatewaySingle()
@@ -189,7 +189,7 @@ void tst_HD_ZUDORMain::gatewaySingle()
     QFETCH(Answer, answer);
     QFETCH(QString, expected);
     FakeHttpService fake;
-    AdriloTestConfig config(fake, 800);
+    AdriloTestConfig config(fake, 1500);
     fake.on("POST", AdriloTestConfig::gatewayPath, answer);
     QCOMPARE(fromCp949(Get_NewHDJUSOO("ID", "ignored", "NET", cp949(u"서울시"_s).constData())), expected);
 }

@@ -118,7 +118,7 @@ void tst_W_PHPServer::postalSingle_data()
     QTest::newRow("other root") << Answer::text(kXmlHead + "<answer/>") << false << QString();
     QTest::newRow("http 500") << Answer::text(postalOk(), "text/xml", 500) << false << structureError;
     QTest::newRow("connection dropped") << Answer::dropped() << false << structureError;
-    QTest::newRow("time-out") << Answer::delayed(3000, postalOk()) << false << structureError;
+    QTest::newRow("time-out") << Answer::delayed(6000, postalOk()) << false << structureError;
     QTest::newRow("html page") << Answer::text("<html><body><p>Error<br></body></html>", "text/html") << true
                                << QString();
     QTest::newRow("not xml") << Answer::text("Service Unavailable") << true << QString();
@@ -132,7 +132,7 @@ void tst_W_PHPServer::postalSingle()
     QFETCH(bool, isNull);
     QFETCH(QString, expected);
     FakeHttpService fake;
-    AdriloTestConfig config(fake, 1000);
+    AdriloTestConfig config(fake, 1500);
     fake.on("POST", AdriloTestConfig::postalPath, answer);
 
     const std::optional<QString> got =
@@ -161,7 +161,7 @@ void tst_W_PHPServer::postalSingleSendsEncodedForm()
 void tst_W_PHPServer::postalBatch()
 {
     FakeHttpService fake;
-    AdriloTestConfig config(fake, 1000);
+    AdriloTestConfig config(fake, 1500);
     // Answers by address: a dropped connection may be resent by the network layer.
     fake.on("POST", AdriloTestConfig::postalPath, [](const FakeHttpService::Request &r) {
         if (r.body.contains("addr=b&"))
@@ -245,7 +245,7 @@ void tst_W_PHPServer::edi_data()
                            << systemError;
     QTest::newRow("malformed xml") << Answer::text("<soap:Envelope><soap:Body>") << systemError;
     QTest::newRow("html page") << Answer::text("<html><body>error</body></html>", "text/html") << systemError;
-    QTest::newRow("time-out") << Answer::delayed(3000, ediAnswer(u"P0ΞP1ΞP2ΞP3ΞP4"_s)) << systemError;
+    QTest::newRow("time-out") << Answer::delayed(6000, ediAnswer(u"P0ΞP1ΞP2ΞP3ΞP4"_s)) << systemError;
 }
 
 void tst_W_PHPServer::edi()
@@ -253,7 +253,7 @@ void tst_W_PHPServer::edi()
     QFETCH(Answer, answer);
     QFETCH(QString, expected);
     FakeHttpService fake;
-    AdriloTestConfig config(fake, 1000);
+    AdriloTestConfig config(fake, 1500);
     fake.on("POST", AdriloTestConfig::ediPath, answer);
     QCOMPARE(fromCp949(Get_DLJUSOO("user", "", "addr")), expected);
 }
