@@ -28,11 +28,11 @@ echo "demo: logins are listed in db/demo/README.md (password demo1234!)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
   if command -v xvfb-run >/dev/null 2>&1; then
     echo "demo: no display here; running the program on a virtual screen (xvfb-run). Close it with Ctrl+C."
-    xvfb-run -a -s "-screen 0 1600x1000x24" "$build/shell/ParvexPrj" "${args[@]}"
+    xvfb-run -a -s "-screen 0 1600x1000x24" "$build/bin/ParvexPrj" "${args[@]}"
   else
     echo "demo: no display (DISPLAY is not set) and xvfb-run is not installed: the program needs a screen." >&2
     exit 1
   fi
 else
-  "$build/shell/ParvexPrj" "${args[@]}"
+  "$build/bin/ParvexPrj" "${args[@]}"
 fi

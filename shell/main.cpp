@@ -1,3 +1,4 @@
+#include "adrilobinding.h"
 #include "tfkdm.h"
 #include "tflm0002.h"
 
@@ -16,6 +17,14 @@ int main(int argc, char **argv)
     if (args.size() < 2 || args.at(1).toUpper() != u"START"_s) {
         QMessageBox::information(nullptr, u"파벡스 시스템"_s, u"  실행할 수 없는 파일입니다."_s);
         return 0;
+    }
+
+    // The address-check library is bound at load: without it or one of its
+    // exports the program does not start.
+    QString bindError;
+    if (!AdriloBinding::bind(&bindError)) {
+        QMessageBox::critical(nullptr, u"파벡스 시스템"_s, bindError);
+        return 1;
     }
 
     TfKDM kdm;

@@ -1,0 +1,83 @@
+#include "adrilobinding.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+AdriloBinding::Exports g_exports;
+bool g_bound = false;
+
+template <typename Fn> bool resolve(QLibrary &library, const char *name, Fn &target, QString *errorMessage)
+{
+    target = reinterpret_cast<Fn>(library.resolve(name));
+    if (target)
+        return true;
+    if (errorMessage) {
+        *errorMessage =
+            u"주소 확인 라이브러리(%1)에 %2 함수가 없습니다.\n프로그램을 다시 설치하여 주세요."_s.arg(
+                library.fileName(), QString::fromLatin1(name));
+    }
+    return false;
+}
+
+} // namespace
+
+bool AdriloBinding::bind(QString *errorMessage, const QString &fileName)
+{
+    if (g_bound)
+        return true;
+    // Never unloaded: the bound functions and the texts they return must stay valid.
+    static QLibrary library;
+    QStringList candidates;
+    if (!fileName.isEmpty()) {
+        candidates << fileName;
+    } else {
+        if (QCoreApplication::instance())
+            candidates << QCoreApplication::applicationDirPath() + u"/Adrilo"_s;
+        candidates << u"Adrilo"_s;
+    }
+    bool loaded = false;
+    for (const QString &candidate : std::as_const(candidates)) {
+        library.setFileName(candidate);
+        if (library.load()) {
+            loaded = true;
+            break;
+        }
+    }
+    if (!loaded) {
+        if (errorMessage) {
+            *errorMessage =
+                u"주소 확인 라이브러리(%1)를 불러올 수 없습니다.\n프로그램을 다시 설치하여 주세요."_s.arg(
+                    candidates.first());
+        }
+        return false;
+    }
+    Exports e;
+    const bool ok = resolve(library, "Get_POSTJUSOO", e.Get_POSTJUSOO, errorMessage) &&
+                    resolve(library, "Get_CJJUSOO", e.Get_CJJUSOO, errorMessage) &&
+                    resolve(library, "Get_DLJUSOO", e.Get_DLJUSOO, errorMessage) &&
+                    resolve(library, "Get_NewHDJUSOO", e.Get_NewHDJUSOO, errorMessage) &&
+                    resolve(library, "Get_NewHDJUSOOS", e.Get_NewHDJUSOOS, errorMessage) &&
+                    resolve(library, "Get_HJJUSOOS", e.Get_HJJUSOOS, errorMessage);
+    if (!ok) {
+        library.unload();
+        return false;
+    }
+    g_exports = e;
+    g_bound = true;
+    return true;
+}
+
+bool AdriloBinding::isBound()
+{
+    return g_bound;
+}
+
+const AdriloBinding::Exports &AdriloBinding::exports()
+{
+    Q_ASSERT(g_bound);
+    return g_exports;
+}

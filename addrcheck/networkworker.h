@@ -1,0 +1,17 @@
+#pragma once
+
+// The library's own thread for network work. Callers block on it without running an event loop of
+// their own, so a waiting call never re-enters the caller's event handlers, and a caller without a
+// Qt event loop (or without Qt at all) works the same way.
+//
+// With a QCoreApplication in the process the thread is a QThread, stopped when the application
+// object goes away. Without one the thread creates the library's own QCoreApplication and runs it
+// until the library is unloaded.
+
+#include <functional>
+
+class NetworkWorker
+{
+public:
+    static void run(const std::function<void()> &job);
+};

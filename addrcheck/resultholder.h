@@ -1,0 +1,24 @@
+#pragma once
+
+// The last result of one group of exports, handed to the caller as narrow text. The text stays
+// valid until the group's next call or until the library is unloaded.
+
+#include <QByteArray>
+#include <QString>
+
+#include <mutex>
+
+class ResultHolder
+{
+public:
+    // Held for a whole export call: calls of one group never overlap.
+    std::unique_lock<std::mutex> lockCall() { return std::unique_lock(m_callMutex); }
+
+    void clear() { m_text.clear(); }
+    const char *store(const QString &result);
+    const char *text() const { return m_text.constData(); }
+
+private:
+    std::mutex m_callMutex;
+    QByteArray m_text;
+};

@@ -1,0 +1,43 @@
+#include "resultrecord.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ResultRecord {
+
+QString field(const QString &value)
+{
+    QString cleaned = value;
+    cleaned.remove(u'|');
+    cleaned.remove(u'$');
+    return cleaned;
+}
+
+QString record(const QStringList &fields, bool endMark)
+{
+    QString out;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += u'|';
+        out += field(fields.at(i));
+    }
+    if (endMark)
+        out += u'$';
+    return out;
+}
+
+QString donot(const QString &message)
+{
+    return u"DONOT|"_s + field(message) + u'|';
+}
+
+QString serverError()
+{
+    return u"DONOT|Server error|"_s;
+}
+
+QString localError()
+{
+    return u"DONOT|Local error|"_s;
+}
+
+} // namespace ResultRecord
