@@ -47,15 +47,16 @@ public:
     void gm_VTRANS_Start();
     bool gm_VTRANS_End(bool ainput);
     void gm_VTRANS_Row_End();
-    void gm_VLOCK_Start(const QString &aTable);
+    // True when the lock is held; on failure db_Lock is left disconnected.
+    bool gm_VLOCK_Start(const QString &aTable);
     void gm_VLOCK_End();
     static QString gm_sha256(const QString &astr);
     static QString gm_db_replacestr(const QString &astr);
     bool KDM_Open();
 
-    // Formats a date-time with the system's format letters (Y M D H N S, ':'
-    // the time separator), as gm_Rtn_SysDateTime does with the server's clock.
-    static QString formatDateTime(const QDateTime &value, const QString &format);
+    // Points both connections at their services with the installation's
+    // credentials (the login replaces the data-service URI later).
+    void applyInstallationConfig();
 
 private:
     void DataModuleCreate();

@@ -1,0 +1,196 @@
+#include "tremotedbdatabase.h"
+
+#include "rdbproto/rdbproto.h"
+#include "rdbresultset.h"
+#include "rdbtransport.h"
+
+#include <QHostAddress>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+TRemoteDBDatabase::TRemoteDBDatabase(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TRemoteDBDatabase::~TRemoteDBDatabase()
+{
+    if (Connected())
+        Disconnect();
+}
+
+void TRemoteDBDatabase::setServerUri(const QString &uri)
+{
+    if (uri == m_serverUri)
+        return;
+    m_serverUri = uri;
+    resetTransport();
+}
+
+void TRemoteDBDatabase::setUserName(const QString &name)
+{
+    m_userName = name;
+}
+
+void TRemoteDBDatabase::setPassword(const QString &password)
+{
+    m_password = password;
+}
+
+void TRemoteDBDatabase::resetTransport()
+{
+    if (m_transport)
+        m_transport->close();
+    m_transport.reset();
+}
+
+bool TRemoteDBDatabase::Connect()
+{
+    if (Connected())
+        return true;
+    QByteArray body;
+    return request(char(rdbproto::Op::Connect), QByteArray(), body);
+}
+
+void TRemoteDBDatabase::Disconnect()
+{
+    if (!Connected())
+        return;
+    QByteArray body;
+    const RdbError keep = m_lastError;
+    request(char(rdbproto::Op::Disconnect), QByteArray(), body);
+    m_lastError = keep;
+    m_instanceId.clear();
+}
+
+bool TRemoteDBDatabase::setConnected(bool on)
+{
+    if (on)
+        return Connect();
+    Disconnect();
+    return true;
+}
+
+bool TRemoteDBDatabase::BeginTransaction()
+{
+    RdbResultSet unused;
+    return run(u"START TRANSACTION"_s, false, unused);
+}
+
+bool TRemoteDBDatabase::Commit()
+{
+    RdbResultSet unused;
+    return run(u"COMMIT"_s, false, unused);
+}
+
+bool TRemoteDBDatabase::Rollback()
+{
+    RdbResultSet unused;
+    return run(u"ROLLBACK"_s, false, unused);
+}
+
+bool TRemoteDBDatabase::run(const QString &sql, bool wantRows, RdbResultSet &out)
+{
+    out.clear();
+    const QByteArray text = sql.toUtf8();
+    const rdbproto::Op op = wantRows ? rdbproto::Op::Query : rdbproto::Op::Exec;
+    const std::string payload = rdbproto::encodeRequest(op, std::string_view(text.constData(), text.size()));
+    QByteArray body;
+    if (!request(char(op), QByteArray(payload.data(), qsizetype(payload.size())), body))
+        return false;
+    if (wantRows) {
+        QString err;
+        if (!out.load(std::move(body), err)) {
+            m_lastError = {RdbErrorKind::Service, 0, u"잘못된 결과를 받았습니다: %1"_s.arg(err)};
+            return false;
+        }
+        return true;
+    }
+    std::uint64_t affected = 0, insertId = 0;
+    std::uint32_t warnings = 0;
+    std::string err;
+    if (!rdbproto::parseExecResult(std::string_view(body.constData(), body.size()), affected, insertId, warnings,
+                                   err)) {
+        m_lastError = {RdbErrorKind::Service, 0, u"잘못된 결과를 받았습니다: %1"_s.arg(QString::fromStdString(err))};
+        return false;
+    }
+    out.affectedRows = qint64(affected);
+    out.insertId = qint64(insertId);
+    return true;
+}
+
+bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &body)
+{
+    m_lastError = {};
+    const QUrl url(m_serverUri);
+    if (!url.isValid() || url.scheme().compare(u"http"_s, Qt::CaseInsensitive) != 0 || url.host().isEmpty()) {
+        m_lastError = {RdbErrorKind::Connection, 0, u"서버 주소가 올바르지 않습니다: %1"_s.arg(m_serverUri)};
+        return false;
+    }
+    if (!m_transport)
+        m_transport = std::make_unique<RdbTransport>(url.host(), quint16(url.port(80)));
+    if (!m_compressionSet) {
+        const QHostAddress addr(url.host());
+        m_compression = !(addr.isLoopback() || url.host().compare(u"localhost"_s, Qt::CaseInsensitive) == 0);
+        m_compressionSet = true;
+    }
+
+    QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
+    if (target.isEmpty())
+        target = "/";
+    if (url.hasQuery())
+        target += '?' + url.query(QUrl::FullyEncoded).toUtf8();
+
+    QList<QPair<QByteArray, QByteArray>> headers;
+    headers.reserve(6);
+    headers.append({QByteArray("Authorization"), "Basic " + (m_userName + u':' + m_password).toUtf8().toBase64()});
+    headers.append({QByteArray(rdbproto::kHeaderProtocol), QByteArray::number(rdbproto::kVersion)});
+    headers.append({QByteArray("Content-Type"), QByteArray(rdbproto::kContentType)});
+    if (!m_clientId.isEmpty())
+        headers.append({QByteArray(rdbproto::kHeaderClient), m_clientId.toUtf8().toPercentEncoding()});
+    if (!m_instanceId.isEmpty())
+        headers.append({QByteArray(rdbproto::kHeaderInstance), m_instanceId.toLatin1()});
+    if (m_compression)
+        headers.append({QByteArray("Accept-Encoding"), QByteArray("deflate")});
+
+    QByteArray reqBody;
+    if (payload.isEmpty())
+        reqBody = QByteArray(1, op);
+    else
+        reqBody = payload;
+
+    HttpResponse resp;
+    QString err;
+    if (!m_transport->post(target, headers, reqBody, m_requestTimeout * 1000, resp, err)) {
+        m_lastError = {RdbErrorKind::Connection, 0, err};
+        return false;
+    }
+
+    const QByteArray instance = resp.header("x-parvex-instance");
+    if (resp.status == 410 || (op == char(rdbproto::Op::Disconnect) && resp.status == 200))
+        m_instanceId.clear();
+    else if (!instance.isEmpty())
+        m_instanceId = QString::fromLatin1(instance);
+
+    if (resp.header("content-encoding") == "deflate") {
+        std::string inflated;
+        if (!rdbproto::inflate(std::string_view(resp.body.constData(), resp.body.size()), inflated,
+                               std::size_t(RdbTransport::kMaxBody))) {
+            m_lastError = {RdbErrorKind::Service, 0, u"압축된 결과를 풀 수 없습니다."_s};
+            return false;
+        }
+        resp.body = QByteArray(inflated.data(), qsizetype(inflated.size()));
+    }
+
+    if (resp.status != 200) {
+        const QString message = QString::fromUtf8(resp.body);
+        if (resp.status == 422)
+            m_lastError = {RdbErrorKind::Sql, resp.header("x-parvex-error-code").toInt(), message};
+        else
+            m_lastError = {RdbErrorKind::Service, resp.status, message.isEmpty() ? u"HTTP %1"_s.arg(resp.status) : message};
+        return false;
+    }
+    body = std::move(resp.body);
+    return true;
+}

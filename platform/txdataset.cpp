@@ -1,0 +1,259 @@
+#include "txdataset.h"
+
+#include "sqlquote.h"
+#include "tremotedbdatabase.h"
+
+using namespace Qt::StringLiterals;
+
+QByteArrayView TXField::raw() const
+{
+    if (!isValid() || m_row < 0 || m_row >= m_set->rowCount())
+        return {};
+    return m_set->bytes(m_row, m_col);
+}
+
+QString TXField::FieldName() const
+{
+    return isValid() ? m_set->names.value(m_col) : QString();
+}
+
+RdbFieldType TXField::DataType() const
+{
+    return isValid() ? m_set->columns[std::size_t(m_col)].type : RdbFieldType::String;
+}
+
+bool TXField::IsNull() const
+{
+    if (!isValid() || m_row < 0 || m_row >= m_set->rowCount())
+        return true;
+    return m_set->cell(m_row, m_col).null;
+}
+
+QString TXField::AsString() const
+{
+    const QByteArrayView v = raw();
+    return v.isEmpty() ? QString() : QString::fromUtf8(v);
+}
+
+qint64 TXField::AsInteger() const
+{
+    bool ok = false;
+    const QByteArrayView v = raw();
+    qint64 n = QByteArray::fromRawData(v.data(), v.size()).trimmed().toLongLong(&ok);
+    if (ok)
+        return n;
+    // Decimal and float columns read as their integer part.
+    const double d = QByteArray::fromRawData(v.data(), v.size()).trimmed().toDouble(&ok);
+    return ok ? qint64(d) : 0;
+}
+
+double TXField::AsFloat() const
+{
+    const QByteArrayView v = raw();
+    bool ok = false;
+    const double d = QByteArray::fromRawData(v.data(), v.size()).trimmed().toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+QDateTime TXField::AsDateTime() const
+{
+    const QString s = AsString().trimmed();
+    if (s.isEmpty())
+        return {};
+    QDateTime dt = QDateTime::fromString(s.left(19), u"yyyy-MM-dd HH:mm:ss"_s);
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(s.left(10), u"yyyy-MM-dd"_s);
+        if (d.isValid())
+            dt = QDateTime(d, QTime(0, 0));
+    }
+    if (!dt.isValid()) {
+        const QTime t = QTime::fromString(s.left(8), u"HH:mm:ss"_s);
+        if (t.isValid())
+            dt = QDateTime(QDate(1899, 12, 30), t);
+    }
+    return dt;
+}
+
+QByteArray TXField::AsBytes() const
+{
+    const QByteArrayView v = raw();
+    return QByteArray(v.data(), v.size());
+}
+
+QVariant TXField::Value() const
+{
+    if (IsNull())
+        return {};
+    switch (DataType()) {
+    case RdbFieldType::Integer: return AsInteger();
+    case RdbFieldType::Float:
+    case RdbFieldType::Decimal: return AsFloat();
+    case RdbFieldType::Date:
+    case RdbFieldType::DateTime: return AsDateTime();
+    case RdbFieldType::Blob: return AsBytes();
+    default: return AsString();
+    }
+}
+
+TXDataset::TXDataset(TRemoteDBDatabase *database)
+    : m_db(database)
+{
+}
+
+TXDataset::~TXDataset() = default;
+
+void TXDataset::setSQL(const QString &sql)
+{
+    m_sql = sql;
+}
+
+void TXDataset::setParam(const QString &name, const QVariant &value)
+{
+    m_params.insert(name.toUpper(), value);
+}
+
+void TXDataset::Close()
+{
+    m_active = false;
+    m_set.clear();
+    m_row = 0;
+}
+
+bool TXDataset::Open()
+{
+    Close();
+    if (!run(true))
+        return false;
+    m_active = true;
+    m_row = 0;
+    return true;
+}
+
+bool TXDataset::ExecSQL()
+{
+    Close();
+    return run(false);
+}
+
+bool TXDataset::run(bool wantRows)
+{
+    m_error.clear();
+    m_errorCode = 0;
+    if (!m_db) {
+        m_error = u"데이터베이스가 지정되지 않았습니다."_s;
+        return false;
+    }
+    const QString sql = preparedSql();
+    if (sql.isNull()) {
+        return false;
+    }
+    if (!m_db->run(sql, wantRows, m_set)) {
+        m_error = m_db->lastErrorText();
+        m_errorCode = m_db->lastError().code;
+        m_set.clear();
+        return false;
+    }
+    return true;
+}
+
+static QString paramLiteral(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return u"NULL"_s;
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime: return sqlQuote(v.toDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    case QMetaType::QDate: return sqlQuote(v.toDate().toString(u"yyyy-MM-dd"_s));
+    case QMetaType::QTime: return sqlQuote(v.toTime().toString(u"HH:mm:ss"_s));
+    case QMetaType::Bool: return v.toBool() ? u"1"_s : u"0"_s;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return QString::number(v.toLongLong());
+    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 17);
+    default: return sqlQuote(v.toString());
+    }
+}
+
+QString TXDataset::preparedSql() const
+{
+    if (m_params.isEmpty())
+        return m_sql;
+    QString out;
+    out.reserve(m_sql.size() + 32 * m_params.size());
+    const qsizetype n = m_sql.size();
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = m_sql.at(i);
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            // Copy a quoted string or name through, with its escapes.
+            out += c;
+            for (++i; i < n; ++i) {
+                const QChar d = m_sql.at(i);
+                out += d;
+                if (d == u'\\' && c != u'`' && i + 1 < n) {
+                    out += m_sql.at(++i);
+                } else if (d == c) {
+                    if (i + 1 < n && m_sql.at(i + 1) == c) {
+                        out += m_sql.at(++i);
+                    } else {
+                        break;
+                    }
+                }
+            }
+            continue;
+        }
+        if (c == u'-' && i + 1 < n && m_sql.at(i + 1) == u'-') {
+            const qsizetype end = m_sql.indexOf(u'\n', i);
+            const qsizetype stop = end < 0 ? n : end;
+            out += QStringView(m_sql).mid(i, stop - i);
+            i = stop - 1;
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && m_sql.at(i + 1) == u'*') {
+            const qsizetype end = m_sql.indexOf(u"*/"_s, i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            out += QStringView(m_sql).mid(i, stop - i);
+            i = stop - 1;
+            continue;
+        }
+        if (c == u':' && i + 1 < n && isNameChar(m_sql.at(i + 1)) && !(i > 0 && (isNameChar(m_sql.at(i - 1)) || m_sql.at(i - 1) == u':'))) {
+            qsizetype j = i + 1;
+            while (j < n && isNameChar(m_sql.at(j)))
+                ++j;
+            const QString name = m_sql.mid(i + 1, j - i - 1).toUpper();
+            const auto it = m_params.constFind(name);
+            if (it != m_params.constEnd()) {
+                out += paramLiteral(it.value());
+                i = j - 1;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString TXDataset::FieldNameAt(int index) const
+{
+    return m_active ? m_set.names.value(index) : QString();
+}
+
+int TXDataset::FindField(const QString &name) const
+{
+    return m_active ? m_set.find(name) : -1;
+}
+
+TXField TXDataset::FieldByName(const QString &name) const
+{
+    return TXField(&m_set, m_row, FindField(name));
+}
+
+TXField TXDataset::Fields(int index) const
+{
+    return TXField(&m_set, m_row, (m_active && index >= 0 && index < m_set.columnCount()) ? index : -1);
+}
+
+TXField TXDataset::FieldAt(int row, const QString &name) const
+{
+    return TXField(&m_set, row, FindField(name));
+}

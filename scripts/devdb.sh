@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Starts or stops a private MariaDB (own data folder and socket, no system
+# service) and a parvex-dbserver in front of it, both on loopback only.
+#
+#   devdb.sh start DIR [--demo] [--port N] [--idle S]
+#   devdb.sh stop DIR
+#
+# start writes DIR/parvex.ini (the client configuration for this server) and
+# DIR/env.ini (what the test harness needs). --demo loads schema and demo data
+# into the databases parvex and NORLIK_PDADB; without it (the tests) each test
+# creates its own databases, named tst_*.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cmd=${1:-}; dir=${2:-}
+[ -n "$cmd" ] && [ -n "$dir" ] || { echo "usage: $0 start|stop DIR [--demo] [--port N] [--idle S]" >&2; exit 2; }
+shift 2
+demo=0; port=0; idle=600
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --demo) demo=1 ;;
+    --port) port=$2; shift ;;
+    --idle) idle=$2; shift ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+
+stop_pid() {
+  local f=$1
+  [ -f "$f" ] || return 0
+  local pid; pid=$(cat "$f")
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -f "$f"
+}
+
+if [ "$cmd" = stop ]; then
+  stop_pid "$dir/dbserver.pid"
+  stop_pid "$dir/mariadb.pid"
+  [ -f "$dir/sockdir" ] && rm -rf "$(cat "$dir/sockdir")" "$dir/sockdir"
+  exit 0
+fi
+[ "$cmd" = start ] || { echo "unknown command $cmd" >&2; exit 2; }
+
+"$0" stop "$dir" >/dev/null 2>&1 || true
+
+dbserver=${PARVEX_DBSERVER:-${PARVEX_BUILD_DIR:-$root/build}/dbserver/parvex-dbserver}
+[ -x "$dbserver" ] || { echo "devdb: $dbserver not built" >&2; exit 1; }
+for t in mariadb-install-db mariadbd mariadb; do
+  command -v $t >/dev/null 2>&1 || [ -x /usr/sbin/$t ] || { echo "devdb: $t missing (scripts/deps.sh)" >&2; exit 1; }
+done
+mariadbd=$(command -v mariadbd || echo /usr/sbin/mariadbd)
+
+# Unix sockets have a short path limit; keep the socket in a short folder.
+sockdir=$(mktemp -d /tmp/parvexdb.XXXXXX)
+echo "$sockdir" > "$dir/sockdir"
+sock=$sockdir/mysql.sock
+data=$dir/data
+userflag=()
+[ "$(id -u)" -eq 0 ] && userflag=(--user=root)
+
+rm -rf "$data"
+mariadb-install-db --no-defaults --datadir="$data" "${userflag[@]}" \
+  --auth-root-authentication-method=normal --skip-test-db --lower-case-table-names=1 \
+  > "$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
+
+"$mariadbd" --no-defaults --datadir="$data" --socket="$sock" --skip-networking \
+  "${userflag[@]}" --skip-log-bin --lower-case-table-names=1 \
+  --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
+  --sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION \
+  --max-connections=2000 --innodb-buffer-pool-size=256M \
+  --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 \
+  --pid-file="$dir/mariadb.pid" --log-error="$dir/mariadb.err" > /dev/null 2>&1 &
+for _ in $(seq 1 300); do
+  [ -S "$sock" ] && mariadb --no-defaults --socket="$sock" -uroot -e 'select 1' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+mariadb --no-defaults --socket="$sock" -uroot -e 'select 1' >/dev/null 2>&1 || { echo "devdb: MariaDB did not start" >&2; cat "$dir/mariadb.err" >&2; exit 1; }
+
+mysql() { mariadb --no-defaults --socket="$sock" -uroot "$@"; }
+if [ "$demo" = 1 ]; then
+  mysql -e "CREATE DATABASE parvex CHARACTER SET utf8mb4; CREATE DATABASE NORLIK_PDADB CHARACTER SET utf8mb4;"
+  for f in "$root"/db/schema/main/*.sql; do [ -f "$f" ] && mysql parvex < "$f"; done
+  for f in "$root"/db/schema/pdadb/*.sql; do [ -f "$f" ] && mysql NORLIK_PDADB < "$f"; done
+  for f in "$root"/db/demo/*.sql; do [ -f "$f" ] && mysql parvex < "$f"; done
+  testprefix=""
+else
+  # The test harness connects here first to create each test's own databases.
+  mysql -e "CREATE DATABASE tst_admin CHARACTER SET utf8mb4;"
+  testprefix="tst_"
+fi
+
+lockwait=50
+[ "$demo" = 1 ] || lockwait=20
+rm -f "$dir/port"
+sed -e "s|@SOCKET@|$sock|" -e "s|@PORT@|$port|" -e "s|@PORTFILE@|$dir/port|" -e "s|@IDLE@|$idle|" \
+    -e "s|@LOCKWAIT@|$lockwait|" -e "s|@TESTPREFIX@|$testprefix|" \
+    "$root/config/dbserver.ini.in" > "$dir/dbserver.ini"
+"$dbserver" --config "$dir/dbserver.ini" > "$dir/dbserver.log" 2>&1 &
+echo $! > "$dir/dbserver.pid"
+for _ in $(seq 1 100); do [ -s "$dir/port" ] && break; sleep 0.05; done
+[ -s "$dir/port" ] || { echo "devdb: parvex-dbserver did not start" >&2; cat "$dir/dbserver.log" >&2; exit 1; }
+port=$(cat "$dir/port")
+
+sed -e "s|^DataServiceUri=.*|DataServiceUri=http://127.0.0.1:$port/PARVEX/Server1|" \
+    -e "s|^LockServiceUri=.*|LockServiceUri=http://127.0.0.1:$port/PARVEX/LockServer|" \
+    "$root/config/parvex.ini" > "$dir/parvex.ini"
+cat > "$dir/env.ini" <<ENV
+[env]
+port=$port
+socket=$sock
+client_config=$dir/parvex.ini
+dbserver=$dbserver
+dbserver_config=$dir/dbserver.ini
+source_dir=$root
+ENV
+echo "devdb: MariaDB on $sock, parvex-dbserver on 127.0.0.1:$port"

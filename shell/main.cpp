@@ -1,0 +1,28 @@
+#include "tfkdm.h"
+#include "tflm0002.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"파벡스택배정보시스템"_s);
+    QApplication::setApplicationDisplayName(u"파벡스택배정보시스템"_s);
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2 || args.at(1).toUpper() != u"START"_s) {
+        QMessageBox::information(nullptr, u"파벡스 시스템"_s, u"  실행할 수 없는 파일입니다."_s);
+        return 0;
+    }
+
+    TfKDM kdm;
+    fKDM = &kdm;
+    TfLM0002 mainForm;
+    mainForm.show();
+    const int rc = app.exec();
+    fKDM = nullptr;
+    return rc;
+}

@@ -1,0 +1,171 @@
+#include "tfkdm.h"
+
+#include "installationconfig.h"
+#include "lib_norlik.h"
+#include "sqlquote.h"
+#include "sysutils.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+TfKDM *fKDM = nullptr;
+
+TfKDM::TfKDM(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(u"fKDM"_s);
+    db = new TRemoteDBDatabase(this);
+    db->setObjectName(u"db"_s);
+    db_Lock = new TRemoteDBDatabase(this);
+    db_Lock->setObjectName(u"db_Lock"_s);
+
+    comquery = new TXDataset(db);
+    execqry = new TXDataset(db);
+    KeyQry = new TXDataset(db);
+    Inc_KeyQry = new TXDataset(db);
+    transquery = new TXDataset(db);
+    qry = new TXDataset(db);
+    qry1 = new TXDataset(db);
+    qry2 = new TXDataset(db);
+    qry_L101 = new TXDataset(db);
+    LockQuery = new TXDataset(db_Lock);
+    comQry = new TXDataset(db_Lock);
+
+    applyInstallationConfig();
+    DataModuleCreate();
+}
+
+TfKDM::~TfKDM()
+{
+    for (TXDataset *q : {comquery, execqry, KeyQry, Inc_KeyQry, transquery, qry, qry1, qry2, qry_L101, LockQuery,
+                         comQry})
+        delete q;
+    if (fKDM == this)
+        fKDM = nullptr;
+}
+
+void TfKDM::applyInstallationConfig()
+{
+    const InstallationConfig &cfg = InstallationConfig::instance();
+    const QString user = cfg.value(u"RemoteDB/UserName"_s);
+    const QString password = cfg.value(u"RemoteDB/Password"_s);
+    const int timeout = cfg.intValue(u"RemoteDB/RequestTimeout"_s, 120);
+    const QString compression = cfg.value(u"RemoteDB/Compression"_s, u"auto"_s).toLower();
+    for (TRemoteDBDatabase *c : {db, db_Lock}) {
+        c->setUserName(user);
+        c->setPassword(password);
+        c->setRequestTimeout(timeout);
+        if (compression == u"on"_s || compression == u"off"_s)
+            c->setCompression(compression == u"on"_s);
+    }
+    db->setServerUri(cfg.value(u"RemoteDB/DataServiceUri"_s));
+    db_Lock->setServerUri(cfg.value(u"RemoteDB/LockServiceUri"_s));
+}
+
+void TfKDM::DataModuleCreate()
+{
+    FormatSettings::DateSeparator = u'-';
+    FormatSettings::ShortDateFormat = u"yyyy-mm-dd"_s;
+}
+
+QString TfKDM::gm_Rtn_SysDateTime(const QString &strFormat)
+{
+    comquery->setSQL(u"select now()"_s);
+    if (!comquery->Open() || comquery->IsEmpty())
+        return {};
+    const QDateTime now = comquery->Fields(0).AsDateTime();
+    comquery->Close();
+    if (!now.isValid())
+        return {};
+    return FormatDateTime(strFormat, now);
+}
+
+QString TfKDM::gm_Rtn_ResultString(const QString &strSQL)
+{
+    comquery->setSQL(strSQL);
+    if (!comquery->Open())
+        return {};
+    const QString value = comquery->IsEmpty() ? QString() : comquery->Fields(0).AsString();
+    comquery->Close();
+    return value;
+}
+
+int TfKDM::gm_Rtn_MaxCount(const QString &strSQL)
+{
+    comquery->setSQL(strSQL);
+    if (!comquery->Open())
+        return -1;
+    const QString text = comquery->IsEmpty() ? QString() : comquery->Fields(0).AsString();
+    comquery->Close();
+    if (text.isEmpty())
+        return 1;
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
+void TfKDM::gm_VTRANS_Start()
+{
+    execqry->setSQL(u"begin"_s);
+    (void)execqry->ExecSQL();
+}
+
+bool TfKDM::gm_VTRANS_End(bool ainput)
+{
+    execqry->setSQL(ainput ? u"Commit"_s : u"RollBack"_s);
+    if (execqry->ExecSQL())
+        return true;
+    execqry->setSQL(u"RollBack"_s);
+    return execqry->ExecSQL();
+}
+
+void TfKDM::gm_VTRANS_Row_End()
+{
+    execqry->setSQL(u"Commit"_s);
+    (void)execqry->ExecSQL();
+}
+
+bool TfKDM::gm_VLOCK_Start(const QString &aTable)
+{
+    // The table name comes from code; anything but a plain (qualified) name
+    // is refused rather than sent.
+    static const QRegularExpression plainName(u"^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"_s);
+    db_Lock->Disconnect();
+    if (!plainName.match(aTable).hasMatch() || !db_Lock->Connect()) {
+        db_Lock->Disconnect();
+        return false;
+    }
+    LockQuery->setSQL(u"lock tables "_s + aTable + u" write"_s);
+    if (!LockQuery->ExecSQL()) {
+        db_Lock->Disconnect();
+        return false;
+    }
+    return true;
+}
+
+void TfKDM::gm_VLOCK_End()
+{
+    LockQuery->setSQL(u"unlock tables"_s);
+    (void)LockQuery->ExecSQL();
+    // Ending the instance releases the lock even when the unlock failed.
+    db_Lock->Disconnect();
+}
+
+QString TfKDM::gm_sha256(const QString &astr)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(astr.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString TfKDM::gm_db_replacestr(const QString &astr)
+{
+    return SanitizeSqlText(astr);
+}
+
+bool TfKDM::KDM_Open()
+{
+    if (!db->Connected())
+        (void)db->Connect();
+    return true;
+}

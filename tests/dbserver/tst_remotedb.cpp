@@ -1,0 +1,339 @@
+// The remote-database contract, end to end through the real client and server.
+
+#include "sqlquote.h"
+#include "testdatabase.h"
+#include "tremotedbdatabase.h"
+#include "txdataset.h"
+
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<TRemoteDBDatabase> openConnection(const QString &uri = TestDatabase::dataUri(),
+                                           const QString &password = TestDatabase::password())
+{
+    auto c = std::make_unique<TRemoteDBDatabase>();
+    c->setServerUri(uri);
+    c->setUserName(TestDatabase::userName());
+    c->setPassword(password);
+    c->setClientId(u"tst_remotedb"_s);
+    return c;
+}
+
+bool exec(TRemoteDBDatabase *c, const QString &sql)
+{
+    TXDataset q(c);
+    q.setSQL(sql);
+    const bool ok = q.ExecSQL();
+    if (!ok)
+        qWarning() << sql << q.lastError();
+    return ok;
+}
+
+QString scalar(TRemoteDBDatabase *c, const QString &sql)
+{
+    TXDataset q(c);
+    q.setSQL(sql);
+    if (!q.Open() || q.IsEmpty())
+        return u"<fail>"_s;
+    return q.Fields(0).AsString();
+}
+
+// Sends raw bytes to the shared server and returns the HTTP status.
+int rawStatus(const QByteArray &request)
+{
+    QTcpSocket s;
+    s.connectToHost(u"127.0.0.1"_s, quint16(QUrl(TestDatabase::dataUri()).port()));
+    if (!s.waitForConnected(3000))
+        return -1;
+    s.write(request);
+    s.waitForBytesWritten(3000);
+    QByteArray answer;
+    while (!answer.contains("\r\n") && s.waitForReadyRead(5000))
+        answer += s.readAll();
+    const QList<QByteArray> parts = answer.split(' ');
+    return parts.size() > 1 ? parts[1].toInt() : -2;
+}
+
+QByteArray post(const QByteArray &path, const QByteArray &body, bool auth = true, const QByteArray &extra = {})
+{
+    QByteArray r = "POST " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Parvex-Protocol: 1\r\n";
+    if (auth)
+        r += "Authorization: Basic " +
+             (TestDatabase::userName() + u':' + TestDatabase::password()).toUtf8().toBase64() + "\r\n";
+    r += extra;
+    r += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return r;
+}
+
+QByteArray dbQuery() { return "/PARVEX/Server1?db=" + TestDatabase::databaseName().toUtf8(); }
+
+} // namespace
+
+class tst_RemoteDb : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!TestDatabase::setUp())
+            QFAIL(qPrintable(TestDatabase::errorText()));
+        QVERIFY(TestDatabase::exec(u"CREATE TABLE T1 (ID INT PRIMARY KEY, TXT VARCHAR(200)) ENGINE=InnoDB"_s));
+        QVERIFY(TestDatabase::exec(u"CREATE TABLE T2 (ID INT PRIMARY KEY) ENGINE=InnoDB"_s));
+    }
+
+    void init()
+    {
+        QVERIFY(TestDatabase::exec(u"DELETE FROM T1"_s));
+    }
+
+    void connectedFollowsTheInstance()
+    {
+        auto c = openConnection();
+        QVERIFY(!c->Connected());
+        QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s); // no explicit connect needed
+        QVERIFY(c->Connected());
+        const QString id = c->instanceId();
+        QVERIFY(c->Connect()); // holding one already: nothing changes
+        QCOMPARE(c->instanceId(), id);
+        const QString session = scalar(c.get(), u"select connection_id()"_s);
+        QCOMPARE(scalar(c.get(), u"select connection_id()"_s), session);
+        c->Disconnect();
+        QVERIFY(!c->Connected());
+        QVERIFY(scalar(c.get(), u"select connection_id()"_s) != session);
+        QCOMPARE(id.size(), 32); // 128 random bits
+    }
+
+    void lockWaitsForUnlockOrDisconnect_data()
+    {
+        QTest::addColumn<bool>("byDisconnect");
+        QTest::newRow("unlock tables") << false;
+        QTest::newRow("disconnect") << true;
+    }
+
+    void lockWaitsForUnlockOrDisconnect()
+    {
+        QFETCH(bool, byDisconnect);
+        auto holder = openConnection();
+        QVERIFY(exec(holder.get(), u"lock tables T1 write"_s));
+
+        std::atomic<qint64> waitedMs{-1};
+        std::thread waiter([&] {
+            auto other = openConnection(TestDatabase::lockUri());
+            QElapsedTimer t;
+            t.start();
+            if (exec(other.get(), u"lock tables T1 write"_s))
+                waitedMs = t.elapsed();
+            exec(other.get(), u"unlock tables"_s);
+        });
+        QThread::msleep(700);
+        QCOMPARE(waitedMs.load(), qint64(-1)); // still waiting
+        // The holder is served while the other waits: the server is not blocked.
+        QCOMPARE(scalar(holder.get(), u"select count(*) from T1"_s), u"0"_s);
+        if (byDisconnect)
+            holder->Disconnect();
+        else
+            QVERIFY(exec(holder.get(), u"unlock tables"_s));
+        waiter.join();
+        QVERIFY2(waitedMs >= 600, qPrintable(QString::number(waitedMs)));
+    }
+
+    void rollbackUndoesInsert()
+    {
+        auto c = openConnection();
+        QVERIFY(exec(c.get(), u"begin"_s));
+        QVERIFY(exec(c.get(), u"insert into T1 values (1, 'a')"_s));
+        QCOMPARE(scalar(c.get(), u"select count(*) from T1"_s), u"1"_s);
+        QVERIFY(exec(c.get(), u"RollBack"_s));
+        QCOMPARE(scalar(c.get(), u"select count(*) from T1"_s), u"0"_s);
+
+        QVERIFY(c->BeginTransaction());
+        QVERIFY(exec(c.get(), u"insert into T1 values (2, 'b')"_s));
+        QVERIFY(c->Commit());
+        auto other = openConnection();
+        QCOMPARE(scalar(other.get(), u"select count(*) from T1"_s), u"1"_s);
+    }
+
+    void idleInstanceExpiresAndReleasesItsLock()
+    {
+        PrivateDbServer server;
+        QString error;
+        QVERIFY2(server.start(2, error), qPrintable(error));
+        auto holder = openConnection(server.uriFor(u"/PARVEX/LockServer"_s));
+        QVERIFY(exec(holder.get(), u"lock tables T2 write"_s));
+        QVERIFY(holder->Connected());
+
+        // Another client waits for the lock; the idle holder's instance ends.
+        auto other = openConnection(server.uriFor(u"/PARVEX/LockServer"_s));
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(exec(other.get(), u"lock tables T2 write"_s));
+        QVERIFY2(t.elapsed() >= 1000 && t.elapsed() < 15000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(exec(other.get(), u"unlock tables"_s));
+
+        // The expired holder is told so, and its connection is no longer connected.
+        TXDataset q(holder.get());
+        q.setSQL(u"select 1"_s);
+        QVERIFY(!q.Open());
+        QCOMPARE(holder->lastError().code, 410);
+        QVERIFY(!holder->Connected());
+        QCOMPARE(scalar(holder.get(), u"select 1"_s), u"1"_s); // a new instance on the next request
+    }
+
+    void wrongPasswordIsRefusedAndNothingRuns()
+    {
+        auto c = openConnection(TestDatabase::dataUri(), u"wrong"_s);
+        TXDataset q(c.get());
+        q.setSQL(u"insert into T1 values (7, 'x')"_s);
+        QVERIFY(!q.ExecSQL());
+        QCOMPARE(c->lastError().kind, RdbErrorKind::Service);
+        QCOMPARE(c->lastError().code, 401);
+        QVERIFY(!c->Connected());
+        QCOMPARE(TestDatabase::scalar(u"select count(*) from T1"_s), u"0"_s);
+        QCOMPARE(rawStatus(post(dbQuery(), "C", false)), 401);
+    }
+
+    void parallelClientsSeeOnlyTheirOwnInstance()
+    {
+        constexpr int clients = 16;
+        std::vector<std::future<QString>> results;
+        for (int i = 0; i < clients; ++i) {
+            results.push_back(std::async(std::launch::async, [i]() -> QString {
+                auto c = openConnection();
+                if (!exec(c.get(), u"set @me = %1"_s.arg(i)))
+                    return u"set failed"_s;
+                const QString session = scalar(c.get(), u"select connection_id()"_s);
+                for (int k = 0; k < 50; ++k) {
+                    TXDataset q(c.get());
+                    q.setSQL(u"select @me, connection_id()"_s);
+                    if (!q.Open())
+                        return q.lastError();
+                    if (q.Fields(0).AsInteger() != i || q.Fields(1).AsString() != session)
+                        return u"client %1 saw %2 in %3"_s.arg(i).arg(q.Fields(0).AsString(), q.Fields(1).AsString());
+                }
+                return session;
+            }));
+        }
+        QSet<QString> sessions;
+        for (auto &r : results) {
+            const QString s = r.get();
+            QVERIFY2(s.toInt() > 0, qPrintable(s));
+            sessions.insert(s);
+        }
+        QCOMPARE(sessions.size(), clients);
+    }
+
+    void failedRequestIsNotSentAgain()
+    {
+        auto c = openConnection();
+        c->setRequestTimeout(1);
+        TXDataset q(c.get());
+        q.setSQL(u"insert into T1 select 9, sleep(2)"_s);
+        QVERIFY(!q.ExecSQL());
+        QCOMPARE(c->lastError().kind, RdbErrorKind::Connection);
+        QThread::msleep(2500);
+        QCOMPARE(TestDatabase::scalar(u"select count(*) from T1"_s), u"1"_s);
+    }
+
+    void sqlErrorsReachTheCaller()
+    {
+        auto c = openConnection();
+        TXDataset q(c.get());
+        q.setSQL(u"select * from NO_SUCH_TABLE"_s);
+        QVERIFY(!q.Open());
+        QCOMPARE(c->lastError().kind, RdbErrorKind::Sql);
+        QCOMPARE(q.lastErrorCode(), 1146);
+        QVERIFY(q.lastError().contains(u"no_such_table"_s, Qt::CaseInsensitive));
+        QVERIFY(c->Connected()); // the instance survives a refused statement
+    }
+
+    void badRequestsGetClearErrorsAndServingGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("status");
+        QTest::newRow("unknown op") << post(dbQuery(), "Z") << 400;
+        QTest::newRow("truncated statement") << post(dbQuery(), QByteArray("Q\x10\0\0\0sel", 8)) << 400;
+        QTest::newRow("empty body") << post(dbQuery(), {}) << 400;
+        QTest::newRow("unknown path") << post("/PARVEX/Nowhere", "C") << 404;
+        QTest::newRow("foreign database") << post("/PARVEX/Server1?db=mysql", "C") << 400;
+        QTest::newRow("unknown instance") << post(dbQuery(), "C", true, "X-Parvex-Instance: 00ff\r\n") << 410;
+        QTest::newRow("wrong protocol") << QByteArray(post(dbQuery(), "C")).replace("X-Parvex-Protocol: 1",
+                                                                                   "X-Parvex-Protocol: 9")
+                                        << 400;
+        QTest::newRow("oversized") << post(dbQuery(), "Q" + QByteArray(17 << 20, 'x')) << 413;
+    }
+
+    void badRequestsGetClearErrorsAndServingGoesOn()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(int, status);
+        QCOMPARE(rawStatus(request), status);
+        auto c = openConnection();
+        QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
+    }
+
+    void valuesRoundTripThroughQuoting_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("quotes") << u"O'Brien \"the\" `x`"_s;
+        QTest::newRow("backslashes") << u"C:\\temp\\x\\"_s;
+        QTest::newRow("injection") << u"'); drop table T1; --"_s;
+        QTest::newRow("korean") << u"서울특별시 강남구 똠방각하"_s;
+        QTest::newRow("control") << QString(u"a\nb\r\tc"_s + QChar(0) + QChar(0x1a) + u"d"_s);
+        QTest::newRow("placeholders") << u"%s %1 :NAME %%"_s;
+    }
+
+    void valuesRoundTripThroughQuoting()
+    {
+        QFETCH(QString, value);
+        auto c = openConnection();
+        QVERIFY(exec(c.get(), sqlFormat(u"insert into T1 values (1, %s)"_s, {value})));
+        QCOMPARE(scalar(c.get(), sqlFormat(u"select TXT from T1 where TXT = %s"_s, {value})), value);
+
+        TXDataset q(c.get());
+        q.setSQL(u"update T1 set TXT = :v where ID = :id and TXT <> ':v'"_s);
+        q.setParam(u"v"_s, QString(value + value));
+        q.setParam(u"id"_s, 1);
+        QVERIFY(q.ExecSQL());
+        QCOMPARE(q.RowsAffected(), 1);
+        QCOMPARE(scalar(c.get(), u"select TXT from T1 where ID = 1"_s), value + value);
+    }
+
+    void largeResultsArriveWholeWithOrWithoutCompression_data()
+    {
+        QTest::addColumn<bool>("compressed");
+        QTest::newRow("plain") << false;
+        QTest::newRow("deflate") << true;
+    }
+
+    void largeResultsArriveWholeWithOrWithoutCompression()
+    {
+        QFETCH(bool, compressed);
+        auto c = openConnection();
+        c->setCompression(compressed);
+        TXDataset q(c.get());
+        q.setSQL(u"select seq as i, concat('행', seq) as txt, null as nothing, seq * 1.5 as f from seq_1_to_5000"_s);
+        QVERIFY2(q.Open(), qPrintable(q.lastError()));
+        QCOMPARE(q.RecordCount(), 5000);
+        QCOMPARE(q.FieldCount(), 4);
+        q.Last();
+        QCOMPARE(q.FieldByName(u"I"_s).AsInteger(), 5000);
+        QCOMPARE(q.FieldByName(u"txt"_s).AsString(), u"행5000"_s);
+        QVERIFY(q.FieldByName(u"nothing"_s).IsNull());
+        QCOMPARE(q.FieldByName(u"f"_s).AsFloat(), 7500.0);
+        QVERIFY(!q.FieldByName(u"missing"_s).isValid());
+        QCOMPARE(q.FieldByName(u"missing"_s).AsString(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RemoteDb)
+#include "tst_remotedb.moc"

@@ -1,0 +1,315 @@
+#include "testdatabase.h"
+
+#include "installationconfig.h"
+#include "tremotedbdatabase.h"
+#include "txdataset.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct State
+{
+    bool ready = false;
+    QString error;
+    int port = 0;
+    QString clientConfig;
+    QString dbserver;
+    QString dbserverConfig;
+    QString sourceDir;
+    QString database;
+    QString pda;
+    QString user;
+    QString password;
+    std::unique_ptr<TRemoteDBDatabase> admin; // on tst_admin: creates and drops
+    std::unique_ptr<TRemoteDBDatabase> main;  // on the test's database
+    std::unique_ptr<TRemoteDBDatabase> pdaDb;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+QString baseUri(int port, const QString &path)
+{
+    return u"http://127.0.0.1:%1%2"_s.arg(port).arg(path);
+}
+
+std::unique_ptr<TRemoteDBDatabase> connection(const QString &database)
+{
+    State &s = state();
+    auto c = std::make_unique<TRemoteDBDatabase>();
+    c->setServerUri(baseUri(s.port, u"/PARVEX/Server1"_s) + u"?db="_s + database);
+    c->setUserName(s.user);
+    c->setPassword(s.password);
+    c->setClientId(u"test-harness"_s);
+    return c;
+}
+
+bool run(TRemoteDBDatabase *c, const QString &sql)
+{
+    TXDataset q(c);
+    q.setSQL(sql);
+    if (!q.ExecSQL()) {
+        state().error = q.lastError() + u"\n  in: "_s + sql.left(400);
+        return false;
+    }
+    return true;
+}
+
+void dropDatabases()
+{
+    State &s = state();
+    if (!s.ready || !s.admin)
+        return;
+    s.main.reset();
+    s.pdaDb.reset();
+    run(s.admin.get(), u"DROP DATABASE IF EXISTS "_s + s.database);
+    run(s.admin.get(), u"DROP DATABASE IF EXISTS "_s + s.pda);
+    s.admin.reset();
+    s.ready = false;
+}
+
+} // namespace
+
+QString TestDatabase::errorText() { return state().error; }
+QString TestDatabase::databaseName() { return state().database; }
+QString TestDatabase::pdaSchema() { return state().pda; }
+QString TestDatabase::userName() { return state().user; }
+QString TestDatabase::password() { return state().password; }
+QString TestDatabase::dbserverBinary() { return state().dbserver; }
+QString TestDatabase::dbserverConfig() { return state().dbserverConfig; }
+QString TestDatabase::sourceDir() { return state().sourceDir; }
+
+QString TestDatabase::uriFor(const QString &path)
+{
+    return baseUri(state().port, path) + u"?db="_s + state().database;
+}
+
+QString TestDatabase::dataUri() { return uriFor(u"/PARVEX/Server1"_s); }
+QString TestDatabase::lockUri() { return uriFor(u"/PARVEX/LockServer"_s); }
+
+bool TestDatabase::setUp(bool withDemo)
+{
+    State &s = state();
+    if (s.ready)
+        return true;
+    const QString envPath = qEnvironmentVariable("PARVEX_TEST_ENV");
+    if (envPath.isEmpty() || !QFileInfo::exists(envPath)) {
+        s.error = u"test database fixture is not running (PARVEX_TEST_ENV=%1); run the tests through ctest "
+                  u"or start it with scripts/devdb.sh start"_s.arg(envPath);
+        return false;
+    }
+    QSettings env(envPath, QSettings::IniFormat);
+    s.port = env.value(u"env/port"_s).toInt();
+    s.clientConfig = env.value(u"env/client_config"_s).toString();
+    s.dbserver = env.value(u"env/dbserver"_s).toString();
+    s.dbserverConfig = env.value(u"env/dbserver_config"_s).toString();
+    s.sourceDir = env.value(u"env/source_dir"_s).toString();
+
+    InstallationConfig &cfg = InstallationConfig::instance();
+    if (!cfg.load(s.clientConfig)) {
+        s.error = u"cannot read "_s + s.clientConfig;
+        return false;
+    }
+    s.user = cfg.value(u"RemoteDB/UserName"_s);
+    s.password = cfg.value(u"RemoteDB/Password"_s);
+
+    QString app = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
+    app.replace(QRegularExpression(u"[^a-z0-9_]"_s), u"_"_s);
+    s.database = u"tst_%1_%2"_s.arg(app.left(40)).arg(QCoreApplication::applicationPid());
+    s.pda = s.database + u"_pda"_s;
+
+    s.admin = connection(u"tst_admin"_s);
+    if (!run(s.admin.get(), u"DROP DATABASE IF EXISTS "_s + s.database) ||
+        !run(s.admin.get(), u"DROP DATABASE IF EXISTS "_s + s.pda) ||
+        !run(s.admin.get(), u"CREATE DATABASE "_s + s.database + u" CHARACTER SET utf8mb4"_s) ||
+        !run(s.admin.get(), u"CREATE DATABASE "_s + s.pda + u" CHARACTER SET utf8mb4"_s))
+        return false;
+    s.ready = true;
+    std::atexit(dropDatabases);
+
+    s.main = connection(s.database);
+    s.pdaDb = connection(s.pda);
+
+    const QDir root(s.sourceDir);
+    auto loadFolder = [&](const QString &folder, bool intoPda) {
+        const QDir dir(root.filePath(folder));
+        const QStringList files = dir.entryList({u"*.sql"_s}, QDir::Files, QDir::Name);
+        for (const QString &f : files)
+            if (!execFile(dir.filePath(f), intoPda))
+                return false;
+        return true;
+    };
+    if (!loadFolder(u"db/schema/main"_s, false) || !loadFolder(u"db/schema/pdadb"_s, true))
+        return false;
+    if (withDemo && !loadFolder(u"db/demo"_s, false))
+        return false;
+
+    cfg.setValue(u"RemoteDB/DataServiceUri"_s, dataUri());
+    cfg.setValue(u"RemoteDB/LockServiceUri"_s, lockUri());
+    cfg.setValue(u"Database/PdaSchema"_s, s.pda);
+    return true;
+}
+
+void TestDatabase::configureConnections(TRemoteDBDatabase *db, TRemoteDBDatabase *lockDb)
+{
+    for (TRemoteDBDatabase *c : {db, lockDb}) {
+        if (!c)
+            continue;
+        c->setUserName(state().user);
+        c->setPassword(state().password);
+    }
+    if (db)
+        db->setServerUri(dataUri());
+    if (lockDb)
+        lockDb->setServerUri(lockUri());
+}
+
+bool TestDatabase::exec(const QString &sql)
+{
+    return state().main && run(state().main.get(), sql);
+}
+
+QString TestDatabase::scalar(const QString &sql)
+{
+    if (!state().main)
+        return {};
+    TXDataset q(state().main.get());
+    q.setSQL(sql);
+    if (!q.Open() || q.IsEmpty())
+        return {};
+    return q.Fields(0).AsString();
+}
+
+bool TestDatabase::execFile(const QString &path, bool intoPda)
+{
+    State &s = state();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        s.error = u"cannot read "_s + path;
+        return false;
+    }
+    TRemoteDBDatabase *c = intoPda ? s.pdaDb.get() : s.main.get();
+    if (!c)
+        return false;
+    const QStringList statements = splitStatements(QString::fromUtf8(f.readAll()));
+    for (const QString &st : statements) {
+        if (!run(c, st)) {
+            s.error = QFileInfo(path).fileName() + u": "_s + s.error;
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList TestDatabase::splitStatements(const QString &text)
+{
+    QStringList out;
+    QString cur;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            cur += c;
+            for (++i; i < n; ++i) {
+                const QChar d = text.at(i);
+                cur += d;
+                if (d == u'\\' && c != u'`' && i + 1 < n)
+                    cur += text.at(++i);
+                else if (d == c)
+                    break;
+            }
+            continue;
+        }
+        if ((c == u'-' && i + 1 < n && text.at(i + 1) == u'-') || c == u'#') {
+            while (i < n && text.at(i) != u'\n')
+                ++i;
+            cur += u'\n';
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && text.at(i + 1) == u'*') {
+            const qsizetype end = text.indexOf(u"*/"_s, i + 2);
+            i = end < 0 ? n : end + 1;
+            continue;
+        }
+        if (c == u';') {
+            if (!cur.trimmed().isEmpty())
+                out.append(cur.trimmed());
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    if (!cur.trimmed().isEmpty())
+        out.append(cur.trimmed());
+    return out;
+}
+
+PrivateDbServer::~PrivateDbServer()
+{
+    stop();
+}
+
+bool PrivateDbServer::start(int idleTimeoutSec, QString &error)
+{
+    const QString bin = TestDatabase::dbserverBinary();
+    if (bin.isEmpty()) {
+        error = u"call TestDatabase::setUp() first"_s;
+        return false;
+    }
+    m_portFile = QDir::temp().filePath(u"parvex-private-%1-%2.port"_s.arg(QCoreApplication::applicationPid())
+                                           .arg(quintptr(this), 0, 16));
+    QFile::remove(m_portFile);
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(bin, {u"--config"_s, TestDatabase::dbserverConfig(), u"--port"_s, u"0"_s, u"--port-file"_s,
+                           m_portFile, u"--idle-timeout"_s, QString::number(idleTimeoutSec)});
+    if (!m_process->waitForStarted(5000)) {
+        error = u"cannot start "_s + bin;
+        return false;
+    }
+    for (int i = 0; i < 200; ++i) {
+        QFile f(m_portFile);
+        if (f.open(QIODevice::ReadOnly)) {
+            m_port = f.readAll().trimmed().toInt();
+            if (m_port > 0)
+                return true;
+        }
+        QThread::msleep(25);
+    }
+    error = u"private parvex-dbserver did not report its port"_s;
+    return false;
+}
+
+void PrivateDbServer::stop()
+{
+    if (m_process) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(5000))
+            m_process->kill();
+        m_process->waitForFinished(2000);
+        m_process.reset();
+    }
+    if (!m_portFile.isEmpty())
+        QFile::remove(m_portFile);
+}
+
+QString PrivateDbServer::uriFor(const QString &path) const
+{
+    return baseUri(m_port, path) + u"?db="_s + TestDatabase::databaseName();
+}

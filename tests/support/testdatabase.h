@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+#include <memory>
+
+class TRemoteDBDatabase;
+
+// Test access to the private MariaDB and parvex-dbserver that the ctest
+// fixture starts once per run (scripts/devdb.sh). Each test binary gets its own
+// main database and scanner schema, created by setUp() and dropped at exit;
+// every statement goes through the real remote-database client and server.
+class TestDatabase
+{
+public:
+    // Creates the databases, loads db/schema/main/*.sql and db/schema/pdadb/*.sql
+    // (then db/demo/*.sql when asked) in file-name order, and points the
+    // installation values (service URIs, credentials, scanner schema) at them,
+    // so a TfKDM created afterwards uses them. False with errorText() when the
+    // fixture is not running or a file fails.
+    static bool setUp(bool withDemo = false);
+    static QString errorText();
+
+    static QString dataUri();
+    static QString lockUri();
+    static QString userName();
+    static QString password();
+    static QString databaseName();
+    static QString pdaSchema();
+
+    // Points connections made before setUp() at the test server.
+    static void configureConnections(TRemoteDBDatabase *db, TRemoteDBDatabase *lockDb);
+    template <class DataModule>
+    static void configure(DataModule *kdm)
+    {
+        configureConnections(kdm->db, kdm->db_Lock);
+    }
+
+    // Runs SQL on a private connection of the harness (fixtures, checks).
+    static bool exec(const QString &sql);
+    // Runs a file of statements separated by ";" into the main database or the scanner schema.
+    static bool execFile(const QString &path, bool intoPda = false);
+    // First field of the first row, for quick checks; empty on failure.
+    static QString scalar(const QString &sql);
+
+    // URI of any service path of the shared test server with this binary's database.
+    static QString uriFor(const QString &path);
+    static QString dbserverBinary();
+    static QString dbserverConfig();
+    static QString sourceDir();
+
+    // Splits a file of SQL statements at ";" outside quotes and comments.
+    static QStringList splitStatements(const QString &text);
+};
+
+// A parvex-dbserver of the test's own, on the same MariaDB, with options of its
+// own (a short idle timeout, say). Stopped when destroyed.
+class PrivateDbServer
+{
+public:
+    PrivateDbServer() = default;
+    ~PrivateDbServer();
+    bool start(int idleTimeoutSec, QString &error);
+    void stop();
+    int port() const { return m_port; }
+    QString uriFor(const QString &path) const;
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    int m_port = 0;
+    QString m_portFile;
+};
