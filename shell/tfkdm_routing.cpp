@@ -75,9 +75,10 @@ QString TfKDM::gm_TakbaesaCode_Alpha(const QString &azipcde, const QString &apik
     setOk(ok, true);
     if (apikchk != u"1"_s && gPIKPST == u"Y"_s)
         return u"C"_s;
-    if (!kdmOpen(comquery, sqlFormat(u" select A.BUNRUU,IF(B.ZIPCDE IS NULL,'',B.ZIPCDE) AS ZIPCDE1  from  J707 AS A "
-                                     u"LEFT OUTER JOIN J708 AS B ON(A.ZIPCDE=B.ZIPCDE) where A.ZIPCDE = %s "_s,
-                                     {azipcde}))) {
+    if (!kdmOpen(comquery,
+                 sqlFormat(u" select A.BUNRUU,IF(B.ZIPCDE IS NULL,'',B.ZIPCDE) AS ZIPCDE1  from  J707 AS A "
+                           u"LEFT OUTER JOIN J708 AS B ON(A.ZIPCDE=B.ZIPCDE) where A.ZIPCDE = %s "_s,
+                           {azipcde}))) {
         setOk(ok, false);
         return {};
     }
@@ -160,19 +161,22 @@ QString TfKDM::gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, 
     if (bulchk == u"Y"_s) {
         if (column.isEmpty() || (!outgoing && !returnPickup))
             return failed();
-        sql = outgoing ? sqlFormat(u" select A.YESNUM as YESNO , B."_s + column
-                                       + u"  as SABUNN                             from J737 A                     "
-                                         u"                      LEFT OUTER JOIN J707 B ON(A.ZIPCDE = B.ZIPCDE)    "
-                                         u"     where A.ZIPCDE = %s  and A.CUSCDE =%s       "_s,
-                                   {azipcde, acuscde})
-                       : sqlFormat(u" select  YELBAN  as YESNO,  "_s + column + u"  as SABUNN from J707 where ZIPCDE = %s "_s,
-                                   {azipcde});
+        sql = outgoing
+                  ? sqlFormat(u" select A.YESNUM as YESNO , B."_s + column +
+                                  u"  as SABUNN                             from J737 A                     "
+                                  u"                      LEFT OUTER JOIN J707 B ON(A.ZIPCDE = B.ZIPCDE)    "
+                                  u"     where A.ZIPCDE = %s  and A.CUSCDE =%s       "_s,
+                              {azipcde, acuscde})
+                  : sqlFormat(u" select  YELBAN  as YESNO,  "_s + column +
+                                  u"  as SABUNN from J707 where ZIPCDE = %s "_s,
+                              {azipcde});
     } else if (jundam == u"Y"_s) {
         if (takcde == u"01"_s) {
             if (column.isEmpty())
                 return failed();
-            if (!kdmOpen(comquery, sqlFormat(u" select   "_s + column + u"  as SABUNN from J707 where ZIPCDE = %s "_s,
-                                             {azipcde})))
+            if (!kdmOpen(comquery,
+                         sqlFormat(u" select   "_s + column + u"  as SABUNN from J707 where ZIPCDE = %s "_s,
+                                   {azipcde})))
                 return failed();
             Alphasab = comquery->IsEmpty() ? QString() : comquery->FieldByName(u"SABUNN"_s).AsString();
             comquery->Close();
@@ -198,10 +202,11 @@ QString TfKDM::gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, 
     } else {
         if (column.isEmpty() || (!outgoing && !returnPickup))
             return failed();
-        sql = outgoing ? sqlFormat(u" select if(%s='D',YESNO4, if(%s='E',YESNO4,YESNO2)) as YESNO, "_s + column
-                                       + u"  as SABUNN from J707 where ZIPCDE = %s "_s,
+        sql = outgoing ? sqlFormat(u" select if(%s='D',YESNO4, if(%s='E',YESNO4,YESNO2)) as YESNO, "_s +
+                                       column + u"  as SABUNN from J707 where ZIPCDE = %s "_s,
                                    {ctcbae, ctcbae, azipcde})
-                       : sqlFormat(u" select  YELBAN  as YESNO , "_s + column + u"  as SABUNN from J707 where ZIPCDE = %s "_s,
+                       : sqlFormat(u" select  YELBAN  as YESNO , "_s + column +
+                                       u"  as SABUNN from J707 where ZIPCDE = %s "_s,
                                    {azipcde});
     }
 
@@ -231,7 +236,8 @@ QString TfKDM::gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, 
     return {}; // AlphaCode and Alphasab keep the caller's values
 }
 
-QString TfKDM::gm_yeasab_find(const QString &abunruu, const QString &abunru2, const QString &azipcde, bool *ok)
+QString TfKDM::gm_yeasab_find(const QString &abunruu, const QString &abunru2, const QString &azipcde,
+                              bool *ok)
 {
     setOk(ok, true);
     if (abunru2 == u"N"_s)
@@ -246,8 +252,9 @@ QString TfKDM::gm_yeasab_find(const QString &abunruu, const QString &abunru2, co
         return {};
     }
     const QString table = azipcde.trimmed().size() == 5 ? u"J707_5ZIP"_s : u"J707"_s;
-    if (!kdmOpen(comquery, sqlFormat(u" SELECT "_s + column + u" as SABUUN   FROM "_s + table + u" WHERE ZIPCDE=%S "_s,
-                                     {azipcde}))) {
+    if (!kdmOpen(comquery,
+                 sqlFormat(u" SELECT "_s + column + u" as SABUUN   FROM "_s + table + u" WHERE ZIPCDE=%S "_s,
+                           {azipcde}))) {
         setOk(ok, false);
         return {};
     }
@@ -290,7 +297,8 @@ QString oneTrimmedValue(TXDataset *ds, const QString &sql, const QString &field,
 {
     const bool selected = kdmOpen(ds, sql);
     setOk(ok, selected);
-    const QString value = (selected && !ds->IsEmpty()) ? ds->FieldByName(field).AsString().trimmed() : QString();
+    const QString value =
+        (selected && !ds->IsEmpty()) ? ds->FieldByName(field).AsString().trimmed() : QString();
     ds->Close();
     return value;
 }
@@ -299,18 +307,18 @@ QString oneTrimmedValue(TXDataset *ds, const QString &sql, const QString &field,
 
 QString TfKDM::gm_GiigbnTakbaesaCode(const QString &agiigbn, bool *ok)
 {
-    return oneTrimmedValue(comquery,
-                           sqlFormat(u" select REMAR3        from  J104 where JOBCDE = 'C-009' AND CDEKEY = %S "_s,
-                                     {agiigbn}),
-                           u"REMAR3"_s, ok);
+    return oneTrimmedValue(
+        comquery,
+        sqlFormat(u" select REMAR3        from  J104 where JOBCDE = 'C-009' AND CDEKEY = %S "_s, {agiigbn}),
+        u"REMAR3"_s, ok);
 }
 
 QString TfKDM::gm_GiigbnTakbaesaName(const QString &atakcde, bool *ok)
 {
-    return oneTrimmedValue(comquery,
-                           sqlFormat(u" select CDENME        from  J104 where JOBCDE = 'C-025' AND CDEKEY = %S "_s,
-                                     {atakcde}),
-                           u"CDENME"_s, ok);
+    return oneTrimmedValue(
+        comquery,
+        sqlFormat(u" select CDENME        from  J104 where JOBCDE = 'C-025' AND CDEKEY = %S "_s, {atakcde}),
+        u"CDENME"_s, ok);
 }
 
 QString TfKDM::progressWorkDate(const QString &serverStamp)
@@ -345,14 +353,16 @@ bool TfKDM::gm_L222_Giisaa_Find(const QString &aduncde)
     if (workDate.isEmpty())
         return failed();
 
-    if (!kdmOpen(qry, sqlFormat(u"select A.BUNRUU,A.OWNZIP,A.SNDZIP,A.DUNCDE,A.PIKCHK,A.WIPGBN,A.PIKPRN,A.GIPDAT,  "
-                                u"B.CTCBAE, A.ADDDAT, A.DUNCDE,   D.SABUNN,                                 "
-                                u"IF(C.CUSCDE IS NULL,'',C.CUSCDE) AS STCUSCDE                            from L111 A "
-                                u"                                                              LEFT OUTER JOIN L003 "
-                                u"B ON(A.CUSCDE = B.CUSCDE)                            LEFT OUTER JOIN L009 C "
-                                u"ON(A.CUSCDE = C.CUSCDE)                            LEFT OUTER JOIN L222 D "
-                                u"ON(A.ADDDAT = D.ADDDAT AND A.DUNCDE = D.DUNCDE)    WHERE A.DUNCDE = %s "_s,
-                                {aduncde.trimmed()})))
+    if (!kdmOpen(
+            qry,
+            sqlFormat(u"select A.BUNRUU,A.OWNZIP,A.SNDZIP,A.DUNCDE,A.PIKCHK,A.WIPGBN,A.PIKPRN,A.GIPDAT,  "
+                      u"B.CTCBAE, A.ADDDAT, A.DUNCDE,   D.SABUNN,                                 "
+                      u"IF(C.CUSCDE IS NULL,'',C.CUSCDE) AS STCUSCDE                            from L111 A "
+                      u"                                                              LEFT OUTER JOIN L003 "
+                      u"B ON(A.CUSCDE = B.CUSCDE)                            LEFT OUTER JOIN L009 C "
+                      u"ON(A.CUSCDE = C.CUSCDE)                            LEFT OUTER JOIN L222 D "
+                      u"ON(A.ADDDAT = D.ADDDAT AND A.DUNCDE = D.DUNCDE)    WHERE A.DUNCDE = %s "_s,
+                      {aduncde.trimmed()})))
         return failed();
     if (qry->IsEmpty())
         return failed();
@@ -371,8 +381,9 @@ bool TfKDM::gm_L222_Giisaa_Find(const QString &aduncde)
         return true;
     }
 
-    if (!kdmOpen(qry1, sqlFormat(u" select SABUNN AS SABUNN from J707 where ZIPCDE = %s AND YESNOO = '가능'  "_s,
-                                 {zip})))
+    if (!kdmOpen(qry1,
+                 sqlFormat(u" select SABUNN AS SABUNN from J707 where ZIPCDE = %s AND YESNOO = '가능'  "_s,
+                           {zip})))
         return failed();
     const QString agency = qry1->IsEmpty() ? QString() : qry1->FieldByName(u"SABUNN"_s).AsString();
     const QString requestDate = gipdat.isEmpty() ? workDate : gipdat;
@@ -382,26 +393,31 @@ bool TfKDM::gm_L222_Giisaa_Find(const QString &aduncde)
         return true;
     }
 
-    if (!kdmOpen(qry2, sqlFormat(u" select SABUNN,YEADAE,YEADAT from L222 where ADDDAT = %s AND DUNCDE = %s "_s,
-                                 {adddat, duncde})))
+    if (!kdmOpen(qry2,
+                 sqlFormat(u" select SABUNN,YEADAE,YEADAT from L222 where ADDDAT = %s AND DUNCDE = %s "_s,
+                           {adddat, duncde})))
         return failed();
 
     const bool pickup = pikchk == u"2"_s || pikchk == u"3"_s;
     QString sql;
     if (qry2->IsEmpty()) {
-        sql = pickup ? sqlFormat(u"INSERT INTO L222(YEADAT, YEADAE,ADDDAT,DUNCDE) Values (%s,%S,%S,%S); "_s,
-                                 {requestDate, agency, adddat, duncde})
-                     : sqlFormat(u"INSERT INTO L222(SABUNN,YEADAE,YEADAT,ADDDAT,DUNCDE) Values (%S,%S,%S,%S,%S); "_s,
-                                 {agency, QString(), requestDate, adddat, duncde});
+        sql = pickup
+                  ? sqlFormat(u"INSERT INTO L222(YEADAT, YEADAE,ADDDAT,DUNCDE) Values (%s,%S,%S,%S); "_s,
+                              {requestDate, agency, adddat, duncde})
+                  : sqlFormat(
+                        u"INSERT INTO L222(SABUNN,YEADAE,YEADAT,ADDDAT,DUNCDE) Values (%S,%S,%S,%S,%S); "_s,
+                        {agency, QString(), requestDate, adddat, duncde});
     } else if (pickup) {
-        sql = qry2->FieldByName(u"YEADAT"_s).AsString().isEmpty()
-                  ? sqlFormat(u"UPDATE L222 SET YEADAE = %s, YEADAT=%s  WHERE  ADDDAT = %s AND DUNCDE = %s "_s,
-                              {agency, requestDate, adddat, duncde})
-                  : sqlFormat(u"UPDATE L222 SET YEADAE = %s  WHERE  ADDDAT = %s AND DUNCDE = %s "_s,
-                              {agency, adddat, duncde});
+        sql =
+            qry2->FieldByName(u"YEADAT"_s).AsString().isEmpty()
+                ? sqlFormat(u"UPDATE L222 SET YEADAE = %s, YEADAT=%s  WHERE  ADDDAT = %s AND DUNCDE = %s "_s,
+                            {agency, requestDate, adddat, duncde})
+                : sqlFormat(u"UPDATE L222 SET YEADAE = %s  WHERE  ADDDAT = %s AND DUNCDE = %s "_s,
+                            {agency, adddat, duncde});
     } else if (qry2->FieldByName(u"SABUNN"_s).AsString().isEmpty()) {
-        sql = sqlFormat(u"UPDATE L222 SET SABUNN = %s                         WHERE  ADDDAT = %s AND DUNCDE = %s "_s,
-                        {agency, adddat, duncde});
+        sql = sqlFormat(
+            u"UPDATE L222 SET SABUNN = %s                         WHERE  ADDDAT = %s AND DUNCDE = %s "_s,
+            {agency, adddat, duncde});
     }
     if (!sql.isEmpty() && !kdmExec(execqry, sql))
         return failed();

@@ -16,8 +16,9 @@ const QString kLockJ111 = u"lock tables J111 write, J111 AS A READ "_s;
 const QString kLockJ112 = u"lock tables J112 write, J112 AS A READ "_s;
 const QString kUnlock = u"unlock tables"_s;
 
-const QString kSelectBlock = u" select FIXNUM,FRMNUM,TOONUM,CURNUM,NXTNUM,NXTFRM,NXTTOO  from  J110 AS A where "
-                             u"A.TAKCDE = %S AND A.TAKCD1 = %S AND USECHK = 'Y' "_s;
+const QString kSelectBlock =
+    u" select FIXNUM,FRMNUM,TOONUM,CURNUM,NXTNUM,NXTFRM,NXTTOO  from  J110 AS A where "
+    u"A.TAKCDE = %S AND A.TAKCD1 = %S AND USECHK = 'Y' "_s;
 
 QString num(qint64 v)
 {
@@ -109,7 +110,8 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
         return failCounter(u"송장번호 발급 건수가 올바르지 않습니다."_s, num(aRow));
     if (!kdmExec(LockQuery, kLockJ110)) {
         releaseLockAfterFailure();
-        return failCounter(u"송장번호 테이블을 잠글 수 없어 송장번호를 발급하지 못했습니다."_s, LockQuery->lastError());
+        return failCounter(u"송장번호 테이블을 잠글 수 없어 송장번호를 발급하지 못했습니다."_s,
+                           LockQuery->lastError());
     }
     const auto fail = [&](const QString &message, const QString &detail) {
         fix = 0;
@@ -134,22 +136,26 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
             // The run must fit into the prepared block; without one, handing
             // out serials of an empty range would repeat numbers.
             if (nxtfrm + aRow > nxttoo)
-                return fail(u"다음 송장번호 대역이 등록되어 있지 않습니다. 송장번호 대역을 새로 등록하세요."_s,
-                            takcde + u'/' + takcd1);
-            if (!kdmExec(LockQuery, sqlFormat(u"UPDATE J110 SET USECHK = 'N'  WHERE TAKCDE = %S AND TAKCD1 = %S "
-                                              u"AND (USECHK  = 'Y')   "_s,
-                                              {takcde, takcd1}))
-                || !kdmExec(LockQuery, sqlFormat(u"REPLACE INTO J110(TAKCDE,TAKCD1,FIXNUM,USECHK,FRMNUM,TOONUM,"
-                                                 u"CURNUM,NXTNUM,NXTFRM,NXTTOO)  VALUES(%S,%S,%s,'Y',%s,%s,%s,0,0,0) "_s,
-                                                 {takcde, takcd1, num(nxtnum), num(nxtfrm), num(nxttoo),
-                                                  num(nxtfrm + aRow)})))
+                return fail(
+                    u"다음 송장번호 대역이 등록되어 있지 않습니다. 송장번호 대역을 새로 등록하세요."_s,
+                    takcde + u'/' + takcd1);
+            if (!kdmExec(LockQuery,
+                         sqlFormat(u"UPDATE J110 SET USECHK = 'N'  WHERE TAKCDE = %S AND TAKCD1 = %S "
+                                   u"AND (USECHK  = 'Y')   "_s,
+                                   {takcde, takcd1})) ||
+                !kdmExec(
+                    LockQuery,
+                    sqlFormat(u"REPLACE INTO J110(TAKCDE,TAKCD1,FIXNUM,USECHK,FRMNUM,TOONUM,"
+                              u"CURNUM,NXTNUM,NXTFRM,NXTTOO)  VALUES(%S,%S,%s,'Y',%s,%s,%s,0,0,0) "_s,
+                              {takcde, takcd1, num(nxtnum), num(nxtfrm), num(nxttoo), num(nxtfrm + aRow)})))
                 return fail(u"송장번호 대역을 바꾸지 못했습니다."_s, LockQuery->lastError());
             fix = nxtnum;
             ser = nxtfrm + 1;
         } else {
-            if (!kdmExec(LockQuery, sqlFormat(u"UPDATE J110 SET CURNUM = %s  WHERE TAKCDE = %S AND TAKCD1 = %S AND "
-                                              u"(USECHK = 'Y')  "_s,
-                                              {num(curnum + aRow), takcde, takcd1})))
+            if (!kdmExec(LockQuery,
+                         sqlFormat(u"UPDATE J110 SET CURNUM = %s  WHERE TAKCDE = %S AND TAKCD1 = %S AND "
+                                   u"(USECHK = 'Y')  "_s,
+                                   {num(curnum + aRow), takcde, takcd1})))
                 return fail(u"송장번호를 기록하지 못했습니다."_s, LockQuery->lastError());
             fix = curFix;
             ser = curnum + 1;
@@ -160,7 +166,8 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
         fix = 0;
         ser = 0;
         db_Lock->Disconnect();
-        return failCounter(u"송장번호 테이블 잠금을 풀지 못해 송장번호를 발급하지 못했습니다."_s, LockQuery->lastError());
+        return failCounter(u"송장번호 테이블 잠금을 풀지 못해 송장번호를 발급하지 못했습니다."_s,
+                           LockQuery->lastError());
     }
     return true;
 }
@@ -178,8 +185,8 @@ QString TfKDM::gm_LastSongJangNumber(const QString &atakcde, const QString &awip
     return gm_create_Duncde(takcde, fareClass, fix, ser);
 }
 
-QString TfKDM::gm_LastSongJangNumber_Fix(const QString &atakcde, const QString &awipgbn, int aRow, qint64 &aFix,
-                                         qint64 &aSer)
+QString TfKDM::gm_LastSongJangNumber_Fix(const QString &atakcde, const QString &awipgbn, int aRow,
+                                         qint64 &aFix, qint64 &aSer)
 {
     if (aSer != 0 || aFix != 0)
         return gm_create_Duncde(atakcde, awipgbn, aFix, aSer);
@@ -208,13 +215,15 @@ QString TfKDM::gm_MaxChh_Find(const QString &acuscde, const QString &aadddat)
     }
     QString result;
     const QStringList key = {aadddat, acuscde};
-    bool ok = kdmOpen(comQry, sqlFormat(u" select ADDDAT,CUSCDE,ADMCHH  from  J112 AS A where A.ADDDAT = %S AND "
-                                        u"A.CUSCDE = %S "_s,
-                                        key));
+    bool ok =
+        kdmOpen(comQry, sqlFormat(u" select ADDDAT,CUSCDE,ADMCHH  from  J112 AS A where A.ADDDAT = %S AND "
+                                  u"A.CUSCDE = %S "_s,
+                                  key));
     if (ok && !comQry->IsEmpty()) {
         const qint64 next = comQry->FieldByName(u"ADMCHH"_s).AsInteger() + 1;
-        ok = kdmExec(LockQuery, sqlFormat(u"UPDATE J112 SET ADMCHH = %s  WHERE ADDDAT = %S AND CUSCDE = %S "_s,
-                                          {num(next), aadddat, acuscde}));
+        ok =
+            kdmExec(LockQuery, sqlFormat(u"UPDATE J112 SET ADMCHH = %s  WHERE ADDDAT = %S AND CUSCDE = %S "_s,
+                                         {num(next), aadddat, acuscde}));
         result = num(next);
     } else if (ok) {
         ok = kdmExec(LockQuery,
@@ -254,59 +263,65 @@ qint64 nextSerial(TXDataset *ds, const QString &sql, const QString &field, bool 
 int TfKDM::gm_MaxSer_Find(const QString &acuscde, const QString &aadddat)
 {
     bool ok = false;
-    const qint64 next = nextSerial(comquery,
-                                   sqlFormat(u" select A.ADMSER                                          from  "
-                                             u"L111 A where A.CUSCDE = %s AND A.ADDDAT = %s   ORDER BY A.ADDDAT "
-                                             u"DESC, A.ADMSER DESC LIMIT 1 "_s,
-                                             {acuscde, aadddat}),
-                                   u"ADMSER"_s, ok);
+    const qint64 next =
+        nextSerial(comquery,
+                   sqlFormat(u" select A.ADMSER                                          from  "
+                             u"L111 A where A.CUSCDE = %s AND A.ADDDAT = %s   ORDER BY A.ADDDAT "
+                             u"DESC, A.ADMSER DESC LIMIT 1 "_s,
+                             {acuscde, aadddat}),
+                   u"ADMSER"_s, ok);
     return ok ? int(next) : 1;
 }
 
 int TfKDM::gm_MaxSer_Find2(const QString &acuscde, const QString &aadddat)
 {
     bool ok = false;
-    const qint64 next = nextSerial(comquery,
-                                   sqlFormat(u" select A.ADMSER                                          from  "
-                                             u"L111 A where A.CUSCDE = %s AND A.ADDDAT = %s AND ADMCHH = 998   "
-                                             u"ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
-                                             {acuscde, aadddat}),
-                                   u"ADMSER"_s, ok);
+    const qint64 next =
+        nextSerial(comquery,
+                   sqlFormat(u" select A.ADMSER                                          from  "
+                             u"L111 A where A.CUSCDE = %s AND A.ADDDAT = %s AND ADMCHH = 998   "
+                             u"ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
+                             {acuscde, aadddat}),
+                   u"ADMSER"_s, ok);
     return ok ? int(next) : 1;
 }
 
 int TfKDM::gm_MaxSer_Find3(const QString &acuscde, const QString &aadddat)
 {
     bool ok = false;
-    const qint64 next = nextSerial(comquery,
-                                   sqlFormat(u" select A.ADMSER                                          from  "
-                                             u"L111 A where A.CUSCDE = %s AND A.ADDDAT = %s   AND ADMCHH = 996  "
-                                             u"ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
-                                             {acuscde, aadddat}),
-                                   u"ADMSER"_s, ok);
+    const qint64 next =
+        nextSerial(comquery,
+                   sqlFormat(u" select A.ADMSER                                          from  "
+                             u"L111 A where A.CUSCDE = %s AND A.ADDDAT = %s   AND ADMCHH = 996  "
+                             u"ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
+                             {acuscde, aadddat}),
+                   u"ADMSER"_s, ok);
     return ok ? int(next) : 1;
 }
 
 int TfKDM::gm_VMaxSer_Find(const QString &acuscde, const QString &aadddat, bool *ok)
 {
     bool selected = false;
-    const qint64 next = nextSerial(comquery,
-                                   sqlFormat(u" select A.ADMSER                                           from  "
-                                             u"V111 A where A.CUSCDE = %s AND A.ADDDAT = %s     ORDER BY A.ADDDAT "
-                                             u"DESC, A.ADMSER DESC LIMIT 1 "_s,
-                                             {acuscde, aadddat}),
-                                   u"ADMSER"_s, selected);
+    const qint64 next =
+        nextSerial(comquery,
+                   sqlFormat(u" select A.ADMSER                                           from  "
+                             u"V111 A where A.CUSCDE = %s AND A.ADDDAT = %s     ORDER BY A.ADDDAT "
+                             u"DESC, A.ADMSER DESC LIMIT 1 "_s,
+                             {acuscde, aadddat}),
+                   u"ADMSER"_s, selected);
     if (ok)
         *ok = selected;
     return selected ? int(next) : 0;
 }
 
-double TfKDM::gm_VMaxChh_Find(const QString &acuscde, const QString &aadddat, const QString &apancde, bool *ok)
+double TfKDM::gm_VMaxChh_Find(const QString &acuscde, const QString &aadddat, const QString &apancde,
+                              bool *ok)
 {
-    const bool selected = kdmOpen(comquery, sqlFormat(u" select A.ADMCHH as ADMCHH  from  V111 A where A.CUSCDE = "
-                                                      u"%s AND A.ADDDAT = %s AND A.PANCDE = %s  ORDER BY A.ADDDAT "
-                                                      u"DESC, ADMCHH DESC LIMIT 1 "_s,
-                                                      {acuscde, aadddat, apancde}));
+    const bool selected =
+        kdmOpen(comquery, sqlFormat(u" select A.ADMCHH as ADMCHH  from  V111 A where A.CUSCDE = "
+                                    u"%s AND A.ADDDAT = %s AND A.PANCDE = %s  ORDER BY A.ADDDAT "
+                                    u"DESC, ADMCHH DESC LIMIT 1 "_s,
+                                    {acuscde, aadddat, apancde}));
     if (ok)
         *ok = selected;
     double next = selected ? 1 : 0;
@@ -323,8 +338,9 @@ QString TfKDM::gm_LastKey_Find(const QString &acurdat)
     const bool found = !KeyQry->IsEmpty();
     const qint64 next = found ? KeyQry->FieldByName(u"CURSER"_s).AsInteger() + 1 : 1;
     KeyQry->Close();
-    const QString sql = found ? sqlFormat(u"Update J800 Set CURSER = %S WHERE CURDAT = %s "_s, {num(next), acurdat})
-                              : sqlFormat(u"Insert into J800(CURDAT,CURSER) Values(%s,%s) "_s, {acurdat, num(1)});
+    const QString sql =
+        found ? sqlFormat(u"Update J800 Set CURSER = %S WHERE CURDAT = %s "_s, {num(next), acurdat})
+              : sqlFormat(u"Insert into J800(CURDAT,CURSER) Values(%s,%s) "_s, {acurdat, num(1)});
     if (!kdmExec(Inc_KeyQry, sql))
         return {};
     return num(next);
@@ -405,7 +421,8 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
     m_counterError.clear();
     if (!kdmExec(LockQuery, kLockJ111)) {
         releaseLockAfterFailure();
-        failCounter(u"일련번호 테이블을 잠글 수 없어 일련번호를 발급하지 못했습니다."_s, LockQuery->lastError());
+        failCounter(u"일련번호 테이블을 잠글 수 없어 일련번호를 발급하지 못했습니다."_s,
+                    LockQuery->lastError());
         return -1;
     }
     if (!kdmOpen(comQry, sqlFormat(u" select A.LSTSER AS SERNUM        from  J111 A where A.FIXNUM = %S "_s,
@@ -423,10 +440,10 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
         notifyInformation(u"일련번호를 모두 사용하였습니다..."_s);
         return -1;
     }
-    const QString sql = found ? sqlFormat(u"UPDATE J111 SET LSTSER = %S WHERE FIXNUM = %s "_s,
-                                          {num(sernum + aRow), num(aFixDuncde)})
-                              : sqlFormat(u"INSERT INTO J111(LSTSER,FIXNUM) Values(%s,%s) "_s,
-                                          {num(aRow), num(aFixDuncde)});
+    const QString sql =
+        found ? sqlFormat(u"UPDATE J111 SET LSTSER = %S WHERE FIXNUM = %s "_s,
+                          {num(sernum + aRow), num(aFixDuncde)})
+              : sqlFormat(u"INSERT INTO J111(LSTSER,FIXNUM) Values(%s,%s) "_s, {num(aRow), num(aFixDuncde)});
     if (!kdmExec(LockQuery, sql)) {
         releaseLockAfterFailure();
         failCounter(u"일련번호를 기록하지 못했습니다."_s, LockQuery->lastError());
@@ -434,7 +451,8 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
     }
     if (!kdmExec(LockQuery, kUnlock)) {
         db_Lock->Disconnect();
-        failCounter(u"일련번호 테이블 잠금을 풀지 못해 일련번호를 발급하지 못했습니다."_s, LockQuery->lastError());
+        failCounter(u"일련번호 테이블 잠금을 풀지 못해 일련번호를 발급하지 못했습니다."_s,
+                    LockQuery->lastError());
         return -1;
     }
     return sernum + 1;
@@ -442,9 +460,10 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
 
 qint64 TfKDM::gm_TakbaesaFixDuncde(const QString &atakcde)
 {
-    if (!kdmOpen(comquery, sqlFormat(u" select A.FIXNUM        from  J110 A where A.USECHK = 'Y' AND A.TAKCDE = "
-                                     u"%s "_s,
-                                     {atakcde})))
+    if (!kdmOpen(comquery,
+                 sqlFormat(u" select A.FIXNUM        from  J110 A where A.USECHK = 'Y' AND A.TAKCDE = "
+                           u"%s "_s,
+                           {atakcde})))
         return -1;
     if (comquery->IsEmpty()) {
         comquery->Close();

@@ -37,7 +37,7 @@ void tst_KdmConversions::createDuncde_data()
     QTest::newRow("01 serial mod 7 = 0") << u"01"_s << 5LL << 7LL << u"500000000070"_s;
     QTest::newRow("04 two-digit prefix") << u"04"_s << 51LL << 1234567LL << u"510012345673"_s;
     QTest::newRow("04 three-digit prefix") << u"04"_s << 513LL << 1234LL << u"51300012341"_s;
-    QTest::newRow("04 one-digit prefix pads 7") << u"04"_s << 5LL << 1LL << u"500000013"_s;
+    QTest::newRow("04 one-digit prefix pads 7") << u"04"_s << 5LL << 1LL << u"500000012"_s;
     QTest::newRow("12") << u"12"_s << 123LL << 4567LL << u"12300045671"_s;
     QTest::newRow("10") << u"10"_s << 0LL << 42LL << u"00042"_s;
     QTest::newRow("08") << u"08"_s << 9LL << 42LL << u"00042"_s;
@@ -77,7 +77,7 @@ void tst_KdmConversions::subKeys_data()
     QTest::newRow("01 has none") << u"01"_s << u"1"_s << u"1"_s << QString() << QString();
     QTest::newRow("12 has none") << u"12"_s << u"2"_s << QString() << QString() << QString();
     QTest::newRow("10 keeps it, fix drops it") << u"10"_s << u"2"_s << QString() << u"2"_s << QString();
-    QTest::newRow("08 keeps it") << u"08"_s << u"" << QString() << u"3"_s << QString();
+    QTest::newRow("08 keeps it") << u"08"_s << QString() << QString() << u"3"_s << QString();
 }
 
 void tst_KdmConversions::subKeys()
@@ -190,7 +190,7 @@ void tst_KdmConversions::columns_data()
     QTest::newRow("27") << 27 << u"AA"_s;
     QTest::newRow("52") << 52 << u"AZ"_s;
     QTest::newRow("53") << 53 << u"BA"_s;
-    QTest::newRow("494 SZ") << 494 << u"SZ"_s;
+    QTest::newRow("520 SZ") << 520 << u"SZ"_s;
     QTest::newRow("702") << 702 << u"ZZ"_s;
 }
 
