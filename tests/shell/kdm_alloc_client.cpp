@@ -34,8 +34,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 6) {
-        std::fputs("usage: kdm_alloc_client DATA_URI LOCK_URI USER numbers|fix|batch|mixed|hold COUNT [ROWS]\n",
-                   stderr);
+        std::fputs(
+            "usage: kdm_alloc_client DATA_URI LOCK_URI USER numbers|fix|batch|mixed|hold COUNT [ROWS]\n",
+            stderr);
         return 2;
     }
     TfKDM kdm;

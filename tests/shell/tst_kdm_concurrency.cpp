@@ -3,12 +3,12 @@
 // beyond a block's unused tail, no lock left behind, also when a client dies
 // while it holds the lock.
 
-#include <QSet>
 #include <QMap>
+#include <QSet>
 
+#include <QTest>
 #include <algorithm>
 #include <numeric>
-#include <QTest>
 
 #include "allocclients.h"
 #include "sqlquote.h"
@@ -31,15 +31,16 @@ bool sql(const QString &text)
 
 QString lockedTables()
 {
-    return TestDatabase::scalar(u"SHOW OPEN TABLES FROM "_s + TestDatabase::databaseName() + u" WHERE In_use > 0"_s);
+    return TestDatabase::scalar(u"SHOW OPEN TABLES FROM "_s + TestDatabase::databaseName() +
+                                u" WHERE In_use > 0"_s);
 }
 
 bool resetCounters(qint64 firstToo, qint64 nextToo)
 {
-    return sql(u"DELETE FROM J110"_s) && sql(u"DELETE FROM J112"_s)
-           && sql(sqlFormat(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, "
-                            u"NXTFRM, NXTTOO) VALUES ('04', '', 51, 'Y', 0, %s, 0, 52, 0, %s)"_s,
-                            {QString::number(firstToo), QString::number(nextToo)}));
+    return sql(u"DELETE FROM J110"_s) && sql(u"DELETE FROM J112"_s) &&
+           sql(sqlFormat(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, "
+                         u"NXTFRM, NXTTOO) VALUES ('04', '', 51, 'Y', 0, %s, 0, 52, 0, %s)"_s,
+                         {QString::number(firstToo), QString::number(nextToo)}));
 }
 
 // The numbers of the serials 1..n of a prefix.
@@ -104,7 +105,7 @@ void tst_KdmConcurrency::numbersAndBatches()
     const QStringList got = withTag(lines, u"N"_s);
     QCOMPARE(got.size(), kClients * perClient);
     const QSet<QString> gotSet(got.begin(), got.end());
-    QCOMPARE(gotSet.size(), got.size()); // none twice
+    QCOMPARE(gotSet.size(), got.size());                    // none twice
     QCOMPARE(gotSet, numbers(51, 1000) + numbers(52, 200)); // none skipped
 
     const QStringList batches = withTag(lines, u"B"_s);

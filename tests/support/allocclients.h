@@ -18,7 +18,8 @@ class AllocClients
 public:
     explicit AllocClients(QString program) : m_program(std::move(program)) {}
 
-    QProcess *start(const QString &dataUri, const QString &lockUri, const QString &mode, int count, int rows = 1)
+    QProcess *start(const QString &dataUri, const QString &lockUri, const QString &mode, int count,
+                    int rows = 1)
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
