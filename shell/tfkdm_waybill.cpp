@@ -258,45 +258,42 @@ qint64 nextSerial(TXDataset *ds, const QString &sql, const QString &field, bool 
     return next;
 }
 
+// The highest serial of the waybills + 1 for a customer and day; also 1 when the
+// select fails (the serials of L111 are read without a lock).
+int waybillSerial(TXDataset *ds, const QString &tmpl, const QString &acuscde, const QString &aadddat)
+{
+    bool ok = false;
+    const qint64 next = nextSerial(ds, sqlFormat(tmpl, {acuscde, aadddat}), u"ADMSER"_s, ok);
+    return ok ? int(next) : 1;
+}
+
 } // namespace
 
 int TfKDM::gm_MaxSer_Find(const QString &acuscde, const QString &aadddat)
 {
-    bool ok = false;
-    const qint64 next =
-        nextSerial(comquery,
-                   sqlFormat(u" select A.ADMSER                                          from  "
-                             u"L111 A where A.CUSCDE = %s AND A.ADDDAT = %s   ORDER BY A.ADDDAT "
-                             u"DESC, A.ADMSER DESC LIMIT 1 "_s,
-                             {acuscde, aadddat}),
-                   u"ADMSER"_s, ok);
-    return ok ? int(next) : 1;
+    return waybillSerial(
+        comquery,
+        u" select A.ADMSER                                          from  L111 A where A.CUSCDE = "
+        u"%s AND A.ADDDAT = %s   ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
+        acuscde, aadddat);
 }
 
 int TfKDM::gm_MaxSer_Find2(const QString &acuscde, const QString &aadddat)
 {
-    bool ok = false;
-    const qint64 next =
-        nextSerial(comquery,
-                   sqlFormat(u" select A.ADMSER                                          from  "
-                             u"L111 A where A.CUSCDE = %s AND A.ADDDAT = %s AND ADMCHH = 998   "
-                             u"ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
-                             {acuscde, aadddat}),
-                   u"ADMSER"_s, ok);
-    return ok ? int(next) : 1;
+    return waybillSerial(
+        comquery,
+        u" select A.ADMSER                                          from  L111 A where A.CUSCDE = "
+        u"%s AND A.ADDDAT = %s AND ADMCHH = 998   ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
+        acuscde, aadddat);
 }
 
 int TfKDM::gm_MaxSer_Find3(const QString &acuscde, const QString &aadddat)
 {
-    bool ok = false;
-    const qint64 next =
-        nextSerial(comquery,
-                   sqlFormat(u" select A.ADMSER                                          from  "
-                             u"L111 A where A.CUSCDE = %s AND A.ADDDAT = %s   AND ADMCHH = 996  "
-                             u"ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
-                             {acuscde, aadddat}),
-                   u"ADMSER"_s, ok);
-    return ok ? int(next) : 1;
+    return waybillSerial(
+        comquery,
+        u" select A.ADMSER                                          from  L111 A where A.CUSCDE = "
+        u"%s AND A.ADDDAT = %s   AND ADMCHH = 996  ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
+        acuscde, aadddat);
 }
 
 int TfKDM::gm_VMaxSer_Find(const QString &acuscde, const QString &aadddat, bool *ok)

@@ -11,6 +11,7 @@
 #include <numeric>
 
 #include "allocclients.h"
+#include "kdmfixtures.h"
 #include "sqlquote.h"
 #include "testdatabase.h"
 #include "tfkdm.h"
@@ -21,24 +22,11 @@ namespace {
 
 constexpr int kClients = 4;
 
-bool sql(const QString &text)
-{
-    const bool ok = TestDatabase::exec(text);
-    if (!ok)
-        qWarning().noquote() << TestDatabase::errorText();
-    return ok;
-}
-
-QString lockedTables()
-{
-    return TestDatabase::scalar(u"SHOW OPEN TABLES FROM "_s + TestDatabase::databaseName() +
-                                u" WHERE In_use > 0"_s);
-}
-
 bool resetCounters(qint64 firstToo, qint64 nextToo)
 {
-    return sql(u"DELETE FROM J110"_s) && sql(u"DELETE FROM J112"_s) &&
-           sql(sqlFormat(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, "
+    return fixtureSql(u"DELETE FROM J110"_s) && fixtureSql(u"DELETE FROM J112"_s) &&
+           fixtureSql(
+               sqlFormat(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, "
                          u"NXTFRM, NXTTOO) VALUES ('04', '', 51, 'Y', 0, %s, 0, 52, 0, %s)"_s,
                          {QString::number(firstToo), QString::number(nextToo)}));
 }

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "kdmfixtures.h"
 #include "session_pending.h"
 #include "sqlquote.h"
 #include "testdatabase.h"
@@ -11,14 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool sql(const QString &text)
-{
-    const bool ok = TestDatabase::exec(text);
-    if (!ok)
-        qWarning().noquote() << TestDatabase::errorText();
-    return ok;
-}
 
 struct Settings
 {
@@ -76,35 +69,38 @@ void tst_KdmRouting::initTestCase()
     TestDatabase::configure(kdm);
     // Customer master and common codes, for the columns read here, when no
     // schema file provides them.
-    QVERIFY(sql(u"CREATE TABLE IF NOT EXISTS L003 (CUSCDE VARCHAR(20) NOT NULL PRIMARY KEY)"_s));
+    QVERIFY(fixtureSql(u"CREATE TABLE IF NOT EXISTS L003 (CUSCDE VARCHAR(20) NOT NULL PRIMARY KEY)"_s));
     for (const QString &c : {u"BULCHK"_s, u"CTCBAE"_s, u"TAKCDE"_s, u"JUNDAM"_s})
-        QVERIFY(
-            sql(u"ALTER TABLE L003 ADD COLUMN IF NOT EXISTS "_s + c + u" VARCHAR(10) NOT NULL DEFAULT ''"_s));
-    QVERIFY(sql(u"CREATE TABLE IF NOT EXISTS J104 (JOBCDE VARCHAR(10) NOT NULL, CDEKEY VARCHAR(20) NOT NULL, "
-                u"CDENME VARCHAR(100) NOT NULL DEFAULT '', REMAR3 VARCHAR(100) NOT NULL DEFAULT '', "
-                u"PRIMARY KEY (JOBCDE, CDEKEY))"_s));
+        QVERIFY(fixtureSql(u"ALTER TABLE L003 ADD COLUMN IF NOT EXISTS "_s + c +
+                           u" VARCHAR(10) NOT NULL DEFAULT ''"_s));
+    QVERIFY(fixtureSql(
+        u"CREATE TABLE IF NOT EXISTS J104 (JOBCDE VARCHAR(10) NOT NULL, CDEKEY VARCHAR(20) NOT NULL, "
+        u"CDENME VARCHAR(100) NOT NULL DEFAULT '', REMAR3 VARCHAR(100) NOT NULL DEFAULT '', "
+        u"PRIMARY KEY (JOBCDE, CDEKEY))"_s));
 
-    QVERIFY(sql(
+    QVERIFY(fixtureSql(
         u"INSERT INTO J707 (ZIPCDE, BUNRUU, SABUNN, SABUN2, SABUN3, YESNOO, YESNO2, YESNO4, YELBAN) VALUES "
         u"('11111', 'A', 'AG-N1', 'AG-21', 'AG-31', '가능', '가능', '', '가능'), "
         u"('22222', 'T', 'AG-N2', 'AG-22', 'AG-32', '', '', '가능', ''), "
         u"('33333', 'C', 'AG-N3', '', '', 'Y', 'Y', '', ''), "
         u"('44444', 'X', 'AG-N4', '', '', '가능', '', '', ''), "
         u"('555555', 'B', 'AG-N5', '', '', '가능', '', '', '')"_s));
-    QVERIFY(sql(u"INSERT INTO J707_5ZIP (ZIPCDE, SABUNN, SABUN2, SABUN3) VALUES ('11111', 'Z5-N1', 'Z5-21', "
-                u"'Z5-31')"_s));
-    QVERIFY(sql(u"INSERT INTO J708 (ZIPCDE) VALUES ('22222'), ('44444')"_s));
-    QVERIFY(sql(u"INSERT INTO J711 (ZIPCDE) VALUES ('12345')"_s));
-    QVERIFY(sql(u"INSERT INTO J737 (CUSCDE, ZIPCDE, YESNUM) VALUES ('BUL', '11111', '가능'), "
-                u"('BUL', '22222', '')"_s));
-    QVERIFY(sql(u"INSERT INTO L003 (CUSCDE, BULCHK, CTCBAE, TAKCDE, JUNDAM) VALUES "
-                u"('BUL', 'Y', '', '01', ''), ('J01', '', '', '01', 'Y'), ('J02', '', '', '02', 'Y'), "
-                u"('J07', '', '', '07', 'Y'), ('J08', '', '', '08', 'Y'), ('J09', '', '', '09', 'Y'), "
-                u"('P02', '', '', '02', ''), ('P07', '', '', '07', ''), ('P08', '', '', '08', ''), "
-                u"('P01', '', '', '01', ''), ('D02', '', 'D', '02', ''), ('P99', '', '', '99', ''), "
-                u"('CC', '', 'C', '01', '')"_s));
-    QVERIFY(sql(u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, REMAR3) VALUES ('C-009', 'B', '', ' 04 '), "
-                u"('C-025', '04', ' 한빛택배 ', '')"_s));
+    QVERIFY(fixtureSql(
+        u"INSERT INTO J707_5ZIP (ZIPCDE, SABUNN, SABUN2, SABUN3) VALUES ('11111', 'Z5-N1', 'Z5-21', "
+        u"'Z5-31')"_s));
+    QVERIFY(fixtureSql(u"INSERT INTO J708 (ZIPCDE) VALUES ('22222'), ('44444')"_s));
+    QVERIFY(fixtureSql(u"INSERT INTO J711 (ZIPCDE) VALUES ('12345')"_s));
+    QVERIFY(fixtureSql(u"INSERT INTO J737 (CUSCDE, ZIPCDE, YESNUM) VALUES ('BUL', '11111', '가능'), "
+                       u"('BUL', '22222', '')"_s));
+    QVERIFY(fixtureSql(u"INSERT INTO L003 (CUSCDE, BULCHK, CTCBAE, TAKCDE, JUNDAM) VALUES "
+                       u"('BUL', 'Y', '', '01', ''), ('J01', '', '', '01', 'Y'), ('J02', '', '', '02', 'Y'), "
+                       u"('J07', '', '', '07', 'Y'), ('J08', '', '', '08', 'Y'), ('J09', '', '', '09', 'Y'), "
+                       u"('P02', '', '', '02', ''), ('P07', '', '', '07', ''), ('P08', '', '', '08', ''), "
+                       u"('P01', '', '', '01', ''), ('D02', '', 'D', '02', ''), ('P99', '', '', '99', ''), "
+                       u"('CC', '', 'C', '01', '')"_s));
+    QVERIFY(
+        fixtureSql(u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, REMAR3) VALUES ('C-009', 'B', '', ' 04 '), "
+                   u"('C-025', '04', ' 한빛택배 ', '')"_s));
 }
 
 void tst_KdmRouting::cleanupTestCase()
@@ -335,22 +331,23 @@ bool tst_KdmRouting::setServerTime(const QString &stamp)
 
 void tst_KdmRouting::progressRowOutgoing()
 {
-    QVERIFY(sql(u"DELETE FROM L111"_s) && sql(u"DELETE FROM L222"_s));
-    QVERIFY(sql(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, BUNRUU, OWNZIP, SNDZIP, PIKCHK, PIKPRN) VALUES "
-                u"('20240301', 'W1', 'P02', 'K', '11111', '22222', '1', '')"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM L111"_s) && fixtureSql(u"DELETE FROM L222"_s));
+    QVERIFY(fixtureSql(
+        u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, BUNRUU, OWNZIP, SNDZIP, PIKCHK, PIKPRN) VALUES "
+        u"('20240301', 'W1', 'P02', 'K', '11111', '22222', '1', '')"_s));
     QVERIFY(kdm->gm_L222_Giisaa_Find(u" W1 "_s));
     const QString row = u"SELECT CONCAT(SABUNN, '|', YEADAE, '|', YEADAT) FROM L222 WHERE DUNCDE = 'W1'"_s;
     const QString first = TestDatabase::scalar(row);
     QVERIFY(first.startsWith(u"AG-N1||"_s));
     // The agency is written once: a second run changes nothing.
-    QVERIFY(sql(u"UPDATE J707 SET SABUNN = 'AG-NEW' WHERE ZIPCDE = '11111'"_s));
+    QVERIFY(fixtureSql(u"UPDATE J707 SET SABUNN = 'AG-NEW' WHERE ZIPCDE = '11111'"_s));
     QVERIFY(kdm->gm_L222_Giisaa_Find(u"W1"_s));
     QCOMPARE(TestDatabase::scalar(row), first);
     // A row without an agency gets one.
-    QVERIFY(sql(u"UPDATE L222 SET SABUNN = '' WHERE DUNCDE = 'W1'"_s));
+    QVERIFY(fixtureSql(u"UPDATE L222 SET SABUNN = '' WHERE DUNCDE = 'W1'"_s));
     QVERIFY(kdm->gm_L222_Giisaa_Find(u"W1"_s));
     QVERIFY(TestDatabase::scalar(row).startsWith(u"AG-NEW|"_s));
-    QVERIFY(sql(u"UPDATE J707 SET SABUNN = 'AG-N1' WHERE ZIPCDE = '11111'"_s));
+    QVERIFY(fixtureSql(u"UPDATE J707 SET SABUNN = 'AG-N1' WHERE ZIPCDE = '11111'"_s));
     // A waybill that does not exist.
     QVERIFY(!kdm->gm_L222_Giisaa_Find(u"NOPE"_s));
 }
@@ -371,12 +368,12 @@ void tst_KdmRouting::progressRowAroundSevenOClock()
     QFETCH(QString, serverTime);
     QFETCH(QString, gipdat);
     QFETCH(QString, requestDate);
-    QVERIFY(sql(u"DELETE FROM L111"_s) && sql(u"DELETE FROM L222"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM L111"_s) && fixtureSql(u"DELETE FROM L222"_s));
     // A return pickup ready for collection; the request goes to the sender's area.
-    QVERIFY(
-        sql(sqlFormat(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, BUNRUU, OWNZIP, SNDZIP, PIKCHK, PIKPRN, "
-                      u"GIPDAT) VALUES ('20240228', 'R1', 'P02', 'G', '22222', '11111', '2', 'Y', %s)"_s,
-                      {gipdat})));
+    QVERIFY(fixtureSql(
+        sqlFormat(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, BUNRUU, OWNZIP, SNDZIP, PIKCHK, PIKPRN, "
+                  u"GIPDAT) VALUES ('20240228', 'R1', 'P02', 'G', '22222', '11111', '2', 'Y', %s)"_s,
+                  {gipdat})));
     QVERIFY(setServerTime(serverTime));
     QVERIFY(kdm->gm_L222_Giisaa_Find(u"R1"_s));
     QCOMPARE(
@@ -385,11 +382,11 @@ void tst_KdmRouting::progressRowAroundSevenOClock()
         u"|AG-N1|"_s + requestDate);
     // Once set, the request date stays; the agency follows the area.
     QVERIFY(setServerTime(u"2024-03-05 12:00:00"_s));
-    QVERIFY(sql(u"UPDATE J707 SET SABUNN = 'AG-NEW' WHERE ZIPCDE = '11111'"_s));
+    QVERIFY(fixtureSql(u"UPDATE J707 SET SABUNN = 'AG-NEW' WHERE ZIPCDE = '11111'"_s));
     QVERIFY(kdm->gm_L222_Giisaa_Find(u"R1"_s));
     QCOMPARE(TestDatabase::scalar(u"SELECT CONCAT(YEADAE, '|', YEADAT) FROM L222 WHERE DUNCDE = 'R1'"_s),
              u"AG-NEW|"_s + requestDate);
-    QVERIFY(sql(u"UPDATE J707 SET SABUNN = 'AG-N1' WHERE ZIPCDE = '11111'"_s));
+    QVERIFY(fixtureSql(u"UPDATE J707 SET SABUNN = 'AG-N1' WHERE ZIPCDE = '11111'"_s));
     kdm->execqry->setSQL(u"SET timestamp = DEFAULT"_s);
     QVERIFY(kdm->execqry->ExecSQL());
 }
@@ -411,11 +408,11 @@ void tst_KdmRouting::progressRowSkipped()
     QFETCH(QString, bunruu);
     QFETCH(QString, pikchk);
     QFETCH(QString, pikprn);
-    QVERIFY(sql(u"DELETE FROM L111"_s) && sql(u"DELETE FROM L222"_s));
-    QVERIFY(
-        sql(sqlFormat(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, BUNRUU, OWNZIP, SNDZIP, PIKCHK, PIKPRN) "
-                      u"VALUES ('20240301', 'S1', %s, %s, '11111', '11111', %s, %s)"_s,
-                      {customer, bunruu, pikchk, pikprn})));
+    QVERIFY(fixtureSql(u"DELETE FROM L111"_s) && fixtureSql(u"DELETE FROM L222"_s));
+    QVERIFY(fixtureSql(
+        sqlFormat(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, BUNRUU, OWNZIP, SNDZIP, PIKCHK, PIKPRN) "
+                  u"VALUES ('20240301', 'S1', %s, %s, '11111', '11111', %s, %s)"_s,
+                  {customer, bunruu, pikchk, pikprn})));
     QVERIFY(kdm->gm_L222_Giisaa_Find(u"S1"_s));
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L222"_s), u"0"_s);
 }

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "kdmfixtures.h"
 #include "session_pending.h"
 #include "sqlquote.h"
 #include "testdatabase.h"
@@ -12,21 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool sql(const QString &text)
-{
-    const bool ok = TestDatabase::exec(text);
-    if (!ok)
-        qWarning().noquote() << TestDatabase::errorText();
-    return ok;
-}
-
-// Tables still locked by any session of the server; empty when none.
-QString lockedTables()
-{
-    return TestDatabase::scalar(u"SHOW OPEN TABLES FROM "_s + TestDatabase::databaseName() +
-                                u" WHERE In_use > 0"_s);
-}
-
 struct Block
 {
     qint64 fix, frm, too, cur, nxt, nxtFrm, nxtToo;
@@ -34,9 +20,10 @@ struct Block
 
 bool putBlock(const QString &takcde, const QString &takcd1, const Block &b)
 {
-    return sql(u"DELETE FROM J110 WHERE TAKCDE = "_s + sqlQuote(takcde) + u" AND TAKCD1 = "_s +
-               sqlQuote(takcd1)) &&
-           sql(sqlFormat(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, "
+    return fixtureSql(u"DELETE FROM J110 WHERE TAKCDE = "_s + sqlQuote(takcde) + u" AND TAKCD1 = "_s +
+                      sqlQuote(takcd1)) &&
+           fixtureSql(
+               sqlFormat(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, "
                          u"NXTFRM, NXTTOO) VALUES (%s, %s, %s, 'Y', %s, %s, %s, %s, %s, %s)"_s,
                          {takcde, takcd1, QString::number(b.fix), QString::number(b.frm),
                           QString::number(b.too), QString::number(b.cur), QString::number(b.nxt),
@@ -93,9 +80,10 @@ void tst_KdmWaybill::initTestCase()
     TestDatabase::configure(kdm);
     kdm->onInformation = [this](const QString &text, const QString &) { m_info << text; };
     // The common code table, for the fixed barcode number, when no schema file provides it.
-    QVERIFY(sql(u"CREATE TABLE IF NOT EXISTS J104 (JOBCDE VARCHAR(10) NOT NULL, CDEKEY VARCHAR(20) NOT NULL, "
-                u"CDENME VARCHAR(100) NOT NULL DEFAULT '', REMAR3 VARCHAR(100) NOT NULL DEFAULT '', "
-                u"PRIMARY KEY (JOBCDE, CDEKEY))"_s));
+    QVERIFY(fixtureSql(
+        u"CREATE TABLE IF NOT EXISTS J104 (JOBCDE VARCHAR(10) NOT NULL, CDEKEY VARCHAR(20) NOT NULL, "
+        u"CDENME VARCHAR(100) NOT NULL DEFAULT '', REMAR3 VARCHAR(100) NOT NULL DEFAULT '', "
+        u"PRIMARY KEY (JOBCDE, CDEKEY))"_s));
 }
 
 void tst_KdmWaybill::cleanupTestCase()
@@ -187,7 +175,7 @@ void tst_KdmWaybill::subKeyPerCourier()
     QFETCH(QString, wipgbn);
     QFETCH(QString, pstloc);
     QFETCH(QString, subKey);
-    QVERIFY(sql(u"DELETE FROM J110"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM J110"_s));
     // One block per sub-key, each at its own place: the number shows which was taken.
     int at = 0;
     for (const QString &key : {QString(), u"2"_s, u"3"_s, u"4"_s})
@@ -238,8 +226,9 @@ void tst_KdmWaybill::reservationFormatsOnly()
 void tst_KdmWaybill::lockServiceDownGivesNothing()
 {
     QVERIFY(putBlock(u"04"_s, QString(), {51, 0, 100, 0, 0, 0, 0}));
-    QVERIFY(sql(u"DELETE FROM L111"_s));
-    QVERIFY(sql(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH) VALUES ('20240301', 'D1', 'C1', 4)"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM L111"_s));
+    QVERIFY(fixtureSql(
+        u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH) VALUES ('20240301', 'D1', 'C1', 4)"_s));
     const QString uri = kdm->db_Lock->ServerUri();
     kdm->db_Lock->Disconnect();
     kdm->db_Lock->setServerUri(u"http://127.0.0.1:1/PARVEX/LockServer"_s);
@@ -264,7 +253,7 @@ void tst_KdmWaybill::lockServiceDownGivesNothing()
 
 void tst_KdmWaybill::batchNumbers()
 {
-    QVERIFY(sql(u"DELETE FROM J112"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM J112"_s));
     QCOMPARE(kdm->gm_MaxChh_Find(u"C1"_s, u"20240301"_s), u"1"_s);
     QCOMPARE(kdm->gm_MaxChh_Find(u"C1"_s, u"20240301"_s), u"2"_s);
     QCOMPARE(kdm->gm_MaxChh_Find(u"C2"_s, u"20240301"_s), u"1"_s);
@@ -279,12 +268,12 @@ void tst_KdmWaybill::batchNumbers()
 
 void tst_KdmWaybill::serials()
 {
-    QVERIFY(sql(u"DELETE FROM L111"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM L111"_s));
     QCOMPARE(kdm->gm_MaxSer_Find(u"C1"_s, u"20240301"_s), 1);
-    QVERIFY(sql(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, PANCDE) VALUES "
-                u"('20240301', 'A1', 'C1', 1, 7, 'P1'), ('20240301', 'A2', 'C1', 998, 3, 'P1'), "
-                u"('20240301', 'A3', 'C1', 996, 12, 'P2'), ('20240302', 'A4', 'C1', 2, 40, 'P1'), "
-                u"('20240301', 'A5', 'C2', 5, 90, 'P1')"_s));
+    QVERIFY(fixtureSql(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, PANCDE) VALUES "
+                       u"('20240301', 'A1', 'C1', 1, 7, 'P1'), ('20240301', 'A2', 'C1', 998, 3, 'P1'), "
+                       u"('20240301', 'A3', 'C1', 996, 12, 'P2'), ('20240302', 'A4', 'C1', 2, 40, 'P1'), "
+                       u"('20240301', 'A5', 'C2', 5, 90, 'P1')"_s));
     QCOMPARE(kdm->gm_MaxSer_Find(u"C1"_s, u"20240301"_s), 13);
     QCOMPARE(kdm->gm_MaxSer_Find2(u"C1"_s, u"20240301"_s), 4);
     QCOMPARE(kdm->gm_MaxSer_Find3(u"C1"_s, u"20240301"_s), 13);
@@ -298,7 +287,7 @@ void tst_KdmWaybill::serials()
 
 void tst_KdmWaybill::dailySerial()
 {
-    QVERIFY(sql(u"DELETE FROM J800"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM J800"_s));
     QCOMPARE(kdm->gm_LastKey_Find(u"20240301"_s), u"1"_s);
     QCOMPARE(kdm->gm_LastKey_Find(u"20240301"_s), u"2"_s);
     QCOMPARE(kdm->gm_LastKey_Find(u"20240302"_s), u"1"_s);
@@ -306,23 +295,23 @@ void tst_KdmWaybill::dailySerial()
 
 void tst_KdmWaybill::alphaCodes()
 {
-    QVERIFY(sql(u"DELETE FROM J102"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM J102"_s));
     QCOMPARE(kdm->gm_LastAlphaChar(), u"AA"_s);
     QCOMPARE(kdm->gm_LastAlphaChar(), u"AB"_s); // the first code was stored
-    QVERIFY(sql(u"UPDATE J102 SET ALPHAB = 'AZ'"_s));
+    QVERIFY(fixtureSql(u"UPDATE J102 SET ALPHAB = 'AZ'"_s));
     QCOMPARE(kdm->gm_LastAlphaChar(), u"BA"_s);
-    QVERIFY(sql(u"UPDATE J102 SET ALPHAB = 'SJ'"_s));
+    QVERIFY(fixtureSql(u"UPDATE J102 SET ALPHAB = 'SJ'"_s));
     QCOMPARE(kdm->gm_LastAlphaChar(), u"SL"_s);
-    QVERIFY(sql(u"UPDATE J102 SET ALPHAB = 'ZZ'"_s));
+    QVERIFY(fixtureSql(u"UPDATE J102 SET ALPHAB = 'ZZ'"_s));
     QCOMPARE(kdm->gm_LastAlphaChar(), QString());
     QCOMPARE(TestDatabase::scalar(u"SELECT ALPHAB FROM J102"_s), u"ZZ"_s);
 }
 
 void tst_KdmWaybill::levelCodes()
 {
-    QVERIFY(sql(u"DELETE FROM J103"_s));
-    QVERIFY(
-        sql(u"INSERT INTO J103 (LVLCDE) VALUES ('0001'), ('00010001'), ('00010007'), ('000100070001')"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM J103"_s));
+    QVERIFY(fixtureSql(
+        u"INSERT INTO J103 (LVLCDE) VALUES ('0001'), ('00010001'), ('00010007'), ('000100070001')"_s));
     QCOMPARE(kdm->gm_LastLevel(u"0001"_s), u"00010008"_s);
     QCOMPARE(kdm->gm_LastLevel(u"0002"_s), u"00020001"_s);
     QCOMPARE(kdm->gm_LastLevel(QString()), u"0002"_s);
@@ -331,9 +320,9 @@ void tst_KdmWaybill::levelCodes()
 
 void tst_KdmWaybill::customerBlock()
 {
-    QVERIFY(sql(u"DELETE FROM J113"_s));
-    QVERIFY(sql(u"INSERT INTO J113 (CUSCDE, FRMNUM, TOONUM, LSTNUM) VALUES ('C1', 100, 200, 150), "
-                u"('C2', 100, 200, 200)"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM J113"_s));
+    QVERIFY(fixtureSql(u"INSERT INTO J113 (CUSCDE, FRMNUM, TOONUM, LSTNUM) VALUES ('C1', 100, 200, 150), "
+                       u"('C2', 100, 200, 200)"_s));
     QCOMPARE(kdm->gm_LastSongJangNumber_Block(u"04"_s, u"C1"_s, 0, 1), 151);
     // The update is left for the caller.
     QCOMPARE(TestDatabase::scalar(u"SELECT LSTNUM FROM J113 WHERE CUSCDE = 'C1'"_s), u"150"_s);
@@ -346,11 +335,11 @@ void tst_KdmWaybill::customerBlock()
 
 void tst_KdmWaybill::fixedNumberSerials()
 {
-    QVERIFY(sql(u"DELETE FROM J111"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM J111"_s));
     QCOMPARE(kdm->gm_VMukcdeMaxSer_Find(77, 5), 1);
     QCOMPARE(kdm->gm_VMukcdeMaxSer_Find(77, 1), 6);
     QCOMPARE(TestDatabase::scalar(u"SELECT LSTSER FROM J111 WHERE FIXNUM = 77"_s), u"6"_s);
-    QVERIFY(sql(u"UPDATE J111 SET LSTSER = 999999998 WHERE FIXNUM = 77"_s));
+    QVERIFY(fixtureSql(u"UPDATE J111 SET LSTSER = 999999998 WHERE FIXNUM = 77"_s));
     QCOMPARE(kdm->gm_VMukcdeMaxSer_Find(77, 2), -1);
     QCOMPARE(m_info, QStringList{u"일련번호를 모두 사용하였습니다..."_s});
     QCOMPARE(kdm->gm_VMukcdeMaxSer_Find(77, 1), 999999999);
@@ -361,9 +350,9 @@ void tst_KdmWaybill::fixedNumbers()
     QVERIFY(putBlock(u"04"_s, QString(), {51, 0, 100, 0, 0, 0, 0}));
     QCOMPARE(kdm->gm_TakbaesaFixDuncde(u"04"_s), 51);
     QCOMPARE(kdm->gm_TakbaesaFixDuncde(u"99"_s), -1);
-    QVERIFY(sql(u"DELETE FROM J104 WHERE JOBCDE = 'C-016'"_s));
+    QVERIFY(fixtureSql(u"DELETE FROM J104 WHERE JOBCDE = 'C-016'"_s));
     QCOMPARE(kdm->gm_daehanFixNumber(), -1);
-    QVERIFY(sql(u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('C-016', '01', ' 4321 ')"_s));
+    QVERIFY(fixtureSql(u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('C-016', '01', ' 4321 ')"_s));
     QCOMPARE(kdm->gm_daehanFixNumber(), 4321);
     QCOMPARE(m_info, (QStringList{u"바코드 고정번호를 새로 등록하세요..."_s,
                                   u"대한통운 바코드 고정번호를 새로 등록하세요..."_s}));
