@@ -2,7 +2,6 @@
 
 #include "rdbproto/rdbproto.h"
 
-#include <httplib.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
@@ -11,41 +10,6 @@
 #include <cstdio>
 
 namespace {
-
-// One thread per client connection: a client waiting on a table lock must not
-// keep another client's "unlock tables" from being served. Bounded, so a flood
-// of connections waits at accept instead of exhausting the machine.
-class ThreadPerConnection : public httplib::TaskQueue
-{
-public:
-    explicit ThreadPerConnection(int limit) : m_limit(limit) {}
-
-    void enqueue(std::function<void()> fn) override
-    {
-        std::unique_lock lock(m_mutex);
-        m_cv.wait(lock, [&] { return m_running < m_limit; });
-        ++m_running;
-        lock.unlock();
-        std::thread([this, fn = std::move(fn)] {
-            fn();
-            std::lock_guard guard(m_mutex);
-            --m_running;
-            m_cv.notify_all();
-        }).detach();
-    }
-
-    void shutdown() override
-    {
-        std::unique_lock lock(m_mutex);
-        m_cv.wait_for(lock, std::chrono::seconds(10), [&] { return m_running == 0; });
-    }
-
-private:
-    const int m_limit;
-    int m_running = 0;
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-};
 
 std::string lower(std::string s)
 {
@@ -88,15 +52,23 @@ bool decodeBase64(const std::string &in, std::string &out)
     return true;
 }
 
-void fail(httplib::Response &res, int status, const std::string &message, int code = 0,
+void fail(HttpResponse &res, int status, const std::string &message, int code = 0,
           const char *sqlState = nullptr)
 {
     res.status = status;
     if (code)
-        res.set_header(rdbproto::kHeaderErrorCode, std::to_string(code));
+        res.setHeader(rdbproto::kHeaderErrorCode, std::to_string(code));
     if (sqlState)
-        res.set_header(rdbproto::kHeaderSqlState, sqlState);
-    res.set_content(message, "text/plain; charset=utf-8");
+        res.setHeader(rdbproto::kHeaderSqlState, sqlState);
+    res.setHeader("Content-Type", "text/plain; charset=utf-8");
+    res.body = message;
+}
+
+void ok(HttpResponse &res, std::string body)
+{
+    res.status = 200;
+    res.setHeader("Content-Type", rdbproto::kContentType);
+    res.body = std::move(body);
 }
 
 rdbproto::FieldType fieldType(const MYSQL_FIELD &f)
@@ -135,21 +107,14 @@ bool connectionLost(unsigned int err)
 } // namespace
 
 RdbServer::RdbServer(ServerConfig config)
-    : m_config(std::move(config)), m_pool(m_config), m_http(std::make_unique<httplib::Server>())
+    : m_config(std::move(config)), m_pool(m_config)
 {
-    auto &svr = *m_http;
-    const int limit = m_config.maxConnections;
-    svr.new_task_queue = [limit] { return new ThreadPerConnection(limit); };
-    svr.set_tcp_nodelay(true);
-    svr.set_keep_alive_max_count(std::size_t(1) << 30);
-    svr.set_keep_alive_timeout(std::max(5, m_config.idleTimeoutSec + 5));
-    svr.set_read_timeout(30, 0);
-    svr.set_write_timeout(m_config.writeTimeoutSec, 0);
-    svr.set_payload_max_length(m_config.maxRequestBytes);
-    svr.Post(R"(/.*)", [this](const httplib::Request &req, httplib::Response &res) { handle(req, res); });
-    svr.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
-        fail(res, 500, "internal server error");
-    });
+    HttpServer::Options o;
+    o.maxConnections = m_config.maxConnections;
+    o.maxBodyBytes = m_config.maxRequestBytes;
+    o.keepAliveTimeoutSec = std::max(5, m_config.idleTimeoutSec + 5);
+    o.writeTimeoutSec = m_config.writeTimeoutSec;
+    m_http = std::make_unique<HttpServer>(o, [this](const HttpRequest &req, HttpResponse &res) { handle(req, res); });
 }
 
 RdbServer::~RdbServer()
@@ -159,26 +124,16 @@ RdbServer::~RdbServer()
 
 bool RdbServer::bind(std::string &error)
 {
-    if (m_config.port == 0) {
-        m_port = m_http->bind_to_any_port(m_config.listenHost);
-        if (m_port <= 0) {
-            error = "cannot bind " + m_config.listenHost;
-            return false;
-        }
-    } else {
-        if (!m_http->bind_to_port(m_config.listenHost, m_config.port)) {
-            error = "cannot bind " + m_config.listenHost + ":" + std::to_string(m_config.port);
-            return false;
-        }
-        m_port = m_config.port;
-    }
+    if (!m_http->bind(m_config.listenHost, m_config.port, error))
+        return false;
+    m_port = m_http->port();
     return true;
 }
 
 bool RdbServer::serve()
 {
     m_pool.startReaper();
-    return m_http->listen_after_bind();
+    return m_http->serve();
 }
 
 void RdbServer::stop()
@@ -188,9 +143,9 @@ void RdbServer::stop()
     m_pool.stop();
 }
 
-bool RdbServer::authorised(const httplib::Request &req, std::string &user) const
+bool RdbServer::authorised(const HttpRequest &req, std::string &user) const
 {
-    const std::string auth = req.get_header_value("Authorization");
+    const std::string auth = req.header("authorization");
     if (auth.size() < 7 || lower(auth.substr(0, 6)) != "basic ")
         return false;
     std::string decoded;
@@ -210,7 +165,7 @@ bool RdbServer::authorised(const httplib::Request &req, std::string &user) const
     return sameText(stored, password);
 }
 
-bool RdbServer::resolveDatabase(const httplib::Request &req, std::string &database, int &status,
+bool RdbServer::resolveDatabase(const HttpRequest &req, std::string &database, int &status,
                                 std::string &error) const
 {
     const auto it = m_config.routes.find(lower(req.path));
@@ -220,8 +175,8 @@ bool RdbServer::resolveDatabase(const httplib::Request &req, std::string &databa
         return false;
     }
     database = it->second;
-    if (req.has_param("db")) {
-        const std::string wanted = req.get_param_value("db");
+    if (req.hasParam("db")) {
+        const std::string wanted = req.param("db");
         const std::string &prefix = m_config.testDatabasePrefix;
         const bool plain = !wanted.empty() && wanted.size() <= 64 &&
                            std::all_of(wanted.begin(), wanted.end(),
@@ -236,11 +191,11 @@ bool RdbServer::resolveDatabase(const httplib::Request &req, std::string &databa
     return true;
 }
 
-void RdbServer::handle(const httplib::Request &req, httplib::Response &res)
+void RdbServer::handle(const HttpRequest &req, HttpResponse &res)
 {
     std::string user;
     if (!authorised(req, user)) {
-        res.set_header("WWW-Authenticate", "Basic realm=\"parvex\"");
+        res.setHeader("WWW-Authenticate", "Basic realm=\"parvex\"");
         fail(res, 401, "authentication required");
         return;
     }
@@ -250,7 +205,7 @@ void RdbServer::handle(const httplib::Request &req, httplib::Response &res)
         fail(res, status, error);
         return;
     }
-    if (req.get_header_value(rdbproto::kHeaderProtocol) != std::to_string(rdbproto::kVersion)) {
+    if (req.header("x-parvex-protocol") != std::to_string(rdbproto::kVersion)) {
         fail(res, 400, "unsupported protocol version");
         return;
     }
@@ -261,7 +216,7 @@ void RdbServer::handle(const httplib::Request &req, httplib::Response &res)
         return;
     }
 
-    const std::string id = req.get_header_value(rdbproto::kHeaderInstance);
+    const std::string id = req.header("x-parvex-instance");
     std::shared_ptr<Instance> inst;
     if (!id.empty()) {
         inst = m_pool.find(id);
@@ -270,10 +225,10 @@ void RdbServer::handle(const httplib::Request &req, httplib::Response &res)
             return;
         }
     } else if (op == rdbproto::Op::Disconnect) {
-        res.set_content(rdbproto::encodeOk(), rdbproto::kContentType);
+        ok(res, rdbproto::encodeOk());
         return;
     } else {
-        inst = m_pool.create(user, database, req.get_header_value(rdbproto::kHeaderClient), error, status);
+        inst = m_pool.create(user, database, req.header("x-parvex-client"), error, status);
         if (!inst) {
             fail(res, status, error);
             return;
@@ -285,7 +240,7 @@ void RdbServer::handle(const httplib::Request &req, httplib::Response &res)
         fail(res, 410, "database instance expired or unknown");
         return;
     }
-    res.set_header(rdbproto::kHeaderInstance, inst->id);
+    res.setHeader(rdbproto::kHeaderInstance, inst->id);
     MYSQL *conn = inst->conn;
 
     auto sqlFailure = [&] {
@@ -300,11 +255,11 @@ void RdbServer::handle(const httplib::Request &req, httplib::Response &res)
 
     switch (op) {
     case rdbproto::Op::Connect:
-        res.set_content(rdbproto::encodeOk(), rdbproto::kContentType);
+        ok(res, rdbproto::encodeOk());
         break;
     case rdbproto::Op::Disconnect:
         m_pool.remove(inst->id);
-        res.set_content(rdbproto::encodeOk(), rdbproto::kContentType);
+        ok(res, rdbproto::encodeOk());
         break;
     case rdbproto::Op::Exec: {
         if (mysql_real_query(conn, sql.data(), sql.size()) != 0) {
@@ -318,8 +273,7 @@ void RdbServer::handle(const httplib::Request &req, httplib::Response &res)
         }
         if (affected == std::uint64_t(-1))
             affected = 0;
-        res.set_content(rdbproto::encodeExecResult(affected, mysql_insert_id(conn), mysql_warning_count(conn)),
-                        rdbproto::kContentType);
+        ok(res, rdbproto::encodeExecResult(affected, mysql_insert_id(conn), mysql_warning_count(conn)));
         break;
     }
     case rdbproto::Op::Query: {
@@ -367,17 +321,15 @@ void RdbServer::handle(const httplib::Request &req, httplib::Response &res)
             }
             writer.finish();
         }
-        const std::string accept = req.get_header_value("Accept-Encoding");
+        const std::string accept = req.header("accept-encoding");
         if (out.size() > m_config.compressAbove && accept.find("deflate") != std::string::npos) {
             std::string packed = rdbproto::deflate(out);
             if (!packed.empty()) {
                 out = std::move(packed);
-                res.set_header("Content-Encoding", "deflate");
+                res.setHeader("Content-Encoding", "deflate");
             }
         }
-        res.status = 200;
-        res.body = std::move(out);
-        res.set_header("Content-Type", rdbproto::kContentType);
+        ok(res, std::move(out));
         break;
     }
     }

@@ -6,11 +6,7 @@
 #include "instancepool.h"
 #include "serverconfig.h"
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}
+#include "httpserver.h"
 
 // HTTP side of the remote-database service: checks credentials and routes,
 // keeps one database instance per client connection and runs its statements.
@@ -30,12 +26,12 @@ public:
     InstancePool &pool() { return m_pool; }
 
 private:
-    void handle(const httplib::Request &req, httplib::Response &res);
-    bool authorised(const httplib::Request &req, std::string &user) const;
-    bool resolveDatabase(const httplib::Request &req, std::string &database, int &status, std::string &error) const;
+    void handle(const HttpRequest &req, HttpResponse &res);
+    bool authorised(const HttpRequest &req, std::string &user) const;
+    bool resolveDatabase(const HttpRequest &req, std::string &database, int &status, std::string &error) const;
 
     ServerConfig m_config;
     InstancePool m_pool;
-    std::unique_ptr<httplib::Server> m_http;
+    std::unique_ptr<HttpServer> m_http;
     int m_port = 0;
 };

@@ -3,14 +3,14 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include "session_pending.h"
+#include "session.h"
 
 using namespace Qt::StringLiterals;
 
 void gf_ShowStatus(const QString &text, bool busy)
 {
-    if (gStatusBar)
-        gStatusBar->showMessage(u' ' + text);
+    if (auto *bar = qobject_cast<QStatusBar *>(gStatusBar))
+        bar->showMessage(u' ' + text);
     if (gBusyControl)
         gBusyControl->setVisible(busy);
     if (gMainForm)

@@ -1,15 +1,15 @@
 #include "lib_norlik.h"
 
-using namespace Qt::StringLiterals;
-
 QString SanitizeSqlText(const QString &text)
 {
-    QString s = text;
-    s.remove(u'\n');
-    s.replace(u'`', QChar(0x2032));
-    s.replace(u',', QChar(0xFF0C));
-    s.replace(u'"', QChar(0x2033));
-    s.replace(u'\'', QChar(0x2032));
-    s.remove(u'\\');
-    return s;
+    // The look-alikes end up in stored rows, so the code points are fixed.
+    // The steps run in this order; each works on the result of the one before.
+    QString out = text;
+    out.remove(QChar(0x000A));
+    out.replace(QChar(0x0060), QChar(0x2032));
+    out.replace(QChar(0x002C), QChar(0xFF0C));
+    out.replace(QChar(0x0022), QChar(0x2033));
+    out.replace(QChar(0x0027), QChar(0x2032));
+    out.remove(QChar(0x005C));
+    return out;
 }

@@ -1,6 +1,11 @@
 #include "rdbtransport.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+#ifndef Q_OS_WIN
+#include <poll.h>
+#endif
 #include <QTcpSocket>
 
 using namespace Qt::StringLiterals;
@@ -95,10 +100,29 @@ bool RdbTransport::post(const QByteArray &target, const QList<QPair<QByteArray, 
     return true;
 }
 
+// Most answers come within a fraction of a millisecond. Watching the socket
+// that long costs less than putting the thread to sleep and waking it again,
+// which on virtual machines takes longer than the whole request.
+void RdbTransport::spinUntilReadable()
+{
+#ifndef Q_OS_WIN
+    pollfd p{int(m_socket->socketDescriptor()), POLLIN, 0};
+    QElapsedTimer spin;
+    spin.start();
+    do {
+        p.revents = 0;
+        if (::poll(&p, 1, 0) != 0)
+            return;
+    } while (spin.nsecsElapsed() < kSpinNanoseconds);
+#endif
+}
+
 bool RdbTransport::readResponse(int timeoutMs, HttpResponse &out, QString &error)
 {
     const QDeadlineTimer deadline(timeoutMs);
     auto fill = [&]() -> bool {
+        if (m_socket->bytesAvailable() == 0)
+            spinUntilReadable();
         if (m_socket->bytesAvailable() == 0) {
             const qint64 left = deadline.remainingTime();
             if (left == 0 || !m_socket->waitForReadyRead(int(qMax<qint64>(1, left)))) {

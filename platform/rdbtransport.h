@@ -36,6 +36,8 @@ public:
 private:
     bool ensureConnected(int timeoutMs, QString &error);
     bool readResponse(int timeoutMs, HttpResponse &out, QString &error);
+    void spinUntilReadable();
+    static constexpr qint64 kSpinNanoseconds = 400000;
 
     QString m_host;
     quint16 m_port;

@@ -17,7 +17,7 @@ enum class RdbErrorKind { None, Sql, Connection, Service };
 struct RdbError
 {
     RdbErrorKind kind = RdbErrorKind::None;
-    int code = 0;         // MySQL error number for Sql, HTTP status for Service
+    int code = 0; // MySQL error number for Sql, HTTP status for Service
     QString message;
     explicit operator bool() const { return kind != RdbErrorKind::None; }
 };
@@ -48,7 +48,11 @@ public:
     int requestTimeout() const { return m_requestTimeout; }
     void setRequestTimeout(int seconds) { m_requestTimeout = seconds; }
     // Ask for compressed results. Off by default on loopback, where it only costs time.
-    void setCompression(bool on) { m_compression = on; m_compressionSet = true; }
+    void setCompression(bool on)
+    {
+        m_compression = on;
+        m_compressionSet = true;
+    }
 
     // Connected exactly while the connection holds a database instance.
     bool Connected() const { return !m_instanceId.isEmpty(); }

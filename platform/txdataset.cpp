@@ -144,7 +144,8 @@ bool TXDataset::run(bool wantRows)
         return false;
     }
     const QString sql = preparedSql();
-    if (sql.isNull()) {
+    if (sql.trimmed().isEmpty()) {
+        m_error = u"실행할 SQL 문이 없습니다."_s;
         return false;
     }
     if (!m_db->run(sql, wantRows, m_set)) {

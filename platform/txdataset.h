@@ -24,8 +24,8 @@ public:
     RdbFieldType DataType() const;
     bool IsNull() const;
     QString AsString() const;
-    qint64 AsInteger() const;   // 0 when the text is not an integer
-    double AsFloat() const;     // 0 when the text is not a number
+    qint64 AsInteger() const; // 0 when the text is not an integer
+    double AsFloat() const;   // 0 when the text is not a number
     QDateTime AsDateTime() const;
     QByteArray AsBytes() const; // raw value as the database sent it
     QVariant Value() const;
@@ -69,16 +69,24 @@ public:
     int RecordCount() const { return m_active ? m_set.rowCount() : 0; }
     bool IsEmpty() const { return RecordCount() == 0; }
     void First() { m_row = 0; }
-    void Next() { if (m_row < RecordCount()) ++m_row; }
-    void Prior() { if (m_row > 0) --m_row; }
+    void Next()
+    {
+        if (m_row < RecordCount())
+            ++m_row;
+    }
+    void Prior()
+    {
+        if (m_row > 0)
+            --m_row;
+    }
     void Last() { m_row = RecordCount() > 0 ? RecordCount() - 1 : 0; }
     bool Eof() const { return m_row >= RecordCount(); }
-    int RecNo() const { return m_row + 1; }      // 1-based, as shown to users
+    int RecNo() const { return m_row + 1; } // 1-based, as shown to users
     void setRecNo(int recNo) { m_row = qBound(0, recNo - 1, RecordCount()); }
 
     int FieldCount() const { return m_active ? m_set.columnCount() : 0; }
     QString FieldNameAt(int index) const;
-    int FindField(const QString &name) const;     // case-insensitive; -1 when missing
+    int FindField(const QString &name) const; // case-insensitive; -1 when missing
     TXField FieldByName(const QString &name) const;
     TXField Fields(int index) const;
     // Value of a field in any row, without moving the cursor.

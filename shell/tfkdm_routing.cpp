@@ -4,7 +4,7 @@
 
 #include "kdmquery.h"
 #include "lib_general.h"
-#include "session_pending.h"
+#include "session.h"
 #include "sqlquote.h"
 
 using namespace Qt::StringLiterals;

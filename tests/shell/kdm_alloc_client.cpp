@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-#include "session_pending.h"
+#include "session.h"
 #include "tfkdm.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "kdmfixtures.h"
-#include "session_pending.h"
+#include "session.h"
 #include "sqlquote.h"
 #include "testdatabase.h"
 #include "tfkdm.h"

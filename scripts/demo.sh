@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds, starts a private MariaDB with the demo data and
+# parvex-dbserver on loopback, and starts ParvexPrj with the command line the
+# updater gives it. The servers stop when the program ends.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${PARVEX_BUILD_DIR:-$root/build}
+run=${PARVEX_DEMO_DIR:-$build/demo}
+
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh"
+
+port=2001
+if (exec 3<>/dev/tcp/127.0.0.1/2001) 2>/dev/null; then
+  echo "demo: port 2001 is taken; using a free port"
+  port=0
+fi
+"$root/scripts/devdb.sh" start "$run" --demo --port "$port"
+trap '"$root/scripts/devdb.sh" stop "$run"' EXIT
+trap 'exit 130' INT TERM
+port=$(cat "$run/port")
+
+export PARVEX_CONFIG="$run/parvex.ini"
+args=(START demo "http://127.0.0.1:$port/PARVEX/Server2" 1.01)
+echo "demo: ParvexPrj ${args[*]}"
+echo "demo: logins are listed in db/demo/README.md (password demo1234!)"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
+  if command -v xvfb-run >/dev/null 2>&1; then
+    echo "demo: no display here; running the program on a virtual screen (xvfb-run). Close it with Ctrl+C."
+    xvfb-run -a -s "-screen 0 1600x1000x24" "$build/shell/ParvexPrj" "${args[@]}"
+  else
+    echo "demo: no display (DISPLAY is not set) and xvfb-run is not installed: the program needs a screen." >&2
+    exit 1
+  fi
+else
+  "$build/shell/ParvexPrj" "${args[@]}"
+fi
