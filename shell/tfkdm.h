@@ -135,6 +135,7 @@ private:
     bool reserveBlock(const QString &takcde, const QString &takcd1, int aRow, qint64 &fix, qint64 &ser);
     bool failCounter(const QString &message, const QString &detail);
     void releaseLockAfterFailure();
+    bool takeTableLock(const QString &lockSql);
     void notifyInformation(const QString &text);
 
     QString m_counterError;

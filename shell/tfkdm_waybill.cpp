@@ -98,6 +98,18 @@ void TfKDM::releaseLockAfterFailure()
     db_Lock->Disconnect();
 }
 
+// The lock connection keeps its instance between allocations, and the server
+// ends an instance left idle too long. A lock request that finds its instance
+// gone has done nothing, so it is sent once more in a fresh instance.
+bool TfKDM::takeTableLock(const QString &lockSql)
+{
+    if (kdmExec(LockQuery, lockSql))
+        return true;
+    if (db_Lock->lastError().kind != RdbErrorKind::Service || db_Lock->lastError().code != 410)
+        return false;
+    return kdmExec(LockQuery, lockSql);
+}
+
 // Reserves aRow serials of the block in use for takcde + takcd1 under the J110
 // lock; fix = ser = 0 when no block is in use. False when nothing could be
 // reserved safely.
@@ -108,7 +120,7 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
     m_counterError.clear();
     if (aRow < 1)
         return failCounter(u"송장번호 발급 건수가 올바르지 않습니다."_s, num(aRow));
-    if (!kdmExec(LockQuery, kLockJ110)) {
+    if (!takeTableLock(kLockJ110)) {
         releaseLockAfterFailure();
         return failCounter(u"송장번호 테이블을 잠글 수 없어 송장번호를 발급하지 못했습니다."_s,
                            LockQuery->lastError());
@@ -208,7 +220,7 @@ QString TfKDM::gm_MaxChh_Find(const QString &acuscde, const QString &aadddat)
         db_Lock->Disconnect();
         return {};
     }
-    if (!kdmExec(LockQuery, kLockJ112)) {
+    if (!takeTableLock(kLockJ112)) {
         failCounter(u"차수 테이블을 잠글 수 없어 차수를 발급하지 못했습니다."_s, LockQuery->lastError());
         releaseLockAfterFailure();
         return {};
@@ -416,7 +428,7 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
     // Read and write under a lock of J111 on the lock connection, so that two
     // clients never take the same serials of a fixed number.
     m_counterError.clear();
-    if (!kdmExec(LockQuery, kLockJ111)) {
+    if (!takeTableLock(kLockJ111)) {
         releaseLockAfterFailure();
         failCounter(u"일련번호 테이블을 잠글 수 없어 일련번호를 발급하지 못했습니다."_s,
                     LockQuery->lastError());

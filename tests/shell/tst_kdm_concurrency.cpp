@@ -68,6 +68,7 @@ private slots:
     void numbersAndBatches();
     void reservedRuns();
     void killedLockHolder();
+    void expiredLockInstance();
 };
 
 void tst_KdmConcurrency::initTestCase()
@@ -164,6 +165,32 @@ void tst_KdmConcurrency::killedLockHolder()
     QCOMPARE(gotSet, numbers(51, (kClients - 1) * perClient));
     const QStringList batches = withTag(lines, u"B"_s);
     QCOMPARE(QSet<QString>(batches.begin(), batches.end()), batchesUpTo((kClients - 1) * perClient));
+    QCOMPARE(lockedTables(), QString());
+}
+
+void tst_KdmConcurrency::expiredLockInstance()
+{
+    // The lock connection keeps its instance between allocations; one that the
+    // server ended in the meantime must not cost the next allocation.
+    PrivateDbServer server;
+    QString error;
+    QVERIFY2(server.start(1, error), qPrintable(error));
+    QVERIFY(resetCounters(1000, 2000));
+    TfKDM kdm;
+    TestDatabase::configure(&kdm);
+    kdm.db->setServerUri(server.uriFor(u"/PARVEX/Server1"_s));
+    kdm.db_Lock->setServerUri(server.uriFor(u"/PARVEX/LockServer"_s));
+    QCOMPARE(kdm.gm_LastSongJangNumber(u"04"_s, u"3"_s, 1),
+             TfKDM::gm_create_Duncde(u"04"_s, QString(), 51, 1));
+    QVERIFY(kdm.db_Lock->Connected());
+    QTest::qWait(2500);
+    QCOMPARE(kdm.gm_LastSongJangNumber(u"04"_s, u"3"_s, 1),
+             TfKDM::gm_create_Duncde(u"04"_s, QString(), 51, 2));
+    // The batch counter reuses a kept instance in the same way.
+    QCOMPARE(kdm.gm_LastSongJangNumber(u"04"_s, u"3"_s, 1),
+             TfKDM::gm_create_Duncde(u"04"_s, QString(), 51, 3));
+    QTest::qWait(2500);
+    QCOMPARE(kdm.gm_MaxChh_Find(u"C1"_s, u"20240301"_s), u"1"_s);
     QCOMPARE(lockedTables(), QString());
 }
 
