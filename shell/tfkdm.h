@@ -81,7 +81,8 @@ public:
     QString gm_LastKey_Find(const QString &acurdat);
     QString gm_LastAlphaChar();
     QString gm_LastLevel(const QString &gcurLevel);
-    qint64 gm_LastSongJangNumber_Block(const QString &atakcde, const QString &acuscde, qint64 aFixDuncde, int aRow);
+    qint64 gm_LastSongJangNumber_Block(const QString &atakcde, const QString &acuscde, qint64 aFixDuncde,
+                                       int aRow);
     qint64 gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow);
     qint64 gm_TakbaesaFixDuncde(const QString &atakcde);
     qint64 gm_daehanFixNumber();
@@ -109,7 +110,8 @@ public:
                             QString &AlphaCode);
     QString gm_TakbaesaCode_Alpha(const QString &azipcde, const QString &apikchk, bool *ok = nullptr);
     QString gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, const QString &azipcde,
-                             const QString &apikchk, QString &AlphaCode, QString &Alphasab, bool *ok = nullptr);
+                             const QString &apikchk, QString &AlphaCode, QString &Alphasab,
+                             bool *ok = nullptr);
     QString gm_yeasab_find(const QString &abunruu, const QString &abunru2, const QString &azipcde,
                            bool *ok = nullptr);
     static QString gm_TAKCDE_Find(const QString &aBUNRUU);

@@ -135,6 +135,7 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
         return fail(u"송장번호 대역을 읽지 못했습니다."_s, comQry->lastError());
 
     if (comQry->IsEmpty()) {
+        comQry->Close();
         m_counterError = u"사용 중인 송장번호 대역이 없습니다."_s;
     } else {
         const qint64 curFix = comQry->FieldByName(u"FIXNUM"_s).AsInteger();
