@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include "tremotedbdatabase.h"
 #include "txdataset.h"
@@ -57,7 +60,89 @@ public:
 
 private:
     void DataModuleCreate();
+
+public:
+    // ---- Waybill numbers, batch numbers and serials ----
+    // The block allocations and the daily batch counter run under table locks on
+    // db_Lock. A failure hands out nothing: an empty number (aFix = aSer = 0 for
+    // the reservation) with the reason in counterError(); the lock is released.
+    QString gm_LastSongJangNumber(const QString &atakcde, const QString &awipgbn, int aRow);
+    QString gm_LastSongJangNumber_Fix(const QString &atakcde, const QString &awipgbn, int aRow, qint64 &aFix,
+                                      qint64 &aSer);
+    static QString gm_create_Duncde(const QString &atakcde, const QString &awipgbn, qint64 aFixDuncde,
+                                    qint64 asernum);
+    QString gm_MaxChh_Find(const QString &acuscde, const QString &aadddat);
+    int gm_MaxSer_Find(const QString &acuscde, const QString &aadddat);
+    int gm_MaxSer_Find2(const QString &acuscde, const QString &aadddat);
+    int gm_MaxSer_Find3(const QString &acuscde, const QString &aadddat);
+    int gm_VMaxSer_Find(const QString &acuscde, const QString &aadddat, bool *ok = nullptr);
+    double gm_VMaxChh_Find(const QString &acuscde, const QString &aadddat, const QString &apancde,
+                           bool *ok = nullptr);
+    QString gm_LastKey_Find(const QString &acurdat);
+    QString gm_LastAlphaChar();
+    QString gm_LastLevel(const QString &gcurLevel);
+    qint64 gm_LastSongJangNumber_Block(const QString &atakcde, const QString &acuscde, qint64 aFixDuncde,
+                                       int aRow);
+    qint64 gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow);
+    qint64 gm_TakbaesaFixDuncde(const QString &atakcde);
+    qint64 gm_daehanFixNumber();
+    QString gm_LastSongJangNumber_along(const QString &atakcde, const QString &atakcd1);
+    QStringList gm_VLastSongJangNumber(const QString &atakcde, int aRow);
+
+    // Fare sub-key (J110.TAKCD1) of a block allocation, and the mapped fare class
+    // it starts from.
+    static QString songJangFareClass(const QString &awipgbn, const QString &pstloc);
+    static QString songJangSubKey(const QString &takcde, const QString &fareClass);
+    static QString songJangFixSubKey(const QString &takcde, const QString &awipgbn);
+    // The remainder modulo 7 of a digit text, as one digit.
+    static QString mod7Digit(const QString &digits);
+
+    // Why the last block, batch or serial request handed out nothing (Korean,
+    // for the screen's message); empty after a success.
+    QString counterError() const { return m_counterError; }
+    // Shows the information boxes of the serial routines; without one they are only logged.
+    std::function<void(const QString &text, const QString &caption)> onInformation;
+
+    // ---- Routing, courier and zone codes, progress row ----
+    // Lookups whose failure the caller must see take an ok flag.
+    static QString gm_TakbaesaCode(const QString &aTAKCDE, QString &AlphaCode);
+    QString gm_TakbaesaCod2(const QString &aPIKCHK, const QString &aZIPCDE, const QString &aTAKCDE,
+                            QString &AlphaCode);
+    QString gm_TakbaesaCode_Alpha(const QString &azipcde, const QString &apikchk, bool *ok = nullptr);
+    QString gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, const QString &azipcde,
+                             const QString &apikchk, QString &AlphaCode, QString &Alphasab,
+                             bool *ok = nullptr);
+    QString gm_yeasab_find(const QString &abunruu, const QString &abunru2, const QString &azipcde,
+                           bool *ok = nullptr);
+    static QString gm_TAKCDE_Find(const QString &aBUNRUU);
+    bool gm_takbae_gunyuk(const QString &atakcde, const QString &aownzip, bool *ok = nullptr);
+    bool gm_L222_Giisaa_Find(const QString &aduncde);
+    QString gm_GiigbnTakbaesaCode(const QString &agiigbn, bool *ok = nullptr);
+    QString gm_GiigbnTakbaesaName(const QString &atakcde, bool *ok = nullptr);
+
+    // Work date of a progress row from the server stamp YYYYMMDDHHNN: until 07:00
+    // the night still belongs to the day before. Empty for a stamp that is no date.
+    static QString progressWorkDate(const QString &serverStamp);
+    // Agency column of J707 for a customer kind or sorting letter; empty for none.
+    static QString agencyColumn(const QString &kind);
+
+    // ---- Telephone-number and spreadsheet-column conversions ----
+    static QString gm_telnumer_StringReplace(const QString &atelnum);
+    static QString gm_telnumer_remake(const QString &atelnum, const QString &aOrgTel);
+    static QString gm_telnumer_remake1(const QString &atelnum);
+    static QString gm_ExlArpaCel_Find(int aCol);
+    static int gm_ExlnumericCel_Find(const QString &aCol);
+
+private:
+    bool reserveBlock(const QString &takcde, const QString &takcd1, int aRow, qint64 &fix, qint64 &ser);
+    bool failCounter(const QString &message, const QString &detail);
+    void releaseLockAfterFailure();
+    bool takeTableLock(const QString &lockSql);
+    void notifyInformation(const QString &text);
+
+    QString m_counterError;
 };
+
 
 // The process-wide data module.
 extern TfKDM *fKDM;

@@ -90,6 +90,9 @@ CREATE TABLE L003 (
   CUSZIP VARCHAR(7) NOT NULL DEFAULT '',
   TAKCDE VARCHAR(4) NOT NULL DEFAULT '' COMMENT 'courier, J104 C-025',
   BIZSAB VARCHAR(16) NOT NULL DEFAULT '' COMMENT 'sales agency, L101.SABUNN',
+  BULCHK VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'Y: the customer''s own delivery-area list (J737) is in force',
+  CTCBAE VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'delivery class, J104 C-027',
+  JUNDAM VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'Y: dedicated courier handling',
   ENDDAT VARCHAR(8) NOT NULL DEFAULT '' COMMENT 'end of service, empty while active',
   PRIMARY KEY (CUSCDE)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
