@@ -1,4 +1,6 @@
 #include "adrilobinding.h"
+#include "libmessage.h"
+#include "session.h"
 #include "tfkdm.h"
 #include "tflm0002.h"
 
@@ -29,6 +31,9 @@ int main(int argc, char **argv)
 
     TfKDM kdm;
     fKDM = &kdm;
+    kdm.onInformation = [](const QString &text, const QString &caption) {
+        ShowMessageDlg(text, dkInformation, {dlgOK}, gMainForm, caption);
+    };
     TfLM0002 mainForm;
     mainForm.show();
     const int rc = app.exec();
