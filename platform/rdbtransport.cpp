@@ -62,7 +62,7 @@ bool RdbTransport::post(const QByteArray &target, const QList<QPair<QByteArray, 
 {
     out = HttpResponse{};
     const QDeadlineTimer deadline(timeoutMs);
-    if (!ensureConnected(timeoutMs, error))
+    if (!ensureConnected(qMin(timeoutMs, kConnectTimeoutMs), error))
         return false;
 
     QByteArray req;

@@ -32,6 +32,8 @@ public:
     void close();
 
     static constexpr qint64 kMaxBody = qint64(1) << 30;
+    // An unreachable host is reported after this long, whatever the request may take.
+    static constexpr int kConnectTimeoutMs = 10000;
 
 private:
     bool ensureConnected(int timeoutMs, QString &error);

@@ -162,7 +162,9 @@ bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &
 
     HttpResponse resp;
     QString err;
-    if (!m_transport->post(target, headers, reqBody, m_requestTimeout * 1000, resp, err)) {
+    // Ending an instance must not hold up the caller (or the end of the program) for long.
+    const int timeoutMs = op == char(rdbproto::Op::Disconnect) ? qMin(m_requestTimeout, 5) * 1000 : m_requestTimeout * 1000;
+    if (!m_transport->post(target, headers, reqBody, timeoutMs, resp, err)) {
         m_lastError = {RdbErrorKind::Connection, 0, err};
         return false;
     }
