@@ -205,6 +205,7 @@ void tst_TControlToolBar::removeActivatesNeighbour()
         QVERIFY(b->Fform != screens.at(closed));
     QCOMPARE(list.at(0)->Tag, 1);
     QCOMPARE(list.at(1)->Tag, 2);
+    QCOMPARE(list.at(0)->isChecked() + list.at(1)->isChecked(), 1);
     TControlButton *pressed = list.at(0)->isChecked() ? list.at(0) : list.at(1);
     QCOMPARE(pressed->Fform.data(), expected);
     QCOMPARE(m_bar->fControlTag, pressed->Tag);
@@ -254,6 +255,9 @@ void tst_TControlToolBar::clickShowsScreenAndHidesProgramList()
     QVERIFY(!m_browser->isChecked());
     QCOMPARE(m_bar->fControlTag, 1);
     QVERIFY(m_bar->FControlCaptionList.at(0)->isChecked());
+    QVERIFY(!m_bar->FControlCaptionList.at(1)->isChecked()); // one group: the others are released
+    QTest::mouseClick(m_bar->FControlCaptionList.at(0), Qt::LeftButton, {}, QPoint(4, 10));
+    QVERIFY(m_bar->FControlCaptionList.at(0)->isChecked()); // a pressed button stays pressed
 }
 
 void tst_TControlToolBar::closeAreaClosesScreen()
