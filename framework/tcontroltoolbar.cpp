@@ -212,32 +212,25 @@ void TControlToolBar::removeAt(int index)
 
 void TControlToolBar::wf_ActiveFrmDelete(const QString &aCaption, const QWidget *aForm)
 {
-    int removed = -1;
-    if (aForm) {
-        for (int i = 0; i < FControlCaptionList.size(); ++i) {
-            TControlButton *b = FControlCaptionList.at(i);
-            if (b->Fform == aForm && b->Fform->windowTitle() == aCaption) {
-                removeAt(i);
-                removed = i;
-                break;
-            }
-        }
-    }
-    if (removed < 0) {
+    // Buttons whose screen is gone are dropped on the way.
+    auto removeFirst = [&](const QWidget *form) {
         for (int i = 0; i < FControlCaptionList.size();) {
             TControlButton *b = FControlCaptionList.at(i);
             if (!b->Fform) {
-                removeAt(i); // its screen is gone
+                removeAt(i);
                 continue;
             }
-            if (b->Fform->windowTitle() == aCaption) {
+            if ((!form || b->Fform == form) && b->Fform->windowTitle() == aCaption) {
                 removeAt(i);
-                removed = i;
-                break;
+                return i;
             }
             ++i;
         }
-    }
+        return -1;
+    };
+    int removed = aForm ? removeFirst(aForm) : -1;
+    if (removed < 0)
+        removed = removeFirst(nullptr);
     if (removed >= 0) {
         for (int i = 0; i < FControlCaptionList.size(); ++i)
             FControlCaptionList.at(i)->Tag = i + 1;

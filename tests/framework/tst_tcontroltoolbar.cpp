@@ -28,6 +28,8 @@ private slots:
     void removeActivatesNeighbour();
     void removingLastEmptiesStrip();
     void equalCaptions();
+    void goneScreensDroppedOnTheWay_data();
+    void goneScreensDroppedOnTheWay();
     void clickShowsScreenAndHidesProgramList();
     void closeAreaClosesScreen();
     void contextMenuClosesScreen();
@@ -240,6 +242,27 @@ void tst_TControlToolBar::equalCaptions()
     QCOMPARE(m_bar->FControlCaptionList.size(), 2);
     QCOMPARE(m_bar->FControlCaptionList.first()->Fform.data(), b);
     Q_UNUSED(a);
+}
+
+void tst_TControlToolBar::goneScreensDroppedOnTheWay_data()
+{
+    QTest::addColumn<bool>("byForm");
+    QTest::newRow("by caption") << false;
+    QTest::newRow("by its own form") << true;
+}
+
+void tst_TControlToolBar::goneScreensDroppedOnTheWay()
+{
+    QFETCH(bool, byForm);
+    QWidget *gone = addScreen(u"가-[A1]"_s);
+    QWidget *closing = addScreen(u"나-[A2]"_s);
+    addScreen(u"다-[A3]"_s);
+    delete gone; // freed without closing: its button has no screen left
+    m_bar->wf_ActiveFrmDelete(closing->windowTitle(), byForm ? closing : nullptr);
+    const auto &list = m_bar->FControlCaptionList;
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first()->FMdiFormCaption, u"다-[A3]"_s);
+    QCOMPARE(list.first()->Tag, 1);
 }
 
 void tst_TControlToolBar::clickShowsScreenAndHidesProgramList()
