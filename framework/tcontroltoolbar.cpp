@@ -47,7 +47,9 @@ void TControlToolBar::wf_directionKeyMake()
         b->setText(caption);
         b->setFont(f);
         QPalette pal = b->palette();
-        pal.setColor(QPalette::ButtonText, Qt::blue);
+        // Blue while usable; a disabled arrow greys out as any button does.
+        pal.setColor(QPalette::Active, QPalette::ButtonText, Qt::blue);
+        pal.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::blue);
         b->setPalette(pal);
         b->setEnabled(false);
         connect(b, &QToolButton::clicked, this, [this, b] { wf_SpeedButton_Click(b); });

@@ -145,6 +145,17 @@ void tst_TControlToolBar::overflowHidesOldest()
     QVERIFY(!list.last()->isHidden());
     QVERIFY(m_bar->leftButton()->isEnabled());
     QVERIFY(!m_bar->rightButton()->isEnabled());
+    // Only the usable arrow is drawn blue.
+    auto hasBlue = [](QWidget *w) {
+        const QImage img = w->grab().toImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (const QColor c = img.pixelColor(x, y); c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                    return true;
+        return false;
+    };
+    QVERIFY(hasBlue(m_bar->leftButton()));
+    QVERIFY(!hasBlue(m_bar->rightButton()));
     // The visible buttons sit side by side from x 18 and fit beside the arrows.
     int x = 18;
     for (TControlButton *b : list) {
