@@ -214,25 +214,22 @@ void TControlToolBar::removeAt(int index)
 
 void TControlToolBar::wf_ActiveFrmDelete(const QString &aCaption, const QWidget *aForm)
 {
-    // Buttons whose screen is gone are dropped on the way.
-    auto removeFirst = [&](const QWidget *form) {
-        for (int i = 0; i < FControlCaptionList.size();) {
-            TControlButton *b = FControlCaptionList.at(i);
-            if (!b->Fform) {
-                removeAt(i);
-                continue;
-            }
-            if ((!form || b->Fform == form) && b->Fform->windowTitle() == aCaption) {
-                removeAt(i);
-                return i;
-            }
-            ++i;
+    // Buttons whose screen is gone are dropped on the way. A named screen
+    // takes only its own button: one without a button (a dialog) takes none.
+    int removed = -1;
+    for (int i = 0; i < FControlCaptionList.size();) {
+        TControlButton *b = FControlCaptionList.at(i);
+        if (!b->Fform) {
+            removeAt(i);
+            continue;
         }
-        return -1;
-    };
-    int removed = aForm ? removeFirst(aForm) : -1;
-    if (removed < 0)
-        removed = removeFirst(nullptr);
+        if ((!aForm || b->Fform == aForm) && b->Fform->windowTitle() == aCaption) {
+            removeAt(i);
+            removed = i;
+            break;
+        }
+        ++i;
+    }
     if (removed >= 0) {
         for (int i = 0; i < FControlCaptionList.size(); ++i)
             FControlCaptionList.at(i)->Tag = i + 1;

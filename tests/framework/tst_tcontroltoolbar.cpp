@@ -252,6 +252,11 @@ void tst_TControlToolBar::equalCaptions()
     m_bar->wf_ActiveFrmDelete(u"같은-[T1]"_s, c);
     QCOMPARE(m_bar->FControlCaptionList.size(), 2);
     QCOMPARE(m_bar->FControlCaptionList.first()->Fform.data(), b);
+    // A dialog of the same caption has no button of its own and takes none.
+    QWidget dialog;
+    dialog.setWindowTitle(u"같은-[T1]"_s);
+    m_bar->wf_ActiveFrmDelete(dialog.windowTitle(), &dialog);
+    QCOMPARE(m_bar->FControlCaptionList.size(), 2);
     Q_UNUSED(a);
 }
 
