@@ -23,6 +23,13 @@ void fill(QPainter &p, int x1, int y1, int x2, int y2, const QColor &c)
     p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), c);
 }
 
+// Only the style goes back to solid; the caller's pen colour and width stay.
+void setSolid(QPainter &p, QPen pen)
+{
+    pen.setStyle(Qt::SolidLine);
+    p.setPen(pen);
+}
+
 } // namespace
 
 QColor colorFromTColor(quint32 value)
@@ -52,6 +59,7 @@ void FillGradient(QPainter &canvas, const QRect &rect, const QColor &beginColor,
                  stepColor(beginColor, endColor, i, 255));
         break;
     case gsElliptic: {
+        const QPen pen = canvas.pen();
         canvas.save();
         canvas.setClipRect(rect, Qt::ReplaceClip);
         canvas.setPen(Qt::NoPen);
@@ -67,10 +75,11 @@ void FillGradient(QPainter &canvas, const QRect &rect, const QColor &beginColor,
             canvas.drawEllipse(QRect(QPoint(l - a, m - b), QPoint(w + a - l - 1, h + b - m - 1)));
         }
         canvas.restore();
-        canvas.setPen(Qt::SolidLine);
+        setSolid(canvas, pen);
         break;
     }
     case gsRectangle: {
+        const QPen pen = canvas.pen();
         canvas.setPen(Qt::NoPen);
         double x1 = 0, y1 = 0, x2 = w + 2, y2 = h + 2;
         const double sx = w / 2.0 / 255.0;
@@ -83,7 +92,7 @@ void FillGradient(QPainter &canvas, const QRect &rect, const QColor &beginColor,
             fill(canvas, left + int(x1), top + int(y1), qMin(left + int(x2), right),
                  qMin(top + int(y2), bottom), stepColor(beginColor, endColor, i, 255));
         }
-        canvas.setPen(Qt::SolidLine);
+        setSolid(canvas, pen);
         break;
     }
     case gsVertCenter: {

@@ -61,10 +61,19 @@ void TControlButton::wf_PgmControlButton_Click()
         if (auto *browser = gMainForm->findChild<QAction *>(u"mi_Browser"_s); browser && browser->isChecked())
             browser->setChecked(false);
     }
-    setChecked(true);
     TControlToolBar::bringForward(Fform);
     if (TControlToolBar *b = bar())
         b->fControlTag = Tag;
+}
+
+void TControlButton::nextCheckState()
+{
+    if (TControlToolBar *b = bar()) {
+        for (TControlButton *other : std::as_const(b->FControlCaptionList))
+            if (other != this)
+                other->setChecked(false);
+    }
+    setChecked(true);
 }
 
 void TControlButton::wf_PgmControlButton_deleteClick()

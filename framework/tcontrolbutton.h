@@ -34,6 +34,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The strip is one group: a clicked button stays pressed and releases the others.
+    void nextCheckState() override;
 
 private:
     TControlToolBar *bar() const;

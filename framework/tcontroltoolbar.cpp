@@ -47,7 +47,9 @@ void TControlToolBar::wf_directionKeyMake()
         b->setText(caption);
         b->setFont(f);
         QPalette pal = b->palette();
-        pal.setColor(QPalette::ButtonText, Qt::blue);
+        // Blue while usable; a disabled arrow greys out as any button does.
+        pal.setColor(QPalette::Active, QPalette::ButtonText, Qt::blue);
+        pal.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::blue);
         b->setPalette(pal);
         b->setEnabled(false);
         connect(b, &QToolButton::clicked, this, [this, b] { wf_SpeedButton_Click(b); });
@@ -212,31 +214,21 @@ void TControlToolBar::removeAt(int index)
 
 void TControlToolBar::wf_ActiveFrmDelete(const QString &aCaption, const QWidget *aForm)
 {
+    // Buttons whose screen is gone are dropped on the way. A named screen
+    // takes only its own button: one without a button (a dialog) takes none.
     int removed = -1;
-    if (aForm) {
-        for (int i = 0; i < FControlCaptionList.size(); ++i) {
-            TControlButton *b = FControlCaptionList.at(i);
-            if (b->Fform == aForm && b->Fform->windowTitle() == aCaption) {
-                removeAt(i);
-                removed = i;
-                break;
-            }
+    for (int i = 0; i < FControlCaptionList.size();) {
+        TControlButton *b = FControlCaptionList.at(i);
+        if (!b->Fform) {
+            removeAt(i);
+            continue;
         }
-    }
-    if (removed < 0) {
-        for (int i = 0; i < FControlCaptionList.size();) {
-            TControlButton *b = FControlCaptionList.at(i);
-            if (!b->Fform) {
-                removeAt(i); // its screen is gone
-                continue;
-            }
-            if (b->Fform->windowTitle() == aCaption) {
-                removeAt(i);
-                removed = i;
-                break;
-            }
-            ++i;
+        if ((!aForm || b->Fform == aForm) && b->Fform->windowTitle() == aCaption) {
+            removeAt(i);
+            removed = i;
+            break;
         }
+        ++i;
     }
     if (removed >= 0) {
         for (int i = 0; i < FControlCaptionList.size(); ++i)

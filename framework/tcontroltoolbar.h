@@ -20,8 +20,8 @@ public:
 
     // Adds the button of a newly opened screen.
     void wf_MenuButton_Create(QWidget *aFrm, int aBevelWidth);
-    // Removes the first button whose screen has this caption; with aForm, the
-    // button of that screen is taken first so that equal captions keep their own.
+    // Removes the first button whose screen has this caption; with aForm, only
+    // that screen's own button, so that equal captions keep theirs.
     void wf_ActiveFrmDelete(const QString &aCaption, const QWidget *aForm = nullptr);
     // Presses every button whose screen has this caption.
     void wf_ActiveButtonChange(const QString &aCaption);

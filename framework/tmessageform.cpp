@@ -139,8 +139,9 @@ TMessageForm::TMessageForm(const QString &msg, TDlgKind kind, TDlgButtons button
             m_cancelButton = btn;
         x += btnWidth + btnSpacing;
     }
-    if (m_defaultButton)
-        m_defaultButton->setFocus();
+    // The default button starts with the focus; without one, the first button does.
+    if (QPushButton *first = m_defaultButton ? m_defaultButton : findChild<QPushButton *>())
+        first->setFocus();
 }
 
 QString TMessageForm::messageText() const
@@ -161,6 +162,16 @@ void TMessageForm::reject()
 
 void TMessageForm::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // The button the user moved to answers Enter; the default only stands in while none has the focus.
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget());
+            focused && focused->parent() == this) {
+            focused->click();
+            event->accept();
+            return;
+        }
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         // Esc answers only through a cancel button; without one it does nothing.
         if (m_cancelButton)

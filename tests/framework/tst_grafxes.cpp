@@ -18,6 +18,8 @@ private slots:
     void centreStyles();
     void rectangleBorderToCentre();
     void unknownStylePaintsNothing();
+    void penBackToSolid_data();
+    void penBackToSolid();
 };
 
 namespace {
@@ -150,6 +152,25 @@ void tst_Grafxes::unknownStylePaintsNothing()
 {
     const QImage img = paint({20, 20}, QRect(0, 0, 20, 20), Qt::black, Qt::black, 6);
     QCOMPARE(img.pixelColor(10, 10), QColor(Qt::white));
+}
+
+void tst_Grafxes::penBackToSolid_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("gsElliptic") << int(gsElliptic);
+    QTest::newRow("gsRectangle") << int(gsRectangle);
+}
+
+void tst_Grafxes::penBackToSolid()
+{
+    QFETCH(int, style);
+    QImage img(40, 40, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setPen(QPen(Qt::red, 3, Qt::DashLine));
+    FillGradient(p, QRect(0, 0, 40, 40), Qt::black, Qt::white, TGradientStyle(style));
+    QCOMPARE(p.pen().style(), Qt::SolidLine);
+    QCOMPARE(p.pen().color(), QColor(Qt::red));
+    QCOMPARE(p.pen().width(), 3);
 }
 
 QTEST_MAIN(tst_Grafxes)

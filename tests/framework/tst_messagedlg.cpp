@@ -21,6 +21,8 @@ private slots:
     void buttonTable();
     void defaultAndEscape_data();
     void defaultAndEscape();
+    void focusedButtonAnswersEnter_data();
+    void focusedButtonAnswersEnter();
     void emptySetOnlyCloseBox();
     void buttonsInTableOrder();
     void iconAndText_data();
@@ -95,8 +97,9 @@ void tst_MessageDlg::defaultAndEscape_data()
     auto set = [](std::initializer_list<TDlgButton> b) { return int(TDlgButtons(b).mask()); };
     QTest::newRow("yes no") << set({dlgYes, dlgNo}) << u"Yes"_s << u"No"_s << 6 << 7;
     QTest::newRow("ok alone") << set({dlgOK}) << u"OK"_s << u"OK"_s << 1 << 1;
+    // Without a default the first button (Cancel, in table order) has the focus and answers Enter.
     QTest::newRow("delete cancel: no default")
-        << set({dlgDelete, dlgCancel}) << QString() << u"Cancel"_s << -1 << 2;
+        << set({dlgDelete, dlgCancel}) << QString() << u"Cancel"_s << 2 << 2;
     QTest::newRow("yes no cancel") << set({dlgYes, dlgNo, dlgCancel}) << u"Yes"_s << u"Cancel"_s << 6 << 2;
     QTest::newRow("abort retry ignore")
         << set({dlgAbort, dlgRetry, dlgIgnore}) << u"Retry"_s << QString() << 4 << -1;
@@ -119,6 +122,36 @@ void tst_MessageDlg::defaultAndEscape()
     }
     auto form = make(buttons);
     QCOMPARE(execWithKey(*form, Qt::Key_Escape), escResult);
+}
+
+void tst_MessageDlg::focusedButtonAnswersEnter_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("result");
+    auto set = [](std::initializer_list<TDlgButton> b) { return int(TDlgButtons(b).mask()); };
+    QTest::newRow("yes no, moved to No") << set({dlgYes, dlgNo}) << 1 << 7;
+    QTest::newRow("yes no cancel, moved to Cancel") << set({dlgYes, dlgNo, dlgCancel}) << 2 << 2;
+    QTest::newRow("yes no, back on Yes") << set({dlgYes, dlgNo}) << 2 << 6;
+}
+
+void tst_MessageDlg::focusedButtonAnswersEnter()
+{
+    QFETCH(int, mask);
+    QFETCH(int, tabs);
+    QFETCH(int, result);
+    QWidget owner;
+    owner.show();
+    auto form = make(TDlgButtons::fromMask(quint16(mask)), dkConfirmation, &owner);
+    QTimer::singleShot(0, form.get(), [&form, tabs] {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (form->isVisible())
+            form->done(-1);
+    });
+    QCOMPARE(form->exec(), result);
 }
 
 void tst_MessageDlg::emptySetOnlyCloseBox()

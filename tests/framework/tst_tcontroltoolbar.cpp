@@ -28,6 +28,8 @@ private slots:
     void removeActivatesNeighbour();
     void removingLastEmptiesStrip();
     void equalCaptions();
+    void goneScreensDroppedOnTheWay_data();
+    void goneScreensDroppedOnTheWay();
     void clickShowsScreenAndHidesProgramList();
     void closeAreaClosesScreen();
     void contextMenuClosesScreen();
@@ -143,6 +145,17 @@ void tst_TControlToolBar::overflowHidesOldest()
     QVERIFY(!list.last()->isHidden());
     QVERIFY(m_bar->leftButton()->isEnabled());
     QVERIFY(!m_bar->rightButton()->isEnabled());
+    // Only the usable arrow is drawn blue.
+    auto hasBlue = [](QWidget *w) {
+        const QImage img = w->grab().toImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (const QColor c = img.pixelColor(x, y); c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                    return true;
+        return false;
+    };
+    QVERIFY(hasBlue(m_bar->leftButton()));
+    QVERIFY(!hasBlue(m_bar->rightButton()));
     // The visible buttons sit side by side from x 18 and fit beside the arrows.
     int x = 18;
     for (TControlButton *b : list) {
@@ -205,6 +218,7 @@ void tst_TControlToolBar::removeActivatesNeighbour()
         QVERIFY(b->Fform != screens.at(closed));
     QCOMPARE(list.at(0)->Tag, 1);
     QCOMPARE(list.at(1)->Tag, 2);
+    QCOMPARE(list.at(0)->isChecked() + list.at(1)->isChecked(), 1);
     TControlButton *pressed = list.at(0)->isChecked() ? list.at(0) : list.at(1);
     QCOMPARE(pressed->Fform.data(), expected);
     QCOMPARE(m_bar->fControlTag, pressed->Tag);
@@ -238,7 +252,33 @@ void tst_TControlToolBar::equalCaptions()
     m_bar->wf_ActiveFrmDelete(u"같은-[T1]"_s, c);
     QCOMPARE(m_bar->FControlCaptionList.size(), 2);
     QCOMPARE(m_bar->FControlCaptionList.first()->Fform.data(), b);
+    // A dialog of the same caption has no button of its own and takes none.
+    QWidget dialog;
+    dialog.setWindowTitle(u"같은-[T1]"_s);
+    m_bar->wf_ActiveFrmDelete(dialog.windowTitle(), &dialog);
+    QCOMPARE(m_bar->FControlCaptionList.size(), 2);
     Q_UNUSED(a);
+}
+
+void tst_TControlToolBar::goneScreensDroppedOnTheWay_data()
+{
+    QTest::addColumn<bool>("byForm");
+    QTest::newRow("by caption") << false;
+    QTest::newRow("by its own form") << true;
+}
+
+void tst_TControlToolBar::goneScreensDroppedOnTheWay()
+{
+    QFETCH(bool, byForm);
+    QWidget *gone = addScreen(u"가-[A1]"_s);
+    QWidget *closing = addScreen(u"나-[A2]"_s);
+    addScreen(u"다-[A3]"_s);
+    delete gone; // freed without closing: its button has no screen left
+    m_bar->wf_ActiveFrmDelete(closing->windowTitle(), byForm ? closing : nullptr);
+    const auto &list = m_bar->FControlCaptionList;
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first()->FMdiFormCaption, u"다-[A3]"_s);
+    QCOMPARE(list.first()->Tag, 1);
 }
 
 void tst_TControlToolBar::clickShowsScreenAndHidesProgramList()
@@ -254,6 +294,9 @@ void tst_TControlToolBar::clickShowsScreenAndHidesProgramList()
     QVERIFY(!m_browser->isChecked());
     QCOMPARE(m_bar->fControlTag, 1);
     QVERIFY(m_bar->FControlCaptionList.at(0)->isChecked());
+    QVERIFY(!m_bar->FControlCaptionList.at(1)->isChecked()); // one group: the others are released
+    QTest::mouseClick(m_bar->FControlCaptionList.at(0), Qt::LeftButton, {}, QPoint(4, 10));
+    QVERIFY(m_bar->FControlCaptionList.at(0)->isChecked()); // a pressed button stays pressed
 }
 
 void tst_TControlToolBar::closeAreaClosesScreen()
