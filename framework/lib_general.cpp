@@ -312,6 +312,11 @@ QString gf_TelFormat(const QString &text, bool *ok)
     // The mask is filled from the right; missing leading digits become "0" and
     // digits beyond the mask stay in front of the first group.
     const qsizetype places = mask.count(u'0');
+    // Read as a number: leading zeros stand only where the mask has places for them.
+    qsizetype lead = 0;
+    while (lead < digits.size() - places && digits.at(lead) == u'0')
+        ++lead;
+    digits.remove(0, lead);
     if (digits.size() < places)
         digits = digits.rightJustified(places, u'0');
     QString out;

@@ -285,6 +285,7 @@ void tst_LibGeneral::telFormat_data()
     QTest::newRow("12 no zero") << u"123456789012"_s << u"12-34-5678-9012"_s;
     QTest::newRow("short is zero-filled") << u"12345"_s << u"00-001-2345"_s;
     QTest::newRow("long joins the first group") << u"1234567890123"_s << u"123456-789-0123"_s;
+    QTest::newRow("long drops its leading zeros") << u"0101234567890"_s << u"10123-456-7890"_s;
     QTest::newRow("has dash") << u"02-1-2"_s << u"02-1-2"_s;
     QTest::newRow("blank") << u"  "_s << QString();
 }
