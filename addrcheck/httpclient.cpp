@@ -20,9 +20,14 @@ QString HttpAnswer::text() const
     }
     if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
         charset = charset.mid(1, charset.size() - 2);
-    // ICU's "CP949" is IBM's table; the Windows code page callers mean is "windows-949".
-    const QByteArray lower = charset.toLower();
-    if (lower == "cp949" || lower == "ms949" || lower == "uhc")
+    // ICU's "CP949" is IBM's table and its "EUC-KR" lacks the extended syllables ("똠") that Korean
+    // servers send under that label; every Korean label is read as "windows-949", its superset.
+    static const QList<QByteArray> koreanLabels{"cp949",      "ms949",          "uhc",
+                                                "euc-kr",     "euckr",          "cseuckr",
+                                                "korean",     "ks_c_5601-1987", "ks_c_5601-1989",
+                                                "ksc5601",    "ksc_5601",       "csksc56011987",
+                                                "iso-ir-149", "x-windows-949",  "windows-949"};
+    if (koreanLabels.contains(charset.toLower()))
         charset = "windows-949";
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.constData());

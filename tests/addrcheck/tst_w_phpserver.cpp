@@ -104,6 +104,15 @@ void tst_W_PHPServer::postalSingle_data()
         QTest::newRow("charset from the header") << Answer::text(body, "text/xml; charset=euc-kr") << false
                                                  << u"ok|서울중앙|종로|A1|P1|03000|12|서울 종로구 1||||0$"_s;
     }
+    {
+        // Korean servers label the extended code page "euc-kr".
+        QStringEncoder cp949("windows-949");
+        const QByteArray body = cp949.encode(
+            QString::fromUtf8(postalOk()).replace(u"UTF-8"_s, u"euc-kr"_s).replace(u"종로구"_s, u"똠방구"_s));
+        QTest::newRow("extended syllable under euc-kr")
+            << Answer::text(body, "text/xml; charset=euc-kr") << false
+            << u"ok|서울중앙|종로|A1|P1|03000|12|서울 똠방구 1||||0$"_s;
+    }
     QTest::newRow("empty printAreaCd") << Answer::text(postalOk("")) << false << addressError;
     QTest::newRow("child holding an element") << Answer::text(postalOk("<b>P1</b>")) << false << addressError;
     QTest::newRow("missing child") << Answer::text(kXmlHead + "<result><arrCnpoNm>x</arrCnpoNm></result>")
