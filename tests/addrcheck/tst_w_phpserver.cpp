@@ -149,7 +149,7 @@ void tst_W_PHPServer::postalSingle()
     QCOMPARE(!got.has_value(), isNull);
     if (got)
         QCOMPARE(*got, expected);
-    QVERIFY(fake.requestCount() >= 1);
+    QCOMPARE(fake.requestCount(), 1);
 }
 
 void tst_W_PHPServer::postalSingleSendsEncodedForm()
@@ -171,7 +171,7 @@ void tst_W_PHPServer::postalBatch()
 {
     FakeHttpService fake;
     AdriloTestConfig config(fake, 1500);
-    // Answers by address: a dropped connection may be resent by the network layer.
+    // Answers by address; a dropped connection is not sent again.
     fake.on("POST", AdriloTestConfig::postalPath, [](const FakeHttpService::Request &r) {
         if (r.body.contains("addr=b&"))
             return Answer::dropped();
@@ -196,7 +196,7 @@ void tst_W_PHPServer::postalBatch()
                    u"error|없는 주소||||||k3$"
                    u"error|address error||||||$"_s);
     const QList<FakeHttpService::Request> sent = fake.requests();
-    QVERIFY(sent.size() >= 5);
+    QCOMPARE(sent.size(), 5);
     QCOMPARE(sent.at(0).body,
              "regkey=KEY&target=delivArea&zip=00000&addr=" + a0.toPercentEncoding() + "&mdiv=1&option=007");
     QCOMPARE(got->split(u'$').size(), 5);
