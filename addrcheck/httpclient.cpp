@@ -8,7 +8,54 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
+
+// The body of one request. The network layer rewinds a body to send its request again: after an
+// authentication challenge, which is wanted, and on its own after the connection broke once the body
+// had gone out, which is not: the service may have acted on the first one already.
+class HttpClient::RequestBody : public QIODevice
+{
+public:
+    RequestBody(const QByteArray &data, QObject *parent) : QIODevice(parent), m_data(data)
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    // The next rewind answers a challenge.
+    void allowRewind() { m_rewindAllowed = true; }
+
+    qint64 size() const override { return m_data.size(); }
+
+    bool seek(qint64 pos) override
+    {
+        if (pos < 0 || pos > m_data.size())
+            return false;
+        if (pos < m_readPos && !m_rewindAllowed)
+            return false;
+        m_rewindAllowed = false;
+        m_readPos = pos;
+        return QIODevice::seek(pos);
+    }
+
+protected:
+    qint64 readData(char *out, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, m_data.size() - m_readPos);
+        if (n <= 0)
+            return 0;
+        std::memcpy(out, m_data.constData() + m_readPos, size_t(n));
+        m_readPos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_readPos = 0;
+    bool m_rewindAllowed = false;
+};
 
 QString HttpAnswer::text() const
 {
@@ -20,9 +67,14 @@ QString HttpAnswer::text() const
     }
     if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
         charset = charset.mid(1, charset.size() - 2);
-    // ICU's "CP949" is IBM's table; the Windows code page callers mean is "windows-949".
-    const QByteArray lower = charset.toLower();
-    if (lower == "cp949" || lower == "ms949" || lower == "uhc")
+    // ICU's "CP949" is IBM's table and its "EUC-KR" lacks the extended syllables ("똠") that Korean
+    // servers send under that label; every Korean label is read as "windows-949", its superset.
+    static const QList<QByteArray> koreanLabels{"cp949",      "ms949",          "uhc",
+                                                "euc-kr",     "euckr",          "cseuckr",
+                                                "korean",     "ks_c_5601-1987", "ks_c_5601-1989",
+                                                "ksc5601",    "ksc_5601",       "csksc56011987",
+                                                "iso-ir-149", "x-windows-949",  "windows-949"};
+    if (koreanLabels.contains(charset.toLower()))
         charset = "windows-949";
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.constData());
@@ -49,6 +101,8 @@ HttpClient::HttpClient(int timeoutMs)
                              return;
                          auth->setUser(m_user);
                          auth->setPassword(m_password);
+                         if (m_body)
+                             m_body->allowRewind();
                      });
 }
 
@@ -72,7 +126,11 @@ HttpAnswer HttpClient::post(const QUrl &url, const QByteArray &contentType, cons
     for (const Header &h : headers)
         request.setRawHeader(h.first, h.second);
 
-    QNetworkReply *reply = m_manager->post(request, body);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    auto *requestBody = new RequestBody(body, nullptr);
+    m_body = requestBody;
+    QNetworkReply *reply = m_manager->post(request, requestBody);
+    requestBody->setParent(reply);
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -88,6 +146,7 @@ HttpAnswer HttpClient::post(const QUrl &url, const QByteArray &contentType, cons
         answer.body = reply->readAll();
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.ok = reply->error() == QNetworkReply::NoError && answer.status >= 200 && answer.status < 300;
+    m_body = nullptr;
     reply->deleteLater();
     return answer;
 }

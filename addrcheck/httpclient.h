@@ -36,12 +36,16 @@ public:
     // Answered to an authentication challenge only; never sent unasked.
     void setCredentials(const QString &user, const QString &password);
 
+    // Sends the request once; after a broken connection it is not sent again.
     HttpAnswer post(const QUrl &url, const QByteArray &contentType, const QByteArray &body,
                     const QList<Header> &headers = {});
 
 private:
+    class RequestBody;
+
     int m_timeoutMs;
     QString m_user;
     QString m_password;
     std::unique_ptr<QNetworkAccessManager> m_manager;
+    RequestBody *m_body = nullptr; // of the request under way
 };

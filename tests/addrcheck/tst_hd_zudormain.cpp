@@ -109,6 +109,7 @@ private slots:
     void gatewaySingle_data();
     void gatewaySingle();
     void gatewayRequest();
+    void gatewayAnswersChallenge();
     void gatewayBatch();
     void relayList();
     void relayBatchChunks();
@@ -192,6 +193,8 @@ void tst_HD_ZUDORMain::gatewaySingle()
     AdriloTestConfig config(fake, 1500);
     fake.on("POST", AdriloTestConfig::gatewayPath, answer);
     QCOMPARE(fromCp949(Get_NewHDJUSOO("ID", "ignored", "NET", cp949(u"서울시"_s).constData())), expected);
+    // Nothing is sent twice, not even after a broken connection.
+    QCOMPARE(fake.requestCount(), 1);
 }
 
 void tst_HD_ZUDORMain::gatewayRequest()
@@ -217,6 +220,29 @@ void tst_HD_ZUDORMain::gatewayRequest()
     QCOMPARE(element.value(u"address"_s).toString(), address);
     QCOMPARE(element.value(u"area_no"_s).toString(u"unset"_s), QString());
     QCOMPARE(element.value(u"zip_no"_s).toString(u"unset"_s), QString());
+}
+
+void tst_HD_ZUDORMain::gatewayAnswersChallenge()
+{
+    FakeHttpService fake;
+    AdriloTestConfig config(fake);
+    fake.on("POST", AdriloTestConfig::gatewayPath, [](const Request &r) {
+        if (!r.header("Authorization").startsWith("Basic ")) {
+            Answer challenge = Answer::text("", "text/plain", 401);
+            challenge.headers.append(FakeHttpService::Header("WWW-Authenticate", "Basic realm=\"gw\""));
+            return challenge;
+        }
+        return jsonAnswer(
+            {{u"status"_s, u"success"_s}, {u"address_list"_s, QJsonArray{gatewayElement(u"1"_s)}}});
+    });
+    QCOMPARE(fromCp949(Get_NewHDJUSOO("ID", "", "NET", "a")), gatewayRecord(u"1"_s));
+    const QList<Request> sent = fake.requests();
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(0).header("Authorization"),
+             AdriloTestConfig::gatewayScheme + ' ' + AdriloTestConfig::gatewayToken);
+    QCOMPARE(sent.at(1).header("Authorization"),
+             "Basic " + QByteArray("norlikware:plomerast_7093").toBase64());
+    QCOMPARE(sent.at(1).body, sent.at(0).body);
 }
 
 void tst_HD_ZUDORMain::gatewayBatch()

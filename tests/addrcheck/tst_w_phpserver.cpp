@@ -104,6 +104,15 @@ void tst_W_PHPServer::postalSingle_data()
         QTest::newRow("charset from the header") << Answer::text(body, "text/xml; charset=euc-kr") << false
                                                  << u"ok|서울중앙|종로|A1|P1|03000|12|서울 종로구 1||||0$"_s;
     }
+    {
+        // Korean servers label the extended code page "euc-kr".
+        QStringEncoder cp949("windows-949");
+        const QByteArray body = cp949.encode(
+            QString::fromUtf8(postalOk()).replace(u"UTF-8"_s, u"euc-kr"_s).replace(u"종로구"_s, u"똠방구"_s));
+        QTest::newRow("extended syllable under euc-kr")
+            << Answer::text(body, "text/xml; charset=euc-kr") << false
+            << u"ok|서울중앙|종로|A1|P1|03000|12|서울 똠방구 1||||0$"_s;
+    }
     QTest::newRow("empty printAreaCd") << Answer::text(postalOk("")) << false << addressError;
     QTest::newRow("child holding an element") << Answer::text(postalOk("<b>P1</b>")) << false << addressError;
     QTest::newRow("missing child") << Answer::text(kXmlHead + "<result><arrCnpoNm>x</arrCnpoNm></result>")
@@ -140,7 +149,7 @@ void tst_W_PHPServer::postalSingle()
     QCOMPARE(!got.has_value(), isNull);
     if (got)
         QCOMPARE(*got, expected);
-    QVERIFY(fake.requestCount() >= 1);
+    QCOMPARE(fake.requestCount(), 1);
 }
 
 void tst_W_PHPServer::postalSingleSendsEncodedForm()
@@ -162,7 +171,7 @@ void tst_W_PHPServer::postalBatch()
 {
     FakeHttpService fake;
     AdriloTestConfig config(fake, 1500);
-    // Answers by address: a dropped connection may be resent by the network layer.
+    // Answers by address; a dropped connection is not sent again.
     fake.on("POST", AdriloTestConfig::postalPath, [](const FakeHttpService::Request &r) {
         if (r.body.contains("addr=b&"))
             return Answer::dropped();
@@ -187,7 +196,7 @@ void tst_W_PHPServer::postalBatch()
                    u"error|없는 주소||||||k3$"
                    u"error|address error||||||$"_s);
     const QList<FakeHttpService::Request> sent = fake.requests();
-    QVERIFY(sent.size() >= 5);
+    QCOMPARE(sent.size(), 5);
     QCOMPARE(sent.at(0).body,
              "regkey=KEY&target=delivArea&zip=00000&addr=" + a0.toPercentEncoding() + "&mdiv=1&option=007");
     QCOMPARE(got->split(u'$').size(), 5);
