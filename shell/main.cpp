@@ -15,18 +15,18 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(u"파벡스택배정보시스템"_s);
     QApplication::setApplicationDisplayName(u"파벡스택배정보시스템"_s);
 
-    const QStringList args = QApplication::arguments();
-    if (args.size() < 2 || args.at(1).toUpper() != u"START"_s) {
-        QMessageBox::information(nullptr, u"파벡스 시스템"_s, u"  실행할 수 없는 파일입니다."_s);
-        return 0;
-    }
-
     // The address-check library is bound at load: without it or one of its
     // exports the program does not start.
     QString bindError;
     if (!AdriloBinding::bind(&bindError)) {
         QMessageBox::critical(nullptr, u"파벡스 시스템"_s, bindError);
         return 1;
+    }
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2 || args.at(1).toUpper() != u"START"_s) {
+        QMessageBox::information(nullptr, u"파벡스 시스템"_s, u"  실행할 수 없는 파일입니다."_s);
+        return 0;
     }
 
     TfKDM kdm;
