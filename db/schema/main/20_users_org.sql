@@ -44,7 +44,7 @@ CREATE TABLE L101 (
 -- SABUN1 = SABUNN and SABTEL '1', the other rows are the agency's staff.
 CREATE TABLE G101 (
   SABUNN VARCHAR(20) NOT NULL COMMENT 'agency, L101.SABUNN',
-  SABUN1 VARCHAR(13) NOT NULL COMMENT 'staff id',
+  SABUN1 VARCHAR(16) NOT NULL COMMENT 'staff id; the agency row holds the agency''s L101.SABUNN',
   SABUN3 VARCHAR(20) NOT NULL DEFAULT '' COMMENT 'reserved staff serial',
   KORNME VARCHAR(50) NOT NULL DEFAULT '',
   SABTEL VARCHAR(54) NOT NULL DEFAULT '' COMMENT 'scan phone, 1 = agency row',
