@@ -7,10 +7,10 @@
 //
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
-#include "sqlquote.h"
-#include "testdatabase.h"
-#include "tremotedbdatabase.h"
-#include "txdataset.h"
+#include "platform/sqlquote.h"
+#include "platform/tremotedbdatabase.h"
+#include "platform/txdataset.h"
+#include "tests/support/testdatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -106,7 +106,8 @@ int main(int argc, char **argv)
     const QByteArray dbName = TestDatabase::databaseName().toUtf8();
     MYSQL *direct = mysql_init(nullptr);
     mysql_optionsv(direct, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-    if (!mysql_real_connect(direct, "localhost", "root", nullptr, dbName.constData(), 0, socket.constData(), 0))
+    if (!mysql_real_connect(direct, "localhost", "root", nullptr, dbName.constData(), 0, socket.constData(),
+                            0))
         die("direct connect", QString::fromUtf8(mysql_error(direct)));
 
     TRemoteDBDatabase remote;
@@ -132,19 +133,18 @@ int main(int argc, char **argv)
     };
     std::vector<Case> cases;
 
-    cases.push_back({"(a) 2000 one-row selects",
-                     best([&] {
-                         for (int i = 1; i <= kSelects; ++i)
-                             remoteSelect(&remote, sqlFormat(u"SELECT ID, TXT FROM B1 WHERE ID = %s"_s,
-                                                             {QString::number(i)}));
-                     }),
-                     best([&] {
-                         for (int i = 1; i <= kSelects; ++i)
-                             directSelect(direct, "SELECT ID, TXT FROM B1 WHERE ID = '" + QByteArray::number(i) + "'");
-                     }),
-                     2.0});
-    cases.push_back({"(b) 2000 single-row inserts",
-                     best([&] {
+    cases.push_back(
+        {"(a) 2000 one-row selects", best([&] {
+             for (int i = 1; i <= kSelects; ++i)
+                 remoteSelect(&remote,
+                              sqlFormat(u"SELECT ID, TXT FROM B1 WHERE ID = %s"_s, {QString::number(i)}));
+         }),
+         best([&] {
+             for (int i = 1; i <= kSelects; ++i)
+                 directSelect(direct, "SELECT ID, TXT FROM B1 WHERE ID = '" + QByteArray::number(i) + "'");
+         }),
+         2.0});
+    cases.push_back({"(b) 2000 single-row inserts", best([&] {
                          for (int i = 1; i <= kInserts; ++i)
                              remoteExec(&remote, sqlFormat(u"INSERT INTO BI (TXT, N) VALUES (%s, %s)"_s,
                                                            {u"행 %1"_s.arg(i), QString::number(i)}));
@@ -152,16 +152,19 @@ int main(int argc, char **argv)
                      best([&] {
                          for (int i = 1; i <= kInserts; ++i)
                              directExec(direct, "INSERT INTO BI (TXT, N) VALUES ('" +
-                                                    u"행 %1"_s.arg(i).toUtf8() + "', '" + QByteArray::number(i) + "')");
+                                                    u"행 %1"_s.arg(i).toUtf8() + "', '" +
+                                                    QByteArray::number(i) + "')");
                      }),
                      2.0});
-    cases.push_back({"(c) 5000 rows x 20 text columns",
-                     best([&] { remoteSelect(&remote, u"SELECT C0"_s + [] {
-                                                QString s;
-                                                for (int i = 1; i < kCols; ++i)
-                                                    s += u", C%1"_s.arg(i);
-                                                return s;
-                                            }() + u" FROM B20"_s); }),
+    cases.push_back({"(c) 5000 rows x 20 text columns", best([&] {
+                         remoteSelect(
+                             &remote, u"SELECT C0"_s + [] {
+                                 QString s;
+                                 for (int i = 1; i < kCols; ++i)
+                                     s += u", C%1"_s.arg(i);
+                                 return s;
+                             }() + u" FROM B20"_s);
+                     }),
                      best([&] {
                          QByteArray s = "SELECT C0";
                          for (int i = 1; i < kCols; ++i)

@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-#include "allocclients.h"
-#include "sqlquote.h"
-#include "testdatabase.h"
+#include "platform/sqlquote.h"
+#include "tests/support/allocclients.h"
+#include "tests/support/testdatabase.h"
 
 using namespace Qt::StringLiterals;
 

@@ -61,19 +61,32 @@ std::string percentDecode(const std::string &s)
 const char *reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 410: return "Gone";
-    case 411: return "Length Required";
-    case 413: return "Payload Too Large";
-    case 422: return "Unprocessable Entity";
-    case 431: return "Request Header Fields Too Large";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 410:
+        return "Gone";
+    case 411:
+        return "Length Required";
+    case 413:
+        return "Payload Too Large";
+    case 422:
+        return "Unprocessable Entity";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -93,7 +106,8 @@ bool waitReadable(int fd, int timeoutMs, int spinMicros, const std::atomic<bool>
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!stopping.load(std::memory_order_relaxed)) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return false;
         p.revents = 0;
@@ -108,7 +122,8 @@ bool waitReadable(int fd, int timeoutMs, int spinMicros, const std::atomic<bool>
 
 bool writeAll(int fd, const std::string &head, const std::string &body, int timeoutMs)
 {
-    iovec iov[2] = {{const_cast<char *>(head.data()), head.size()}, {const_cast<char *>(body.data()), body.size()}};
+    iovec iov[2] = {{const_cast<char *>(head.data()), head.size()},
+                    {const_cast<char *>(body.data()), body.size()}};
     int count = body.empty() ? 1 : 2;
     iovec *v = iov;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -120,7 +135,8 @@ bool writeAll(int fd, const std::string &head, const std::string &body, int time
             if (errno != EAGAIN && errno != EWOULDBLOCK)
                 return false;
             pollfd p{fd, POLLOUT, 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
             if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
                 return false;
             continue;
@@ -181,8 +197,7 @@ std::string HttpRequest::param(const std::string &name) const
     return value;
 }
 
-HttpServer::HttpServer(Options options, Handler handler)
-    : m_options(options), m_handler(std::move(handler))
+HttpServer::HttpServer(Options options, Handler handler) : m_options(options), m_handler(std::move(handler))
 {
 }
 
@@ -207,7 +222,8 @@ bool HttpServer::bind(const std::string &host, int port, std::string &error)
         error = "listen address must be an IPv4 address: " + host;
         return false;
     }
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(m_listenFd, 256) != 0) {
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 ||
+        ::listen(m_listenFd, 256) != 0) {
         error = "cannot listen on " + host + ":" + std::to_string(port) + ": " + std::strerror(errno);
         ::close(m_listenFd);
         m_listenFd = -1;
@@ -270,11 +286,14 @@ void HttpServer::serveConnection(int fd)
                 HttpResponse res;
                 res.status = 431;
                 res.body = "request header too large";
-                writeAll(fd, "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 24\r\n\r\n",
+                writeAll(fd,
+                         "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: "
+                         "close\r\nContent-Length: 24\r\n\r\n",
                          res.body, 1000);
                 return;
             }
-            const int timeoutMs = buf.empty() ? m_options.keepAliveTimeoutSec * 1000 : m_options.readTimeoutSec * 1000;
+            const int timeoutMs =
+                buf.empty() ? m_options.keepAliveTimeoutSec * 1000 : m_options.readTimeoutSec * 1000;
             if (!waitReadable(fd, timeoutMs, buf.empty() && !first ? m_options.spinMicros : 0, m_stopping))
                 return;
             char chunk[16384];
@@ -383,7 +402,8 @@ void HttpServer::serveConnection(int fd)
             ::shutdown(fd, SHUT_WR);
             const auto until = Clock::now() + std::chrono::seconds(2);
             char sink[65536];
-            while (Clock::now() < until && waitReadable(fd, 200, 0, m_stopping) && ::recv(fd, sink, sizeof sink, 0) > 0) {
+            while (Clock::now() < until && waitReadable(fd, 200, 0, m_stopping) &&
+                   ::recv(fd, sink, sizeof sink, 0) > 0) {
             }
             return;
         }

@@ -16,8 +16,8 @@
 struct HttpRequest
 {
     std::string method;
-    std::string path;  // without the query
-    std::string query; // raw, without "?"
+    std::string path;                                         // without the query
+    std::string query;                                        // raw, without "?"
     std::vector<std::pair<std::string, std::string>> headers; // names lower-cased
     std::string body;
 

@@ -1,7 +1,7 @@
 #include "instancepool.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <vector>
@@ -15,10 +15,7 @@ Instance::~Instance()
     }
 }
 
-InstancePool::InstancePool(const ServerConfig &config)
-    : m_config(config)
-{
-}
+InstancePool::InstancePool(const ServerConfig &config) : m_config(config) {}
 
 InstancePool::~InstancePool()
 {
@@ -81,7 +78,8 @@ std::shared_ptr<Instance> InstancePool::create(const std::string &user, const st
     // on them), bounded lock waits.
     const std::string init =
         "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION', "
-        "lock_wait_timeout = " + std::to_string(m_config.lockWaitTimeoutSec) +
+        "lock_wait_timeout = " +
+        std::to_string(m_config.lockWaitTimeoutSec) +
         ", innodb_lock_wait_timeout = " + std::to_string(m_config.lockWaitTimeoutSec);
     if (mysql_real_query(inst->conn, init.data(), init.size()) != 0) {
         error = std::string("session setup failed: ") + mysql_error(inst->conn);

@@ -19,7 +19,8 @@ void onSignal(int)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: parvex-dbserver --config FILE [--port N] [--port-file FILE] [--idle-timeout S]\n");
+    std::fprintf(stderr,
+                 "usage: parvex-dbserver --config FILE [--port N] [--port-file FILE] [--idle-timeout S]\n");
 }
 } // namespace
 
@@ -31,11 +32,18 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        if (a == "--config") configPath = next();
-        else if (a == "--port") port = std::atoi(next().c_str());
-        else if (a == "--port-file") portFile = next();
-        else if (a == "--idle-timeout") idle = std::atoi(next().c_str());
-        else { usage(); return 2; }
+        if (a == "--config")
+            configPath = next();
+        else if (a == "--port")
+            port = std::atoi(next().c_str());
+        else if (a == "--port-file")
+            portFile = next();
+        else if (a == "--idle-timeout")
+            idle = std::atoi(next().c_str());
+        else {
+            usage();
+            return 2;
+        }
     }
     if (configPath.empty()) {
         usage();
@@ -47,9 +55,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "parvex-dbserver: %s\n", error.c_str());
         return 2;
     }
-    if (port >= 0) config.port = port;
-    if (!portFile.empty()) config.portFile = portFile;
-    if (idle > 0) config.idleTimeoutSec = idle;
+    if (port >= 0)
+        config.port = port;
+    if (!portFile.empty())
+        config.portFile = portFile;
+    if (idle > 0)
+        config.idleTimeoutSec = idle;
 
     if (mysql_library_init(0, nullptr, nullptr) != 0) {
         std::fprintf(stderr, "parvex-dbserver: cannot initialise the database client library\n");

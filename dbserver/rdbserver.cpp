@@ -79,23 +79,30 @@ rdbproto::FieldType fieldType(const MYSQL_FIELD &f)
     case MYSQL_TYPE_LONG:
     case MYSQL_TYPE_INT24:
     case MYSQL_TYPE_LONGLONG:
-    case MYSQL_TYPE_YEAR: return rdbproto::FieldType::Integer;
+    case MYSQL_TYPE_YEAR:
+        return rdbproto::FieldType::Integer;
     case MYSQL_TYPE_FLOAT:
-    case MYSQL_TYPE_DOUBLE: return rdbproto::FieldType::Float;
+    case MYSQL_TYPE_DOUBLE:
+        return rdbproto::FieldType::Float;
     case MYSQL_TYPE_DECIMAL:
-    case MYSQL_TYPE_NEWDECIMAL: return rdbproto::FieldType::Decimal;
+    case MYSQL_TYPE_NEWDECIMAL:
+        return rdbproto::FieldType::Decimal;
     case MYSQL_TYPE_DATE:
-    case MYSQL_TYPE_NEWDATE: return rdbproto::FieldType::Date;
+    case MYSQL_TYPE_NEWDATE:
+        return rdbproto::FieldType::Date;
     case MYSQL_TYPE_DATETIME:
-    case MYSQL_TYPE_TIMESTAMP: return rdbproto::FieldType::DateTime;
-    case MYSQL_TYPE_TIME: return rdbproto::FieldType::Time;
+    case MYSQL_TYPE_TIMESTAMP:
+        return rdbproto::FieldType::DateTime;
+    case MYSQL_TYPE_TIME:
+        return rdbproto::FieldType::Time;
     case MYSQL_TYPE_TINY_BLOB:
     case MYSQL_TYPE_MEDIUM_BLOB:
     case MYSQL_TYPE_LONG_BLOB:
     case MYSQL_TYPE_BLOB:
         // Text columns come as blobs with the utf8 character set.
         return f.charsetnr == 63 ? rdbproto::FieldType::Blob : rdbproto::FieldType::String;
-    default: return rdbproto::FieldType::String;
+    default:
+        return rdbproto::FieldType::String;
     }
 }
 
@@ -106,15 +113,15 @@ bool connectionLost(unsigned int err)
 
 } // namespace
 
-RdbServer::RdbServer(ServerConfig config)
-    : m_config(std::move(config)), m_pool(m_config)
+RdbServer::RdbServer(ServerConfig config) : m_config(std::move(config)), m_pool(m_config)
 {
     HttpServer::Options o;
     o.maxConnections = m_config.maxConnections;
     o.maxBodyBytes = m_config.maxRequestBytes;
     o.keepAliveTimeoutSec = std::max(5, m_config.idleTimeoutSec + 5);
     o.writeTimeoutSec = m_config.writeTimeoutSec;
-    m_http = std::make_unique<HttpServer>(o, [this](const HttpRequest &req, HttpResponse &res) { handle(req, res); });
+    m_http = std::make_unique<HttpServer>(
+        o, [this](const HttpRequest &req, HttpResponse &res) { handle(req, res); });
 }
 
 RdbServer::~RdbServer()
@@ -298,7 +305,8 @@ void RdbServer::handle(const HttpRequest &req, HttpResponse &res)
             for (unsigned int i = 0; i < n; ++i) {
                 columns[i].name.assign(fields[i].name, fields[i].name_length);
                 columns[i].type = fieldType(fields[i]);
-                columns[i].length = static_cast<std::uint32_t>(std::min<unsigned long>(fields[i].length, 0xffffffffu));
+                columns[i].length =
+                    static_cast<std::uint32_t>(std::min<unsigned long>(fields[i].length, 0xffffffffu));
             }
             writer.begin(columns);
             bool tooLarge = false;

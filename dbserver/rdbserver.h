@@ -28,7 +28,8 @@ public:
 private:
     void handle(const HttpRequest &req, HttpResponse &res);
     bool authorised(const HttpRequest &req, std::string &user) const;
-    bool resolveDatabase(const HttpRequest &req, std::string &database, int &status, std::string &error) const;
+    bool resolveDatabase(const HttpRequest &req, std::string &database, int &status,
+                         std::string &error) const;
 
     ServerConfig m_config;
     InstancePool m_pool;

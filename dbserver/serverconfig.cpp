@@ -73,32 +73,71 @@ bool ServerConfig::load(const std::string &path, std::string &error)
         };
         int n = 0;
         if (section == "server") {
-            if (k == "listen") listenHost = value;
-            else if (k == "port") { if (!num(port)) return false; }
-            else if (k == "port_file") portFile = value;
-            else if (k == "idle_timeout") { if (!num(idleTimeoutSec)) return false; }
-            else if (k == "max_instances") { if (!num(maxInstances)) return false; }
-            else if (k == "max_connections") { if (!num(maxConnections)) return false; }
-            else if (k == "max_request_bytes") { if (!num(n)) return false; maxRequestBytes = std::size_t(n); }
-            else if (k == "max_result_bytes") { if (!num(n)) return false; maxResultBytes = std::size_t(n); }
-            else if (k == "compress_above") { if (!num(n)) return false; compressAbove = std::size_t(n); }
-            else if (k == "lock_wait_timeout") { if (!num(lockWaitTimeoutSec)) return false; }
-            else if (k == "write_timeout") { if (!num(writeTimeoutSec)) return false; }
-            else { error = path + ": unknown key [server] " + key; return false; }
+            if (k == "listen")
+                listenHost = value;
+            else if (k == "port") {
+                if (!num(port))
+                    return false;
+            } else if (k == "port_file")
+                portFile = value;
+            else if (k == "idle_timeout") {
+                if (!num(idleTimeoutSec))
+                    return false;
+            } else if (k == "max_instances") {
+                if (!num(maxInstances))
+                    return false;
+            } else if (k == "max_connections") {
+                if (!num(maxConnections))
+                    return false;
+            } else if (k == "max_request_bytes") {
+                if (!num(n))
+                    return false;
+                maxRequestBytes = std::size_t(n);
+            } else if (k == "max_result_bytes") {
+                if (!num(n))
+                    return false;
+                maxResultBytes = std::size_t(n);
+            } else if (k == "compress_above") {
+                if (!num(n))
+                    return false;
+                compressAbove = std::size_t(n);
+            } else if (k == "lock_wait_timeout") {
+                if (!num(lockWaitTimeoutSec))
+                    return false;
+            } else if (k == "write_timeout") {
+                if (!num(writeTimeoutSec))
+                    return false;
+            } else {
+                error = path + ": unknown key [server] " + key;
+                return false;
+            }
         } else if (section == "mariadb") {
-            if (k == "socket") dbSocket = value;
-            else if (k == "host") dbHost = value;
-            else if (k == "port") { if (!num(dbPort)) return false; }
-            else if (k == "user") dbUser = value;
-            else if (k == "password") dbPassword = value;
-            else { error = path + ": unknown key [mariadb] " + key; return false; }
+            if (k == "socket")
+                dbSocket = value;
+            else if (k == "host")
+                dbHost = value;
+            else if (k == "port") {
+                if (!num(dbPort))
+                    return false;
+            } else if (k == "user")
+                dbUser = value;
+            else if (k == "password")
+                dbPassword = value;
+            else {
+                error = path + ": unknown key [mariadb] " + key;
+                return false;
+            }
         } else if (section == "routes") {
             routes[lower(key)] = value;
         } else if (section == "users") {
             users[key] = value;
         } else if (section == "test") {
-            if (k == "database_prefix") testDatabasePrefix = value;
-            else { error = path + ": unknown key [test] " + key; return false; }
+            if (k == "database_prefix")
+                testDatabasePrefix = value;
+            else {
+                error = path + ": unknown key [test] " + key;
+                return false;
+            }
         } else {
             error = path + ": unknown section [" + section + "]";
             return false;

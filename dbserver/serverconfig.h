@@ -9,15 +9,15 @@ struct ServerConfig
 {
     // [server]
     std::string listenHost = "127.0.0.1";
-    int port = 2001;               // 0: any free port
-    std::string portFile;          // written with the bound port when set
-    int idleTimeoutSec = 600;      // an instance idle this long is ended
+    int port = 2001;          // 0: any free port
+    std::string portFile;     // written with the bound port when set
+    int idleTimeoutSec = 600; // an instance idle this long is ended
     int maxInstances = 512;
     int maxConnections = 1024;
     std::size_t maxRequestBytes = 16u << 20;
     std::size_t maxResultBytes = 512u << 20;
     std::size_t compressAbove = 32u << 10;
-    int lockWaitTimeoutSec = 50;   // lock_wait_timeout and innodb_lock_wait_timeout of every instance
+    int lockWaitTimeoutSec = 50; // lock_wait_timeout and innodb_lock_wait_timeout of every instance
     int writeTimeoutSec = 120;
 
     // [mariadb]

@@ -1,7 +1,7 @@
 #include "tsuperform.h"
 
-#include "helptopics.h"
 #include "libmessage.h"
+#include "platform/helptopics.h"
 #include "session.h"
 #include "tcontroltoolbar.h"
 

@@ -18,8 +18,8 @@ bool RdbResultSet::load(QByteArray data, QString &error)
     body = std::move(data);
     std::uint32_t n = 0;
     std::string err;
-    if (!rdbproto::parseResult(std::string_view(body.constData(), std::size_t(body.size())), columns, cells, n,
-                               err)) {
+    if (!rdbproto::parseResult(std::string_view(body.constData(), std::size_t(body.size())), columns, cells,
+                               n, err)) {
         error = QString::fromStdString(err);
         clear();
         return false;

@@ -26,7 +26,10 @@ struct RdbResultSet
 
     int rowCount() const { return rows; }
     int columnCount() const { return int(columns.size()); }
-    const rdbproto::Cell &cell(int row, int col) const { return cells[std::size_t(row) * columns.size() + col]; }
+    const rdbproto::Cell &cell(int row, int col) const
+    {
+        return cells[std::size_t(row) * columns.size() + col];
+    }
     QByteArrayView bytes(int row, int col) const
     {
         const rdbproto::Cell &c = cell(row, col);

@@ -49,7 +49,8 @@ bool RdbTransport::ensureConnected(int timeoutMs, QString &error)
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_socket->connectToHost(m_host, m_port);
     if (!m_socket->waitForConnected(timeoutMs)) {
-        error = u"서버에 연결할 수 없습니다 (%1:%2): %3"_s.arg(m_host).arg(m_port).arg(m_socket->errorString());
+        error =
+            u"서버에 연결할 수 없습니다 (%1:%2): %3"_s.arg(m_host).arg(m_port).arg(m_socket->errorString());
         close();
         return false;
     }

@@ -8,14 +8,30 @@ QString sqlEscape(const QString &value)
     out.reserve(value.size() + 8);
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case 0x0000: out += u"\\0"_s; break;
-        case '\'': out += u"\\'"_s; break;
-        case '"': out += u"\\\""_s; break;
-        case '\\': out += u"\\\\"_s; break;
-        case '\n': out += u"\\n"_s; break;
-        case '\r': out += u"\\r"_s; break;
-        case 0x001A: out += u"\\Z"_s; break;
-        default: out += c; break;
+        case 0x0000:
+            out += u"\\0"_s;
+            break;
+        case '\'':
+            out += u"\\'"_s;
+            break;
+        case '"':
+            out += u"\\\""_s;
+            break;
+        case '\\':
+            out += u"\\\\"_s;
+            break;
+        case '\n':
+            out += u"\\n"_s;
+            break;
+        case '\r':
+            out += u"\\r"_s;
+            break;
+        case 0x001A:
+            out += u"\\Z"_s;
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;

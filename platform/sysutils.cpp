@@ -49,10 +49,18 @@ QString FormatDateTime(const QString &format, const QDateTime &value)
                 out += run >= 2 ? pad2(d.month()) : QString::number(d.month());
             }
             break;
-        case 'D': out += run >= 2 ? pad2(d.day()) : QString::number(d.day()); break;
-        case 'H': out += run >= 2 ? pad2(t.hour()) : QString::number(t.hour()); break;
-        case 'N': out += run >= 2 ? pad2(t.minute()) : QString::number(t.minute()); break;
-        case 'S': out += run >= 2 ? pad2(t.second()) : QString::number(t.second()); break;
+        case 'D':
+            out += run >= 2 ? pad2(d.day()) : QString::number(d.day());
+            break;
+        case 'H':
+            out += run >= 2 ? pad2(t.hour()) : QString::number(t.hour());
+            break;
+        case 'N':
+            out += run >= 2 ? pad2(t.minute()) : QString::number(t.minute());
+            break;
+        case 'S':
+            out += run >= 2 ? pad2(t.second()) : QString::number(t.second());
+            break;
         }
         lastLetter = u;
         i += run;

@@ -9,10 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-TRemoteDBDatabase::TRemoteDBDatabase(QObject *parent)
-    : QObject(parent)
-{
-}
+TRemoteDBDatabase::TRemoteDBDatabase(QObject *parent) : QObject(parent) {}
 
 TRemoteDBDatabase::~TRemoteDBDatabase()
 {
@@ -110,9 +107,10 @@ bool TRemoteDBDatabase::run(const QString &sql, bool wantRows, RdbResultSet &out
     std::uint64_t affected = 0, insertId = 0;
     std::uint32_t warnings = 0;
     std::string err;
-    if (!rdbproto::parseExecResult(std::string_view(body.constData(), body.size()), affected, insertId, warnings,
-                                   err)) {
-        m_lastError = {RdbErrorKind::Service, 0, u"잘못된 결과를 받았습니다: %1"_s.arg(QString::fromStdString(err))};
+    if (!rdbproto::parseExecResult(std::string_view(body.constData(), body.size()), affected, insertId,
+                                   warnings, err)) {
+        m_lastError = {RdbErrorKind::Service, 0,
+                       u"잘못된 결과를 받았습니다: %1"_s.arg(QString::fromStdString(err))};
         return false;
     }
     out.affectedRows = qint64(affected);
@@ -144,7 +142,8 @@ bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &
 
     QList<QPair<QByteArray, QByteArray>> headers;
     headers.reserve(6);
-    headers.append({QByteArray("Authorization"), "Basic " + (m_userName + u':' + m_password).toUtf8().toBase64()});
+    headers.append(
+        {QByteArray("Authorization"), "Basic " + (m_userName + u':' + m_password).toUtf8().toBase64()});
     headers.append({QByteArray(rdbproto::kHeaderProtocol), QByteArray::number(rdbproto::kVersion)});
     headers.append({QByteArray("Content-Type"), QByteArray(rdbproto::kContentType)});
     if (!m_clientId.isEmpty())
@@ -163,7 +162,8 @@ bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &
     HttpResponse resp;
     QString err;
     // Ending an instance must not hold up the caller (or the end of the program) for long.
-    const int timeoutMs = op == char(rdbproto::Op::Disconnect) ? qMin(m_requestTimeout, 5) * 1000 : m_requestTimeout * 1000;
+    const int timeoutMs =
+        op == char(rdbproto::Op::Disconnect) ? qMin(m_requestTimeout, 5) * 1000 : m_requestTimeout * 1000;
     if (!m_transport->post(target, headers, reqBody, timeoutMs, resp, err)) {
         m_lastError = {RdbErrorKind::Connection, 0, err};
         return false;
@@ -190,7 +190,8 @@ bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &
         if (resp.status == 422)
             m_lastError = {RdbErrorKind::Sql, resp.header("x-parvex-error-code").toInt(), message};
         else
-            m_lastError = {RdbErrorKind::Service, resp.status, message.isEmpty() ? u"HTTP %1"_s.arg(resp.status) : message};
+            m_lastError = {RdbErrorKind::Service, resp.status,
+                           message.isEmpty() ? u"HTTP %1"_s.arg(resp.status) : message};
         return false;
     }
     body = std::move(resp.body);

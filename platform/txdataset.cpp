@@ -85,20 +85,22 @@ QVariant TXField::Value() const
     if (IsNull())
         return {};
     switch (DataType()) {
-    case RdbFieldType::Integer: return AsInteger();
+    case RdbFieldType::Integer:
+        return AsInteger();
     case RdbFieldType::Float:
-    case RdbFieldType::Decimal: return AsFloat();
+    case RdbFieldType::Decimal:
+        return AsFloat();
     case RdbFieldType::Date:
-    case RdbFieldType::DateTime: return AsDateTime();
-    case RdbFieldType::Blob: return AsBytes();
-    default: return AsString();
+    case RdbFieldType::DateTime:
+        return AsDateTime();
+    case RdbFieldType::Blob:
+        return AsBytes();
+    default:
+        return AsString();
     }
 }
 
-TXDataset::TXDataset(TRemoteDBDatabase *database)
-    : m_db(database)
-{
-}
+TXDataset::TXDataset(TRemoteDBDatabase *database) : m_db(database) {}
 
 TXDataset::~TXDataset() = default;
 
@@ -162,16 +164,23 @@ static QString paramLiteral(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return u"NULL"_s;
     switch (v.metaType().id()) {
-    case QMetaType::QDateTime: return sqlQuote(v.toDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s));
-    case QMetaType::QDate: return sqlQuote(v.toDate().toString(u"yyyy-MM-dd"_s));
-    case QMetaType::QTime: return sqlQuote(v.toTime().toString(u"HH:mm:ss"_s));
-    case QMetaType::Bool: return v.toBool() ? u"1"_s : u"0"_s;
+    case QMetaType::QDateTime:
+        return sqlQuote(v.toDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    case QMetaType::QDate:
+        return sqlQuote(v.toDate().toString(u"yyyy-MM-dd"_s));
+    case QMetaType::QTime:
+        return sqlQuote(v.toTime().toString(u"HH:mm:ss"_s));
+    case QMetaType::Bool:
+        return v.toBool() ? u"1"_s : u"0"_s;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong: return QString::number(v.toLongLong());
-    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 17);
-    default: return sqlQuote(v.toString());
+    case QMetaType::ULongLong:
+        return QString::number(v.toLongLong());
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 17);
+    default:
+        return sqlQuote(v.toString());
     }
 }
 
@@ -217,7 +226,8 @@ QString TXDataset::preparedSql() const
             i = stop - 1;
             continue;
         }
-        if (c == u':' && i + 1 < n && isNameChar(m_sql.at(i + 1)) && !(i > 0 && (isNameChar(m_sql.at(i - 1)) || m_sql.at(i - 1) == u':'))) {
+        if (c == u':' && i + 1 < n && isNameChar(m_sql.at(i + 1)) &&
+            !(i > 0 && (isNameChar(m_sql.at(i - 1)) || m_sql.at(i - 1) == u':'))) {
             qsizetype j = i + 1;
             while (j < n && isNameChar(m_sql.at(j)))
                 ++j;

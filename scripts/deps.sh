@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libxkbcommon-dev qt6-pdf-dev
   mariadb-server mariadb-client libmariadb-dev
   zlib1g-dev libssl-dev libcurl4-openssl-dev

@@ -4,6 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PARVEX_BUILD_DIR:-$root/build}
 "$root/scripts/deps.sh"
+"$root/scripts/check-format.sh"
 "$root/scripts/build.sh"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" "$@"

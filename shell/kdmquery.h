@@ -3,7 +3,7 @@
 #include <QDebug>
 #include <QString>
 
-#include "txdataset.h"
+#include "platform/txdataset.h"
 
 // The data module's way of running one statement on one of its datasets:
 // close, set the text, open or execute; a failure is logged and returned.

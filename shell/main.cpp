@@ -1,6 +1,6 @@
-#include "adrilobinding.h"
-#include "libmessage.h"
-#include "session.h"
+#include "addrcheck/adrilobinding.h"
+#include "framework/libmessage.h"
+#include "framework/session.h"
 #include "tfkdm.h"
 #include "tflm0002.h"
 

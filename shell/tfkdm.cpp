@@ -1,9 +1,9 @@
 #include "tfkdm.h"
 
-#include "installationconfig.h"
-#include "lib_norlik.h"
-#include "sqlquote.h"
-#include "sysutils.h"
+#include "framework/lib_norlik.h"
+#include "platform/installationconfig.h"
+#include "platform/sqlquote.h"
+#include "platform/sysutils.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -12,8 +12,7 @@ using namespace Qt::StringLiterals;
 
 TfKDM *fKDM = nullptr;
 
-TfKDM::TfKDM(QObject *parent)
-    : QObject(parent)
+TfKDM::TfKDM(QObject *parent) : QObject(parent)
 {
     setObjectName(u"fKDM"_s);
     db = new TRemoteDBDatabase(this);
@@ -39,8 +38,8 @@ TfKDM::TfKDM(QObject *parent)
 
 TfKDM::~TfKDM()
 {
-    for (TXDataset *q : {comquery, execqry, KeyQry, Inc_KeyQry, transquery, qry, qry1, qry2, qry_L101, LockQuery,
-                         comQry})
+    for (TXDataset *q :
+         {comquery, execqry, KeyQry, Inc_KeyQry, transquery, qry, qry1, qry2, qry_L101, LockQuery, comQry})
         delete q;
     if (fKDM == this)
         fKDM = nullptr;

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "tremotedbdatabase.h"
-#include "txdataset.h"
+#include "platform/tremotedbdatabase.h"
+#include "platform/txdataset.h"
 
 // The data module: the program's connections to the remote database and the
 // shared gm_ services that many screens use. Exactly one instance, fKDM,
@@ -37,8 +37,8 @@ public:
     TXDataset *qry2 = nullptr;
     TXDataset *qry_L101 = nullptr;
     // Datasets on db_Lock.
-    TXDataset *LockQuery = nullptr;  // lock, unlock and counter writes
-    TXDataset *comQry = nullptr;     // counter reads under a lock
+    TXDataset *LockQuery = nullptr; // lock, unlock and counter writes
+    TXDataset *comQry = nullptr;    // counter reads under a lock
 
     // Server time, lookups, hand-run transactions, table locks, hashing.
     QString gm_Rtn_SysDateTime(const QString &strFormat);
@@ -142,7 +142,6 @@ private:
 
     QString m_counterError;
 };
-
 
 // The process-wide data module.
 extern TfKDM *fKDM;

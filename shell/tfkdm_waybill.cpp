@@ -2,10 +2,10 @@
 
 #include "tfkdm.h"
 
+#include "framework/lib_general.h"
+#include "framework/session.h"
 #include "kdmquery.h"
-#include "lib_general.h"
-#include "session.h"
-#include "sqlquote.h"
+#include "platform/sqlquote.h"
 
 using namespace Qt::StringLiterals;
 

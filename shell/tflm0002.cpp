@@ -1,7 +1,7 @@
 #include "tflm0002.h"
 
-#include "session.h"
-#include "tcontroltoolbar.h"
+#include "framework/session.h"
+#include "framework/tcontroltoolbar.h"
 
 #include <QApplication>
 #include <QLayout>

@@ -1,6 +1,6 @@
 /* A plain C program without Qt: calls exports through the library's C header and prints one
  * line per call, so a test can check the answers and that the program ends cleanly. */
-#include "adrilo.h"
+#include "addrcheck/adrilo.h"
 
 #include <stdio.h>
 

@@ -1,5 +1,5 @@
 /* A library with five of the six exports the main program binds: Get_HJJUSOOS is missing. */
-#include "adrilo.h"
+#include "addrcheck/adrilo.h"
 
 ADRILO_API const char *Get_POSTJUSOO(const char *a, const char *b, const char *c)
 {

@@ -3,7 +3,7 @@
 // Points the address-check library at one fake service: writes a settings file whose service
 // addresses are the fake's, with the real paths, and names it in ADRILO_CONFIG for this process.
 
-#include "fakehttpservice.h"
+#include "tests/support/fakehttpservice.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // The courier address service (SOAP 1.1) against a fake on loopback.
 
-#include "adrilo.h"
+#include "addrcheck/adrilo.h"
 #include "adrilotestconfig.h"
-#include "fakehttpservice.h"
+#include "tests/support/fakehttpservice.h"
 
 #include <QTest>
 #include <QXmlStreamReader>

@@ -1,8 +1,8 @@
 // The main program's start-up binding of the address-check library.
 
-#include "adrilobinding.h"
+#include "addrcheck/adrilobinding.h"
 #include "adrilotestconfig.h"
-#include "fakehttpservice.h"
+#include "tests/support/fakehttpservice.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The library called from a plain C program (no Qt, no event loop of the caller's) against fakes.
 
 #include "adrilotestconfig.h"
-#include "fakehttpservice.h"
+#include "tests/support/fakehttpservice.h"
 
 #include <QProcess>
 #include <QTest>

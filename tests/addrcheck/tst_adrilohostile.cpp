@@ -2,9 +2,9 @@
 // family's shape (or the failure its family allows), never a crash. Also built with
 // AddressSanitizer and UBSan against the sanitized copy of the library.
 
-#include "adrilo.h"
+#include "addrcheck/adrilo.h"
 #include "adrilotestconfig.h"
-#include "fakehttpservice.h"
+#include "tests/support/fakehttpservice.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // the library file; and the shipped default file.
 
 #include "adrilotestconfig.h"
-#include "fakehttpservice.h"
+#include "tests/support/fakehttpservice.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The JSON services (courier gateway, relay address list, GTX refinement, waybill relay) against
 // fakes on loopback.
 
-#include "adrilo.h"
+#include "addrcheck/adrilo.h"
 #include "adrilotestconfig.h"
-#include "fakehttpservice.h"
+#include "tests/support/fakehttpservice.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // Postal delivery-area lookups and the courier EDI area code against fakes on loopback.
 
-#include "adrilo.h"
+#include "addrcheck/adrilo.h"
 #include "adrilotestconfig.h"
-#include "fakehttpservice.h"
+#include "tests/support/fakehttpservice.h"
 
 #include <QStringEncoder>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The remote-database contract, end to end through the real client and server.
 
-#include "sqlquote.h"
-#include "testdatabase.h"
-#include "tremotedbdatabase.h"
-#include "txdataset.h"
+#include "platform/sqlquote.h"
+#include "platform/tremotedbdatabase.h"
+#include "platform/txdataset.h"
+#include "tests/support/testdatabase.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 std::unique_ptr<TRemoteDBDatabase> openConnection(const QString &uri = TestDatabase::dataUri(),
-                                           const QString &password = TestDatabase::password())
+                                                  const QString &password = TestDatabase::password())
 {
     auto c = std::make_unique<TRemoteDBDatabase>();
     c->setServerUri(uri);
@@ -64,7 +64,8 @@ int rawStatus(const QByteArray &request)
     return parts.size() > 1 ? parts[1].toInt() : -2;
 }
 
-QByteArray post(const QByteArray &path, const QByteArray &body, bool auth = true, const QByteArray &extra = {})
+QByteArray post(const QByteArray &path, const QByteArray &body, bool auth = true,
+                const QByteArray &extra = {})
 {
     QByteArray r = "POST " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Parvex-Protocol: 1\r\n";
     if (auth)
@@ -75,7 +76,10 @@ QByteArray post(const QByteArray &path, const QByteArray &body, bool auth = true
     return r;
 }
 
-QByteArray dbQuery() { return "/PARVEX/Server1?db=" + TestDatabase::databaseName().toUtf8(); }
+QByteArray dbQuery()
+{
+    return "/PARVEX/Server1?db=" + TestDatabase::databaseName().toUtf8();
+}
 
 } // namespace
 
@@ -87,14 +91,12 @@ private slots:
     {
         if (!TestDatabase::setUp())
             QFAIL(qPrintable(TestDatabase::errorText()));
-        QVERIFY(TestDatabase::exec(u"CREATE TABLE T1 (ID INT PRIMARY KEY, TXT VARCHAR(200)) ENGINE=InnoDB"_s));
+        QVERIFY(
+            TestDatabase::exec(u"CREATE TABLE T1 (ID INT PRIMARY KEY, TXT VARCHAR(200)) ENGINE=InnoDB"_s));
         QVERIFY(TestDatabase::exec(u"CREATE TABLE T2 (ID INT PRIMARY KEY) ENGINE=InnoDB"_s));
     }
 
-    void init()
-    {
-        QVERIFY(TestDatabase::exec(u"DELETE FROM T1"_s));
-    }
+    void init() { QVERIFY(TestDatabase::exec(u"DELETE FROM T1"_s)); }
 
     void connectedFollowsTheInstance()
     {
@@ -218,7 +220,8 @@ private slots:
                     if (!q.Open())
                         return q.lastError();
                     if (q.Fields(0).AsInteger() != i || q.Fields(1).AsString() != session)
-                        return u"client %1 saw %2 in %3"_s.arg(i).arg(q.Fields(0).AsString(), q.Fields(1).AsString());
+                        return u"client %1 saw %2 in %3"_s.arg(i).arg(q.Fields(0).AsString(),
+                                                                      q.Fields(1).AsString());
                 }
                 return session;
             }));
@@ -266,9 +269,9 @@ private slots:
         QTest::newRow("unknown path") << post("/PARVEX/Nowhere", "C") << 404;
         QTest::newRow("foreign database") << post("/PARVEX/Server1?db=mysql", "C") << 400;
         QTest::newRow("unknown instance") << post(dbQuery(), "C", true, "X-Parvex-Instance: 00ff\r\n") << 410;
-        QTest::newRow("wrong protocol") << QByteArray(post(dbQuery(), "C")).replace("X-Parvex-Protocol: 1",
-                                                                                   "X-Parvex-Protocol: 9")
-                                        << 400;
+        QTest::newRow("wrong protocol")
+            << QByteArray(post(dbQuery(), "C")).replace("X-Parvex-Protocol: 1", "X-Parvex-Protocol: 9")
+            << 400;
         QTest::newRow("oversized") << post(dbQuery(), "Q" + QByteArray(17 << 20, 'x')) << 413;
     }
 
@@ -321,7 +324,8 @@ private slots:
         auto c = openConnection();
         c->setCompression(compressed);
         TXDataset q(c.get());
-        q.setSQL(u"select seq as i, concat('행', seq) as txt, null as nothing, seq * 1.5 as f from seq_1_to_5000"_s);
+        q.setSQL(
+            u"select seq as i, concat('행', seq) as txt, null as nothing, seq * 1.5 as f from seq_1_to_5000"_s);
         QVERIFY2(q.Open(), qPrintable(q.lastError()));
         QCOMPARE(q.RecordCount(), 5000);
         QCOMPARE(q.FieldCount(), 4);

@@ -1,4 +1,4 @@
-#include "grafxes.h"
+#include "framework/grafxes.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "lib_general.h"
+#include "framework/lib_general.h"
 
 using namespace Qt::StringLiterals;
 

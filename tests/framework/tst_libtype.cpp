@@ -1,4 +1,4 @@
-#include "libtype.h"
+#include "framework/libtype.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "libmessage.h"
-#include "messagedlgspy.h"
-#include "tmessageform.h"
+#include "framework/libmessage.h"
+#include "framework/tmessageform.h"
+#include "tests/support/messagedlgspy.h"
 
 #include <QApplication>
 #include <QLabel>

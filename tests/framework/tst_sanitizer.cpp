@@ -1,4 +1,4 @@
-#include "lib_norlik.h"
+#include "framework/lib_norlik.h"
 
 #include <QTest>
 

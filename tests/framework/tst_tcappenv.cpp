@@ -1,6 +1,6 @@
-#include "tcappenv.h"
-#include "tceditenv.h"
-#include "tcmenuenv.h"
+#include "framework/tcappenv.h"
+#include "framework/tceditenv.h"
+#include "framework/tcmenuenv.h"
 
 #include <QTest>
 #include <QToolBar>

@@ -1,6 +1,6 @@
-#include "session.h"
-#include "tcontrolbutton.h"
-#include "tcontroltoolbar.h"
+#include "framework/session.h"
+#include "framework/tcontrolbutton.h"
+#include "framework/tcontroltoolbar.h"
 
 #include <QAction>
 #include <QListView>

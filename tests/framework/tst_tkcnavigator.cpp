@@ -1,8 +1,8 @@
-#include "grafxes.h"
-#include "messagedlgspy.h"
-#include "session.h"
-#include "tkcnavigator.h"
-#include "tmavbutton.h"
+#include "framework/grafxes.h"
+#include "framework/session.h"
+#include "framework/tkcnavigator.h"
+#include "framework/tmavbutton.h"
+#include "tests/support/messagedlgspy.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "helptopics.h"
-#include "messagedlgspy.h"
-#include "session.h"
-#include "tcontrolbutton.h"
-#include "tcontroltoolbar.h"
-#include "tflm0002.h"
-#include "tsuperform.h"
+#include "framework/session.h"
+#include "framework/tcontrolbutton.h"
+#include "framework/tcontroltoolbar.h"
+#include "framework/tsuperform.h"
+#include "platform/helptopics.h"
+#include "shell/tflm0002.h"
+#include "tests/support/messagedlgspy.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "helptopics.h"
+#include "platform/helptopics.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "registrykeys.h"
-#include "registrysetting.h"
-#include "tregistry.h"
+#include "platform/registrykeys.h"
+#include "platform/registrysetting.h"
+#include "platform/tregistry.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,5 +1,5 @@
-#include "sqlquote.h"
-#include "sysutils.h"
+#include "platform/sqlquote.h"
+#include "platform/sysutils.h"
 
 #include <QTest>
 
@@ -88,8 +88,8 @@ private slots:
                                << u"WHERE A = 'x' AND B = 'y'"_s;
         QTest::newRow("quote") << u"%s"_s << QStringList{u"O'Brien"_s} << u"'O\\'Brien'"_s;
         QTest::newRow("backslash") << u"%s"_s << QStringList{u"a\\"_s} << u"'a\\\\'"_s;
-        QTest::newRow("value with placeholder") << u"%s,%s"_s << QStringList{u"%s"_s, u"b"_s}
-                                                << u"'%s','b'"_s;
+        QTest::newRow("value with placeholder")
+            << u"%s,%s"_s << QStringList{u"%s"_s, u"b"_s} << u"'%s','b'"_s;
         QTest::newRow("percent") << u"LIKE %s AND X = '100%%'"_s << QStringList{u"A%"_s}
                                  << u"LIKE 'A%' AND X = '100%'"_s;
         QTest::newRow("empty value") << u"= %s"_s << QStringList{QString()} << u"= ''"_s;

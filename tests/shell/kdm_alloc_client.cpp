@@ -14,8 +14,8 @@
 
 #include <cstdio>
 
-#include "session.h"
-#include "tfkdm.h"
+#include "framework/session.h"
+#include "shell/tfkdm.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <numeric>
 
-#include "allocclients.h"
-#include "kdmfixtures.h"
-#include "sqlquote.h"
-#include "testdatabase.h"
-#include "tfkdm.h"
+#include "platform/sqlquote.h"
+#include "shell/tfkdm.h"
+#include "tests/support/allocclients.h"
+#include "tests/support/kdmfixtures.h"
+#include "tests/support/testdatabase.h"
 
 using namespace Qt::StringLiterals;
 

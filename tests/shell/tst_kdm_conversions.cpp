@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "tfkdm.h"
+#include "shell/tfkdm.h"
 
 using namespace Qt::StringLiterals;
 

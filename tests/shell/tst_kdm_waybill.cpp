@@ -3,11 +3,11 @@
 
 #include <QTest>
 
-#include "kdmfixtures.h"
-#include "session.h"
-#include "sqlquote.h"
-#include "testdatabase.h"
-#include "tfkdm.h"
+#include "framework/session.h"
+#include "platform/sqlquote.h"
+#include "shell/tfkdm.h"
+#include "tests/support/kdmfixtures.h"
+#include "tests/support/testdatabase.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 // The data module's own services against the real remote database.
 
-#include "sysutils.h"
-#include "testdatabase.h"
-#include "tfkdm.h"
+#include "platform/sysutils.h"
+#include "shell/tfkdm.h"
+#include "tests/support/testdatabase.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -25,10 +25,7 @@ private slots:
         fKDM = m_kdm.get();
     }
 
-    void cleanupTestCase()
-    {
-        m_kdm.reset();
-    }
+    void cleanupTestCase() { m_kdm.reset(); }
 
     void createdModuleSetsTheDateFormats()
     {
@@ -85,9 +82,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hash");
-        QTest::newRow("empty") << QString() << u"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"_s;
-        QTest::newRow("ascii") << u"abc"_s << u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"_s;
-        QTest::newRow("korean utf-8") << u"비밀 번호"_s << u"2a5a211c3cc12354e7ef0c56f3937c397901e343fa1c99b25772f1eb39c0de07"_s;
+        QTest::newRow("empty") << QString()
+                               << u"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"_s;
+        QTest::newRow("ascii") << u"abc"_s
+                               << u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"_s;
+        QTest::newRow("korean utf-8")
+            << u"비밀 번호"_s << u"2a5a211c3cc12354e7ef0c56f3937c397901e343fa1c99b25772f1eb39c0de07"_s;
     }
 
     void sha256()

@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-#include "sqlquote.h"
-#include "testdatabase.h"
-#include "tfkdm.h"
+#include "platform/sqlquote.h"
+#include "shell/tfkdm.h"
+#include "tests/support/testdatabase.h"
 
 using namespace Qt::StringLiterals;
 

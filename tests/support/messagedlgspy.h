@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libmessage.h"
+#include "framework/libmessage.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #include "testdatabase.h"
 
-#include "installationconfig.h"
-#include "tremotedbdatabase.h"
-#include "txdataset.h"
+#include "platform/installationconfig.h"
+#include "platform/tremotedbdatabase.h"
+#include "platform/txdataset.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,22 +86,52 @@ void dropDatabases()
 
 } // namespace
 
-QString TestDatabase::errorText() { return state().error; }
-QString TestDatabase::databaseName() { return state().database; }
-QString TestDatabase::pdaSchema() { return state().pda; }
-QString TestDatabase::userName() { return state().user; }
-QString TestDatabase::password() { return state().password; }
-QString TestDatabase::dbserverBinary() { return state().dbserver; }
-QString TestDatabase::dbserverConfig() { return state().dbserverConfig; }
-QString TestDatabase::sourceDir() { return state().sourceDir; }
+QString TestDatabase::errorText()
+{
+    return state().error;
+}
+QString TestDatabase::databaseName()
+{
+    return state().database;
+}
+QString TestDatabase::pdaSchema()
+{
+    return state().pda;
+}
+QString TestDatabase::userName()
+{
+    return state().user;
+}
+QString TestDatabase::password()
+{
+    return state().password;
+}
+QString TestDatabase::dbserverBinary()
+{
+    return state().dbserver;
+}
+QString TestDatabase::dbserverConfig()
+{
+    return state().dbserverConfig;
+}
+QString TestDatabase::sourceDir()
+{
+    return state().sourceDir;
+}
 
 QString TestDatabase::uriFor(const QString &path)
 {
     return baseUri(state().port, path) + u"?db="_s + state().database;
 }
 
-QString TestDatabase::dataUri() { return uriFor(u"/PARVEX/Server1"_s); }
-QString TestDatabase::lockUri() { return uriFor(u"/PARVEX/LockServer"_s); }
+QString TestDatabase::dataUri()
+{
+    return uriFor(u"/PARVEX/Server1"_s);
+}
+QString TestDatabase::lockUri()
+{
+    return uriFor(u"/PARVEX/LockServer"_s);
+}
 
 bool TestDatabase::setUp(bool withDemo)
 {
@@ -272,13 +302,14 @@ bool PrivateDbServer::start(int idleTimeoutSec, QString &error)
         error = u"call TestDatabase::setUp() first"_s;
         return false;
     }
-    m_portFile = QDir::temp().filePath(u"parvex-private-%1-%2.port"_s.arg(QCoreApplication::applicationPid())
-                                           .arg(quintptr(this), 0, 16));
+    m_portFile = QDir::temp().filePath(
+        u"parvex-private-%1-%2.port"_s.arg(QCoreApplication::applicationPid()).arg(quintptr(this), 0, 16));
     QFile::remove(m_portFile);
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(bin, {u"--config"_s, TestDatabase::dbserverConfig(), u"--port"_s, u"0"_s, u"--port-file"_s,
-                           m_portFile, u"--idle-timeout"_s, QString::number(idleTimeoutSec)});
+    m_process->start(bin,
+                     {u"--config"_s, TestDatabase::dbserverConfig(), u"--port"_s, u"0"_s, u"--port-file"_s,
+                      m_portFile, u"--idle-timeout"_s, QString::number(idleTimeoutSec)});
     if (!m_process->waitForStarted(5000)) {
         error = u"cannot start "_s + bin;
         return false;

@@ -31,8 +31,7 @@ public:
 
     // Points connections made before setUp() at the test server.
     static void configureConnections(TRemoteDBDatabase *db, TRemoteDBDatabase *lockDb);
-    template <class DataModule>
-    static void configure(DataModule *kdm)
+    template <class DataModule> static void configure(DataModule *kdm)
     {
         configureConnections(kdm->db, kdm->db_Lock);
     }

@@ -7,7 +7,10 @@ namespace rdbproto {
 
 namespace {
 
-void putU8(std::string &o, std::uint8_t v) { o.push_back(static_cast<char>(v)); }
+void putU8(std::string &o, std::uint8_t v)
+{
+    o.push_back(static_cast<char>(v));
+}
 
 void putU16(std::string &o, std::uint16_t v)
 {
@@ -48,7 +51,9 @@ struct Reader
     const unsigned char *end;
 
     explicit Reader(std::string_view s)
-        : p(reinterpret_cast<const unsigned char *>(s.data())), end(p + s.size()) {}
+        : p(reinterpret_cast<const unsigned char *>(s.data())), end(p + s.size())
+    {
+    }
 
     std::size_t left() const { return static_cast<std::size_t>(end - p); }
 
@@ -293,8 +298,8 @@ std::string deflate(std::string_view data, int level)
 {
     uLongf bound = compressBound(static_cast<uLong>(data.size()));
     std::string out(bound, '\0');
-    if (compress2(reinterpret_cast<Bytef *>(out.data()), &bound,
-                  reinterpret_cast<const Bytef *>(data.data()), static_cast<uLong>(data.size()), level) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef *>(out.data()), &bound, reinterpret_cast<const Bytef *>(data.data()),
+                  static_cast<uLong>(data.size()), level) != Z_OK)
         return {};
     out.resize(bound);
     return out;
