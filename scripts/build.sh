@@ -8,4 +8,4 @@ if command -v ninja >/dev/null 2>&1 && [ ! -f "$build/Makefile" ]; then
   generator=(-G Ninja)
 fi
 cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=${PARVEX_BUILD_TYPE:-RelWithDebInfo} "$@"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${PARVEX_JOBS:-$(nproc)}"

@@ -7,4 +7,4 @@ build=${PARVEX_BUILD_DIR:-$root/build}
 "$root/scripts/check-format.sh"
 "$root/scripts/build.sh"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${PARVEX_JOBS:-$(nproc)}" "$@"
