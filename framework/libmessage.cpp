@@ -1,5 +1,6 @@
 #include "libmessage.h"
 
+#include "platform/check.h"
 #include "tmessageform.h"
 
 #include <QApplication>
@@ -94,16 +95,17 @@ TMessageForm *CreateMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Bu
 int ShowMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidget *Owner,
                    const QString &Caption)
 {
-    Q_ASSERT_X(Owner, "ShowMessageDlg", "a message needs its owner form");
+    // A message belongs to a form; without one it is centred on the screen.
+    PARVEX_CHECK(Owner, Owner = QApplication::activeWindow());
     if (answerer())
         return answerer()(MessageDlgRequest{Msg, Kind, Buttons, Owner, Caption, false});
     std::unique_ptr<TMessageForm> form(CreateMessageDlg(Msg, Kind, Buttons, Owner, Caption));
     return form->exec();
 }
 
-void ShowPlainMessage(const QString &Msg, QWidget *Owner)
+void ShowPlainMessage(const QString &Msg, QWidget *Owner, const QString &Caption)
 {
-    const QString title = QApplication::applicationDisplayName();
+    const QString title = Caption.isEmpty() ? QApplication::applicationDisplayName() : Caption;
     if (answerer()) {
         answerer()(MessageDlgRequest{Msg, dkCustom, TDlgButtons{dlgOK}, Owner, title, true});
         return;

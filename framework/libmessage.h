@@ -79,6 +79,7 @@ int ShowMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidg
 TMessageForm *CreateMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidget *Owner,
                                const QString &Caption);
 
-// The platform's plain message box: the text, one OK button, the application
-// title as caption. For start-up errors and the few notices that use it.
-void ShowPlainMessage(const QString &Msg, QWidget *Owner = nullptr);
+// The platform's plain message box: the text and one OK button, with the
+// caption given or else the application title. For start-up errors and the few
+// notices that use it.
+void ShowPlainMessage(const QString &Msg, QWidget *Owner = nullptr, const QString &Caption = {});
