@@ -161,6 +161,20 @@ using TEnableSet = TEnumSet16<TNickName>;
 
 inline constexpr int kNickNameCount = 11;
 
+// The command-bar button sets that screens show, by name.
+namespace framework {
+// The bar's default (1567): find, new, save, cancel, delete, close and help.
+inline constexpr TButtonSet StandardButtons{FindB, NewB, SaveB, CancelB, DeleteB, CloseB, HelpB};
+// Entry screens: find, new, save, cancel, delete and close.
+inline constexpr TButtonSet EntryButtons{FindB, NewB, SaveB, CancelB, DeleteB, CloseB};
+// Inquiry screens: find and close.
+inline constexpr TButtonSet InquiryButtons{FindB, CloseB};
+// Inquiry screens that print: find, print and close.
+inline constexpr TButtonSet PrintButtons{FindB, PrintB, CloseB};
+// All eleven buttons.
+inline constexpr TButtonSet AllButtons = TButtonSet::fromMask((1u << kNickNameCount) - 1);
+} // namespace framework
+
 // The record key is made of the values below ftForeignKey.
 constexpr bool isKeyField(TFieldType t)
 {

@@ -1,5 +1,7 @@
 #include "tmessageform.h"
 
+#include "fonts.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,10 +50,7 @@ TMessageForm::TMessageForm(const QString &msg, TDlgKind kind, TDlgButtons button
       m_buttons(buttons)
 {
     setObjectName(u"MessageForm"_s);
-    QFont f;
-    f.setFamilies({u"굴림체"_s, u"GulimChe"_s, u"Noto Sans Mono CJK KR"_s, u"Noto Sans CJK KR"_s});
-    f.setPointSize(10);
-    f.setBold(true);
+    const QFont f = framework::fonts::bold(framework::fonts::fixed(10));
     setFont(f);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 255));

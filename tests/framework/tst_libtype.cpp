@@ -81,8 +81,10 @@ void tst_LibType::oneByteWide()
 
 void tst_LibType::buttonSetBits()
 {
-    const TButtonSet defaults{FindB, NewB, SaveB, CancelB, DeleteB, CloseB, HelpB};
-    QCOMPARE(defaults.mask(), quint16(1567));
+    // The named sets keep the numbers that form data and the bar's default use.
+    static_assert(framework::StandardButtons.mask() == 1567);
+    static_assert(framework::AllButtons.mask() == 0x7FF);
+    static_assert(framework::EntryButtons == framework::StandardButtons - TButtonSet{HelpB});
     const TButtonSet high = TButtonSet::fromMask(0xF800 | (1u << 2));
     int selected = 0;
     for (int i = 0; i < kNickNameCount; ++i)

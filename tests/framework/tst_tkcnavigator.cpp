@@ -177,7 +177,7 @@ void tst_TkcNavigator::enablingByState()
     QFETCH(int, state);
     QFETCH(int, enabled);
     TkcNavigator bar;
-    bar.setVisibleButtons(TButtonSet::fromMask(0x7FF));
+    bar.setVisibleButtons(framework::AllButtons);
     bar.EnableButton(TEnableSet{FindB, NewB, DeleteB, PrintB, CloseB, Nick1B, HelpB}); // Nick2, Nick3 off
     bar.SetCurStateMode(smEdit);
     bar.SetCurStateMode(TStateMode(state));
