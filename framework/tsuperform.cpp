@@ -1,6 +1,8 @@
 #include "tsuperform.h"
 
 #include "libmessage.h"
+#include "mainform.h"
+#include "platform/check.h"
 #include "platform/helptopics.h"
 #include "session.h"
 #include "tcontroltoolbar.h"
@@ -9,12 +11,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <array>
 
@@ -96,12 +100,35 @@ bool isTree(const QWidget *w)
 
 } // namespace
 
-TSuperForm::TSuperForm(QWidget *parent) : QWidget(parent)
+TSuperForm::TSuperForm(const QString &id, const QString &title, QWidget *parent) : QWidget(parent), m_id(id)
 {
-    setObjectName(u"SuperForm"_s);
-    setWindowTitle(u"SuperForm"_s);
+    PARVEX_CHECK(!id.isEmpty(), m_id = u"SuperForm"_s);
+    setObjectName(u"f"_s + m_id);
+    setWindowTitle(title + u"-["_s + m_id + u"]"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     KeyPreview::ensureInstalled();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    m_barRow = new QHBoxLayout;
+    m_barRow->setSpacing(6);
+    m_barRow->addStretch(1);
+    layout->addLayout(m_barRow);
+    m_body = new QVBoxLayout;
+    layout->addLayout(m_body, 1);
+}
+
+TkcNavigator *TSuperForm::addNavigator(TButtonSet buttons)
+{
+    PARVEX_CHECK(!kcNavi, return kcNavi);
+    auto *bar = new TkcNavigator(this);
+    bar->setVisibleButtons(buttons);
+    bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_barRow->insertWidget(m_barRow->count() - 1, bar); // before the stretch
+    kcNavi = bar;
+    connect(bar, &TkcNavigator::OnClick, this, &TSuperForm::CAClick);
+    return bar;
 }
 
 TSuperForm::~TSuperForm() = default;
@@ -158,13 +185,8 @@ void TSuperForm::CAClick(TkcNavigator *, TNickName Button)
 
 TControlToolBar *TSuperForm::windowBar()
 {
-    if (!gMainForm)
-        return nullptr;
-    if (auto *bar = gMainForm->findChild<TControlToolBar *>(u"fConBar"_s))
-        return bar;
-    if (auto *status = gMainForm->findChild<QWidget *>(u"KStBar"_s))
-        return status->findChild<TControlToolBar *>(u"MenuCaptionName"_s);
-    return nullptr;
+    framework::MainForm *main = framework::mainForm();
+    return main ? main->windowBar() : nullptr;
 }
 
 QWidget *TSuperForm::activeControl() const
@@ -279,8 +301,6 @@ void TSuperForm::FormClose(QObject *, TCloseAction &Action)
 
 void TSuperForm::FormActivate(QObject *)
 {
-    if (!gMainForm)
-        return;
     if (TControlToolBar *bar = windowBar())
         bar->wf_ActiveButtonChange(windowTitle());
 }
