@@ -305,6 +305,11 @@ void TSuperForm::FormActivate(QObject *)
         bar->wf_ActiveButtonChange(windowTitle());
 }
 
+void TSuperForm::FormShow(QObject *)
+{
+    wf_InitForm();
+}
+
 void TSuperForm::closeEvent(QCloseEvent *event)
 {
     TCloseAction action = caHide;
@@ -346,6 +351,12 @@ bool TSuperForm::event(QEvent *event)
     switch (event->type()) {
     case QEvent::ParentChange:
         watchSubWindow();
+        break;
+    case QEvent::Show:
+        if (!m_shown) {
+            m_shown = true;
+            FormShow(this);
+        }
         break;
     case QEvent::WindowActivate:
         if (isWindow())

@@ -82,6 +82,8 @@ protected:
     virtual void FormKeyPress(QObject *Sender, QChar &Key);
     virtual void FormClose(QObject *Sender, TCloseAction &Action);
     virtual void FormActivate(QObject *Sender);
+    // Runs when the screen first shows; the base puts it into its start state (wf_InitForm).
+    virtual void FormShow(QObject *Sender);
 
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -100,5 +102,6 @@ private:
     QHBoxLayout *m_barRow = nullptr;
     QVBoxLayout *m_body = nullptr;
     int m_tag = 1;
+    bool m_shown = false;
     QPointer<QMdiSubWindow> m_subWindow;
 };

@@ -22,15 +22,13 @@ class tst_Check : public QObject
 {
     Q_OBJECT
 private slots:
-    void holdingCheckRunsNoFallback()
-    {
-        QCOMPARE(firstOrMinusOne({7, 8}), 7);
-    }
+    void holdingCheckRunsNoFallback() { QCOMPARE(firstOrMinusOne({7, 8}), 7); }
 
     void failedCheckLogsAndFallsBack()
     {
-        QTest::ignoreMessage(QtCriticalMsg,
-                             QRegularExpression(uR"(^check failed: !values\.isEmpty\(\) \(.*tst_check\.cpp:\d+\)$)"_s));
+        QTest::ignoreMessage(
+            QtCriticalMsg,
+            QRegularExpression(uR"(^check failed: !values\.isEmpty\(\) \(.*tst_check\.cpp:\d+\)$)"_s));
         QCOMPARE(firstOrMinusOne({}), -1);
     }
 
