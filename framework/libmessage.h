@@ -32,7 +32,7 @@ enum TDlgButton : quint8 {
     dlgExit
 };
 
-using TDlgButtons = TEnumSet16<TDlgButton>;
+using TDlgButtons = framework::EnumSet16<TDlgButton>;
 inline constexpr int kDlgButtonCount = 11;
 
 // The platform's modal results.
@@ -47,6 +47,8 @@ enum TModalResult : int {
     mrNo = 7,
     mrAll = 12
 };
+
+namespace framework {
 
 QString dlgButtonName(TDlgButton button);                        // component name, "Yes"
 QString dlgButtonCaption(TDlgButton button);                     // "예(&Y)"
@@ -70,6 +72,8 @@ struct MessageDlgRequest
 using MessageDlgAnswerer = std::function<int(const MessageDlgRequest &)>;
 // Installs the answerer for the whole process; returns the one it replaces.
 MessageDlgAnswerer setMessageDlgAnswerer(MessageDlgAnswerer answerer);
+
+} // namespace framework
 
 // Shows the message modally, centred on owner, and returns the modal result.
 int ShowMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidget *Owner,

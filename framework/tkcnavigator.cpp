@@ -108,7 +108,7 @@ void TkcNavigator::createButtons()
             m_buttons[i] = nb;
             b = nb;
         }
-        b->setObjectName(enumName(index));
+        b->setObjectName(framework::enumName(index));
         b->setVisible(FVisibleButtons.contains(index));
         b->setEnabled(true);
         b->setGeometry(kMinButtonWidth * i, 0, kMinButtonWidth, kMinButtonHeight);

@@ -116,19 +116,19 @@ TMessageForm::TMessageForm(const QString &msg, TDlgKind kind, TDlgButtons button
     m_message->setGeometry(blockWidth - textRect.width() + hMargin, vMargin + 8, textRect.width(),
                            textRect.height());
 
-    const auto def = dlgDefaultButton(buttons);
-    const auto cancel = dlgCancelButton(buttons);
+    const auto def = framework::dlgDefaultButton(buttons);
+    const auto cancel = framework::dlgCancelButton(buttons);
     int x = (clientWidth - groupWidth) / 2;
     const int y = blockHeight + vMargin + vSpacing;
     for (int i = 0; i < kDlgButtonCount; ++i) {
         const auto b = TDlgButton(i);
         if (!buttons.contains(b))
             continue;
-        auto *btn = new QPushButton(dlgButtonCaption(b), this);
-        btn->setObjectName(dlgButtonName(b));
+        auto *btn = new QPushButton(framework::dlgButtonCaption(b), this);
+        btn->setObjectName(framework::dlgButtonName(b));
         btn->setGeometry(x, y, btnWidth, btnHeight);
         btn->setAutoDefault(false);
-        const int result = dlgModalResult(b);
+        const int result = framework::dlgModalResult(b);
         connect(btn, &QPushButton::clicked, this, [this, result] { done(result); });
         if (def == b) {
             btn->setDefault(true);
@@ -150,7 +150,7 @@ QString TMessageForm::messageText() const
 
 QPushButton *TMessageForm::button(TDlgButton b) const
 {
-    return findChild<QPushButton *>(dlgButtonName(b), Qt::FindDirectChildrenOnly);
+    return findChild<QPushButton *>(framework::dlgButtonName(b), Qt::FindDirectChildrenOnly);
 }
 
 void TMessageForm::reject()

@@ -24,6 +24,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace framework {
+
 // One application filter gives every screen its keys before the focused
 // control, as forms with key preview see them.
 class KeyPreview : public QObject
@@ -74,6 +76,8 @@ private:
     QPointer<QWidget> m_lastReceiver;
 };
 
+} // namespace framework
+
 namespace {
 
 bool isGrid(const QWidget *w)
@@ -106,7 +110,7 @@ TSuperForm::TSuperForm(const QString &id, const QString &title, QWidget *parent)
     setObjectName(u"f"_s + m_id);
     setWindowTitle(title + u"-["_s + m_id + u"]"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    KeyPreview::ensureInstalled();
+    framework::KeyPreview::ensureInstalled();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -163,7 +167,7 @@ void TSuperForm::wf_Help_CA()
 {
     const QString home = gHomeDir.isEmpty() ? QCoreApplication::applicationDirPath() : gHomeDir;
     const QString topic = helpTopic();
-    if (!showHelpTopic(QDir(home).filePath(u"help"_s), topic))
+    if (!platform::showHelpTopic(QDir(home).filePath(u"help"_s), topic))
         ShowMessageDlg(u"도움말을 찾을 수 없습니다. ("_s + topic + u")"_s, dkInformation, {dlgOK}, this,
                        windowTitle());
 }

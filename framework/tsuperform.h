@@ -11,6 +11,10 @@ class QMdiSubWindow;
 class QVBoxLayout;
 class TControlToolBar;
 
+namespace framework {
+class KeyPreview;
+}
+
 enum TCloseAction : quint8 { caNone, caHide, caFree, caMinimize };
 
 // The form every screen descends from. Screens override the wf_ hooks; the
@@ -89,7 +93,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    friend class KeyPreview;
+    friend class framework::KeyPreview;
     // Sees every key of the form before the focused control; true consumes it.
     bool previewKey(QObject *receiver, QKeyEvent *event);
     QWidget *activeControl() const;

@@ -76,7 +76,7 @@ void tst_LibType::oneByteWide()
     static_assert(sizeof(TButtonSet) == 2);
     QCOMPARE(QMetaEnum::fromType<TNickName>().keyCount(), kNickNameCount);
     QCOMPARE(QMetaEnum::fromType<TAreaMode>().keyCount(), 23);
-    QVERIFY(!enumFromName<TAreaMode>(u"amXX"_s));
+    QVERIFY(!framework::enumFromName<TAreaMode>(u"amXX"_s));
 }
 
 void tst_LibType::buttonSetBits()
@@ -95,10 +95,10 @@ void tst_LibType::buttonSetBits()
 
 void tst_LibType::keyFields()
 {
-    QVERIFY(isKeyField(ftPrimaryKey));
-    QVERIFY(isKeyField(ftMasterForeignKey));
+    QVERIFY(framework::isKeyField(ftPrimaryKey));
+    QVERIFY(framework::isKeyField(ftMasterForeignKey));
     for (TFieldType t : {ftForeignKey, ftForeignKeyName, ftGeneral, ftNone})
-        QVERIFY(!isKeyField(t));
+        QVERIFY(!framework::isKeyField(t));
 }
 
 void tst_LibType::formDataText_data()
@@ -117,15 +117,15 @@ void tst_LibType::formDataText()
     QFETCH(QString, text);
     QFETCH(int, mask);
     QFETCH(QString, written);
-    const auto set = buttonSetFromText(text);
+    const auto set = framework::buttonSetFromText(text);
     if (mask < 0) {
         QVERIFY(!set);
         return;
     }
     QVERIFY(set);
     QCOMPARE(int(set->mask()), mask);
-    QCOMPARE(buttonSetToText(*set), written);
-    QCOMPARE(enumName(amSA), u"amSA"_s);
+    QCOMPARE(framework::buttonSetToText(*set), written);
+    QCOMPARE(framework::enumName(amSA), u"amSA"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_LibType)

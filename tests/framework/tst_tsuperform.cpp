@@ -446,7 +446,7 @@ void tst_TSuperForm::helpTopic()
     page.close();
     gHomeDir = home.path();
     QList<QUrl> opened;
-    const HelpUrlOpener previous = setHelpUrlOpener([&](const QUrl &url) {
+    const platform::HelpUrlOpener previous = platform::setHelpUrlOpener([&](const QUrl &url) {
         opened << url;
         return true;
     });
@@ -465,7 +465,7 @@ void tst_TSuperForm::helpTopic()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.last().kind, dkInformation);
     QVERIFY(spy.last().text.contains(u"IDH_LE5022"_s));
-    setHelpUrlOpener(previous);
+    platform::setHelpUrlOpener(previous);
 }
 
 void tst_TSuperForm::screenshot()
