@@ -48,9 +48,9 @@ void tst_SqlScanner::sqlFormatSkipsQuotesAndComments_data()
     QTest::addColumn<QString>("tmpl");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("format string") << u"SELECT DATE_FORMAT(GIPDAT,'%Y%m%d %H%i%s') FROM L111 WHERE DUNCDE = %s"_s
-                                   << QStringList{u"1"_s}
-                                   << u"SELECT DATE_FORMAT(GIPDAT,'%Y%m%d %H%i%s') FROM L111 WHERE DUNCDE = '1'"_s;
+    QTest::newRow("format string")
+        << u"SELECT DATE_FORMAT(GIPDAT,'%Y%m%d %H%i%s') FROM L111 WHERE DUNCDE = %s"_s << QStringList{u"1"_s}
+        << u"SELECT DATE_FORMAT(GIPDAT,'%Y%m%d %H%i%s') FROM L111 WHERE DUNCDE = '1'"_s;
     QTest::newRow("double quotes") << u"X = \"%s\" AND Y = %s"_s << QStringList{u"v"_s}
                                    << u"X = \"%s\" AND Y = 'v'"_s;
     QTest::newRow("backquoted name") << u"SELECT `a%s` FROM T WHERE B = %s"_s << QStringList{u"v"_s}
@@ -63,10 +63,9 @@ void tst_SqlScanner::sqlFormatSkipsQuotesAndComments_data()
     QTest::newRow("hash comment") << u"A = %s # %s"_s << QStringList{u"1"_s} << u"A = '1' # %s"_s;
     QTest::newRow("block comment") << u"A = /* %s */ %s"_s << QStringList{u"1"_s} << u"A = /* %s */ '1'"_s;
     QTest::newRow("double dash without blank") << u"A = 1--%s"_s << QStringList{u"2"_s} << u"A = 1--'2'"_s;
-    QTest::newRow("percent outside quotes") << u"A %% 2 = %s AND B LIKE '1%%'"_s << QStringList{u"0"_s}
-                                            << u"A % 2 = '0' AND B LIKE '1%%'"_s;
-    QTest::newRow("value holding quotes") << u"%s, '%s'"_s << QStringList{u"'%s'"_s}
-                                          << u"'\\'%s\\'', '%s'"_s;
+    QTest::newRow("percent outside quotes")
+        << u"A %% 2 = %s AND B LIKE '1%%'"_s << QStringList{u"0"_s} << u"A % 2 = '0' AND B LIKE '1%%'"_s;
+    QTest::newRow("value holding quotes") << u"%s, '%s'"_s << QStringList{u"'%s'"_s} << u"'\\'%s\\'', '%s'"_s;
 }
 
 void tst_SqlScanner::sqlFormatSkipsQuotesAndComments()
@@ -125,8 +124,8 @@ void tst_SqlScanner::namedParametersOnlyInCode_data()
     QTest::newRow("dash comment") << u"A = :X -- :X\n"_s << u"A = 'v' -- :X\n"_s;
     QTest::newRow("double dash without blank") << u"A = 1--:X"_s << u"A = 1--'v'"_s;
     QTest::newRow("block comment") << u"/* :X */ :X"_s << u"/* :X */ 'v'"_s;
-    QTest::newRow("time text and names") << u"T = '10:30' AND N = a:X AND ::X AND :XY"_s
-                                         << u"T = '10:30' AND N = a:X AND ::X AND :XY"_s;
+    QTest::newRow("time text and names")
+        << u"T = '10:30' AND N = a:X AND ::X AND :XY"_s << u"T = '10:30' AND N = a:X AND ::X AND :XY"_s;
 }
 
 void tst_SqlScanner::namedParametersOnlyInCode()
@@ -145,11 +144,11 @@ void tst_SqlScanner::harnessSplitsLikeMySql_data()
     QTest::addColumn<QStringList>("statements");
     QTest::newRow("plain") << u"a; b;\n"_s << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("quotes") << u"x ';' \";\" `;`; y"_s << QStringList{u"x ';' \";\" `;`"_s, u"y"_s};
-    QTest::newRow("doubled and escaped quotes") << u"x 'a'';b' 'c\\';d'; y"_s
-                                                << QStringList{u"x 'a'';b' 'c\\';d'"_s, u"y"_s};
+    QTest::newRow("doubled and escaped quotes")
+        << u"x 'a'';b' 'c\\';d'; y"_s << QStringList{u"x 'a'';b' 'c\\';d'"_s, u"y"_s};
     QTest::newRow("comments") << u"-- a; b\nx # c; d\n; /* e; f */ y"_s << QStringList{u"x"_s, u"y"_s};
-    QTest::newRow("double dash without blank") << u"select 1--1; select 2"_s
-                                               << QStringList{u"select 1--1"_s, u"select 2"_s};
+    QTest::newRow("double dash without blank")
+        << u"select 1--1; select 2"_s << QStringList{u"select 1--1"_s, u"select 2"_s};
 }
 
 void tst_SqlScanner::harnessSplitsLikeMySql()
