@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     // The address-check library is bound at load: without it or one of its
     // exports the program does not start.
     QString bindError;
-    if (!AdriloBinding::bind(&bindError)) {
+    if (!adrilo::Binding::bind(&bindError)) {
         ShowPlainMessage(bindError, nullptr, caption);
         return 1;
     }
