@@ -165,8 +165,9 @@ using TEnableSet = framework::EnumSet16<TNickName>;
 
 inline constexpr int kNickNameCount = 11;
 
-// The command-bar button sets that screens show, by name.
 namespace framework {
+
+// The command-bar button sets that screens show, by name.
 // The bar's default (1567): find, new, save, cancel, delete, close and help.
 inline constexpr TButtonSet StandardButtons{FindB, NewB, SaveB, CancelB, DeleteB, CloseB, HelpB};
 // Entry screens: find, new, save, cancel, delete and close.

@@ -1,5 +1,6 @@
 #include "addrcheck/adrilobinding.h"
 #include "framework/libmessage.h"
+#include "logging.h"
 #include "startup.h"
 #include "tfkdm.h"
 #include "tflm0002.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     // exports the program does not start.
     QString bindError;
     if (!adrilo::Binding::bind(&bindError)) {
+        qCCritical(lcShell).noquote() << "address-check library not bound:" << bindError;
         ShowPlainMessage(bindError, nullptr, caption);
         return 1;
     }
