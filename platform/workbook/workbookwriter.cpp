@@ -1,10 +1,12 @@
 #include "workbookwriter.h"
 
+#include "platform/check.h"
 #include "platform/workbook/logging.h"
 #include "platform/workbook/readerror.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
@@ -21,6 +23,11 @@ namespace {
 constexpr int kMaxRows = 1'048'576;
 constexpr int kMaxColumns = 16'384;
 constexpr int kMaxCellChars = 32'767;
+
+QString count(qint64 n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
 
 } // namespace
 
@@ -89,12 +96,9 @@ lxw_worksheet *WorkbookWriter::target(int sheet, int row, int column)
 {
     if (failed() || !m_book)
         return nullptr;
-    if (sheet < 0 || sheet >= m_sheets.size()) {
-        fail(u"없는 시트에 쓰려고 했습니다(%1번째 시트)."_s.arg(sheet + 1));
-        return nullptr;
-    }
+    PARVEX_CHECK(sheet >= 0 && sheet < m_sheets.size(), fail(u"없는 시트에 쓰려고 했습니다."_s); return nullptr);
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
-        fail(u"시트의 범위를 벗어난 셀입니다(%1행 %2열)."_s.arg(row).arg(column));
+        fail(u"시트의 범위를 벗어난 셀입니다(%1행 %2열)."_s.arg(count(row), count(column)));
         return nullptr;
     }
     return m_sheets[sheet];
@@ -136,8 +140,8 @@ void WorkbookWriter::writeText(int sheet, int row, int column, const QString &te
     if (!ws)
         return;
     if (text.size() > kMaxCellChars) {
-        fail(u"%1 셀의 내용이 너무 깁니다(%2자). 한 셀에 32,767자까지 쓸 수 있습니다."_s.arg(
-            cellName(row, column)).arg(text.size()));
+        fail(u"%1 셀의 내용이 너무 깁니다(%2자). 한 셀에 %3자까지 쓸 수 있습니다."_s.arg(
+            cellName(row, column), count(text.size()), count(kMaxCellChars)));
         return;
     }
     check(worksheet_write_string(ws, lxw_row_t(row - 1), lxw_col_t(column - 1), text.toUtf8().constData(),
