@@ -146,7 +146,8 @@ void TkcExcel::ImportToExcel()
 
     workbook::ReadResult read = workbook::Workbook::open(file);
     if (!read) {
-        ShowPlainMessage(u"Excel File 이 Open 되지 않았습니다"_s + u"\n\n"_s + read.error.message, ownerWidget());
+        ShowPlainMessage(u"Excel File 이 Open 되지 않았습니다"_s + u"\n\n"_s + read.error.message,
+                         ownerWidget());
         return;
     }
     ExcelIns = std::move(read.workbook);

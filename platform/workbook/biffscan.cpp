@@ -41,14 +41,22 @@ quint32 u32(QByteArrayView d, qsizetype at)
 QString errorCode(quint8 code)
 {
     switch (code) {
-    case 0x00: return QStringLiteral("#NULL!");
-    case 0x07: return QStringLiteral("#DIV/0!");
-    case 0x0F: return QStringLiteral("#VALUE!");
-    case 0x17: return QStringLiteral("#REF!");
-    case 0x1D: return QStringLiteral("#NAME?");
-    case 0x24: return QStringLiteral("#NUM!");
-    case 0x2A: return QStringLiteral("#N/A");
-    default: return QStringLiteral("#N/A");
+    case 0x00:
+        return QStringLiteral("#NULL!");
+    case 0x07:
+        return QStringLiteral("#DIV/0!");
+    case 0x0F:
+        return QStringLiteral("#VALUE!");
+    case 0x17:
+        return QStringLiteral("#REF!");
+    case 0x1D:
+        return QStringLiteral("#NAME?");
+    case 0x24:
+        return QStringLiteral("#NUM!");
+    case 0x2A:
+        return QStringLiteral("#N/A");
+    default:
+        return QStringLiteral("#N/A");
     }
 }
 
@@ -130,10 +138,17 @@ QString BiffScan::decodeBytes(QByteArrayView bytes) const
 {
     const char *name = nullptr;
     switch (m_codePage) {
-    case 949: name = "windows-949"; break;
-    case 1200: name = "UTF-16LE"; break;
-    case 65001: name = "UTF-8"; break;
-    default: break;
+    case 949:
+        name = "windows-949";
+        break;
+    case 1200:
+        name = "UTF-16LE";
+        break;
+    case 65001:
+        name = "UTF-8";
+        break;
+    default:
+        break;
     }
     if (name) {
         QStringDecoder decoder(name);

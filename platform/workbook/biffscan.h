@@ -31,7 +31,7 @@ public:
     struct SheetRecord
     {
         QString name;
-        bool worksheet = true; // false for chart and macro sheets
+        bool worksheet = true;   // false for chart and macro sheets
         qint64 declaredRows = 0; // from A1 to the last row the dimension record names
         qint64 declaredColumns = 0;
         qint64 activeRow = -1; // the cursor, 0-based; -1 when the sheet gives none

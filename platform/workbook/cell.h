@@ -31,11 +31,11 @@ public:
     bool isError() const { return m_type == CellType::Error; }
     bool isFormula() const { return m_flags & FormulaFlag; }
 
-    QString textValue() const;   // Text; empty otherwise
-    double numberValue() const;  // Number, Boolean (1 or 0), DateTime (the serial); 0 otherwise
-    bool booleanValue() const;   // Boolean
-    QDate dateValue() const;     // DateTime
-    QTime timeValue() const;     // DateTime, to the second
+    QString textValue() const;  // Text; empty otherwise
+    double numberValue() const; // Number, Boolean (1 or 0), DateTime (the serial); 0 otherwise
+    bool booleanValue() const;  // Boolean
+    QDate dateValue() const;    // DateTime
+    QTime timeValue() const;    // DateTime, to the second
     QDateTime dateTimeValue() const;
     bool showsDate() const { return m_flags & DateFlag; }
     bool showsTime() const { return m_flags & TimeFlag; }

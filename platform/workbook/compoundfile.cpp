@@ -28,8 +28,8 @@ bool CompoundFile::hasSignature(QByteArrayView data)
     return data.startsWith(QByteArrayView(kSignature, 8));
 }
 
-std::optional<QByteArray> CompoundFile::chain(const std::vector<quint32> &table, quint32 start,
-                                              quint64 size, QByteArrayView source, qsizetype sectorSize,
+std::optional<QByteArray> CompoundFile::chain(const std::vector<quint32> &table, quint32 start, quint64 size,
+                                              QByteArrayView source, qsizetype sectorSize,
                                               qsizetype sourceOffset) const
 {
     // A chain visits each sector at most once; longer than the table means a loop.
@@ -118,7 +118,8 @@ bool CompoundFile::read(QByteArrayView data)
                 entry.name.append(QChar(u16(data, e + i)));
             entry.type = quint8(data[e + 66]);
             entry.start = u32(data, e + 116);
-            entry.size = quint64(u32(data, e + 120)) | (m_sectorSize == 4096 ? quint64(u32(data, e + 124)) << 32 : 0);
+            entry.size =
+                quint64(u32(data, e + 120)) | (m_sectorSize == 4096 ? quint64(u32(data, e + 124)) << 32 : 0);
             m_entries.push_back(std::move(entry));
         }
         dirSector = m_fat[dirSector];

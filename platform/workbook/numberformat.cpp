@@ -5,17 +5,39 @@ namespace workbook {
 DateKind builtinFormatDateKind(int id)
 {
     switch (id) {
-    case 14: case 15: case 16: case 17:               // d-mmm-yy ...
-    case 27: case 28: case 29: case 30: case 31:      // East Asian dates
-    case 34: case 35: case 36:
-    case 50: case 51: case 52: case 53: case 54:
-    case 57: case 58:
+    case 14:
+    case 15:
+    case 16:
+    case 17: // d-mmm-yy ...
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31: // East Asian dates
+    case 34:
+    case 35:
+    case 36:
+    case 50:
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 57:
+    case 58:
         return {true, false};
-    case 18: case 19: case 20: case 21:               // h:mm AM/PM ...
-    case 32: case 33: case 45: case 46: case 47:
-    case 55: case 56:
+    case 18:
+    case 19:
+    case 20:
+    case 21: // h:mm AM/PM ...
+    case 32:
+    case 33:
+    case 45:
+    case 46:
+    case 47:
+    case 55:
+    case 56:
         return {false, true};
-    case 22:                                          // m/d/yy h:mm
+    case 22: // m/d/yy h:mm
         return {true, true};
     default:
         return {};
@@ -26,7 +48,7 @@ DateKind formatCodeDateKind(QStringView code)
 {
     // Only the first section decides (the one for positive numbers).
     DateKind kind;
-    QChar previous; // the last date or time letter seen
+    QChar previous;            // the last date or time letter seen
     bool pendingMonth = false; // an 'm' run not yet known to be month or minute
     auto settleMonth = [&](bool minute) {
         if (!pendingMonth)

@@ -1,7 +1,7 @@
 #include "orcusimport.h"
 
 #include "platform/workbook/logging.h"
-#include "platform/workbook/odsscan.h"
+#include "platform/workbook/odsreader.h"
 #include "platform/workbook/workbookbuilder.h"
 #include "platform/workbook/xlsxscan.h"
 #include "platform/workbook/xmlscan.h"
@@ -11,7 +11,6 @@
 #include <QStringDecoder>
 
 #include <orcus/orcus_csv.hpp>
-#include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
 
@@ -63,7 +62,10 @@ public:
     void set_segment_italic(bool) override {}
     void set_segment_font_name(std::string_view) override {}
     void set_segment_font_size(double) override {}
-    void set_segment_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t) override {}
+    void set_segment_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t,
+                                ss::color_elem_t) override
+    {
+    }
     void append_segment(std::string_view s) override { m_segments += fromUtf8(s); }
     std::size_t commit_segments() override
     {
@@ -82,7 +84,7 @@ class Styles : public iface::import_styles
 {
 public:
     QHash<std::size_t, QString> formatCodes; // number format id -> code
-    std::vector<std::size_t> cellFormats;     // cell xf -> number format id
+    std::vector<std::size_t> cellFormats;    // cell xf -> number format id
 
     DateKind dateKind(quint32 xf) const
     {
@@ -130,7 +132,10 @@ public:
     void set_font_underline_width(ss::underline_width_t) override {}
     void set_font_underline_mode(ss::underline_mode_t) override {}
     void set_font_underline_type(ss::underline_type_t) override {}
-    void set_font_underline_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t) override {}
+    void set_font_underline_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t,
+                                  ss::color_elem_t) override
+    {
+    }
     void set_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t) override {}
     void set_strikethrough_style(ss::strikethrough_style_t) override {}
     void set_strikethrough_type(ss::strikethrough_type_t) override {}
@@ -145,7 +150,9 @@ public:
     void set_border_count(std::size_t) override {}
     void set_border_style(ss::border_direction_t, ss::border_style_t) override {}
     void set_border_color(ss::border_direction_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t,
-                          ss::color_elem_t) override {}
+                          ss::color_elem_t) override
+    {
+    }
     void set_border_width(ss::border_direction_t, double, orcus::length_unit_t) override {}
     std::size_t commit_border() override { return 0; }
     void set_cell_hidden(bool) override {}
@@ -207,7 +214,8 @@ public:
             const ss::src_address_t a = resolve_address(range);
             return ss::src_range_t{a, a};
         }
-        return ss::src_range_t{resolve_address(range.substr(0, colon)), resolve_address(range.substr(colon + 1))};
+        return ss::src_range_t{resolve_address(range.substr(0, colon)),
+                               resolve_address(range.substr(colon + 1))};
     }
 };
 
@@ -301,8 +309,14 @@ public:
             throw Stop();
         put(row, col, Cell::makeText(m_strings.strings[id]));
     }
-    void set_value(ss::row_t row, ss::col_t col, double value) override { put(row, col, Cell::makeNumber(value)); }
-    void set_bool(ss::row_t row, ss::col_t col, bool value) override { put(row, col, Cell::makeBoolean(value)); }
+    void set_value(ss::row_t row, ss::col_t col, double value) override
+    {
+        put(row, col, Cell::makeNumber(value));
+    }
+    void set_bool(ss::row_t row, ss::col_t col, bool value) override
+    {
+        put(row, col, Cell::makeBoolean(value));
+    }
     void set_date_time(ss::row_t row, ss::col_t col, int year, int month, int day, int hour, int minute,
                        double second) override
     {
@@ -380,7 +394,8 @@ public:
     }
     iface::import_sheet *get_sheet(ss::sheet_t index) override
     {
-        return index >= 0 && std::size_t(index) < m_sheets.size() ? m_sheets[std::size_t(index)].get() : nullptr;
+        return index >= 0 && std::size_t(index) < m_sheets.size() ? m_sheets[std::size_t(index)].get()
+                                                                  : nullptr;
     }
     void finalize() override {}
 
@@ -391,8 +406,7 @@ private:
 };
 
 // Runs one of orcus's filters; false when it stopped (the builder's error, or a broken file).
-template<typename Filter>
-bool runFilter(Factory &factory, WorkbookBuilder &builder, const QByteArray &data)
+template <typename Filter> bool runFilter(Factory &factory, WorkbookBuilder &builder, const QByteArray &data)
 {
     try {
         Filter filter(&factory);
@@ -455,7 +469,7 @@ ReadResult importXlsx(const QByteArray &data, const ZipDirectory &zip, const Rea
     return {builder.finish([&styles](quint32 xf) { return styles.dateKind(xf); }, scan.date1904()), {}};
 }
 
-ReadResult importOds(const QByteArray &data, const ZipDirectory &zip, const ReadLimits &limits)
+ReadResult importOds(const ZipDirectory &zip, const ReadLimits &limits)
 {
     WorkbookBuilder builder(Format::Ods, limits);
     const ZipDirectory::Entry *contentEntry = zip.find("content.xml");
@@ -467,25 +481,8 @@ ReadResult importOds(const QByteArray &data, const ZipDirectory &zip, const Read
     QByteArray settings;
     if (const ZipDirectory::Entry *e = zip.find("settings.xml"))
         settings = zip.unpack(*e, limits.maxPartBytes).value_or(QByteArray());
-    OdsScan scan;
-    if (!scan.read(*content, settings, limits))
-        return {std::nullopt, ReadError::damaged()};
-
-    Factory factory(builder);
-    if (!runFilter<orcus::orcus_ods>(factory, builder, data))
+    if (!readOdsContent(*content, settings, builder))
         return {std::nullopt, builder.error()};
-
-    for (const OdsScan::CellValue &c : scan.cells()) {
-        if (c.table < builder.sheetCount() && !builder.put(c.table, c.row, c.column, c.value))
-            return {std::nullopt, builder.error()};
-    }
-    for (int i = 0; i < builder.sheetCount(); ++i) {
-        const OdsScan::Cursor cursor = scan.cursor(builder.sheetName(i));
-        builder.setActiveCell(i, cursor.row, cursor.column);
-    }
-    const int active = sheetNamed(builder, scan.activeTable());
-    if (active >= 0)
-        builder.setActiveSheet(active);
     // ods stores dates as dates; its number styles need no reading.
     return {builder.finish({}, false), {}};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Reads an xlsx, ods or csv workbook through orcus's import filters into a
-// WorkbookBuilder, with the package scans for what the filters leave out
-// (inside the workbook library only).
+// Reads an xlsx or csv workbook through orcus's import filters, with the
+// package scan for what the xlsx filter leaves out, and an ods workbook on
+// orcus's XML parser (inside the workbook library only).
 
 #include "platform/workbook/workbook.h"
 
@@ -13,7 +13,7 @@ namespace workbook {
 class ZipDirectory;
 
 ReadResult importXlsx(const QByteArray &data, const ZipDirectory &zip, const ReadLimits &limits);
-ReadResult importOds(const QByteArray &data, const ZipDirectory &zip, const ReadLimits &limits);
+ReadResult importOds(const ZipDirectory &zip, const ReadLimits &limits);
 ReadResult importCsv(const QByteArray &data, const ReadLimits &limits);
 
 } // namespace workbook

@@ -40,8 +40,9 @@ ReadError ReadError::notWorkbook()
 
 ReadError ReadError::webPage()
 {
-    return make(ReadErrorKind::NotWorkbook,
-                u"엑셀 파일이 아닌 웹 문서(HTML)입니다.\n엑셀에서 열어 엑셀 통합 문서로 저장한 뒤 다시 불러와 주세요."_s);
+    return make(
+        ReadErrorKind::NotWorkbook,
+        u"엑셀 파일이 아닌 웹 문서(HTML)입니다.\n엑셀에서 열어 엑셀 통합 문서로 저장한 뒤 다시 불러와 주세요."_s);
 }
 
 ReadError ReadError::damaged()
@@ -88,8 +89,9 @@ ReadError ReadError::cellTooLong(const QString &sheet, int row, int column, qint
         where += cellName(row, column) + u" 셀의 "_s;
     else
         where += u"셀 "_s;
-    return make(ReadErrorKind::TooLarge, u"%1내용이 너무 깁니다(%2자). 한 셀에 %3자까지 읽을 수 있습니다."_s.arg(
-                                             where, count(chars), count(maxChars)));
+    return make(ReadErrorKind::TooLarge,
+                u"%1내용이 너무 깁니다(%2자). 한 셀에 %3자까지 읽을 수 있습니다."_s.arg(where, count(chars),
+                                                                                        count(maxChars)));
 }
 
 QString columnName(int column)

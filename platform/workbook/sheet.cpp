@@ -65,10 +65,9 @@ int Sheet::usedColumnCount() const
 const Cell &Sheet::cell(int row, int column) const
 {
     const auto &entries = d->entries;
-    const auto it = std::lower_bound(entries.begin(), entries.end(), std::pair(row, column),
-                                     [](const Entry &e, const std::pair<int, int> &pos) {
-                                         return std::pair(e.row, e.column) < pos;
-                                     });
+    const auto it = std::lower_bound(
+        entries.begin(), entries.end(), std::pair(row, column),
+        [](const Entry &e, const std::pair<int, int> &pos) { return std::pair(e.row, e.column) < pos; });
     if (it != entries.end() && it->row == row && it->column == column)
         return it->cell;
     return kEmptyCell;

@@ -54,7 +54,7 @@ ReadResult readZip(const QByteArray &data, const ReadLimits &limits)
     if (const ZipDirectory::Entry *mime = zip.find("mimetype")) {
         const QByteArray type = zip.unpack(*mime, 256).value_or(QByteArray()).trimmed();
         if (type.startsWith("application/vnd.oasis.opendocument.spreadsheet"))
-            return importOds(data, zip, limits);
+            return importOds(zip, limits);
     }
     return {std::nullopt, ReadError::notWorkbook()};
 }

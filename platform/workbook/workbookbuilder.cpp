@@ -7,8 +7,7 @@
 
 namespace workbook {
 
-WorkbookBuilder::WorkbookBuilder(Format format, const ReadLimits &limits)
-    : m_format(format), m_limits(limits)
+WorkbookBuilder::WorkbookBuilder(Format format, const ReadLimits &limits) : m_format(format), m_limits(limits)
 {
 }
 

@@ -96,7 +96,8 @@ lxw_worksheet *WorkbookWriter::target(int sheet, int row, int column)
 {
     if (failed() || !m_book)
         return nullptr;
-    PARVEX_CHECK(sheet >= 0 && sheet < m_sheets.size(), fail(u"없는 시트에 쓰려고 했습니다."_s); return nullptr);
+    PARVEX_CHECK(sheet >= 0 && sheet < m_sheets.size(), fail(u"없는 시트에 쓰려고 했습니다."_s);
+                 return nullptr);
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
         fail(u"시트의 범위를 벗어난 셀입니다(%1행 %2열)."_s.arg(count(row), count(column)));
         return nullptr;
@@ -131,7 +132,8 @@ void WorkbookWriter::check(int code, int row, int column)
 void WorkbookWriter::setColumnWidth(int sheet, int column, double width)
 {
     if (lxw_worksheet *ws = target(sheet, 1, column))
-        check(worksheet_set_column(ws, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr), 1, column);
+        check(worksheet_set_column(ws, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr), 1,
+              column);
 }
 
 void WorkbookWriter::writeText(int sheet, int row, int column, const QString &text, bool bold)
@@ -205,7 +207,9 @@ bool WorkbookWriter::save()
     std::filesystem::rename(QFile::encodeName(m_temp->fileName()).toStdString(),
                             QFile::encodeName(m_path).toStdString(), error);
     if (error) {
-        fail(u"파일을 저장하지 못했습니다: %1\n같은 이름의 파일이 다른 프로그램에서 열려 있지 않은지 확인해 주세요."_s.arg(name));
+        fail(
+            u"파일을 저장하지 못했습니다: %1\n같은 이름의 파일이 다른 프로그램에서 열려 있지 않은지 확인해 주세요."_s
+                .arg(name));
         discard();
         return false;
     }

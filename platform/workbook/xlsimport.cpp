@@ -175,8 +175,8 @@ ReadResult importXls(const QByteArray &data, const CompoundFile &container, cons
             if (cell.type() == CellType::Number) {
                 const DateKind kind = scan.dateKindOfXf(c.xf);
                 if (kind.any())
-                    cell = Cell::makeDateTime(normalizedSerial(cell.numberValue(), scan.date1904()), kind.date,
-                                              kind.time)
+                    cell = Cell::makeDateTime(normalizedSerial(cell.numberValue(), scan.date1904()),
+                                              kind.date, kind.time)
                                .asFormulaResult();
             }
             if (!builder.put(sheetOf[i], c.row, c.column, cell))

@@ -204,7 +204,8 @@ struct SheetHandler : orcus::sax_handler
             cell = isoDateCell(value.trimmed());
         if (cell.isEmpty())
             return;
-        sheet->cells.push_back(XlsxScan::CellValue{row, column, formula ? cell.asFormulaResult() : cell, chars});
+        sheet->cells.push_back(
+            XlsxScan::CellValue{row, column, formula ? cell.asFormulaResult() : cell, chars});
     }
 };
 

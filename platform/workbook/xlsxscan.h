@@ -52,8 +52,7 @@ public:
 
 private:
     bool fail(const ReadError &error);
-    std::optional<QByteArray> part(const ZipDirectory &zip, const QByteArray &path,
-                                   const ReadLimits &limits);
+    std::optional<QByteArray> part(const ZipDirectory &zip, const QByteArray &path, const ReadLimits &limits);
 
     std::vector<SheetPart> m_sheets;
     int m_activeTab = 0;

@@ -13,8 +13,7 @@
 
 namespace workbook::xmlscan {
 
-template<typename Handler>
-bool parse(const QByteArray &xml, Handler &handler)
+template <typename Handler> bool parse(const QByteArray &xml, Handler &handler)
 {
     try {
         orcus::sax_parser<Handler> parser(xml.constData(), std::size_t(xml.size()), handler);

@@ -49,10 +49,12 @@ workbook::Workbook headerBook(const QStringList &titles, int cursorColumn)
     }
     row1 += "</row><row r=\"2\"><c r=\"A2\"><v>1</v></c></row>";
     XlsxPackage p;
-    p.sheets = {{u"S"_s, XlsxPackage::worksheet(row1, "<sheetViews><sheetView workbookViewId=\"0\"><selection activeCell=\"" +
-                                                           columnName(cursorColumn) + "5\"/></sheetView></sheetViews>")}};
+    p.sheets = {{u"S"_s, XlsxPackage::worksheet(
+                             row1, "<sheetViews><sheetView workbookViewId=\"0\"><selection activeCell=\"" +
+                                       columnName(cursorColumn) + "5\"/></sheetView></sheetViews>")}};
     static int n = 0;
-    const workbook::ReadResult r = workbook::Workbook::open(writeFile(u"header%1.xlsx"_s.arg(++n), p.build()));
+    const workbook::ReadResult r =
+        workbook::Workbook::open(writeFile(u"header%1.xlsx"_s.arg(++n), p.build()));
     if (!r)
         qFatal("%s", qPrintable(r.error.message));
     return *r.workbook;
@@ -119,7 +121,8 @@ private slots:
         TkcExcel excel;
         QCOMPARE(excel.ExcelLastRow(*r.workbook), 5); // rows 3 to 7: five used rows, not the last row's 7
         p.activeTab = 1;
-        QCOMPARE(excel.ExcelLastRow(*workbook::Workbook::open(writeFile(u"rows2.xlsx"_s, p.build())).workbook), 0);
+        QCOMPARE(
+            excel.ExcelLastRow(*workbook::Workbook::open(writeFile(u"rows2.xlsx"_s, p.build())).workbook), 0);
         QVERIFY(excel.ExcelCheck());
     }
 
@@ -127,14 +130,15 @@ private slots:
     {
         XlsxPackage p;
         p.sheets = {{u"안내"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\"><v>9</v></c></row>")},
-                    {u"주문"_s,
-                     XlsxPackage::worksheet(
-                         "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>이름</t></is></c>"
-                         "<c r=\"B1\" t=\"inlineStr\"><is><t>수량</t></is></c>"
-                         "<c r=\"C1\" t=\"inlineStr\"><is><t>오류</t></is></c></row>"
-                         "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>홍길동</t></is></c><c r=\"B2\"><v>1.25</v></c>"
-                         "<c r=\"C2\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c></row>"
-                         "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>김철수</t></is></c><c r=\"B3\"><v>3</v></c></row>")}};
+                    {u"주문"_s, XlsxPackage::worksheet(
+                                    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>이름</t></is></c>"
+                                    "<c r=\"B1\" t=\"inlineStr\"><is><t>수량</t></is></c>"
+                                    "<c r=\"C1\" t=\"inlineStr\"><is><t>오류</t></is></c></row>"
+                                    "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>홍길동</t></is></c><c "
+                                    "r=\"B2\"><v>1.25</v></c>"
+                                    "<c r=\"C2\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c></row>"
+                                    "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>김철수</t></is></c><c "
+                                    "r=\"B3\"><v>3</v></c></row>")}};
         p.activeTab = 1;
         const QString file = writeFile(u"import.xlsx"_s, p.build());
 
@@ -192,10 +196,11 @@ private slots:
         QTest::newRow("no grid set") << false << false << QString() << 0
                                      << u"StringGrid or tsGrid중 하나의 프로퍼티를 설정하여 주세요"_s;
         QTest::newRow("dialog cancelled") << true << false << QString() << 1 << QString();
-        QTest::newRow("workbook does not open") << true << false << broken << 1
-                                                << u"Excel File 이 Open 되지 않았습니다\n\n파일이 손상되어 읽을 수 없습니다."_s;
-        QTest::newRow("only the data grid set") << false << true << writeFile(u"k.xlsx"_s, XlsxPackage{}.build())
-                                                << 1 << QString();
+        QTest::newRow("workbook does not open")
+            << true << false << broken << 1
+            << u"Excel File 이 Open 되지 않았습니다\n\n파일이 손상되어 읽을 수 없습니다."_s;
+        QTest::newRow("only the data grid set")
+            << false << true << writeFile(u"k.xlsx"_s, XlsxPackage{}.build()) << 1 << QString();
     }
     void importRefusals()
     {
@@ -233,7 +238,8 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("data rows, all columns") << 0 << 1 << QByteArray("a1\tb1\t\r\na2\t\t\r\n");
-        QTest::newRow("with the header row") << 0 << 0 << QByteArray("이름\t전화\t\r\na1\tb1\t\r\na2\t\t\r\n");
+        QTest::newRow("with the header row")
+            << 0 << 0 << QByteArray("이름\t전화\t\r\na1\tb1\t\r\na2\t\t\r\n");
         QTest::newRow("from the second column") << 1 << 2 << QByteArray("\t\r\n");
     }
     void exportWritesTabSeparatedLines()

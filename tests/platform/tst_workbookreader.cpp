@@ -56,17 +56,19 @@ XlsxPackage orderPackage()
     XlsxPackage p;
     p.styles = XlsxPackage::stylesWith({0, 14, 164, 165, 20, 49},
                                        {{164, "yyyy-mm-dd hh:mm"}, {165, "yyyy\"년\" m\"월\" d\"일\""}});
-    p.sharedStrings = "<si><t>이름</t></si><si><t>전화</t></si><si><t>수량</t></si><si><t>금액</t></si>"
-                      "<si><t>주문일</t></si><si><t>시각</t></si><si><t>나눗셈</t></si><si><t>없음</t></si>"
-                      "<si><t>합계</t></si><si><t>문자</t></si><si><t>홍길동</t></si><si><t>010-1234-5678</t></si>"
-                      "<si><r><t>김</t></r><r><rPr><b/></rPr><t>철수</t></r></si><si><t>007</t></si>"
-                      "<si><t xml:space=\"preserve\">  공백  </t></si><si><t>끝</t></si>"
-                      "<si><t>안내문</t></si>";
+    p.sharedStrings =
+        "<si><t>이름</t></si><si><t>전화</t></si><si><t>수량</t></si><si><t>금액</t></si>"
+        "<si><t>주문일</t></si><si><t>시각</t></si><si><t>나눗셈</t></si><si><t>없음</t></si>"
+        "<si><t>합계</t></si><si><t>문자</t></si><si><t>홍길동</t></si><si><t>010-1234-5678</t></si>"
+        "<si><r><t>김</t></r><r><rPr><b/></rPr><t>철수</t></r></si><si><t>007</t></si>"
+        "<si><t xml:space=\"preserve\">  공백  </t></si><si><t>끝</t></si>"
+        "<si><t>안내문</t></si>";
     const QByteArray guide = XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>16</v></c></row>"
                                                     "<row r=\"3\"><c r=\"B3\"><v>123</v></c></row>");
     QByteArray header = "<row r=\"1\">";
     for (int i = 0; i < 10; ++i)
-        header += "<c r=\"" + QByteArray(1, char('A' + i)) + "1\" t=\"s\"><v>" + QByteArray::number(i) + "</v></c>";
+        header +=
+            "<c r=\"" + QByteArray(1, char('A' + i)) + "1\" t=\"s\"><v>" + QByteArray::number(i) + "</v></c>";
     header += "</row>";
     const QByteArray order = XlsxPackage::worksheet(
         header +
@@ -176,7 +178,8 @@ QByteArray biffStream(const QByteArray &sheetRecords, const QByteArray &globals 
     const qsizetype sheetOffset = head.size() + 4 + sheetEntry.size() + 4;
     QByteArray entry = sheetEntry;
     qToLittleEndian(quint32(sheetOffset), entry.data());
-    return head + record(0x0085, entry) + record(0x000A, {}) + bof(0x0010) + sheetRecords + record(0x000A, {});
+    return head + record(0x0085, entry) + record(0x000A, {}) + bof(0x0010) + sheetRecords +
+           record(0x000A, {});
 }
 
 QByteArray xlsFile(const QByteArray &stream)
@@ -212,8 +215,10 @@ private slots:
         QTest::addColumn<int>("activeRow");
         // The generated package is kept, for making the fixtures again. The converter keeps no cursor.
         QTest::newRow("xlsx") << writeFile(u"order.xlsx"_s, orderPackage().build()) << Format::Xlsx << 1 << 4;
-        QTest::newRow("xls") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.xls") << Format::Xls << 1 << 1;
-        QTest::newRow("ods") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.ods") << Format::Ods << 0 << 1;
+        QTest::newRow("xls") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.xls") << Format::Xls << 1
+                             << 1;
+        QTest::newRow("ods") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.ods") << Format::Ods << 0
+                             << 1;
     }
     void readsOrderWorkbook()
     {
@@ -265,8 +270,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("display");
         QTest::newRow("whole number") << Cell::makeNumber(1234) << u"1234"_s << u"1234"_s;
-        QTest::newRow("waybill number") << Cell::makeNumber(510012345673.0) << u"510012345673"_s
-                                        << u"510012345673"_s;
+        QTest::newRow("waybill number")
+            << Cell::makeNumber(510012345673.0) << u"510012345673"_s << u"510012345673"_s;
         QTest::newRow("three decimals") << Cell::makeNumber(1.23456) << u"1.235"_s << u"1.23456"_s;
         QTest::newRow("trailing zeros") << Cell::makeNumber(2.5) << u"2.5"_s << u"2.5"_s;
         QTest::newRow("negative") << Cell::makeNumber(-12.0004) << u"-12"_s << u"-12.0004"_s;
@@ -274,11 +279,11 @@ private slots:
         QTest::newRow("binary fraction") << Cell::makeNumber(0.1 + 0.2) << u"0.3"_s << u"0.3"_s;
         QTest::newRow("text kept") << Cell::makeText(u" 007 "_s) << u" 007 "_s << u" 007 "_s;
         QTest::newRow("date") << Cell::makeDateTime(45356, true, false) << u"2024-03-05"_s << u"2024-03-05"_s;
-        QTest::newRow("date and time") << Cell::makeDateTime(45356.75, true, true) << u"2024-03-05"_s
-                                       << u"2024-03-05 18:00:00"_s;
+        QTest::newRow("date and time")
+            << Cell::makeDateTime(45356.75, true, true) << u"2024-03-05"_s << u"2024-03-05 18:00:00"_s;
         QTest::newRow("time") << Cell::makeDateTime(0.25, false, true) << u"06:00:00"_s << u"06:00:00"_s;
-        QTest::newRow("just before midnight") << Cell::makeDateTime(45356.9999999, true, true)
-                                              << u"2024-03-06"_s << u"2024-03-06 00:00:00"_s;
+        QTest::newRow("just before midnight")
+            << Cell::makeDateTime(45356.9999999, true, true) << u"2024-03-06"_s << u"2024-03-06 00:00:00"_s;
         QTest::newRow("boolean") << Cell::makeBoolean(false) << u"FALSE"_s << u"FALSE"_s;
         QTest::newRow("error") << Cell::makeError(u"#REF!"_s) << QString() << u"#REF!"_s;
         QTest::newRow("empty") << Cell() << QString() << QString();
@@ -367,18 +372,17 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<workbook::Format>("format");
         QTest::newRow("xlsx named .xls") << u"order.xlsx"_s << u"renamed.xls"_s << Format::Xlsx;
-        QTest::newRow("xls named .xlsx") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.xls")
-                                         << u"renamed.xlsx"_s << Format::Xls;
-        QTest::newRow("ods named .xlsx") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.ods")
-                                         << u"renamed2.xlsx"_s << Format::Ods;
+        QTest::newRow("xls named .xlsx")
+            << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.xls") << u"renamed.xlsx"_s << Format::Xls;
+        QTest::newRow("ods named .xlsx")
+            << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.ods") << u"renamed2.xlsx"_s << Format::Ods;
     }
     void mislabelled()
     {
         QFETCH(QString, source);
         QFETCH(QString, name);
         QFETCH(workbook::Format, format);
-        const QByteArray data =
-            source.startsWith(u'/') ? readFile(source) : orderPackage().build();
+        const QByteArray data = source.startsWith(u'/') ? readFile(source) : orderPackage().build();
         const ReadResult r = Workbook::open(writeFile(name, data));
         QVERIFY2(r, qPrintable(r.error.message));
         QCOMPARE(r.workbook->format(), format);
@@ -393,8 +397,8 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const QByteArray good = orderPackage().build();
-        QTest::newRow("truncated zip") << u"truncated.xlsx"_s << good.left(good.size() / 2) << ReadErrorKind::Damaged
-                                       << u"손상"_s;
+        QTest::newRow("truncated zip")
+            << u"truncated.xlsx"_s << good.left(good.size() / 2) << ReadErrorKind::Damaged << u"손상"_s;
         QByteArray noise(64 * 1024, '\0');
         QRandomGenerator gen(16);
         gen.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
@@ -409,19 +413,19 @@ private slots:
         CompoundFileBuilder encrypted;
         encrypted.addStream(u"EncryptionInfo"_s, QByteArray(200, '\x04'));
         encrypted.addStream(u"EncryptedPackage"_s, QByteArray(5000, '\x33'));
-        QTest::newRow("password-protected xlsx") << u"secret.xlsx"_s << encrypted.build()
-                                                 << ReadErrorKind::Encrypted << u"암호"_s;
+        QTest::newRow("password-protected xlsx")
+            << u"secret.xlsx"_s << encrypted.build() << ReadErrorKind::Encrypted << u"암호"_s;
         QTest::newRow("password-protected xls")
             << u"secret.xls"_s << xlsFile(biffStream({}, record(0x002F, QByteArray(54, '\x01'))))
             << ReadErrorKind::Encrypted << u"암호"_s;
         CompoundFileBuilder document;
         document.addStream(u"WordDocument"_s, QByteArray(100, 'w'));
-        QTest::newRow("word document") << u"letter.xls"_s << document.build() << ReadErrorKind::NotWorkbook
-                                       << u"아닙니다"_s;
+        QTest::newRow("word document")
+            << u"letter.xls"_s << document.build() << ReadErrorKind::NotWorkbook << u"아닙니다"_s;
         QByteArray brokenChain = xlsFile(biffStream({}));
         qToLittleEndian(quint32(0x7FFF), brokenChain.data() + 512 + 4 * 3); // the stream's first link
-        QTest::newRow("broken sector chain") << u"broken.xls"_s << brokenChain << ReadErrorKind::Damaged
-                                             << u"손상"_s;
+        QTest::newRow("broken sector chain")
+            << u"broken.xls"_s << brokenChain << ReadErrorKind::Damaged << u"손상"_s;
 
         XlsxPackage huge;
         huge.sheets = {{u"큰시트"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>",
@@ -429,9 +433,10 @@ private slots:
         QTest::newRow("declared 1048576 x 16384") << u"huge.xlsx"_s << huge.build() << ReadErrorKind::TooLarge
                                                   << u"'큰시트' 시트가 너무 큽니다(1,048,576행 16,384열)."_s;
         XlsxPackage far;
-        far.sheets = {{u"S"_s, XlsxPackage::worksheet("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>")}};
-        QTest::newRow("cell at XFD1048576") << u"far.xlsx"_s << far.build() << ReadErrorKind::TooLarge
-                                            << u"1,048,576행 16,384열"_s;
+        far.sheets = {
+            {u"S"_s, XlsxPackage::worksheet("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>")}};
+        QTest::newRow("cell at XFD1048576")
+            << u"far.xlsx"_s << far.build() << ReadErrorKind::TooLarge << u"1,048,576행 16,384열"_s;
         QTest::newRow("xls declaring 65536 x 256")
             << u"huge.xls"_s
             << xlsFile(biffStream(record(0x0200, le32(0) + le32(65536) + le16(0) + le16(256) + le16(0))))
@@ -439,7 +444,8 @@ private slots:
 
         XlsxPackage longCell;
         longCell.sharedStrings = "<si><t>" + QByteArray(10 * 1024 * 1024, 'x') + "</t></si>";
-        longCell.sheets = {{u"S"_s, XlsxPackage::worksheet("<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c></row>")}};
+        longCell.sheets = {
+            {u"S"_s, XlsxPackage::worksheet("<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c></row>")}};
         QTest::newRow("10 MB cell") << u"longcell.xlsx"_s << longCell.build() << ReadErrorKind::TooLarge
                                     << u"'S' 시트 B2 셀의 내용이 너무 깁니다(10,485,760자)."_s;
 
@@ -447,8 +453,8 @@ private slots:
         ZipBuilder bomb;
         orderPackage().addTo(bomb);
         bomb.addClaiming("xl/media/big.bin", QByteArray(1000, 'a'), 1u << 30);
-        QTest::newRow("gigabyte part") << u"bomb.xlsx"_s << bomb.build() << ReadErrorKind::TooLarge
-                                       << u"압축을 푼 내용이 너무 큽니다"_s;
+        QTest::newRow("gigabyte part")
+            << u"bomb.xlsx"_s << bomb.build() << ReadErrorKind::TooLarge << u"압축을 푼 내용이 너무 큽니다"_s;
         // A part that unpacks to more than it declares is broken.
         ZipBuilder liar;
         XlsxPackage small;
@@ -456,16 +462,16 @@ private slots:
         small.addTo(liar);
         liar.addClaiming("xl/worksheets/sheet1.xml",
                          XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"), 40);
-        QTest::newRow("part larger than declared") << u"liar.xlsx"_s << liar.build() << ReadErrorKind::Damaged
-                                                   << u"손상"_s;
-        QTest::newRow("docx") << u"letter.xlsx"_s
-                              << [] {
-                                     ZipBuilder z;
-                                     z.add("[Content_Types].xml", "<Types/>");
-                                     z.add("word/document.xml", "<w:document/>");
-                                     return z.build();
-                                 }()
-                              << ReadErrorKind::NotWorkbook << u"아닙니다"_s;
+        QTest::newRow("part larger than declared")
+            << u"liar.xlsx"_s << liar.build() << ReadErrorKind::Damaged << u"손상"_s;
+        QTest::newRow("docx") << u"letter.xlsx"_s <<
+            [] {
+                ZipBuilder z;
+                z.add("[Content_Types].xml", "<Types/>");
+                z.add("word/document.xml", "<w:document/>");
+                return z.build();
+            }() << ReadErrorKind::NotWorkbook
+                              << u"아닙니다"_s;
     }
     void hostileFiles()
     {
@@ -495,7 +501,8 @@ private slots:
         QTest::addColumn<qint64>("maxFileBytes");
         QTest::addColumn<qint64>("maxCells");
         QTest::addColumn<int>("maxRows");
-        QTest::newRow("file") << u"order.xlsx"_s << u"파일이 너무 큽니다"_s << qint64(1000) << qint64(100) << 100;
+        QTest::newRow("file") << u"order.xlsx"_s << u"파일이 너무 큽니다"_s << qint64(1000) << qint64(100)
+                              << 100;
         QTest::newRow("cells xlsx") << u"order.xlsx"_s << u"셀이 너무 많습니다. 20개까지"_s << qint64(1 << 20)
                                     << qint64(20) << 100;
         QTest::newRow("rows xlsx") << u"order.xlsx"_s << u"'주문' 시트가 너무 큽니다(4행 12열). 3행"_s
@@ -530,15 +537,16 @@ private slots:
         z.add("mimetype", "application/vnd.oasis.opendocument.spreadsheet", false);
         z.add("META-INF/manifest.xml", "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:"
                                        "xmlns:manifest:1.0\"/>");
-        z.add("content.xml",
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
-              "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-              "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-              "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
-              "<table:table table:name=\"T\"><table:table-row table:number-rows-repeated=\"1048576\">"
-              "<table:table-cell table:number-columns-repeated=\"16384\" office:value-type=\"float\" "
-              "office:value=\"1\"><text:p>1</text:p></table:table-cell></table:table-row></table:table>"
-              "</office:spreadsheet></office:body></office:document-content>");
+        z.add(
+            "content.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+            "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+            "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+            "<table:table table:name=\"T\"><table:table-row table:number-rows-repeated=\"1048576\">"
+            "<table:table-cell table:number-columns-repeated=\"16384\" office:value-type=\"float\" "
+            "office:value=\"1\"><text:p>1</text:p></table:table-cell></table:table-row></table:table>"
+            "</office:spreadsheet></office:body></office:document-content>");
         const qint64 before = rssKiB();
         const ReadResult r = Workbook::open(writeFile(u"repeated.ods"_s, z.build()));
         QVERIFY(!r);
@@ -546,13 +554,63 @@ private slots:
         QVERIFY2(rssKiB() - before < 512 * 1024, "the refused sheet must not fill the memory");
     }
 
+    // Tables, cells and the view settings by namespace, whatever prefixes the writer chose.
+    void odsByNamespace()
+    {
+        ZipBuilder z;
+        z.add("mimetype", "application/vnd.oasis.opendocument.spreadsheet", false);
+        z.add("content.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><o:document-content "
+              "xmlns:o=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+              "xmlns:t=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+              "xmlns:x=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><o:body><o:spreadsheet>"
+              "<t:table t:name=\"하나\"><t:table-row><t:table-cell o:value-type=\"float\" o:value=\"1\"/>"
+              "</t:table-row></t:table><t:table t:name=\"둘\"><t:table-row t:number-rows-repeated=\"2\">"
+              "<t:table-cell t:number-columns-repeated=\"2\"/><t:table-cell o:value-type=\"percentage\" "
+              "o:value=\"0.25\"><x:p>25%</x:p></t:table-cell></t:table-row><t:table-row>"
+              "<t:table-cell o:value-type=\"string\"><x:p>첫 줄</x:p><x:p>둘째<x:tab/>줄</x:p></t:table-cell>"
+              "<t:table-cell o:value-type=\"boolean\" o:boolean-value=\"false\"/>"
+              "<t:table-cell o:value-type=\"date\" o:date-value=\"2024-03-05T09:30:00\"/></t:table-row>"
+              "</t:table></o:spreadsheet></o:body></o:document-content>");
+        z.add("settings.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-settings "
+              "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+              "xmlns:config=\"urn:oasis:names:tc:opendocument:xmlns:config:1.0\"><office:settings>"
+              "<config:config-item-set config:name=\"ooo:view-settings\">"
+              "<config:config-item-map-indexed config:name=\"Views\"><config:config-item-map-entry>"
+              "<config:config-item config:name=\"ActiveTable\" config:type=\"string\">둘</config:config-item>"
+              "<config:config-item-map-named config:name=\"Tables\"><config:config-item-map-entry "
+              "config:name=\"둘\">"
+              "<config:config-item config:name=\"CursorPositionX\" config:type=\"int\">2</config:config-item>"
+              "<config:config-item config:name=\"CursorPositionY\" config:type=\"int\">1</config:config-item>"
+              "</config:config-item-map-entry></config:config-item-map-named></config:config-item-map-entry>"
+              "</config:config-item-map-indexed></config:config-item-set></office:settings>"
+              "</office:document-settings>");
+        const ReadResult r = Workbook::open(writeFile(u"views.ods"_s, z.build()));
+        QVERIFY2(r, qPrintable(r.error.message));
+        QCOMPARE(r.workbook->sheetNames(), QStringList({u"하나"_s, u"둘"_s}));
+        QCOMPARE(r.workbook->activeSheetIndex(), 1);
+        const Sheet &s = r.workbook->activeSheet();
+        QCOMPARE(s.activeRow(), 2);
+        QCOMPARE(s.activeColumn(), 3);
+        QCOMPARE(s.text(1, 3), u"0.25"_s);
+        QCOMPARE(s.text(2, 3), u"0.25"_s);
+        QVERIFY(s.cell(2, 2).isEmpty());
+        QCOMPARE(s.text(3, 1), u"첫 줄\n둘째\t줄"_s);
+        QCOMPARE(s.text(3, 2), u"FALSE"_s);
+        QCOMPARE(s.displayText(3, 3), u"2024-03-05 09:30:00"_s);
+        QCOMPARE(r.workbook->sheet(0).text(1, 1), u"1"_s);
+    }
+
     void csvText_data()
     {
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("utf-8") << QString(u"이름,전화\n홍길동,010-1234-5678\n"_s).toUtf8();
-        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF") + QString(u"이름,전화\n홍길동,010-1234-5678\n"_s).toUtf8();
+        QTest::newRow("utf-8 with mark")
+            << QByteArray("\xEF\xBB\xBF") + QString(u"이름,전화\n홍길동,010-1234-5678\n"_s).toUtf8();
         QStringEncoder cp949("windows-949");
-        QTest::newRow("code page 949") << QByteArray(cp949.encode(u"이름,전화\r\n홍길동,010-1234-5678\r\n"_s));
+        QTest::newRow("code page 949")
+            << QByteArray(cp949.encode(u"이름,전화\r\n홍길동,010-1234-5678\r\n"_s));
     }
     void csvText()
     {
@@ -592,16 +650,17 @@ private slots:
             wide += le16(c.unicode());
         const QByteArray stringResult = record(0x0207, le16(5) + QByteArray(1, '\0') + "ab") +
                                         record(0x003C, QByteArray(1, '\x01') + wide);
-        const QByteArray sheet = record(0x0200, le32(1) + le32(2) + le16(0) + le16(5) + le16(0)) +
-                                 record(0x001D, QByteArray(1, '\x03') + le16(1) + le16(4) + QByteArray(9, '\0')) +
-                                 formula(0, number) + formula(1, specialValue(0, 0)) + stringResult +
-                                 formula(2, specialValue(2, 0x07)) + formula(3, specialValue(1, 1)) +
-                                 record(0x0205, le16(1) + le16(4) + le16(0) + QByteArray(1, '\x2A') +
-                                                    QByteArray(1, '\x01'));
+        const QByteArray sheet =
+            record(0x0200, le32(1) + le32(2) + le16(0) + le16(5) + le16(0)) +
+            record(0x001D, QByteArray(1, '\x03') + le16(1) + le16(4) + QByteArray(9, '\0')) +
+            formula(0, number) + formula(1, specialValue(0, 0)) + stringResult +
+            formula(2, specialValue(2, 0x07)) + formula(3, specialValue(1, 1)) +
+            record(0x0205, le16(1) + le16(4) + le16(0) + QByteArray(1, '\x2A') + QByteArray(1, '\x01'));
         BiffScan scan;
-        QCOMPARE(scan.read(biffStream(sheet, record(0x003D, QByteArray(10, '\0') + le16(0) + QByteArray(6, '\0'))),
-                           ReadLimits{}),
-                 BiffScan::Status::Ok);
+        QCOMPARE(
+            scan.read(biffStream(sheet, record(0x003D, QByteArray(10, '\0') + le16(0) + QByteArray(6, '\0'))),
+                      ReadLimits{}),
+            BiffScan::Status::Ok);
         QCOMPARE(scan.sheets().size(), std::size_t(1));
         const BiffScan::SheetRecord &s = scan.sheets().front();
         QCOMPARE(s.name, u"Sheet1"_s);
@@ -634,7 +693,8 @@ private slots:
             w.writeRow(sheet, 1, {u"이름"_s, u"전화"_s, u"주소"_s, u"수량"_s, u"금액"_s, u"주문일"_s});
             for (int r = 2; r <= 20'001; ++r) {
                 w.writeText(sheet, r, 1, u"홍길동%1"_s.arg(r));
-                w.writeText(sheet, r, 2, u"010-%1-5678"_s.arg(QString::number(r % 10000).rightJustified(4, u'0')));
+                w.writeText(sheet, r, 2,
+                            u"010-%1-5678"_s.arg(QString::number(r % 10000).rightJustified(4, u'0')));
                 w.writeText(sheet, r, 3, u"서울특별시 강남구 테헤란로 %1길 %2"_s.arg(r % 300).arg(r));
                 w.writeNumber(sheet, r, 4, r % 7);
                 w.writeNumber(sheet, r, 5, r * 1.5);
@@ -650,7 +710,8 @@ private slots:
         QVERIFY2(r, qPrintable(r.error.message));
         const qint64 held = rssKiB() - before;
         QCOMPARE(r.workbook->activeSheet().lastRow(), 20'001);
-        QCOMPARE(r.workbook->activeSheet().text(20'001, 6), QDate(2024, 1, 1).addDays(20'001 % 365).toString(u"yyyy-MM-dd"_s));
+        QCOMPARE(r.workbook->activeSheet().text(20'001, 6),
+                 QDate(2024, 1, 1).addDays(20'001 % 365).toString(u"yyyy-MM-dd"_s));
         qInfo("20,000 rows x 6 columns: %lld ms, %lld KiB more resident memory while the workbook is held",
               ms, held);
         QVERIFY(held < 100 * 1024);

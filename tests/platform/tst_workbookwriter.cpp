@@ -121,11 +121,20 @@ private slots:
             if (sheet >= 0) {
                 w.writeText(sheet, 1, 1, u"머리"_s, true);
                 switch (fault) {
-                case 0: w.writeText(sheet, 2, 1, QString(40'000, u'가')); break;
-                case 1: w.addSheet(u"a/b"_s); break;
-                case 2: w.addSheet(u"목록"_s); break;
-                case 3: w.writeNumber(sheet, 1'048'577, 1, 1); break;
-                default: break;
+                case 0:
+                    w.writeText(sheet, 2, 1, QString(40'000, u'가'));
+                    break;
+                case 1:
+                    w.addSheet(u"a/b"_s);
+                    break;
+                case 2:
+                    w.addSheet(u"목록"_s);
+                    break;
+                case 3:
+                    w.writeNumber(sheet, 1'048'577, 1, 1);
+                    break;
+                default:
+                    break;
                 }
                 w.writeText(sheet, 3, 1, u"이후"_s); // after a failure: nothing more is done
             }
@@ -143,7 +152,8 @@ private slots:
         WorkbookWriter w(path(u"없는폴더/목록.xlsx"_s));
         w.writeText(w.addSheet(u"목록"_s), 1, 1, u"x"_s);
         QVERIFY(!w.save());
-        QVERIFY2(w.errorText().contains(u"파일을 저장할 수 없습니다: 목록.xlsx"_s), qPrintable(w.errorText()));
+        QVERIFY2(w.errorText().contains(u"파일을 저장할 수 없습니다: 목록.xlsx"_s),
+                 qPrintable(w.errorText()));
     }
 };
 

@@ -33,10 +33,12 @@ QByteArray XlsxPackage::stylesWith(const QList<int> &cellFormats, const QList<QP
     xml += "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
            "<fills count=\"1\"><fill><patternFill patternType=\"none\"/></fill></fills>"
            "<borders count=\"1\"><border/></borders>"
-           "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>";
+           "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+           "borderId=\"0\"/></cellStyleXfs>";
     xml += "<cellXfs count=\"" + QByteArray::number(cellFormats.size()) + "\">";
     for (int id : cellFormats)
-        xml += "<xf numFmtId=\"" + QByteArray::number(id) + "\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>";
+        xml += "<xf numFmtId=\"" + QByteArray::number(id) +
+               "\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>";
     xml += "</cellXfs></styleSheet>";
     return xml;
 }
@@ -64,21 +66,25 @@ void XlsxPackage::addTo(ZipBuilder &zip) const
 
     zip.add("_rels/.rels", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
                            "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                           "<Relationship Id=\"rId1\" Type=\"" + kRel + "/officeDocument\" "
-                           "Target=\"xl/workbook.xml\"/></Relationships>");
+                           "<Relationship Id=\"rId1\" Type=\"" +
+                               kRel +
+                               "/officeDocument\" "
+                               "Target=\"xl/workbook.xml\"/></Relationships>");
 
-    QByteArray book = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + kMain + "\" xmlns:r=\"" +
-                      kRel + "\">";
+    QByteArray book = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + kMain +
+                      "\" xmlns:r=\"" + kRel + "\">";
     if (date1904)
         book += "<workbookPr date1904=\"1\"/>";
-    book += "<bookViews><workbookView activeTab=\"" + QByteArray::number(activeTab) + "\"/></bookViews><sheets>";
+    book +=
+        "<bookViews><workbookView activeTab=\"" + QByteArray::number(activeTab) + "\"/></bookViews><sheets>";
     QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
                       "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     for (int i = 0; i < sheets.size(); ++i) {
         const QByteArray n = QByteArray::number(i + 1);
-        book += "<sheet name=\"" + escape(sheets[i].name) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-        rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + kRel + "/worksheet\" Target=\"worksheets/sheet" + n +
-                ".xml\"/>";
+        book +=
+            "<sheet name=\"" + escape(sheets[i].name) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + kRel +
+                "/worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
     }
     book += "</sheets></workbook>";
     const QByteArray stylesId = QByteArray::number(sheets.size() + 1);
@@ -91,8 +97,8 @@ void XlsxPackage::addTo(ZipBuilder &zip) const
     zip.add("xl/_rels/workbook.xml.rels", rels);
     zip.add("xl/styles.xml", styles.isEmpty() ? stylesWith({0}) : styles);
     if (!sharedStrings.isEmpty())
-        zip.add("xl/sharedStrings.xml",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"" + kMain + "\">" + sharedStrings + "</sst>");
+        zip.add("xl/sharedStrings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"" + kMain +
+                                            "\">" + sharedStrings + "</sst>");
     for (int i = 0; i < sheets.size(); ++i)
         zip.add("xl/worksheets/sheet" + QByteArray::number(i + 1) + ".xml", sheets[i].xml);
 }

@@ -27,7 +27,8 @@ public:
     // A worksheet part: head goes before <sheetData> (dimension, sheetViews), rows inside it.
     static QByteArray worksheet(const QByteArray &rows, const QByteArray &head = {});
     // Styles with these cell formats (numFmtId each) and custom codes (id, code).
-    static QByteArray stylesWith(const QList<int> &cellFormats, const QList<QPair<int, QByteArray>> &codes = {});
+    static QByteArray stylesWith(const QList<int> &cellFormats,
+                                 const QList<QPair<int, QByteArray>> &codes = {});
 
     void addTo(ZipBuilder &zip) const;
     QByteArray build() const;
