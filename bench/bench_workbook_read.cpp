@@ -47,10 +47,11 @@ int read(const QString &path)
     }
     const qint64 held = statusKiB("VmRSS:") - before;
     const qint64 peak = statusKiB("VmHWM:") - before;
-    std::printf("read %d rows x %d columns in %lld ms; resident memory held %.1f MiB, peak %.1f MiB above the "
-                "process before the read\n",
-                r.workbook->activeSheet().usedRowCount(), r.workbook->activeSheet().usedColumnCount(), ms,
-                held / 1024.0, peak / 1024.0);
+    std::printf(
+        "read %d rows x %d columns in %lld ms; resident memory held %.1f MiB, peak %.1f MiB above the "
+        "process before the read\n",
+        r.workbook->activeSheet().usedRowCount(), r.workbook->activeSheet().usedColumnCount(), ms,
+        held / 1024.0, peak / 1024.0);
     return 0;
 }
 
@@ -69,8 +70,8 @@ int main(int argc, char **argv)
     workbook::WorkbookWriter w(path);
     const int s = w.addSheet(u"주문"_s);
     w.writeRow(s, 1,
-               {u"수취인"_s, u"전화"_s, u"휴대폰"_s, u"우편번호"_s, u"주소"_s, u"상세주소"_s, u"상품"_s, u"수량"_s,
-                u"금액"_s, u"주문번호"_s, u"주문일"_s, u"메모"_s},
+               {u"수취인"_s, u"전화"_s, u"휴대폰"_s, u"우편번호"_s, u"주소"_s, u"상세주소"_s, u"상품"_s,
+                u"수량"_s, u"금액"_s, u"주문번호"_s, u"주문일"_s, u"메모"_s},
                true);
     for (int r = 2; r <= kRows + 1; ++r) {
         w.writeText(s, r, 1, u"홍길동%1"_s.arg(r));

@@ -366,8 +366,7 @@ struct SettingsHandler : orcus::sax_ns_handler
     }
 };
 
-template<typename Handler>
-bool parse(const QByteArray &xml, orcus::xmlns_repository &repo, Handler &handler)
+template <typename Handler> bool parse(const QByteArray &xml, orcus::xmlns_repository &repo, Handler &handler)
 {
     try {
         orcus::xmlns_context context = repo.create_context();

@@ -2,6 +2,7 @@
 #include "platform/workbook/numberformat.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbookwriter.h"
+#include "platform/workbook/zipdirectory.h"
 #include "tests/support/compoundfilebuilder.h"
 #include "tests/support/xlsxpackage.h"
 #include "tests/support/zipbuilder.h"
@@ -624,6 +625,54 @@ private slots:
         QCOMPARE(s.cell(2, 2).type(), CellType::Text);
         QCOMPARE(s.text(2, 2), u"010-1234-5678"_s);
         QCOMPARE(s.lastRow(), 2);
+    }
+
+    // Copies of good files with bytes changed at random: each reads or is refused, none crashes.
+    void damagedCopiesNeverCrash_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("xlsx") << QString() << u"mutated.xlsx"_s;
+        QTest::newRow("xls") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.xls") << u"mutated.xls"_s;
+        QTest::newRow("ods") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.ods") << u"mutated.ods"_s;
+    }
+    void damagedCopiesNeverCrash()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, name);
+        // Stored parts, so that changed bytes reach the parsers and not only the unpacker.
+        QByteArray good;
+        if (source.isEmpty()) {
+            ZipBuilder z;
+            const XlsxPackage p = orderPackage();
+            ZipBuilder packed;
+            p.addTo(packed);
+            good = [&] {
+                // The same parts, stored.
+                ZipDirectory dir;
+                const QByteArray deflated = packed.build();
+                dir.read(deflated);
+                for (const ZipDirectory::Entry &e : dir.entries())
+                    z.add(e.name, dir.unpack(e, 1 << 20).value_or(QByteArray()), false);
+                return z.build();
+            }();
+        } else {
+            good = readFile(source);
+        }
+        QRandomGenerator gen(0x16);
+        int read = 0;
+        for (int round = 0; round < 300; ++round) {
+            QByteArray bad = good;
+            const int changes = 1 + int(gen.bounded(8));
+            for (int i = 0; i < changes; ++i)
+                bad[int(gen.bounded(quint32(bad.size())))] = char(gen.bounded(256));
+            const ReadResult r = Workbook::open(writeFile(name, bad));
+            if (r)
+                ++read;
+            else
+                QVERIFY(!r.error.message.isEmpty());
+        }
+        qInfo("%d of 300 damaged copies still read", read);
     }
 
     // The records of an .xls stream that freexl leaves out.
