@@ -122,6 +122,19 @@ QString TkcExcel::FindFile(const QString &Ffile, int Flag)
     return base + (Flag == 1 ? u".xls"_s : u".txt"_s);
 }
 
+QString TkcExcel::askFile(bool save, const QString &filter)
+{
+    framework::FileDialogRequest request;
+    request.save = save;
+    request.filter = filter;
+    request.defaultSuffix = u"xls"_s;
+    request.owner = ownerWidget();
+    const QString file = framework::askFileName(request);
+    if (!file.isEmpty())
+        FFileName = file;
+    return file;
+}
+
 void TkcExcel::releaseExcel()
 {
     ExcelIns.reset();
@@ -134,15 +147,10 @@ void TkcExcel::ImportToExcel()
         return;
     }
     FFileName.clear();
-    framework::FileDialogRequest request;
     // The reader takes every workbook format; the file's content decides, not its name.
-    request.filter = u"Excel File(*.xls *.xlsx *.XLS *.XLSX)"_s;
-    request.defaultSuffix = u"xls"_s;
-    request.owner = ownerWidget();
-    const QString file = framework::askFileName(request);
+    const QString file = askFile(false, u"Excel File(*.xls *.xlsx *.XLS *.XLSX)"_s);
     if (file.isEmpty())
         return;
-    FFileName = file;
 
     workbook::ReadResult read = workbook::Workbook::open(file);
     if (!read) {
@@ -194,15 +202,9 @@ void TkcExcel::ExportToExcel(int cel, int row)
             ShowPlainMessage(u"프로퍼티 설정을 하여 주세요"_s, ownerWidget());
         return;
     }
-    framework::FileDialogRequest request;
-    request.save = true;
-    request.filter = u"Excel File(*.xls *.XLS)"_s;
-    request.defaultSuffix = u"xls"_s;
-    request.owner = ownerWidget();
-    const QString file = framework::askFileName(request);
+    const QString file = askFile(true, u"Excel File(*.xls *.XLS)"_s);
     if (file.isEmpty())
         return;
-    FFileName = file;
 
     const QTableWidget &grid = *FStringGrid;
     const int lastRow = rowCount(grid) - 1;

@@ -54,6 +54,7 @@ public:
     QString fileName() const { return FFileName; } // the workbook or file chosen last
 
 private:
+    QString askFile(bool save, const QString &filter);
     void loadStringGrid();
     void releaseExcel();
     QWidget *ownerWidget() const;

@@ -1,5 +1,7 @@
 #include "biffscan.h"
 
+#include "platform/workbook/bytes.h"
+
 #include <QStringDecoder>
 
 #include <cstring>
@@ -26,17 +28,6 @@ enum Record : quint16 {
     BoolErr = 0x0205,
     Continue = 0x003C,
 };
-
-quint16 u16(QByteArrayView d, qsizetype at)
-{
-    return quint16(uchar(d[at]) | uchar(d[at + 1]) << 8);
-}
-
-quint32 u32(QByteArrayView d, qsizetype at)
-{
-    return quint32(uchar(d[at])) | quint32(uchar(d[at + 1])) << 8 | quint32(uchar(d[at + 2])) << 16 |
-           quint32(uchar(d[at + 3])) << 24;
-}
 
 QString errorCode(quint8 code)
 {
@@ -70,8 +61,8 @@ public:
     {
         if (m_next + 4 > m_stream.size())
             return false;
-        m_type = u16(m_stream, m_next);
-        const quint16 length = u16(m_stream, m_next + 2);
+        m_type = readU16(m_stream, m_next);
+        const quint16 length = readU16(m_stream, m_next + 2);
         if (m_next + 4 + length > m_stream.size()) {
             m_broken = true;
             return false;
@@ -80,7 +71,7 @@ public:
         m_next += 4 + length;
         return true;
     }
-    quint16 peekType() const { return m_next + 2 <= m_stream.size() ? u16(m_stream, m_next) : 0; }
+    quint16 peekType() const { return m_next + 2 <= m_stream.size() ? readU16(m_stream, m_next) : 0; }
     quint16 type() const { return m_type; }
     QByteArrayView data() const { return m_data; }
     bool broken() const { return m_broken; }
@@ -122,7 +113,7 @@ bool readUnicodeChars(Records &records, QByteArrayView first, qsizetype at, qsiz
         if (wide) {
             if (at + 2 > data.size())
                 return false;
-            out.append(QChar(u16(data, at)));
+            out.append(QChar(readU16(data, at)));
             at += 2;
         } else {
             out.append(QChar(char16_t(uchar(data[at]))));
@@ -180,7 +171,7 @@ BiffScan::Status BiffScan::read(const QByteArray &stream, const ReadLimits &limi
     Records records(m_stream, 0);
     if (!records.next() || records.type() != BOF8 || records.data().size() < 4)
         return Status::Damaged;
-    const quint16 version = u16(records.data(), 0);
+    const quint16 version = readU16(records.data(), 0);
     m_biff8 = version == 0x0600;
     if (!m_biff8 && version != 0x0500)
         return Status::Damaged;
@@ -193,19 +184,19 @@ BiffScan::Status BiffScan::read(const QByteArray &stream, const ReadLimits &limi
             return Status::Encrypted;
         case DateMode:
             if (d.size() >= 2)
-                m_date1904 = u16(d, 0) == 1;
+                m_date1904 = readU16(d, 0) == 1;
             break;
         case CodePage:
             if (d.size() >= 2)
-                m_codePage = u16(d, 0);
+                m_codePage = readU16(d, 0);
             break;
         case Window1:
             if (d.size() >= 12)
-                m_activeTab = u16(d, 10);
+                m_activeTab = readU16(d, 10);
             break;
         case XfRecord:
             if (d.size() >= 4)
-                m_xfFormats.push_back(u16(d, 2));
+                m_xfFormats.push_back(readU16(d, 2));
             break;
         case FormatRecord:
         case FormatBiff4: {
@@ -213,12 +204,12 @@ BiffScan::Status BiffScan::read(const QByteArray &stream, const ReadLimits &limi
                 break;
             QString code;
             if (m_biff8) {
-                if (d.size() < 5 || !readUnicodeChars(records, d, 4, u16(d, 2), code))
+                if (d.size() < 5 || !readUnicodeChars(records, d, 4, readU16(d, 2), code))
                     break;
             } else {
                 code = decodeBytes(d.sliced(3, std::min<qsizetype>(uchar(d[2]), d.size() - 3)));
             }
-            m_formats.insert(u16(d, 0), code);
+            m_formats.insert(readU16(d, 0), code);
             break;
         }
         case BoundSheet: {
@@ -233,7 +224,7 @@ BiffScan::Status BiffScan::read(const QByteArray &stream, const ReadLimits &limi
             } else {
                 sheet.name = decodeBytes(d.sliced(7, std::min<qsizetype>(count, d.size() - 7)));
             }
-            offsets.push_back(qsizetype(u32(d, 0)));
+            offsets.push_back(qsizetype(readU32(d, 0)));
             m_sheets.push_back(std::move(sheet));
             break;
         }
@@ -275,24 +266,24 @@ bool BiffScan::readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits 
         switch (type) {
         case Dimension:
             if (m_biff8 && d.size() >= 12) {
-                sheet.declaredRows = u32(d, 4);
-                sheet.declaredColumns = u16(d, 10);
+                sheet.declaredRows = readU32(d, 4);
+                sheet.declaredColumns = readU16(d, 10);
             } else if (!m_biff8 && d.size() >= 8) {
-                sheet.declaredRows = u16(d, 2);
-                sheet.declaredColumns = u16(d, 6);
+                sheet.declaredRows = readU16(d, 2);
+                sheet.declaredColumns = readU16(d, 6);
             }
             break;
         case Selection:
             if (!selectionSeen && d.size() >= 5) {
                 selectionSeen = true;
-                sheet.activeRow = u16(d, 1);
-                sheet.activeColumn = u16(d, 3);
+                sheet.activeRow = readU16(d, 1);
+                sheet.activeColumn = readU16(d, 3);
             }
             break;
         case FormulaRecord: {
             if (d.size() < 14)
                 break;
-            CellValue cell{u16(d, 0), u16(d, 2), {}, u16(d, 4)};
+            CellValue cell{readU16(d, 0), readU16(d, 2), {}, readU16(d, 4)};
             if (uchar(d[12]) == 0xFF && uchar(d[13]) == 0xFF) {
                 switch (uchar(d[6])) {
                 case 0: // the text follows in a string record
@@ -322,7 +313,7 @@ bool BiffScan::readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits 
             if (pendingString < 0 || d.size() < 2)
                 break;
             QString text;
-            const qsizetype count = u16(d, 0);
+            const qsizetype count = readU16(d, 0);
             if (m_biff8) {
                 if (!readUnicodeChars(records, d, 2, count, text))
                     return false;
@@ -336,7 +327,7 @@ bool BiffScan::readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits 
         case BoolErr: {
             if (d.size() < 8)
                 break;
-            CellValue cell{u16(d, 0), u16(d, 2), {}, u16(d, 4)};
+            CellValue cell{readU16(d, 0), readU16(d, 2), {}, readU16(d, 4)};
             cell.value = d[7] ? Cell::makeError(errorCode(uchar(d[6]))) : Cell::makeBoolean(d[6] != 0);
             if (qint64(sheet.cells.size()) < limits.maxCells)
                 sheet.cells.push_back(std::move(cell));

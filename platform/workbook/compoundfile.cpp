@@ -1,5 +1,7 @@
 #include "compoundfile.h"
 
+#include "platform/workbook/bytes.h"
+
 namespace workbook {
 
 namespace {
@@ -7,17 +9,6 @@ namespace {
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
 constexpr quint32 kFreeSector = 0xFFFFFFFF;
 constexpr quint32 kMaxRegularSector = 0xFFFFFFFA;
-
-quint16 u16(QByteArrayView d, qsizetype at)
-{
-    return quint16(uchar(d[at]) | uchar(d[at + 1]) << 8);
-}
-
-quint32 u32(QByteArrayView d, qsizetype at)
-{
-    return quint32(uchar(d[at])) | quint32(uchar(d[at + 1])) << 8 | quint32(uchar(d[at + 2])) << 16 |
-           quint32(uchar(d[at + 3])) << 24;
-}
 
 const char kSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
@@ -59,15 +50,15 @@ bool CompoundFile::read(QByteArrayView data)
     m_miniFat.clear();
     m_entries.clear();
     m_miniStream.clear();
-    if (data.size() < 512 || !hasSignature(data) || u16(data, 0x1C) != 0xFFFE)
+    if (data.size() < 512 || !hasSignature(data) || readU16(data, 0x1C) != 0xFFFE)
         return false;
-    const quint16 shift = u16(data, 0x1E);
+    const quint16 shift = readU16(data, 0x1E);
     if (shift != 9 && shift != 12)
         return false;
     m_sectorSize = qsizetype(1) << shift;
-    if (u16(data, 0x20) != 6)
+    if (readU16(data, 0x20) != 6)
         return false;
-    m_miniCutoff = u32(data, 0x38);
+    m_miniCutoff = readU32(data, 0x38);
     const qsizetype sectorCount = (data.size() - m_sectorSize + m_sectorSize - 1) / m_sectorSize;
     // Sector n starts at (n + 1) * sectorSize: the header takes the place of sector -1.
     const QByteArrayView body = data;
@@ -75,12 +66,12 @@ bool CompoundFile::read(QByteArrayView data)
 
     // The sectors of the allocation table: 109 in the header, the rest in a chain of their own.
     std::vector<quint32> fatSectors;
-    const quint32 fatCount = u32(data, 0x2C);
+    const quint32 fatCount = readU32(data, 0x2C);
     if (qint64(fatCount) > sectorCount)
         return false;
     for (int i = 0; i < 109 && fatSectors.size() < fatCount; ++i)
-        fatSectors.push_back(u32(data, 0x4C + 4 * i));
-    quint32 difat = u32(data, 0x44);
+        fatSectors.push_back(readU32(data, 0x4C + 4 * i));
+    quint32 difat = readU32(data, 0x44);
     const qsizetype perDifat = m_sectorSize / 4 - 1;
     qsizetype difatSteps = 0;
     while (fatSectors.size() < fatCount) {
@@ -90,8 +81,8 @@ bool CompoundFile::read(QByteArrayView data)
         if (at + m_sectorSize > data.size())
             return false;
         for (qsizetype i = 0; i < perDifat && fatSectors.size() < fatCount; ++i)
-            fatSectors.push_back(u32(data, at + 4 * i));
-        difat = u32(data, at + 4 * perDifat);
+            fatSectors.push_back(readU32(data, at + 4 * i));
+        difat = readU32(data, at + 4 * perDifat);
     }
     m_fat.reserve(fatSectors.size() * std::size_t(m_sectorSize / 4));
     for (const quint32 s : fatSectors) {
@@ -99,11 +90,11 @@ bool CompoundFile::read(QByteArrayView data)
         if (s > kMaxRegularSector || at + m_sectorSize > data.size())
             return false;
         for (qsizetype i = 0; i < m_sectorSize / 4; ++i)
-            m_fat.push_back(u32(data, at + 4 * i));
+            m_fat.push_back(readU32(data, at + 4 * i));
     }
 
     // The directory: its size is not recorded, so it runs to the chain's end.
-    quint32 dirSector = u32(data, 0x30);
+    quint32 dirSector = readU32(data, 0x30);
     std::size_t steps = 0;
     while (dirSector != kEndOfChain && dirSector != kFreeSector) {
         if (dirSector > kMaxRegularSector || dirSector >= m_fat.size() || ++steps > m_fat.size())
@@ -113,13 +104,13 @@ bool CompoundFile::read(QByteArrayView data)
             return false;
         for (qsizetype e = at; e < at + m_sectorSize; e += 128) {
             Entry entry;
-            const quint16 nameBytes = std::min<quint16>(u16(data, e + 64), 64);
+            const quint16 nameBytes = std::min<quint16>(readU16(data, e + 64), 64);
             for (qsizetype i = 0; i + 1 < nameBytes - 1; i += 2)
-                entry.name.append(QChar(u16(data, e + i)));
+                entry.name.append(QChar(readU16(data, e + i)));
             entry.type = quint8(data[e + 66]);
-            entry.start = u32(data, e + 116);
-            entry.size =
-                quint64(u32(data, e + 120)) | (m_sectorSize == 4096 ? quint64(u32(data, e + 124)) << 32 : 0);
+            entry.start = readU32(data, e + 116);
+            entry.size = quint64(readU32(data, e + 120)) |
+                         (m_sectorSize == 4096 ? quint64(readU32(data, e + 124)) << 32 : 0);
             m_entries.push_back(std::move(entry));
         }
         dirSector = m_fat[dirSector];
@@ -134,16 +125,16 @@ bool CompoundFile::read(QByteArrayView data)
         if (!mini)
             return false;
         m_miniStream = std::move(*mini);
-        const quint32 miniFatCount = u32(data, 0x40);
+        const quint32 miniFatCount = readU32(data, 0x40);
         if (qint64(miniFatCount) > sectorCount)
             return false;
         std::optional<QByteArray> miniFat =
-            chain(m_fat, u32(data, 0x3C), quint64(miniFatCount) * quint64(m_sectorSize), body, m_sectorSize,
-                  bodyOffset);
+            chain(m_fat, readU32(data, 0x3C), quint64(miniFatCount) * quint64(m_sectorSize), body,
+                  m_sectorSize, bodyOffset);
         if (!miniFat)
             return false;
         for (qsizetype i = 0; i + 4 <= miniFat->size(); i += 4)
-            m_miniFat.push_back(u32(*miniFat, i));
+            m_miniFat.push_back(readU32(*miniFat, i));
     }
     return true;
 }

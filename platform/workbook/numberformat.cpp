@@ -1,5 +1,8 @@
 #include "numberformat.h"
 
+#include <QDate>
+#include <QTime>
+
 namespace workbook {
 
 DateKind builtinFormatDateKind(int id)
@@ -132,6 +135,20 @@ double normalizedSerial(double serial, bool date1904)
         return serial + 1462;
     // Before March 1900 the 1900 system is one day ahead; its 29 February reads as 1 March.
     return serial >= 1 && serial < 61 ? serial + 1 : serial;
+}
+
+Cell isoDateTimeCell(QStringView iso)
+{
+    const QDate date = QDate::fromString(iso.left(10).toString(), Qt::ISODate);
+    if (!date.isValid())
+        return {};
+    QTime time(0, 0);
+    const qsizetype t = iso.indexOf(u'T');
+    if (t >= 0)
+        time = QTime::fromString(iso.mid(t + 1, 8).toString(), Qt::ISODate);
+    if (!time.isValid())
+        return {};
+    return Cell::makeDateTime(serialFromDateTime(date, time), true, time != QTime(0, 0));
 }
 
 } // namespace workbook

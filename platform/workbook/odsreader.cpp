@@ -1,5 +1,6 @@
 #include "odsreader.h"
 
+#include "platform/workbook/numberformat.h"
 #include "platform/workbook/workbookbuilder.h"
 #include "platform/workbook/xmlscan.h"
 
@@ -95,22 +96,6 @@ std::optional<double> durationSerial(const std::string &iso)
             return std::nullopt;
     }
     return any ? std::optional<double>(days) : std::nullopt;
-}
-
-// "2024-03-05" or "2024-03-05T14:30:00.5" as a date cell; empty when it does not read.
-Cell dateCell(const std::string &iso)
-{
-    const QString s = QString::fromLatin1(iso.data(), qsizetype(iso.size()));
-    const QDate date = QDate::fromString(s.left(10), Qt::ISODate);
-    if (!date.isValid())
-        return {};
-    QTime time(0, 0);
-    const qsizetype t = s.indexOf(u'T');
-    if (t >= 0)
-        time = QTime::fromString(s.mid(t + 1, 8), Qt::ISODate);
-    if (!time.isValid())
-        return {};
-    return Cell::makeDateTime(serialFromDateTime(date, time), true, time != QTime(0, 0));
 }
 
 struct ContentHandler : orcus::sax_ns_handler
@@ -267,7 +252,7 @@ struct ContentHandler : orcus::sax_ns_handler
             if (const std::optional<double> d = decimal(cellValue))
                 cell = Cell::makeNumber(*d);
         } else if (type == "date") {
-            cell = dateCell(cellDate);
+            cell = isoDateTimeCell(QString::fromLatin1(cellDate.data(), qsizetype(cellDate.size())));
         } else if (type == "time") {
             if (const std::optional<double> d = durationSerial(cellTime))
                 cell = Cell::makeDateTime(*d, false, true);

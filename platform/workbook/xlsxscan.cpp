@@ -1,11 +1,10 @@
 #include "xlsxscan.h"
 
+#include "platform/workbook/numberformat.h"
 #include "platform/workbook/xmlscan.h"
 #include "platform/workbook/zipdirectory.h"
 
-#include <QDate>
 #include <QHash>
-#include <QTime>
 
 #include <charconv>
 
@@ -89,21 +88,6 @@ struct WorkbookHandler : orcus::sax_handler
         tab = -1;
     }
 };
-
-// "2024-03-05", "2024-03-05T14:30:00" (a date cell's ISO text) as a cell; empty when it does not read.
-Cell isoDateCell(const QString &iso)
-{
-    const QDate date = QDate::fromString(iso.left(10), Qt::ISODate);
-    if (!date.isValid())
-        return {};
-    QTime time(0, 0);
-    const qsizetype t = iso.indexOf(u'T');
-    if (t >= 0)
-        time = QTime::fromString(iso.mid(t + 1, 8), Qt::ISODate);
-    if (!time.isValid())
-        return {};
-    return Cell::makeDateTime(serialFromDateTime(date, time), true, t >= 0);
-}
 
 struct SheetHandler : orcus::sax_handler
 {
@@ -201,7 +185,7 @@ struct SheetHandler : orcus::sax_handler
         else if (kind == Inline)
             cell = Cell::makeText(value);
         else if (kind == Date)
-            cell = isoDateCell(value.trimmed());
+            cell = isoDateTimeCell(value.trimmed());
         if (cell.isEmpty())
             return;
         sheet->cells.push_back(

@@ -1,5 +1,7 @@
 #include "zipdirectory.h"
 
+#include "platform/workbook/bytes.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -7,17 +9,6 @@
 namespace workbook {
 
 namespace {
-
-quint16 u16(QByteArrayView d, qsizetype at)
-{
-    return quint16(uchar(d[at]) | uchar(d[at + 1]) << 8);
-}
-
-quint32 u32(QByteArrayView d, qsizetype at)
-{
-    return quint32(uchar(d[at])) | quint32(uchar(d[at + 1])) << 8 | quint32(uchar(d[at + 2])) << 16 |
-           quint32(uchar(d[at + 3])) << 24;
-}
 
 constexpr quint32 kEndSignature = 0x06054b50;
 constexpr quint32 kEntrySignature = 0x02014b50;
@@ -32,23 +23,23 @@ ZipDirectory::Status ZipDirectory::read(QByteArrayView data)
 {
     m_data = data;
     m_entries.clear();
-    if (data.size() < kEndSize || u32(data, 0) != kLocalSignature)
-        return data.size() >= 4 && u32(data, 0) == kEndSignature ? Status::Damaged : Status::NotZip;
+    if (data.size() < kEndSize || readU32(data, 0) != kLocalSignature)
+        return data.size() >= 4 && readU32(data, 0) == kEndSignature ? Status::Damaged : Status::NotZip;
 
     // The end record sits in the last 64 KiB + 22 bytes; the last one found counts, as for the unpackers.
     qsizetype end = -1;
     const qsizetype lowest = std::max<qsizetype>(0, data.size() - kEndSize - 0xFFFF);
     for (qsizetype at = data.size() - kEndSize; at >= lowest; --at) {
-        if (u32(data, at) == kEndSignature) {
+        if (readU32(data, at) == kEndSignature) {
             end = at;
             break;
         }
     }
     if (end < 0)
         return Status::Damaged;
-    const quint16 count = u16(data, end + 10);
-    const quint32 dirSize = u32(data, end + 12);
-    const quint32 dirOffset = u32(data, end + 16);
+    const quint16 count = readU16(data, end + 10);
+    const quint32 dirSize = readU32(data, end + 12);
+    const quint32 dirOffset = readU32(data, end + 16);
     if (count == 0xFFFF || dirSize == 0xFFFFFFFF || dirOffset == 0xFFFFFFFF)
         return Status::Zip64;
     if (qint64(dirOffset) + dirSize > end)
@@ -56,18 +47,18 @@ ZipDirectory::Status ZipDirectory::read(QByteArrayView data)
 
     qsizetype at = dirOffset;
     const qsizetype dirEnd = qsizetype(dirOffset) + dirSize;
-    while (at + 4 <= dirEnd && u32(data, at) == kEntrySignature) {
+    while (at + 4 <= dirEnd && readU32(data, at) == kEntrySignature) {
         if (at + kEntrySize > dirEnd)
             return Status::Damaged;
         Entry e;
-        e.flags = u16(data, at + 8);
-        e.method = u16(data, at + 10);
-        e.compressedSize = u32(data, at + 20);
-        e.size = u32(data, at + 24);
-        const quint16 nameLength = u16(data, at + 28);
-        const quint16 extraLength = u16(data, at + 30);
-        const quint16 commentLength = u16(data, at + 32);
-        e.localHeaderOffset = u32(data, at + 42);
+        e.flags = readU16(data, at + 8);
+        e.method = readU16(data, at + 10);
+        e.compressedSize = readU32(data, at + 20);
+        e.size = readU32(data, at + 24);
+        const quint16 nameLength = readU16(data, at + 28);
+        const quint16 extraLength = readU16(data, at + 30);
+        const quint16 commentLength = readU16(data, at + 32);
+        e.localHeaderOffset = readU32(data, at + 42);
         if (e.compressedSize == 0xFFFFFFFF || e.size == 0xFFFFFFFF || e.localHeaderOffset == 0xFFFFFFFF)
             return Status::Zip64;
         const qsizetype next = at + kEntrySize + nameLength + extraLength + commentLength;
@@ -114,9 +105,9 @@ quint32 ZipDirectory::largestSize() const
 std::optional<QByteArray> ZipDirectory::unpack(const Entry &entry, qint64 maxBytes) const
 {
     const qsizetype at = entry.localHeaderOffset;
-    if (at + kLocalSize > m_data.size() || u32(m_data, at) != kLocalSignature)
+    if (at + kLocalSize > m_data.size() || readU32(m_data, at) != kLocalSignature)
         return std::nullopt;
-    const qsizetype start = at + kLocalSize + u16(m_data, at + 26) + u16(m_data, at + 28);
+    const qsizetype start = at + kLocalSize + readU16(m_data, at + 26) + readU16(m_data, at + 28);
     if (start + qsizetype(entry.compressedSize) > m_data.size() || entry.size > maxBytes)
         return std::nullopt;
     const QByteArrayView packed = m_data.sliced(start, entry.compressedSize);

@@ -1,6 +1,7 @@
 #include "framework/tkcexcel.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/messagedlgspy.h"
+#include "tests/support/scratchfiles.h"
 #include "tests/support/xlsxpackage.h"
 
 #include <QDir>
@@ -11,22 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString scratch()
-{
-    const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath() + u"/tst_tkcexcel"_s);
-    QDir().mkpath(dir);
-    return dir;
-}
-
-QString writeFile(const QString &name, const QByteArray &data)
-{
-    const QString path = scratch() + u'/' + name;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
 
 QByteArray columnName(int column)
 {
@@ -54,7 +39,7 @@ workbook::Workbook headerBook(const QStringList &titles, int cursorColumn)
                                        columnName(cursorColumn) + "5\"/></sheetView></sheetViews>")}};
     static int n = 0;
     const workbook::ReadResult r =
-        workbook::Workbook::open(writeFile(u"header%1.xlsx"_s.arg(++n), p.build()));
+        workbook::Workbook::open(writeScratchFile(u"header%1.xlsx"_s.arg(++n), p.build()));
     if (!r)
         qFatal("%s", qPrintable(r.error.message));
     return *r.workbook;
@@ -116,13 +101,14 @@ private slots:
         p.sheets = {{u"S"_s, XlsxPackage::worksheet("<row r=\"3\"><c r=\"B3\"><v>1</v></c></row>"
                                                     "<row r=\"7\"><c r=\"B7\"><v>2</v></c></row>")},
                     {u"빈시트"_s, XlsxPackage::worksheet({})}};
-        const workbook::ReadResult r = workbook::Workbook::open(writeFile(u"rows.xlsx"_s, p.build()));
+        const workbook::ReadResult r = workbook::Workbook::open(writeScratchFile(u"rows.xlsx"_s, p.build()));
         QVERIFY(r);
         TkcExcel excel;
         QCOMPARE(excel.ExcelLastRow(*r.workbook), 5); // rows 3 to 7: five used rows, not the last row's 7
         p.activeTab = 1;
-        QCOMPARE(
-            excel.ExcelLastRow(*workbook::Workbook::open(writeFile(u"rows2.xlsx"_s, p.build())).workbook), 0);
+        QCOMPARE(excel.ExcelLastRow(
+                     *workbook::Workbook::open(writeScratchFile(u"rows2.xlsx"_s, p.build())).workbook),
+                 0);
         QVERIFY(excel.ExcelCheck());
     }
 
@@ -140,7 +126,7 @@ private slots:
                                     "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>김철수</t></is></c><c "
                                     "r=\"B3\"><v>3</v></c></row>")}};
         p.activeTab = 1;
-        const QString file = writeFile(u"import.xlsx"_s, p.build());
+        const QString file = writeScratchFile(u"import.xlsx"_s, p.build());
 
         QTableWidget grid;
         QProgressBar progress;
@@ -167,7 +153,7 @@ private slots:
         QCOMPARE(progress.value(), 0);
 
         grid.resize(420, 160);
-        const QString shot = scratch() + u"/import.png"_s;
+        const QString shot = scratchFolder() + u"/import.png"_s;
         QVERIFY(grid.grab().save(shot));
     }
 
@@ -179,7 +165,7 @@ private slots:
         QTableWidget grid;
         TkcExcel excel;
         excel.setSTringGrd(&grid);
-        dialogs.answer(writeFile(u"noheader.xlsx"_s, p.build()));
+        dialogs.answer(writeScratchFile(u"noheader.xlsx"_s, p.build()));
         excel.ImportToExcel();
         QCOMPARE(grid.columnCount(), 0);
         QCOMPARE(grid.rowCount(), 0);
@@ -192,7 +178,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("dialogs");
         QTest::addColumn<QString>("message");
-        const QString broken = writeFile(u"broken.xlsx"_s, QByteArray("PK\x03\x04 not really a workbook"));
+        const QString broken =
+            writeScratchFile(u"broken.xlsx"_s, QByteArray("PK\x03\x04 not really a workbook"));
         QTest::newRow("no grid set") << false << false << QString() << 0
                                      << u"StringGrid or tsGrid중 하나의 프로퍼티를 설정하여 주세요"_s;
         QTest::newRow("dialog cancelled") << true << false << QString() << 1 << QString();
@@ -200,7 +187,7 @@ private slots:
             << true << false << broken << 1
             << u"Excel File 이 Open 되지 않았습니다\n\n파일이 손상되어 읽을 수 없습니다."_s;
         QTest::newRow("only the data grid set")
-            << false << true << writeFile(u"k.xlsx"_s, XlsxPackage{}.build()) << 1 << QString();
+            << false << true << writeScratchFile(u"k.xlsx"_s, XlsxPackage{}.build()) << 1 << QString();
     }
     void importRefusals()
     {
@@ -254,7 +241,7 @@ private slots:
         grid.setItem(1, 0, new QTableWidgetItem(u"a2"_s));
         TkcExcel excel;
         excel.setSTringGrd(&grid);
-        const QString file = scratch() + u"/export.xls"_s;
+        const QString file = scratchFolder() + u"/export.xls"_s;
         dialogs.answer(file);
         excel.ExportToExcel(cel, row);
         QVERIFY(dialogs.last().save);

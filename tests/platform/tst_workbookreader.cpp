@@ -4,6 +4,7 @@
 #include "platform/workbook/workbookwriter.h"
 #include "platform/workbook/zipdirectory.h"
 #include "tests/support/compoundfilebuilder.h"
+#include "tests/support/scratchfiles.h"
 #include "tests/support/xlsxpackage.h"
 #include "tests/support/zipbuilder.h"
 
@@ -27,28 +28,6 @@ Q_DECLARE_METATYPE(workbook::ReadErrorKind)
 Q_DECLARE_METATYPE(workbook::Format)
 
 namespace {
-
-QString scratch()
-{
-    const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath() + u"/tst_workbookreader"_s);
-    QDir().mkpath(dir);
-    return dir;
-}
-
-QString writeFile(const QString &name, const QByteArray &data)
-{
-    const QString path = scratch() + u'/' + name;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The order workbook every format is read from: the generated xlsx, and the
 // xls and ods that LibreOffice made of it (tests/data/README.md).
@@ -215,7 +194,8 @@ private slots:
         QTest::addColumn<int>("activeSheet");
         QTest::addColumn<int>("activeRow");
         // The generated package is kept, for making the fixtures again. The converter keeps no cursor.
-        QTest::newRow("xlsx") << writeFile(u"order.xlsx"_s, orderPackage().build()) << Format::Xlsx << 1 << 4;
+        QTest::newRow("xlsx") << writeScratchFile(u"order.xlsx"_s, orderPackage().build()) << Format::Xlsx
+                              << 1 << 4;
         QTest::newRow("xls") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.xls") << Format::Xls << 1
                              << 1;
         QTest::newRow("ods") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.ods") << Format::Ods << 0
@@ -338,14 +318,14 @@ private slots:
         p.date1904 = true;
         p.styles = XlsxPackage::stylesWith({0, 14});
         p.sheets = {{u"S"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>0</v></c></row>")}};
-        ReadResult r = Workbook::open(writeFile(u"date1904.xlsx"_s, p.build()));
+        ReadResult r = Workbook::open(writeScratchFile(u"date1904.xlsx"_s, p.build()));
         QVERIFY2(r, qPrintable(r.error.message));
         QCOMPARE(r.workbook->sheet(0).cell(1, 1).dateValue(), QDate(1904, 1, 1));
 
         p.date1904 = false;
         p.sheets = {{u"S"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>1</v></c>"
                                                     "<c r=\"B1\" s=\"1\"><v>61</v></c></row>")}};
-        r = Workbook::open(writeFile(u"date1900.xlsx"_s, p.build()));
+        r = Workbook::open(writeScratchFile(u"date1900.xlsx"_s, p.build()));
         QVERIFY2(r, qPrintable(r.error.message));
         QCOMPARE(r.workbook->sheet(0).cell(1, 1).dateValue(), QDate(1900, 1, 1));
         QCOMPARE(r.workbook->sheet(0).cell(1, 2).dateValue(), QDate(1900, 3, 1));
@@ -357,7 +337,7 @@ private slots:
         XlsxPackage p;
         p.sheets = {{u"S"_s, XlsxPackage::worksheet("<row><c><v>1</v></c><c t=\"e\"><v>#VALUE!</v></c></row>"
                                                     "<row><c r=\"C2\"><v>3</v></c><c><v>4</v></c></row>")}};
-        const ReadResult r = Workbook::open(writeFile(u"nopositions.xlsx"_s, p.build()));
+        const ReadResult r = Workbook::open(writeScratchFile(u"nopositions.xlsx"_s, p.build()));
         QVERIFY2(r, qPrintable(r.error.message));
         const Sheet &s = r.workbook->sheet(0);
         QCOMPARE(s.text(1, 1), u"1"_s);
@@ -383,8 +363,8 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, name);
         QFETCH(workbook::Format, format);
-        const QByteArray data = source.startsWith(u'/') ? readFile(source) : orderPackage().build();
-        const ReadResult r = Workbook::open(writeFile(name, data));
+        const QByteArray data = source.startsWith(u'/') ? readWholeFile(source) : orderPackage().build();
+        const ReadResult r = Workbook::open(writeScratchFile(name, data));
         QVERIFY2(r, qPrintable(r.error.message));
         QCOMPARE(r.workbook->format(), format);
         QCOMPARE(r.workbook->sheet(r.workbook->sheetIndex(u"주문"_s)).text(2, 1), u"홍길동"_s);
@@ -480,7 +460,7 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(workbook::ReadErrorKind, kind);
         QFETCH(QString, message);
-        const ReadResult r = Workbook::open(writeFile(name, data));
+        const ReadResult r = Workbook::open(writeScratchFile(name, data));
         QVERIFY(!r);
         QCOMPARE(r.error.kind, kind);
         QVERIFY2(r.error.message.contains(message), qPrintable(r.error.message));
@@ -488,10 +468,10 @@ private slots:
 
     void unreadablePaths()
     {
-        ReadResult r = Workbook::open(scratch() + u"/없는파일.xlsx"_s);
+        ReadResult r = Workbook::open(scratchFolder() + u"/없는파일.xlsx"_s);
         QCOMPARE(r.error.kind, ReadErrorKind::Unreadable);
         QVERIFY2(r.error.message.contains(u"없는파일.xlsx"_s), qPrintable(r.error.message));
-        r = Workbook::open(scratch());
+        r = Workbook::open(scratchFolder());
         QCOMPARE(r.error.kind, ReadErrorKind::Unreadable);
     }
 
@@ -520,7 +500,7 @@ private slots:
         QFETCH(qint64, maxFileBytes);
         QFETCH(qint64, maxCells);
         QFETCH(int, maxRows);
-        const QString path = name.startsWith(u'/') ? name : writeFile(name, orderPackage().build());
+        const QString path = name.startsWith(u'/') ? name : writeScratchFile(name, orderPackage().build());
         ReadLimits limits;
         limits.maxFileBytes = maxFileBytes;
         limits.maxCells = maxCells;
@@ -549,7 +529,7 @@ private slots:
             "office:value=\"1\"><text:p>1</text:p></table:table-cell></table:table-row></table:table>"
             "</office:spreadsheet></office:body></office:document-content>");
         const qint64 before = rssKiB();
-        const ReadResult r = Workbook::open(writeFile(u"repeated.ods"_s, z.build()));
+        const ReadResult r = Workbook::open(writeScratchFile(u"repeated.ods"_s, z.build()));
         QVERIFY(!r);
         QCOMPARE(r.error.kind, ReadErrorKind::TooLarge);
         QVERIFY2(rssKiB() - before < 512 * 1024, "the refused sheet must not fill the memory");
@@ -587,7 +567,7 @@ private slots:
               "</config:config-item-map-entry></config:config-item-map-named></config:config-item-map-entry>"
               "</config:config-item-map-indexed></config:config-item-set></office:settings>"
               "</office:document-settings>");
-        const ReadResult r = Workbook::open(writeFile(u"views.ods"_s, z.build()));
+        const ReadResult r = Workbook::open(writeScratchFile(u"views.ods"_s, z.build()));
         QVERIFY2(r, qPrintable(r.error.message));
         QCOMPARE(r.workbook->sheetNames(), QStringList({u"하나"_s, u"둘"_s}));
         QCOMPARE(r.workbook->activeSheetIndex(), 1);
@@ -616,7 +596,7 @@ private slots:
     void csvText()
     {
         QFETCH(QByteArray, data);
-        const ReadResult r = Workbook::open(writeFile(u"order.csv"_s, data));
+        const ReadResult r = Workbook::open(writeScratchFile(u"order.csv"_s, data));
         QVERIFY2(r, qPrintable(r.error.message));
         QCOMPARE(r.workbook->format(), Format::Csv);
         const Sheet &s = r.workbook->activeSheet();
@@ -657,7 +637,7 @@ private slots:
                 return z.build();
             }();
         } else {
-            good = readFile(source);
+            good = readWholeFile(source);
         }
         QRandomGenerator gen(0x16);
         int read = 0;
@@ -666,7 +646,7 @@ private slots:
             const int changes = 1 + int(gen.bounded(8));
             for (int i = 0; i < changes; ++i)
                 bad[int(gen.bounded(quint32(bad.size())))] = char(gen.bounded(256));
-            const ReadResult r = Workbook::open(writeFile(name, bad));
+            const ReadResult r = Workbook::open(writeScratchFile(name, bad));
             if (r)
                 ++read;
             else
@@ -735,7 +715,7 @@ private slots:
     // What the reader takes for a 20,000-row order file (reported, and held to a bound).
     void memoryOfALargeSheet()
     {
-        const QString path = scratch() + u"/large.xlsx"_s;
+        const QString path = scratchFolder() + u"/large.xlsx"_s;
         {
             WorkbookWriter w(path);
             const int sheet = w.addSheet(u"주문"_s);
