@@ -5,7 +5,9 @@
 
 #include <memory>
 
+namespace rdb {
 class RdbTransport;
+}
 struct RdbResultSet;
 
 // How a request failed. Sql: the statement ran and the database refused it;
@@ -26,7 +28,9 @@ struct RdbError
 // the server from its first request until Disconnect(); table locks, "begin",
 // "Commit" and "RollBack" act within that instance. Every call is synchronous
 // and runs no event loop, so user input cannot re-enter the caller while it
-// waits. A failed request is reported to the caller and never retried.
+// waits. A failed request is reported to the caller and never retried. An
+// "https://" server URI is spoken over TLS, with the server's certificate
+// checked against the system's certificates (or CaFile) and its host name.
 class TRemoteDBDatabase : public QObject
 {
     Q_OBJECT
@@ -42,6 +46,9 @@ public:
     void setPassword(const QString &password);
     QString ClientId() const { return m_clientId; }
     void setClientId(const QString &id) { m_clientId = id; }
+    // PEM certificates that https connections trust; empty: the system's.
+    QString caFile() const { return m_caFile; }
+    void setCaFile(const QString &path);
 
     // Seconds a request may take before the caller is told it failed; keep it
     // above the server's lock wait timeout.
@@ -85,10 +92,11 @@ private:
     QString m_userName;
     QString m_password;
     QString m_clientId;
+    QString m_caFile;
     QString m_instanceId;
     int m_requestTimeout = 120;
     bool m_compression = false;
     bool m_compressionSet = false;
     RdbError m_lastError;
-    std::unique_ptr<RdbTransport> m_transport;
+    std::unique_ptr<rdb::RdbTransport> m_transport;
 };
