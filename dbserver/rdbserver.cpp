@@ -259,6 +259,7 @@ bool RdbServer::serve()
 
 void RdbServer::stop()
 {
+    m_stopping = true;
     if (m_http)
         m_http->stop();
 }
@@ -398,7 +399,9 @@ void RdbServer::handle(const Request &req, Response &res)
 void RdbServer::sqlFailure(Instance &inst, Response &res)
 {
     const unsigned int err = mysql_errno(inst.conn);
-    if (connectionLost(err)) {
+    if (err == 1317 /* interrupted */ && m_stopping) {
+        fail(res, 503, "the server is stopping: the statement was interrupted", int(err));
+    } else if (connectionLost(err)) {
         m_pool.remove(inst.id);
         fail(res, 410, std::string("database connection lost: ") + mysql_error(inst.conn), int(err));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,7 @@ private:
     InstancePool m_pool;
     std::unique_ptr<HttpServer> m_http;
     int m_port = 0;
+    std::atomic<bool> m_stopping{false};
 };
 
 } // namespace dbserver

@@ -37,7 +37,8 @@ public:
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t len = sizeof addr;
-        if (::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(m_listen, 8) != 0 ||
+        if (::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 ||
+            ::listen(m_listen, 8) != 0 ||
             ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len) != 0)
             return false;
         m_port = ntohs(addr.sin_port);
@@ -135,7 +136,8 @@ QString httpsUri(const QString &host, int port)
 // Nothing a client could read off a request: the statement, the credentials, the protocol's headers.
 void verifyNothingInTheClear(const QByteArray &wire)
 {
-    const QByteArray credentials = (TestDatabase::userName() + u':' + TestDatabase::password()).toUtf8().toBase64();
+    const QByteArray credentials =
+        (TestDatabase::userName() + u':' + TestDatabase::password()).toUtf8().toBase64();
     for (const QByteArray &secret : {QByteArray("marker-7d1f"), credentials, QByteArray("Authorization"),
                                      QByteArray("X-Parvex"), QByteArray("POST ")})
         QVERIFY2(!wire.contains(secret), secret.constData());
@@ -197,8 +199,8 @@ private slots:
                                          << u"127.0.0.1 의 것이 아니어서"_s;
         QTest::newRow("unknown CA") << m_certs.otherCaCert << m_certs.otherCaKey << m_certs.caFile
                                     << u"신뢰할 수 없어"_s;
-        QTest::newRow("only the system's CAs") << m_certs.serverCert << m_certs.serverKey << QString()
-                                               << u"신뢰할 수 없어"_s;
+        QTest::newRow("only the system's CAs")
+            << m_certs.serverCert << m_certs.serverKey << QString() << u"신뢰할 수 없어"_s;
     }
 
     void untrustedServerIsRefusedBeforeAnythingIsSent()

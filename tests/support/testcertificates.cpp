@@ -13,7 +13,8 @@ bool openssl(const QStringList &args, QString &error)
     QProcess p;
     p.start(u"openssl"_s, args);
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        error = u"openssl %1 failed: %2"_s.arg(args.join(u' '), QString::fromLocal8Bit(p.readAllStandardError()));
+        error =
+            u"openssl %1 failed: %2"_s.arg(args.join(u' '), QString::fromLocal8Bit(p.readAllStandardError()));
         return false;
     }
     return true;
@@ -22,27 +23,31 @@ bool openssl(const QStringList &args, QString &error)
 bool makeCa(const QDir &dir, const QString &name, QString &error)
 {
     return openssl({u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s, u"ec_paramgen_curve:P-256"_s,
-                    u"-nodes"_s, u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=Parvex test CA "_s + name, u"-addext"_s,
-                    u"basicConstraints=critical,CA:TRUE"_s, u"-addext"_s, u"keyUsage=critical,keyCertSign"_s,
-                    u"-keyout"_s, dir.filePath(name + u".key"_s), u"-out"_s, dir.filePath(name + u".pem"_s)},
+                    u"-nodes"_s, u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=Parvex test CA "_s + name,
+                    u"-addext"_s, u"basicConstraints=critical,CA:TRUE"_s, u"-addext"_s,
+                    u"keyUsage=critical,keyCertSign"_s, u"-keyout"_s, dir.filePath(name + u".key"_s),
+                    u"-out"_s, dir.filePath(name + u".pem"_s)},
                    error);
 }
 
-bool makeServer(const QDir &dir, const QString &ca, const QString &name, const QString &altNames, QString &error)
+bool makeServer(const QDir &dir, const QString &ca, const QString &name, const QString &altNames,
+                QString &error)
 {
     const QString ext = dir.filePath(name + u".ext"_s);
     QFile f(ext);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    f.write("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\nsubjectAltName=" + altNames.toUtf8() + "\n");
+    f.write("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\nsubjectAltName=" + altNames.toUtf8() +
+            "\n");
     f.close();
     const QString csr = dir.filePath(name + u".csr"_s);
     return openssl({u"req"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s, u"ec_paramgen_curve:P-256"_s, u"-nodes"_s,
-                    u"-subj"_s, u"/CN="_s + name, u"-keyout"_s, dir.filePath(name + u".key"_s), u"-out"_s, csr},
+                    u"-subj"_s, u"/CN="_s + name, u"-keyout"_s, dir.filePath(name + u".key"_s), u"-out"_s,
+                    csr},
                    error) &&
            openssl({u"x509"_s, u"-req"_s, u"-in"_s, csr, u"-CA"_s, dir.filePath(ca + u".pem"_s), u"-CAkey"_s,
-                    dir.filePath(ca + u".key"_s), u"-CAcreateserial"_s, u"-days"_s, u"2"_s, u"-extfile"_s, ext,
-                    u"-out"_s, dir.filePath(name + u".pem"_s)},
+                    dir.filePath(ca + u".key"_s), u"-CAcreateserial"_s, u"-days"_s, u"2"_s, u"-extfile"_s,
+                    ext, u"-out"_s, dir.filePath(name + u".pem"_s)},
                    error);
 }
 

@@ -6,8 +6,8 @@
 // made with the openssl command in a folder of the test.
 struct TestCertificates
 {
-    QString caFile;       // the test CA (PEM)
-    QString serverCert;   // for 127.0.0.1 and localhost, from the test CA
+    QString caFile;     // the test CA (PEM)
+    QString serverCert; // for 127.0.0.1 and localhost, from the test CA
     QString serverKey;
     QString wrongHostCert; // from the test CA, for another host only
     QString wrongHostKey;

@@ -369,8 +369,7 @@ bool PrivateDbServer::terminate(int timeoutMs)
     if (!ended)
         m_process->kill();
     m_process->waitForFinished(2000);
-    const bool clean =
-        ended && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
+    const bool clean = ended && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
     m_process.reset();
     return clean;
 }
