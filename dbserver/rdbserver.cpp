@@ -228,6 +228,7 @@ RdbServer::RdbServer(ServerConfig config) : m_config(std::move(config)), m_pool(
     o.readTimeoutSec = m_config.readTimeoutSec;
     o.writeTimeoutSec = m_config.writeTimeoutSec;
     o.stopTimeoutSec = m_config.stopTimeoutSec;
+    o.spinMicros = m_config.spinMicros;
     o.tlsCertificate = m_config.tlsCertificate;
     o.tlsKey = m_config.tlsKey;
     m_http = std::make_unique<HttpServer>(

@@ -106,6 +106,9 @@ bool ServerConfig::load(const std::string &path, std::string &error)
             } else if (k == "stop_timeout") {
                 if (!num(stopTimeoutSec))
                     return false;
+            } else if (k == "spin") {
+                if (!num(spinMicros))
+                    return false;
             } else if (k == "max_header_bytes") {
                 if (!num(n))
                     return false;

@@ -22,6 +22,7 @@ struct ServerConfig
     int headerTimeoutSec = 10;        // a request header must be complete this long after its first byte
     int readTimeoutSec = 30;          // a request body that stalls this long is dropped
     int stopTimeoutSec = 10;          // on stop, requests in flight get this long before they are interrupted
+    int spinMicros = 200;             // after an answer, watch for the next request this long before sleeping
     std::size_t maxHeaderBytes = 16u << 10;
     std::size_t maxRequestBytes = 16u << 20;
     std::size_t maxResultBytes = 512u << 20;

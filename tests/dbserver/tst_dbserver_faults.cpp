@@ -105,7 +105,8 @@ int portOf(const QString &uri)
 
 QByteArray authorization(const QString &password = TestDatabase::password())
 {
-    return "Authorization: Basic " + (TestDatabase::userName() + u':' + password).toUtf8().toBase64() + "\r\n";
+    return "Authorization: Basic " + (TestDatabase::userName() + u':' + password).toUtf8().toBase64() +
+           "\r\n";
 }
 
 QByteArray body(char op, const QByteArray &sql)
@@ -121,7 +122,8 @@ QByteArray body(char op, const QByteArray &sql)
 QByteArray head(const QByteArray &extra = {}, bool auth = true)
 {
     return "POST /PARVEX/Server1?db=" + TestDatabase::databaseName().toUtf8() +
-           " HTTP/1.1\r\nHost: x\r\nX-Parvex-Protocol: 1\r\n" + (auth ? authorization() : QByteArray()) + extra;
+           " HTTP/1.1\r\nHost: x\r\nX-Parvex-Protocol: 1\r\n" + (auth ? authorization() : QByteArray()) +
+           extra;
 }
 
 QByteArray request(const QByteArray &payload)
@@ -157,9 +159,11 @@ private slots:
     {
         if (!TestDatabase::setUp())
             QFAIL(qPrintable(TestDatabase::errorText()));
-        QVERIFY(TestDatabase::exec(u"CREATE TABLE T1 (ID INT PRIMARY KEY, TXT VARCHAR(200)) ENGINE=InnoDB"_s));
+        QVERIFY(
+            TestDatabase::exec(u"CREATE TABLE T1 (ID INT PRIMARY KEY, TXT VARCHAR(200)) ENGINE=InnoDB"_s));
         QVERIFY(TestDatabase::exec(u"CREATE TABLE T2 (ID INT PRIMARY KEY) ENGINE=InnoDB"_s));
-        QVERIFY(TestDatabase::exec(u"CREATE PROCEDURE TWO_RESULTS() BEGIN SELECT 1 AS A; SELECT 2 AS B; END"_s));
+        QVERIFY(
+            TestDatabase::exec(u"CREATE PROCEDURE TWO_RESULTS() BEGIN SELECT 1 AS A; SELECT 2 AS B; END"_s));
     }
 
     void init() { QVERIFY(TestDatabase::exec(u"DELETE FROM T1"_s)); }
@@ -273,7 +277,8 @@ private slots:
         std::vector<int> fds;
         for (int i = 0; i < clients; ++i) {
             fds.push_back(connectTo(server.port()));
-            QCOMPARE(::send(fds.back(), header.constData(), size_t(header.size()), MSG_NOSIGNAL), header.size());
+            QCOMPARE(::send(fds.back(), header.constData(), size_t(header.size()), MSG_NOSIGNAL),
+                     header.size());
         }
         for (int fd : fds)
             QCOMPARE(readStatus(fd, 2000), status);
@@ -290,8 +295,8 @@ private slots:
             for (int i = 0; i < clients; ++i) {
                 if (left[i] <= 0)
                     continue;
-                const ssize_t n = ::send(fds[i], chunk.constData(), size_t(qMin<qint64>(chunk.size(), left[i])),
-                                         MSG_NOSIGNAL);
+                const ssize_t n = ::send(fds[i], chunk.constData(),
+                                         size_t(qMin<qint64>(chunk.size(), left[i])), MSG_NOSIGNAL);
                 if (n > 0)
                     left[i] -= n;
                 else if (errno != EAGAIN)
@@ -342,7 +347,8 @@ private slots:
         QVERIFY2(e.ExecSQL(), qPrintable(e.lastError()));
         QCOMPARE(e.RowsAffected(), 300000);
         const qint64 peakAfter = processMemoryKb(pid, "VmHWM");
-        QVERIFY2(peakAfter - peakBefore < 64 * 1024, qPrintable(u"%1 -> %2 KiB"_s.arg(peakBefore).arg(peakAfter)));
+        QVERIFY2(peakAfter - peakBefore < 64 * 1024,
+                 qPrintable(u"%1 -> %2 KiB"_s.arg(peakBefore).arg(peakAfter)));
 
         // Results just under the limit leave no memory behind.
         for (int i = 0; i < 4; ++i) {
@@ -364,7 +370,8 @@ private slots:
         const QByteArray both = outer + hidden;
         const QByteArray n = QByteArray::number(both.size());
         QTest::addColumn<QByteArray>("raw");
-        QTest::newRow("two lengths") << head("Content-Length: " + n + "\r\nContent-Length: 0\r\n") + "\r\n" + both;
+        QTest::newRow("two lengths") << head("Content-Length: " + n + "\r\nContent-Length: 0\r\n") + "\r\n" +
+                                            both;
         QTest::newRow("equal lengths twice")
             << head("Content-Length: " + n + "\r\nContent-Length: " + n + "\r\n") + "\r\n" + both;
         QTest::newRow("plus sign") << head("Content-Length: +" + n + "\r\n") + "\r\n" + both;
@@ -542,8 +549,8 @@ private slots:
         c->setClientId(u"tst\nparvex-dbserver: forged\x1b[2J"_s);
         QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
         const int fd = connectTo(server.port());
-        const QByteArray raw = head("X-Parvex-Client: raw%0d%0aparvex-dbserver: forged%00\r\nContent-Length: 1\r\n") +
-                               "\r\nC";
+        const QByteArray raw =
+            head("X-Parvex-Client: raw%0d%0aparvex-dbserver: forged%00\r\nContent-Length: 1\r\n") + "\r\nC";
         ::send(fd, raw.constData(), size_t(raw.size()), MSG_NOSIGNAL);
         QCOMPARE(readStatus(fd, 3000), 200);
         ::close(fd);
