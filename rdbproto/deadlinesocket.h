@@ -13,10 +13,24 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <poll.h>
 #include <utility>
 
+#ifdef _WIN32
+#include <winsock2.h>
+#else
+#include <poll.h>
+#endif
+
 namespace rdbproto {
+
+inline int pollSockets(pollfd *fds, unsigned count, int timeoutMs)
+{
+#ifdef _WIN32
+    return ::WSAPoll(fds, ULONG(count), timeoutMs);
+#else
+    return ::poll(fds, nfds_t(count), timeoutMs);
+#endif
+}
 
 class DeadlineSocket
 {
@@ -167,7 +181,7 @@ public:
                 return;
             int err = 0;
             socklen_t len = sizeof err;
-            ::getsockopt(m_socket.native_handle(), SOL_SOCKET, SO_ERROR, &err, &len);
+            ::getsockopt(m_socket.native_handle(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char *>(&err), &len);
             ec = err ? error_code(err, boost::system::system_category()) : error_code();
         }
         if (!ec)
@@ -179,7 +193,7 @@ public:
     bool readableNow()
     {
         pollfd p{m_socket.native_handle(), POLLIN, 0};
-        return ::poll(&p, 1, 0) != 0;
+        return pollSockets(&p, 1, 0) != 0;
     }
 
 private:
@@ -195,7 +209,7 @@ private:
         const auto until = Clock::now() + spin;
         bool ready = false;
         do {
-            if (::poll(fds, nfds_t(count), 0) > 0) {
+            if (pollSockets(fds, unsigned(count), 0) > 0) {
                 ready = true;
                 break;
             }
@@ -217,7 +231,7 @@ private:
                 ec = boost::asio::error::timed_out;
                 return false;
             }
-            const int rc = ::poll(fds, nfds_t(count), int(std::min<long long>(left, 60000)));
+            const int rc = pollSockets(fds, unsigned(count), int(std::min<long long>(left, 60000)));
             if (rc < 0 && errno != EINTR) {
                 ec = error_code(errno, boost::system::system_category());
                 return false;
