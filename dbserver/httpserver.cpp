@@ -1,8 +1,8 @@
 #include "httpserver.h"
 
 #include "log.h"
-#include "rdbproto/deadlinesocket.h"
 #include "rdbproto/tls.h"
+#include "rdbproto/tlsstream.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -13,7 +13,6 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
 
 #include <algorithm>
 #include <condition_variable>
@@ -34,7 +33,7 @@ namespace http = beast::http;
 using tcp = net::ip::tcp;
 using error_code = boost::system::error_code;
 using rdbproto::DeadlineSocket;
-using TlsStream = beast::ssl_stream<DeadlineSocket>;
+using rdbproto::TlsStream;
 using Parser = http::request_parser<http::string_body>;
 using Clock = std::chrono::steady_clock;
 using std::chrono::seconds;

@@ -1,7 +1,7 @@
 #include "rdbtransport.h"
 
-#include "rdbproto/deadlinesocket.h"
 #include "rdbproto/tls.h"
+#include "rdbproto/tlsstream.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -11,7 +11,6 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
 
 #include <optional>
 
@@ -27,7 +26,7 @@ namespace http = beast::http;
 using tcp = net::ip::tcp;
 using error_code = boost::system::error_code;
 using rdbproto::DeadlineSocket;
-using TlsStream = beast::ssl_stream<DeadlineSocket>;
+using rdbproto::TlsStream;
 using Clock = std::chrono::steady_clock;
 
 // A body kept in a QByteArray both ways, so that a result of megabytes is

@@ -181,7 +181,8 @@ public:
                 return;
             int err = 0;
             socklen_t len = sizeof err;
-            ::getsockopt(m_socket.native_handle(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char *>(&err), &len);
+            ::getsockopt(m_socket.native_handle(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char *>(&err),
+                         &len);
             ec = err ? error_code(err, boost::system::system_category()) : error_code();
         }
         if (!ec)

@@ -32,12 +32,23 @@ namespace {
 
 std::unique_ptr<TRemoteDBDatabase> connection(const QString &uri)
 {
-    auto c = std::make_unique<TRemoteDBDatabase>();
-    c->setServerUri(uri);
-    c->setUserName(TestDatabase::userName());
-    c->setPassword(TestDatabase::password());
-    c->setClientId(u"tst_dbserver_faults"_s);
-    return c;
+    return TestDatabase::newConnection(uri, u"tst_dbserver_faults"_s);
+}
+
+// A private server with these lines added to its ini; false (with the reason
+// logged) when it does not start.
+bool start(PrivateDbServer &server, const QString &config, int idleTimeoutSec = 600,
+           const QString &logFile = {})
+{
+    PrivateDbServer::Options o;
+    o.config = config;
+    o.idleTimeoutSec = idleTimeoutSec;
+    o.logFile = logFile;
+    QString error;
+    if (server.start(o, error))
+        return true;
+    qWarning() << error;
+    return false;
 }
 
 QString scalar(TRemoteDBDatabase *c, const QString &sql)
@@ -175,10 +186,7 @@ private slots:
         if (!raiseDescriptorLimit(3300))
             QSKIP("needs 3,300 descriptors");
         PrivateDbServer server;
-        PrivateDbServer::Options o;
-        o.config = u"[server]\nfirst_byte_timeout = 2\nheader_timeout = 3\n"_s;
-        QString error;
-        QVERIFY2(server.start(o, error), qPrintable(error));
+        QVERIFY(start(server, u"[server]\nfirst_byte_timeout = 2\nheader_timeout = 3\n"_s));
         const QString uri = server.uriFor(u"/PARVEX/Server1"_s);
         auto kept = connection(uri);
         QCOMPARE(scalar(kept.get(), u"select 1"_s), u"1"_s);
@@ -225,10 +233,7 @@ private slots:
     void pastTheConnectionCapNewcomersGet503()
     {
         PrivateDbServer server;
-        PrivateDbServer::Options o;
-        o.config = u"[server]\nmax_pending_connections = 20\nfirst_byte_timeout = 1\n"_s;
-        QString error;
-        QVERIFY2(server.start(o, error), qPrintable(error));
+        QVERIFY(start(server, u"[server]\nmax_pending_connections = 20\nfirst_byte_timeout = 1\n"_s));
         std::vector<int> silent;
         for (int i = 0; i < 20; ++i)
             silent.push_back(connectTo(server.port()));
@@ -265,8 +270,7 @@ private slots:
         QFETCH(qint64, length);
         QFETCH(int, status);
         PrivateDbServer server;
-        QString error;
-        QVERIFY2(server.start(600, error), qPrintable(error));
+        QVERIFY(start(server, {}));
         const qint64 before = processMemoryKb(server.processId(), "VmHWM");
         QVERIFY(before > 0);
 
@@ -316,10 +320,7 @@ private slots:
     void largeResultsStayBounded()
     {
         PrivateDbServer server;
-        PrivateDbServer::Options o;
-        o.config = u"[server]\nmax_result_bytes = 8388608\n"_s;
-        QString error;
-        QVERIFY2(server.start(o, error), qPrintable(error));
+        QVERIFY(start(server, u"[server]\nmax_result_bytes = 8388608\n"_s));
         const qint64 pid = server.processId();
         auto c = connection(server.uriFor(u"/PARVEX/Server1"_s));
         QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
@@ -423,10 +424,7 @@ private slots:
     void instanceCapHoldsUnderACrowd()
     {
         PrivateDbServer server;
-        PrivateDbServer::Options o;
-        o.config = u"[server]\nmax_instances = 8\n"_s;
-        QString error;
-        QVERIFY2(server.start(o, error), qPrintable(error));
+        QVERIFY(start(server, u"[server]\nmax_instances = 8\n"_s));
         constexpr int clients = 64;
         std::vector<std::unique_ptr<TRemoteDBDatabase>> all;
         for (int i = 0; i < clients; ++i)
@@ -465,10 +463,7 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(int, status);
         PrivateDbServer server;
-        PrivateDbServer::Options o;
-        o.config = u"[server]\nstop_timeout = 1\n"_s;
-        QString error;
-        QVERIFY2(server.start(o, error), qPrintable(error));
+        QVERIFY(start(server, u"[server]\nstop_timeout = 1\n"_s));
         const QString uri = server.uriFor(u"/PARVEX/LockServer"_s);
         auto locker = connection(uri);
         auto writer = connection(uri);
@@ -539,12 +534,9 @@ private slots:
     void clientTextCannotForgeLogLines()
     {
         QTemporaryDir dir;
+        const QString logFile = dir.filePath(u"dbserver.log"_s);
         PrivateDbServer server;
-        PrivateDbServer::Options o;
-        o.idleTimeoutSec = 1;
-        o.logFile = dir.filePath(u"dbserver.log"_s);
-        QString error;
-        QVERIFY2(server.start(o, error), qPrintable(error));
+        QVERIFY(start(server, {}, 1, logFile));
         auto c = connection(server.uriFor(u"/PARVEX/Server1"_s));
         c->setClientId(u"tst\nparvex-dbserver: forged\x1b[2J"_s);
         QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
@@ -560,7 +552,7 @@ private slots:
         t.start();
         while (log.count("expired") < 2 && t.elapsed() < 8000) {
             QThread::msleep(200);
-            QFile f(o.logFile);
+            QFile f(logFile);
             if (f.open(QIODevice::ReadOnly))
                 log = f.readAll();
         }

@@ -119,12 +119,8 @@ private:
 
 std::unique_ptr<TRemoteDBDatabase> connection(const QString &uri, const QString &caFile)
 {
-    auto c = std::make_unique<TRemoteDBDatabase>();
-    c->setServerUri(uri);
+    auto c = TestDatabase::newConnection(uri, u"tst_remotedb_tls"_s);
     c->setCaFile(caFile);
-    c->setUserName(TestDatabase::userName());
-    c->setPassword(TestDatabase::password());
-    c->setClientId(u"tst_remotedb_tls"_s);
     return c;
 }
 

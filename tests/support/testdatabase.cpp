@@ -197,6 +197,17 @@ bool TestDatabase::setUp(bool withDemo)
     return true;
 }
 
+std::unique_ptr<TRemoteDBDatabase> TestDatabase::newConnection(const QString &uri, const QString &clientId,
+                                                               const QString &password)
+{
+    auto c = std::make_unique<TRemoteDBDatabase>();
+    c->setServerUri(uri);
+    c->setUserName(userName());
+    c->setPassword(password);
+    c->setClientId(clientId);
+    return c;
+}
+
 void TestDatabase::configureConnections(TRemoteDBDatabase *db, TRemoteDBDatabase *lockDb)
 {
     for (TRemoteDBDatabase *c : {db, lockDb}) {

@@ -29,6 +29,11 @@ public:
     static QString databaseName();
     static QString pdaSchema();
 
+    // A connection of the remote user to uri (any server of the test), not yet connected.
+    static std::unique_ptr<TRemoteDBDatabase>
+    newConnection(const QString &uri, const QString &clientId,
+                  const QString &password = TestDatabase::password());
+
     // Points connections made before setUp() at the test server.
     static void configureConnections(TRemoteDBDatabase *db, TRemoteDBDatabase *lockDb);
     template <class DataModule> static void configure(DataModule *kdm)
