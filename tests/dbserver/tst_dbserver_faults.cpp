@@ -531,6 +531,21 @@ private slots:
         QCOMPARE(q.lastErrorCode(), 1142);
     }
 
+    void instanceCapStaysBelowTheDatabaseLimit()
+    {
+        QTemporaryDir dir;
+        const QString logFile = dir.filePath(u"dbserver.log"_s);
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nmax_instances = 100000\n"_s, 600, logFile));
+        auto c = connection(server.uriFor(u"/PARVEX/Server1"_s));
+        const int limit = scalar(c.get(), u"select @@max_connections"_s).toInt();
+        QVERIFY(limit > 0);
+        QFile f(logFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray expected = "max_instances 100000 lowered to " + QByteArray::number(limit - 2);
+        QVERIFY2(f.readAll().contains(expected), expected.constData());
+    }
+
     void clientTextCannotForgeLogLines()
     {
         QTemporaryDir dir;
