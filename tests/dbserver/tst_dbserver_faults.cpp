@@ -479,7 +479,7 @@ private slots:
         QVERIFY(l.ExecSQL());
 
         QString answer;
-        RdbError failure;
+        rdb::RdbError failure;
         std::thread inFlight([&] {
             TXDataset q(busy.get());
             q.setSQL(sql);
@@ -493,10 +493,10 @@ private slots:
         QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
         inFlight.join();
         if (status == 200) {
-            QCOMPARE(failure.kind, RdbErrorKind::None);
+            QCOMPARE(failure.kind, rdb::RdbErrorKind::None);
             QCOMPARE(answer, u"7"_s);
         } else {
-            QCOMPARE(failure.kind, RdbErrorKind::Service); // an answer, not a broken connection
+            QCOMPARE(failure.kind, rdb::RdbErrorKind::Service); // an answer, not a broken connection
             QCOMPARE(failure.code, status);
         }
 
@@ -527,7 +527,7 @@ private slots:
 
         q.setSQL(u"select count(*) from mysql.user"_s);
         QVERIFY(!q.Open());
-        QCOMPARE(c->lastError().kind, RdbErrorKind::Sql);
+        QCOMPARE(c->lastError().kind, rdb::RdbErrorKind::Sql);
         QCOMPARE(q.lastErrorCode(), 1142);
     }
 

@@ -218,7 +218,7 @@ private slots:
         TXDataset q(c.get());
         q.setSQL(u"select 'marker-7d1f'"_s);
         QVERIFY(!q.Open());
-        QCOMPARE(c->lastError().kind, RdbErrorKind::Connection);
+        QCOMPARE(c->lastError().kind, rdb::RdbErrorKind::Connection);
         QVERIFY2(c->lastErrorText().contains(message), qPrintable(c->lastErrorText()));
         QVERIFY(!c->Connected());
         verifyNothingInTheClear(relay.sent());
@@ -233,7 +233,7 @@ private slots:
         TXDataset q(tlsClient.get());
         q.setSQL(u"select 'marker-7d1f'"_s);
         QVERIFY(!q.Open());
-        QCOMPARE(tlsClient->lastError().kind, RdbErrorKind::Connection);
+        QCOMPARE(tlsClient->lastError().kind, rdb::RdbErrorKind::Connection);
         verifyNothingInTheClear(relay.sent());
 
         // A TLS server serves no plain request.
@@ -243,7 +243,7 @@ private slots:
         TXDataset p(plainClient.get());
         p.setSQL(u"select 1"_s);
         QVERIFY(!p.Open());
-        QCOMPARE(plainClient->lastError().kind, RdbErrorKind::Connection);
+        QCOMPARE(plainClient->lastError().kind, rdb::RdbErrorKind::Connection);
         QVERIFY(!plainClient->Connected());
     }
 
