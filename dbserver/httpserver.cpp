@@ -412,14 +412,20 @@ void HttpServer::Impl::serveConnection(Stream &stream, beast::flat_buffer &buffe
     sock.startBlocking();
     // Waits for input end when the server stops; writing an answer does not.
     sock.setAbortFd(stopFd);
+    const std::chrono::microseconds spin(o.spinMicros);
+    // Watching for the next request pays only while the client sends it
+    // within the watch: a client in a loop does, a person at a screen not.
+    bool spinNext = spin.count() > 0;
+    Clock::time_point answeredAt;
     for (bool first = true;; first = false) {
         error_code ec;
         if (!first) {
             parser = newParser(o);
             sock.expectRequest(Clock::now() + seconds(o.keepAliveTimeoutSec), seconds(o.headerTimeoutSec));
-            if (o.spinMicros > 0)
-                sock.spinNextWait(std::chrono::microseconds(o.spinMicros), &spinning, maxSpinning);
+            if (spinNext)
+                sock.spinNextWait(spin, &spinning, maxSpinning);
             http::read_header(stream, buffer, *parser, ec);
+            spinNext = spin.count() > 0 && sock.firstByteAt() - answeredAt <= spin;
             if (ec == net::error::operation_aborted) {
                 // Stopping: a request that has begun to arrive is refused.
                 if (buffer.size() > 0 || sock.readableNow())
@@ -463,6 +469,7 @@ void HttpServer::Impl::serveConnection(Stream &stream, beast::flat_buffer &buffe
         close = close || stopping;
         if (!writeResponse(stream, res, close))
             return;
+        answeredAt = Clock::now();
         if (close) {
             closeGracefully(stream);
             return;

@@ -39,8 +39,8 @@ public:
         int stopTimeoutSec = 10;
         // After answering, watch the socket this long before sleeping: a
         // client in a loop sends its next request within microseconds, and
-        // waking a sleeping thread costs more than that. At most half the
-        // cores watch at once.
+        // waking a sleeping thread costs more than that. Only while the
+        // client's requests come that fast, and at most half the cores at once.
         int spinMicros = 200;
         std::string tlsCertificate; // PEM chain; with tlsKey: TLS only
         std::string tlsKey;

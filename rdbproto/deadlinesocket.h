@@ -96,6 +96,8 @@ public:
         m_spinGate = gate;
         m_maxSpinning = maxSpinning;
     }
+    // When the first byte of the last expected request came.
+    Clock::time_point firstByteAt() const { return m_firstByteAt; }
     // A readable abortFd ends waits for input with operation_aborted; -1: none.
     void setAbortFd(int fd) { m_abortFd = fd; }
 
@@ -115,9 +117,12 @@ public:
             const std::size_t n = m_socket.read_some(buffers, ec);
             if (!ec) {
                 if (m_mode != Mode::Fixed && n > 0) {
-                    m_deadline = Clock::now() + m_within;
-                    if (m_mode == Mode::FirstByte)
+                    const auto now = Clock::now();
+                    m_deadline = now + m_within;
+                    if (m_mode == Mode::FirstByte) {
                         m_mode = Mode::Fixed;
+                        m_firstByteAt = now;
+                    }
                 }
                 return n;
             }
@@ -252,6 +257,7 @@ private:
     Clock::time_point m_deadline = Clock::time_point::max();
     Clock::duration m_within{};
     Mode m_mode = Mode::Fixed;
+    Clock::time_point m_firstByteAt{};
     std::chrono::microseconds m_spin{0};
     std::atomic<int> *m_spinGate = nullptr;
     int m_maxSpinning = 0;
