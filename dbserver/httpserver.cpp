@@ -413,8 +413,10 @@ void HttpServer::Impl::serveConnection(Stream &stream, beast::flat_buffer &buffe
     // Waits for input end when the server stops; writing an answer does not.
     sock.setAbortFd(stopFd);
     const std::chrono::microseconds spin(o.spinMicros);
-    // Watching for the next request pays only while the client sends it
-    // within the watch: a client in a loop does, a person at a screen not.
+    // Watching for the next request pays only while the client sends its
+    // requests in quick succession: a client in a loop does, a person at a
+    // screen does not. (The gap seen after a sleep includes the wake-up.)
+    const auto quick = spin * 10;
     bool spinNext = spin.count() > 0;
     Clock::time_point answeredAt;
     for (bool first = true;; first = false) {
@@ -425,7 +427,7 @@ void HttpServer::Impl::serveConnection(Stream &stream, beast::flat_buffer &buffe
             if (spinNext)
                 sock.spinNextWait(spin, &spinning, maxSpinning);
             http::read_header(stream, buffer, *parser, ec);
-            spinNext = spin.count() > 0 && sock.firstByteAt() - answeredAt <= spin;
+            spinNext = spin.count() > 0 && sock.firstByteAt() - answeredAt <= quick;
             if (ec == net::error::operation_aborted) {
                 // Stopping: a request that has begun to arrive is refused.
                 if (buffer.size() > 0 || sock.readableNow())
