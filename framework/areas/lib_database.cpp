@@ -1,0 +1,34 @@
+#include "lib_database.h"
+
+#include "codelookup.h"
+#include "platform/tremotedbdatabase.h"
+#include "tkcpopedit.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCodeLookup, "parvex.areas.lookup")
+
+bool gf_CodeLookup(QObject *database, const QString &query, TkcPopEdit *edit, QWidget *returnControl)
+{
+    Q_ASSERT(edit);
+    auto *db = qobject_cast<TRemoteDBDatabase *>(database);
+    if (!db || !edit)
+        return false;
+    const Areas::CodeLookupAnswer answer = Areas::runCodeLookup(db, Areas::codeLookupSql(query, edit->valueText()));
+    auto *ret = qobject_cast<QLineEdit *>(returnControl);
+    switch (answer.result) {
+    case Areas::CodeLookupAnswer::Found:
+        if (ret)
+            ret->setText(answer.name);
+        return true;
+    case Areas::CodeLookupAnswer::NotFound:
+        edit->clear();
+        if (ret)
+            ret->clear();
+        return false;
+    case Areas::CodeLookupAnswer::Failed:
+        qCWarning(lcCodeLookup).noquote() << "code lookup failed:" << answer.error;
+        return false;
+    }
+    return false;
+}

@@ -1,0 +1,83 @@
+#include "tkcpanel.h"
+
+#include "framework/grafxes.h"
+
+#include <QPainter>
+
+TkcPanel::TkcPanel(QWidget *parent) : QFrame(parent), Areas::DataArea(this, Areas::AreaKind::Panel)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(m_bevelWidth);
+    setAutoFillBackground(true);
+}
+
+TkcPanel::~TkcPanel() = default;
+
+void TkcPanel::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void TkcPanel::setAlignment(Qt::Alignment a)
+{
+    m_alignment = a;
+    update();
+}
+
+void TkcPanel::setBevelWidth(int w)
+{
+    m_bevelWidth = w;
+    setLineWidth(w);
+    update();
+}
+
+QColor TkcPanel::Color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TkcPanel::setColor(const QColor &c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+}
+
+void TkcPanel::SetTabFillGradient(bool v)
+{
+    if (v == FGradientFill)
+        return;
+    FGradientFill = v;
+    update();
+}
+
+void TkcPanel::SetCurGradientStyle(TGradientStyle v)
+{
+    if (v == FGradientStyle)
+        return;
+    FGradientStyle = v;
+    update();
+}
+
+void TkcPanel::SetGradientMicColor(const QColor &v)
+{
+    if (v == FColor)
+        return;
+    FColor = v;
+    update();
+}
+
+void TkcPanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    const int inset = 2 * m_bevelWidth;
+    const QRect inner = rect().adjusted(inset, inset, -inset, -inset);
+    if (FGradientFill)
+        FillGradient(p, inner, Color(), FColor, FGradientStyle);
+    if (!m_caption.isEmpty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(inner, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_caption);
+    }
+}
