@@ -5,6 +5,7 @@
 #include "framework/libmessage.h"
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
+#include "platform/kdmtransaction.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 #include "tkccaledit.h"
@@ -550,16 +551,20 @@ bool DataArea::runInTransaction(const std::function<bool()> &work)
         m_lastError = u"the area's command bar has no database"_s;
         return false;
     }
-    if ((!db->Connected() && !db->Connect()) || !db->BeginTransaction()) {
+    if (!db->Connected() && !db->Connect()) {
         m_lastError = db->lastErrorText();
-        qCWarning(lcArea).noquote() << m_self->objectName() << "cannot begin a transaction:" << m_lastError;
         return false;
     }
-    if (work() && db->Commit())
+    KdmTransaction tx(db);
+    if (!tx) {
+        m_lastError = tx.lastError();
+        return false;
+    }
+    if (!work())
+        return false; // rolled back by tx
+    if (tx.commit())
         return true;
-    const QString reason = m_lastError.isEmpty() ? db->lastErrorText() : m_lastError;
-    db->Rollback();
-    m_lastError = reason;
+    m_lastError = tx.lastError();
     return false;
 }
 
