@@ -22,8 +22,7 @@ std::optional<ValidationFailure> checkFields(const QList<AreaField> &fields, boo
     for (int i = 0; i < fields.size(); ++i) {
         const AreaField &f = fields.at(i);
         if ((f.fieldType == ftPrimaryKey || f.required) && isBlank(f))
-            return ValidationFailure{i, f.title + kRequiredText,
-                                     kRequiredCaption};
+            return ValidationFailure{i, f.title + kRequiredText, kRequiredCaption};
     }
     if (editState)
         return std::nullopt;
@@ -32,8 +31,7 @@ std::optional<ValidationFailure> checkFields(const QList<AreaField> &fields, boo
         if (f.fieldType != ftPrimaryKey || f.tag != kDuplicateCheckTag)
             continue;
         if (duplicateFound && duplicateFound())
-            return ValidationFailure{i, f.title + kDuplicateKeyText,
-                                     kDuplicateKeyCaption};
+            return ValidationFailure{i, f.title + kDuplicateKeyText, kDuplicateKeyCaption};
         break;
     }
     return std::nullopt;

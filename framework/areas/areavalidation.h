@@ -11,15 +11,15 @@
 namespace Areas {
 
 // Texts of the area's checks before a save (the field's title comes first).
-inline const QString kInvalidText= QStringLiteral(" 이(가) 유효하지 않습니다.\r재입력 하십시요");
-inline const QString kInvalidCaption= QStringLiteral("유효성에러");
-inline const QString kRequiredText= QStringLiteral(" 은(는) 필수 입력항목입니다.\r재입력 하십시요");
-inline const QString kRequiredCaption= QStringLiteral("필수입력에러");
-inline const QString kDuplicateKeyText= QStringLiteral(" 의 키가 중복되었습니다.\r재입력 하십시요");
-inline const QString kDuplicateKeyCaption= QStringLiteral("키중복에러");
+inline const QString kInvalidText = QStringLiteral(" 이(가) 유효하지 않습니다.\r재입력 하십시요");
+inline const QString kInvalidCaption = QStringLiteral("유효성에러");
+inline const QString kRequiredText = QStringLiteral(" 은(는) 필수 입력항목입니다.\r재입력 하십시요");
+inline const QString kRequiredCaption = QStringLiteral("필수입력에러");
+inline const QString kDuplicateKeyText = QStringLiteral(" 의 키가 중복되었습니다.\r재입력 하십시요");
+inline const QString kDuplicateKeyCaption = QStringLiteral("키중복에러");
 // The insert's own duplicate message.
-inline const QString kDuplicateRowText= QStringLiteral("이미 입력된 데이타가 존재합니다...");
-inline const QString kDuplicateRowCaption= QStringLiteral("중복체크");
+inline const QString kDuplicateRowText = QStringLiteral("이미 입력된 데이타가 존재합니다...");
+inline const QString kDuplicateRowCaption = QStringLiteral("중복체크");
 
 // Marks the key edit that validation checks for a duplicate before an insert.
 inline constexpr int kDuplicateCheckTag = 9999;

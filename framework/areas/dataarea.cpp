@@ -448,7 +448,8 @@ std::unique_ptr<TXDataset> DataArea::RunSelect(const QString &strSQL, TTransacti
     ds->setSQL(strSQL);
     if (!ds->Open()) {
         m_lastError = ds->lastError();
-        qCWarning(lcArea).noquote() << m_self->objectName() << "select failed:" << m_lastError << "|" << strSQL;
+        qCWarning(lcArea).noquote() << m_self->objectName() << "select failed:" << m_lastError << "|"
+                                    << strSQL;
         return nullptr;
     }
     return ds;
@@ -530,7 +531,8 @@ bool DataArea::ChkTransValidation()
         fields << e->areaField();
     const bool editState = GetCurStateMode() == smEdit;
     const auto failure = checkFields(
-        fields, editState, [&](int i) { return edits.at(i)->ChkValidation(); }, [&] { return ChkDuplication(); });
+        fields, editState, [&](int i) { return edits.at(i)->ChkValidation(); },
+        [&] { return ChkDuplication(); });
     if (!failure)
         return true;
     showWarning(failure->text, failure->caption);

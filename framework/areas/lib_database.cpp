@@ -14,7 +14,8 @@ bool gf_CodeLookup(QObject *database, const QString &query, TkcPopEdit *edit, QW
     auto *db = qobject_cast<TRemoteDBDatabase *>(database);
     if (!db || !edit)
         return false;
-    const Areas::CodeLookupAnswer answer = Areas::runCodeLookup(db, Areas::codeLookupSql(query, edit->valueText()));
+    const Areas::CodeLookupAnswer answer =
+        Areas::runCodeLookup(db, Areas::codeLookupSql(query, edit->valueText()));
     auto *ret = qobject_cast<QLineEdit *>(returnControl);
     switch (answer.result) {
     case Areas::CodeLookupAnswer::Found:

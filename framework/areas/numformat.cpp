@@ -11,7 +11,7 @@ namespace Areas {
 
 QString numPatternForStyle(int style)
 {
-    static const QStringList patterns{u"#,##0.####"_s, u"#,##0.###"_s, u"#,##0.##"_s,   u"#,##0.#"_s,
+    static const QStringList patterns{u"#,##0.####"_s, u"#,##0.###"_s,  u"#,##0.##"_s,  u"#,##0.#"_s,
                                       u"#,##0"_s,      u"#,##0.0000"_s, u"#,##0.000"_s, u"#,##0.00"_s,
                                       u"#,##0.0"_s,    u"#,###"_s};
     return style >= 0 && style < patterns.size() ? patterns.at(style) : QString();
@@ -49,7 +49,8 @@ QString formatNumber(double value, const QString &pattern, QChar decimalSeparato
         for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
             digits.insert(i, u',');
     }
-    const bool zero = std::all_of(fixed.cbegin(), fixed.cend(), [](QChar d) { return d == u'0' || d == u'.'; });
+    const bool zero =
+        std::all_of(fixed.cbegin(), fixed.cend(), [](QChar d) { return d == u'0' || d == u'.'; });
     QString out = (value < 0 && !zero) ? u"-"_s : QString();
     out += digits;
     if (!decimals.isEmpty())
@@ -100,7 +101,10 @@ NumKeyResult filterNumKey(const NumKeyInput &in)
     if (next == u"-"_s)
         return {.action = NumKeyResult::Replace, .text = u"-0"_s, .selStart = 1, .selLength = 1};
     if (next == QString(dec))
-        return {.action = NumKeyResult::Replace, .text = u'0' + QString(dec) + u'0', .selStart = 2, .selLength = 1};
+        return {.action = NumKeyResult::Replace,
+                .text = u'0' + QString(dec) + u'0',
+                .selStart = 2,
+                .selLength = 1};
 
     const double v = readNumber(next, dec);
     auto clampTo = [&](double limit) {

@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-TkcGroupBox::TkcGroupBox(QWidget *parent) : QGroupBox(parent), Areas::DataArea(this, Areas::AreaKind::GroupBox)
+TkcGroupBox::TkcGroupBox(QWidget *parent)
+    : QGroupBox(parent), Areas::DataArea(this, Areas::AreaKind::GroupBox)
 {
 }
 

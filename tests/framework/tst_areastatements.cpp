@@ -14,7 +14,8 @@ Q_DECLARE_METATYPE(QList<Areas::AreaField>)
 
 namespace {
 
-AreaField text(const QString &name, const QString &value, TFieldType ft = ftGeneral, TTransactionType tt = ttAll)
+AreaField text(const QString &name, const QString &value, TFieldType ft = ftGeneral,
+               TTransactionType tt = ttAll)
 {
     AreaField f;
     f.fieldName = name;
@@ -66,21 +67,22 @@ void tst_AreaStatements::statements_data()
                             << u"INSERT INTO I102 (DPTCDE,DPTNME,REMARK) VALUES('100','영업부','')"_s;
     QTest::newRow("update") << int(tmUpdate) << u"I102"_s << dept
                             << u"UPDATE I102 SET DPTCDE='100',DPTNME='영업부',REMARK='' WHERE DPTCDE='100'"_s;
-    QTest::newRow("delete") << int(tmDelete) << u"I102"_s << dept << u"DELETE FROM I102  WHERE DPTCDE='100'"_s;
+    QTest::newRow("delete") << int(tmDelete) << u"I102"_s << dept
+                            << u"DELETE FROM I102  WHERE DPTCDE='100'"_s;
     QTest::newRow("dupcheck") << int(tmDupCheck) << u"I102"_s << dept
                               << u"Select * From I102 Where DPTCDE ='100'"_s;
 
-    QTest::newRow("number first")
-        << int(tmInsert) << u"T"_s << QList<AreaField>{number(u"QTY"_s, 5), text(u"NME"_s, u"x"_s)}
-        << u"INSERT INTO T (QTY,NME) VALUES( 5,'x')"_s;
+    QTest::newRow("number first") << int(tmInsert) << u"T"_s
+                                  << QList<AreaField>{number(u"QTY"_s, 5), text(u"NME"_s, u"x"_s)}
+                                  << u"INSERT INTO T (QTY,NME) VALUES( 5,'x')"_s;
     QTest::newRow("number key dupcheck")
         << int(tmDupCheck) << u"I102"_s
         << QList<AreaField>{text(u"DPTCDE"_s, u" 100 "_s, ftPrimaryKey), number(u"SEQNUM"_s, 3, ftPrimaryKey)}
         << u"Select * From I102 Where DPTCDE ='100' and SEQNUM =3"_s;
-    QTest::newRow("number update")
-        << int(tmUpdate) << u"T"_s
-        << QList<AreaField>{number(u"SEQ"_s, 2, ftPrimaryKey), number(u"AMT"_s, 1234.5)}
-        << u"UPDATE T SET SEQ=2,AMT=1234.5 WHERE SEQ=2"_s;
+    QTest::newRow("number update") << int(tmUpdate) << u"T"_s
+                                   << QList<AreaField>{number(u"SEQ"_s, 2, ftPrimaryKey),
+                                                       number(u"AMT"_s, 1234.5)}
+                                   << u"UPDATE T SET SEQ=2,AMT=1234.5 WHERE SEQ=2"_s;
 
     // A typed number in a plain edit is text like any other.
     AreaField typedNumber = text(u"SEQ"_s, u"1 or 1=1"_s, ftPrimaryKey);
@@ -92,20 +94,20 @@ void tst_AreaStatements::statements_data()
     const QList<AreaField> mixed{text(u"K"_s, u"1"_s, ftPrimaryKey), text(u"V"_s, u"a"_s),
                                  text(u"SHOWN"_s, u"s"_s, ftGeneral, ttSelectOnly),
                                  text(u"AUX"_s, u"2"_s, ftPrimaryKey, ttNone)};
-    QTest::newRow("select-only not written") << int(tmInsert) << u"T"_s << mixed
-                                             << u"INSERT INTO T (K,V) VALUES('1','a')"_s;
-    QTest::newRow("select-only not updated") << int(tmUpdate) << u"T"_s << mixed
-                                             << u"UPDATE T SET K='1',V='a' WHERE K='1'"_s;
-    QTest::newRow("ttNone key in dupcheck") << int(tmDupCheck) << u"T"_s << mixed
-                                            << u"Select * From T Where K ='1' and AUX ='2'"_s;
+    QTest::newRow("select-only not written")
+        << int(tmInsert) << u"T"_s << mixed << u"INSERT INTO T (K,V) VALUES('1','a')"_s;
+    QTest::newRow("select-only not updated")
+        << int(tmUpdate) << u"T"_s << mixed << u"UPDATE T SET K='1',V='a' WHERE K='1'"_s;
+    QTest::newRow("ttNone key in dupcheck")
+        << int(tmDupCheck) << u"T"_s << mixed << u"Select * From T Where K ='1' and AUX ='2'"_s;
     QTest::newRow("select columns") << int(tmSelect) << u"T"_s << mixed
                                     << u"SELECT T.K,T.V,T.SHOWN From T WHERE T.K='1'"_s;
 
     // A changed key: the delete addresses the row by the key it was loaded with.
     auto moved = department(u"200"_s, u"영업부"_s, QString());
     moved[0].previousText = u"100"_s;
-    QTest::newRow("delete by previous key") << int(tmDelete) << u"I102"_s << moved
-                                            << u"DELETE FROM I102  WHERE DPTCDE='100'"_s;
+    QTest::newRow("delete by previous key")
+        << int(tmDelete) << u"I102"_s << moved << u"DELETE FROM I102  WHERE DPTCDE='100'"_s;
     QTest::newRow("update by current key")
         << int(tmUpdate) << u"I102"_s << moved
         << u"UPDATE I102 SET DPTCDE='200',DPTNME='영업부',REMARK='' WHERE DPTCDE='200'"_s;
@@ -155,7 +157,8 @@ void tst_AreaStatements::lookup_data()
         << u"select DPTCDE[코드], DPTNME[코드명] from I102 order by DPTCDE"_s << u"100"_s
         << u"SELECT DPTCDE/*코드*/, DPTNME/*코드명*/ FROM I102   WHERE DPTCDE ='100'"_s;
     QTest::newRow("double quotes and star")
-        << u"select CDEKEY[코드], CDENME[코드명] from J104 where JOBCDE = \"C-010\" and '*' <> ''"_s << u"a'b"_s
+        << u"select CDEKEY[코드], CDENME[코드명] from J104 where JOBCDE = \"C-010\" and '*' <> ''"_s
+        << u"a'b"_s
         << u"SELECT CDEKEY/*코드*/, CDENME/*코드명*/ FROM J104 WHERE JOBCDE = 'C-010' AND '' <> ''  AND CDEKEY ='a\\'b'"_s;
 }
 

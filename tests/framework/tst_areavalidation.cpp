@@ -53,20 +53,23 @@ void tst_AreaValidation::passes_data()
 
     QTest::newRow("all good") << QList<AreaField>{code, name, courier} << false << QList<int>{} << false << -1
                               << QString() << QString();
-    QTest::newRow("key empty") << QList<AreaField>{field(EditKind::Plain, u"부서코드"_s, u"  "_s, ftPrimaryKey), name}
-                               << false << QList<int>{} << false << 0
-                               << u"부서코드 은(는) 필수 입력항목입니다.\r재입력 하십시요"_s << u"필수입력에러"_s;
+    QTest::newRow("key empty")
+        << QList<AreaField>{field(EditKind::Plain, u"부서코드"_s, u"  "_s, ftPrimaryKey), name} << false
+        << QList<int>{} << false << 0 << u"부서코드 은(는) 필수 입력항목입니다.\r재입력 하십시요"_s
+        << u"필수입력에러"_s;
     QTest::newRow("required number 0")
-        << QList<AreaField>{code, field(EditKind::Num, u"수량"_s, u"0"_s, ftGeneral, true)} << false << QList<int>{}
-        << false << 1 << u"수량 은(는) 필수 입력항목입니다.\r재입력 하십시요"_s << u"필수입력에러"_s;
+        << QList<AreaField>{code, field(EditKind::Num, u"수량"_s, u"0"_s, ftGeneral, true)} << false
+        << QList<int>{} << false << 1 << u"수량 은(는) 필수 입력항목입니다.\r재입력 하십시요"_s
+        << u"필수입력에러"_s;
     QTest::newRow("required date empty")
-        << QList<AreaField>{code, field(EditKind::Cal, u"시작일자"_s, QString(), ftGeneral, true, true)} << false
-        << QList<int>{} << false << 1 << u"시작일자 은(는) 필수 입력항목입니다.\r재입력 하십시요"_s
+        << QList<AreaField>{code, field(EditKind::Cal, u"시작일자"_s, QString(), ftGeneral, true, true)}
+        << false << QList<int>{} << false << 1 << u"시작일자 은(는) 필수 입력항목입니다.\r재입력 하십시요"_s
         << u"필수입력에러"_s;
     // Validity is the first pass, even after an empty required field.
     QTest::newRow("unknown code first")
         << QList<AreaField>{field(EditKind::Plain, u"부서코드"_s, QString(), ftPrimaryKey), courier} << false
-        << QList<int>{1} << false << 1 << u"택배사 이(가) 유효하지 않습니다.\r재입력 하십시요"_s << u"유효성에러"_s;
+        << QList<int>{1} << false << 1 << u"택배사 이(가) 유효하지 않습니다.\r재입력 하십시요"_s
+        << u"유효성에러"_s;
     QTest::newRow("plain edits have no validity pass")
         << QList<AreaField>{field(EditKind::Plain, u"비고"_s, u"x"_s, ftGeneral, false, true)} << false
         << QList<int>{0} << false << -1 << QString() << QString();
@@ -76,10 +79,10 @@ void tst_AreaValidation::passes_data()
     QTest::newRow("duplicate key on insert")
         << QList<AreaField>{tagged, name} << false << QList<int>{} << true << 0
         << u"부서코드 의 키가 중복되었습니다.\r재입력 하십시요"_s << u"키중복에러"_s;
-    QTest::newRow("own row while editing") << QList<AreaField>{tagged, name} << true << QList<int>{} << true << -1
-                                           << QString() << QString();
-    QTest::newRow("duplicate without tag") << QList<AreaField>{code, name} << false << QList<int>{} << true << -1
-                                           << QString() << QString();
+    QTest::newRow("own row while editing")
+        << QList<AreaField>{tagged, name} << true << QList<int>{} << true << -1 << QString() << QString();
+    QTest::newRow("duplicate without tag")
+        << QList<AreaField>{code, name} << false << QList<int>{} << true << -1 << QString() << QString();
 }
 
 void tst_AreaValidation::passes()

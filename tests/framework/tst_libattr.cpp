@@ -40,7 +40,8 @@ void tst_LibAttr::popEditClearKeepsFieldAndJoin()
 
 void tst_LibAttr::clearDefaults()
 {
-    TkcCalEditAttr cal{.FieldName = u"STRDAT"_s, .DataType = dttCharacter, .Length = 4, .IsChkValidation = false};
+    TkcCalEditAttr cal{
+        .FieldName = u"STRDAT"_s, .DataType = dttCharacter, .Length = 4, .IsChkValidation = false};
     cal.Clear();
     QCOMPARE(cal.Length, 8.0);
     QCOMPARE(cal.DataType, dttDate);

@@ -98,16 +98,16 @@ void tst_NumFormat::keys_data()
                                          << int(NumKeyResult::Accept) << QString() << 0 << 0;
     QTest::newRow("third decimal") << u"1.25"_s << 4 << 0 << u"1"_s << 0.0 << big << 2
                                    << int(NumKeyResult::Discard) << QString() << 0 << 0;
-    QTest::newRow("point with no digits") << u"1"_s << 1 << 0 << u"."_s << 0.0 << big << 0
-                                          << int(NumKeyResult::Discard) << QString() << 0 << 0;
+    QTest::newRow("point with no digits")
+        << u"1"_s << 1 << 0 << u"."_s << 0.0 << big << 0 << int(NumKeyResult::Discard) << QString() << 0 << 0;
     QTest::newRow("second point") << u"1.2"_s << 3 << 0 << u"."_s << 0.0 << big << 4
                                   << int(NumKeyResult::Discard) << QString() << 0 << 0;
     QTest::newRow("point alone") << QString() << 0 << 0 << u"."_s << 0.0 << big << 4
                                  << int(NumKeyResult::Replace) << u"0.0"_s << 2 << 1;
     QTest::newRow("over max clamps") << u"3"_s << 1 << 0 << u"2"_s << 0.0 << 31.0 << 0
                                      << int(NumKeyResult::Replace) << u"31"_s << 0 << 2;
-    QTest::newRow("under min clamps") << QString() << 0 << 0 << u"0"_s << 1.0 << big << 0
-                                      << int(NumKeyResult::Replace) << u"1"_s << 0 << 1;
+    QTest::newRow("under min clamps")
+        << QString() << 0 << 0 << u"0"_s << 1.0 << big << 0 << int(NumKeyResult::Replace) << u"1"_s << 0 << 1;
     QTest::newRow("replaces selection") << u"1,234"_s << 0 << 5 << u"7"_s << 0.0 << 31.0 << 0
                                         << int(NumKeyResult::Accept) << QString() << 0 << 0;
 }
