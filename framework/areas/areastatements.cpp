@@ -105,26 +105,21 @@ QString selectSql(const QString &table, const QList<AreaField> &fields)
         if (!selects(f))
             continue;
         columns << table + u'.' + f.fieldName;
-        if (joined(f)) {
-            tables += u',' + f.joinTable;
-            // The name column, under the name of the edit that shows it.
-            const QString name = f.joinTable.compare(kJ104, Qt::CaseInsensitive) == 0
-                                     ? QString(kJ104 + u".CDENME"_s)
-                                     : QString(f.joinTable + u'.' + f.joinField);
-            columns << (f.returnFieldName.isEmpty() ? name : name + u" AS "_s + f.returnFieldName);
-        }
         if (f.isKey()) {
             const QString v = f.kind == EditKind::Num ? numberText(f.value) : f.text;
             where << table + u'.' + f.fieldName + u'=' + sqlQuote(v);
         }
-        if (joined(f)) {
-            if (f.joinTable.compare(kJ104, Qt::CaseInsensitive) == 0) {
-                where << kJ104 + u'.' + f.joinField + u'=' + sqlQuote(f.joinCriteria);
-                where << table + u'.' + f.fieldName + u'=' + kJ104 + u'.' + u"CDEKEY "_s;
-            } else {
-                where << table + u'.' + f.fieldName + u'=' + f.joinTable + u'.' + f.fieldName;
-            }
-        }
+        if (!joined(f))
+            continue;
+        // The name column under the name of the edit that shows it; an outer
+        // join, so that a row whose code is empty or unknown is still found.
+        const bool j104 = f.joinTable.compare(kJ104, Qt::CaseInsensitive) == 0;
+        const QString name = j104 ? QString(kJ104 + u".CDENME"_s) : QString(f.joinTable + u'.' + f.joinField);
+        columns << (f.returnFieldName.isEmpty() ? name : name + u" AS "_s + f.returnFieldName);
+        const QString on = j104 ? kJ104 + u'.' + f.joinField + u'=' + sqlQuote(f.joinCriteria) + u" AND "_s + table +
+                                      u'.' + f.fieldName + u'=' + kJ104 + u".CDEKEY"_s
+                                : table + u'.' + f.fieldName + u'=' + f.joinTable + u'.' + f.fieldName;
+        tables += u" LEFT OUTER JOIN "_s + f.joinTable + u" ON ("_s + on + u')';
     }
     return u"SELECT "_s + columns.join(u',') + u" From "_s + tables + u" WHERE "_s + where.join(u" and "_s);
 }

@@ -658,6 +658,20 @@ bool DataArea::UpdateRecord()
     return true;
 }
 
+DataArea::SaveResult DataArea::SaveRecord()
+{
+    const TStateMode state = GetCurStateMode();
+    if (state == smBrowse)
+        return SaveResult::NothingToSave;
+    if (!ChkTransValidation())
+        return SaveResult::Refused;
+    if (!ExecTransaction_New(state == smInsert ? tmInsert : tmUpdate))
+        return m_lastError.isEmpty() ? SaveResult::Refused : SaveResult::Failed;
+    SetCurStateMode(smBrowse);
+    ClearDirty();
+    return SaveResult::Saved;
+}
+
 bool DataArea::DeleteRecord()
 {
     DataArea *master = linkedMaster(FMasterArea);

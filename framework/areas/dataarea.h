@@ -155,7 +155,17 @@ public:
     bool ExecTransaction_New(TTransactionMode tmMode);
     bool InsertRecord();
     bool UpdateRecord();
+    // Deletes the area's row by the key it was loaded with; the last row of a
+    // detail area takes its master's row along (both or neither).
     bool DeleteRecord();
+
+    // The save command of an entry screen, as every screen gives it: nothing
+    // in browse state; else the checks (their warning shown), then the insert
+    // (insert state) or the update (edit state; a changed key moves the row).
+    // Saved: the bar is in browse state and the area clean. Failed: the
+    // statement failed (lastError(), no message shown).
+    enum class SaveResult { NothingToSave, Refused, Failed, Saved };
+    SaveResult SaveRecord();
     QString lastError() const { return m_lastError; }
 
     TRemoteDBDatabase *database() const;

@@ -131,8 +131,8 @@ void tst_AreaStatements::statements_data()
     QTest::newRow("select with J104 name")
         << int(tmSelect) << u"I102"_s
         << QList<AreaField>{text(u"DPTCDE"_s, u"100"_s, ftPrimaryKey), courier, courierName}
-        << u"SELECT I102.DPTCDE,I102.TAKCDE,J104.CDENME AS TAKNME From I102,J104 WHERE I102.DPTCDE='100' and "
-           u"J104.JOBCDE='C-025' and I102.TAKCDE=J104.CDEKEY "_s;
+        << u"SELECT I102.DPTCDE,I102.TAKCDE,J104.CDENME AS TAKNME From I102 LEFT OUTER JOIN J104 ON "
+           u"(J104.JOBCDE='C-025' AND I102.TAKCDE=J104.CDEKEY) WHERE I102.DPTCDE='100'"_s;
     QTest::newRow("mode outside") << 9 << u"T"_s << dept << QString();
 }
 
