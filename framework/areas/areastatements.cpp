@@ -116,9 +116,12 @@ QString selectSql(const QString &table, const QList<AreaField> &fields)
         const bool j104 = f.joinTable.compare(kJ104, Qt::CaseInsensitive) == 0;
         const QString name = j104 ? QString(kJ104 + u".CDENME"_s) : QString(f.joinTable + u'.' + f.joinField);
         columns << (f.returnFieldName.isEmpty() ? name : name + u" AS "_s + f.returnFieldName);
-        const QString on = j104 ? kJ104 + u'.' + f.joinField + u'=' + sqlQuote(f.joinCriteria) + u" AND "_s + table +
-                                      u'.' + f.fieldName + u'=' + kJ104 + u".CDEKEY"_s
-                                : table + u'.' + f.fieldName + u'=' + f.joinTable + u'.' + f.fieldName;
+        QString on;
+        if (j104)
+            on = kJ104 + u'.' + f.joinField + u'=' + sqlQuote(f.joinCriteria) + u" AND "_s + table + u'.' +
+                 f.fieldName + u'=' + kJ104 + u".CDEKEY"_s;
+        else
+            on = table + u'.' + f.fieldName + u'=' + f.joinTable + u'.' + f.fieldName;
         tables += u" LEFT OUTER JOIN "_s + f.joinTable + u" ON ("_s + on + u')';
     }
     return u"SELECT "_s + columns.join(u',') + u" From "_s + tables + u" WHERE "_s + where.join(u" and "_s);

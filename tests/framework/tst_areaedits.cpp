@@ -45,7 +45,8 @@ struct Screen
         MR->setObjectName(u"MR"_s);
         layout->addWidget(MR);
         MR->init({.AreaMode = mode, .AreaType = type, .Navigator = CA, .TableName = u"I102"_s});
-        code = MR->addEdit({.FieldName = u"DPTCDE"_s, .Title = u"부서코드"_s, .FieldType = ftPrimaryKey, .Length = 10});
+        code = MR->addEdit(
+            {.FieldName = u"DPTCDE"_s, .Title = u"부서코드"_s, .FieldType = ftPrimaryKey, .Length = 10});
         name = MR->addEdit({.FieldName = u"DPTNME"_s, .Title = u"부서명"_s, .Length = 25});
         courier = MR->addCodeEdit({.FieldName = u"TAKCDE"_s,
                                    .Title = u"택배사"_s,
@@ -183,7 +184,8 @@ void tst_AreaEdits::keyChangeMovesBrowseToEdit()
     QVERIFY(s.activate());
     TkcCustomEdit *key = s.code;
     if (codeEdit) {
-        key = s.MR->addPopEdit({.FieldName = u"SUBCDE"_s, .FieldType = ftPrimaryKey, .Length = 2, .PopupType = ptNone});
+        key = s.MR->addPopEdit(
+            {.FieldName = u"SUBCDE"_s, .FieldType = ftPrimaryKey, .Length = 2, .PopupType = ptNone});
     }
     QSignalSpy changed(key, &TkcCustomEdit::OnChange);
     focus(key);
@@ -346,8 +348,10 @@ void tst_AreaEdits::popEditDeclarationErrors_data()
                           << u"데이터 타입에러-TkcPopEdit에서는 dttDate는 유효하지 않음"_s;
     QTest::newRow("no length") << int(dttCharacter) << 0.0 << int(ptDefault) << kCourierQuery
                                << u"Length는 최소 0보다 커야합니다."_s;
-    QTest::newRow("calendar") << int(dttCharacter) << 2.0 << int(ptCalendar) << kCourierQuery << u"PopupType에러"_s;
-    QTest::newRow("no query") << int(dttCharacter) << 2.0 << int(ptDefault) << QString() << u"Query문장 에러"_s;
+    QTest::newRow("calendar") << int(dttCharacter) << 2.0 << int(ptCalendar) << kCourierQuery
+                              << u"PopupType에러"_s;
+    QTest::newRow("no query") << int(dttCharacter) << 2.0 << int(ptDefault) << QString()
+                              << u"Query문장 에러"_s;
     QTest::newRow("no popup, no query") << int(dttCharacter) << 2.0 << int(ptNone) << QString() << QString();
 }
 
@@ -361,8 +365,10 @@ void tst_AreaEdits::popEditDeclarationErrors()
     MessageDlgSpy spy;
     QWidget form;
     TkcPopEdit edit(&form);
-    const bool ok = edit.Init(
-        {.DataType = TDataType(dataType), .Length = length, .PopupType = TPopupType(popupType), .Query = query});
+    const bool ok = edit.Init({.DataType = TDataType(dataType),
+                               .Length = length,
+                               .PopupType = TPopupType(popupType),
+                               .Query = query});
     QCOMPARE(ok, message.isEmpty());
     QCOMPARE(spy.count(), message.isEmpty() ? 0 : 1);
     if (message.isEmpty())
