@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace Areas {
+namespace framework::areas {
 
 // Which of the four area edits a field is; statements and checks differ by it.
 enum class EditKind : quint8 { Plain, Pop, Cal, Num };
@@ -34,4 +34,4 @@ struct AreaField
     bool isKey() const { return isKeyField(fieldType); }
 };
 
-} // namespace Areas
+} // namespace framework::areas

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Areas {
+namespace framework::areas {
 
 namespace {
 
@@ -151,4 +151,4 @@ QString makeTransSql(TTransactionMode mode, const QString &table, const QList<Ar
     return QString();
 }
 
-} // namespace Areas
+} // namespace framework::areas

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-namespace Areas {
+namespace framework::areas {
 
 // The statement of one area for a transaction mode, built from the table name
 // and the area's fields in child order:
@@ -21,4 +21,4 @@ QString makeTransSql(TTransactionMode mode, const QString &table, const QList<Ar
 // A number as statements write it: shortest general text, up to 15 significant digits.
 QString numberText(double value);
 
-} // namespace Areas
+} // namespace framework::areas

@@ -1,6 +1,6 @@
 #include "areavalidation.h"
 
-namespace Areas {
+namespace framework::areas {
 
 bool isBlank(const AreaField &field)
 {
@@ -37,4 +37,4 @@ std::optional<ValidationFailure> checkFields(const QList<AreaField> &fields, boo
     return std::nullopt;
 }
 
-} // namespace Areas
+} // namespace framework::areas

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace Areas {
+namespace framework::areas {
 
 // Texts of the area's checks before a save (the field's title comes first).
 inline const QString kInvalidText = QStringLiteral(" 이(가) 유효하지 않습니다.\r재입력 하십시요");
@@ -44,4 +44,4 @@ std::optional<ValidationFailure> checkFields(const QList<AreaField> &fields, boo
 // Empty in the sense of the required check.
 bool isBlank(const AreaField &field);
 
-} // namespace Areas
+} // namespace framework::areas

@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Areas {
+namespace framework::areas {
 
 QString codeLookupSql(const QString &query, const QString &code)
 {
@@ -50,4 +50,4 @@ CodeLookupAnswer runCodeLookup(TRemoteDBDatabase *database, const QString &sql)
     return answer;
 }
 
-} // namespace Areas
+} // namespace framework::areas

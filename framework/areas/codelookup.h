@@ -4,7 +4,7 @@
 
 class TRemoteDBDatabase;
 
-namespace Areas {
+namespace framework::areas {
 
 // The statement that looks a typed code up with a popup query: the query in
 // upper case without "*" and without its ORDER BY, double quotes made single,
@@ -25,4 +25,4 @@ struct CodeLookupAnswer
 // Runs the lookup statement, connecting the database first when needed.
 CodeLookupAnswer runCodeLookup(TRemoteDBDatabase *database, const QString &sql);
 
-} // namespace Areas
+} // namespace framework::areas

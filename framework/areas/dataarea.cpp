@@ -24,7 +24,7 @@ Q_LOGGING_CATEGORY(lcArea, "parvex.areas")
 
 using namespace Qt::StringLiterals;
 
-namespace Areas {
+namespace framework::areas {
 
 namespace {
 
@@ -918,4 +918,4 @@ void DataArea::addWidget(QWidget *widget, const QString &caption, int span)
         label->setText(caption);
 }
 
-} // namespace Areas
+} // namespace framework::areas

@@ -31,7 +31,7 @@ class TXDataset;
 // The area's key edits in child order.
 using TkcObjectList = QList<TkcCustomEdit *>;
 
-namespace Areas {
+namespace framework::areas {
 
 enum class AreaKind : quint8 { Panel, ScrollBox, GroupBox };
 
@@ -237,4 +237,4 @@ private:
     int m_cell = 0;
 };
 
-} // namespace Areas
+} // namespace framework::areas

@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Areas {
+namespace framework::areas {
 
 namespace {
 
@@ -142,4 +142,4 @@ bool EditMask::isComplete(const QString &displayText) const
     return true;
 }
 
-} // namespace Areas
+} // namespace framework::areas

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-namespace Areas {
+namespace framework::areas {
 
 // An edit mask as the screens write it: "####-##-##;0;_" is the picture, then
 // whether literals stay in the value (0: no), then the character shown for an
@@ -44,4 +44,4 @@ private:
     bool m_saveLiterals = true;
 };
 
-} // namespace Areas
+} // namespace framework::areas

@@ -14,20 +14,20 @@ bool gf_CodeLookup(QObject *database, const QString &query, TkcPopEdit *edit, QW
     auto *db = qobject_cast<TRemoteDBDatabase *>(database);
     if (!db || !edit)
         return false;
-    const Areas::CodeLookupAnswer answer =
-        Areas::runCodeLookup(db, Areas::codeLookupSql(query, edit->valueText()));
+    const framework::areas::CodeLookupAnswer answer =
+        framework::areas::runCodeLookup(db, framework::areas::codeLookupSql(query, edit->valueText()));
     auto *ret = qobject_cast<QLineEdit *>(returnControl);
     switch (answer.result) {
-    case Areas::CodeLookupAnswer::Found:
+    case framework::areas::CodeLookupAnswer::Found:
         if (ret)
             ret->setText(answer.name);
         return true;
-    case Areas::CodeLookupAnswer::NotFound:
+    case framework::areas::CodeLookupAnswer::NotFound:
         edit->clear();
         if (ret)
             ret->clear();
         return false;
-    case Areas::CodeLookupAnswer::Failed:
+    case framework::areas::CodeLookupAnswer::Failed:
         qCWarning(lcCodeLookup).noquote() << "code lookup failed:" << answer.error;
         return false;
     }

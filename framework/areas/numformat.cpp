@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Areas {
+namespace framework::areas {
 
 QString numPatternForStyle(int style)
 {
@@ -122,4 +122,4 @@ NumKeyResult filterNumKey(const NumKeyInput &in)
     return r;
 }
 
-} // namespace Areas
+} // namespace framework::areas

@@ -3,7 +3,7 @@
 #include <QChar>
 #include <QString>
 
-namespace Areas {
+namespace framework::areas {
 
 // Display patterns of the numeric edit: "#" an optional digit, "0" a required
 // one, "," thousands separators, "." the decimal point. A value with more
@@ -45,4 +45,4 @@ struct NumKeyInput
 
 NumKeyResult filterNumKey(const NumKeyInput &in);
 
-} // namespace Areas
+} // namespace framework::areas

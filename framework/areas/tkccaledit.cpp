@@ -22,10 +22,10 @@ bool TkcCalEdit::Init(const TkcCalEditAttr &Attr)
     return true;
 }
 
-Areas::AreaField TkcCalEdit::areaField() const
+framework::areas::AreaField TkcCalEdit::areaField() const
 {
-    Areas::AreaField f;
-    f.kind = Areas::EditKind::Cal;
+    framework::areas::AreaField f;
+    f.kind = framework::areas::EditKind::Cal;
     if (const TkcCalEditAttr *a = FkcCalEditAttr) {
         f.fieldName = a->FieldName;
         f.title = a->Title;
@@ -51,7 +51,7 @@ void TkcCalEdit::DoPopBtnClick(QObject *)
     EditPopupRequest request;
     request.kind = ptCalendar;
     request.edit = this;
-    if (Areas::DataArea *area = dataArea())
+    if (framework::areas::DataArea *area = dataArea())
         request.database = area->databaseObject();
     openEditPopup(request);
 }

@@ -19,7 +19,7 @@ public:
     void SetAttribute(TkcCalEditAttr *Attr) { FkcCalEditAttr = Attr; }
 
     bool hasAttribute() const override { return FkcCalEditAttr; }
-    Areas::AreaField areaField() const override;
+    framework::areas::AreaField areaField() const override;
     // Any digits the mask allows pass; the date is not tested.
     bool ChkValidation() override { return true; }
 

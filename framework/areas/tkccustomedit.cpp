@@ -82,9 +82,9 @@ QSize TkcCustomEdit::sizeHint() const
     return hint;
 }
 
-Areas::DataArea *TkcCustomEdit::dataArea() const
+framework::areas::DataArea *TkcCustomEdit::dataArea() const
 {
-    return Areas::DataArea::of(fParentArea);
+    return framework::areas::DataArea::of(fParentArea);
 }
 
 void TkcCustomEdit::loadValue(const QString &value, bool asPrevious)
@@ -115,7 +115,7 @@ bool TkcCustomEdit::valueDiffersFromPrevious() const
     return valueText() != FPriviousValue;
 }
 
-void TkcCustomEdit::fillCommon(Areas::AreaField &f) const
+void TkcCustomEdit::fillCommon(framework::areas::AreaField &f) const
 {
     f.text = valueText();
     f.previousText = FPriviousValue;
@@ -152,7 +152,7 @@ void TkcCustomEdit::handleTextChanged()
         emit OnChange(this);
         return;
     }
-    Areas::DataArea *area = dataArea();
+    framework::areas::DataArea *area = dataArea();
     if (area && area->FDeleBool) {
         emit OnChange(this);
         return;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace Areas {
+namespace framework::areas {
 class DataArea;
 }
 class TkcLabel;
@@ -53,7 +53,7 @@ public:
     // ---- What the data area uses ----
     virtual bool hasAttribute() const = 0;
     // The attribute's declaration and the current and previous values.
-    virtual Areas::AreaField areaField() const = 0;
+    virtual framework::areas::AreaField areaField() const = 0;
     // The value the statements use: the text, without mask characters.
     virtual QString valueText() const { return text(); }
     // Sets the value as loaded: previous value first, so nothing counts as typed.
@@ -68,7 +68,7 @@ public:
     QString GetPriviousValue() const { return FPriviousValue; }
     void SetPriviousValue(const QString &value) { FPriviousValue = value; }
 
-    Areas::DataArea *dataArea() const;
+    framework::areas::DataArea *dataArea() const;
 
     // The size hint fits this many digits (0: the edit's own hint).
     void setWidthInChars(int chars);
@@ -107,7 +107,7 @@ protected:
     // as parent area, the label's caption and place, visibility.
     void initCommon(TTransactionType transactionType, QWidget *&attrParentArea, TkcLabel *label,
                     const QString &title, bool visible);
-    void fillCommon(Areas::AreaField &f) const;
+    void fillCommon(framework::areas::AreaField &f) const;
     // Room the edit needs beside its text (a popup button).
     virtual int extraWidth() const { return 0; }
 

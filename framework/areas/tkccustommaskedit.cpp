@@ -25,7 +25,7 @@ TkcCustomMaskEdit::TkcCustomMaskEdit(QWidget *parent) : TkcCustomEdit(parent)
 void TkcCustomMaskEdit::setEditMask(const QString &mask)
 {
     m_maskText = mask;
-    m_mask = Areas::EditMask::parse(mask);
+    m_mask = framework::areas::EditMask::parse(mask);
     setInputMask(m_mask.isEmpty() ? QString() : m_mask.inputMask());
 }
 

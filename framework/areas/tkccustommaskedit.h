@@ -18,7 +18,7 @@ public:
     // A mask as the screens write it ("####-##-##;0;_"); empty for none.
     QString EditMask() const { return m_maskText; }
     void setEditMask(const QString &mask);
-    const Areas::EditMask &mask() const { return m_mask; }
+    const framework::areas::EditMask &mask() const { return m_mask; }
 
     QString valueText() const override;
 
@@ -50,7 +50,7 @@ private:
     void placeButton();
 
     QString m_maskText;
-    Areas::EditMask m_mask;
+    framework::areas::EditMask m_mask;
     QWidget *FBtnControl = nullptr;
     TkcPopButton *FPopButton = nullptr;
     QKeySequence FPopKey{Qt::Key_F1};

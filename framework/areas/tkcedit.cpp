@@ -17,10 +17,10 @@ bool TkcEdit::Init(const TkcEditAttr &Attr)
     return true;
 }
 
-Areas::AreaField TkcEdit::areaField() const
+framework::areas::AreaField TkcEdit::areaField() const
 {
-    Areas::AreaField f;
-    f.kind = Areas::EditKind::Plain;
+    framework::areas::AreaField f;
+    f.kind = framework::areas::EditKind::Plain;
     if (const TkcEditAttr *a = fkcEditAttr) {
         f.fieldName = a->FieldName;
         f.title = a->Title;

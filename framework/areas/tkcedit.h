@@ -20,7 +20,7 @@ public:
     void SetAttribute(TkcEditAttr *Attr) { fkcEditAttr = Attr; }
 
     bool hasAttribute() const override { return fkcEditAttr; }
-    Areas::AreaField areaField() const override;
+    framework::areas::AreaField areaField() const override;
 
 protected:
     bool raisesOnKeyChange() const override { return true; }

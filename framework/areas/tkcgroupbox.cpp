@@ -5,7 +5,7 @@
 #include <QPainter>
 
 TkcGroupBox::TkcGroupBox(QWidget *parent)
-    : QGroupBox(parent), Areas::DataArea(this, Areas::AreaKind::GroupBox)
+    : QGroupBox(parent), framework::areas::DataArea(this, framework::areas::AreaKind::GroupBox)
 {
 }
 

@@ -7,7 +7,7 @@
 
 // A data area drawn as a group box with its title. See DataArea; as a master
 // it links its details, as a detail it takes no master keys.
-class TkcGroupBox : public QGroupBox, public Areas::DataArea
+class TkcGroupBox : public QGroupBox, public framework::areas::DataArea
 {
     Q_OBJECT
 public:

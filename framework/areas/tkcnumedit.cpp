@@ -35,12 +35,12 @@ bool TkcNumEdit::Init(const TkcNumEditAttr &Attr)
 
 QString TkcNumEdit::formatted(double v) const
 {
-    return Areas::formatNumber(v, FformatValue, fdec);
+    return framework::areas::formatNumber(v, FformatValue, fdec);
 }
 
 double TkcNumEdit::Value() const
 {
-    return qBound(FMin, Areas::readNumber(text(), fdec), FMax);
+    return qBound(FMin, framework::areas::readNumber(text(), fdec), FMax);
 }
 
 void TkcNumEdit::showLimitMessage() const
@@ -81,9 +81,9 @@ void TkcNumEdit::setDigFormatStyle(int style)
         return;
     FDigFormatStyle = style;
     const double v = Value();
-    FformatValue = Areas::numPatternForStyle(style);
+    FformatValue = framework::areas::numPatternForStyle(style);
     setText(formatted(v));
-    setDigits(Areas::numDigitsForStyle(style));
+    setDigits(framework::areas::numDigitsForStyle(style));
 }
 
 void TkcNumEdit::setMin(double v)
@@ -110,10 +110,10 @@ void TkcNumEdit::setMax(double v)
     setValue(Value());
 }
 
-Areas::AreaField TkcNumEdit::areaField() const
+framework::areas::AreaField TkcNumEdit::areaField() const
 {
-    Areas::AreaField f;
-    f.kind = Areas::EditKind::Num;
+    framework::areas::AreaField f;
+    f.kind = framework::areas::EditKind::Num;
     if (const TkcNumEditAttr *a = fkcNumEditAttr) {
         f.fieldName = a->FieldName;
         f.title = a->Title;
@@ -126,18 +126,18 @@ Areas::AreaField TkcNumEdit::areaField() const
     fillCommon(f);
     f.value = Value();
     f.previousValue = FPriviousValue;
-    f.previousText = Areas::numberText(FPriviousValue);
+    f.previousText = framework::areas::numberText(FPriviousValue);
     return f;
 }
 
 QString TkcNumEdit::valueText() const
 {
-    return Areas::numberText(Value());
+    return framework::areas::numberText(Value());
 }
 
 void TkcNumEdit::loadValue(const QString &value, bool asPrevious)
 {
-    const double v = Areas::readNumber(value, u'.');
+    const double v = framework::areas::readNumber(value, u'.');
     if (asPrevious)
         FPriviousValue = v;
     setValue(v);
@@ -208,7 +208,7 @@ void TkcNumEdit::keyPressEvent(QKeyEvent *event)
         if (key.isNull())
             return;
     }
-    Areas::NumKeyInput in;
+    framework::areas::NumKeyInput in;
     in.text = text();
     in.selStart = hasSelectedText() ? selectionStart() : cursorPosition();
     in.selLength = hasSelectedText() ? int(selectedText().size()) : 0;
@@ -218,14 +218,14 @@ void TkcNumEdit::keyPressEvent(QKeyEvent *event)
     in.digits = FDigits;
     in.pattern = FformatValue;
     in.decimalSeparator = fdec;
-    const Areas::NumKeyResult r = Areas::filterNumKey(in);
+    const framework::areas::NumKeyResult r = framework::areas::filterNumKey(in);
     switch (r.action) {
-    case Areas::NumKeyResult::Accept:
+    case framework::areas::NumKeyResult::Accept:
         insert(QString(key));
         break;
-    case Areas::NumKeyResult::Discard:
+    case framework::areas::NumKeyResult::Discard:
         break;
-    case Areas::NumKeyResult::Replace:
+    case framework::areas::NumKeyResult::Replace:
         if (r.showError)
             showLimitMessage();
         setText(r.text);

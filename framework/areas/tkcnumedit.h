@@ -45,7 +45,7 @@ public:
     std::function<void(QObject *Sender, QChar &Key)> OnKeyPress;
 
     bool hasAttribute() const override { return fkcNumEditAttr; }
-    Areas::AreaField areaField() const override;
+    framework::areas::AreaField areaField() const override;
     QString valueText() const override;
     void loadValue(const QString &value, bool asPrevious) override;
     void clearValue() override;

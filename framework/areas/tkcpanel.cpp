@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-TkcPanel::TkcPanel(QWidget *parent) : QFrame(parent), Areas::DataArea(this, Areas::AreaKind::Panel)
+TkcPanel::TkcPanel(QWidget *parent)
+    : QFrame(parent), framework::areas::DataArea(this, framework::areas::AreaKind::Panel)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(m_bevelWidth);

@@ -7,7 +7,7 @@
 
 // The data area of the entry screens: a panel holding the edits of one part
 // of a screen (its search area, a master or a detail record). See DataArea.
-class TkcPanel : public QFrame, public Areas::DataArea
+class TkcPanel : public QFrame, public framework::areas::DataArea
 {
     Q_OBJECT
 public:

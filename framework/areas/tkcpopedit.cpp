@@ -52,10 +52,10 @@ bool TkcPopEdit::Init(const TkcPopEditAttr &Attr)
     return problem.isEmpty();
 }
 
-Areas::AreaField TkcPopEdit::areaField() const
+framework::areas::AreaField TkcPopEdit::areaField() const
 {
-    Areas::AreaField f;
-    f.kind = Areas::EditKind::Pop;
+    framework::areas::AreaField f;
+    f.kind = framework::areas::EditKind::Pop;
     if (const TkcPopEditAttr *a = FkcPopEditAttr) {
         f.fieldName = a->FieldName;
         f.title = a->Title;
@@ -91,7 +91,7 @@ bool TkcPopEdit::ChkValidation()
     const TkcPopEditAttr *a = FkcPopEditAttr;
     if (!a || !a->IsChkValidation || valueText().isEmpty())
         return true;
-    Areas::DataArea *area = dataArea();
+    framework::areas::DataArea *area = dataArea();
     QObject *database = area ? area->databaseObject() : nullptr;
     if (!gf_CodeLookup(database, a->Query, this, a->ChkReturnControl)) {
         setFocus(Qt::OtherFocusReason);
@@ -121,7 +121,7 @@ void TkcPopEdit::DoPopBtnClick(QObject *Sender)
         request.title = popupTitle();
         request.edit = this;
         request.returnControl = a->ChkReturnControl;
-        if (Areas::DataArea *area = dataArea())
+        if (framework::areas::DataArea *area = dataArea())
             request.database = area->databaseObject();
         const bool defaultPopup = a->PopupType == ptDefault && !a->Query.isEmpty() && a->ChkReturnControl &&
                                   qstrcmp(a->ChkReturnControl->metaObject()->className(), "TkcEdit") == 0;

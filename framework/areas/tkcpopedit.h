@@ -27,7 +27,7 @@ public:
     void setUseDefaultPopup(bool v) { fUseDefaultPopup = v; }
 
     bool hasAttribute() const override { return FkcPopEditAttr; }
-    Areas::AreaField areaField() const override;
+    framework::areas::AreaField areaField() const override;
     // Looks the typed code up (true without a query, validation or code).
     bool ChkValidation() override;
 

@@ -7,7 +7,8 @@ const char *const kContentsName = "TkcScrollBoxContents";
 }
 
 TkcScrollBox::TkcScrollBox(QWidget *parent)
-    : QScrollArea(parent), Areas::DataArea(this, Areas::AreaKind::ScrollBox), m_contents(new QWidget)
+    : QScrollArea(parent), framework::areas::DataArea(this, framework::areas::AreaKind::ScrollBox),
+      m_contents(new QWidget)
 {
     m_contents->setObjectName(QLatin1StringView(kContentsName));
     setWidget(m_contents);

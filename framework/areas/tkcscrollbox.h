@@ -6,7 +6,7 @@
 
 // A data area that scrolls: its edits sit on the scroll box's contents
 // widget. See DataArea; no gradient.
-class TkcScrollBox : public QScrollArea, public Areas::DataArea
+class TkcScrollBox : public QScrollArea, public framework::areas::DataArea
 {
     Q_OBJECT
 public:

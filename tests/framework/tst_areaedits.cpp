@@ -69,7 +69,7 @@ struct Screen
     TkcPanel *MR = nullptr;
     TkcEdit *code = nullptr;
     TkcEdit *name = nullptr;
-    Areas::CodeField courier;
+    framework::areas::CodeField courier;
     TkcNumEdit *amount = nullptr;
 };
 

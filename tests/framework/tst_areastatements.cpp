@@ -7,10 +7,10 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using Areas::AreaField;
-using Areas::EditKind;
+using framework::areas::AreaField;
+using framework::areas::EditKind;
 
-Q_DECLARE_METATYPE(QList<Areas::AreaField>)
+Q_DECLARE_METATYPE(QList<framework::areas::AreaField>)
 
 namespace {
 
@@ -142,7 +142,7 @@ void tst_AreaStatements::statements()
     QFETCH(QString, table);
     QFETCH(QList<AreaField>, fields);
     QFETCH(QString, sql);
-    QCOMPARE(Areas::makeTransSql(TTransactionMode(mode), table, fields), sql);
+    QCOMPARE(framework::areas::makeTransSql(TTransactionMode(mode), table, fields), sql);
 }
 
 void tst_AreaStatements::lookup_data()
@@ -167,7 +167,7 @@ void tst_AreaStatements::lookup()
     QFETCH(QString, query);
     QFETCH(QString, code);
     QFETCH(QString, sql);
-    QCOMPARE(Areas::codeLookupSql(query, code), sql);
+    QCOMPARE(framework::areas::codeLookupSql(query, code), sql);
 }
 
 QTEST_APPLESS_MAIN(tst_AreaStatements)

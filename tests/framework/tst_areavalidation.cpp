@@ -5,10 +5,10 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using Areas::AreaField;
-using Areas::EditKind;
+using framework::areas::AreaField;
+using framework::areas::EditKind;
 
-Q_DECLARE_METATYPE(QList<Areas::AreaField>)
+Q_DECLARE_METATYPE(QList<framework::areas::AreaField>)
 
 namespace {
 
@@ -75,7 +75,7 @@ void tst_AreaValidation::passes_data()
         << QList<int>{0} << false << -1 << QString() << QString();
 
     AreaField tagged = code;
-    tagged.tag = Areas::kDuplicateCheckTag;
+    tagged.tag = framework::areas::kDuplicateCheckTag;
     QTest::newRow("duplicate key on insert")
         << QList<AreaField>{tagged, name} << false << QList<int>{} << true << 0
         << u"부서코드 의 키가 중복되었습니다.\r재입력 하십시요"_s << u"키중복에러"_s;
@@ -95,7 +95,7 @@ void tst_AreaValidation::passes()
     QFETCH(QString, text);
     QFETCH(QString, caption);
 
-    const auto failure = Areas::checkFields(
+    const auto failure = framework::areas::checkFields(
         fields, editState, [&](int i) { return !invalid.contains(i); }, [&] { return duplicate; });
     QCOMPARE(failure.has_value(), failing >= 0);
     if (!failure)
@@ -113,10 +113,10 @@ void tst_AreaValidation::duplicateAskedOnlyForTheTaggedKey()
         ++asked;
         return false;
     };
-    QVERIFY(!Areas::checkFields({key}, false, {}, dup));
+    QVERIFY(!framework::areas::checkFields({key}, false, {}, dup));
     QCOMPARE(asked, 0);
-    key.tag = Areas::kDuplicateCheckTag;
-    QVERIFY(!Areas::checkFields({key, key}, false, {}, dup));
+    key.tag = framework::areas::kDuplicateCheckTag;
+    QVERIFY(!framework::areas::checkFields({key, key}, false, {}, dup));
     QCOMPARE(asked, 1);
 }
 

@@ -42,7 +42,7 @@ void tst_EditMask::masks()
     QFETCH(QString, shown);
     QFETCH(QString, value);
     QFETCH(bool, complete);
-    const Areas::EditMask m = Areas::EditMask::parse(mask);
+    const framework::areas::EditMask m = framework::areas::EditMask::parse(mask);
     QCOMPARE(m.inputMask(), inputMask);
     QCOMPARE(m.value(shown), value);
     QCOMPARE(m.isComplete(shown), complete);

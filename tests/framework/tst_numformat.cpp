@@ -6,7 +6,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using Areas::NumKeyResult;
+using framework::areas::NumKeyResult;
 
 class tst_NumFormat : public QObject
 {
@@ -44,7 +44,7 @@ void tst_NumFormat::formats()
     QFETCH(double, value);
     QFETCH(int, style);
     QFETCH(QString, text);
-    QCOMPARE(Areas::formatNumber(value, Areas::numPatternForStyle(style)), text);
+    QCOMPARE(framework::areas::formatNumber(value, framework::areas::numPatternForStyle(style)), text);
 }
 
 void tst_NumFormat::reads_data()
@@ -66,7 +66,7 @@ void tst_NumFormat::reads()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(Areas::readNumber(text), value);
+    QCOMPARE(framework::areas::readNumber(text), value);
 }
 
 void tst_NumFormat::keys_data()
@@ -123,7 +123,7 @@ void tst_NumFormat::keys()
     QFETCH(int, digits);
     QFETCH(int, action);
 
-    Areas::NumKeyInput in;
+    framework::areas::NumKeyInput in;
     in.text = text;
     in.selStart = selStart;
     in.selLength = selLength;
@@ -131,8 +131,8 @@ void tst_NumFormat::keys()
     in.min = min;
     in.max = max;
     in.digits = digits;
-    in.pattern = Areas::numPatternForStyle(digits == 0 ? 4 : 0);
-    const NumKeyResult r = Areas::filterNumKey(in);
+    in.pattern = framework::areas::numPatternForStyle(digits == 0 ? 4 : 0);
+    const NumKeyResult r = framework::areas::filterNumKey(in);
     QCOMPARE(int(r.action), action);
     if (r.action != NumKeyResult::Replace)
         return;
