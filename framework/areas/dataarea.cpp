@@ -194,30 +194,33 @@ void DataArea::ConstructPrimaryFieldList()
         FPrimaryFieldList << e->areaField().fieldName;
 }
 
-void DataArea::ConstructFirstPrimaryObject()
+namespace {
+
+// The key edit with the lowest (or highest) tab order; on a tie the later one.
+TkcCustomEdit *byTabOrder(const TkcObjectList &keys, bool highest)
 {
-    FFirstPrimaryObject = nullptr;
+    TkcCustomEdit *found = nullptr;
     int best = 0;
-    for (TkcCustomEdit *e : std::as_const(FPrimaryObjectList)) {
+    for (TkcCustomEdit *e : keys) {
         const int order = focusChainIndex(e);
-        if (!FFirstPrimaryObject || order <= best) {
-            FFirstPrimaryObject = e;
+        if (!found || (highest ? order >= best : order <= best)) {
+            found = e;
             best = order;
         }
     }
+    return found;
+}
+
+} // namespace
+
+void DataArea::ConstructFirstPrimaryObject()
+{
+    FFirstPrimaryObject = byTabOrder(FPrimaryObjectList, false);
 }
 
 void DataArea::ConstructLastPrimaryObject()
 {
-    FLastPrimaryObject = nullptr;
-    int best = 0;
-    for (TkcCustomEdit *e : std::as_const(FPrimaryObjectList)) {
-        const int order = focusChainIndex(e);
-        if (!FLastPrimaryObject || order >= best) {
-            FLastPrimaryObject = e;
-            best = order;
-        }
-    }
+    FLastPrimaryObject = byTabOrder(FPrimaryObjectList, true);
 }
 
 // Edits may be added after init, so the key list is built anew on every use.
