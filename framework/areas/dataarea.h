@@ -203,6 +203,7 @@ protected:
     void DoExit();
 
 private:
+    TRemoteDBDatabase *connectedDatabase();
     bool runStatement(const QString &sql, TTransactionMode mode);
     bool runInTransaction(const std::function<bool()> &work);
     void showWarning(const QString &text, const QString &caption) const;

@@ -2,6 +2,7 @@
 // the departments screen (code, name, courier code on J104, remark) and a
 // master/detail pair.
 
+#include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcnumedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/session.h"
@@ -11,9 +12,12 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
+#include "framework/tcappenv.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -308,7 +312,7 @@ void tst_AreaScreen::storesValuesAsTyped_data()
     QTest::newRow("backslashes") << u"Q2\\"_s << u"C:\\temp\\ \\' \\\\"_s << true;
     QTest::newRow("statement in a value") << u"Q3"_s << u"'); DELETE FROM I102; --"_s << true;
     QTest::newRow("double quote in the key") << u"Q4\""_s << u"x"_s << true;
-    QTest::newRow("line break") << u"Q5"_s << u"첫 줄\r\n둘째 줄\n\"셋째\""_s << false;
+    QTest::newRow("line break") << u"Q5"_s << u"첫 줄\r\n둘째 줄\n'셋째' \\"_s << false;
 }
 
 void tst_AreaScreen::storesValuesAsTyped()
@@ -406,6 +410,22 @@ void tst_AreaScreen::screenshot()
     const QString path = f.screenshot(u"areascreen"_s);
     QVERIFY(!path.isEmpty());
     qInfo().noquote() << "screenshot:" << path;
+
+    // At a large font every caption still fits its label.
+    QFont big = s->font();
+    big.setPointSize(16);
+    s->setFont(big);
+    QApplication::processEvents();
+    s->parentWidget()->resize(s->parentWidget()->sizeHint().expandedTo(QSize(760, 300)));
+    QApplication::processEvents();
+    const QList<TkcLabel *> labels = s->findChildren<TkcLabel *>();
+    QVERIFY(labels.size() >= 5);
+    for (const TkcLabel *label : labels) {
+        const QFontMetrics fm(label->font());
+        QVERIFY2(label->width() >= fm.horizontalAdvance(label->text()) + 6, qPrintable(label->text()));
+        QVERIFY2(label->height() >= fm.height(), qPrintable(label->text()));
+    }
+    qInfo().noquote() << "screenshot:" << f.screenshot(u"areascreen_large"_s);
     s->wf_Cancel_CA();
 }
 
