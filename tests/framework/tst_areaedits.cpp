@@ -12,6 +12,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopbutton.h"
 #include "framework/areas/tkcpopedit.h"
+#include "framework/areas/tkcscrollbox.h"
 #include "framework/tcappenv.h"
 #include "framework/tceditenv.h"
 #include "framework/tkcnavigator.h"
@@ -125,6 +126,8 @@ private slots:
     void numericEdit();
     void numericTyping();
     void labelsFitTheirCaptions();
+    void dateEdit();
+    void sisterAreas();
 };
 
 void tst_AreaEdits::typingMarksAreaAndBar()
@@ -534,6 +537,83 @@ void tst_AreaEdits::labelsFitTheirCaptions()
     edit->Init({.Title = u"  비고 "_s, .LabelControl = free});
     QCOMPARE(free->text(), u"비고"_s);
     QCOMPARE(free->geometry(), QRect(30, 44, 60, 24));
+}
+
+void tst_AreaEdits::dateEdit()
+{
+    Screen s;
+    TkcCalEdit *date = s.MR->addCalEdit({.FieldName = u"STRDAT"_s, .Title = u"시작일자"_s});
+    QVERIFY(s.activate());
+    date->loadValue(u"20240131"_s, true);
+    QCOMPARE(date->displayText(), u"2024-01-31"_s);
+    QCOMPARE(date->valueText(), u"20240131"_s);
+    QVERIFY(s.MR->MakeTransSQL(tmInsert).contains(u"'20240131'"_s));
+    QVERIFY(date->ChkValidation());
+
+    focus(date);
+    date->setCursorPosition(0);
+    type(date, u"2025"_s);
+    QCOMPARE(date->valueText(), u"20250131"_s);
+    QCOMPARE(s.CA->GetCurStateMode(), smEdit);
+    QVERIFY(s.MR->Dirty());
+
+    QList<EditPopupRequest> asked;
+    const EditPopupOpener previous = setEditPopupOpener([&](const EditPopupRequest &r) {
+        asked << r;
+        return true;
+    });
+    QTest::keyClick(date, Qt::Key_F1);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().kind, ptCalendar);
+    QCOMPARE(asked.first().edit, date);
+    setEditPopupOpener(previous);
+
+    // A year-month mask.
+    TkcCalEdit *month = s.MR->addCalEdit({.FieldName = u"YYYYMM"_s}, {.mask = u"####-##;0;_"_s});
+    month->loadValue(u"202405"_s, true);
+    QCOMPARE(month->displayText(), u"2024-05"_s);
+    QCOMPARE(month->valueText(), u"202405"_s);
+}
+
+void tst_AreaEdits::sisterAreas()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *CA = new TkcNavigator(&window);
+    layout->addWidget(CA);
+    auto *box = new TkcGroupBox(u"상세"_s, &window);
+    box->setObjectName(u"DR"_s);
+    layout->addWidget(box);
+    box->init({.AreaMode = amDR, .Navigator = CA, .TableName = u"T"_s});
+    TkcNumEdit *qty = box->addNumEdit({.FieldName = u"QTY"_s});
+    auto *scroll = new TkcScrollBox(&window);
+    scroll->setObjectName(u"SB"_s);
+    layout->addWidget(scroll);
+    scroll->init({.AreaMode = amMR, .Navigator = CA, .TableName = u"U"_s});
+    TkcEdit *inScroll = scroll->addEdit({.FieldName = u"NME"_s, .Title = u"이름"_s});
+
+    // The scroll box's edits sit on its contents and are its area edits.
+    QCOMPARE(inScroll->ParentArea(), scroll);
+    QCOMPARE(scroll->FindChildByFieldName(u"NME"_s), inScroll);
+    QCOMPARE(qty->ParentArea(), box);
+
+    // A group box empties its numeric edits instead of writing 0.
+    qty->setValue(5);
+    box->clearData();
+    QVERIFY(qty->text().isEmpty());
+    QCOMPARE(qty->Value(), 0.0);
+    scroll->clearData();
+    QVERIFY(inScroll->text().isEmpty());
+
+    // Entering a group box puts the bar back to browse.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    focus(inScroll);
+    QCOMPARE(CA->GetCurAreaMode(), amMR);
+    CA->SetCurStateMode(smEdit);
+    focus(qty);
+    QCOMPARE(CA->GetCurAreaMode(), amDR);
+    QCOMPARE(CA->GetCurStateMode(), smBrowse);
 }
 
 QTEST_MAIN(tst_AreaEdits)

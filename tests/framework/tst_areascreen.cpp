@@ -117,6 +117,7 @@ private slots:
     void storesValuesAsTyped_data();
     void storesValuesAsTyped();
     void masterGoesWithItsLastDetail();
+    void loadingNothingLeavesTheEdits();
     void screenshot();
 
 private:
@@ -393,6 +394,31 @@ void tst_AreaScreen::masterGoesWithItsLastDetail()
     s->DR->NewRecord();
     QCOMPARE(s->DR->FindChildByFieldName(u"MSTCDE"_s)->text(), u"M2"_s);
     QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+}
+
+void tst_AreaScreen::loadingNothingLeavesTheEdits()
+{
+    TfTS9010 *s = openDepartments();
+    QVERIFY(s);
+    s->DPTCDE_SA->setText(u"104"_s);
+    s->wf_Find_CA();
+    QCOMPARE(s->DPTNME_MR->text(), u"전산팀"_s);
+    QCOMPARE(s->TAKNME_MR->text(), u"CJ택배"_s); // the name through the code's join
+
+    s->CA->SetCurStateMode(smEdit);
+    QCOMPARE(s->MR->SelectFromDB(u"SELECT * FROM I102 WHERE DPTCDE = 'none'"_s), 0);
+    QCOMPARE(s->MR->RecordCount(), 0);
+    QCOMPARE(s->DPTNME_MR->text(), u"전산팀"_s);
+    QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+
+    s->DPTCDE_SA->setText(u"104"_s);
+    s->wf_Find_CA();
+    s->CA->SetCurStateMode(smEdit);
+    QCOMPARE(s->MR->SelectFromDB(u"SELECT NOSUCH FROM I102"_s), 0);
+    QCOMPARE(s->MR->RecordCount(), 1);
+    QCOMPARE(s->DPTNME_MR->text(), u"전산팀"_s);
+    QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+    QVERIFY(!s->MR->lastError().isEmpty());
 }
 
 void tst_AreaScreen::screenshot()
