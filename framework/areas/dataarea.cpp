@@ -59,11 +59,16 @@ int focusChainIndex(QWidget *w)
 
 DataArea::DataArea(QWidget *self, AreaKind kind) : m_self(self), m_kind(kind)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, self,
-                     [this](QWidget *old, QWidget *now) { focusMoved(old, now); });
+    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, self,
+                                    [this](QWidget *old, QWidget *now) { focusMoved(old, now); });
 }
 
-DataArea::~DataArea() = default;
+DataArea::~DataArea()
+{
+    // The widget outlives this part of the area, and deleting its focused
+    // children still moves the focus.
+    QObject::disconnect(m_focusWatch);
+}
 
 DataArea *DataArea::of(const QObject *widget)
 {

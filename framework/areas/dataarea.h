@@ -8,6 +8,7 @@
 #include "tkcpopeditattr.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -231,6 +232,7 @@ private:
     int FRecordCount = 0;
     QString m_lastError;
     bool m_inside = false; // the focus is in the area
+    QMetaObject::Connection m_focusWatch;
     // Field grid.
     QGridLayout *m_grid = nullptr;
     int m_columns = 1;
