@@ -268,6 +268,24 @@ void RdbServer::stop()
 bool RdbServer::authorised(const RequestHeader &req, std::string &user) const
 {
     const std::string_view auth = req[http::field::authorization];
+    // A connection sends the same credentials with every request: the last
+    // ones this thread found good need no second look (the users are fixed).
+    thread_local const RdbServer *checkedBy = nullptr;
+    thread_local std::string checkedAuth, checkedUser;
+    if (checkedBy == this && !auth.empty() && auth == checkedAuth) {
+        user = checkedUser;
+        return true;
+    }
+    if (!checkPassword(auth, user))
+        return false;
+    checkedBy = this;
+    checkedAuth = auth;
+    checkedUser = user;
+    return true;
+}
+
+bool RdbServer::checkPassword(std::string_view auth, std::string &user) const
+{
     if (auth.size() < 7 || lower(auth.substr(0, 6)) != "basic ")
         return false;
     std::string decoded;

@@ -34,6 +34,7 @@ private:
     bool admit(const RequestHeader &req, Response &res) const;
     void handle(const Request &req, Response &res);
     bool authorised(const RequestHeader &req, std::string &user) const;
+    bool checkPassword(std::string_view auth, std::string &user) const;
     bool resolveDatabase(const RequestHeader &req, std::string &database, int &status,
                          std::string &error) const;
     void runQuery(Instance &inst, std::string_view sql, bool compress, Response &res);

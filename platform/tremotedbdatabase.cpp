@@ -39,15 +39,18 @@ void TRemoteDBDatabase::setCaFile(const QString &path)
 void TRemoteDBDatabase::setUserName(const QString &name)
 {
     m_userName = name;
+    m_prepared = false;
 }
 
 void TRemoteDBDatabase::setPassword(const QString &password)
 {
     m_password = password;
+    m_prepared = false;
 }
 
 void TRemoteDBDatabase::resetTransport()
 {
+    m_prepared = false;
     if (m_transport)
         m_transport->close();
     m_transport.reset();
@@ -129,9 +132,8 @@ bool TRemoteDBDatabase::run(const QString &sql, bool wantRows, RdbResultSet &out
     return true;
 }
 
-bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &body)
+bool TRemoteDBDatabase::prepare()
 {
-    m_lastError = {};
     const QUrl url(m_serverUri);
     const bool tls = url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
     if (!url.isValid() || (!tls && url.scheme().compare(u"http"_s, Qt::CaseInsensitive) != 0) ||
@@ -148,24 +150,33 @@ bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &
         m_compressionSet = true;
     }
 
-    QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
-    if (target.isEmpty())
-        target = "/";
+    m_target = url.path(QUrl::FullyEncoded).toUtf8();
+    if (m_target.isEmpty())
+        m_target = "/";
     if (url.hasQuery())
-        target += '?' + url.query(QUrl::FullyEncoded).toUtf8();
+        m_target += '?' + url.query(QUrl::FullyEncoded).toUtf8();
 
-    QList<QPair<QByteArray, QByteArray>> headers;
-    headers.reserve(6);
-    headers.append(
+    m_fixedHeaders.clear();
+    m_fixedHeaders.append(
         {QByteArray("Authorization"), "Basic " + (m_userName + u':' + m_password).toUtf8().toBase64()});
-    headers.append({QByteArray(rdbproto::kHeaderProtocol), QByteArray::number(rdbproto::kVersion)});
-    headers.append({QByteArray("Content-Type"), QByteArray(rdbproto::kContentType)});
+    m_fixedHeaders.append({QByteArray(rdbproto::kHeaderProtocol), QByteArray::number(rdbproto::kVersion)});
+    m_fixedHeaders.append({QByteArray("Content-Type"), QByteArray(rdbproto::kContentType)});
     if (!m_clientId.isEmpty())
-        headers.append({QByteArray(rdbproto::kHeaderClient), m_clientId.toUtf8().toPercentEncoding()});
+        m_fixedHeaders.append({QByteArray(rdbproto::kHeaderClient), m_clientId.toUtf8().toPercentEncoding()});
+    if (m_compression)
+        m_fixedHeaders.append({QByteArray("Accept-Encoding"), QByteArray(rdbproto::kEncodingDeflate)});
+    m_prepared = true;
+    return true;
+}
+
+bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &body)
+{
+    m_lastError = {};
+    if (!m_prepared && !prepare())
+        return false;
+    QList<QPair<QByteArray, QByteArray>> headers = m_fixedHeaders;
     if (!m_instanceId.isEmpty())
         headers.append({QByteArray(rdbproto::kHeaderInstance), m_instanceId.toLatin1()});
-    if (m_compression)
-        headers.append({QByteArray("Accept-Encoding"), QByteArray(rdbproto::kEncodingDeflate)});
 
     const QByteArray reqBody = payload.isEmpty() ? QByteArray(1, op) : payload;
 
@@ -174,7 +185,7 @@ bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &
     // Ending an instance must not hold up the caller (or the end of the program) for long.
     const int timeoutMs =
         op == char(rdbproto::Op::Disconnect) ? qMin(m_requestTimeout, 5) * 1000 : m_requestTimeout * 1000;
-    if (!m_transport->post(target, headers, reqBody, timeoutMs, resp, err)) {
+    if (!m_transport->post(m_target, headers, reqBody, timeoutMs, resp, err)) {
         m_lastError = {RdbErrorKind::Connection, 0, err};
         return false;
     }

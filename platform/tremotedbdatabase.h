@@ -47,7 +47,11 @@ public:
     QString Password() const { return m_password; }
     void setPassword(const QString &password);
     QString ClientId() const { return m_clientId; }
-    void setClientId(const QString &id) { m_clientId = id; }
+    void setClientId(const QString &id)
+    {
+        m_clientId = id;
+        m_prepared = false;
+    }
     // PEM certificates that https connections trust; empty: the system's.
     QString caFile() const { return m_caFile; }
     void setCaFile(const QString &path);
@@ -61,6 +65,7 @@ public:
     {
         m_compression = on;
         m_compressionSet = true;
+        m_prepared = false;
     }
 
     // Connected exactly while the connection holds a database instance.
@@ -88,6 +93,7 @@ public:
 
 private:
     bool request(char op, const QByteArray &payload, QByteArray &body);
+    bool prepare();
     void resetTransport();
 
     QString m_serverUri;
@@ -99,6 +105,10 @@ private:
     int m_requestTimeout = 120;
     bool m_compression = false;
     bool m_compressionSet = false;
+    // What every request of this connection sends alike, made once.
+    bool m_prepared = false;
+    QByteArray m_target;
+    QList<QPair<QByteArray, QByteArray>> m_fixedHeaders;
     rdb::RdbError m_lastError;
     std::unique_ptr<rdb::RdbTransport> m_transport;
 };
