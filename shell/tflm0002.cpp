@@ -1,7 +1,13 @@
 #include "tflm0002.h"
 
+#include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tcontroltoolbar.h"
+#include "platform/registrykeys.h"
+#include "platform/registrysetting.h"
+#include "tfkdm.h"
+#include "tflogin.h"
+#include "tfpasswdform.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -42,6 +48,32 @@ TfLM0002::TfLM0002(QWidget *parent) : QMainWindow(parent)
 
     setCentralWidget(central);
     resize(1280, 860);
+    gOnline = 1;
+}
+
+bool TfLM0002::runLogin(const QStringList &arguments)
+{
+    TfLogin login(this);
+    login.setCommandLine(arguments);
+    login.exec();
+    return login.Tag() != 2;
+}
+
+bool TfLM0002::lockSession()
+{
+    gOnline = 0;
+    // The server's clock, read before the instance goes.
+    const QString stamp = fKDM->gm_Rtn_SysDateTime(u"YYYY-MM-DD HH:NN:SS"_s);
+    fKDM->db->Disconnect();
+    RegistrySetting(SettingsKey, u"lastjuptime"_s).write(stamp);
+    delete m_lockScreen;
+    m_lockScreen = new TfPasswdForm(this);
+    if (m_lockScreen->exec() == mrAbort) {
+        QCoreApplication::exit(0);
+        return false;
+    }
+    gOnline = 1;
+    return true;
 }
 
 TfLM0002::~TfLM0002()

@@ -1,0 +1,74 @@
+#include "tfkdm_forms.h"
+
+#include "framework/formclasses.h"
+#include "framework/session.h"
+#include "tflm0002.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+QString gm_PrintForm_Show(const QString &aId)
+{
+    if (!FormClasses::isRegistered(aId))
+        return {};
+    auto *main = qobject_cast<TfLM0002 *>(gMainForm);
+    if (main) {
+        const QList<QMdiSubWindow *> open = main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+        for (auto it = open.crbegin(); it != open.crend(); ++it) {
+            QWidget *form = (*it)->widget();
+            if (form && QString::fromLatin1(form->metaObject()->className()) == aId) {
+                main->mdiArea()->setActiveSubWindow(*it);
+                form->show();
+                return {};
+            }
+        }
+    }
+    QWidget *form = FormClasses::create(aId);
+    if (!form)
+        return {};
+    if (main) {
+        main->openScreen(form);
+    } else {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+    }
+    return {};
+}
+
+namespace {
+
+// Length of the shortest prefix whose width reaches the limit; 0 when only the
+// whole text (or nothing) does.
+qsizetype cutPoint(const QString &text, int width, const QFontMetrics &fm)
+{
+    for (qsizetype n = 1; n < text.size(); ++n) {
+        if (fm.horizontalAdvance(text.left(n)) >= width)
+            return n;
+    }
+    return 0;
+}
+
+} // namespace
+
+QStringList gm_cutCheck(const QString &str, int rwidth, int rfontsize, const QString &afontname)
+{
+    QStringList lines;
+    if (str.isEmpty())
+        return lines;
+    QFont font(afontname);
+    font.setPointSize(rfontsize == 0 ? 9 : rfontsize);
+    const QFontMetrics fm(font);
+    QString rest = str;
+    for (qsizetype n = cutPoint(rest, rwidth, fm); n > 0 && rest.size() > n; n = cutPoint(rest, rwidth, fm)) {
+        lines.append(rest.left(n));
+        rest.remove(0, n);
+    }
+    if (!rest.isEmpty())
+        lines.append(rest);
+    return lines;
+}
