@@ -112,8 +112,8 @@ QByteArray SmtpClient::composeMessage(const Mail &mail, const QDateTime &date)
     QByteArray out;
     const QLocale c = QLocale::c();
     const int offset = date.offsetFromUtc() / 60;
-    out += "Date: " + c.toString(date, u"ddd, dd MMM yyyy HH:mm:ss "_s).toLatin1() + (offset < 0 ? "-" : "+") +
-           QByteArray::number(qAbs(offset) / 60).rightJustified(2, '0') +
+    out += "Date: " + c.toString(date, u"ddd, dd MMM yyyy HH:mm:ss "_s).toLatin1() +
+           (offset < 0 ? "-" : "+") + QByteArray::number(qAbs(offset) / 60).rightJustified(2, '0') +
            QByteArray::number(qAbs(offset) % 60).rightJustified(2, '0') + "\r\n";
     out += "From: " + encodedWord(mail.senderName) + " <" + mail.senderAddress.toUtf8() + ">\r\n";
     out += "To: <" + mail.recipient.toUtf8() + ">\r\n";

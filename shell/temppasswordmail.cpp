@@ -46,8 +46,8 @@ TempPasswordMail TempPasswordMail::make(const QString &userId, const QString &se
     m.password = freshSecret();
     m.changeKey = freshSecret();
     m.passwordHash = TfKDM::gm_sha256(m.password);
-    m.link = changePageUrl + u"?userid="_s + queryValue(userId) + u"&newpsw="_s + m.passwordHash + u"&snddat="_s +
-             queryValue(sendTime) + u"&chnkey="_s + m.changeKey;
+    m.link = changePageUrl + u"?userid="_s + queryValue(userId) + u"&newpsw="_s + m.passwordHash +
+             u"&snddat="_s + queryValue(sendTime) + u"&chnkey="_s + m.changeKey;
     return m;
 }
 
@@ -57,6 +57,7 @@ QString TempPasswordMail::htmlBody() const
            u"<div style=\"font-size:20px\"><h1><a href=\""_s +
            link.toHtmlEscaped() +
            u"\"><font color=\"red\">  클릭  </font></a></h1>  을 눌러야 임시 비밀번호로 "_s + password +
-           u" 변경  됩니다.<br></div>  임시 패스워드를 변경하려면 로그인창의 옵션 페이지에서 변경하시면 됩니다."
+           u" 변경  됩니다.<br></div>  임시 패스워드를 변경하려면 로그인창의 옵션 페이지에서 변경하시면 "
+           u"됩니다."
            u"</body></html>"_s;
 }

@@ -13,12 +13,13 @@ QString RandomLetters(const QString &alphabet);
 // password's hash, the send time and the key.
 struct TempPasswordMail
 {
-    QString password;   // 4 digits and 4 lower-case letters
-    QString changeKey;  // the same form, drawn separately
+    QString password;  // 4 digits and 4 lower-case letters
+    QString changeKey; // the same form, drawn separately
     QString passwordHash;
     QString link;
 
     // changePageUrl: the page's address without query; sendTime "YYYYMMDDHHNN".
-    static TempPasswordMail make(const QString &userId, const QString &sendTime, const QString &changePageUrl);
+    static TempPasswordMail make(const QString &userId, const QString &sendTime,
+                                 const QString &changePageUrl);
     QString htmlBody() const;
 };

@@ -102,6 +102,10 @@ QPixmap closePicture()
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    // Readable on the banner and on the plain option page alike.
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    p.setBrush(QColor(0x1B, 0x3A, 0x6B));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 17, 17), 3, 3);
     p.setPen(QPen(Qt::white, 2.2));
     p.drawLine(QPointF(4.5, 4.5), QPointF(13.5, 13.5));
     p.drawLine(QPointF(13.5, 4.5), QPointF(4.5, 13.5));
@@ -167,7 +171,8 @@ void TfLogin::FormCreate()
 {
     setFixedSize(kClientWidth, kClientHeight);
     // The outline: a tab on the top edge that holds the page tabs.
-    const QPolygon outline({{25, 0}, {162, 0}, {164, 2}, {164, 25}, {448, 25}, {448, 356}, {0, 356}, {0, 25}, {25, 0}});
+    const QPolygon outline(
+        {{25, 0}, {162, 0}, {164, 2}, {164, 25}, {448, 25}, {448, 356}, {0, 356}, {0, 25}, {25, 0}});
     setMask(QRegion(outline, Qt::WindingFill));
     setAttribute(Qt::WA_TranslucentBackground, false);
 
@@ -523,19 +528,21 @@ bool TfLogin::loginAttempt()
 
     // The customer's end of service comes under a name of its own: A.* already
     // holds the user's ENDDAT.
-    if (!openRow(q,
-                 u" SELECT A.*,B.CUSNME,B.CUSZIP,C.DPTCDE AS DPTCDE, C.GIIGBN AS GIIGBN,D.DPTNME AS DPTNME,"
-                 u"E.CDEKEY AS GIISAA,E.CDENME AS GIINME, C.SABUNN,C.KORNME,C.SABGRP,C.GIPCHK, B.ENDDAT AS CUSEND,"
-                 u" C.ENDDAT AS ENDDA2, C.DAESAB, C.KORNME AS KORNM1 FROM L001 A"
-                 u" LEFT OUTER JOIN L003 B ON(A.CUSCDE = B.CUSCDE)"
-                 u" LEFT OUTER JOIN V101 C ON(A.SABUNN = C.SABUNN)"
-                 u" LEFT OUTER JOIN I102 D ON(C.DPTCDE = D.DPTCDE)"
-                 u" LEFT OUTER JOIN J104 E ON(E.JOBCDE = 'C-025' AND C.GIIGBN = E.CDEKEY)"
-                 u" WHERE A.USERID = :USERID AND A.NEWPASS = :NEWPASS "_s,
-                 {{u"USERID"_s, USERID_1->text()}, {u"NEWPASS"_s, TfKDM::gm_sha256(PASSWD_1->text())}}))
+    if (!openRow(
+            q,
+            u" SELECT A.*,B.CUSNME,B.CUSZIP,C.DPTCDE AS DPTCDE, C.GIIGBN AS GIIGBN,D.DPTNME AS DPTNME,"
+            u"E.CDEKEY AS GIISAA,E.CDENME AS GIINME, C.SABUNN,C.KORNME,C.SABGRP,C.GIPCHK, B.ENDDAT AS CUSEND,"
+            u" C.ENDDAT AS ENDDA2, C.DAESAB, C.KORNME AS KORNM1 FROM L001 A"
+            u" LEFT OUTER JOIN L003 B ON(A.CUSCDE = B.CUSCDE)"
+            u" LEFT OUTER JOIN V101 C ON(A.SABUNN = C.SABUNN)"
+            u" LEFT OUTER JOIN I102 D ON(C.DPTCDE = D.DPTCDE)"
+            u" LEFT OUTER JOIN J104 E ON(E.JOBCDE = 'C-025' AND C.GIIGBN = E.CDEKEY)"
+            u" WHERE A.USERID = :USERID AND A.NEWPASS = :NEWPASS "_s,
+            {{u"USERID"_s, USERID_1->text()}, {u"NEWPASS"_s, TfKDM::gm_sha256(PASSWD_1->text())}}))
         return false;
     QString endDate = field(q, "CUSEND");
-    for (QString *v : {&gCUSCDE, &gCUSNME, &gDPTCDE, &gDPTNME, &gSABUNN, &gKORNME, &gAgencyEmployee, &gUserClass})
+    for (QString *v :
+         {&gCUSCDE, &gCUSNME, &gDPTCDE, &gDPTNME, &gSABUNN, &gKORNME, &gAgencyEmployee, &gUserClass})
         v->clear();
     if (q.IsEmpty()) {
         message(u"잘못된  ID 이거나 PASSWD 입니다"_s);
@@ -607,7 +614,8 @@ bool TfLogin::loginAttempt()
     for (QString *v : {&gTAKCDE, &gFIXBAR, &gSNJUSE, &gBANTAK, &gPSTLOC, &gDOOAIR})
         v->clear();
     if (!gCUSCDE.isEmpty()) {
-        if (!openRow(q, u"SELECT TAKCDE,FIXBAR,SNJUSE,BANTAK,PSTLOC,DOOAIR FROM L005 where CUSCDE = :CUSCDE  "_s,
+        if (!openRow(q,
+                     u"SELECT TAKCDE,FIXBAR,SNJUSE,BANTAK,PSTLOC,DOOAIR FROM L005 where CUSCDE = :CUSCDE  "_s,
                      {{u"CUSCDE"_s, gCUSCDE}}))
             return false;
         if (!q.IsEmpty()) {
@@ -640,8 +648,9 @@ bool TfLogin::loginAttempt()
     gBrowserRuntime = QFileInfo(QDir::current().filePath(u"cef"_s)).isDir() ? u"Y"_s : u"N"_s;
 
     TXDataset log(fKDM->db);
-    log.setSQL(u" INSERT NEWLOG ( ADDDAT, CNSERV, USERID, VERSON, PORTNO )  Values (:ADDDAT, :CNSERV, :USERID, "
-               u":VERSON, :PORTNO) "_s);
+    log.setSQL(
+        u" INSERT NEWLOG ( ADDDAT, CNSERV, USERID, VERSON, PORTNO )  Values (:ADDDAT, :CNSERV, :USERID, "
+        u":VERSON, :PORTNO) "_s);
     log.setParam(u"ADDDAT"_s, fKDM->gm_Rtn_SysDateTime(u"YYYYMMDDHHNNSS"_s));
     log.setParam(u"CNSERV"_s, loginLogServer(param(3)));
     log.setParam(u"USERID"_s, gUSERID);
@@ -731,12 +740,13 @@ void TfLogin::btChangeClick()
 
 void TfLogin::cxButton1Click()
 {
-    if (ShowMessageDlg(u"임시 비밀번호를 발급할까요?..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
-        mrYes)
+    if (ShowMessageDlg(u"임시 비밀번호를 발급할까요?..?"_s, dkConfirmation, {dlgYes, dlgNo}, this,
+                       u"삭제"_s) != mrYes)
         return;
     const QString userId = USERID_1->text().trimmed();
     if (userId.isEmpty()) {
-        ShowMessageDlg(u"유저 아이디를 먼저 등록해주세요."_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s);
+        ShowMessageDlg(u"유저 아이디를 먼저 등록해주세요."_s, dkConfirmation, {dlgYes, dlgNo}, this,
+                       u"삭제"_s);
         return;
     }
     TXDataset q(fKDM->db);
@@ -761,7 +771,8 @@ void TfLogin::cxButton1Click()
     if (!SendTempPasswordMail(userId, email, changeKey)) {
         message(u"메일 전송도중 에러가 발생하였습니다. \r "_s +
                 InstallationConfig::instance().value(u"Mail/SupportUrl"_s) +
-                u" 고객지원에서 도란상회 프로그램을  재설치 해주십시요 \r 설치 이후에도 에러가 난다면 관리자 에게  "
+                u" 고객지원에서 도란상회 프로그램을  재설치 해주십시요 \r 설치 이후에도 에러가 난다면 관리자 "
+                u"에게  "
                 u"연락 주시길 바랍니다     "_s);
         return;
     }
@@ -796,9 +807,10 @@ bool TfLogin::SendTempPasswordMail(const QString &userId, const QString &email, 
     if (result.sent()) {
         changeKey = mail.changeKey;
         QApplication::beep();
-        ShowPlainMessage(u"OK - 메일을 정상적으로 발송하였습니다. !!\r 30분 이내로 메일을 확인하여 변경 링크를 "
-                         u"클릭해야 합니다"_s,
-                         this);
+        ShowPlainMessage(
+            u"OK - 메일을 정상적으로 발송하였습니다. !!\r 30분 이내로 메일을 확인하여 변경 링크를 "
+            u"클릭해야 합니다"_s,
+            this);
         return true;
     }
     if (result.outcome == SmtpClient::Outcome::Failed) {

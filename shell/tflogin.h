@@ -32,8 +32,8 @@ public:
     void setCommandLine(const QStringList &arguments) { m_args = arguments; }
 
     int Tag() const { return m_tag; }
-    QString isServer;  // copied by the main form; nothing sets it
-    QString gVersion;  // the installed version (registry value "version")
+    QString isServer; // copied by the main form; nothing sets it
+    QString gVersion; // the installed version (registry value "version")
 
     QTabWidget *PC1 = nullptr;
     QWidget *ts1 = nullptr;

@@ -27,7 +27,8 @@ SmtpClient::Server serverFor(const FakeSmtpServer &fake)
 
 SmtpClient::Mail mail(const QString &to = u"kim@example.com"_s)
 {
-    return {u"Parvex"_s, u"noreply@parvex.test"_s, to, u"파벡스 임시비번"_s, u"<html><body>안녕하세요 <b>1234abcd</b></body></html>"_s};
+    return {u"Parvex"_s, u"noreply@parvex.test"_s, to, u"파벡스 임시비번"_s,
+            u"<html><body>안녕하세요 <b>1234abcd</b></body></html>"_s};
 }
 
 // The header value of a composed message, and its body decoded.
@@ -98,14 +99,14 @@ void tst_SmtpClient::failures_data()
     QTest::addColumn<QString>("errorClass");
     QTest::addColumn<bool>("connects");
 
-    QTest::newRow("wrong password") << u"password"_s << int(SmtpClient::Outcome::LoginRejected) << u"SmtpAuthError"_s
-                                    << true;
+    QTest::newRow("wrong password") << u"password"_s << int(SmtpClient::Outcome::LoginRejected)
+                                    << u"SmtpAuthError"_s << true;
     QTest::newRow("certificate not trusted")
         << u"untrusted"_s << int(SmtpClient::Outcome::Failed) << u"SmtpTlsError"_s << false;
     QTest::newRow("host name not in the certificate")
         << u"hostname"_s << int(SmtpClient::Outcome::Failed) << u"SmtpTlsError"_s << false;
-    QTest::newRow("nobody listening") << u"closed"_s << int(SmtpClient::Outcome::Failed) << u"SmtpConnectError"_s
-                                      << false;
+    QTest::newRow("nobody listening")
+        << u"closed"_s << int(SmtpClient::Outcome::Failed) << u"SmtpConnectError"_s << false;
     QTest::newRow("line break in the recipient")
         << u"recipient"_s << int(SmtpClient::Outcome::Failed) << u"SmtpAddressError"_s << false;
 }
@@ -117,7 +118,8 @@ void tst_SmtpClient::failures()
     QFETCH(QString, errorClass);
     QFETCH(bool, connects);
 
-    FakeSmtpServer fake(caseName == u"hostname"_s ? QByteArray("DNS:mail.parvex.test") : QByteArray("DNS:localhost,IP:127.0.0.1"));
+    FakeSmtpServer fake(caseName == u"hostname"_s ? QByteArray("DNS:mail.parvex.test")
+                                                  : QByteArray("DNS:localhost,IP:127.0.0.1"));
     fake.setLogin("noreply@parvex.test", "Tq7vLm2xRb5K");
     SmtpClient::Server server = serverFor(fake);
     SmtpClient::Mail m = mail();

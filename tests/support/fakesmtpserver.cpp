@@ -55,8 +55,8 @@ bool makeCertificate(const QByteArray &names, QByteArray &certPem, QByteArray &k
         X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
         X509_set_pubkey(cert, key);
         X509_NAME *name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("localhost"),
-                                   -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char *>("localhost"), -1, -1, 0);
         X509_set_issuer_name(cert, name);
         ok = addExtension(cert, NID_basic_constraints, "critical,CA:TRUE") &&
              addExtension(cert, NID_subject_alt_name, names.constData()) &&
@@ -135,9 +135,11 @@ void FakeSmtpServer::Private::start(qintptr descriptor)
     socket->setPrivateKey(key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
     QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-    QObject::connect(socket, &QSslSocket::encrypted, socket, [socket] { socket->write("220 fake-smtp ESMTP\r\n"); });
+    QObject::connect(socket, &QSslSocket::encrypted, socket,
+                     [socket] { socket->write("220 fake-smtp ESMTP\r\n"); });
     QObject::connect(socket, &QSslSocket::readyRead, socket, [this, socket] { readFrom(socket); });
-    QObject::connect(socket, &QSslSocket::sslErrors, socket, [socket](const QList<QSslError> &) { socket->abort(); });
+    QObject::connect(socket, &QSslSocket::sslErrors, socket,
+                     [socket](const QList<QSslError> &) { socket->abort(); });
     socket->startServerEncryption();
 }
 
@@ -156,7 +158,8 @@ void FakeSmtpServer::Private::readFrom(QSslSocket *socket)
     socket->setProperty("fakeBuffer", buffer);
 }
 
-void FakeSmtpServer::Private::checkLogin(QSslSocket *socket, int session, const QByteArray &u, const QByteArray &p)
+void FakeSmtpServer::Private::checkLogin(QSslSocket *socket, int session, const QByteArray &u,
+                                         const QByteArray &p)
 {
     QMutexLocker lock(&mutex);
     Session &s = sessions[session];
@@ -189,7 +192,8 @@ void FakeSmtpServer::Private::handleLine(QSslSocket *socket, int session, const 
             return;
         }
         const QByteArray text = line.startsWith("..") ? line.mid(1) : line;
-        socket->setProperty("fakeMessage", QByteArray(socket->property("fakeMessage").toByteArray() + text + "\r\n"));
+        socket->setProperty("fakeMessage",
+                            QByteArray(socket->property("fakeMessage").toByteArray() + text + "\r\n"));
         return;
     }
     {
