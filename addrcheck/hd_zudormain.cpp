@@ -1,10 +1,11 @@
 // The JSON services: the courier gateway's and the relay's address lists, the GTX refinement and
-// the waybill relay. Requests are built as JSON documents, so quotes and backslashes in a value stay
-// inside the value.
+// the waybill relay. Requests are written from the services' templates with every value escaped as
+// a JSON string, so quotes and backslashes in a value stay inside the value.
 
 #include "adrilo.h"
 #include "adrilosettings.h"
 #include "httpclient.h"
+#include "jsontext.h"
 #include "narrowtext.h"
 #include "networkworker.h"
 #include "resultholder.h"
@@ -78,6 +79,31 @@ const QStringList kWaybillMembers{u"s_tml_nam"_s, u"s_tml_cod"_s, u"zip_cod"_s, 
                                   u"dom_rgn"_s,   u"hub_cod"_s,   u"dom_mid"_s, u"es_cod"_s,
                                   u"grp_rnk"_s,   u"es_nam"_s,    u"prt_add"_s, u"wbl_num"_s};
 
+// Request templates; members in this order and spacing.
+const QString kListHead = u"{\"id\":\"%s\", \"network\":\"%s\", \"list\":["_s;
+const QString kGatewayElement = u"{\"ukey\":\"%s\", \"area_no\":\"\", \"zip_no\":\"\", \"address\":\"%s\"}"_s;
+const QString kRelayElement =
+    u"{\"user_key\":\"%s\", \"area_no\":\"\", \"zip_no\":\"\", \"address\":\"%s\",  "
+    u"\"job_cust_cd\":\"%s\",\"inv_no\":\"%s\", \"pick_address\":\"%s\"}"_s;
+const QString kGtxHead = u"{\"id\":\"%s\", \"key\":\"%s\", \"gbn\":\"%s\", \"addlist\":["_s;
+const QString kGtxElement = u"{\"ukey\":\"%s\", \"address\":\"%s\"}"_s;
+const QString kWaybillSingle =
+    u"{\"client_id\":\"%s\", \"csr_num\":\"%s\", \"address\":\"%s\",\"snd_zip\":\"%s\","
+    u"\"rcv_zip\":\"%s\", \"msg_key\":\"1\"}"_s;
+const QString kWaybillHead = u"{\"client_id\":\"%s\", \"address_list\":["_s;
+const QString kWaybillFirst =
+    u"{\"csr_num\":\"%s\",\"msg_key\":\"%s\", \"address\":\"%s\",\"snd_zip\":\"%s\","
+    u"\"rcv_zip\":\"%s\"}"_s;
+const QString kWaybillFurther =
+    u"{\"csr_num\":\"%s\",\"msg_key\":\"%s\",\"address\":\"%s\",\"snd_zip\":\"%s\","
+    u"\"rcv_zip\":\"%s\"}"_s;
+
+// A list request: the filled head, the elements joined by ", ", and the tail.
+QString listRequest(const QString &head, const QStringList &elements)
+{
+    return head + elements.join(u", "_s) + u"]}"_s;
+}
+
 const QString kNoAnswer = u"ERROR"_s;
 constexpr int kRelayListChunk = 500;
 constexpr int kWaybillChunk = 100;
@@ -85,9 +111,8 @@ constexpr unsigned long kRelayListPauseMs = 100;
 
 // Sends one request; the answer text, or "ERROR" when no usable answer arrived.
 QString post(HttpClient &http, const AdriloSettings &settings, const Endpoint &endpoint,
-             const QJsonObject &request)
+             const QString &request)
 {
-    const QByteArray json = QJsonDocument(request).toJson(QJsonDocument::Compact);
     HttpAnswer answer;
     if (endpoint.gateway) {
         const QByteArray authorization =
@@ -96,9 +121,9 @@ QString post(HttpClient &http, const AdriloSettings &settings, const Endpoint &e
                 .replace('\r', "")
                 .replace('\n', "");
         answer = http.post(settings.url(endpoint.urlKey), "application/json;charset=euc-kr",
-                           NarrowText::fromWide(QString::fromUtf8(json)), {{"Authorization", authorization}});
+                           NarrowText::fromWide(request), {{"Authorization", authorization}});
     } else {
-        answer = http.post(settings.url(endpoint.urlKey), "text/plain;charset=utf-8", json);
+        answer = http.post(settings.url(endpoint.urlKey), "text/plain;charset=utf-8", request.toUtf8());
     }
     return answer.ok ? answer.text() : kNoAnswer;
 }
@@ -253,31 +278,24 @@ QString at(const QStringList &list, qsizetype i)
     return list.value(i);
 }
 
-QJsonObject gatewayElement(const QString &key, const QString &address)
+QString relayElement(const QString &key, const QString &address, const QString &jobCustomer,
+                     const QString &waybill, const QString &pickup)
 {
-    return {{u"ukey"_s, key}, {u"area_no"_s, QString()}, {u"zip_no"_s, QString()}, {u"address"_s, address}};
-}
-
-QJsonObject relayElement(const QString &key, const QString &address, const QString &jobCustomer,
-                         const QString &waybill, const QString &pickup)
-{
-    return {{u"user_key"_s, key},       {u"area_no"_s, QString()},       {u"zip_no"_s, QString()},
-            {u"address"_s, address},    {u"job_cust_cd"_s, jobCustomer}, {u"inv_no"_s, waybill},
-            {u"pick_address"_s, pickup}};
+    return JsonText::fill(kRelayElement, {key, address, jobCustomer, waybill, pickup});
 }
 
 QString gatewayList(const QString &id, const QString &network, const QStringList &keys,
                     const QStringList &addresses)
 {
-    QJsonArray list;
+    QStringList elements;
     for (qsizetype i = 0; i < addresses.size(); ++i)
-        list.append(gatewayElement(at(keys, i), addresses.at(i)));
+        elements.append(JsonText::fill(kGatewayElement, {at(keys, i), addresses.at(i)}));
+    const QString request = listRequest(JsonText::fill(kListHead, {id, network}), elements);
     QString result;
     NetworkWorker::run([&] {
         const AdriloSettings settings = AdriloSettings::load();
         HttpClient http(settings.timeoutMs());
         http.setCredentials(settings.value(u"Gateway/User"_s), settings.value(u"Gateway/Password"_s));
-        const QJsonObject request{{u"id"_s, id}, {u"network"_s, network}, {u"list"_s, list}};
         result = finishSingleList(post(http, settings, {u"Gateway/Url"_s, true}, request), kGatewayList);
     });
     return result;
@@ -286,15 +304,14 @@ QString gatewayList(const QString &id, const QString &network, const QStringList
 QString gtxList(const QString &urlKey, const QString &id, const QString &serviceKey, const QString &kind,
                 const QStringList &keys, const QStringList &addresses)
 {
-    QJsonArray list;
+    QStringList elements;
     for (qsizetype i = 0; i < addresses.size(); ++i)
-        list.append(QJsonObject{{u"ukey"_s, at(keys, i)}, {u"address"_s, addresses.at(i)}});
+        elements.append(JsonText::fill(kGtxElement, {at(keys, i), addresses.at(i)}));
+    const QString request = listRequest(JsonText::fill(kGtxHead, {id, serviceKey, kind}), elements);
     QString result;
     NetworkWorker::run([&] {
         const AdriloSettings settings = AdriloSettings::load();
         HttpClient http(settings.timeoutMs());
-        const QJsonObject request{
-            {u"id"_s, id}, {u"key"_s, serviceKey}, {u"gbn"_s, kind}, {u"addlist"_s, list}};
         result = finishSingleList(post(http, settings, {urlKey, false}, request), kGtxList);
     });
     return result;
@@ -312,15 +329,13 @@ QString waybillBatch(const QString &urlKey, const QString &customer, const QStri
         qsizetype start = 0;
         do {
             const qsizetype end = qMin(start + kWaybillChunk, addresses.size());
-            QJsonArray list;
+            QStringList sent;
             for (qsizetype i = start; i < end; ++i) {
-                list.append(QJsonObject{{u"csr_num"_s, customer},
-                                        {u"msg_key"_s, at(messageKeys, i)},
-                                        {u"address"_s, addresses.at(i)},
-                                        {u"snd_zip"_s, senderZip},
-                                        {u"rcv_zip"_s, at(receiverZips, i)}});
+                sent.append(JsonText::fill(
+                    i == start ? kWaybillFirst : kWaybillFurther,
+                    {customer, at(messageKeys, i), addresses.at(i), senderZip, at(receiverZips, i)}));
             }
-            const QJsonObject request{{u"client_id"_s, clientId}, {u"address_list"_s, list}};
+            const QString request = listRequest(JsonText::fill(kWaybillHead, {clientId}), sent);
             QString answer = post(http, settings, {urlKey, false}, request);
             answer.remove(u'|');
             answer.remove(u'$');
@@ -422,10 +437,9 @@ ADRILO_API const char *Get_New2HDJUSOO(const char *id, const char *, const char 
     NetworkWorker::run([&] {
         const AdriloSettings settings = AdriloSettings::load();
         HttpClient http(settings.timeoutMs());
-        const QJsonObject request{
-            {u"id"_s, in->at(0)},
-            {u"network"_s, in->at(1)},
-            {u"list"_s, QJsonArray{relayElement(u"1"_s, in->at(2), in->at(3), in->at(4), in->at(5))}}};
+        const QString request =
+            listRequest(JsonText::fill(kListHead, {in->at(0), in->at(1)}),
+                        {relayElement(u"1"_s, in->at(2), in->at(3), in->at(4), in->at(5))});
         result =
             finishSingleList(post(http, settings, {u"Relay/AddressListUrl"_s, false}, request), kRelayList);
     });
@@ -455,11 +469,11 @@ ADRILO_API const char *Get_New2HDJUSOOS(const char *id, const char *, const char
         HttpClient http(settings.timeoutMs());
         for (qsizetype start = 0; start < list->size(); start += kRelayListChunk) {
             const qsizetype end = qMin(start + kRelayListChunk, list->size());
-            QJsonArray elements;
+            QStringList elements;
             for (qsizetype i = start; i < end; ++i)
                 elements.append(
                     relayElement(at(*keys, i), list->at(i), in->at(2), at(*waybills, i), in->at(3)));
-            const QJsonObject request{{u"id"_s, in->at(0)}, {u"network"_s, in->at(1)}, {u"list"_s, elements}};
+            const QString request = listRequest(JsonText::fill(kListHead, {in->at(0), in->at(1)}), elements);
             const QString answer = post(http, settings, {u"Relay/AddressListUrl"_s, false}, request);
             if (answer == kNoAnswer) {
                 result = ResultRecord::serverError();
@@ -519,12 +533,8 @@ ADRILO_API const char *Get_New_HJJUSOO(const char *customerNumber, const char *s
     NetworkWorker::run([&] {
         const AdriloSettings settings = AdriloSettings::load();
         HttpClient http(settings.timeoutMs());
-        const QJsonObject request{{u"client_id"_s, settings.value(u"Relay/ClientId"_s)},
-                                  {u"csr_num"_s, in->at(0)},
-                                  {u"address"_s, in->at(3)},
-                                  {u"snd_zip"_s, in->at(1)},
-                                  {u"rcv_zip"_s, in->at(2)},
-                                  {u"msg_key"_s, u"1"_s}};
+        const QString request = JsonText::fill(kWaybillSingle, {settings.value(u"Relay/ClientId"_s),
+                                                                in->at(0), in->at(3), in->at(1), in->at(2)});
         const QString answer = post(http, settings, {u"Relay/WaybillUrl"_s, false}, request);
         if (answer == kNoAnswer) {
             result = ResultRecord::serverError();

@@ -4,11 +4,12 @@ using namespace Qt::StringLiterals;
 
 namespace ResultRecord {
 
-QString field(const QString &value)
+QString field(const QString &value, bool endMark)
 {
     QString cleaned = value;
     cleaned.remove(u'|');
-    cleaned.remove(u'$');
+    if (endMark)
+        cleaned.remove(u'$');
     return cleaned;
 }
 
@@ -18,7 +19,7 @@ QString record(const QStringList &fields, bool endMark)
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += u'|';
-        out += field(fields.at(i));
+        out += field(fields.at(i), endMark);
     }
     if (endMark)
         out += u'$';

@@ -1,6 +1,7 @@
 #include "lib_general.h"
 
 #include <QDate>
+#include <QDebug>
 
 using namespace Qt::StringLiterals;
 
@@ -55,12 +56,6 @@ QDate toDate(const QString &text)
     return QDate::fromString(digits, u"yyyyMMdd"_s);
 }
 
-void setOk(bool *ok, bool value)
-{
-    if (ok)
-        *ok = value;
-}
-
 } // namespace
 
 bool gf_IsDate(const QString &text)
@@ -86,30 +81,35 @@ QString gf_LastDay(const QString &yyyymm)
     return QString::number(n);
 }
 
-double gf_DaysBetween(const QString &a, const QString &b, bool *ok)
+std::optional<double> gf_DaysBetween(const QString &a, const QString &b)
 {
     const QDate da = toDate(a);
     const QDate db = toDate(b);
-    setOk(ok, da.isValid() && db.isValid());
     if (!da.isValid() || !db.isValid())
-        return 0;
+        return std::nullopt;
     return double(db.daysTo(da));
 }
 
-QString gf_AddDays(const QString &yyyymmdd, int n, bool *ok)
+std::optional<QString> gf_AddDaysChecked(const QString &yyyymmdd, int n)
 {
     const QDate d = toDate(yyyymmdd);
-    setOk(ok, d.isValid());
     if (!d.isValid())
-        return {};
+        return std::nullopt;
     return d.addDays(n).toString(u"yyyyMMdd"_s);
+}
+
+QString gf_AddDays(const QString &yyyymmdd, int n)
+{
+    if (std::optional<QString> date = gf_AddDaysChecked(yyyymmdd, n))
+        return *date;
+    qWarning().noquote() << "gf_AddDays: no date:" << yyyymmdd;
+    return {};
 }
 
 bool gf_IsWithinDays(const QString &date, const QString &base, int n)
 {
-    bool ok = false;
-    const QString from = gf_AddDays(base, -n, &ok);
-    return ok && from <= date;
+    const std::optional<QString> from = gf_AddDaysChecked(base, -n);
+    return from && *from <= date;
 }
 
 bool gf_IsNumber(const QString &text)
@@ -280,11 +280,10 @@ QString gf_RPadHigh(const QString &text, int width)
     return text.size() >= width ? text : text.leftJustified(width, QChar(HighFillChar));
 }
 
-QString gf_TelFormat(const QString &text, bool *ok)
+std::optional<QString> gf_TelFormat(const QString &text)
 {
-    setOk(ok, true);
     if (text.trimmed().isEmpty())
-        return {};
+        return QString();
     if (text.contains(u'-'))
         return text;
     QString digits = text;
@@ -292,10 +291,8 @@ QString gf_TelFormat(const QString &text, bool *ok)
         digits.prepend(u"02"_s);
     if (digits.size() == 8)
         digits.prepend(u"02"_s);
-    if (!allDigits(digits)) {
-        setOk(ok, false);
-        return text;
-    }
+    if (!allDigits(digits))
+        return std::nullopt;
 
     QString mask;
     const auto len = digits.size();
@@ -359,15 +356,14 @@ bool gf_IsTelNo(const QString &text)
     }
 }
 
-double calcColumnFormula(const QString &formula, const std::function<QString(int)> &cellText,
-                         int currentColumn, bool *ok)
+std::optional<double> calcColumnFormula(const QString &formula, const std::function<QString(int)> &cellText,
+                                        int currentColumn)
 {
     enum class Reading { Outside, Column, Constant };
     Reading state = Reading::Outside;
     QChar pending;
     QString collected;
     double result = 0;
-    setOk(ok, true);
 
     const auto apply = [&](const QString &operandText) {
         bool numberOk = false;
@@ -399,16 +395,12 @@ double calcColumnFormula(const QString &formula, const std::function<QString(int
             bool isIndex = false;
             const int k = collected.toInt(&isIndex);
             state = Reading::Outside;
-            if (!apply(cellText(isIndex ? k : currentColumn))) {
-                setOk(ok, false);
-                return 0;
-            }
+            if (!apply(cellText(isIndex ? k : currentColumn)))
+                return std::nullopt;
         } else if (state == Reading::Constant) {
             state = Reading::Outside;
-            if (!apply(collected)) {
-                setOk(ok, false);
-                return 0;
-            }
+            if (!apply(collected))
+                return std::nullopt;
         } else if (c == u'[') {
             state = Reading::Column;
             collected.clear();

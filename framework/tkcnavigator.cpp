@@ -247,8 +247,9 @@ TEnableSet TkcNavigator::GetEnableSet() const
 {
     TEnableSet e;
     for (int i = 0; i < kNickNameCount; ++i) {
-        // Only the button's own flag: a disabled screen does not change the set.
-        if (!button(TNickName(i))->testAttribute(Qt::WA_Disabled))
+        // The button's own flag: Qt marks the children of a disabled screen
+        // WA_Disabled too, and that must not leak into the set written back.
+        if (!button(TNickName(i))->testAttribute(Qt::WA_ForceDisabled))
             e.insert(TNickName(i));
     }
     return e;

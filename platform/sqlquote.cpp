@@ -1,5 +1,9 @@
 #include "sqlquote.h"
 
+#include "sqlscanner.h"
+
+#include <QDebug>
+
 using namespace Qt::StringLiterals;
 
 QString sqlEscape(const QString &value)
@@ -52,25 +56,37 @@ QString sqlFormat(const QString &tmpl, const QStringList &values)
     QString out;
     out.reserve(tmpl.size() + 16 * values.size());
     qsizetype next = 0;
-    for (qsizetype i = 0; i < tmpl.size(); ++i) {
-        const QChar c = tmpl.at(i);
-        if (c != u'%' || i + 1 >= tmpl.size()) {
-            out += c;
+    bool tooFew = false;
+    for (const sql::Piece &piece : sql::scan(tmpl)) {
+        const QStringView text = QStringView(tmpl).mid(piece.begin, piece.length);
+        if (piece.kind != sql::PieceKind::Code) {
+            out += text;
             continue;
         }
-        const QChar k = tmpl.at(i + 1);
-        if (k == u'%') {
-            out += u'%';
-            ++i;
-        } else if (k == u's' || k == u'S') {
-            Q_ASSERT_X(next < values.size(), "sqlFormat", "fewer values than placeholders");
-            out += sqlQuote(next < values.size() ? values.at(next) : QString());
-            ++next;
-            ++i;
-        } else {
-            out += c;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const QChar k = i + 1 < text.size() ? text.at(i + 1) : QChar();
+            if (c == u'%' && k == u'%') {
+                out += u'%';
+                ++i;
+            } else if (c == u'%' && (k == u's' || k == u'S')) {
+                if (next < values.size())
+                    out += sqlQuote(values.at(next));
+                else
+                    tooFew = true;
+                ++next;
+                ++i;
+            } else {
+                out += c;
+            }
         }
     }
-    Q_ASSERT_X(next == values.size(), "sqlFormat", "more values than placeholders");
+    if (tooFew || next != values.size()) {
+        // A statement with a value missing or left over must not run at all.
+        qWarning().noquote() << "sqlFormat: template has" << next
+                             << "placeholders outside quotes and comments," << values.size()
+                             << "values given; statement refused:" << tmpl.left(200);
+        return {};
+    }
     return out;
 }

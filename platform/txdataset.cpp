@@ -1,6 +1,7 @@
 #include "txdataset.h"
 
 #include "sqlquote.h"
+#include "sqlscanner.h"
 #include "tremotedbdatabase.h"
 
 using namespace Qt::StringLiterals;
@@ -107,6 +108,7 @@ TXDataset::~TXDataset() = default;
 void TXDataset::setSQL(const QString &sql)
 {
     m_sql = sql;
+    m_sqlRefused = sql.isNull();
 }
 
 void TXDataset::setParam(const QString &name, const QVariant &value)
@@ -141,6 +143,10 @@ bool TXDataset::run(bool wantRows)
 {
     m_error.clear();
     m_errorCode = 0;
+    if (m_sqlRefused) {
+        m_error = u"SQL 문을 만들지 못해 실행하지 않았습니다(값과 자리 표시자의 개수가 다릅니다)."_s;
+        return false;
+    }
     if (!m_db) {
         m_error = u"데이터베이스가 지정되지 않았습니다."_s;
         return false;
@@ -190,56 +196,29 @@ QString TXDataset::preparedSql() const
         return m_sql;
     QString out;
     out.reserve(m_sql.size() + 32 * m_params.size());
-    const qsizetype n = m_sql.size();
-    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = m_sql.at(i);
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            // Copy a quoted string or name through, with its escapes.
-            out += c;
-            for (++i; i < n; ++i) {
-                const QChar d = m_sql.at(i);
-                out += d;
-                if (d == u'\\' && c != u'`' && i + 1 < n) {
-                    out += m_sql.at(++i);
-                } else if (d == c) {
-                    if (i + 1 < n && m_sql.at(i + 1) == c) {
-                        out += m_sql.at(++i);
-                    } else {
-                        break;
-                    }
+    const auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    for (const sql::Piece &piece : sql::scan(m_sql)) {
+        if (piece.kind != sql::PieceKind::Code) {
+            out += QStringView(m_sql).mid(piece.begin, piece.length);
+            continue;
+        }
+        for (qsizetype i = piece.begin; i < piece.end(); ++i) {
+            const QChar c = m_sql.at(i);
+            // ":NAME", but not "a:NAME" or "::NAME".
+            if (c == u':' && i + 1 < piece.end() && isNameChar(m_sql.at(i + 1)) &&
+                !(i > 0 && (isNameChar(m_sql.at(i - 1)) || m_sql.at(i - 1) == u':'))) {
+                qsizetype j = i + 1;
+                while (j < piece.end() && isNameChar(m_sql.at(j)))
+                    ++j;
+                const auto it = m_params.constFind(m_sql.mid(i + 1, j - i - 1).toUpper());
+                if (it != m_params.constEnd()) {
+                    out += paramLiteral(it.value());
+                    i = j - 1;
+                    continue;
                 }
             }
-            continue;
+            out += c;
         }
-        if (c == u'-' && i + 1 < n && m_sql.at(i + 1) == u'-') {
-            const qsizetype end = m_sql.indexOf(u'\n', i);
-            const qsizetype stop = end < 0 ? n : end;
-            out += QStringView(m_sql).mid(i, stop - i);
-            i = stop - 1;
-            continue;
-        }
-        if (c == u'/' && i + 1 < n && m_sql.at(i + 1) == u'*') {
-            const qsizetype end = m_sql.indexOf(u"*/"_s, i + 2);
-            const qsizetype stop = end < 0 ? n : end + 2;
-            out += QStringView(m_sql).mid(i, stop - i);
-            i = stop - 1;
-            continue;
-        }
-        if (c == u':' && i + 1 < n && isNameChar(m_sql.at(i + 1)) &&
-            !(i > 0 && (isNameChar(m_sql.at(i - 1)) || m_sql.at(i - 1) == u':'))) {
-            qsizetype j = i + 1;
-            while (j < n && isNameChar(m_sql.at(j)))
-                ++j;
-            const QString name = m_sql.mid(i + 1, j - i - 1).toUpper();
-            const auto it = m_params.constFind(name);
-            if (it != m_params.constEnd()) {
-                out += paramLiteral(it.value());
-                i = j - 1;
-                continue;
-            }
-        }
-        out += c;
     }
     return out;
 }

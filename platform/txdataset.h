@@ -40,10 +40,13 @@ private:
 // SQL text run on a remote-database connection: Open() for a select, whose rows
 // are kept on the client, ExecSQL() for a statement without rows.
 //
-// Named parameters: ":NAME" in the SQL text (outside quotes, comments and
-// backquoted names) is replaced by sqlQuote() of the value given with
-// ParamByName()/setParam(); NULL for a null QVariant. The values never become
-// SQL of their own.
+// Named parameters, the preferred way to put values into new SQL: ":NAME" in
+// the SQL text (outside quotes, comments and backquoted names, as sql::scan()
+// reads them) is replaced by sqlQuote() of the value given with setParam();
+// NULL for a null QVariant. The values never become SQL of their own.
+//
+// A null SQL text (what sqlFormat() gives for a template that does not match its
+// values) is refused: Open() and ExecSQL() return false and send nothing.
 class TXDataset
 {
 public:
@@ -107,6 +110,7 @@ private:
 
     TRemoteDBDatabase *m_db = nullptr;
     QString m_sql;
+    bool m_sqlRefused = false; // setSQL() was given a null text
     QHash<QString, QVariant> m_params;
     RdbResultSet m_set;
     bool m_active = false;

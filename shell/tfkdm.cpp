@@ -1,7 +1,9 @@
 #include "tfkdm.h"
 
 #include "framework/lib_norlik.h"
+#include "kdmquery.h"
 #include "platform/installationconfig.h"
+#include "platform/kdmtransaction.h"
 #include "platform/sqlquote.h"
 #include "platform/sysutils.h"
 
@@ -20,17 +22,9 @@ TfKDM::TfKDM(QObject *parent) : QObject(parent)
     db_Lock = new TRemoteDBDatabase(this);
     db_Lock->setObjectName(u"db_Lock"_s);
 
-    comquery = new TXDataset(db);
-    execqry = new TXDataset(db);
-    KeyQry = new TXDataset(db);
-    Inc_KeyQry = new TXDataset(db);
-    transquery = new TXDataset(db);
-    qry = new TXDataset(db);
-    qry1 = new TXDataset(db);
-    qry2 = new TXDataset(db);
-    qry_L101 = new TXDataset(db);
-    LockQuery = new TXDataset(db_Lock);
-    comQry = new TXDataset(db_Lock);
+    comquery = std::make_unique<TXDataset>(db);
+    execqry = std::make_unique<TXDataset>(db);
+    transquery = std::make_unique<TXDataset>(db);
 
     applyInstallationConfig();
     DataModuleCreate();
@@ -38,9 +32,6 @@ TfKDM::TfKDM(QObject *parent) : QObject(parent)
 
 TfKDM::~TfKDM()
 {
-    for (TXDataset *q :
-         {comquery, execqry, KeyQry, Inc_KeyQry, transquery, qry, qry1, qry2, qry_L101, LockQuery, comQry})
-        delete q;
     if (fKDM == this)
         fKDM = nullptr;
 }
@@ -71,11 +62,10 @@ void TfKDM::DataModuleCreate()
 
 QString TfKDM::gm_Rtn_SysDateTime(const QString &strFormat)
 {
-    comquery->setSQL(u"select now()"_s);
-    if (!comquery->Open() || comquery->IsEmpty())
+    TXDataset q(db);
+    if (!kdmOpen(&q, u"select now()"_s) || q.IsEmpty())
         return {};
-    const QDateTime now = comquery->Fields(0).AsDateTime();
-    comquery->Close();
+    const QDateTime now = q.Fields(0).AsDateTime();
     if (!now.isValid())
         return {};
     return FormatDateTime(strFormat, now);
@@ -83,21 +73,18 @@ QString TfKDM::gm_Rtn_SysDateTime(const QString &strFormat)
 
 QString TfKDM::gm_Rtn_ResultString(const QString &strSQL)
 {
-    comquery->setSQL(strSQL);
-    if (!comquery->Open())
+    TXDataset q(db);
+    if (!kdmOpen(&q, strSQL))
         return {};
-    const QString value = comquery->IsEmpty() ? QString() : comquery->Fields(0).AsString();
-    comquery->Close();
-    return value;
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
 }
 
 int TfKDM::gm_Rtn_MaxCount(const QString &strSQL)
 {
-    comquery->setSQL(strSQL);
-    if (!comquery->Open())
+    TXDataset q(db);
+    if (!kdmOpen(&q, strSQL))
         return -1;
-    const QString text = comquery->IsEmpty() ? QString() : comquery->Fields(0).AsString();
-    comquery->Close();
+    const QString text = q.IsEmpty() ? QString() : q.Fields(0).AsString();
     if (text.isEmpty())
         return 1;
     bool ok = false;
@@ -105,25 +92,25 @@ int TfKDM::gm_Rtn_MaxCount(const QString &strSQL)
     return ok ? n : -1;
 }
 
-void TfKDM::gm_VTRANS_Start()
+bool TfKDM::gm_VTRANS_Start()
 {
-    execqry->setSQL(u"begin"_s);
-    (void)execqry->ExecSQL();
+    if (db->BeginTransaction())
+        return true;
+    qWarning().noquote() << "data module: begin failed:" << db->lastErrorText();
+    return false;
 }
 
 bool TfKDM::gm_VTRANS_End(bool ainput)
 {
-    execqry->setSQL(ainput ? u"Commit"_s : u"RollBack"_s);
-    if (execqry->ExecSQL())
-        return true;
-    execqry->setSQL(u"RollBack"_s);
-    return execqry->ExecSQL();
+    return KdmTransaction::end(db, ainput);
 }
 
-void TfKDM::gm_VTRANS_Row_End()
+bool TfKDM::gm_VTRANS_Row_End()
 {
-    execqry->setSQL(u"Commit"_s);
-    (void)execqry->ExecSQL();
+    if (db->Commit())
+        return true;
+    qWarning().noquote() << "data module: commit failed:" << db->lastErrorText();
+    return false;
 }
 
 bool TfKDM::gm_VLOCK_Start(const QString &aTable)
@@ -136,8 +123,8 @@ bool TfKDM::gm_VLOCK_Start(const QString &aTable)
         db_Lock->Disconnect();
         return false;
     }
-    LockQuery->setSQL(u"lock tables "_s + aTable + u" write"_s);
-    if (!LockQuery->ExecSQL()) {
+    TXDataset lock(db_Lock);
+    if (!kdmExec(&lock, u"lock tables "_s + aTable + u" write"_s)) {
         db_Lock->Disconnect();
         return false;
     }
@@ -146,8 +133,8 @@ bool TfKDM::gm_VLOCK_Start(const QString &aTable)
 
 void TfKDM::gm_VLOCK_End()
 {
-    LockQuery->setSQL(u"unlock tables"_s);
-    (void)LockQuery->ExecSQL();
+    TXDataset lock(db_Lock);
+    (void)kdmExec(&lock, u"unlock tables"_s);
     // Ending the instance releases the lock even when the unlock failed.
     db_Lock->Disconnect();
 }

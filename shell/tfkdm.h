@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
@@ -26,27 +27,25 @@ public:
     TRemoteDBDatabase *db = nullptr;      // data service: every table
     TRemoteDBDatabase *db_Lock = nullptr; // lock service: counters under table locks
 
-    // Datasets on db.
-    TXDataset *comquery = nullptr;   // one-value lookups and most selects
-    TXDataset *execqry = nullptr;    // statements: transaction words, uploads, progress rows
-    TXDataset *KeyQry = nullptr;     // daily serial read
-    TXDataset *Inc_KeyQry = nullptr; // daily serial write
-    TXDataset *transquery = nullptr; // serial updates
-    TXDataset *qry = nullptr;        // progress-row assignment
-    TXDataset *qry1 = nullptr;
-    TXDataset *qry2 = nullptr;
-    TXDataset *qry_L101 = nullptr;
-    // Datasets on db_Lock.
-    TXDataset *LockQuery = nullptr; // lock, unlock and counter writes
-    TXDataset *comQry = nullptr;    // counter reads under a lock
+    // Datasets on db for the callers. The module's own routines run on datasets
+    // of their own, so a caller walking the rows of one of these keeps them
+    // whatever module routine it calls; only gm_LastSongJangNumber_Block
+    // prepares its statement in transquery for the caller to execute.
+    std::unique_ptr<TXDataset> comquery;   // lookups and selects
+    std::unique_ptr<TXDataset> execqry;    // statements
+    std::unique_ptr<TXDataset> transquery; // serial update left by gm_LastSongJangNumber_Block
 
     // Server time, lookups, hand-run transactions, table locks, hashing.
     QString gm_Rtn_SysDateTime(const QString &strFormat);
     QString gm_Rtn_ResultString(const QString &strSQL);
     int gm_Rtn_MaxCount(const QString &strSQL);
-    void gm_VTRANS_Start();
+    // "begin", "Commit" or "RollBack" on db; false when the statement failed.
+    // gm_VTRANS_End(true) is false whenever the commit failed, also when the
+    // rollback after it worked. New code takes KdmTransaction instead
+    // (platform/kdmtransaction.h), which cannot be left open.
+    [[nodiscard]] bool gm_VTRANS_Start();
     bool gm_VTRANS_End(bool ainput);
-    void gm_VTRANS_Row_End();
+    bool gm_VTRANS_Row_End();
     // True when the lock is held; on failure db_Lock is left disconnected.
     bool gm_VLOCK_Start(const QString &aTable);
     void gm_VLOCK_End();
@@ -172,7 +171,7 @@ private:
     bool reserveBlock(const QString &takcde, const QString &takcd1, int aRow, qint64 &fix, qint64 &ser);
     bool failCounter(const QString &message, const QString &detail);
     void releaseLockAfterFailure();
-    bool takeTableLock(const QString &lockSql);
+    bool takeTableLock(TXDataset &lock, const QString &lockSql);
     void notifyInformation(const QString &text);
 
     QString m_counterError;

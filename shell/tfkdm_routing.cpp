@@ -58,10 +58,10 @@ QString TfKDM::gm_TakbaesaCod2(const QString &aPIKCHK, const QString &aZIPCDE, c
     }
     if (aTAKCDE == u"04"_s) {
         // A failing read counts as an area that is not "Y".
+        TXDataset q(db);
         bool yes = false;
-        if (kdmOpen(comquery, sqlFormat(u" select YESNOO from J707 where ZIPCDE = %s "_s, {aZIPCDE})))
-            yes = !comquery->IsEmpty() && comquery->FieldByName(u"YESNOO"_s).AsString() == u"Y"_s;
-        comquery->Close();
+        if (kdmOpen(&q, sqlFormat(u" select YESNOO from J707 where ZIPCDE = %s "_s, {aZIPCDE})))
+            yes = !q.IsEmpty() && q.FieldByName(u"YESNOO"_s).AsString() == u"Y"_s;
         AlphaCode = yes ? u"S"_s : u"H"_s;
         return u"04"_s;
     }
@@ -75,7 +75,8 @@ QString TfKDM::gm_TakbaesaCode_Alpha(const QString &azipcde, const QString &apik
     setOk(ok, true);
     if (apikchk != u"1"_s && gPIKPST == u"Y"_s)
         return u"C"_s;
-    if (!kdmOpen(comquery,
+    TXDataset q(db);
+    if (!kdmOpen(&q,
                  sqlFormat(u" select A.BUNRUU,IF(B.ZIPCDE IS NULL,'',B.ZIPCDE) AS ZIPCDE1  from  J707 AS A "
                            u"LEFT OUTER JOIN J708 AS B ON(A.ZIPCDE=B.ZIPCDE) where A.ZIPCDE = %s "_s,
                            {azipcde}))) {
@@ -84,11 +85,10 @@ QString TfKDM::gm_TakbaesaCode_Alpha(const QString &azipcde, const QString &apik
     }
     QString b;
     bool ferry = false;
-    if (!comquery->IsEmpty()) {
-        b = comquery->FieldByName(u"BUNRUU"_s).AsString();
-        ferry = !comquery->FieldByName(u"ZIPCDE1"_s).AsString().isEmpty();
+    if (!q.IsEmpty()) {
+        b = q.FieldByName(u"BUNRUU"_s).AsString();
+        ferry = !q.FieldByName(u"ZIPCDE1"_s).AsString().isEmpty();
     }
-    comquery->Close();
     const bool abt = b == u"A"_s || b == u"B"_s || b == u"T"_s;
     const bool fixbar = gFIXBAR == u"Y"_s;
 
@@ -136,24 +136,21 @@ QString TfKDM::gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, 
     };
     const auto failed = [&]() {
         setOk(ok, false);
-        comquery->Close();
         return none();
     };
     // The column comes from the fixed set above, never from the caller's text.
     const QString column = agencyColumn(acusgbn);
 
-    if (!kdmOpen(comquery, sqlFormat(u" select BULCHK, CTCBAE, TAKCDE, JUNDAM from L003 where CUSCDE = %s "_s,
-                                     {acuscde})))
+    TXDataset q(db);
+    if (!kdmOpen(&q, sqlFormat(u" select BULCHK, CTCBAE, TAKCDE, JUNDAM from L003 where CUSCDE = %s "_s,
+                               {acuscde})))
         return failed();
-    if (comquery->IsEmpty()) {
-        comquery->Close();
+    if (q.IsEmpty())
         return none();
-    }
-    const QString bulchk = comquery->FieldByName(u"BULCHK"_s).AsString();
-    const QString ctcbae = comquery->FieldByName(u"CTCBAE"_s).AsString();
-    const QString takcde = comquery->FieldByName(u"TAKCDE"_s).AsString();
-    const QString jundam = comquery->FieldByName(u"JUNDAM"_s).AsString();
-    comquery->Close();
+    const QString bulchk = q.FieldByName(u"BULCHK"_s).AsString();
+    const QString ctcbae = q.FieldByName(u"CTCBAE"_s).AsString();
+    const QString takcde = q.FieldByName(u"TAKCDE"_s).AsString();
+    const QString jundam = q.FieldByName(u"JUNDAM"_s).AsString();
 
     const bool outgoing = apikchk == u"1"_s || apikchk.isEmpty();
     const bool returnPickup = apikchk == u"2"_s;
@@ -174,12 +171,11 @@ QString TfKDM::gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, 
         if (takcde == u"01"_s) {
             if (column.isEmpty())
                 return failed();
-            if (!kdmOpen(comquery,
+            if (!kdmOpen(&q,
                          sqlFormat(u" select   "_s + column + u"  as SABUNN from J707 where ZIPCDE = %s "_s,
                                    {azipcde})))
                 return failed();
-            Alphasab = comquery->IsEmpty() ? QString() : comquery->FieldByName(u"SABUNN"_s).AsString();
-            comquery->Close();
+            Alphasab = q.IsEmpty() ? QString() : q.FieldByName(u"SABUNN"_s).AsString();
             AlphaCode = u"G"_s;
             return u"01"_s;
         }
@@ -210,15 +206,12 @@ QString TfKDM::gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, 
                                    {azipcde});
     }
 
-    if (!kdmOpen(comquery, sql))
+    if (!kdmOpen(&q, sql))
         return failed();
-    if (comquery->IsEmpty()) {
-        comquery->Close();
+    if (q.IsEmpty())
         return none();
-    }
-    const bool deliverable = comquery->FieldByName(u"YESNO"_s).AsString() == u"가능"_s;
-    const QString agency = comquery->FieldByName(u"SABUNN"_s).AsString();
-    comquery->Close();
+    const bool deliverable = q.FieldByName(u"YESNO"_s).AsString() == u"가능"_s;
+    const QString agency = q.FieldByName(u"SABUNN"_s).AsString();
 
     const auto answer = [&](const QString &code, const QString &letter, const QString &sab) {
         AlphaCode = letter;
@@ -252,15 +245,14 @@ QString TfKDM::gm_yeasab_find(const QString &abunruu, const QString &abunru2, co
         return {};
     }
     const QString table = azipcde.trimmed().size() == 5 ? u"J707_5ZIP"_s : u"J707"_s;
-    if (!kdmOpen(comquery,
+    TXDataset q(db);
+    if (!kdmOpen(&q,
                  sqlFormat(u" SELECT "_s + column + u" as SABUUN   FROM "_s + table + u" WHERE ZIPCDE=%S "_s,
                            {azipcde}))) {
         setOk(ok, false);
         return {};
     }
-    const QString agency = comquery->IsEmpty() ? QString() : comquery->FieldByName(u"SABUUN"_s).AsString();
-    comquery->Close();
-    return agency;
+    return q.IsEmpty() ? QString() : q.FieldByName(u"SABUUN"_s).AsString();
 }
 
 QString TfKDM::gm_TAKCDE_Find(const QString &aBUNRUU)
@@ -282,25 +274,22 @@ bool TfKDM::gm_takbae_gunyuk(const QString &atakcde, const QString &aownzip, boo
         sql = sqlFormat(u" SELECT ZIPCDE FROM J707 WHERE ZIPCDE = %s and YESNO2 ='Y' "_s, {zip});
     else
         return true; // no service list for the other couriers: nothing to refuse
-    if (!kdmOpen(comquery, sql)) {
+    TXDataset q(db);
+    if (!kdmOpen(&q, sql)) {
         setOk(ok, false);
         return false;
     }
-    const bool served = !comquery->IsEmpty();
-    comquery->Close();
-    return served;
+    return !q.IsEmpty();
 }
 
 namespace {
 
-QString oneTrimmedValue(TXDataset *ds, const QString &sql, const QString &field, bool *ok)
+QString oneTrimmedValue(TRemoteDBDatabase *db, const QString &sql, const QString &field, bool *ok)
 {
-    const bool selected = kdmOpen(ds, sql);
+    TXDataset q(db);
+    const bool selected = kdmOpen(&q, sql);
     setOk(ok, selected);
-    const QString value =
-        (selected && !ds->IsEmpty()) ? ds->FieldByName(field).AsString().trimmed() : QString();
-    ds->Close();
-    return value;
+    return (selected && !q.IsEmpty()) ? q.FieldByName(field).AsString().trimmed() : QString();
 }
 
 } // namespace
@@ -308,7 +297,7 @@ QString oneTrimmedValue(TXDataset *ds, const QString &sql, const QString &field,
 QString TfKDM::gm_GiigbnTakbaesaCode(const QString &agiigbn, bool *ok)
 {
     return oneTrimmedValue(
-        comquery,
+        db,
         sqlFormat(u" select REMAR3        from  J104 where JOBCDE = 'C-009' AND CDEKEY = %S "_s, {agiigbn}),
         u"REMAR3"_s, ok);
 }
@@ -316,7 +305,7 @@ QString TfKDM::gm_GiigbnTakbaesaCode(const QString &agiigbn, bool *ok)
 QString TfKDM::gm_GiigbnTakbaesaName(const QString &atakcde, bool *ok)
 {
     return oneTrimmedValue(
-        comquery,
+        db,
         sqlFormat(u" select CDENME        from  J104 where JOBCDE = 'C-025' AND CDEKEY = %S "_s, {atakcde}),
         u"CDENME"_s, ok);
 }
@@ -336,25 +325,16 @@ QString TfKDM::progressWorkDate(const QString &serverStamp)
 
 bool TfKDM::gm_L222_Giisaa_Find(const QString &aduncde)
 {
-    const auto closeAll = [this]() {
-        qry->Close();
-        qry1->Close();
-        qry2->Close();
-        qry_L101->Close();
-    };
-    const auto failed = [&]() {
-        closeAll();
-        return false;
-    };
+    TXDataset q(db);
 
     // Date and time from one reading of the server clock, so that the two
     // cannot fall on either side of midnight.
     const QString workDate = progressWorkDate(gm_Rtn_SysDateTime(u"YYYYMMDDHHNN"_s));
     if (workDate.isEmpty())
-        return failed();
+        return false;
 
     if (!kdmOpen(
-            qry,
+            &q,
             sqlFormat(u"select A.BUNRUU,A.OWNZIP,A.SNDZIP,A.DUNCDE,A.PIKCHK,A.WIPGBN,A.PIKPRN,A.GIPDAT,  "
                       u"B.CTCBAE, A.ADDDAT, A.DUNCDE,   D.SABUNN,                                 "
                       u"IF(C.CUSCDE IS NULL,'',C.CUSCDE) AS STCUSCDE                            from L111 A "
@@ -363,44 +343,39 @@ bool TfKDM::gm_L222_Giisaa_Find(const QString &aduncde)
                       u"ON(A.CUSCDE = C.CUSCDE)                            LEFT OUTER JOIN L222 D "
                       u"ON(A.ADDDAT = D.ADDDAT AND A.DUNCDE = D.DUNCDE)    WHERE A.DUNCDE = %s "_s,
                       {aduncde.trimmed()})))
-        return failed();
-    if (qry->IsEmpty())
-        return failed();
+        return false;
+    if (q.IsEmpty())
+        return false;
 
-    const QString pikchk = qry->FieldByName(u"PIKCHK"_s).AsString();
-    const QString pikprn = qry->FieldByName(u"PIKPRN"_s).AsString();
-    const QString gipdat = qry->FieldByName(u"GIPDAT"_s).AsString();
-    const QString ctcbae = qry->FieldByName(u"CTCBAE"_s).AsString();
-    const QString bunruu = qry->FieldByName(u"BUNRUU"_s).AsString();
-    const QString adddat = qry->FieldByName(u"ADDDAT"_s).AsString().trimmed();
-    const QString duncde = qry->FieldByName(u"DUNCDE"_s).AsString().trimmed();
-    const QString zip = qry->FieldByName(pikchk == u"2"_s ? u"SNDZIP"_s : u"OWNZIP"_s).AsString();
+    const QString pikchk = q.FieldByName(u"PIKCHK"_s).AsString();
+    const QString pikprn = q.FieldByName(u"PIKPRN"_s).AsString();
+    const QString gipdat = q.FieldByName(u"GIPDAT"_s).AsString();
+    const QString ctcbae = q.FieldByName(u"CTCBAE"_s).AsString();
+    const QString bunruu = q.FieldByName(u"BUNRUU"_s).AsString();
+    const QString adddat = q.FieldByName(u"ADDDAT"_s).AsString().trimmed();
+    const QString duncde = q.FieldByName(u"DUNCDE"_s).AsString().trimmed();
+    const QString zip = q.FieldByName(pikchk == u"2"_s ? u"SNDZIP"_s : u"OWNZIP"_s).AsString();
 
-    if (!bunruu.isEmpty() && bunruu != u"K"_s && bunruu != u"G"_s) {
-        closeAll();
+    if (!bunruu.isEmpty() && bunruu != u"K"_s && bunruu != u"G"_s)
         return true;
-    }
 
-    if (!kdmOpen(qry1,
+    if (!kdmOpen(&q,
                  sqlFormat(u" select SABUNN AS SABUNN from J707 where ZIPCDE = %s AND YESNOO = '가능'  "_s,
                            {zip})))
-        return failed();
-    const QString agency = qry1->IsEmpty() ? QString() : qry1->FieldByName(u"SABUNN"_s).AsString();
+        return false;
+    const QString agency = q.IsEmpty() ? QString() : q.FieldByName(u"SABUNN"_s).AsString();
     const QString requestDate = gipdat.isEmpty() ? workDate : gipdat;
 
-    if (pikprn.isEmpty() && (ctcbae == u"C"_s || pikchk != u"1"_s)) {
-        closeAll();
+    if (pikprn.isEmpty() && (ctcbae == u"C"_s || pikchk != u"1"_s))
         return true;
-    }
 
-    if (!kdmOpen(qry2,
-                 sqlFormat(u" select SABUNN,YEADAE,YEADAT from L222 where ADDDAT = %s AND DUNCDE = %s "_s,
-                           {adddat, duncde})))
-        return failed();
+    if (!kdmOpen(&q, sqlFormat(u" select SABUNN,YEADAE,YEADAT from L222 where ADDDAT = %s AND DUNCDE = %s "_s,
+                               {adddat, duncde})))
+        return false;
 
     const bool pickup = pikchk == u"2"_s || pikchk == u"3"_s;
     QString sql;
-    if (qry2->IsEmpty()) {
+    if (q.IsEmpty()) {
         sql = pickup
                   ? sqlFormat(u"INSERT INTO L222(YEADAT, YEADAE,ADDDAT,DUNCDE) Values (%s,%S,%S,%S); "_s,
                               {requestDate, agency, adddat, duncde})
@@ -409,18 +384,17 @@ bool TfKDM::gm_L222_Giisaa_Find(const QString &aduncde)
                         {agency, QString(), requestDate, adddat, duncde});
     } else if (pickup) {
         sql =
-            qry2->FieldByName(u"YEADAT"_s).AsString().isEmpty()
+            q.FieldByName(u"YEADAT"_s).AsString().isEmpty()
                 ? sqlFormat(u"UPDATE L222 SET YEADAE = %s, YEADAT=%s  WHERE  ADDDAT = %s AND DUNCDE = %s "_s,
                             {agency, requestDate, adddat, duncde})
                 : sqlFormat(u"UPDATE L222 SET YEADAE = %s  WHERE  ADDDAT = %s AND DUNCDE = %s "_s,
                             {agency, adddat, duncde});
-    } else if (qry2->FieldByName(u"SABUNN"_s).AsString().isEmpty()) {
+    } else if (q.FieldByName(u"SABUNN"_s).AsString().isEmpty()) {
         sql = sqlFormat(
             u"UPDATE L222 SET SABUNN = %s                         WHERE  ADDDAT = %s AND DUNCDE = %s "_s,
             {agency, adddat, duncde});
+    } else {
+        return true; // the agency is there already
     }
-    if (!sql.isEmpty() && !kdmExec(execqry, sql))
-        return failed();
-    closeAll();
-    return true;
+    return kdmExec(&q, sql);
 }

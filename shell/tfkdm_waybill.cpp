@@ -93,7 +93,8 @@ void TfKDM::releaseLockAfterFailure()
 {
     if (!db_Lock->Connected())
         return;
-    if (!kdmExec(LockQuery, kUnlock))
+    TXDataset unlock(db_Lock);
+    if (!kdmExec(&unlock, kUnlock))
         qWarning() << "data module: unlock failed, ending the lock instance";
     db_Lock->Disconnect();
 }
@@ -101,13 +102,13 @@ void TfKDM::releaseLockAfterFailure()
 // The lock connection keeps its instance between allocations, and the server
 // ends an instance left idle too long. A lock request that finds its instance
 // gone has done nothing, so it is sent once more in a fresh instance.
-bool TfKDM::takeTableLock(const QString &lockSql)
+bool TfKDM::takeTableLock(TXDataset &lock, const QString &lockSql)
 {
-    if (kdmExec(LockQuery, lockSql))
+    if (kdmExec(&lock, lockSql))
         return true;
     if (db_Lock->lastError().kind != RdbErrorKind::Service || db_Lock->lastError().code != 410)
         return false;
-    return kdmExec(LockQuery, lockSql);
+    return kdmExec(&lock, lockSql);
 }
 
 // Reserves aRow serials of the block in use for takcde + takcd1 under the J110
@@ -120,10 +121,11 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
     m_counterError.clear();
     if (aRow < 1)
         return failCounter(u"송장번호 발급 건수가 올바르지 않습니다."_s, num(aRow));
-    if (!takeTableLock(kLockJ110)) {
+    TXDataset q(db_Lock);
+    if (!takeTableLock(q, kLockJ110)) {
         releaseLockAfterFailure();
         return failCounter(u"송장번호 테이블을 잠글 수 없어 송장번호를 발급하지 못했습니다."_s,
-                           LockQuery->lastError());
+                           q.lastError());
     }
     const auto fail = [&](const QString &message, const QString &detail) {
         fix = 0;
@@ -131,20 +133,18 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
         releaseLockAfterFailure();
         return failCounter(message, detail);
     };
-    if (!kdmOpen(comQry, sqlFormat(kSelectBlock, {takcde, takcd1})))
-        return fail(u"송장번호 대역을 읽지 못했습니다."_s, comQry->lastError());
+    if (!kdmOpen(&q, sqlFormat(kSelectBlock, {takcde, takcd1})))
+        return fail(u"송장번호 대역을 읽지 못했습니다."_s, q.lastError());
 
-    if (comQry->IsEmpty()) {
-        comQry->Close();
+    if (q.IsEmpty()) {
         m_counterError = u"사용 중인 송장번호 대역이 없습니다."_s;
     } else {
-        const qint64 curFix = comQry->FieldByName(u"FIXNUM"_s).AsInteger();
-        const qint64 toonum = comQry->FieldByName(u"TOONUM"_s).AsInteger();
-        const qint64 curnum = comQry->FieldByName(u"CURNUM"_s).AsInteger();
-        const qint64 nxtnum = comQry->FieldByName(u"NXTNUM"_s).AsInteger();
-        const qint64 nxtfrm = comQry->FieldByName(u"NXTFRM"_s).AsInteger();
-        const qint64 nxttoo = comQry->FieldByName(u"NXTTOO"_s).AsInteger();
-        comQry->Close();
+        const qint64 curFix = q.FieldByName(u"FIXNUM"_s).AsInteger();
+        const qint64 toonum = q.FieldByName(u"TOONUM"_s).AsInteger();
+        const qint64 curnum = q.FieldByName(u"CURNUM"_s).AsInteger();
+        const qint64 nxtnum = q.FieldByName(u"NXTNUM"_s).AsInteger();
+        const qint64 nxtfrm = q.FieldByName(u"NXTFRM"_s).AsInteger();
+        const qint64 nxttoo = q.FieldByName(u"NXTTOO"_s).AsInteger();
         if (curnum + aRow > toonum) {
             // The run must fit into the prepared block; without one, handing
             // out serials of an empty range would repeat numbers.
@@ -152,35 +152,33 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
                 return fail(
                     u"다음 송장번호 대역이 등록되어 있지 않습니다. 송장번호 대역을 새로 등록하세요."_s,
                     takcde + u'/' + takcd1);
-            if (!kdmExec(LockQuery,
-                         sqlFormat(u"UPDATE J110 SET USECHK = 'N'  WHERE TAKCDE = %S AND TAKCD1 = %S "
-                                   u"AND (USECHK  = 'Y')   "_s,
-                                   {takcde, takcd1})) ||
+            if (!kdmExec(&q, sqlFormat(u"UPDATE J110 SET USECHK = 'N'  WHERE TAKCDE = %S AND TAKCD1 = %S "
+                                       u"AND (USECHK  = 'Y')   "_s,
+                                       {takcde, takcd1})) ||
                 !kdmExec(
-                    LockQuery,
+                    &q,
                     sqlFormat(u"REPLACE INTO J110(TAKCDE,TAKCD1,FIXNUM,USECHK,FRMNUM,TOONUM,"
                               u"CURNUM,NXTNUM,NXTFRM,NXTTOO)  VALUES(%S,%S,%s,'Y',%s,%s,%s,0,0,0) "_s,
                               {takcde, takcd1, num(nxtnum), num(nxtfrm), num(nxttoo), num(nxtfrm + aRow)})))
-                return fail(u"송장번호 대역을 바꾸지 못했습니다."_s, LockQuery->lastError());
+                return fail(u"송장번호 대역을 바꾸지 못했습니다."_s, q.lastError());
             fix = nxtnum;
             ser = nxtfrm + 1;
         } else {
-            if (!kdmExec(LockQuery,
-                         sqlFormat(u"UPDATE J110 SET CURNUM = %s  WHERE TAKCDE = %S AND TAKCD1 = %S AND "
-                                   u"(USECHK = 'Y')  "_s,
-                                   {num(curnum + aRow), takcde, takcd1})))
-                return fail(u"송장번호를 기록하지 못했습니다."_s, LockQuery->lastError());
+            if (!kdmExec(&q, sqlFormat(u"UPDATE J110 SET CURNUM = %s  WHERE TAKCDE = %S AND TAKCD1 = %S AND "
+                                       u"(USECHK = 'Y')  "_s,
+                                       {num(curnum + aRow), takcde, takcd1})))
+                return fail(u"송장번호를 기록하지 못했습니다."_s, q.lastError());
             fix = curFix;
             ser = curnum + 1;
         }
     }
-    if (!kdmExec(LockQuery, kUnlock)) {
+    if (!kdmExec(&q, kUnlock)) {
         // The lock may still be held: end the instance and hand out nothing.
         fix = 0;
         ser = 0;
         db_Lock->Disconnect();
         return failCounter(u"송장번호 테이블 잠금을 풀지 못해 송장번호를 발급하지 못했습니다."_s,
-                           LockQuery->lastError());
+                           q.lastError());
     }
     return true;
 }
@@ -221,36 +219,33 @@ QString TfKDM::gm_MaxChh_Find(const QString &acuscde, const QString &aadddat)
         db_Lock->Disconnect();
         return {};
     }
-    if (!takeTableLock(kLockJ112)) {
-        failCounter(u"차수 테이블을 잠글 수 없어 차수를 발급하지 못했습니다."_s, LockQuery->lastError());
+    TXDataset q(db_Lock);
+    if (!takeTableLock(q, kLockJ112)) {
+        failCounter(u"차수 테이블을 잠글 수 없어 차수를 발급하지 못했습니다."_s, q.lastError());
         releaseLockAfterFailure();
         return {};
     }
     QString result;
     const QStringList key = {aadddat, acuscde};
-    bool ok =
-        kdmOpen(comQry, sqlFormat(u" select ADDDAT,CUSCDE,ADMCHH  from  J112 AS A where A.ADDDAT = %S AND "
-                                  u"A.CUSCDE = %S "_s,
-                                  key));
-    if (ok && !comQry->IsEmpty()) {
-        const qint64 next = comQry->FieldByName(u"ADMCHH"_s).AsInteger() + 1;
-        ok =
-            kdmExec(LockQuery, sqlFormat(u"UPDATE J112 SET ADMCHH = %s  WHERE ADDDAT = %S AND CUSCDE = %S "_s,
-                                         {num(next), aadddat, acuscde}));
+    bool ok = kdmOpen(&q, sqlFormat(u" select ADDDAT,CUSCDE,ADMCHH  from  J112 AS A where A.ADDDAT = %S AND "
+                                    u"A.CUSCDE = %S "_s,
+                                    key));
+    if (ok && !q.IsEmpty()) {
+        const qint64 next = q.FieldByName(u"ADMCHH"_s).AsInteger() + 1;
+        ok = kdmExec(&q, sqlFormat(u"UPDATE J112 SET ADMCHH = %s  WHERE ADDDAT = %S AND CUSCDE = %S "_s,
+                                   {num(next), aadddat, acuscde}));
         result = num(next);
     } else if (ok) {
-        ok = kdmExec(LockQuery,
-                     sqlFormat(u"REPLACE INTO J112(ADDDAT,CUSCDE,ADMCHH)  VALUES(%S,%S,1) "_s, key));
+        ok = kdmExec(&q, sqlFormat(u"REPLACE INTO J112(ADDDAT,CUSCDE,ADMCHH)  VALUES(%S,%S,1) "_s, key));
         result = u"1"_s;
     }
-    comQry->Close();
     if (!ok) {
-        failCounter(u"차수를 기록하지 못했습니다."_s, LockQuery->lastError());
+        failCounter(u"차수를 기록하지 못했습니다."_s, q.lastError());
         releaseLockAfterFailure();
         return {};
     }
-    if (!kdmExec(LockQuery, kUnlock)) {
-        failCounter(u"차수 테이블 잠금을 풀지 못해 차수를 발급하지 못했습니다."_s, LockQuery->lastError());
+    if (!kdmExec(&q, kUnlock)) {
+        failCounter(u"차수 테이블 잠금을 풀지 못해 차수를 발급하지 못했습니다."_s, q.lastError());
         db_Lock->Disconnect();
         return {};
     }
@@ -261,22 +256,22 @@ QString TfKDM::gm_MaxChh_Find(const QString &acuscde, const QString &aadddat)
 namespace {
 
 // The highest serial found + 1; 1 without a row. ok is false when the select failed.
-qint64 nextSerial(TXDataset *ds, const QString &sql, const QString &field, bool &ok)
+qint64 nextSerial(TRemoteDBDatabase *db, const QString &sql, const QString &field, bool &ok)
 {
-    ok = kdmOpen(ds, sql);
+    TXDataset q(db);
+    ok = kdmOpen(&q, sql);
     qint64 next = 1;
-    if (ok && !ds->IsEmpty())
-        next = ds->FieldByName(field).AsString().trimmed().toLongLong() + 1;
-    ds->Close();
+    if (ok && !q.IsEmpty())
+        next = q.FieldByName(field).AsString().trimmed().toLongLong() + 1;
     return next;
 }
 
 // The highest serial of the waybills + 1 for a customer and day; also 1 when the
 // select fails (the serials of L111 are read without a lock).
-int waybillSerial(TXDataset *ds, const QString &tmpl, const QString &acuscde, const QString &aadddat)
+int waybillSerial(TRemoteDBDatabase *db, const QString &tmpl, const QString &acuscde, const QString &aadddat)
 {
     bool ok = false;
-    const qint64 next = nextSerial(ds, sqlFormat(tmpl, {acuscde, aadddat}), u"ADMSER"_s, ok);
+    const qint64 next = nextSerial(db, sqlFormat(tmpl, {acuscde, aadddat}), u"ADMSER"_s, ok);
     return ok ? int(next) : 1;
 }
 
@@ -285,7 +280,7 @@ int waybillSerial(TXDataset *ds, const QString &tmpl, const QString &acuscde, co
 int TfKDM::gm_MaxSer_Find(const QString &acuscde, const QString &aadddat)
 {
     return waybillSerial(
-        comquery,
+        db,
         u" select A.ADMSER                                          from  L111 A where A.CUSCDE = "
         u"%s AND A.ADDDAT = %s   ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
         acuscde, aadddat);
@@ -294,7 +289,7 @@ int TfKDM::gm_MaxSer_Find(const QString &acuscde, const QString &aadddat)
 int TfKDM::gm_MaxSer_Find2(const QString &acuscde, const QString &aadddat)
 {
     return waybillSerial(
-        comquery,
+        db,
         u" select A.ADMSER                                          from  L111 A where A.CUSCDE = "
         u"%s AND A.ADDDAT = %s AND ADMCHH = 998   ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
         acuscde, aadddat);
@@ -303,7 +298,7 @@ int TfKDM::gm_MaxSer_Find2(const QString &acuscde, const QString &aadddat)
 int TfKDM::gm_MaxSer_Find3(const QString &acuscde, const QString &aadddat)
 {
     return waybillSerial(
-        comquery,
+        db,
         u" select A.ADMSER                                          from  L111 A where A.CUSCDE = "
         u"%s AND A.ADDDAT = %s   AND ADMCHH = 996  ORDER BY A.ADDDAT DESC, A.ADMSER DESC LIMIT 1 "_s,
         acuscde, aadddat);
@@ -313,7 +308,7 @@ int TfKDM::gm_VMaxSer_Find(const QString &acuscde, const QString &aadddat, bool 
 {
     bool selected = false;
     const qint64 next =
-        nextSerial(comquery,
+        nextSerial(db,
                    sqlFormat(u" select A.ADMSER                                           from  "
                              u"V111 A where A.CUSCDE = %s AND A.ADDDAT = %s     ORDER BY A.ADDDAT "
                              u"DESC, A.ADMSER DESC LIMIT 1 "_s,
@@ -327,53 +322,52 @@ int TfKDM::gm_VMaxSer_Find(const QString &acuscde, const QString &aadddat, bool 
 double TfKDM::gm_VMaxChh_Find(const QString &acuscde, const QString &aadddat, const QString &apancde,
                               bool *ok)
 {
-    const bool selected =
-        kdmOpen(comquery, sqlFormat(u" select A.ADMCHH as ADMCHH  from  V111 A where A.CUSCDE = "
-                                    u"%s AND A.ADDDAT = %s AND A.PANCDE = %s  ORDER BY A.ADDDAT "
-                                    u"DESC, ADMCHH DESC LIMIT 1 "_s,
-                                    {acuscde, aadddat, apancde}));
+    TXDataset q(db);
+    const bool selected = kdmOpen(&q, sqlFormat(u" select A.ADMCHH as ADMCHH  from  V111 A where A.CUSCDE = "
+                                                u"%s AND A.ADDDAT = %s AND A.PANCDE = %s  ORDER BY A.ADDDAT "
+                                                u"DESC, ADMCHH DESC LIMIT 1 "_s,
+                                                {acuscde, aadddat, apancde}));
     if (ok)
         *ok = selected;
     double next = selected ? 1 : 0;
-    if (selected && !comquery->IsEmpty())
-        next = comquery->FieldByName(u"ADMCHH"_s).AsFloat() + 1;
-    comquery->Close();
+    if (selected && !q.IsEmpty())
+        next = q.FieldByName(u"ADMCHH"_s).AsFloat() + 1;
     return next;
 }
 
 QString TfKDM::gm_LastKey_Find(const QString &acurdat)
 {
-    if (!kdmOpen(KeyQry, sqlFormat(u"select * from J800 WHERE CURDAT = %s "_s, {acurdat})))
+    TXDataset q(db);
+    if (!kdmOpen(&q, sqlFormat(u"select * from J800 WHERE CURDAT = %s "_s, {acurdat})))
         return {};
-    const bool found = !KeyQry->IsEmpty();
-    const qint64 next = found ? KeyQry->FieldByName(u"CURSER"_s).AsInteger() + 1 : 1;
-    KeyQry->Close();
+    const bool found = !q.IsEmpty();
+    const qint64 next = found ? q.FieldByName(u"CURSER"_s).AsInteger() + 1 : 1;
     const QString sql =
         found ? sqlFormat(u"Update J800 Set CURSER = %S WHERE CURDAT = %s "_s, {num(next), acurdat})
               : sqlFormat(u"Insert into J800(CURDAT,CURSER) Values(%s,%s) "_s, {acurdat, num(1)});
-    if (!kdmExec(Inc_KeyQry, sql))
+    if (!kdmExec(&q, sql))
         return {};
     return num(next);
 }
 
 QString TfKDM::gm_LastAlphaChar()
 {
-    if (!kdmOpen(comQry, u" SELECT * FROM J102  "_s))
+    TXDataset q(db_Lock);
+    if (!kdmOpen(&q, u" SELECT * FROM J102  "_s))
         return {};
-    const bool found = !comQry->IsEmpty();
+    const bool found = !q.IsEmpty();
     QString code = u"AA"_s;
     if (found) {
-        code = gm_ExlArpaCel_Find(gm_ExlnumericCel_Find(comQry->FieldByName(u"ALPHAB"_s).AsString()) + 1);
+        code = gm_ExlArpaCel_Find(gm_ExlnumericCel_Find(q.FieldByName(u"ALPHAB"_s).AsString()) + 1);
         if (code == u"SK"_s)
             code = u"SL"_s;
     }
-    comQry->Close();
     if (code.isEmpty()) // past "ZZ"
         return {};
     // Without the row an update would change nothing and "AA" would come again.
     const QString sql = found ? sqlFormat(u"UPDATE J102 SET ALPHAB = %s  "_s, {code})
                               : sqlFormat(u"INSERT INTO J102 (ALPHAB) VALUES(%s) "_s, {code});
-    if (!kdmExec(LockQuery, sql))
+    if (!kdmExec(&q, sql))
         return {};
     return code;
 }
@@ -381,16 +375,16 @@ QString TfKDM::gm_LastAlphaChar()
 QString TfKDM::gm_LastLevel(const QString &gcurLevel)
 {
     const int len = int(gcurLevel.size());
-    if (!kdmOpen(comQry, sqlFormat(u" SELECT MAX(LVLCDE) AS LVLCDE FROM J103 WHERE LVLCDE LIKE %S AND "
-                                   u"LENGTH(LVLCDE) = %s  "_s,
-                                   {gcurLevel + u'%', num(len + 4)})))
+    TXDataset q(db_Lock);
+    if (!kdmOpen(&q, sqlFormat(u" SELECT MAX(LVLCDE) AS LVLCDE FROM J103 WHERE LVLCDE LIKE %S AND "
+                               u"LENGTH(LVLCDE) = %s  "_s,
+                               {gcurLevel + u'%', num(len + 4)})))
         return {};
-    QString part = comQry->IsEmpty() ? QString() : comQry->FieldByName(u"LVLCDE"_s).AsString().mid(len, 4);
-    comQry->Close();
+    QString part = q.IsEmpty() ? QString() : q.FieldByName(u"LVLCDE"_s).AsString().mid(len, 4);
     if (part.isEmpty())
         part = u"0"_s;
     const QString code = gcurLevel + gf_LPadZero(num(part.toLongLong() + 1), 4);
-    if (!kdmExec(LockQuery, sqlFormat(u"INSERT INTO  J103 (LVLCDE) VALUES(%s) "_s, {code})))
+    if (!kdmExec(&q, sqlFormat(u"INSERT INTO  J103 (LVLCDE) VALUES(%s) "_s, {code})))
         return {};
     return code;
 }
@@ -403,15 +397,15 @@ qint64 TfKDM::gm_LastSongJangNumber_Block(const QString &atakcde, const QString 
     static const QStringList couriers = {u"01"_s, u"02"_s, u"04"_s, u"05"_s};
     if (!couriers.contains(atakcde))
         return 0;
-    if (!kdmOpen(comquery, sqlFormat(u" select *        from  J113 A where A.CUSCDE = %s "_s, {acuscde})))
+    TXDataset q(db);
+    if (!kdmOpen(&q, sqlFormat(u" select *        from  J113 A where A.CUSCDE = %s "_s, {acuscde})))
         return 0;
     qint64 n = 0;
-    if (!comquery->IsEmpty()) {
-        const qint64 lstnum = comquery->FieldByName(u"LSTNUM"_s).AsInteger();
-        const qint64 toonum = comquery->FieldByName(u"TOONUM"_s).AsInteger();
-        n = lstnum < toonum ? lstnum : comquery->FieldByName(u"FRMNUM"_s).AsInteger();
+    if (!q.IsEmpty()) {
+        const qint64 lstnum = q.FieldByName(u"LSTNUM"_s).AsInteger();
+        const qint64 toonum = q.FieldByName(u"TOONUM"_s).AsInteger();
+        n = lstnum < toonum ? lstnum : q.FieldByName(u"FRMNUM"_s).AsInteger();
     }
-    comquery->Close();
     transquery->Close();
     transquery->setSQL(sqlFormat(u"UPDATE J113 SET LSTNUM = %S WHERE CUSCDE = %s "_s, {num(n + 1), acuscde}));
     return n + 1;
@@ -429,23 +423,22 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
     // Read and write under a lock of J111 on the lock connection, so that two
     // clients never take the same serials of a fixed number.
     m_counterError.clear();
-    if (!takeTableLock(kLockJ111)) {
+    TXDataset q(db_Lock);
+    if (!takeTableLock(q, kLockJ111)) {
         releaseLockAfterFailure();
-        failCounter(u"일련번호 테이블을 잠글 수 없어 일련번호를 발급하지 못했습니다."_s,
-                    LockQuery->lastError());
+        failCounter(u"일련번호 테이블을 잠글 수 없어 일련번호를 발급하지 못했습니다."_s, q.lastError());
         return -1;
     }
-    if (!kdmOpen(comQry, sqlFormat(u" select A.LSTSER AS SERNUM        from  J111 A where A.FIXNUM = %S "_s,
-                                   {num(aFixDuncde)}))) {
+    if (!kdmOpen(&q, sqlFormat(u" select A.LSTSER AS SERNUM        from  J111 A where A.FIXNUM = %S "_s,
+                               {num(aFixDuncde)}))) {
         releaseLockAfterFailure();
-        failCounter(u"일련번호를 읽지 못했습니다."_s, comQry->lastError());
+        failCounter(u"일련번호를 읽지 못했습니다."_s, q.lastError());
         return -1;
     }
-    const bool found = !comQry->IsEmpty();
-    const qint64 sernum = found ? comQry->FieldByName(u"SERNUM"_s).AsInteger() : 0;
-    comQry->Close();
+    const bool found = !q.IsEmpty();
+    const qint64 sernum = found ? q.FieldByName(u"SERNUM"_s).AsInteger() : 0;
     if (found && sernum + aRow > 999999999) {
-        if (!kdmExec(LockQuery, kUnlock))
+        if (!kdmExec(&q, kUnlock))
             db_Lock->Disconnect();
         notifyInformation(u"일련번호를 모두 사용하였습니다..."_s);
         return -1;
@@ -454,15 +447,14 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
         found ? sqlFormat(u"UPDATE J111 SET LSTSER = %S WHERE FIXNUM = %s "_s,
                           {num(sernum + aRow), num(aFixDuncde)})
               : sqlFormat(u"INSERT INTO J111(LSTSER,FIXNUM) Values(%s,%s) "_s, {num(aRow), num(aFixDuncde)});
-    if (!kdmExec(LockQuery, sql)) {
+    if (!kdmExec(&q, sql)) {
         releaseLockAfterFailure();
-        failCounter(u"일련번호를 기록하지 못했습니다."_s, LockQuery->lastError());
+        failCounter(u"일련번호를 기록하지 못했습니다."_s, q.lastError());
         return -1;
     }
-    if (!kdmExec(LockQuery, kUnlock)) {
+    if (!kdmExec(&q, kUnlock)) {
         db_Lock->Disconnect();
-        failCounter(u"일련번호 테이블 잠금을 풀지 못해 일련번호를 발급하지 못했습니다."_s,
-                    LockQuery->lastError());
+        failCounter(u"일련번호 테이블 잠금을 풀지 못해 일련번호를 발급하지 못했습니다."_s, q.lastError());
         return -1;
     }
     return sernum + 1;
@@ -470,34 +462,29 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
 
 qint64 TfKDM::gm_TakbaesaFixDuncde(const QString &atakcde)
 {
-    if (!kdmOpen(comquery,
-                 sqlFormat(u" select A.FIXNUM        from  J110 A where A.USECHK = 'Y' AND A.TAKCDE = "
-                           u"%s "_s,
-                           {atakcde})))
+    TXDataset q(db);
+    if (!kdmOpen(&q, sqlFormat(u" select A.FIXNUM        from  J110 A where A.USECHK = 'Y' AND A.TAKCDE = "
+                               u"%s "_s,
+                               {atakcde})))
         return -1;
-    if (comquery->IsEmpty()) {
-        comquery->Close();
+    if (q.IsEmpty()) {
         notifyInformation(u"바코드 고정번호를 새로 등록하세요..."_s);
         return -1;
     }
-    const qint64 fix = comquery->FieldByName(u"FIXNUM"_s).AsInteger();
-    comquery->Close();
-    return fix;
+    return q.FieldByName(u"FIXNUM"_s).AsInteger();
 }
 
 qint64 TfKDM::gm_daehanFixNumber()
 {
-    if (!kdmOpen(comquery, u" select A.CDENME AS FIXNUM        from  J104 A where A.JOBCDE = 'C-016' AND "
-                           u"A.CDEKEY = '01' "_s))
+    TXDataset q(db);
+    if (!kdmOpen(&q, u" select A.CDENME AS FIXNUM        from  J104 A where A.JOBCDE = 'C-016' AND "
+                     u"A.CDEKEY = '01' "_s))
         return -1;
-    if (comquery->IsEmpty()) {
-        comquery->Close();
+    if (q.IsEmpty()) {
         notifyInformation(u"대한통운 바코드 고정번호를 새로 등록하세요..."_s);
         return -1;
     }
-    const qint64 fix = comquery->FieldByName(u"FIXNUM"_s).AsString().trimmed().toLongLong();
-    comquery->Close();
-    return fix;
+    return q.FieldByName(u"FIXNUM"_s).AsString().trimmed().toLongLong();
 }
 
 QString TfKDM::gm_LastSongJangNumber_along(const QString &atakcde, const QString &atakcd1)

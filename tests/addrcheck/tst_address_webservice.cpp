@@ -110,8 +110,9 @@ void tst_AddressWebservice::record_data()
     QTest::newRow("full") << courierAnswer() << expectedRecord();
     QTest::newRow("without jejuFare")
         << courierAnswer({{u"jejuFare"_s, QString()}}) << expectedRecord({{u"jejuFare"_s, u""_s}});
+    // The record has no end mark, so "$" is a plain character of it; "|" would shift the fields.
     QTest::newRow("separator in a value") << courierAnswer({{u"rcvrNewAddr"_s, u"서울|1$"_s}})
-                                          << expectedRecord({{u"rcvrNewAddr"_s, u"서울1"_s}});
+                                          << expectedRecord({{u"rcvrNewAddr"_s, u"서울1$"_s}});
 }
 
 void tst_AddressWebservice::record()

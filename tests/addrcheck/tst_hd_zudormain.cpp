@@ -109,6 +109,7 @@ private slots:
     void gatewaySingle_data();
     void gatewaySingle();
     void gatewayRequest();
+    void requestBodiesFollowTheTemplates();
     void gatewayAnswersChallenge();
     void gatewayBatch();
     void relayList();
@@ -220,6 +221,75 @@ void tst_HD_ZUDORMain::gatewayRequest()
     QCOMPARE(element.value(u"address"_s).toString(), address);
     QCOMPARE(element.value(u"area_no"_s).toString(u"unset"_s), QString());
     QCOMPARE(element.value(u"zip_no"_s).toString(u"unset"_s), QString());
+}
+
+void tst_HD_ZUDORMain::requestBodiesFollowTheTemplates()
+{
+    // Members in the order and spacing of the services' request templates; values as JSON strings.
+    FakeHttpService fake;
+    AdriloTestConfig config(fake);
+    const Answer list = jsonAnswer({{u"status"_s, u"success"_s}, {u"address_list"_s, QJsonArray{}}});
+    fake.on("POST", AdriloTestConfig::gatewayPath, list);
+    fake.on("POST", AdriloTestConfig::relayListPath,
+            jsonAnswer({{u"result"_s, u"success"_s}, {u"address_list"_s, QJsonArray{}}}));
+    fake.on("POST", AdriloTestConfig::gtxPath,
+            jsonAnswer({{u"status"_s, u"ok"_s}, {u"list"_s, QJsonArray{}}}));
+    fake.on("POST", AdriloTestConfig::waybillPath, jsonAnswer(waybillElement(u"1"_s)));
+    fake.on("POST", AdriloTestConfig::waybillBatchPath, jsonAnswer({{u"address_list"_s, QJsonArray{}}}));
+    const auto lastBody = [&](const QByteArray &path, const char *charset = "UTF-8") {
+        QStringDecoder decoder(charset);
+        return QString(decoder.decode(fake.requests(path).constLast().body));
+    };
+    const QString odd = u"큰 \"길\" \\ 1\t2\n"_s + QChar(1);
+    const QString oddJson = u"큰 \\\"길\\\" \\\\ 1\\t2\\n\\u0001"_s;
+
+    Get_NewHDJUSOO("I\"D", nullptr, "NET", cp949(odd).constData());
+    QCOMPARE(lastBody(AdriloTestConfig::gatewayPath, "windows-949"),
+             u"{\"id\":\"I\\\"D\", \"network\":\"NET\", \"list\":[{\"ukey\":\"1\", \"area_no\":\"\", "_s
+             u"\"zip_no\":\"\", \"address\":\""_s +
+                 oddJson + u"\"}]}"_s);
+
+    const NarrowList keys({u"a"_s, u"b"_s});
+    const NarrowList addresses({u"주소1"_s, u"주소2"_s});
+    Get_NewHDJUSOOS("ID", nullptr, "NET", keys.get(), addresses.get());
+    QCOMPARE(
+        lastBody(AdriloTestConfig::gatewayPath, "windows-949"),
+        u"{\"id\":\"ID\", \"network\":\"NET\", \"list\":[{\"ukey\":\"a\", \"area_no\":\"\", \"zip_no\":\"\", "_s
+        u"\"address\":\"주소1\"}, {\"ukey\":\"b\", \"area_no\":\"\", \"zip_no\":\"\", \"address\":\"주소2\"}]}"_s);
+    Get_NewHDJUSOOS("ID", nullptr, "NET", nullptr, nullptr);
+    QCOMPARE(lastBody(AdriloTestConfig::gatewayPath, "windows-949"),
+             u"{\"id\":\"ID\", \"network\":\"NET\", \"list\":[]}"_s);
+
+    Get_New2HDJUSOO("ID", nullptr, "NET", "A", "JOB", "W1", "P");
+    const QString relayOne = u"{\"user_key\":\"1\", \"area_no\":\"\", \"zip_no\":\"\", \"address\":\"A\",  "_s
+                             u"\"job_cust_cd\":\"JOB\",\"inv_no\":\"W1\", \"pick_address\":\"P\"}"_s;
+    QCOMPARE(lastBody(AdriloTestConfig::relayListPath),
+             u"{\"id\":\"ID\", \"network\":\"NET\", \"list\":["_s + relayOne + u"]}"_s);
+    const NarrowList one({u"1"_s});
+    const NarrowList oneAddress({u"A"_s});
+    const NarrowList oneWaybill({u"W1"_s});
+    Get_New2HDJUSOOS("ID", nullptr, "NET", "JOB", "P", one.get(), oneAddress.get(), oneWaybill.get());
+    QCOMPARE(lastBody(AdriloTestConfig::relayListPath),
+             u"{\"id\":\"ID\", \"network\":\"NET\", \"list\":["_s + relayOne + u"]}"_s);
+
+    Get_GTXJUSOOS("ID", "KEY", "H", keys.get(), addresses.get());
+    QCOMPARE(
+        lastBody(AdriloTestConfig::gtxPath),
+        u"{\"id\":\"ID\", \"key\":\"KEY\", \"gbn\":\"H\", \"addlist\":[{\"ukey\":\"a\", \"address\":\"주소1\"}, "_s
+        u"{\"ukey\":\"b\", \"address\":\"주소2\"}]}"_s);
+
+    Get_New_HJJUSOO("C1", "11111", "22222", cp949(odd).constData());
+    QCOMPARE(lastBody(AdriloTestConfig::waybillPath),
+             u"{\"client_id\":\"NORLIKA\", \"csr_num\":\"C1\", \"address\":\""_s + oddJson +
+                 u"\",\"snd_zip\":\"11111\",\"rcv_zip\":\"22222\", \"msg_key\":\"1\"}"_s);
+
+    const NarrowList zips({u"z1"_s, u"z2"_s});
+    Get_New_HJJUSOOS("C1", "11111", zips.get(), keys.get(), addresses.get());
+    QCOMPARE(
+        lastBody(AdriloTestConfig::waybillBatchPath),
+        u"{\"client_id\":\"NORLIKA\", \"address_list\":[{\"csr_num\":\"C1\",\"msg_key\":\"a\", "_s
+        u"\"address\":\"주소1\",\"snd_zip\":\"11111\",\"rcv_zip\":\"z1\"}, {\"csr_num\":\"C1\",\"msg_key\":\"b\","_s
+        u"\"address\":\"주소2\",\"snd_zip\":\"11111\",\"rcv_zip\":\"z2\"}]}"_s);
 }
 
 void tst_HD_ZUDORMain::gatewayAnswersChallenge()

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 
 #include "framework/lib_general.h"
@@ -29,6 +30,8 @@ private slots:
     void fills();
     void telFormat_data();
     void telFormat();
+    void telFormatRefusesWhatIsNoNumber_data();
+    void telFormatRefusesWhatIsNoNumber();
     void isTelNo_data();
     void isTelNo();
     void formula_data();
@@ -81,7 +84,8 @@ void tst_LibGeneral::addDaysAndWithin()
     QCOMPARE(gf_AddDays(u"20231231"_s, 1), u"20240101"_s);
     QCOMPARE(gf_AddDays(u"2024-01-31"_s, 30), u"20240301"_s);
     QCOMPARE(gf_DaysBetween(u"20240301"_s, u"20240201"_s), 29.0);
-    QCOMPARE(gf_DaysBetween(u"20240201"_s, u"20240301"_s), -29.0);
+    QCOMPARE(gf_DaysBetween(u"20240201"_s, u"2024-03-01"_s), -29.0);
+    QCOMPARE(gf_AddDaysChecked(u"20240301"_s, -1), u"20240229"_s);
     // Within n days means: not earlier than base - n.
     QVERIFY(gf_IsWithinDays(u"20240201"_s, u"20240301"_s, 29));
     QVERIFY(!gf_IsWithinDays(u"20240131"_s, u"20240301"_s, 29));
@@ -90,12 +94,13 @@ void tst_LibGeneral::addDaysAndWithin()
 
 void tst_LibGeneral::badDatesReportFailure()
 {
-    bool ok = true;
-    QCOMPARE(gf_AddDays(u"20230229"_s, 1, &ok), QString());
-    QVERIFY(!ok);
-    ok = true;
-    gf_DaysBetween(u"20240101"_s, u"x"_s, &ok);
-    QVERIFY(!ok);
+    // The caller must look: no number, no date text for a text that is no date.
+    QCOMPARE(gf_DaysBetween(u"20240101"_s, u"x"_s), std::nullopt);
+    QCOMPARE(gf_DaysBetween(u"20230229"_s, u"20240101"_s), std::nullopt);
+    QCOMPARE(gf_AddDaysChecked(u"20230229"_s, 1), std::nullopt);
+    // The unchecked form is for dates the program made; a bad one is logged.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"gf_AddDays.*20230229"_s));
+    QVERIFY(gf_AddDays(u"20230229"_s, 1).isNull());
     QVERIFY(!gf_IsWithinDays(u"20240101"_s, u"nodate"_s, 3));
 }
 
@@ -287,6 +292,7 @@ void tst_LibGeneral::telFormat_data()
     QTest::newRow("long joins the first group") << u"1234567890123"_s << u"123456-789-0123"_s;
     QTest::newRow("long drops its leading zeros") << u"0101234567890"_s << u"10123-456-7890"_s;
     QTest::newRow("has dash") << u"02-1-2"_s << u"02-1-2"_s;
+    QTest::newRow("dash and letters") << u"02-1a-2"_s << u"02-1a-2"_s;
     QTest::newRow("blank") << u"  "_s << QString();
 }
 
@@ -294,9 +300,21 @@ void tst_LibGeneral::telFormat()
 {
     QFETCH(QString, text);
     QFETCH(QString, formatted);
-    bool ok = false;
-    QCOMPARE(gf_TelFormat(text, &ok), formatted);
-    QVERIFY(ok);
+    QCOMPARE(gf_TelFormat(text), formatted);
+}
+
+void tst_LibGeneral::telFormatRefusesWhatIsNoNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters") << u"12ab567"_s;
+    QTest::newRow("blank inside") << u"010 1234 5678"_s;
+    QTest::newRow("sign") << u"+821012345678"_s;
+}
+
+void tst_LibGeneral::telFormatRefusesWhatIsNoNumber()
+{
+    QFETCH(QString, text);
+    QCOMPARE(gf_TelFormat(text), std::nullopt);
 }
 
 void tst_LibGeneral::isTelNo_data()
@@ -350,12 +368,11 @@ void tst_LibGeneral::formula()
     QFETCH(double, result);
     QFETCH(bool, ok);
     const QStringList row = {u"a"_s, u"b"_s, u"100"_s, u"7"_s, u"3"_s, u"x"_s};
-    bool gotOk = !ok;
-    const double got = calcColumnFormula(
-        formula, [&](int k) { return row.value(k); }, 4, &gotOk);
-    QCOMPARE(gotOk, ok);
+    const std::optional<double> got = calcColumnFormula(
+        formula, [&](int k) { return row.value(k); }, 4);
+    QCOMPARE(got.has_value(), ok);
     if (ok)
-        QVERIFY(qFuzzyCompare(got, result));
+        QVERIFY(qFuzzyCompare(*got, result));
 }
 
 QTEST_GUILESS_MAIN(tst_LibGeneral)

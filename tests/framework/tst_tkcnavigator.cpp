@@ -27,6 +27,8 @@ private slots:
     void enablingByState();
     void unknownStateChangesNothing();
     void hiddenButtonsKeepTheirState();
+    void disabledScreenKeepsScreenButtons_data();
+    void disabledScreenKeepsScreenButtons();
     void clicksOnlyWhenEnabled();
     void keyboardMovesFocusedButton();
     void refusesUnknownKind();
@@ -205,6 +207,38 @@ void tst_TkcNavigator::hiddenButtonsKeepTheirState()
     QVERIFY(bar.GetEnableSet().contains(PrintB));
     bar.setVisibleButtons({PrintB});
     QVERIFY(bar.button(PrintB)->isEnabled());
+}
+
+void tst_TkcNavigator::disabledScreenKeepsScreenButtons_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("speed buttons") << 1;
+    QTest::newRow("gradient buttons") << 2;
+}
+
+void tst_TkcNavigator::disabledScreenKeepsScreenButtons()
+{
+    QFETCH(int, kind);
+    QWidget screen;
+    auto *bar = new TkcNavigator(&screen);
+    bar->setDisType(kind);
+    bar->setVisibleButtons(TButtonSet::fromMask(0x7FF));
+    bar->EnableButton(TEnableSet{FindB, NewB, DeleteB, PrintB, CloseB, Nick1B, Nick2B, HelpB}); // Nick3 off
+    const TEnableSet own = bar->GetEnableSet();
+
+    // A disabled screen disables every button it holds, but not the bar's own set.
+    screen.setEnabled(false);
+    QVERIFY(!bar->button(Nick1B)->isEnabled());
+    QCOMPARE(bar->GetEnableSet(), own);
+    bar->SetCurStateMode(smEdit);
+    bar->SetCurStateMode(smBrowse);
+    screen.setEnabled(true);
+
+    QCOMPARE(bar->GetEnableSet(), own);
+    for (TNickName b : {Nick1B, Nick2B, HelpB, FindB, CloseB})
+        QVERIFY2(bar->button(b)->isEnabled(), qPrintable(enumName(b)));
+    QVERIFY(!bar->button(Nick3B)->isEnabled());
+    QVERIFY(!bar->button(SaveB)->isEnabled());
 }
 
 void tst_TkcNavigator::clicksOnlyWhenEnabled()

@@ -90,8 +90,8 @@ private slots:
         QTest::newRow("backslash") << u"%s"_s << QStringList{u"a\\"_s} << u"'a\\\\'"_s;
         QTest::newRow("value with placeholder")
             << u"%s,%s"_s << QStringList{u"%s"_s, u"b"_s} << u"'%s','b'"_s;
-        QTest::newRow("percent") << u"LIKE %s AND X = '100%%'"_s << QStringList{u"A%"_s}
-                                 << u"LIKE 'A%' AND X = '100%'"_s;
+        QTest::newRow("percent") << u"LIKE %s AND X = '100%' AND Y %% 2 = 0"_s << QStringList{u"A%"_s}
+                                 << u"LIKE 'A%' AND X = '100%' AND Y % 2 = 0"_s;
         QTest::newRow("empty value") << u"= %s"_s << QStringList{QString()} << u"= ''"_s;
     }
 

@@ -57,9 +57,10 @@ int main(int argc, char **argv)
     const QString day = u"20240301"_s;
 
     if (mode == u"hold"_s) {
-        kdm.LockQuery->setSQL(u"lock tables J110 write, J110 AS A READ "_s);
-        if (!kdm.LockQuery->ExecSQL()) {
-            out(u"E "_s + kdm.LockQuery->lastError());
+        TXDataset lock(kdm.db_Lock);
+        lock.setSQL(u"lock tables J110 write, J110 AS A READ "_s);
+        if (!lock.ExecSQL()) {
+            out(u"E "_s + lock.lastError());
             return 1;
         }
         out(u"LOCKED"_s);

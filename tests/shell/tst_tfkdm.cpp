@@ -1,5 +1,6 @@
 // The data module's own services against the real remote database.
 
+#include "platform/kdmtransaction.h"
 #include "platform/sysutils.h"
 #include "shell/tfkdm.h"
 #include "tests/support/testdatabase.h"
@@ -100,17 +101,115 @@ private slots:
     void transactionByStatement()
     {
         QVERIFY(TestDatabase::exec(u"DELETE FROM KT"_s));
-        fKDM->gm_VTRANS_Start();
+        QVERIFY(fKDM->gm_VTRANS_Start());
         fKDM->execqry->setSQL(u"insert into KT values (1, 'a')"_s);
         QVERIFY(fKDM->execqry->ExecSQL());
         QVERIFY(fKDM->gm_VTRANS_End(false));
         QCOMPARE(fKDM->gm_Rtn_ResultString(u"select count(*) from KT"_s), u"0"_s);
 
-        fKDM->gm_VTRANS_Start();
+        QVERIFY(fKDM->gm_VTRANS_Start());
         fKDM->execqry->setSQL(u"insert into KT values (2, 'b')"_s);
         QVERIFY(fKDM->execqry->ExecSQL());
         QVERIFY(fKDM->gm_VTRANS_End(true));
         QCOMPARE(TestDatabase::scalar(u"select count(*) from KT"_s), u"1"_s);
+    }
+
+    void transactionGuardRollsBackUnlessCommitted()
+    {
+        QVERIFY(TestDatabase::exec(u"DELETE FROM KT"_s));
+        {
+            KdmTransaction tx(fKDM->db);
+            QVERIFY(tx);
+            QVERIFY(exec(fKDM->db, u"insert into KT values (3, 'c')"_s));
+        } // left without commit, as on an early return
+        QCOMPARE(TestDatabase::scalar(u"select count(*) from KT"_s), u"0"_s);
+
+        KdmTransaction tx(fKDM->db);
+        QVERIFY(exec(fKDM->db, u"insert into KT values (4, 'd')"_s));
+        QVERIFY(tx.commit());
+        QVERIFY(!tx); // ended: the destructor sends nothing more
+        QVERIFY(!tx.commit());
+        QCOMPARE(TestDatabase::scalar(u"select ID from KT"_s), u"4"_s);
+
+        KdmTransaction undone(fKDM->db);
+        QVERIFY(exec(fKDM->db, u"delete from KT"_s));
+        QVERIFY(undone.rollback());
+        QCOMPARE(TestDatabase::scalar(u"select count(*) from KT"_s), u"1"_s);
+    }
+
+    void failedBeginIsReported()
+    {
+        TfKDM other;
+        other.db->setServerUri(u"http://127.0.0.1:1/PARVEX/Server1"_s);
+        QVERIFY(!other.gm_VTRANS_Start());
+        KdmTransaction tx(other.db);
+        QVERIFY(!tx);
+        QVERIFY(!tx.lastError().isEmpty());
+        QVERIFY(!tx.commit());
+    }
+
+    void transactionEndsWithItsInstance()
+    {
+        // A server of our own that ends an instance after 1 s without a request.
+        PrivateDbServer server;
+        QString error;
+        QVERIFY2(server.start(1, error), qPrintable(error));
+        TfKDM other;
+        TestDatabase::configure(&other);
+        other.db->setServerUri(server.uriFor(u"/PARVEX/Server1"_s));
+        QVERIFY(TestDatabase::exec(u"DELETE FROM KT"_s));
+
+        const int expired = 1800;
+
+        // "begin" into an instance the server has ended does not start one.
+        QVERIFY(other.db->Connect());
+        QTest::qWait(expired);
+        QVERIFY(!other.gm_VTRANS_Start());
+
+        // A commit that fails is reported, even when the rollback after it works.
+        QVERIFY(other.gm_VTRANS_Start());
+        QVERIFY(exec(other.db, u"insert into KT values (4, 'd')"_s));
+        QTest::qWait(expired);
+        QVERIFY(!other.gm_VTRANS_End(true));
+        QCOMPARE(TestDatabase::scalar(u"select count(*) from KT"_s), u"0"_s);
+
+        // An instance that ends inside the transaction takes its statements
+        // with it; a statement after that stands alone, and commit says so.
+        KdmTransaction tx(other.db);
+        QVERIFY(tx);
+        QVERIFY(exec(other.db, u"insert into KT values (5, 'e')"_s));
+        QTest::qWait(expired);
+        QVERIFY(!exec(other.db, u"insert into KT values (6, 'f')"_s));
+        QVERIFY(exec(other.db, u"insert into KT values (7, 'g')"_s));
+        QVERIFY(!tx.commit());
+        QVERIFY(!tx.lastError().isEmpty());
+        QCOMPARE(TestDatabase::scalar(u"select group_concat(ID) from KT"_s), u"7"_s);
+    }
+
+    void memberDatasetsSurviveModuleRoutines()
+    {
+        QVERIFY(TestDatabase::exec(u"DELETE FROM KT"_s));
+        QVERIFY(TestDatabase::exec(u"insert into KT values (1, 'a'), (2, 'b'), (3, 'c')"_s));
+        for (TXDataset *member : {&*fKDM->comquery, &*fKDM->execqry}) {
+            member->setSQL(u"select ID from KT order by ID"_s);
+            QVERIFY(member->Open());
+            QStringList seen;
+            for (member->First(); !member->Eof(); member->Next()) {
+                seen << member->FieldByName(u"ID"_s).AsString();
+                // Routines that read and write through datasets of the module.
+                QVERIFY(!fKDM->gm_Rtn_SysDateTime(u"YYYYMMDDHHNN"_s).isEmpty());
+                QCOMPARE(fKDM->gm_Rtn_ResultString(u"select 'x'"_s), u"x"_s);
+                QCOMPARE(fKDM->gm_Rtn_MaxCount(u"select 5"_s), 5);
+                QCOMPARE(fKDM->gm_MaxSer_Find(u"C1"_s, u"20240101"_s), 1);
+                QVERIFY(!fKDM->gm_LastKey_Find(u"20240101"_s).isEmpty());
+                QVERIFY(!fKDM->gm_MaxChh_Find(u"C1"_s, u"20240101"_s).isEmpty());
+                QVERIFY(!fKDM->gm_L222_Giisaa_Find(u"NO-SUCH-WAYBILL"_s));
+                QVERIFY(fKDM->gm_VTRANS_Start());
+                QVERIFY(fKDM->gm_VTRANS_End(false));
+            }
+            QCOMPARE(seen, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+            member->Close();
+        }
     }
 
     void tableLockHoldsUntilEnd()
@@ -156,6 +255,13 @@ private slots:
     }
 
 private:
+    static bool exec(TRemoteDBDatabase *db, const QString &sql)
+    {
+        TXDataset q(db);
+        q.setSQL(sql);
+        return q.ExecSQL();
+    }
+
     std::unique_ptr<TfKDM> m_kdm;
 };
 

@@ -77,7 +77,7 @@ private slots:
         QFETCH(bool, agencyEmployee);
         QFETCH(QString, endDate);
 
-        TXDataset *q = fKDM->comquery;
+        TXDataset *q = fKDM->comquery.get();
         q->setSQL(sqlFormat(kLoginSql, {login, TfKDM::gm_sha256(u"demo1234!"_s)}));
         QVERIFY(q->Open());
         QCOMPARE(q->RecordCount(), 1);

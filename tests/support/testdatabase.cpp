@@ -1,6 +1,7 @@
 #include "testdatabase.h"
 
 #include "platform/installationconfig.h"
+#include "platform/sqlscanner.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 
@@ -251,42 +252,27 @@ QStringList TestDatabase::splitStatements(const QString &text)
 {
     QStringList out;
     QString cur;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            cur += c;
-            for (++i; i < n; ++i) {
-                const QChar d = text.at(i);
-                cur += d;
-                if (d == u'\\' && c != u'`' && i + 1 < n)
-                    cur += text.at(++i);
-                else if (d == c)
-                    break;
-            }
+    const auto flush = [&] {
+        if (!cur.trimmed().isEmpty())
+            out.append(cur.trimmed());
+        cur.clear();
+    };
+    for (const sql::Piece &piece : sql::scan(text)) {
+        const QStringView part = QStringView(text).mid(piece.begin, piece.length);
+        if (piece.kind == sql::PieceKind::Comment)
+            continue; // a line comment leaves its line feed, which is code
+        if (piece.kind != sql::PieceKind::Code) {
+            cur += part;
             continue;
         }
-        if ((c == u'-' && i + 1 < n && text.at(i + 1) == u'-') || c == u'#') {
-            while (i < n && text.at(i) != u'\n')
-                ++i;
-            cur += u'\n';
-            continue;
+        for (const QChar c : part) {
+            if (c == u';')
+                flush();
+            else
+                cur += c;
         }
-        if (c == u'/' && i + 1 < n && text.at(i + 1) == u'*') {
-            const qsizetype end = text.indexOf(u"*/"_s, i + 2);
-            i = end < 0 ? n : end + 1;
-            continue;
-        }
-        if (c == u';') {
-            if (!cur.trimmed().isEmpty())
-                out.append(cur.trimmed());
-            cur.clear();
-            continue;
-        }
-        cur += c;
     }
-    if (!cur.trimmed().isEmpty())
-        out.append(cur.trimmed());
+    flush();
     return out;
 }
 

@@ -49,7 +49,8 @@ public:
     static QString dbserverConfig();
     static QString sourceDir();
 
-    // Splits a file of SQL statements at ";" outside quotes and comments.
+    // Splits a file of SQL statements at ";" outside quotes and comments (sql::scan()),
+    // dropping the comments.
     static QStringList splitStatements(const QString &text);
 };
 

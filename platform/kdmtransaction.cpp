@@ -1,0 +1,75 @@
+#include "kdmtransaction.h"
+
+#include "tremotedbdatabase.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+KdmTransaction::KdmTransaction(TRemoteDBDatabase *db) : m_db(db)
+{
+    Q_ASSERT(db);
+    if (!db) {
+        m_error = u"데이터베이스가 지정되지 않았습니다."_s;
+        return;
+    }
+    if (!db->BeginTransaction()) {
+        m_error = db->lastErrorText();
+        qWarning().noquote() << "transaction: begin failed:" << m_error;
+        return;
+    }
+    m_instance = db->instanceId();
+    m_open = true;
+}
+
+KdmTransaction::~KdmTransaction()
+{
+    if (m_open)
+        rollback();
+}
+
+bool KdmTransaction::sameInstance() const
+{
+    return m_db && m_db->Connected() && m_db->instanceId() == m_instance;
+}
+
+bool KdmTransaction::commit()
+{
+    if (!m_open) {
+        if (m_error.isEmpty())
+            m_error = u"열린 트랜잭션이 없습니다."_s;
+        return false;
+    }
+    m_open = false;
+    if (!sameInstance()) {
+        m_error = u"데이터베이스 연결이 끊어져 작업 내용이 저장되지 않았습니다."_s;
+        qWarning().noquote() << "transaction: the database instance ended before commit";
+        return false;
+    }
+    return end(m_db, true, &m_error);
+}
+
+bool KdmTransaction::rollback()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    // An instance the server has ended took the transaction with it.
+    if (!sameInstance())
+        return true;
+    return end(m_db, false, &m_error);
+}
+
+bool KdmTransaction::end(TRemoteDBDatabase *db, bool commit, QString *error)
+{
+    if (!db)
+        return false;
+    if (commit ? db->Commit() : db->Rollback())
+        return true;
+    const QString reason = db->lastErrorText();
+    qWarning().noquote() << "transaction:" << (commit ? "commit" : "rollback") << "failed:" << reason;
+    if (error)
+        *error = reason;
+    const bool rolledBack = db->Rollback();
+    return !commit && rolledBack;
+}
