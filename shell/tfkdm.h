@@ -160,6 +160,13 @@ public:
     // Ten approval titles of a report (filled with two blanks), or all when more.
     QStringList gm_qrypopJ105(const QString &RepID, bool *ok = nullptr);
 
+    // ---- Session values from their tables ----
+    // The J100 settings (gPIKPST … gROOUSE); without the row they keep their values.
+    bool loadHeadOfficeSettings();
+    // Clears gTAKCDE, gFIXBAR, gSNJUSE, gBANTAK, gPSTLOC, gDOOAIR and sets them
+    // from the customer's L005 row; false (values cleared) when the read failed.
+    bool loadCustomerCourierSettings(const QString &acuscde);
+
     // ---- Telephone-number and spreadsheet-column conversions ----
     static QString gm_telnumer_StringReplace(const QString &atelnum);
     static QString gm_telnumer_remake(const QString &atelnum, const QString &aOrgTel);

@@ -1,5 +1,6 @@
 #include "tflogin.h"
 
+#include "captiondrag.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "passwordpolicy.h"
@@ -21,14 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QWindow>
 
 #include <memory>
 
@@ -205,6 +204,7 @@ void TfLogin::FormCreate()
     cxButton2->raise();
     connect(cxButton2, &QPushButton::clicked, this, [this] { close(); });
 
+    new CaptionDrag(this, {Image2, ts2});
     m_lockServiceUri = InstallationConfig::instance().value(u"RemoteDB/LockServiceUri"_s);
 }
 
@@ -214,7 +214,6 @@ void TfLogin::buildLoginPage()
     Image2->setObjectName(u"Image2"_s);
     Image2->setGeometry(0, 0, kClientWidth - 2, 100);
     Image2->setPixmap(bannerPicture(kClientWidth - 2, 100));
-    Image2->installEventFilter(this);
 
     auto *title = new QLabel(u"VeskLogistics system"_s, ts1);
     title->setGeometry(24, 24, 300, 32);
@@ -255,7 +254,6 @@ void TfLogin::buildLoginPage()
 
 void TfLogin::buildOptionPage()
 {
-    ts2->installEventFilter(this);
     cxGroupBox2 = new QGroupBox(u" 비밀번호 변경 "_s, ts2);
     cxGroupBox2->setObjectName(u"cxGroupBox2"_s);
     cxGroupBox2->setGeometry(20, 20, 397, 152);
@@ -349,36 +347,6 @@ void TfLogin::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool TfLogin::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Image2 || watched == ts2) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() != Qt::LeftButton)
-                break;
-            if (windowHandle() && windowHandle()->startSystemMove())
-                return true;
-            m_dragging = true;
-            m_dragOffset = me->globalPosition().toPoint() - frameGeometry().topLeft();
-            return true;
-        }
-        case QEvent::MouseMove:
-            if (m_dragging) {
-                move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_dragOffset);
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            m_dragging = false;
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool TfLogin::KDM_Open()
@@ -596,37 +564,11 @@ bool TfLogin::loginAttempt()
         gFIXIPP = field(q, "FIXIPP");
         gFIXIP2 = field(q, "FIXIP2");
     }
-    if (!openRow(q, u"SELECT * FROM J100 where BONKEY = '1'  "_s))
+    if (!fKDM->loadHeadOfficeSettings())
         return false;
-    if (!q.IsEmpty()) {
-        gPIKPST = field(q, "PIKPST");
-        gDUNPST = field(q, "DUNPST");
-        gDAEUSE = field(q, "DAEUSE");
-        gPSTUSE = field(q, "PSTUSE");
-        gHANUSE = field(q, "HANUSE");
-        gAIRDOO = field(q, "AIRDOO");
-        gDEFTAK = field(q, "DEFTAK");
-        gCJJUSE = field(q, "CJJUSE");
-        gROOUSE = field(q, "ROOUSE");
-    }
-
     gToday = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
-    for (QString *v : {&gTAKCDE, &gFIXBAR, &gSNJUSE, &gBANTAK, &gPSTLOC, &gDOOAIR})
-        v->clear();
-    if (!gCUSCDE.isEmpty()) {
-        if (!openRow(q,
-                     u"SELECT TAKCDE,FIXBAR,SNJUSE,BANTAK,PSTLOC,DOOAIR FROM L005 where CUSCDE = :CUSCDE  "_s,
-                     {{u"CUSCDE"_s, gCUSCDE}}))
-            return false;
-        if (!q.IsEmpty()) {
-            gTAKCDE = field(q, "TAKCDE");
-            gFIXBAR = field(q, "FIXBAR");
-            gSNJUSE = field(q, "SNJUSE");
-            gBANTAK = field(q, "BANTAK");
-            gPSTLOC = field(q, "PSTLOC");
-            gDOOAIR = field(q, "DOOAIR");
-        }
-    }
+    if (!fKDM->loadCustomerCourierSettings(gCUSCDE))
+        return false;
     gLoginOK = u"Y"_s;
     gLoginFlagY2 = u"Y"_s;
     gSiteCode = u"DORHEIM"_s;

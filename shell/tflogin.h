@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 #include <QStringList>
 
 class QGroupBox;
@@ -69,7 +68,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -86,6 +84,4 @@ private:
     QString m_lockServiceUri;
     int m_tag = 0;
     bool m_shown = false;
-    QPoint m_dragOffset;
-    bool m_dragging = false;
 };

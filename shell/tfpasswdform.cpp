@@ -1,5 +1,6 @@
 #include "tfpasswdform.h"
 
+#include "captiondrag.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "platform/installationconfig.h"
@@ -8,13 +9,11 @@
 #include "shellfonts.h"
 #include "tfkdm.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +33,7 @@ TfPasswdForm::TfPasswdForm(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Fra
     Title_CB->setGeometry(0, 0, 346, 22);
     Title_CB->setFont(shellDialogFont(9, true));
     Title_CB->setStyleSheet(u"color: white; background: #000080; padding-left: 2px;"_s);
-    Title_CB->installEventFilter(this);
+    new CaptionDrag(this, {Title_CB});
 
     auto *label = new QLabel(u"패스워드"_s, this);
     label->setGeometry(10, 31, 56, 22);
@@ -73,36 +72,6 @@ void TfPasswdForm::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         BitBtn1Click();
     QDialog::mousePressEvent(event);
-}
-
-bool TfPasswdForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Title_CB) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() != Qt::LeftButton)
-                break;
-            if (windowHandle() && windowHandle()->startSystemMove())
-                return true;
-            m_dragging = true;
-            m_dragOffset = me->globalPosition().toPoint() - frameGeometry().topLeft();
-            return true;
-        }
-        case QEvent::MouseMove:
-            if (m_dragging) {
-                move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_dragOffset);
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            m_dragging = false;
-            break;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool TfPasswdForm::KDM_Open()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 
 class QLabel;
 class QLineEdit;
@@ -36,12 +35,9 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void message(const QString &text);
 
     QString m_resultText;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
 };

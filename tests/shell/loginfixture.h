@@ -75,12 +75,15 @@ inline QStringList defaultCommandLine(const QString &version = QStringLiteral("1
 // Every session value back to its start.
 inline void resetSession()
 {
-    for (QString *v : {&gUSERID, &gUSERNM, &gPASSWDHash, &gUserClass, &gAgencyEmployee, &gDPTCDE, &gDPTNME,
-                       &gSABUNN, &gKORNME, &gAgencySABUNN, &gAgencyKORNME, &gDAESAB, &gDAEKORNM, &gCUSCDE,
-                       &gCUSNME, &gLVLCDE, &gTopSABUNN, &gTopKORNME, &gToday, &gLoginOK, &gSiteCode, &gServerUri,
-                       &gCurServer, &gCurServer2, &gHomeDir, &gBrowserRuntime, &gFIXIPP, &gFIXIP2, &gPIKPST,
-                       &gDUNPST, &gDAEUSE, &gPSTUSE, &gHANUSE, &gAIRDOO, &gDEFTAK, &gCJJUSE, &gROOUSE, &gTAKCDE,
-                       &gFIXBAR, &gSNJUSE, &gBANTAK, &gPSTLOC, &gDOOAIR, &gLoginFlagY2, &gServerEdit})
+    for (QString *v :
+         {&gUSERID,   &gUSERNM,         &gPASSWDHash, &gUserClass,    &gAgencyEmployee, &gDPTCDE,
+          &gDPTNME,   &gSABUNN,         &gKORNME,     &gAgencySABUNN, &gAgencyKORNME,   &gDAESAB,
+          &gDAEKORNM, &gCUSCDE,         &gCUSNME,     &gLVLCDE,       &gTopSABUNN,      &gTopKORNME,
+          &gToday,    &gLoginOK,        &gSiteCode,   &gServerUri,    &gCurServer,      &gCurServer2,
+          &gHomeDir,  &gBrowserRuntime, &gFIXIPP,     &gFIXIP2,       &gPIKPST,         &gDUNPST,
+          &gDAEUSE,   &gPSTUSE,         &gHANUSE,     &gAIRDOO,       &gDEFTAK,         &gCJJUSE,
+          &gROOUSE,   &gTAKCDE,         &gFIXBAR,     &gSNJUSE,       &gBANTAK,         &gPSTLOC,
+          &gDOOAIR,   &gLoginFlagY2,    &gServerEdit})
         v->clear();
     gLevelDepth = 0;
     gLoginDone = 0;

@@ -88,16 +88,18 @@ void tst_KdmRights::initTestCase()
     fKDM = m_kdm.get();
     // Customers of a pickup agency and a sales agency, one of them ended, and
     // level codes under 0001.
-    QVERIFY(fixtureSql(u"INSERT INTO L003 (CUSCDE, CUSNME, GIPSAB, BIZSAB, LVLCDE, ENDDAT, CUSDAN, CUSDA1, PIKAMT, "
-                       u"PRNJUM, PRNADD, GIPCDE) VALUES "
-                       u"('PX10001', '가', '22600004', '', '00010001', '', 3000, 100, 4500, 'Y', 'N', '22600004'),"
-                       u"('PX10002', '나', '22600004', '', '00020001', '', 0, 0, 0, '', '', ''),"
-                       u"('PX10003', '다', '22600004', '', '00010002', '20260101', 0, 0, 0, '', '', ''),"
-                       u"('PX10004', '라', '', '22600006', '00010003', '', 0, 0, 0, '', '', ''),"
-                       u"('PX10005', '마', '22600006', '22600009', '', '', 0, 0, 0, '', '', '')"_s));
-    QVERIFY(fixtureSql(u"INSERT INTO I102 (DPTCDE, DPTNME, TAKCDE, SHTCDE, ENDDAT) VALUES "
-                       u"('201010', '집하1팀', '05', 'PK11', ''), ('201011', '집하2팀', '', 'PK12', '20260101'),"
-                       u"('401010', '허브1', '', 'TM11', ''), ('501010', '영업1', '', 'BR11', '')"_s));
+    QVERIFY(fixtureSql(
+        u"INSERT INTO L003 (CUSCDE, CUSNME, GIPSAB, BIZSAB, LVLCDE, ENDDAT, CUSDAN, CUSDA1, PIKAMT, "
+        u"PRNJUM, PRNADD, GIPCDE) VALUES "
+        u"('PX10001', '가', '22600004', '', '00010001', '', 3000, 100, 4500, 'Y', 'N', '22600004'),"
+        u"('PX10002', '나', '22600004', '', '00020001', '', 0, 0, 0, '', '', ''),"
+        u"('PX10003', '다', '22600004', '', '00010002', '20260101', 0, 0, 0, '', '', ''),"
+        u"('PX10004', '라', '', '22600006', '00010003', '', 0, 0, 0, '', '', ''),"
+        u"('PX10005', '마', '22600006', '22600009', '', '', 0, 0, 0, '', '', '')"_s));
+    QVERIFY(
+        fixtureSql(u"INSERT INTO I102 (DPTCDE, DPTNME, TAKCDE, SHTCDE, ENDDAT) VALUES "
+                   u"('201010', '집하1팀', '05', 'PK11', ''), ('201011', '집하2팀', '', 'PK12', '20260101'),"
+                   u"('401010', '허브1', '', 'TM11', ''), ('501010', '영업1', '', 'BR11', '')"_s));
 }
 
 void tst_KdmRights::customerPopup_data()
@@ -122,7 +124,8 @@ void tst_KdmRights::customerPopup_data()
     QTest::newRow("branch in 401: customers of its sales agency")
         << Session{u"영업점"_s, u"401"_s, {}, u"22600006"_s, {}} << QString() << u"PX10004"_s;
     QTest::newRow("agency with a top employee: the top employee owns")
-        << Session{u"대리점"_s, u"601"_s, u"0001"_s, u"32600001"_s, u"22600009"_s} << QString() << u"PX10005"_s;
+        << Session{u"대리점"_s, u"601"_s, u"0001"_s, u"32600001"_s, u"22600009"_s} << QString()
+        << u"PX10005"_s;
     QTest::newRow("quote in the employee number changes nothing")
         << Session{u"영업점"_s, u"701"_s, {}, u"x' OR '1'='1"_s, {}} << u"' OR 1=1 -- "_s << QString();
 }
@@ -144,13 +147,14 @@ void tst_KdmRights::departmentPopups_data()
     QTest::addColumn<QString>("all");
     QTest::addColumn<QString>("pickup");
 
-    const QString every = u"100,101,10101,10102,104,105,106,201,20101,201010,201011,401,40101,401010,501,501010,601,"
-                          u"701"_s;
+    const QString every =
+        u"100,101,10101,10102,104,105,106,201,20101,201010,201011,401,40101,401010,501,501010,601,"
+        u"701"_s;
     const QString pickupAll = u"201,20101,201010,201011"_s;
     QTest::newRow("super") << Session{u"슈퍼"_s, u"100"_s, u"2010"_s, {}, {}} << every << pickupAll;
     QTest::newRow("level 1") << Session{u"사원"_s, u"100"_s, u"1000"_s, {}, {}} << every << pickupAll;
-    QTest::newRow("level 2010: its own tree")
-        << Session{u"사원"_s, u"201"_s, u"2010"_s, {}, {}} << u"20101,201010,201011"_s << u"20101,201010,201011"_s;
+    QTest::newRow("level 2010: its own tree") << Session{u"사원"_s, u"201"_s, u"2010"_s, {}, {}}
+                                              << u"20101,201010,201011"_s << u"20101,201010,201011"_s;
     QTest::newRow("level 4010: no pickup department")
         << Session{u"터미널"_s, u"401"_s, u"4010"_s, {}, {}} << u"40101,401010"_s << QString();
 }
@@ -177,7 +181,8 @@ void tst_KdmRights::departmentCheck_data()
     QTest::newRow("level 1, missing") << Session{u"사원"_s, {}, u"1"_s, {}, {}} << u"999"_s << false;
     QTest::newRow("level 201, its own department")
         << Session{u"사원"_s, {}, u"201"_s, {}, {}} << u"20101"_s << true;
-    QTest::newRow("level 201, another tree") << Session{u"사원"_s, {}, u"201"_s, {}, {}} << u"40101"_s << false;
+    QTest::newRow("level 201, another tree")
+        << Session{u"사원"_s, {}, u"201"_s, {}, {}} << u"40101"_s << false;
     QTest::newRow("level 2010 exists only as a prefix")
         << Session{u"사원"_s, {}, u"2010"_s, {}, {}} << u"201010"_s << false;
 }
@@ -204,7 +209,8 @@ void tst_KdmRights::jobGradePopups_data()
         << Session{u"사원"_s, {}, u"2010"_s, u"20000001"_s, {}} << QString() << u"01,02,03,04,05"_s;
     QTest::newRow("level 3, employee 30…")
         << Session{u"사원"_s, {}, u"3010"_s, u"30000001"_s, {}} << QString() << all;
-    QTest::newRow("level 5: no popup") << Session{u"사원"_s, {}, u"5010"_s, u"22600002"_s, {}} << all << u"-"_s;
+    QTest::newRow("level 5: no popup")
+        << Session{u"사원"_s, {}, u"5010"_s, u"22600002"_s, {}} << all << u"-"_s;
 }
 
 void tst_KdmRights::jobGradePopups()
@@ -308,12 +314,14 @@ void tst_KdmRights::scanUpload()
 {
     QVERIFY(fKDM->gm_SCAN_UPLOAD(u"612345678901"_s, u"2"_s, u"1"_s, u"03"_s, u"20261226"_s, u"0930"_s,
                                  u"22600003"_s));
-    QCOMPARE(TestDatabase::scalar(
-                 u"select concat_ws('|', UPPGBN, DUNCDE, DEFGB1, DEFGB2, SABUNN, SCNDAT, SCNTIM, JNGDAT, JNGTIM, "
-                 u"COINFO) from "_s +
-                 TestDatabase::pdaSchema() + u".P400"_s),
-             u"2|612345678901|1|03|22600003|20261226|0930|20261226|0930|P"_s);
-    QVERIFY(!fKDM->gm_SCAN_UPLOAD(u"612345678901"_s, u"too long for the column"_s, u"1"_s, u"1"_s, {}, {}, {}));
+    QCOMPARE(
+        TestDatabase::scalar(
+            u"select concat_ws('|', UPPGBN, DUNCDE, DEFGB1, DEFGB2, SABUNN, SCNDAT, SCNTIM, JNGDAT, JNGTIM, "
+            u"COINFO) from "_s +
+            TestDatabase::pdaSchema() + u".P400"_s),
+        u"2|612345678901|1|03|22600003|20261226|0930|20261226|0930|P"_s);
+    QVERIFY(
+        !fKDM->gm_SCAN_UPLOAD(u"612345678901"_s, u"too long for the column"_s, u"1"_s, u"1"_s, {}, {}, {}));
 }
 
 void tst_KdmRights::reportTitles()
@@ -323,8 +331,8 @@ void tst_KdmRights::reportTitles()
     bool ok = false;
     const QStringList titles = fKDM->gm_qrypopJ105(u"LP5101"_s, &ok);
     QVERIFY(ok);
-    QCOMPARE(titles, (QStringList{u"담당"_s, u"팀장"_s, u"지점장"_s, u"  "_s, u"  "_s, u"  "_s, u"  "_s, u"  "_s,
-                                  u"  "_s, u"  "_s}));
+    QCOMPARE(titles, (QStringList{u"담당"_s, u"팀장"_s, u"지점장"_s, u"  "_s, u"  "_s, u"  "_s, u"  "_s,
+                                  u"  "_s, u"  "_s, u"  "_s}));
     QCOMPARE(fKDM->gm_qrypopJ105(u"none"_s), QStringList(10, u"  "_s));
 }
 

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -140,21 +141,22 @@ void tst_Login::initTestCase()
     m_lockUri = InstallationConfig::instance().value(u"RemoteDB/LockServiceUri"_s);
 
     const QString demo = TfKDM::gm_sha256(kDemoPassword);
-    QVERIFY(fixtureSql(u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE, ENDDAT) VALUES "
-                       u"('22600011', '서대문직영점', '106', '20260101'), ('22600012', '무소속', '301', '')"_s));
-    QVERIFY(fixtureSql(sqlFormat(
-        u"INSERT INTO L001 (USERID, USERNM, NEWPASS, SABUNN, EEMAIL, MODTEL) VALUES "
-        u"('direct2', '서대문', %s, '22600011', 'd2@example.com', '010-0000-0001'),"
-        u"('nodept', '미할당', %s, 'nobody', 'nd@example.com', '010-0000-0002'),"
-        u"('nokind', '무소속', %s, '22600012', 'nk@example.com', '010-0000-0003'),"
-        u"('weak', '약한암호', %s, '22600002', 'weak@example.com', '010-0000-0004'),"
-        u"('nomail', '메일없음', %s, '22600002', '', '010-0000-0005'),"
-        u"('chg1', '변경1', %s, '22600002', 'chg1@example.com', '010-0000-0006'),"
-        u"('chg2', '변경2', %s, '22600002', 'chg2@example.com', ''),"
-        u"('temp1', '임시1', %s, '22600002', ' temp1@example.com ', '010-0000-0007'),"
-        u"('temp2', '임시2', %s, '22600002', 'temp2@example.com', '010-0000-0008'),"
-        u"('noaddr', '주소없음', %s, '22600002', '  ', '010-0000-0009')"_s,
-        {demo, demo, demo, TfKDM::gm_sha256(u"abc1234"_s), demo, demo, demo, demo, demo, demo})));
+    QVERIFY(
+        fixtureSql(u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE, ENDDAT) VALUES "
+                   u"('22600011', '서대문직영점', '106', '20260101'), ('22600012', '무소속', '301', '')"_s));
+    QVERIFY(fixtureSql(
+        sqlFormat(u"INSERT INTO L001 (USERID, USERNM, NEWPASS, SABUNN, EEMAIL, MODTEL) VALUES "
+                  u"('direct2', '서대문', %s, '22600011', 'd2@example.com', '010-0000-0001'),"
+                  u"('nodept', '미할당', %s, 'nobody', 'nd@example.com', '010-0000-0002'),"
+                  u"('nokind', '무소속', %s, '22600012', 'nk@example.com', '010-0000-0003'),"
+                  u"('weak', '약한암호', %s, '22600002', 'weak@example.com', '010-0000-0004'),"
+                  u"('nomail', '메일없음', %s, '22600002', '', '010-0000-0005'),"
+                  u"('chg1', '변경1', %s, '22600002', 'chg1@example.com', '010-0000-0006'),"
+                  u"('chg2', '변경2', %s, '22600002', 'chg2@example.com', ''),"
+                  u"('temp1', '임시1', %s, '22600002', ' temp1@example.com ', '010-0000-0007'),"
+                  u"('temp2', '임시2', %s, '22600002', 'temp2@example.com', '010-0000-0008'),"
+                  u"('noaddr', '주소없음', %s, '22600002', '  ', '010-0000-0009')"_s,
+                  {demo, demo, demo, TfKDM::gm_sha256(u"abc1234"_s), demo, demo, demo, demo, demo, demo})));
     m_secrets << kDemoPassword << demo;
 }
 
@@ -218,9 +220,24 @@ void tst_Login::loginDialogLooks()
     QVERIFY(!login->mask().contains(QPoint(300, 5)));
     QVERIFY(!login->mask().contains(QPoint(2, 2)));
 
+    // Without a title bar, the picture moves the dialog.
+    const QPoint before = login->pos();
+    QTest::mousePress(login->Image2, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(login->Image2, QPoint(60, 40));
+    QTest::mouseRelease(login->Image2, Qt::LeftButton, {}, QPoint(60, 40));
+    QCOMPARE(login->pos(), before + QPoint(50, 30));
+
     const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath());
     QDir().mkpath(dir);
-    QVERIFY(login->grab().save(QDir(dir).filePath(u"login.png"_s)));
+    // As the window system shows it: cut to the outline.
+    QImage shaped(login->size(), QImage::Format_ARGB32);
+    shaped.fill(QColor(0x40, 0x40, 0x40));
+    {
+        QPainter p(&shaped);
+        p.setClipRegion(login->mask());
+        p.drawPixmap(0, 0, login->grab());
+    }
+    QVERIFY(shaped.save(QDir(dir).filePath(u"login.png"_s)));
     login->PC1->setCurrentIndex(1);
     QVERIFY(login->grab().save(QDir(dir).filePath(u"login-option.png"_s)));
     TfLE9002 reg;
@@ -262,42 +279,77 @@ void tst_Login::userKinds_data()
     QTest::addColumn<Expected>("expected");
     // kind, sabunn, kornme, dptcde, dptnme, cuscde, cusnme, agency employee, agency sabunn, agency name,
     // daesab, top employee, level depth, customer courier
-    QTest::newRow("super") << u"admin"_s
-                           << Expected{u"슈퍼"_s, u"22600001"_s, u"김태호"_s, u"100"_s, {}, {}, {}, {}, {}, {}, {},
-                                       {}, 0, {}};
-    QTest::newRow("employee") << u"staff"_s
-                              << Expected{u"사원"_s,   u"22600002"_s, u"이수진"_s, u"104"_s, u"전산팀"_s,
-                                          {},          {},            {},          {},       {},
-                                          u"22600002"_s, {},          0,           {}};
+    QTest::newRow("super")
+        << u"admin"_s
+        << Expected{u"슈퍼"_s, u"22600001"_s, u"김태호"_s, u"100"_s, {}, {}, {}, {}, {}, {}, {}, {}, 0, {}};
+    QTest::newRow("employee")
+        << u"staff"_s
+        << Expected{u"사원"_s, u"22600002"_s, u"이수진"_s, u"104"_s, u"전산팀"_s, {}, {}, {}, {},
+                    {},        u"22600002"_s, {},          0,        {}};
     QTest::newRow("terminal") << u"terminal"_s
-                              << Expected{u"터미널"_s, u"22600003"_s, u"박민수"_s, u"40101"_s, u"군포허브터미널"_s,
-                                          {},          {},            {},          {},         {},
-                                          u"22600003"_s, {},          0,           {}};
+                              << Expected{u"터미널"_s,
+                                          u"22600003"_s,
+                                          u"박민수"_s,
+                                          u"40101"_s,
+                                          u"군포허브터미널"_s,
+                                          {},
+                                          {},
+                                          {},
+                                          {},
+                                          {},
+                                          u"22600003"_s,
+                                          {},
+                                          0,
+                                          {}};
     QTest::newRow("pickup point") << u"pickup"_s
-                                  << Expected{u"집하점"_s, u"22600004"_s, u"최영희"_s, u"20101"_s, u"수도권집하"_s,
-                                              {},          {},            {},          {},         {},
-                                              u"22600004"_s, {},          0,           {}};
-    QTest::newRow("branch") << u"branch"_s
-                            << Expected{u"영업점"_s,   u"22600005"_s, u"정우성"_s, u"501"_s, u"영업점"_s, {}, {}, {},
-                                        {},            {},            u"22600005"_s, {},    0,           {}};
+                                  << Expected{u"집하점"_s,
+                                              u"22600004"_s,
+                                              u"최영희"_s,
+                                              u"20101"_s,
+                                              u"수도권집하"_s,
+                                              {},
+                                              {},
+                                              {},
+                                              {},
+                                              {},
+                                              u"22600004"_s,
+                                              {},
+                                              0,
+                                              {}};
+    QTest::newRow("branch")
+        << u"branch"_s
+        << Expected{u"영업점"_s, u"22600005"_s, u"정우성"_s, u"501"_s, u"영업점"_s, {}, {}, {}, {},
+                    {},          u"22600005"_s, {},          0,        {}};
     QTest::newRow("agency with a level: its top employee")
         << u"agency"_s
-        << Expected{u"대리점"_s, u"22600006"_s, u"강남대리점"_s, u"601"_s,      u"대리점"_s, {}, {}, {}, {}, {},
-                    u"22600006"_s, u"22600006"_s, 1,            {}};
-    QTest::newRow("direct agency by department 106")
-        << u"direct"_s
-        << Expected{u"대리점"_s, u"22600010"_s, u"종로직영점"_s, u"106"_s, u"직영대리점"_s, {}, {}, {}, {}, {},
-                    u"22600010"_s, {},           0,             {}};
+        << Expected{u"대리점"_s, u"22600006"_s, u"강남대리점"_s, u"601"_s, u"대리점"_s, {}, {}, {}, {},
+                    {},          u"22600006"_s, u"22600006"_s,   1,        {}};
+    QTest::newRow("direct agency by department 106") << u"direct"_s
+                                                     << Expected{u"대리점"_s,
+                                                                 u"22600010"_s,
+                                                                 u"종로직영점"_s,
+                                                                 u"106"_s,
+                                                                 u"직영대리점"_s,
+                                                                 {},
+                                                                 {},
+                                                                 {},
+                                                                 {},
+                                                                 {},
+                                                                 u"22600010"_s,
+                                                                 {},
+                                                                 0,
+                                                                 {}};
     QTest::newRow("agency employee acts as the agency")
         << u"agencystaff"_s
-        << Expected{u"대리점"_s,   u"22600006"_s, u"오준호"_s,     u"601"_s,     u"대리점"_s, {}, {},
+        << Expected{u"대리점"_s,     u"22600006"_s, u"오준호"_s, u"601"_s,      u"대리점"_s, {}, {},
                     u"대리점사원"_s, u"32600001"_s, u"오준호"_s, u"22600006"_s, {},          0,  {}};
     QTest::newRow("customer") << u"customer"_s
-                              << Expected{u"거래처"_s, {}, {}, {}, {}, u"PX00001"_s, u"한빛상사"_s, {}, {}, {}, {}, {},
-                                          0,           u"03"_s};
+                              << Expected{u"거래처"_s, {}, {}, {}, {}, u"PX00001"_s, u"한빛상사"_s, {},
+                                          {},          {}, {}, {}, 0,  u"03"_s};
     QTest::newRow("second customer") << u"customer2"_s
-                                     << Expected{u"거래처"_s,     {}, {}, {}, {}, u"PX00002"_s, u"누리쇼핑몰"_s, {},
-                                                 {},              {}, {}, {}, 0,  u"04"_s};
+                                     << Expected{
+                                            u"거래처"_s, {}, {}, {}, {}, u"PX00002"_s, u"누리쇼핑몰"_s, {},
+                                            {},          {}, {}, {}, 0,  u"04"_s};
 }
 
 void tst_Login::userKinds()
@@ -333,7 +385,8 @@ void tst_Login::userKinds()
 
     // Common to every kind.
     QCOMPARE(gUSERID, login);
-    QCOMPARE(gUSERNM, TestDatabase::scalar(sqlFormat(u"select USERNM from L001 where USERID = %s"_s, {login})));
+    QCOMPARE(gUSERNM,
+             TestDatabase::scalar(sqlFormat(u"select USERNM from L001 where USERID = %s"_s, {login})));
     QCOMPARE(gPASSWDHash, TfKDM::gm_sha256(kDemoPassword));
     QCOMPARE(gLoginOK, u"Y"_s);
     QCOMPARE(gSiteCode, u"DORHEIM"_s);
@@ -358,7 +411,9 @@ void tst_Login::userKinds()
         u"select concat_ws('|', ADDDAT, CNSERV, USERID, VERSON, PORTNO) from NEWLOG where USERID = %s "
         u"order by ADDDAT desc limit 1"_s,
         {login}));
-    QVERIFY2(QRegularExpression(u"^"_s + gToday + u"\\d{6}\\|\\|"_s + login + u"\\|1\\.01\\|2$"_s).match(row).hasMatch(),
+    QVERIFY2(QRegularExpression(u"^"_s + gToday + u"\\d{6}\\|\\|"_s + login + u"\\|1\\.01\\|2$"_s)
+                 .match(row)
+                 .hasMatch(),
              qPrintable(row));
 }
 
@@ -380,10 +435,10 @@ void tst_Login::refusals_data()
     QTest::newRow("no arguments") << commandLine({}) << QString() << u"admin"_s << pw
                                   << u"실행파일이 아닙니다. update"_s << false << true;
     QTest::newRow("START in lower case, URI without the product word")
-        << commandLine({u"start"_s, u"tester"_s, TestDatabase::uriFor(u"/rdb/Server2"_s), u"1.01"_s}) << QString()
-        << u"admin"_s << pw << u"중복 접속은 불가합니다."_s << true << true;
-    QTest::newRow("lock service unreachable") << ok << u"lock down"_s << u"admin"_s << pw
-                                              << u"Lock Sever Connect Test ERROR."_s << true << true;
+        << commandLine({u"start"_s, u"tester"_s, TestDatabase::uriFor(u"/rdb/Server2"_s), u"1.01"_s})
+        << QString() << u"admin"_s << pw << u"중복 접속은 불가합니다."_s << true << true;
+    QTest::newRow("lock service unreachable")
+        << ok << u"lock down"_s << u"admin"_s << pw << u"Lock Sever Connect Test ERROR."_s << true << true;
     QTest::newRow("data service unreachable")
         << commandLine({u"START"_s, u"tester"_s, deadUri(u"/PARVEX/Server2"_s), u"1.01"_s}) << QString()
         << u"admin"_s << pw << u" Main Sever Connect Test ERROR."_s << true << true;
@@ -395,29 +450,32 @@ void tst_Login::refusals_data()
         << defaultCommandLine(u"1.10"_s) << u"server 1.9"_s << u"admin"_s << pw
         << u"현재 고객님의 1.10는 최신 버젼의 프로그램이 아닙니다. 관리자에게 문의하여 주세요..\r프로그램을 종료합니다."_s
         << false << true;
-    QTest::newRow("no server in the registry") << ok << u"no server"_s << u"admin"_s << pw
-                                               << u"서버IP를 입력하여 주세요...."_s << false << false;
-    QTest::newRow("empty user id") << ok << QString() << QString() << pw << u"아이디나 패스워드가 맞지 않습니다..."_s
-                                   << false << false;
+    QTest::newRow("no server in the registry")
+        << ok << u"no server"_s << u"admin"_s << pw << u"서버IP를 입력하여 주세요...."_s << false << false;
+    QTest::newRow("empty user id") << ok << QString() << QString() << pw
+                                   << u"아이디나 패스워드가 맞지 않습니다..."_s << false << false;
     QTest::newRow("blank password") << ok << QString() << u"admin"_s << u"   "_s
                                     << u"아이디나 패스워드가 맞지 않습니다..."_s << false << false;
     QTest::newRow("wrong password") << ok << QString() << u"admin"_s << u"demo1234?"_s
                                     << u"잘못된  ID 이거나 PASSWD 입니다"_s << false << false;
     QTest::newRow("password hashed as typed, blanks too")
-        << ok << QString() << u"admin"_s << u" demo1234!"_s << u"잘못된  ID 이거나 PASSWD 입니다"_s << false << false;
+        << ok << QString() << u"admin"_s << u" demo1234!"_s << u"잘못된  ID 이거나 PASSWD 입니다"_s << false
+        << false;
     QTest::newRow("SQL in the user id") << ok << QString() << u"x' OR USERCK='Y' -- "_s << u"anything1"_s
                                         << u"잘못된  ID 이거나 PASSWD 입니다"_s << false << false;
     QTest::newRow("SQL in the password") << ok << QString() << u"admin"_s << u"x' OR '1'='1"_s
                                          << u"잘못된  ID 이거나 PASSWD 입니다"_s << false << false;
-    QTest::newRow("customer whose service ended") << ok << QString() << u"ended"_s << pw
-                                                  << u"현재 고객님의 서비스가 종료 되었습니다."_s << false << false;
-    QTest::newRow("department 106 with an end date") << ok << QString() << u"direct2"_s << pw
-                                                     << u"현재 고객님의 서비스가 종료 되었습니다."_s << false << false;
-    QTest::newRow("user without an employee row")
-        << ok << QString() << u"nodept"_s << pw << u"사원할당이 안되어 있습니다. 관리자엑 문의해 주세요."_s << false
+    QTest::newRow("customer whose service ended")
+        << ok << QString() << u"ended"_s << pw << u"현재 고객님의 서비스가 종료 되었습니다."_s << false
         << false;
-    QTest::newRow("department of no user kind") << ok << QString() << u"nokind"_s << pw
-                                                << u"사용자 구분이 설정되지 않았습니다.."_s << false << false;
+    QTest::newRow("department 106 with an end date")
+        << ok << QString() << u"direct2"_s << pw << u"현재 고객님의 서비스가 종료 되었습니다."_s << false
+        << false;
+    QTest::newRow("user without an employee row")
+        << ok << QString() << u"nodept"_s << pw << u"사원할당이 안되어 있습니다. 관리자엑 문의해 주세요."_s
+        << false << false;
+    QTest::newRow("department of no user kind")
+        << ok << QString() << u"nokind"_s << pw << u"사용자 구분이 설정되지 않았습니다.."_s << false << false;
 }
 
 void tst_Login::refusals()
@@ -431,7 +489,8 @@ void tst_Login::refusals()
     QFETCH(bool, ends);
 
     if (setup == u"lock down"_s)
-        InstallationConfig::instance().setValue(u"RemoteDB/LockServiceUri"_s, deadUri(u"/PARVEX/LockServer"_s));
+        InstallationConfig::instance().setValue(u"RemoteDB/LockServiceUri"_s,
+                                                deadUri(u"/PARVEX/LockServer"_s));
     if (setup == u"no server"_s)
         resetRegistry(QString());
     if (setup == u"server 1.9"_s)
@@ -465,7 +524,8 @@ void tst_Login::loginLogFields_data()
     QTest::addColumn<QString>("port");
     QTest::newRow("host and port 2001, lower-case product word")
         << u"http://db.parvex.co.kr:2001/parvex/Server2"_s << u"db.parvex.co.kr"_s << u"2"_s;
-    QTest::newRow("another port: no host") << u"http://127.0.0.1:41234/PARVEX/Server1?db=x"_s << QString() << u"1"_s;
+    QTest::newRow("another port: no host")
+        << u"http://127.0.0.1:41234/PARVEX/Server1?db=x"_s << QString() << u"1"_s;
     QTest::newRow("no Server in the path: sixth character")
         << u"http://10.0.0.5:2001/PARVEX/Lock"_s << u"10.0.0.5"_s << u"/"_s;
     QTest::newRow("TLS address") << u"https://db.parvex.co.kr:2001/PARVEX/Server2"_s << u"db.parvex.co.kr"_s
@@ -500,8 +560,8 @@ void tst_Login::weakPasswordRegistersFirst()
     QStringList texts;
     for (const MessageDlgRequest &r : m_spy->requests())
         texts << r.text;
-    QCOMPARE(texts, (QStringList{u"암호는 8자리 이상이거나 영문자 숫자를 포함 해야  합니다."_s, u"완료 되었습니다. "_s,
-                                 u"비번이 변경되었습니다"_s}));
+    QCOMPARE(texts, (QStringList{u"암호는 8자리 이상이거나 영문자 숫자를 포함 해야  합니다."_s,
+                                 u"완료 되었습니다. "_s, u"비번이 변경되었습니다"_s}));
     QCOMPARE(dlg->Tag(), 1);
     QCOMPARE(passwordOf(u"weak"_s), TfKDM::gm_sha256(u"newpass12"_s));
     QCOMPARE(gPASSWDHash, TfKDM::gm_sha256(u"newpass12"_s));
@@ -529,15 +589,17 @@ void tst_Login::registrationConfirm_data()
     QTest::addColumn<QString>("again");
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString() << QString() << u" 패스워드를 입력해 주세요."_s;
-    QTest::newRow("seven characters") << u"abc1234"_s << u"abc1234"_s << u"패스워드는 8자리 이상이어야 합니다."_s;
-    QTest::newRow("not the same twice") << u"abcd1234"_s << u"abcd1235"_s
-                                        << u"패스워드 가 맞지 않습니다.  재입력해 주세요."_s;
-    QTest::newRow("letters only") << u"abcdefgh"_s << u"abcdefgh"_s << u"패스워드는 영문자 숫자 포함이여야 합니다."_s;
+    QTest::newRow("seven characters")
+        << u"abc1234"_s << u"abc1234"_s << u"패스워드는 8자리 이상이어야 합니다."_s;
+    QTest::newRow("not the same twice")
+        << u"abcd1234"_s << u"abcd1235"_s << u"패스워드 가 맞지 않습니다.  재입력해 주세요."_s;
+    QTest::newRow("letters only") << u"abcdefgh"_s << u"abcdefgh"_s
+                                  << u"패스워드는 영문자 숫자 포함이여야 합니다."_s;
     QTest::newRow("21 characters") << u"abcd1234abcd1234abcd1"_s << u"abcd1234abcd1234abcd1"_s
                                    << u"패스워드는 영문자 숫자 포함이여야 합니다."_s;
     QTest::newRow("four letters, four digits") << u"abcd1234"_s << u"abcd1234"_s << QString();
-    QTest::newRow("with special characters") << u"a1@~%^*$()-_\\|[];:?.<>,!`"_s.left(20)
-                                             << u"a1@~%^*$()-_\\|[];:?.<>,!`"_s.left(20) << QString();
+    QTest::newRow("with special characters")
+        << u"a1@~%^*$()-_\\|[];:?.<>,!`"_s.left(20) << u"a1@~%^*$()-_\\|[];:?.<>,!`"_s.left(20) << QString();
 }
 
 void tst_Login::registrationConfirm()
@@ -639,7 +701,8 @@ void tst_Login::registrationRegister()
         QCOMPARE(m_spy->last().text, u"완료 되었습니다. "_s);
         QCOMPARE(reg.ModalResult(), int(mrOk));
     }
-    QCOMPARE(TestDatabase::scalar(u"select concat_ws('|', NEWPASS, MODTEL, EEMAIL) from L001 where USERID = 'reg1'"_s),
+    QCOMPARE(TestDatabase::scalar(
+                 u"select concat_ws('|', NEWPASS, MODTEL, EEMAIL) from L001 where USERID = 'reg1'"_s),
              TfKDM::gm_sha256(u"abcd1234"_s) + u"|010-1234-5678|o'brien@example.com"_s);
 
     // A failed update says so, and the dialog stays.
@@ -675,7 +738,8 @@ void tst_Login::memberInfoRegister()
     click(info.cxButton5);
     QCOMPARE(m_spy->last().text, u"완료 되었습니다. "_s);
     QCOMPARE(info.ModalResult(), int(mrOk));
-    QCOMPARE(TestDatabase::scalar(u"select concat_ws('|', NEWPASS, MODTEL, EEMAIL) from L001 where USERID = 'info1'"_s),
+    QCOMPARE(TestDatabase::scalar(
+                 u"select concat_ws('|', NEWPASS, MODTEL, EEMAIL) from L001 where USERID = 'info1'"_s),
              u"keep|010-7777-8888|info1@example.com"_s);
 }
 
@@ -685,20 +749,22 @@ void tst_Login::passwordChangeRefusals_data()
     QTest::addColumn<QString>("oldPassword");
     QTest::addColumn<QString>("newPassword");
     QTest::addColumn<QString>("text");
-    QTest::newRow("new one too short") << u"chg1"_s << kDemoPassword << u"abc1234"_s
-                                       << u"변경 암호는 8자 이상이어야 합니다."_s;
-    QTest::newRow("new one breaks the rule") << u"chg1"_s << kDemoPassword << u"abcdefgh"_s
-                                             << u"변경 암호는 영문자 숫자를 포함 해야  합니다.."_s;
-    QTest::newRow("no user id") << u"  "_s << kDemoPassword << u"abcd1234"_s << u"사용자 id는 필수 입력사항입니다"_s;
+    QTest::newRow("new one too short")
+        << u"chg1"_s << kDemoPassword << u"abc1234"_s << u"변경 암호는 8자 이상이어야 합니다."_s;
+    QTest::newRow("new one breaks the rule")
+        << u"chg1"_s << kDemoPassword << u"abcdefgh"_s << u"변경 암호는 영문자 숫자를 포함 해야  합니다.."_s;
+    QTest::newRow("no user id") << u"  "_s << kDemoPassword << u"abcd1234"_s
+                                << u"사용자 id는 필수 입력사항입니다"_s;
     QTest::newRow("no old password") << u"chg1"_s << u" "_s << u"abcd1234"_s
                                      << u"변경전 암호는 필수 입력사항입니다"_s;
     QTest::newRow("new equals old after trimming, before the stored hash is asked")
         << u"nobody"_s << u" abcd1234 "_s << u"abcd1234"_s << u"기존 암호와신규 암호는 달라야 합니다."_s;
-    QTest::newRow("unknown user") << u"nobody"_s << kDemoPassword << u"abcd1234"_s << u"등록되어 있지 않은 ID 입니다.."_s;
-    QTest::newRow("SQL in the user id") << u"chg1' -- "_s << kDemoPassword << u"abcd1234"_s
-                                        << u"등록되어 있지 않은 ID 입니다.."_s;
-    QTest::newRow("wrong old password") << u"chg1"_s << u"demo1234?"_s << u"abcd1234"_s
-                                        << u"기존 비밀번호가 일치하지 않습니다."_s;
+    QTest::newRow("unknown user") << u"nobody"_s << kDemoPassword << u"abcd1234"_s
+                                  << u"등록되어 있지 않은 ID 입니다.."_s;
+    QTest::newRow("SQL in the user id")
+        << u"chg1' -- "_s << kDemoPassword << u"abcd1234"_s << u"등록되어 있지 않은 ID 입니다.."_s;
+    QTest::newRow("wrong old password")
+        << u"chg1"_s << u"demo1234?"_s << u"abcd1234"_s << u"기존 비밀번호가 일치하지 않습니다."_s;
 }
 
 void tst_Login::passwordChangeRefusals()
@@ -735,7 +801,8 @@ void tst_Login::passwordChange()
     QCOMPARE(dlg->PC1->currentWidget(), dlg->ts1);
     QCOMPARE(dlg->USERID_1->text(), u"chg1"_s);
     QCOMPARE(dlg->PASSWD_1->text(), u"newpw123"_s);
-    QVERIFY(dlg->USERID_2->text().isEmpty() && dlg->PASSWD_2->text().isEmpty() && dlg->PASSWD_3->text().isEmpty());
+    QVERIFY(dlg->USERID_2->text().isEmpty() && dlg->PASSWD_2->text().isEmpty() &&
+            dlg->PASSWD_3->text().isEmpty());
     // The new password logs in.
     click(dlg->btLogin);
     QCOMPARE(dlg->Tag(), 1);
@@ -761,8 +828,8 @@ void tst_Login::passwordChangeThroughMemberInfo()
     m_spy->clear();
     bool prefilled = false;
     whenShown<TfLE9003>([&](TfLE9003 *info) {
-        prefilled = info->USERID_MR->text() == u"chg2"_s && info->EEMAIL_MR->text() == u"chg2@example.com"_s &&
-                    info->MODTEL_MR->text().isEmpty();
+        prefilled = info->USERID_MR->text() == u"chg2"_s &&
+                    info->EEMAIL_MR->text() == u"chg2@example.com"_s && info->MODTEL_MR->text().isEmpty();
         typeInto(info->MODTEL_MR, u"010-4444-5555"_s);
         click(info->cxButton5);
     });
@@ -772,9 +839,11 @@ void tst_Login::passwordChangeThroughMemberInfo()
     for (const MessageDlgRequest &r : m_spy->requests())
         texts << r.text;
     QCOMPARE(texts, (QStringList{u"등록된 메일 또는 핸드폰 번호가 없습니다."_s, u"완료 되었습니다. "_s,
-                                 u"회원정보가 등록 되었습니다"_s, u" 암호가 변경되었습니다. \r  다시 로그인 해 주세요."_s}));
-    QCOMPARE(TestDatabase::scalar(u"select concat_ws('|', NEWPASS, MODTEL) from L001 where USERID = 'chg2'"_s),
-             TfKDM::gm_sha256(u"newpw456"_s) + u"|010-4444-5555"_s);
+                                 u"회원정보가 등록 되었습니다"_s,
+                                 u" 암호가 변경되었습니다. \r  다시 로그인 해 주세요."_s}));
+    QCOMPARE(
+        TestDatabase::scalar(u"select concat_ws('|', NEWPASS, MODTEL) from L001 where USERID = 'chg2'"_s),
+        TfKDM::gm_sha256(u"newpw456"_s) + u"|010-4444-5555"_s);
 }
 
 void tst_Login::temporaryPasswordsAreFreshAndIndependent()
@@ -788,8 +857,8 @@ void tst_Login::temporaryPasswordsAreFreshAndIndependent()
         QVERIFY(form.match(m.changeKey).hasMatch());
         QVERIFY(m.password != m.changeKey);
         QCOMPARE(m.passwordHash, TfKDM::gm_sha256(m.password));
-        QCOMPARE(m.link, u"http://h/p.asp?userid=u%261&newpsw="_s + m.passwordHash + u"&snddat=202612260930&chnkey="_s +
-                             m.changeKey);
+        QCOMPARE(m.link, u"http://h/p.asp?userid=u%261&newpsw="_s + m.passwordHash +
+                             u"&snddat=202612260930&chnkey="_s + m.changeKey);
         for (const QChar c : m.password.right(4))
             letters.insert(c);
         seen.insert(m.password);
@@ -812,8 +881,9 @@ void tst_Login::temporaryPasswordMail()
     QCOMPARE(m_spy->requests().first().text, u"임시 비밀번호를 발급할까요?..?"_s);
     QCOMPARE(m_spy->requests().first().kind, dkConfirmation);
     QCOMPARE(m_spy->requests().first().caption, u"삭제"_s);
-    QCOMPARE(m_spy->last().text,
-             u"OK - 메일을 정상적으로 발송하였습니다. !!\r 30분 이내로 메일을 확인하여 변경 링크를 클릭해야 합니다"_s);
+    QCOMPARE(
+        m_spy->last().text,
+        u"OK - 메일을 정상적으로 발송하였습니다. !!\r 30분 이내로 메일을 확인하여 변경 링크를 클릭해야 합니다"_s);
     QVERIFY(m_spy->last().plain);
 
     QCOMPARE(smtp.sessions().size(), 1);
@@ -822,12 +892,14 @@ void tst_Login::temporaryPasswordMail()
     QCOMPARE(s.rcptTo, QList<QByteArray>{"<temp1@example.com>"});
     QCOMPARE(s.messages.size(), 1);
     const QString body = decodedBody(s.messages.first());
-    const QRegularExpressionMatch link = QRegularExpression(
-        u"href=\"http://change\\.parvex\\.test/parv/changepassword\\.asp\\?userid=temp1&amp;newpsw=([0-9a-f]{64})"
-        u"&amp;snddat=(\\d{12})&amp;chnkey=(\\d{4}[a-z]{4})\""_s)
-                                                 .match(body);
+    const QRegularExpressionMatch link =
+        QRegularExpression(u"href=\"http://change\\.parvex\\.test/parv/"
+                           u"changepassword\\.asp\\?userid=temp1&amp;newpsw=([0-9a-f]{64})"
+                           u"&amp;snddat=(\\d{12})&amp;chnkey=(\\d{4}[a-z]{4})\""_s)
+            .match(body);
     QVERIFY2(link.hasMatch(), qPrintable(body));
-    const QRegularExpressionMatch temp = QRegularExpression(u"임시 비밀번호로 (\\d{4}[a-z]{4}) 변경"_s).match(body);
+    const QRegularExpressionMatch temp =
+        QRegularExpression(u"임시 비밀번호로 (\\d{4}[a-z]{4}) 변경"_s).match(body);
     QVERIFY(temp.hasMatch());
     QCOMPARE(link.captured(1), TfKDM::gm_sha256(temp.captured(1)));
     QVERIFY(link.captured(3) != temp.captured(1));
@@ -854,9 +926,10 @@ void tst_Login::temporaryPasswordRefusals_data()
     QTest::newRow("answered no") << u"temp2"_s << false << QString();
     QTest::newRow("no user id") << u"  "_s << true << u"유저 아이디를 먼저 등록해주세요."_s;
     QTest::newRow("unknown user") << u"nobody"_s << true << u"등로된 유저 아이디가 없습니다."_s;
-    QTest::newRow("SQL in the user id") << u"temp2' OR '1'='1"_s << true << u"등로된 유저 아이디가 없습니다."_s;
-    QTest::newRow("no mail address") << u"noaddr"_s << true
-                                     << u"해당 아이디로 등로된 메일 계정이  없습니다.  관리자에게 문의해 주세요."_s;
+    QTest::newRow("SQL in the user id")
+        << u"temp2' OR '1'='1"_s << true << u"등로된 유저 아이디가 없습니다."_s;
+    QTest::newRow("no mail address")
+        << u"noaddr"_s << true << u"해당 아이디로 등로된 메일 계정이  없습니다.  관리자에게 문의해 주세요."_s;
 }
 
 void tst_Login::temporaryPasswordRefusals()
@@ -875,7 +948,8 @@ void tst_Login::temporaryPasswordRefusals()
     if (!text.isEmpty())
         QCOMPARE(m_spy->last().text, text);
     QCOMPARE(smtp.sessions().size(), 0);
-    QCOMPARE(TestDatabase::scalar(u"select count(*) from L001 where RANDOM <> '' and USERID <> 'temp1'"_s), u"0"_s);
+    QCOMPARE(TestDatabase::scalar(u"select count(*) from L001 where RANDOM <> '' and USERID <> 'temp1'"_s),
+             u"0"_s);
 }
 
 void tst_Login::temporaryPasswordMailFails_data()
@@ -913,9 +987,10 @@ void tst_Login::temporaryPasswordMailFails()
         QVERIFY2(r.at(1 + i).text.startsWith(boxes.at(i)), qPrintable(r.at(1 + i).text));
         QVERIFY(r.at(1 + i).plain);
     }
-    QCOMPARE(r.last().text, u"메일 전송도중 에러가 발생하였습니다. \r http://support.parvex.test 고객지원에서 도란상회 "
-                            u"프로그램을  재설치 해주십시요 \r 설치 이후에도 에러가 난다면 관리자 에게  연락 주시길 "
-                            u"바랍니다     "_s);
+    QCOMPARE(r.last().text,
+             u"메일 전송도중 에러가 발생하였습니다. \r http://support.parvex.test 고객지원에서 도란상회 "
+             u"프로그램을  재설치 해주십시요 \r 설치 이후에도 에러가 난다면 관리자 에게  연락 주시길 "
+             u"바랍니다     "_s);
     QCOMPARE(TestDatabase::scalar(u"select RANDOM from L001 where USERID = 'temp2'"_s), QString());
     QCOMPARE(smtp.messageCount(), failure == u"drop"_s ? 1 : 0);
 }

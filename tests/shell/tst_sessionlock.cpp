@@ -148,12 +148,15 @@ void tst_SessionLock::lockAndResume_data()
 
     QTest::newRow("the login password") << u"right"_s << QStringList() << u"Start"_s << true;
     QTest::newRow("a wrong password first")
-        << u"wrong"_s << QStringList{u"패스워드가 올바르지 않습니다. 다시 시도하세요"_s} << u"Start"_s << true;
+        << u"wrong"_s << QStringList{u"패스워드가 올바르지 않습니다. 다시 시도하세요"_s} << u"Start"_s
+        << true;
     QTest::newRow("the password's hash is no password")
         << u"hash"_s << QStringList{u"패스워드가 올바르지 않습니다. 다시 시도하세요"_s} << u"Start"_s << true;
     QTest::newRow("a click on the empty window with an empty field")
-        << u"background"_s << QStringList{u"패스워드가 올바르지 않습니다. 다시 시도하세요"_s} << u"Start"_s << true;
-    QTest::newRow("Esc and the window's close keep it locked") << u"escape"_s << QStringList() << u"Start"_s << true;
+        << u"background"_s << QStringList{u"패스워드가 올바르지 않습니다. 다시 시도하세요"_s} << u"Start"_s
+        << true;
+    QTest::newRow("Esc and the window's close keep it locked")
+        << u"escape"_s << QStringList() << u"Start"_s << true;
     QTest::newRow("server unreachable, then back")
         << u"unreachable"_s << QStringList{u"네트웍 접속을 할 수 없습니다. \t종료후 재접속 하여 주세요."_s}
         << u"Start"_s << true;
@@ -217,7 +220,9 @@ void tst_SessionLock::lockAndResume()
     QVERIFY(disconnectedWhileLocked);
     QVERIFY(offline);
     QVERIFY(stillLocked);
-    QVERIFY(QRegularExpression(u"^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"_s).match(registryValue(u"lastjuptime"_s)).hasMatch());
+    QVERIFY(QRegularExpression(u"^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"_s)
+                .match(registryValue(u"lastjuptime"_s))
+                .hasMatch());
     QStringList texts;
     for (const MessageDlgRequest &r : m_spy->requests())
         texts << r.text;
