@@ -485,8 +485,12 @@ bool TfLogin::loginAttempt()
     }
 
     TXDataset q(fKDM->db);
-    if (openRow(q, u"SELECT LSTVER FROM S100 WHERE FIXKEY = '1'  "_s) && !q.IsEmpty() &&
-        gVersion.compare(field(q, "LSTVER")) < 0) {
+    // The version gate does not open on a failed read.
+    if (!openRow(q, u"SELECT LSTVER FROM S100 WHERE FIXKEY = '1'  "_s)) {
+        ShowPlainMessage(q.lastError(), this);
+        return false;
+    }
+    if (!q.IsEmpty() && gVersion.compare(field(q, "LSTVER")) < 0) {
         message(u"현재 고객님의 "_s + gVersion +
                 u"는 최신 버젼의 프로그램이 아닙니다. 관리자에게 문의하여 주세요.."_s + u"\r"_s +
                 u"프로그램을 종료합니다."_s);

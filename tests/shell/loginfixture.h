@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +55,16 @@ inline QString registryValue(const QString &name)
     TRegistry reg;
     reg.openKey(SettingsKey);
     return reg.readString(name);
+}
+
+// The address of a service that is not there: a loopback port nobody listens on.
+inline QString deadUri(const QString &path)
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
 }
 
 inline QString serverUri()

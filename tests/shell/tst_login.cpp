@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTcpServer>
 
 using namespace Qt::StringLiterals;
 using namespace LoginFixture;
@@ -47,15 +46,6 @@ struct Expected
     int levelDepth = 0;
     QString takcde;
 };
-
-QString deadUri(const QString &path)
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return u"http://127.0.0.1:%1%2"_s.arg(port).arg(path);
-}
 
 QString passwordOf(const QString &user)
 {

@@ -13,23 +13,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTcpServer>
 
 using namespace Qt::StringLiterals;
 using namespace LoginFixture;
-
-namespace {
-
-QString deadUri()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return u"http://127.0.0.1:%1/PARVEX/Server2"_s.arg(port);
-}
-
-} // namespace
 
 class tst_SessionLock : public QObject
 {
@@ -203,7 +189,7 @@ void tst_SessionLock::lockAndResume()
             stillLocked = stillLocked && form->isVisible();
         } else if (scenario == u"unreachable"_s) {
             const QString uri = gServerUri;
-            gServerUri = deadUri();
+            gServerUri = deadUri(u"/PARVEX/Server2"_s);
             typeInto(form->PASSWD_1, kDemoPassword);
             click(form->BitBtn1);
             stillLocked = stillLocked && form->isVisible() && !fKDM->db->Connected();
