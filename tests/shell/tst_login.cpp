@@ -79,6 +79,7 @@ private slots:
 
     void loginDialogLooks();
     void showTakesTheRegistry();
+    void enterInThePasswordLogsIn();
     void userKinds_data();
     void userKinds();
     void refusals_data();
@@ -261,6 +262,20 @@ void tst_Login::showTakesTheRegistry()
     // An older one is not.
     auto again = openLogin(defaultCommandLine(u"1.00"_s));
     QCOMPARE(registryValue(u"version"_s), u"1.02"_s);
+}
+
+void tst_Login::enterInThePasswordLogsIn()
+{
+    auto dlg = openLogin();
+    typeLogin(dlg.get(), u"admin"_s, kDemoPassword);
+    // Esc does not close the dialog (that would end the program); Enter in the user id does nothing.
+    QTest::keyClick(dlg->PASSWD_1, Qt::Key_Escape);
+    QTest::keyClick(dlg->USERID_1, Qt::Key_Return);
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(dlg->Tag(), 2);
+    QTest::keyClick(dlg->PASSWD_1, Qt::Key_Return);
+    QCOMPARE(dlg->Tag(), 1);
+    QVERIFY(!dlg->isVisible());
 }
 
 void tst_Login::userKinds_data()
