@@ -1,23 +1,25 @@
 #include "formclasses.h"
 
+#include "platform/check.h"
+
 #include <QHash>
 #include <QWidget>
 
 namespace {
 
-QHash<QString, FormClasses::Factory> &table()
+QHash<QString, framework::formclasses::Factory> &table()
 {
-    static QHash<QString, FormClasses::Factory> classes;
+    static QHash<QString, framework::formclasses::Factory> classes;
     return classes;
 }
 
 } // namespace
 
-namespace FormClasses {
+namespace framework::formclasses {
 
 bool registerClass(const QString &className, Factory factory)
 {
-    Q_ASSERT(!className.isEmpty() && factory);
+    PARVEX_CHECK(!className.isEmpty() && factory, return false);
     table().insert(className, std::move(factory));
     return true;
 }
@@ -38,4 +40,4 @@ QStringList classNames()
     return table().keys();
 }
 
-} // namespace FormClasses
+} // namespace framework::formclasses

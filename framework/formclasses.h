@@ -10,8 +10,8 @@ class QWidget;
 // Form classes registered by class name, so that a screen or dialog can be
 // created from its name ("Tf" + program id) alone. A form file registers its
 // class once at load:
-//   static const bool registered = FormClasses::add<TfLE9002>(u"TfLE9002"_s);
-namespace FormClasses {
+//   static const bool registered = framework::formclasses::add<TfLE9002>(u"TfLE9002"_s);
+namespace framework::formclasses {
 
 using Factory = std::function<QWidget *()>;
 
@@ -27,4 +27,4 @@ template <class Form> bool add(const QString &className)
     return registerClass(className, [] { return static_cast<QWidget *>(new Form()); });
 }
 
-} // namespace FormClasses
+} // namespace framework::formclasses

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcSmtp, "parvex.smtp")
+Q_LOGGING_CATEGORY(lcMail, "parvex.mail")
 
 namespace {
 
@@ -92,6 +92,8 @@ struct SlistDeleter
 };
 
 } // namespace
+
+namespace platform {
 
 bool SmtpClient::isPlainAddress(const QString &address)
 {
@@ -191,7 +193,9 @@ SmtpClient::Result SmtpClient::send(const Server &server, const Mail &mail)
     result.outcome = code == CURLE_LOGIN_DENIED ? Outcome::LoginRejected : Outcome::Failed;
     result.errorClass = errorClassOf(code);
     result.message = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
-    qCWarning(lcSmtp).noquote() << "mail to the server" << server.host << "failed:" << result.errorClass
+    qCWarning(lcMail).noquote() << "mail to the server" << server.host << "failed:" << result.errorClass
                                 << result.message;
     return result;
 }
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace platform {
+
 // Sends one HTML mail over SMTP with implicit TLS (SMTPS), the certificate and
 // host name checked. Each call opens a connection of its own and closes it, and
 // the message is never sent a second time: a connection that breaks after the
@@ -48,3 +50,5 @@ public:
     // blanks, control characters, angle brackets or quotes, one "@".
     static bool isPlainAddress(const QString &address);
 };
+
+} // namespace platform

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace shell {
+
 CaptionDrag::CaptionDrag(QWidget *window, std::initializer_list<QWidget *> handles)
     : QObject(window), m_window(window)
 {
@@ -39,3 +41,5 @@ bool CaptionDrag::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace shell

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace shell {
+
 // Lets the mouse move a window without title bar by dragging one of the
 // handles, as if it dragged the caption. Owned by the window.
 class CaptionDrag : public QObject
@@ -22,3 +24,5 @@ private:
     bool m_dragging = false;
     QPoint m_offset;
 };
+
+} // namespace shell

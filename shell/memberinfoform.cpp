@@ -1,12 +1,13 @@
 #include "memberinfoform.h"
 
+#include "framework/fonts.h"
 #include "framework/libmessage.h"
-#include "shellfonts.h"
+#include "logging.h"
 #include "tfkdm.h"
 
-#include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,11 +23,14 @@ constexpr int kRowHeight = 22;
 
 } // namespace
 
-MemberInfoForm::MemberInfoForm(const QString &id, QWidget *owner) : TSuperForm(owner)
+namespace shell {
+
+MemberInfoForm::MemberInfoForm(const QString &id, QWidget *owner) : TSuperForm(id, u"회원가입등록"_s, owner)
 {
-    setObjectName(u"f"_s + id);
-    setWindowTitle(u"회원가입등록-["_s + id + u"]"_s);
-    setFont(shellDialogFont());
+    setFont(framework::fonts::screen());
+    // The white panel is the whole form.
+    layout()->setContentsMargins(0, 0, 0, 0);
+    layout()->setSpacing(0);
 
     sa = new QWidget(this);
     sa->setObjectName(u"sa"_s);
@@ -44,6 +48,13 @@ MemberInfoForm::MemberInfoForm(const QString &id, QWidget *owner) : TSuperForm(o
     connect(cxButton4, &QPushButton::clicked, this, [this] { wf_Reenter(); });
     connect(cxButton5, &QPushButton::clicked, this, [this] { wf_Register(); });
     connect(cxButton6, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+    body()->addWidget(sa);
+}
+
+void MemberInfoForm::setPanelSize(int width, int height)
+{
+    sa->setFixedSize(width, height);
+    setFixedSize(width, height);
 }
 
 QLineEdit *MemberInfoForm::addRow(const QString &label, const QString &name, const QString &hint, int y)
@@ -93,7 +104,7 @@ void MemberInfoForm::registerRow(const QString &sql, const QVariantHash &params)
     for (auto it = params.constBegin(); it != params.constEnd(); ++it)
         q.setParam(it.key(), it.value());
     if (!q.ExecSQL()) {
-        qWarning().noquote() << "member registration: update failed:" << q.lastError();
+        qCWarning(lcShell).noquote() << "member registration: update failed:" << q.lastError();
         message(u" 등록중 에러가 발생하였습니다.."_s);
         return;
     }
@@ -139,3 +150,5 @@ bool MemberInfoForm::eventFilter(QObject *watched, QEvent *event)
     charTyped(edit);
     return !acceptsChar(edit, c);
 }
+
+} // namespace shell

@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace shell {
+
 // What the two member dialogs share: the white panel with the id and contact
 // rows, the re-enter, register and close buttons, the empty-field test and the
 // update of the user row. TfLE9002 adds the new password.
@@ -29,6 +31,7 @@ protected:
     // A label and an edit on one row of the panel; hint is the edit's tool tip.
     QLineEdit *addRow(const QString &label, const QString &name, const QString &hint, int y);
     QLabel *addNote(const QString &text, int x, int y, int width);
+    void setPanelSize(int width, int height);
     void message(const QString &text);
     // The first empty edit of the list gets the focus and its hint + "(이)가 비어있습니다. ".
     bool refuseEmpty(const QList<QLineEdit *> &edits);
@@ -44,3 +47,5 @@ protected:
     virtual void wf_Register() = 0;
     virtual void wf_Reenter() {}
 };
+
+} // namespace shell

@@ -34,8 +34,12 @@ bool CheckPasswordPolicy(const QString &password)
     return letter && digit;
 }
 
+namespace shell {
+
 bool isRegistrationPasswordChar(QChar c)
 {
     static const QString specials = u"@~%^*$()-_\\|[];:?.<>,!`"_s;
     return isAsciiLetter(c) || isAsciiDigit(c) || specials.contains(c);
 }
+
+} // namespace shell

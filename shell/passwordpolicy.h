@@ -9,6 +9,10 @@
 // backquote, with at least one letter and one digit.
 bool CheckPasswordPolicy(const QString &password);
 
+namespace shell {
+
 // The characters the member registration lets the user type into its id and
 // password fields: the rule's set without & # +.
 bool isRegistrationPasswordChar(QChar c);
+
+} // namespace shell

@@ -1,5 +1,6 @@
 #include "temppasswordmail.h"
 
+#include "platform/check.h"
 #include "tfkdm.h"
 
 #include <QRandomGenerator>
@@ -9,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 QString RandomDigits(const QString &alphabet)
 {
-    Q_ASSERT(!alphabet.isEmpty());
+    PARVEX_CHECK(!alphabet.isEmpty(), return {});
     QString out;
     for (int i = 0; i < 4; ++i)
         out += QString::number(QRandomGenerator::system()->bounded(int(alphabet.size())));
@@ -18,7 +19,7 @@ QString RandomDigits(const QString &alphabet)
 
 QString RandomLetters(const QString &alphabet)
 {
-    Q_ASSERT(!alphabet.isEmpty());
+    PARVEX_CHECK(!alphabet.isEmpty(), return {});
     QString out;
     for (int i = 0; i < 4; ++i)
         out += alphabet.at(QRandomGenerator::system()->bounded(int(alphabet.size())));
@@ -38,6 +39,8 @@ QString queryValue(const QString &value)
 }
 
 } // namespace
+
+namespace shell {
 
 TempPasswordMail TempPasswordMail::make(const QString &userId, const QString &sendTime,
                                         const QString &changePageUrl)
@@ -61,3 +64,5 @@ QString TempPasswordMail::htmlBody() const
            u"됩니다."
            u"</body></html>"_s;
 }
+
+} // namespace shell

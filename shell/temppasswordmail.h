@@ -7,6 +7,8 @@ QString RandomDigits(const QString &alphabet);
 // Four characters drawn with equal chance from the alphabet.
 QString RandomLetters(const QString &alphabet);
 
+namespace shell {
+
 // The temporary-password mail: a fresh temporary password and an independent
 // change key (both drawn from the operating system's cryptographic random
 // source), and the link to the password-change page that carries the
@@ -23,3 +25,5 @@ struct TempPasswordMail
                                  const QString &changePageUrl);
     QString htmlBody() const;
 };
+
+} // namespace shell

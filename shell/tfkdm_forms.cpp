@@ -1,34 +1,29 @@
 #include "tfkdm_forms.h"
 
 #include "framework/formclasses.h"
-#include "framework/session.h"
-#include "tflm0002.h"
+#include "framework/mainform.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 QString gm_PrintForm_Show(const QString &aId)
 {
-    if (!FormClasses::isRegistered(aId))
+    if (!framework::formclasses::isRegistered(aId))
         return {};
-    auto *main = qobject_cast<TfLM0002 *>(gMainForm);
+    framework::MainForm *main = framework::mainForm();
     if (main) {
-        const QList<QMdiSubWindow *> open = main->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+        const QList<QWidget *> open = main->openScreens();
         for (auto it = open.crbegin(); it != open.crend(); ++it) {
-            QWidget *form = (*it)->widget();
-            if (form && QString::fromLatin1(form->metaObject()->className()) == aId) {
-                main->mdiArea()->setActiveSubWindow(*it);
-                form->show();
+            if (QString::fromLatin1((*it)->metaObject()->className()) == aId) {
+                main->activateScreen(*it);
                 return {};
             }
         }
     }
-    QWidget *form = FormClasses::create(aId);
+    QWidget *form = framework::formclasses::create(aId);
     if (!form)
         return {};
     if (main) {

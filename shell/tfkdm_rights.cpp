@@ -4,10 +4,11 @@
 #include "tfkdm.h"
 
 #include "framework/session.h"
+#include "logging.h"
+#include "platform/check.h"
 #include "platform/installationconfig.h"
 #include "platform/sqlquote.h"
 
-#include <QDebug>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -29,7 +30,7 @@ bool openQuery(TXDataset &q, const QString &sql, const QVariantHash &params)
         q.setParam(it.key(), it.value());
     if (q.Open())
         return true;
-    qWarning().noquote() << "data module: select failed:" << q.lastError();
+    qCWarning(lcKdm).noquote() << "data module: select failed:" << q.lastError();
     return false;
 }
 
@@ -90,22 +91,21 @@ bool TfKDM::gm_cuscde_LvlcdeBoolean(const QString &)
 
 QString TfKDM::gm_giigbn_make(const QString &aValue)
 {
-    Q_ASSERT(aValue.isEmpty() || QRegularExpression(u"^[A-Za-z_][A-Za-z0-9_.]*$"_s).match(aValue).hasMatch());
-    if (gCUSCDE == u"000"_s)
-        return u"AND ("_s + aValue + u" IN "_s + gGiigbnList + u")"_s;
-    return {};
+    static const QRegularExpression column(u"^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"_s);
+    if (gCUSCDE != u"000"_s)
+        return {};
+    // The column is put into SQL as a name; it comes from code.
+    PARVEX_CHECK(column.match(aValue).hasMatch(), return u"AND (1 = 0)"_s);
+    return u"AND ("_s + aValue + u" IN "_s + gGiigbnList + u")"_s;
 }
 
 QString TfKDM::gm_DeliveryClub_make(const QString &aValue, const QString &aValue1)
 {
     if (gUserClass != u"D"_s && gUserClass != u"B"_s)
         return {};
-    if (!isPlainAlias(aValue1) || (gUserClass == u"D"_s && !isPlainAlias(aValue))) {
-        // A filter that cannot be built must not silently widen the result.
-        qCritical().noquote() << "data module: table alias is not a plain name:" << aValue << aValue1;
-        Q_ASSERT(false);
-        return u"AND (1 = 0)"_s;
-    }
+    // A filter that cannot be built must not silently widen the result.
+    PARVEX_CHECK(isPlainAlias(aValue1) && (gUserClass == u"B"_s || isPlainAlias(aValue)),
+                 return u"AND (1 = 0)"_s);
     if (gUserClass == u"D"_s)
         return u"AND ((("_s + aValue + u".GYEGBN = '02') OR ("_s + aValue + u".GYEGBN = '01' AND "_s +
                aValue1 + u".TAKCDE <> '01')))"_s;
@@ -321,7 +321,7 @@ bool TfKDM::gm_SCAN_UPLOAD(const QString &DUNCDE, const QString &UPPGBN, const Q
                            const QString &SABUNN)
 {
     TXDataset q(db);
-    q.setSQL(u"insert into "_s + InstallationConfig::pdaSchema() +
+    q.setSQL(u"insert into "_s + platform::InstallationConfig::pdaSchema() +
              u".P400 SET   UPPGBN = :UPPGBN,   DUNCDE = :DUNCDE,   DEFGB1 = :DEFGB1,   defgb2 = :DEFGB2,   "
              u"SABUNN = "
              u":SABUNN,   SCNDAT = :SCNDAT,    SCNTIM = :SCNTIM,   JNGDAT = :SCNDAT,   JNGTIM = :SCNTIM,   "
@@ -336,7 +336,7 @@ bool TfKDM::gm_SCAN_UPLOAD(const QString &DUNCDE, const QString &UPPGBN, const Q
     q.setParam(u"SCNTIM"_s, SCNTIM);
     if (q.ExecSQL())
         return true;
-    qWarning().noquote() << "data module: scan upload failed:" << q.lastError();
+    qCWarning(lcKdm).noquote() << "data module: scan upload failed:" << q.lastError();
     return false;
 }
 

@@ -10,9 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
-static const bool registered = FormClasses::add<TfLE9002>(u"TfLE9002"_s);
+static const bool registered = framework::formclasses::add<TfLE9002>(u"TfLE9002"_s);
 
-TfLE9002::TfLE9002(QWidget *owner) : MemberInfoForm(u"LE9002"_s, owner)
+TfLE9002::TfLE9002(QWidget *owner) : shell::MemberInfoForm(u"LE9002"_s, owner)
 {
     USERID_MR = addRow(u"ID"_s, u"USERID_MR"_s, u"ID"_s, 20);
     USERID_MR->setEnabled(false);
@@ -44,13 +44,12 @@ TfLE9002::TfLE9002(QWidget *owner) : MemberInfoForm(u"LE9002"_s, owner)
     setTabOrder(MODTEL_MR, EEMAIL_MR);
     setTabOrder(EEMAIL_MR, cxButton5);
 
-    sa->setGeometry(0, 0, 484, 286);
-    setFixedSize(484, 286);
+    setPanelSize(484, 286);
 }
 
 void TfLE9002::showEvent(QShowEvent *event)
 {
-    MemberInfoForm::showEvent(event);
+    shell::MemberInfoForm::showEvent(event);
     PASSWD_MR->clear();
     REPASS_MR->clear();
     m_confirmed = false;
@@ -59,8 +58,8 @@ void TfLE9002::showEvent(QShowEvent *event)
 bool TfLE9002::acceptsChar(QLineEdit *edit, QChar c) const
 {
     if (edit == USERID_MR || edit == PASSWD_MR || edit == REPASS_MR)
-        return isRegistrationPasswordChar(c);
-    return MemberInfoForm::acceptsChar(edit, c);
+        return shell::isRegistrationPasswordChar(c);
+    return shell::MemberInfoForm::acceptsChar(edit, c);
 }
 
 void TfLE9002::charTyped(QLineEdit *edit)

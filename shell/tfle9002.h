@@ -5,7 +5,7 @@
 // Member registration: a user whose password breaks the rule, or whose row
 // lacks a mobile number or e-mail address, sets a new password and both
 // contact fields. Modal result OK: the row was updated.
-class TfLE9002 : public MemberInfoForm
+class TfLE9002 : public shell::MemberInfoForm
 {
     Q_OBJECT
 public:

@@ -8,9 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
-static const bool registered = FormClasses::add<TfLE9003>(u"TfLE9003"_s);
+static const bool registered = framework::formclasses::add<TfLE9003>(u"TfLE9003"_s);
 
-TfLE9003::TfLE9003(QWidget *owner) : MemberInfoForm(u"LE9003"_s, owner)
+TfLE9003::TfLE9003(QWidget *owner) : shell::MemberInfoForm(u"LE9003"_s, owner)
 {
     USERID_MR = addRow(u"ID"_s, u"USERID_MR"_s, u"ID"_s, 20);
     USERID_MR->setEnabled(false);
@@ -26,8 +26,7 @@ TfLE9003::TfLE9003(QWidget *owner) : MemberInfoForm(u"LE9003"_s, owner)
     cxButton6->setGeometry(290, 164, 80, 28);
     filterKeys(MODTEL_MR);
 
-    sa->setGeometry(0, 0, 484, 206);
-    setFixedSize(484, 206);
+    setPanelSize(484, 206);
 }
 
 void TfLE9003::wf_Register()

@@ -4,7 +4,7 @@
 
 // Member info: a user whose row lacks a mobile number or e-mail address
 // enters both. Modal result OK: the row was updated.
-class TfLE9003 : public MemberInfoForm
+class TfLE9003 : public shell::MemberInfoForm
 {
     Q_OBJECT
 public:

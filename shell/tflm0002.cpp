@@ -1,8 +1,10 @@
 #include "tflm0002.h"
 
+#include "framework/fonts.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tcontroltoolbar.h"
+#include "platform/check.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
 #include "tfkdm.h"
@@ -14,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,10 +38,7 @@ TfLM0002::TfLM0002(QWidget *parent) : QMainWindow(parent)
     QPalette pal = m_conBar->palette();
     pal.setColor(QPalette::Window, Qt::white);
     m_conBar->setPalette(pal);
-    QFont f;
-    f.setFamilies({u"굴림"_s, u"Gulim"_s, u"Noto Sans CJK KR"_s});
-    f.setPointSize(9);
-    m_conBar->setFont(f);
+    m_conBar->setFont(framework::fonts::screen());
     m_conBar->setCurGradientStyle(gsElliptic);
     layout->addWidget(m_conBar);
 
@@ -65,7 +65,7 @@ bool TfLM0002::lockSession()
     // The server's clock, read before the instance goes.
     const QString stamp = fKDM->gm_Rtn_SysDateTime(u"YYYY-MM-DD HH:NN:SS"_s);
     fKDM->db->Disconnect();
-    RegistrySetting(SettingsKey, u"lastjuptime"_s).write(stamp);
+    platform::RegistrySetting(SettingsKey, u"lastjuptime"_s).write(stamp);
     delete m_lockScreen;
     m_lockScreen = new TfPasswdForm(this);
     if (m_lockScreen->exec() == mrAbort) {
@@ -117,9 +117,46 @@ void TfLM0002::showEvent(QShowEvent *event)
     m_conBar->FImage = closeMark();
 }
 
+void TfLM0002::showStatus(const QString &text, bool busy)
+{
+    // Text and indicator show only where a status bar or indicator was handed
+    // to the library; the repaint is what screens wait for.
+    if (auto *bar = qobject_cast<QStatusBar *>(gStatusBar))
+        bar->showMessage(u' ' + text);
+    if (gBusyControl)
+        gBusyControl->setVisible(busy);
+    repaint();
+}
+
+void TfLM0002::hideProgramList()
+{
+    // The program list is never shown; it comes with the program tree.
+}
+
+QList<QWidget *> TfLM0002::openScreens() const
+{
+    QList<QWidget *> screens;
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (sub->widget())
+            screens.append(sub->widget());
+    }
+    return screens;
+}
+
+void TfLM0002::activateScreen(QWidget *screen)
+{
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList()) {
+        if (sub->widget() == screen) {
+            m_mdiArea->setActiveSubWindow(sub);
+            screen->show();
+            return;
+        }
+    }
+}
+
 void TfLM0002::openScreen(QWidget *screen)
 {
-    Q_ASSERT(screen);
+    PARVEX_CHECK(screen, return );
     // Screens laid out by hand keep the size they gave themselves.
     const QSize client = screen->size();
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(screen);

@@ -1,14 +1,15 @@
 #include "tflogin.h"
 
 #include "captiondrag.h"
+#include "framework/fonts.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "logging.h"
 #include "passwordpolicy.h"
 #include "platform/installationconfig.h"
 #include "platform/registrykeys.h"
 #include "platform/smtpclient.h"
 #include "platform/tregistry.h"
-#include "shellfonts.h"
 #include "temppasswordmail.h"
 #include "tfkdm.h"
 #include "tfle9002.h"
@@ -21,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -33,23 +33,21 @@
 
 using namespace Qt::StringLiterals;
 
-Q_LOGGING_CATEGORY(lcLogin, "parvex.login")
-
 namespace {
 
 constexpr int kClientWidth = 439;
 constexpr int kClientHeight = 363;
 
-QString errorClassName(RdbErrorKind kind)
+QString errorClassName(rdb::RdbErrorKind kind)
 {
     switch (kind) {
-    case RdbErrorKind::Sql:
+    case rdb::RdbErrorKind::Sql:
         return u"RemoteDBSqlError"_s;
-    case RdbErrorKind::Connection:
+    case rdb::RdbErrorKind::Connection:
         return u"RemoteDBConnectionError"_s;
-    case RdbErrorKind::Service:
+    case rdb::RdbErrorKind::Service:
         return u"RemoteDBServiceError"_s;
-    case RdbErrorKind::None:
+    case rdb::RdbErrorKind::None:
         break;
     }
     return u"RemoteDBError"_s;
@@ -145,7 +143,7 @@ bool openRow(TXDataset &q, const QString &sql, const QVariantHash &params = {})
         q.setParam(it.key(), it.value());
     if (q.Open())
         return true;
-    qCWarning(lcLogin).noquote() << "select failed:" << q.lastError();
+    qCWarning(lcShell).noquote() << "select failed:" << q.lastError();
     return false;
 }
 
@@ -160,7 +158,7 @@ TfLogin::TfLogin(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_args(QCoreApplication::arguments())
 {
     setObjectName(u"fLogin"_s);
-    setFont(shellDialogFont());
+    setFont(framework::fonts::screen());
     FormCreate();
 }
 
@@ -204,8 +202,8 @@ void TfLogin::FormCreate()
     cxButton2->raise();
     connect(cxButton2, &QPushButton::clicked, this, [this] { close(); });
 
-    new CaptionDrag(this, {Image2, ts2});
-    m_lockServiceUri = InstallationConfig::instance().value(u"RemoteDB/LockServiceUri"_s);
+    new shell::CaptionDrag(this, {Image2, ts2});
+    m_lockServiceUri = platform::InstallationConfig::instance().value(u"RemoteDB/LockServiceUri"_s);
 }
 
 void TfLogin::buildLoginPage()
@@ -217,7 +215,7 @@ void TfLogin::buildLoginPage()
 
     auto *title = new QLabel(u"VeskLogistics system"_s, ts1);
     title->setGeometry(24, 24, 300, 32);
-    title->setFont(shellDialogFont(17, true));
+    title->setFont(framework::fonts::bold(framework::fonts::screen(17)));
     title->setStyleSheet(u"color: white; background: transparent;"_s);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -236,7 +234,7 @@ void TfLogin::buildLoginPage()
     PASSWD_1 = fieldEdit(u"PASSWD_1"_s, cxGroupBox1, 110, 64, 150);
     PASSWD_1->setEchoMode(QLineEdit::Password);
     btLogin = button(u"btLogin"_s, u"Login"_s, cxGroupBox1, QRect(274, 22, 74, 66));
-    btLogin->setFont(shellDialogFont(10, true));
+    btLogin->setFont(framework::fonts::bold(framework::fonts::screen(10)));
     connect(btLogin, &QPushButton::clicked, this, &TfLogin::btLoginClick);
     connect(PASSWD_1, &QLineEdit::returnPressed, btLogin, &QPushButton::click);
 
@@ -671,7 +669,7 @@ void TfLogin::btChangeClick()
     inc.setParam(u"NEWPASS"_s, TfKDM::gm_sha256(newPassword));
     inc.setParam(u"USERID"_s, USERID_2->text());
     if (!inc.ExecSQL()) {
-        qCWarning(lcLogin).noquote() << "password change failed:" << inc.lastError();
+        qCWarning(lcShell).noquote() << "password change failed:" << inc.lastError();
         message(u"암호를 변경하지 못했습니다. 잠시 후 다시 시도해 주세요."_s);
         return;
     }
@@ -716,7 +714,7 @@ void TfLogin::cxButton1Click()
     QString changeKey;
     if (!SendTempPasswordMail(userId, email, changeKey)) {
         message(u"메일 전송도중 에러가 발생하였습니다. \r "_s +
-                InstallationConfig::instance().value(u"Mail/SupportUrl"_s) +
+                platform::InstallationConfig::instance().value(u"Mail/SupportUrl"_s) +
                 u" 고객지원에서 도란상회 프로그램을  재설치 해주십시요 \r 설치 이후에도 에러가 난다면 관리자 "
                 u"에게  "
                 u"연락 주시길 바랍니다     "_s);
@@ -732,24 +730,24 @@ void TfLogin::cxButton1Click()
 
 bool TfLogin::SendTempPasswordMail(const QString &userId, const QString &email, QString &changeKey)
 {
-    const InstallationConfig &cfg = InstallationConfig::instance();
-    const TempPasswordMail mail = TempPasswordMail::make(userId, fKDM->gm_Rtn_SysDateTime(u"YYYYMMDDHHNN"_s),
-                                                         cfg.value(u"Mail/ChangePageUrl"_s));
-    SmtpClient::Server server;
+    const platform::InstallationConfig &cfg = platform::InstallationConfig::instance();
+    const shell::TempPasswordMail mail = shell::TempPasswordMail::make(
+        userId, fKDM->gm_Rtn_SysDateTime(u"YYYYMMDDHHNN"_s), cfg.value(u"Mail/ChangePageUrl"_s));
+    platform::SmtpClient::Server server;
     server.host = cfg.value(u"Mail/Host"_s);
     server.port = cfg.intValue(u"Mail/Port"_s, 465);
     server.userName = cfg.value(u"Mail/Sender"_s);
     server.password = cfg.value(u"Mail/Password"_s);
     server.caFile = cfg.value(u"Mail/CaFile"_s);
     server.timeoutSec = cfg.intValue(u"Mail/TimeoutSec"_s, 30);
-    SmtpClient::Mail m;
+    platform::SmtpClient::Mail m;
     m.senderName = u"Parvex"_s;
     m.senderAddress = server.userName;
     m.recipient = email;
     m.subject = u"파벡스 임시비번"_s;
     m.htmlBody = mail.htmlBody();
 
-    const SmtpClient::Result result = SmtpClient::send(server, m);
+    const platform::SmtpClient::Result result = platform::SmtpClient::send(server, m);
     if (result.sent()) {
         changeKey = mail.changeKey;
         QApplication::beep();
@@ -759,7 +757,7 @@ bool TfLogin::SendTempPasswordMail(const QString &userId, const QString &email, 
             this);
         return true;
     }
-    if (result.outcome == SmtpClient::Outcome::Failed) {
+    if (result.outcome == platform::SmtpClient::Outcome::Failed) {
         ShowPlainMessage(u"Exception class name = "_s + result.errorClass, this);
         ShowPlainMessage(u"Exception message = "_s + result.message, this);
     }

@@ -1,12 +1,12 @@
 #include "tfpasswdform.h"
 
 #include "captiondrag.h"
+#include "framework/fonts.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "platform/installationconfig.h"
 #include "platform/registrykeys.h"
 #include "platform/tregistry.h"
-#include "shellfonts.h"
 #include "tfkdm.h"
 
 #include <QLabel>
@@ -21,7 +21,7 @@ TfPasswdForm::TfPasswdForm(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Fra
 {
     setObjectName(u"PasswdForm"_s);
     setWindowTitle(u"서버 접속중...."_s);
-    setFont(shellDialogFont());
+    setFont(framework::fonts::screen());
     setFixedSize(346, 62);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -31,9 +31,9 @@ TfPasswdForm::TfPasswdForm(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Fra
     Title_CB = new QLabel(u" ▣ 로그 오프-[파벡스물류시스템]"_s, this);
     Title_CB->setObjectName(u"Title_CB"_s);
     Title_CB->setGeometry(0, 0, 346, 22);
-    Title_CB->setFont(shellDialogFont(9, true));
+    Title_CB->setFont(framework::fonts::bold(framework::fonts::screen(9)));
     Title_CB->setStyleSheet(u"color: white; background: #000080; padding-left: 2px;"_s);
-    new CaptionDrag(this, {Title_CB});
+    new shell::CaptionDrag(this, {Title_CB});
 
     auto *label = new QLabel(u"패스워드"_s, this);
     label->setGeometry(10, 31, 56, 22);
@@ -79,7 +79,7 @@ bool TfPasswdForm::KDM_Open()
     TRemoteDBDatabase *db = fKDM->db;
     if (db->Connected())
         return true;
-    const InstallationConfig &cfg = InstallationConfig::instance();
+    const platform::InstallationConfig &cfg = platform::InstallationConfig::instance();
     db->setServerUri(gServerUri);
     db->setUserName(cfg.value(u"RemoteDB/UserName"_s));
     db->setPassword(cfg.value(u"RemoteDB/Password"_s));

@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SmtpClient::Server serverFor(const FakeSmtpServer &fake)
+platform::SmtpClient::Server serverFor(const FakeSmtpServer &fake)
 {
-    SmtpClient::Server s;
+    platform::SmtpClient::Server s;
     s.host = u"127.0.0.1"_s;
     s.port = fake.port();
     s.userName = u"noreply@parvex.test"_s;
@@ -25,7 +25,7 @@ SmtpClient::Server serverFor(const FakeSmtpServer &fake)
     return s;
 }
 
-SmtpClient::Mail mail(const QString &to = u"kim@example.com"_s)
+platform::SmtpClient::Mail mail(const QString &to = u"kim@example.com"_s)
 {
     return {u"Parvex"_s, u"noreply@parvex.test"_s, to, u"파벡스 임시비번"_s,
             u"<html><body>안녕하세요 <b>1234abcd</b></body></html>"_s};
@@ -67,7 +67,7 @@ void tst_SmtpClient::sendsOnceOverTls()
     QVERIFY(fake.isListening());
     fake.setLogin("noreply@parvex.test", "Tq7vLm2xRb5K");
 
-    const SmtpClient::Result r = SmtpClient::send(serverFor(fake), mail());
+    const platform::SmtpClient::Result r = platform::SmtpClient::send(serverFor(fake), mail());
     QVERIFY2(r.sent(), qPrintable(r.errorClass + u": "_s + r.message));
 
     const QList<FakeSmtpServer::Session> sessions = fake.sessions();
@@ -99,16 +99,16 @@ void tst_SmtpClient::failures_data()
     QTest::addColumn<QString>("errorClass");
     QTest::addColumn<bool>("connects");
 
-    QTest::newRow("wrong password") << u"password"_s << int(SmtpClient::Outcome::LoginRejected)
+    QTest::newRow("wrong password") << u"password"_s << int(platform::SmtpClient::Outcome::LoginRejected)
                                     << u"SmtpAuthError"_s << true;
     QTest::newRow("certificate not trusted")
-        << u"untrusted"_s << int(SmtpClient::Outcome::Failed) << u"SmtpTlsError"_s << false;
+        << u"untrusted"_s << int(platform::SmtpClient::Outcome::Failed) << u"SmtpTlsError"_s << false;
     QTest::newRow("host name not in the certificate")
-        << u"hostname"_s << int(SmtpClient::Outcome::Failed) << u"SmtpTlsError"_s << false;
+        << u"hostname"_s << int(platform::SmtpClient::Outcome::Failed) << u"SmtpTlsError"_s << false;
     QTest::newRow("nobody listening")
-        << u"closed"_s << int(SmtpClient::Outcome::Failed) << u"SmtpConnectError"_s << false;
+        << u"closed"_s << int(platform::SmtpClient::Outcome::Failed) << u"SmtpConnectError"_s << false;
     QTest::newRow("line break in the recipient")
-        << u"recipient"_s << int(SmtpClient::Outcome::Failed) << u"SmtpAddressError"_s << false;
+        << u"recipient"_s << int(platform::SmtpClient::Outcome::Failed) << u"SmtpAddressError"_s << false;
 }
 
 void tst_SmtpClient::failures()
@@ -121,8 +121,8 @@ void tst_SmtpClient::failures()
     FakeSmtpServer fake(caseName == u"hostname"_s ? QByteArray("DNS:mail.parvex.test")
                                                   : QByteArray("DNS:localhost,IP:127.0.0.1"));
     fake.setLogin("noreply@parvex.test", "Tq7vLm2xRb5K");
-    SmtpClient::Server server = serverFor(fake);
-    SmtpClient::Mail m = mail();
+    platform::SmtpClient::Server server = serverFor(fake);
+    platform::SmtpClient::Mail m = mail();
     if (caseName == u"password"_s)
         server.password = u"wrong"_s;
     else if (caseName == u"untrusted"_s)
@@ -136,7 +136,7 @@ void tst_SmtpClient::failures()
         probe.close();
     }
 
-    const SmtpClient::Result r = SmtpClient::send(server, m);
+    const platform::SmtpClient::Result r = platform::SmtpClient::send(server, m);
     QCOMPARE(int(r.outcome), outcome);
     QCOMPARE(r.errorClass, errorClass);
     QVERIFY(!r.message.isEmpty());
@@ -153,8 +153,8 @@ void tst_SmtpClient::lostAfterMessageIsNotSentAgain()
     fake.setLogin("noreply@parvex.test", "Tq7vLm2xRb5K");
     fake.setDropAfterData(true);
 
-    const SmtpClient::Result r = SmtpClient::send(serverFor(fake), mail());
-    QCOMPARE(r.outcome, SmtpClient::Outcome::Failed);
+    const platform::SmtpClient::Result r = platform::SmtpClient::send(serverFor(fake), mail());
+    QCOMPARE(r.outcome, platform::SmtpClient::Outcome::Failed);
     QCOMPARE(fake.messageCount(), 1);
     QCOMPARE(fake.sessions().size(), 1);
 }

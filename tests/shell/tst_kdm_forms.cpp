@@ -1,6 +1,7 @@
 // The data module's two services that touch forms: opening a screen by its
 // registered class name, and cutting a text into lines of a printed width.
 
+#include "framework/fonts.h"
 #include "framework/formclasses.h"
 #include "framework/session.h"
 #include "shell/tfkdm_forms.h"
@@ -46,7 +47,7 @@ void tst_KdmForms::cutCheck()
     QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(int, size);
-    const QString family = u"Noto Sans CJK KR"_s;
+    const QString family = framework::fonts::screen().family();
     const QStringList lines = gm_cutCheck(text, width, size, family);
     QVERIFY(!lines.isEmpty());
     QCOMPARE(lines.join(QString()), text);
@@ -65,7 +66,7 @@ void tst_KdmForms::cutCheck()
 
 void tst_KdmForms::printFormShow()
 {
-    FormClasses::add<TfTestPrint>(u"TfTestPrint"_s);
+    framework::formclasses::add<TfTestPrint>(u"TfTestPrint"_s);
     QVERIFY(gm_PrintForm_Show(u"TfNotRegistered"_s).isEmpty());
 
     TfLM0002 main;

@@ -14,7 +14,7 @@
 #include "shell/tfle9003.h"
 #include "tests/support/fakesmtpserver.h"
 #include "tests/support/kdmfixtures.h"
-#include "tests/support/messagedlgspy.h"
+#include "tests/support/screenfixture.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -114,8 +114,9 @@ private:
     void useFakeMail(const FakeSmtpServer &smtp);
 
     QTemporaryDir m_registryDir;
-    std::unique_ptr<TfKDM> m_kdm;
-    std::unique_ptr<MessageDlgSpy> m_spy;
+    MessageDlgSpy &spy() { return m_screens.messages(); }
+
+    ScreenFixture m_screens; // the test database, fKDM, the main form and the message spy
     std::unique_ptr<LogRecorder> m_log;
     QStringList m_secrets; // texts that must never reach the log
     QString m_lockUri;
@@ -125,11 +126,8 @@ void tst_Login::initTestCase()
 {
     m_log = std::make_unique<LogRecorder>();
     QVERIFY(isolateRegistry(m_registryDir));
-    if (!TestDatabase::setUp(true))
-        QFAIL(qPrintable(TestDatabase::errorText()));
-    m_kdm = std::make_unique<TfKDM>();
-    fKDM = m_kdm.get();
-    m_lockUri = InstallationConfig::instance().value(u"RemoteDB/LockServiceUri"_s);
+    QVERIFY2(m_screens.setUp(true), qPrintable(m_screens.errorText()));
+    m_lockUri = platform::InstallationConfig::instance().value(u"RemoteDB/LockServiceUri"_s);
 
     const QString demo = TfKDM::gm_sha256(kDemoPassword);
     QVERIFY(
@@ -153,8 +151,6 @@ void tst_Login::initTestCase()
 
 void tst_Login::cleanupTestCase()
 {
-    m_spy.reset();
-    m_kdm.reset();
     m_log.reset();
 }
 
@@ -162,15 +158,14 @@ void tst_Login::init()
 {
     resetSession();
     resetRegistry();
-    InstallationConfig::instance().setValue(u"RemoteDB/LockServiceUri"_s, m_lockUri);
+    platform::InstallationConfig::instance().setValue(u"RemoteDB/LockServiceUri"_s, m_lockUri);
     fKDM->db->Disconnect();
-    m_spy = std::make_unique<MessageDlgSpy>();
+    spy().clear();
 }
 
 void tst_Login::cleanup()
 {
-    QVERIFY2(m_spy->problems().isEmpty(), qPrintable(m_spy->problems().join(u'\n')));
-    m_spy.reset();
+    QVERIFY2(spy().problems().isEmpty(), qPrintable(spy().problems().join(u'\n')));
 }
 
 std::unique_ptr<TfLogin> tst_Login::openLogin(const QStringList &args)
@@ -185,7 +180,7 @@ std::unique_ptr<TfLogin> tst_Login::openLogin(const QStringList &args)
 
 void tst_Login::useFakeMail(const FakeSmtpServer &smtp)
 {
-    InstallationConfig &cfg = InstallationConfig::instance();
+    platform::InstallationConfig &cfg = platform::InstallationConfig::instance();
     cfg.setValue(u"Mail/Host"_s, u"127.0.0.1"_s);
     cfg.setValue(u"Mail/Port"_s, QString::number(smtp.port()));
     cfg.setValue(u"Mail/Sender"_s, u"noreply@parvex.test"_s);
@@ -367,7 +362,7 @@ void tst_Login::userKinds()
     typeLogin(dlg.get(), login, kDemoPassword);
     click(dlg->btLogin);
 
-    QCOMPARE(m_spy->count(), 0);
+    QCOMPARE(spy().count(), 0);
     QCOMPARE(dlg->Tag(), 1);
     QVERIFY(!dlg->isVisible());
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
@@ -494,8 +489,8 @@ void tst_Login::refusals()
     QFETCH(bool, ends);
 
     if (setup == u"lock down"_s)
-        InstallationConfig::instance().setValue(u"RemoteDB/LockServiceUri"_s,
-                                                deadUri(u"/PARVEX/LockServer"_s));
+        platform::InstallationConfig::instance().setValue(u"RemoteDB/LockServiceUri"_s,
+                                                          deadUri(u"/PARVEX/LockServer"_s));
     if (setup == u"no server"_s)
         resetRegistry(QString());
     if (setup == u"server 1.9"_s)
@@ -508,12 +503,12 @@ void tst_Login::refusals()
     if (setup == u"server 1.9"_s)
         QVERIFY(fixtureSql(u"UPDATE S100 SET LSTVER = '1.01' WHERE FIXKEY = '1'"_s));
 
-    QVERIFY(m_spy->count() >= 1);
-    QCOMPARE(m_spy->last().text, text);
-    QCOMPARE(m_spy->last().plain, plain);
+    QVERIFY(spy().count() >= 1);
+    QCOMPARE(spy().last().text, text);
+    QCOMPARE(spy().last().plain, plain);
     if (!plain) {
-        QCOMPARE(m_spy->last().kind, dkInformation);
-        QCOMPARE(m_spy->last().caption, dlg->windowTitle());
+        QCOMPARE(spy().last().kind, dkInformation);
+        QCOMPARE(spy().last().caption, dlg->windowTitle());
     }
     QCOMPARE(dlg->Tag(), 2);
     QCOMPARE(dlg->isVisible(), !ends);
@@ -563,7 +558,7 @@ void tst_Login::weakPasswordRegistersFirst()
 
     QVERIFY(prefilled);
     QStringList texts;
-    for (const MessageDlgRequest &r : m_spy->requests())
+    for (const framework::MessageDlgRequest &r : spy().requests())
         texts << r.text;
     QCOMPARE(texts, (QStringList{u"암호는 8자리 이상이거나 영문자 숫자를 포함 해야  합니다."_s,
                                  u"완료 되었습니다. "_s, u"비번이 변경되었습니다"_s}));
@@ -580,8 +575,8 @@ void tst_Login::cancelledRegistrationEndsTheAttempt()
     whenShown<TfLE9002>([](TfLE9002 *reg) { click(reg->cxButton6); });
     const int logRows = loginLogRows();
     click(dlg->btLogin);
-    QCOMPARE(m_spy->count(), 1);
-    QCOMPARE(m_spy->last().text, u"등록된 메일 또는 핸드폰 번호가 없습니다.."_s);
+    QCOMPARE(spy().count(), 1);
+    QCOMPARE(spy().last().text, u"등록된 메일 또는 핸드폰 번호가 없습니다.."_s);
     QCOMPARE(dlg->Tag(), 2);
     QVERIFY(dlg->isVisible());
     QCOMPARE(loginLogRows(), logRows);
@@ -621,11 +616,11 @@ void tst_Login::registrationConfirm()
     click(reg.cxButton3);
     QCOMPARE(reg.passwordConfirmed(), text.isEmpty());
     if (text.isEmpty()) {
-        QCOMPARE(m_spy->count(), 0);
+        QCOMPARE(spy().count(), 0);
         QVERIFY(reg.MODTEL_MR->hasFocus());
     } else {
-        QCOMPARE(m_spy->last().text, text);
-        QCOMPARE(m_spy->last().caption, u"회원가입등록-[LE9002]"_s);
+        QCOMPARE(spy().last().text, text);
+        QCOMPARE(spy().last().caption, u"회원가입등록-[LE9002]"_s);
     }
 }
 
@@ -664,13 +659,13 @@ void tst_Login::registrationKeysAndFlag()
     reg.USERID_MR->setText(u"weak"_s);
     typeInto(reg.EEMAIL_MR, u"w@example.com"_s);
     click(reg.cxButton5);
-    QCOMPARE(m_spy->last().text, u" 패스워드 재입력 값이 맞지 않습니다."_s);
+    QCOMPARE(spy().last().text, u" 패스워드 재입력 값이 맞지 않습니다."_s);
     // 재입력 empties both fields and the confirmation.
     click(reg.cxButton4);
     QVERIFY(reg.PASSWD_MR->text().isEmpty() && reg.REPASS_MR->text().isEmpty());
     QVERIFY(!reg.passwordConfirmed());
     click(reg.cxButton5);
-    QCOMPARE(m_spy->last().text, u" 패스워드 중복확인 버튼을 클릭해 주세요."_s);
+    QCOMPARE(spy().last().text, u" 패스워드 중복확인 버튼을 클릭해 주세요."_s);
 }
 
 void tst_Login::registrationRegister()
@@ -691,7 +686,7 @@ void tst_Login::registrationRegister()
         typeInto(reg.MODTEL_MR, u"010-1"_s);
         typeInto(reg.EEMAIL_MR, u"a@b.c"_s);
         click(reg.cxButton5);
-        QCOMPARE(m_spy->last().text, u"ID(이)가 비어있습니다. "_s);
+        QCOMPARE(spy().last().text, u"ID(이)가 비어있습니다. "_s);
         QVERIFY(reg.USERID_MR->hasFocus() || !reg.USERID_MR->isEnabled());
     }
     {
@@ -699,11 +694,11 @@ void tst_Login::registrationRegister()
         confirmed(reg, u"reg1"_s);
         typeInto(reg.MODTEL_MR, u"010-1234-5678"_s);
         click(reg.cxButton5);
-        QCOMPARE(m_spy->last().text, u"이메일(이)가 비어있습니다. "_s);
+        QCOMPARE(spy().last().text, u"이메일(이)가 비어있습니다. "_s);
         QVERIFY(reg.EEMAIL_MR->hasFocus());
         typeInto(reg.EEMAIL_MR, u"o'brien@example.com"_s);
         click(reg.cxButton5);
-        QCOMPARE(m_spy->last().text, u"완료 되었습니다. "_s);
+        QCOMPARE(spy().last().text, u"완료 되었습니다. "_s);
         QCOMPARE(reg.ModalResult(), int(mrOk));
     }
     QCOMPARE(TestDatabase::scalar(
@@ -720,7 +715,7 @@ void tst_Login::registrationRegister()
     typeInto(reg.EEMAIL_MR, u"x@example.com"_s);
     click(reg.cxButton5);
     fKDM->db->setServerUri(uri);
-    QCOMPARE(m_spy->last().text, u" 등록중 에러가 발생하였습니다.."_s);
+    QCOMPARE(spy().last().text, u" 등록중 에러가 발생하였습니다.."_s);
     QCOMPARE(reg.ModalResult(), int(mrNone));
     QCOMPARE(TestDatabase::scalar(u"select MODTEL from L001 where USERID = 'reg1'"_s), u"010-1234-5678"_s);
 }
@@ -732,16 +727,16 @@ void tst_Login::memberInfoRegister()
     info.show();
     QCOMPARE(info.windowTitle(), u"회원가입등록-[LE9003]"_s);
     click(info.cxButton5);
-    QCOMPARE(m_spy->last().text, u"ID(이)가 비어있습니다. "_s);
+    QCOMPARE(spy().last().text, u"ID(이)가 비어있습니다. "_s);
     info.USERID_MR->setText(u"info1"_s);
     typeInto(info.MODTEL_MR, u"010-7777-8888"_s);
     click(info.cxButton5);
-    QCOMPARE(m_spy->last().text, u"이메일(이)가 비어있습니다. "_s);
+    QCOMPARE(spy().last().text, u"이메일(이)가 비어있습니다. "_s);
     click(info.cxButton4); // 재입력 does nothing here
     QCOMPARE(info.MODTEL_MR->text(), u"010-7777-8888"_s);
     typeInto(info.EEMAIL_MR, u"info1@example.com"_s);
     click(info.cxButton5);
-    QCOMPARE(m_spy->last().text, u"완료 되었습니다. "_s);
+    QCOMPARE(spy().last().text, u"완료 되었습니다. "_s);
     QCOMPARE(info.ModalResult(), int(mrOk));
     QCOMPARE(TestDatabase::scalar(
                  u"select concat_ws('|', NEWPASS, MODTEL, EEMAIL) from L001 where USERID = 'info1'"_s),
@@ -784,8 +779,8 @@ void tst_Login::passwordChangeRefusals()
     typeInto(dlg->PASSWD_2, oldPassword);
     typeInto(dlg->PASSWD_3, newPassword);
     click(dlg->btChange);
-    QCOMPARE(m_spy->count(), 1);
-    QCOMPARE(m_spy->last().text, text);
+    QCOMPARE(spy().count(), 1);
+    QCOMPARE(spy().last().text, text);
     QVERIFY(dlg->isVisible());
     QCOMPARE(passwordOf(u"chg1"_s), TfKDM::gm_sha256(kDemoPassword));
     if (text == u"등록되어 있지 않은 ID 입니다.."_s)
@@ -800,8 +795,8 @@ void tst_Login::passwordChange()
     typeInto(dlg->PASSWD_2, kDemoPassword);
     typeInto(dlg->PASSWD_3, u"newpw123"_s);
     click(dlg->btChange);
-    QCOMPARE(m_spy->count(), 1);
-    QCOMPARE(m_spy->last().text, u" 암호가 변경되었습니다. \r  다시 로그인 해 주세요."_s);
+    QCOMPARE(spy().count(), 1);
+    QCOMPARE(spy().last().text, u" 암호가 변경되었습니다. \r  다시 로그인 해 주세요."_s);
     QCOMPARE(passwordOf(u"chg1"_s), TfKDM::gm_sha256(u"newpw123"_s));
     QCOMPARE(dlg->PC1->currentWidget(), dlg->ts1);
     QCOMPARE(dlg->USERID_1->text(), u"chg1"_s);
@@ -827,10 +822,10 @@ void tst_Login::passwordChangeThroughMemberInfo()
     // Cancelling the member info changes nothing.
     whenShown<TfLE9003>([](TfLE9003 *info) { click(info->cxButton6); });
     change();
-    QCOMPARE(m_spy->last().text, u"등록된 메일 또는 핸드폰 번호가 없습니다."_s);
+    QCOMPARE(spy().last().text, u"등록된 메일 또는 핸드폰 번호가 없습니다."_s);
     QCOMPARE(passwordOf(u"chg2"_s), TfKDM::gm_sha256(kDemoPassword));
 
-    m_spy->clear();
+    spy().clear();
     bool prefilled = false;
     whenShown<TfLE9003>([&](TfLE9003 *info) {
         prefilled = info->USERID_MR->text() == u"chg2"_s &&
@@ -841,7 +836,7 @@ void tst_Login::passwordChangeThroughMemberInfo()
     change();
     QVERIFY(prefilled);
     QStringList texts;
-    for (const MessageDlgRequest &r : m_spy->requests())
+    for (const framework::MessageDlgRequest &r : spy().requests())
         texts << r.text;
     QCOMPARE(texts, (QStringList{u"등록된 메일 또는 핸드폰 번호가 없습니다."_s, u"완료 되었습니다. "_s,
                                  u"회원정보가 등록 되었습니다"_s,
@@ -857,7 +852,8 @@ void tst_Login::temporaryPasswordsAreFreshAndIndependent()
     QSet<QChar> letters;
     QSet<QString> seen;
     for (int i = 0; i < 400; ++i) {
-        const TempPasswordMail m = TempPasswordMail::make(u"u&1"_s, u"202612260930"_s, u"http://h/p.asp"_s);
+        const shell::TempPasswordMail m =
+            shell::TempPasswordMail::make(u"u&1"_s, u"202612260930"_s, u"http://h/p.asp"_s);
         QVERIFY(form.match(m.password).hasMatch());
         QVERIFY(form.match(m.changeKey).hasMatch());
         QVERIFY(m.password != m.changeKey);
@@ -879,17 +875,17 @@ void tst_Login::temporaryPasswordMail()
     useFakeMail(smtp);
     auto dlg = openLogin();
     typeInto(dlg->USERID_1, u" temp1 "_s);
-    m_spy->answer(dlgYes);
+    spy().answer(dlgYes);
     click(dlg->cxButton1);
 
-    QCOMPARE(m_spy->count(), 2);
-    QCOMPARE(m_spy->requests().first().text, u"임시 비밀번호를 발급할까요?..?"_s);
-    QCOMPARE(m_spy->requests().first().kind, dkConfirmation);
-    QCOMPARE(m_spy->requests().first().caption, u"삭제"_s);
+    QCOMPARE(spy().count(), 2);
+    QCOMPARE(spy().requests().first().text, u"임시 비밀번호를 발급할까요?..?"_s);
+    QCOMPARE(spy().requests().first().kind, dkConfirmation);
+    QCOMPARE(spy().requests().first().caption, u"삭제"_s);
     QCOMPARE(
-        m_spy->last().text,
+        spy().last().text,
         u"OK - 메일을 정상적으로 발송하였습니다. !!\r 30분 이내로 메일을 확인하여 변경 링크를 클릭해야 합니다"_s);
-    QVERIFY(m_spy->last().plain);
+    QVERIFY(spy().last().plain);
 
     QCOMPARE(smtp.sessions().size(), 1);
     const FakeSmtpServer::Session s = smtp.sessions().first();
@@ -916,10 +912,10 @@ void tst_Login::temporaryPasswordMail()
     m_secrets << temp.captured(1) << link.captured(1);
 
     // A second request while one is pending sends nothing.
-    m_spy->clear();
-    m_spy->answer(dlgYes);
+    spy().clear();
+    spy().answer(dlgYes);
     click(dlg->cxButton1);
-    QCOMPARE(m_spy->last().text, u"이미 전송된 메일이 있습니다.  전송된 메일 링크를  클릭해 주세요."_s);
+    QCOMPARE(spy().last().text, u"이미 전송된 메일이 있습니다.  전송된 메일 링크를  클릭해 주세요."_s);
     QCOMPARE(smtp.messageCount(), 1);
 }
 
@@ -947,11 +943,11 @@ void tst_Login::temporaryPasswordRefusals()
     useFakeMail(smtp);
     auto dlg = openLogin();
     typeInto(dlg->USERID_1, id);
-    m_spy->answer(yes ? dlgYes : dlgNo);
+    spy().answer(yes ? dlgYes : dlgNo);
     click(dlg->cxButton1);
-    QCOMPARE(m_spy->count(), text.isEmpty() ? 1 : 2);
+    QCOMPARE(spy().count(), text.isEmpty() ? 1 : 2);
     if (!text.isEmpty())
-        QCOMPARE(m_spy->last().text, text);
+        QCOMPARE(spy().last().text, text);
     QCOMPARE(smtp.sessions().size(), 0);
     QCOMPARE(TestDatabase::scalar(u"select count(*) from L001 where RANDOM <> '' and USERID <> 'temp1'"_s),
              u"0"_s);
@@ -976,17 +972,17 @@ void tst_Login::temporaryPasswordMailFails()
     smtp.setLogin("noreply@parvex.test", "Tq7vLm2xRb5K");
     useFakeMail(smtp);
     if (failure == u"login"_s)
-        InstallationConfig::instance().setValue(u"Mail/Password"_s, u"wrong"_s);
+        platform::InstallationConfig::instance().setValue(u"Mail/Password"_s, u"wrong"_s);
     if (failure == u"tls"_s)
-        InstallationConfig::instance().setValue(u"Mail/CaFile"_s, QString());
+        platform::InstallationConfig::instance().setValue(u"Mail/CaFile"_s, QString());
     smtp.setDropAfterData(failure == u"drop"_s);
 
     auto dlg = openLogin();
     typeInto(dlg->USERID_1, u"temp2"_s);
-    m_spy->answer(dlgYes);
+    spy().answer(dlgYes);
     click(dlg->cxButton1);
 
-    const QList<MessageDlgRequest> r = m_spy->requests();
+    const QList<framework::MessageDlgRequest> r = spy().requests();
     QCOMPARE(r.size(), 2 + boxes.size());
     for (int i = 0; i < boxes.size(); ++i) {
         QVERIFY2(r.at(1 + i).text.startsWith(boxes.at(i)), qPrintable(r.at(1 + i).text));

@@ -8,7 +8,7 @@
 #include "shell/tflm0002.h"
 #include "shell/tfpasswdform.h"
 #include "tests/support/kdmfixtures.h"
-#include "tests/support/messagedlgspy.h"
+#include "tests/support/screenfixture.h"
 
 #include <QDir>
 #include <QLabel>
@@ -22,7 +22,6 @@ class tst_SessionLock : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -37,23 +36,15 @@ private:
     bool logIn(TfLM0002 &main);
 
     QTemporaryDir m_registryDir;
-    std::unique_ptr<TfKDM> m_kdm;
-    std::unique_ptr<MessageDlgSpy> m_spy;
+    MessageDlgSpy &spy() { return m_screens.messages(); }
+
+    ScreenFixture m_screens; // the test database, fKDM, the main form and the message spy
 };
 
 void tst_SessionLock::initTestCase()
 {
     QVERIFY(isolateRegistry(m_registryDir));
-    if (!TestDatabase::setUp(true))
-        QFAIL(qPrintable(TestDatabase::errorText()));
-    m_kdm = std::make_unique<TfKDM>();
-    fKDM = m_kdm.get();
-}
-
-void tst_SessionLock::cleanupTestCase()
-{
-    m_spy.reset();
-    m_kdm.reset();
+    QVERIFY2(m_screens.setUp(true), qPrintable(m_screens.errorText()));
 }
 
 void tst_SessionLock::init()
@@ -61,13 +52,12 @@ void tst_SessionLock::init()
     resetSession();
     resetRegistry();
     fKDM->db->Disconnect();
-    m_spy = std::make_unique<MessageDlgSpy>();
+    spy().clear();
 }
 
 void tst_SessionLock::cleanup()
 {
-    QVERIFY2(m_spy->problems().isEmpty(), qPrintable(m_spy->problems().join(u'\n')));
-    m_spy.reset();
+    QVERIFY2(spy().problems().isEmpty(), qPrintable(spy().problems().join(u'\n')));
 }
 
 bool tst_SessionLock::logIn(TfLM0002 &main)
@@ -157,7 +147,7 @@ void tst_SessionLock::lockAndResume()
     QFETCH(QString, resultText);
     QFETCH(bool, connected);
 
-    TfLM0002 main;
+    TfLM0002 &main = *m_screens.mainForm();
     QVERIFY(logIn(main));
     QVERIFY(fKDM->db->Connected());
     const QString instance = fKDM->db->instanceId();
@@ -210,11 +200,11 @@ void tst_SessionLock::lockAndResume()
                 .match(registryValue(u"lastjuptime"_s))
                 .hasMatch());
     QStringList texts;
-    for (const MessageDlgRequest &r : m_spy->requests())
+    for (const framework::MessageDlgRequest &r : spy().requests())
         texts << r.text;
     QCOMPARE(texts, messages);
     if (!messages.isEmpty())
-        QCOMPARE(m_spy->last().caption, u"서버 접속중...."_s);
+        QCOMPARE(spy().last().caption, u"서버 접속중...."_s);
     QCOMPARE(result, resultText);
     QCOMPARE(fKDM->db->Connected(), connected);
     if (connected)
@@ -224,7 +214,7 @@ void tst_SessionLock::lockAndResume()
 
 void tst_SessionLock::endingAtTheLockScreenEndsTheProgram()
 {
-    TfLM0002 main;
+    TfLM0002 &main = *m_screens.mainForm();
     QVERIFY(logIn(main));
     int result = -1;
     whenShown<TfPasswdForm>([&](TfPasswdForm *form) {
@@ -233,7 +223,7 @@ void tst_SessionLock::endingAtTheLockScreenEndsTheProgram()
     });
     QVERIFY(!main.lockSession());
     QCOMPARE(result, int(mrAbort));
-    QCOMPARE(m_spy->count(), 0);
+    QCOMPARE(spy().count(), 0);
 }
 
 QTEST_MAIN(tst_SessionLock)
