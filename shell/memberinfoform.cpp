@@ -101,8 +101,7 @@ void MemberInfoForm::registerRow(const QString &sql, const QVariantHash &params)
 {
     TXDataset q(fKDM->db);
     q.setSQL(sql);
-    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
-        q.setParam(it.key(), it.value());
+    q.setParams(params);
     if (!q.ExecSQL()) {
         qCWarning(lcShell).noquote() << "member registration: update failed:" << q.lastError();
         message(u" 등록중 에러가 발생하였습니다.."_s);

@@ -26,8 +26,7 @@ void setOk(bool *ok, bool value)
 bool openQuery(TXDataset &q, const QString &sql, const QVariantHash &params)
 {
     q.setSQL(sql);
-    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
-        q.setParam(it.key(), it.value());
+    q.setParams(params);
     if (q.Open())
         return true;
     qCWarning(lcKdm).noquote() << "data module: select failed:" << q.lastError();

@@ -139,8 +139,7 @@ bool openRow(TXDataset &q, const QString &sql, const QVariantHash &params = {})
     q.Close();
     q.clearParams();
     q.setSQL(sql);
-    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
-        q.setParam(it.key(), it.value());
+    q.setParams(params);
     if (q.Open())
         return true;
     qCWarning(lcShell).noquote() << "select failed:" << q.lastError();
