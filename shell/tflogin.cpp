@@ -170,7 +170,6 @@ void TfLogin::FormCreate()
     const QPolygon outline(
         {{25, 0}, {162, 0}, {164, 2}, {164, 25}, {448, 25}, {448, 356}, {0, 356}, {0, 25}, {25, 0}});
     setMask(QRegion(outline, Qt::WindingFill));
-    setAttribute(Qt::WA_TranslucentBackground, false);
 
     PC1 = new QTabWidget(this);
     PC1->setObjectName(u"PC1"_s);
@@ -240,10 +239,6 @@ void TfLogin::buildLoginPage()
     cxButton1 = button(u"cxButton1"_s, u"비번찾기"_s, ts1, QRect(301, 254, 100, 28));
     connect(cxButton1, &QPushButton::clicked, this, &TfLogin::cxButton1Click);
 
-    auto *note = new QLabel(u"파벡스 택배정보시스템"_s, ts1);
-    note->setGeometry(36, 300, 365, 20);
-    note->setAlignment(Qt::AlignCenter);
-    note->setStyleSheet(u"color: #6A7A94;"_s);
     setTabOrder(USERID_1, PASSWD_1);
     setTabOrder(PASSWD_1, btLogin);
     setTabOrder(btLogin, cxButton1);
