@@ -10,7 +10,10 @@ function(parvex_target_defaults target)
   target_compile_features(${target} PRIVATE cxx_std_20)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    # Attribute objects are declared with designated initializers that name only
+    # what differs from the defaults.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter
+      -Wno-missing-field-initializers)
   endif()
 endfunction()
 

@@ -13,6 +13,7 @@ struct FormatSettings
     static inline QChar DateSeparator = u'/';
     static inline QString ShortDateFormat = QStringLiteral("yyyy/mm/dd");
     static inline QChar TimeSeparator = u':';
+    static inline QChar DecimalSeparator = u'.';
 };
 
 // Formats with the format letters of the system, case-insensitive: Y year

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "areafield.h"
+
+#include <QList>
+#include <QString>
+
+namespace framework::areas {
+
+// The statement of one area for a transaction mode, built from the table name
+// and the area's fields in child order:
+//   INSERT INTO I102 (DPTCDE,DPTNME,REMARK) VALUES('100','영업부','')
+//   UPDATE I102 SET DPTCDE='100',DPTNME='영업부',REMARK='' WHERE DPTCDE='100'
+//   DELETE FROM I102  WHERE DPTCDE='100'
+//   Select * From I102 Where DPTCDE ='100' and SEQNUM =3
+// Every text value is a literal of sqlQuote(); numbers of numeric edits are
+// written as numbers. Table and field names come from the screen's declaration.
+// An unknown mode gives an empty text.
+QString makeTransSql(TTransactionMode mode, const QString &table, const QList<AreaField> &fields);
+
+// A number as statements write it: shortest general text, up to 15 significant digits.
+QString numberText(double value);
+
+} // namespace framework::areas

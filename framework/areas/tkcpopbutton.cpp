@@ -1,0 +1,8 @@
+#include "tkcpopbutton.h"
+
+TkcPopButton::TkcPopButton(QWidget *parent) : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+    setAutoRaise(false);
+}
