@@ -104,9 +104,15 @@ struct ContentHandler : orcus::sax_ns_handler
     const Namespaces &ns;
     WorkbookBuilder &builder;
 
+    // What a cell element says of its value.
+    struct CellAttributes
+    {
+        std::string valueType, calcType, value, date, time, boolean, string;
+        bool formula = false, hasString = false;
+    };
     // Attributes of the element being opened.
-    std::string name, valueType, calcType, value, dateValue, timeValue, booleanValue, stringValue;
-    bool formula = false, hasStringValue = false;
+    std::string name;
+    CellAttributes attributes;
     qint64 rowsRepeated = 1, columnsRepeated = 1, spaces = 1;
 
     int depth = 0;
@@ -122,8 +128,7 @@ struct ContentHandler : orcus::sax_ns_handler
     int paragraphs = 0;
     QString text;
     qint64 chars = 0;
-    std::string cellValueType, cellCalcType, cellValue, cellDate, cellTime, cellBoolean, cellString;
-    bool cellFormula = false, cellHasString = false;
+    CellAttributes cell;
 
     void attribute(std::string_view, std::string_view) {} // namespace declarations
     void attribute(const Attribute &a)
@@ -132,28 +137,28 @@ struct ContentHandler : orcus::sax_ns_handler
             if (a.name == "name")
                 name = a.value;
             else if (a.name == "formula")
-                formula = true;
+                attributes.formula = true;
             else if (a.name == "number-rows-repeated")
                 rowsRepeated = std::max<qint64>(1, number(a.value, 1));
             else if (a.name == "number-columns-repeated")
                 columnsRepeated = std::max<qint64>(1, number(a.value, 1));
         } else if (a.ns == ns.office) {
             if (a.name == "value-type")
-                valueType = a.value;
+                attributes.valueType = a.value;
             else if (a.name == "value")
-                value = a.value;
+                attributes.value = a.value;
             else if (a.name == "date-value")
-                dateValue = a.value;
+                attributes.date = a.value;
             else if (a.name == "time-value")
-                timeValue = a.value;
+                attributes.time = a.value;
             else if (a.name == "boolean-value")
-                booleanValue = a.value;
+                attributes.boolean = a.value;
             else if (a.name == "string-value") {
-                stringValue = a.value;
-                hasStringValue = true;
+                attributes.string = a.value;
+                attributes.hasString = true;
             }
         } else if (a.ns == ns.calcext && a.name == "value-type") {
-            calcType = a.value;
+            attributes.calcType = a.value;
         } else if (a.ns == ns.text && a.name == "c") {
             spaces = std::clamp<qint64>(number(a.value, 1), 1, 1024);
         }
@@ -162,14 +167,7 @@ struct ContentHandler : orcus::sax_ns_handler
     void resetAttributes()
     {
         name.clear();
-        valueType.clear();
-        calcType.clear();
-        value.clear();
-        dateValue.clear();
-        timeValue.clear();
-        booleanValue.clear();
-        stringValue.clear();
-        formula = hasStringValue = false;
+        attributes = CellAttributes();
         rowsRepeated = columnsRepeated = spaces = 1;
     }
 
@@ -202,15 +200,7 @@ struct ContentHandler : orcus::sax_ns_handler
             paragraphs = 0;
             text.clear();
             chars = 0;
-            cellFormula = formula;
-            cellValueType = valueType;
-            cellCalcType = calcType;
-            cellValue = value;
-            cellDate = dateValue;
-            cellTime = timeValue;
-            cellBoolean = booleanValue;
-            cellString = stringValue;
-            cellHasString = hasStringValue;
+            cell = std::move(attributes);
         } else if (cellDepth >= 0 && e.ns == ns.text) {
             if (e.name == "p" && paragraphs++ > 0)
                 addText(QStringLiteral("\n"));
@@ -244,41 +234,41 @@ struct ContentHandler : orcus::sax_ns_handler
 
     void takeCell()
     {
-        Cell cell;
-        const std::string &type = cellValueType;
-        if (cellFormula && cellCalcType == "error") {
-            cell = Cell::makeError(text.trimmed().left(32));
+        Cell value;
+        const std::string &type = cell.valueType;
+        if (cell.formula && cell.calcType == "error") {
+            value = Cell::makeError(text.trimmed().left(32));
         } else if (type == "float" || type == "percentage" || type == "currency") {
-            if (const std::optional<double> d = decimal(cellValue))
-                cell = Cell::makeNumber(*d);
+            if (const std::optional<double> d = decimal(cell.value))
+                value = Cell::makeNumber(*d);
         } else if (type == "date") {
-            cell = isoDateTimeCell(QString::fromLatin1(cellDate.data(), qsizetype(cellDate.size())));
+            value = isoDateTimeCell(QString::fromLatin1(cell.date.data(), qsizetype(cell.date.size())));
         } else if (type == "time") {
-            if (const std::optional<double> d = durationSerial(cellTime))
-                cell = Cell::makeDateTime(*d, false, true);
+            if (const std::optional<double> d = durationSerial(cell.time))
+                value = Cell::makeDateTime(*d, false, true);
         } else if (type == "boolean") {
-            cell = Cell::makeBoolean(cellBoolean == "true" || cellBoolean == "1");
+            value = Cell::makeBoolean(cell.boolean == "true" || cell.boolean == "1");
         } else if (type == "string" || (type.empty() && paragraphs > 0)) {
-            if (cellHasString) {
-                const QString s = xmlscan::text(cellString);
+            if (cell.hasString) {
+                const QString s = xmlscan::text(cell.string);
                 chars = s.size();
-                cell = Cell::makeText(s.left(builder.limits().maxCellChars + 1));
+                value = Cell::makeText(s.left(builder.limits().maxCellChars + 1));
             } else {
-                cell = Cell::makeText(text);
+                value = Cell::makeText(text);
             }
-        } else if (cellFormula) {
-            cell = Cell::makeUncomputedFormula();
+        } else if (cell.formula) {
+            value = Cell::makeUncomputedFormula();
         }
-        if (cell.isEmpty())
+        if (value.isEmpty())
             return; // an empty cell, however often repeated, costs nothing
-        if (cellFormula)
-            cell = cell.asFormulaResult();
-        if (cell.type() == CellType::Text && !builder.checkTextLength(sheet, row, column, chars))
+        if (cell.formula)
+            value = value.asFormulaResult();
+        if (value.type() == CellType::Text && !builder.checkTextLength(sheet, row, column, chars))
             throw Stop();
         // Repeated rows and cells are many cells: each counts against the limits.
         for (qint64 r = row; r < row + rowRepeat; ++r) {
             for (qint64 c = column; c < column + cellRepeat; ++c) {
-                if (!builder.put(sheet, r, c, cell))
+                if (!builder.put(sheet, r, c, value))
                     throw Stop();
             }
         }

@@ -6,8 +6,8 @@
 
 QString scratchFolder()
 {
-    const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath() + u'/' +
-                                                                    QCoreApplication::applicationName());
+    const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP",
+                                             QDir::tempPath() + u'/' + QCoreApplication::applicationName());
     QDir().mkpath(dir);
     return dir;
 }
