@@ -239,20 +239,27 @@ BiffScan::Status BiffScan::read(const QByteArray &stream, const ReadLimits &limi
     if (m_activeTab < 0 || m_activeTab >= int(m_sheets.size()))
         m_activeTab = 0;
 
+    qint64 cells = 0;
     for (std::size_t i = 0; i < m_sheets.size(); ++i) {
-        if (m_sheets[i].worksheet && !readSheet(offsets[i], m_sheets[i], limits))
-            return Status::Damaged;
+        if (!m_sheets[i].worksheet)
+            continue;
+        const Status sheet = readSheet(offsets[i], m_sheets[i], limits);
+        if (sheet != Status::Ok)
+            return sheet;
+        cells += qint64(m_sheets[i].cells.size());
+        if (cells > limits.maxCells)
+            return Status::TooManyCells;
     }
     return Status::Ok;
 }
 
-bool BiffScan::readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits &limits)
+BiffScan::Status BiffScan::readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits &limits)
 {
     if (offset < 0 || offset >= m_stream.size())
-        return false;
+        return Status::Damaged;
     Records records(m_stream, offset);
     if (!records.next() || records.type() != BOF8)
-        return false;
+        return Status::Damaged;
     bool selectionSeen = false;
     // A string result follows its formula in a record of its own.
     qsizetype pendingString = -1;
@@ -260,7 +267,7 @@ bool BiffScan::readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits 
         const QByteArrayView d = records.data();
         const quint16 type = records.type();
         if (type == EndOfFile)
-            return true;
+            return Status::Ok;
         if (type != StringRecord)
             pendingString = -1;
         switch (type) {
@@ -305,8 +312,9 @@ bool BiffScan::readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits 
                 std::memcpy(&number, d.data() + 6, sizeof number); // little-endian IEEE, as the machine
                 cell.value = Cell::makeNumber(number).asFormulaResult();
             }
-            if (qint64(sheet.cells.size()) < limits.maxCells)
-                sheet.cells.push_back(std::move(cell));
+            if (qint64(sheet.cells.size()) >= limits.maxCells)
+                return Status::TooManyCells;
+            sheet.cells.push_back(std::move(cell));
             break;
         }
         case StringRecord: {
@@ -316,7 +324,7 @@ bool BiffScan::readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits 
             const qsizetype count = readU16(d, 0);
             if (m_biff8) {
                 if (!readUnicodeChars(records, d, 2, count, text))
-                    return false;
+                    return Status::Damaged;
             } else {
                 text = decodeBytes(d.sliced(2, std::min<qsizetype>(count, d.size() - 2)));
             }
@@ -329,15 +337,16 @@ bool BiffScan::readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits 
                 break;
             CellValue cell{readU16(d, 0), readU16(d, 2), {}, readU16(d, 4)};
             cell.value = d[7] ? Cell::makeError(errorCode(uchar(d[6]))) : Cell::makeBoolean(d[6] != 0);
-            if (qint64(sheet.cells.size()) < limits.maxCells)
-                sheet.cells.push_back(std::move(cell));
+            if (qint64(sheet.cells.size()) >= limits.maxCells)
+                return Status::TooManyCells;
+            sheet.cells.push_back(std::move(cell));
             break;
         }
         default:
             break;
         }
     }
-    return !records.broken();
+    return records.broken() ? Status::Damaged : Status::Ok;
 }
 
 } // namespace workbook

@@ -39,7 +39,7 @@ public:
         std::vector<CellValue> cells;
     };
 
-    enum class Status { Ok, Damaged, Encrypted };
+    enum class Status { Ok, Damaged, Encrypted, TooManyCells };
 
     Status read(const QByteArray &stream, const ReadLimits &limits);
 
@@ -49,7 +49,7 @@ public:
     DateKind dateKindOfXf(quint16 xf) const;
 
 private:
-    bool readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits &limits);
+    Status readSheet(qsizetype offset, SheetRecord &sheet, const ReadLimits &limits);
     QString decodeBytes(QByteArrayView bytes) const;
 
     QByteArray m_stream;

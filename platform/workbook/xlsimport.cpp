@@ -65,6 +65,8 @@ ReadResult importXls(const QByteArray &data, const CompoundFile &container, cons
         return {std::nullopt, ReadError::encrypted()};
     case BiffScan::Status::Damaged:
         return {std::nullopt, ReadError::damaged()};
+    case BiffScan::Status::TooManyCells:
+        return {std::nullopt, ReadError::tooManyCells(limits.maxCells)};
     case BiffScan::Status::Ok:
         break;
     }

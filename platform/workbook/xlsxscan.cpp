@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <charconv>
+#include <stdexcept>
 
 namespace workbook {
 
@@ -93,6 +94,8 @@ struct SheetHandler : orcus::sax_handler
 {
     XlsxScan::SheetPart *sheet = nullptr;
     int maxChars = 0;
+    qint64 maxCells = 0;
+    bool tooMany = false;
     // Attributes of the element being opened.
     std::string ref, type, sqrefCell; // copied: a transient value dies with its callback
     bool hasRef = false;
@@ -188,6 +191,10 @@ struct SheetHandler : orcus::sax_handler
             cell = isoDateTimeCell(value.trimmed());
         if (cell.isEmpty())
             return;
+        if (qint64(sheet->cells.size()) >= maxCells) {
+            tooMany = true;
+            throw std::length_error("cells");
+        }
         sheet->cells.push_back(
             XlsxScan::CellValue{row, column, formula ? cell.asFormulaResult() : cell, chars});
     }
@@ -293,8 +300,9 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits)
         SheetHandler handler;
         handler.sheet = &sheet;
         handler.maxChars = limits.maxCellChars;
+        handler.maxCells = limits.maxCells;
         if (!xmlscan::parse(*xml, handler))
-            return fail(ReadError::damaged());
+            return fail(handler.tooMany ? ReadError::tooManyCells(limits.maxCells) : ReadError::damaged());
     }
     return true;
 }

@@ -486,6 +486,9 @@ private slots:
                               << 100;
         QTest::newRow("cells xlsx") << u"order.xlsx"_s << u"셀이 너무 많습니다. 20개까지"_s << qint64(1 << 20)
                                     << qint64(20) << 100;
+        // Error and inline-text cells, which the package scan collects before orcus reads the sheet.
+        QTest::newRow("cells xlsx scan")
+            << u"order.xlsx"_s << u"셀이 너무 많습니다. 2개까지"_s << qint64(1 << 20) << qint64(2) << 100;
         QTest::newRow("rows xlsx") << u"order.xlsx"_s << u"'주문' 시트가 너무 큽니다(4행 12열). 3행"_s
                                    << qint64(1 << 20) << qint64(100) << 3;
         QTest::newRow("cells xls") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.xls")
@@ -712,7 +715,7 @@ private slots:
         QCOMPARE(scan.read(cut, ReadLimits{}), BiffScan::Status::Damaged);
     }
 
-    // What the reader takes for a 20,000-row order file (reported, and held to a bound).
+    // A 20,000-row order file stays within a bound (bench_workbook_read measures it in a process of its own).
     void memoryOfALargeSheet()
     {
         const QString path = scratchFolder() + u"/large.xlsx"_s;
@@ -741,9 +744,7 @@ private slots:
         QCOMPARE(r.workbook->activeSheet().lastRow(), 20'001);
         QCOMPARE(r.workbook->activeSheet().text(20'001, 6),
                  QDate(2024, 1, 1).addDays(20'001 % 365).toString(u"yyyy-MM-dd"_s));
-        qInfo("20,000 rows x 6 columns: %lld ms, %lld KiB more resident memory while the workbook is held",
-              ms, held);
-        QVERIFY(held < 100 * 1024);
+        QVERIFY2(held < 100 * 1024, qPrintable(u"%1 KiB held, read in %2 ms"_s.arg(held).arg(ms)));
     }
 };
 
