@@ -67,7 +67,8 @@ bool BandPainter::barcode128(const QRectF &rect, const QString &data, double mod
     if (code->modules * moduleWidth > rect.width())
         moduleWidth = rect.width() / code->modules;
     for (const auto &[start, width] : code->bars)
-        fill(QRectF(rect.left() + start * moduleWidth, rect.top(), width * moduleWidth, rect.height()), Qt::black);
+        fill(QRectF(rect.left() + start * moduleWidth, rect.top(), width * moduleWidth, rect.height()),
+             Qt::black);
     return true;
 }
 

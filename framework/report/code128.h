@@ -13,8 +13,8 @@ namespace framework::report {
 
 struct Code128
 {
-    int modules = 0;                    // width of the whole symbol
-    QList<std::pair<int, int>> bars;    // start and width of each bar
+    int modules = 0;                 // width of the whole symbol
+    QList<std::pair<int, int>> bars; // start and width of each bar
 };
 
 // Empty, with the reason, for a text Code 128 cannot carry (empty, or beyond ASCII).

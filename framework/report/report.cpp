@@ -44,7 +44,7 @@ void Report::setMargins(const QMarginsF &millimetres)
 
 void Report::setUnit(double millimetres)
 {
-    PARVEX_CHECK(millimetres > 0, return);
+    PARVEX_CHECK(millimetres > 0, return );
     m_unit = millimetres;
 }
 
@@ -208,7 +208,8 @@ bool Report::write(QIODevice *device, QString *error) const
             if (!band->paint)
                 continue;
             painter.save();
-            BandPainter bandPainter(painter, dotsPerMm, m_unit, placed.top, QSizeF(width, placed.context.height));
+            BandPainter bandPainter(painter, dotsPerMm, m_unit, placed.top,
+                                    QSizeF(width, placed.context.height));
             band->paint(bandPainter, placed.context);
             painter.restore();
         }

@@ -38,45 +38,49 @@ Report historyReport(int scans)
     Report r;
     r.setUnit(r.bodySize().height() / kBodyUnits);
     r.setTitle(u"운송장히스토리 상세내역서"_s);
-    r.setPageHeader({.height = kHeader, .paint = [](BandPainter &p, const BandContext &) {
-                         QFont title = framework::fonts::bold(framework::fonts::report(18));
-                         title.setUnderline(true);
-                         p.setFont(title);
-                         p.text({0, 0, p.width(), 60}, u"운송장히스토리 상세내역서"_s, Qt::AlignCenter);
-                         p.setFont(framework::fonts::report(9));
-                         p.text({0, 70, p.width(), 20}, u"출력일시: 2024-05-01:13:04"_s, Qt::AlignRight);
-                         p.box({0, 100, p.width(), 280});
-                         const QStringList captions{u"운송장번호"_s, u"운임구분"_s, u"집하구분"_s, u"배송현황"_s};
-                         const QStringList values{kWaybill, u"신용"_s, u"일반"_s, u"배송완료"_s};
-                         for (int i = 0; i < captions.size(); ++i) {
-                             const double y = 110 + i * 30;
-                             p.text({10, y, 120, 25}, captions[i]);
-                             p.text({140, y, 300, 25}, values[i]);
-                         }
-                         p.text({10, 230, 120, 25}, u"송화인"_s);
-                         p.text({140, 230, 400, 25}, u"홍길동 서울특별시 강남구 테헤란로 1"_s);
-                         p.barcode128(kBarcodeRect, kWaybill, 2);
-                         p.text({kBarcodeRect.left(), 325, 300, 25}, kWaybill);
-                         p.setFont(framework::fonts::bold(framework::fonts::report(11)));
-                         p.text({0, 385, p.width(), 25}, u"스캔 조회"_s, Qt::AlignCenter);
-                         p.setFont(framework::fonts::report(9));
-                         p.text({10, 414, 150, 25}, u"처리일시"_s);
-                         p.text({200, 414, 150, 25}, u"배송구분"_s);
-                         p.line({0, kHeader}, {p.width(), kHeader});
-                     }});
-    r.setDetail(scans, {.height = kRow, .paint = [](BandPainter &p, const BandContext &c) {
-                            p.text({10, 0, 180, p.height()}, u"2024.05.01 10:%1"_s.arg(c.row % 60, 2, 10, QChar(u'0')));
-                            p.text({200, 0, 300, p.height()}, scanText(c.row));
-                            p.line({0, 0}, {0, p.height()});
-                            p.line({p.width(), 0}, {p.width(), p.height()});
-                        }});
-    r.setPageFooter({.height = kFooterMin, .paint =
-                                               [](BandPainter &p, const BandContext &) {
-                                                   const double rule = std::max(0.0, p.height() - kClosingRule);
-                                                   p.line({0, 0}, {0, rule});
-                                                   p.line({p.width(), 0}, {p.width(), rule});
-                                                   p.line({0, rule}, {p.width(), rule}, 0.5);
-                                               }},
+    r.setPageHeader(
+        {.height = kHeader, .paint = [](BandPainter &p, const BandContext &) {
+             QFont title = framework::fonts::bold(framework::fonts::report(18));
+             title.setUnderline(true);
+             p.setFont(title);
+             p.text({0, 0, p.width(), 60}, u"운송장히스토리 상세내역서"_s, Qt::AlignCenter);
+             p.setFont(framework::fonts::report(9));
+             p.text({0, 70, p.width(), 20}, u"출력일시: 2024-05-01:13:04"_s, Qt::AlignRight);
+             p.box({0, 100, p.width(), 280});
+             const QStringList captions{u"운송장번호"_s, u"운임구분"_s, u"집하구분"_s, u"배송현황"_s};
+             const QStringList values{kWaybill, u"신용"_s, u"일반"_s, u"배송완료"_s};
+             for (int i = 0; i < captions.size(); ++i) {
+                 const double y = 110 + i * 30;
+                 p.text({10, y, 120, 25}, captions[i]);
+                 p.text({140, y, 300, 25}, values[i]);
+             }
+             p.text({10, 230, 120, 25}, u"송화인"_s);
+             p.text({140, 230, 400, 25}, u"홍길동 서울특별시 강남구 테헤란로 1"_s);
+             p.barcode128(kBarcodeRect, kWaybill, 2);
+             p.text({kBarcodeRect.left(), 325, 300, 25}, kWaybill);
+             p.setFont(framework::fonts::bold(framework::fonts::report(11)));
+             p.text({0, 385, p.width(), 25}, u"스캔 조회"_s, Qt::AlignCenter);
+             p.setFont(framework::fonts::report(9));
+             p.text({10, 414, 150, 25}, u"처리일시"_s);
+             p.text({200, 414, 150, 25}, u"배송구분"_s);
+             p.line({0, kHeader}, {p.width(), kHeader});
+         }});
+    r.setDetail(
+        scans,
+        {.height = kRow, .paint = [](BandPainter &p, const BandContext &c) {
+             p.text({10, 0, 180, p.height()}, u"2024.05.01 10:%1"_s.arg(c.row % 60, 2, 10, QChar(u'0')));
+             p.text({200, 0, 300, p.height()}, scanText(c.row));
+             p.line({0, 0}, {0, p.height()});
+             p.line({p.width(), 0}, {p.width(), p.height()});
+         }});
+    r.setPageFooter({.height = kFooterMin,
+                     .paint =
+                         [](BandPainter &p, const BandContext &) {
+                             const double rule = std::max(0.0, p.height() - kClosingRule);
+                             p.line({0, 0}, {0, rule});
+                             p.line({p.width(), 0}, {p.width(), rule});
+                             p.line({0, rule}, {p.width(), rule}, 0.5);
+                         }},
                     FooterHeight::FillPage);
     return r;
 }
@@ -118,26 +122,31 @@ Report returnList(const QList<ReturnRow> &rows)
                          p.text({160, 32, 30, 8}, u"택배비"_s, Qt::AlignRight | Qt::AlignVCenter);
                          p.line({0, 40}, {p.width(), 40});
                      }});
-    r.setDetail(int(rows.size()), {.height = 6, .paint = [rows](BandPainter &p, const BandContext &c) {
-                                       int number = 1;
-                                       for (int i = c.row - 1; i >= 0 && rows[i].customer == rows[c.row].customer; --i)
-                                           ++number;
-                                       p.text({0, 0, 12, 6}, QString::number(number), Qt::AlignRight | Qt::AlignVCenter);
-                                       p.text({15, 0, 40, 6}, rows[c.row].name);
-                                       p.text({55, 0, 35, 6}, rows[c.row].waybill);
-                                       p.text({160, 0, 30, 6}, amount(rows[c.row].surcharge),
-                                              Qt::AlignRight | Qt::AlignVCenter);
-                                   }});
-    r.setGrouping({.key = [rows](int row) { return rows[row].customer; },
-                   .footer = {.height = 7, .paint = [rows](BandPainter &p, const BandContext &c) {
-                                  double sum = 0;
-                                  for (int i = c.firstRow; i <= c.lastRow; ++i)
-                                      sum += rows[i].surcharge;
-                                  p.line({0, 0}, {p.width(), 0});
-                                  p.text({130, 0, 20, 7}, u"계"_s, Qt::AlignCenter);
-                                  p.text({150, 0, 40, 7}, u"합계 "_s + amount(sum), Qt::AlignRight | Qt::AlignVCenter);
-                              }},
-                   .newPage = true});
+    r.setDetail(
+        int(rows.size()),
+        {.height = 6, .paint = [rows](BandPainter &p, const BandContext &c) {
+             int number = 1;
+             for (int i = c.row - 1; i >= 0 && rows[i].customer == rows[c.row].customer; --i)
+                 ++number;
+             p.text({0, 0, 12, 6}, QString::number(number), Qt::AlignRight | Qt::AlignVCenter);
+             p.text({15, 0, 40, 6}, rows[c.row].name);
+             p.text({55, 0, 35, 6}, rows[c.row].waybill);
+             p.text({160, 0, 30, 6}, amount(rows[c.row].surcharge), Qt::AlignRight | Qt::AlignVCenter);
+         }});
+    r.setGrouping(
+        {.key = [rows](int row) { return rows[row].customer; },
+         .footer =
+             {.height = 7,
+              .paint =
+                  [rows](BandPainter &p, const BandContext &c) {
+                      double sum = 0;
+                      for (int i = c.firstRow; i <= c.lastRow; ++i)
+                          sum += rows[i].surcharge;
+                      p.line({0, 0}, {p.width(), 0});
+                      p.text({130, 0, 20, 7}, u"계"_s, Qt::AlignCenter);
+                      p.text({150, 0, 40, 7}, u"합계 "_s + amount(sum), Qt::AlignRight | Qt::AlignVCenter);
+                  }},
+         .newPage = true});
     r.setPageFooter({.height = 8, .paint = [](BandPainter &p, const BandContext &c) {
                          p.text({0, 0, 80, 8}, u"(MR0008): 2024-05-01"_s);
                          p.text({80, 0, 40, 8}, u"PAGE : "_s + QString::number(c.page), Qt::AlignCenter);
@@ -208,7 +217,8 @@ void tst_Report::scanRowsFlowOntoPages_data()
     QTest::newRow("24: one page, footer 1") << 24 << QList<int>{24} << 1.0;
     QTest::newRow("25: one row on page 2") << 25 << QList<int>{24, 1} << kBodyUnits - kHeader - kRow;
     QTest::newRow("48: two full pages") << 48 << QList<int>{24, 24} << 1.0;
-    QTest::newRow("100: five pages") << 100 << QList<int>{24, 24, 24, 24, 4} << kBodyUnits - kHeader - 4 * kRow;
+    QTest::newRow("100: five pages") << 100 << QList<int>{24, 24, 24, 24, 4}
+                                     << kBodyUnits - kHeader - 4 * kRow;
 }
 
 void tst_Report::scanRowsFlowOntoPages()
@@ -296,8 +306,9 @@ void tst_Report::customerPagesWithTotals()
 
     const QList<ReportPage> pages = report.paginate();
     QCOMPARE(pages.size(), 2);
-    QCOMPARE(kindsOn(pages[0]), (QList<BandKind>{BandKind::PageHeader, BandKind::Detail, BandKind::Detail,
-                                                 BandKind::Detail, BandKind::GroupFooter, BandKind::PageFooter}));
+    QCOMPARE(kindsOn(pages[0]),
+             (QList<BandKind>{BandKind::PageHeader, BandKind::Detail, BandKind::Detail, BandKind::Detail,
+                              BandKind::GroupFooter, BandKind::PageFooter}));
     QCOMPARE(kindsOn(pages[1]), (QList<BandKind>{BandKind::PageHeader, BandKind::Detail, BandKind::Detail,
                                                  BandKind::GroupFooter, BandKind::PageFooter}));
     QCOMPARE(pages[0].bands[4].context.firstRow, 0);
@@ -327,7 +338,8 @@ void tst_Report::customerPagesWithTotals()
 
     // The approval box: its frame is drawn at 150..190 mm, 10..34 mm from the corner.
     const auto px = [](double mm) { return int(std::lround(mm * 150 / 25.4)); };
-    QVERIFY(PdfPages::darkPixels(page, QRect(px(160), px(10) - 1, px(200) - px(160), 3)) > (px(200) - px(160)) * 9 / 10);
+    QVERIFY(PdfPages::darkPixels(page, QRect(px(160), px(10) - 1, px(200) - px(160), 3)) >
+            (px(200) - px(160)) * 9 / 10);
 }
 
 void tst_Report::longCustomerKeepsItsPageHeader()
@@ -340,8 +352,8 @@ void tst_Report::longCustomerKeepsItsPageHeader()
     QCOMPARE(kindsOn(pages[0]).count(BandKind::Detail), 38);
     QCOMPARE(kindsOn(pages[1]).count(BandKind::Detail), 22);
     QCOMPARE(kindsOn(pages[1]).count(BandKind::GroupFooter), 1);
-    QCOMPARE(pages[1].bands.first().context.row, 38);   // the header names the first customer still
-    QCOMPARE(pages[2].bands.first().context.row, 60);   // and then the second
+    QCOMPARE(pages[1].bands.first().context.row, 38); // the header names the first customer still
+    QCOMPARE(pages[2].bands.first().context.row, 60); // and then the second
     QCOMPARE(kindsOn(pages[0]).count(BandKind::GroupFooter), 0);
 }
 
@@ -364,8 +376,8 @@ void tst_Report::barcodeBarsOnThePage()
     const QImage page = pdf.render(0, dpi);
     const auto px = [&](double units) { return int(std::lround((10 + units * report.unit()) * dpi / 25.4)); };
     const int y = px(kBarcodeRect.center().y());
-    const QList<std::pair<int, int>> runs = PdfPages::darkRuns(page, y, px(kBarcodeRect.left()) - 5,
-                                                               px(kBarcodeRect.right()));
+    const QList<std::pair<int, int>> runs =
+        PdfPages::darkRuns(page, y, px(kBarcodeRect.left()) - 5, px(kBarcodeRect.right()));
     // Each bar one dark run: 2 units a module is some 6 pixels, so adjacent bars never merge.
     QCOMPARE(runs.size(), code->bars.size());
     QVERIFY(qAbs(runs.first().first - px(kBarcodeRect.left())) <= 1);
@@ -384,8 +396,8 @@ void tst_Report::koreanTextWhole()
     const PdfPages pdf(path);
     QCOMPARE(pdf.count(), 2);
     const QString text = pdf.text(0);
-    for (const QString &s : {u"운송장히스토리 상세내역서"_s, u"홍길동 서울특별시 강남구 테헤란로 1"_s, u"스캔 조회"_s,
-                             u"처리일시"_s, u"배송구분"_s, u"배송완료"_s})
+    for (const QString &s : {u"운송장히스토리 상세내역서"_s, u"홍길동 서울특별시 강남구 테헤란로 1"_s,
+                             u"스캔 조회"_s, u"처리일시"_s, u"배송구분"_s, u"배송완료"_s})
         QVERIFY2(text.contains(s), qPrintable(s));
 
     // The title is drawn, and with glyphs, not boxes: a missing font draws
