@@ -30,8 +30,8 @@ bool writeReport(const QString &path)
 {
     framework::report::Report r;
     r.setTitle(u"반품 입고 리스트"_s);
-    r.setDetail(3, {.height = 200, .paint = [](framework::report::BandPainter &p,
-                                               const framework::report::BandContext &c) {
+    r.setDetail(3, {.height = 200,
+                    .paint = [](framework::report::BandPainter &p, const framework::report::BandContext &c) {
                         p.setFont(framework::fonts::report(20));
                         p.text({0, 0, p.width(), 20}, u"쪽 %1"_s.arg(c.row + 1));
                         p.box({0, 0, p.width(), p.height()});
@@ -179,10 +179,10 @@ void tst_Printdesk::unreadableFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QString>("option");
-    QTest::newRow("not a report, -v") << u"LR5127240501130405.tmp"_s << QByteArray("QRP\x01 saved pages") << true
-                                      << u"-v"_s;
-    QTest::newRow("not a report, -p") << u"LR5127240501130406.tmp"_s << QByteArray("%PDF-1.4 cut") << true
-                                      << u"-p"_s;
+    QTest::newRow("not a report, -v")
+        << u"LR5127240501130405.tmp"_s << QByteArray("QRP\x01 saved pages") << true << u"-v"_s;
+    QTest::newRow("not a report, -p")
+        << u"LR5127240501130406.tmp"_s << QByteArray("%PDF-1.4 cut") << true << u"-p"_s;
     QTest::newRow("empty file") << u"LR5127240501130407.tmp"_s << QByteArray() << true << u"-v"_s;
     QTest::newRow("kept when not .tmp") << u"broken.pdf"_s << QByteArray("junk") << true << u"-v"_s;
     QTest::newRow("missing file") << u"LR5127240501130408.tmp"_s << QByteArray() << false << u"-v"_s;
@@ -224,7 +224,8 @@ void tst_Printdesk::printsChosenPages_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QStringList>("printed");
-    QTest::newRow("-p, every page") << u"-p"_s << true << 0 << 0 << QStringList{u"쪽 1"_s, u"쪽 2"_s, u"쪽 3"_s};
+    QTest::newRow("-p, every page") << u"-p"_s << true << 0 << 0
+                                    << QStringList{u"쪽 1"_s, u"쪽 2"_s, u"쪽 3"_s};
     QTest::newRow("-P, pages 2 to 3") << u"-P"_s << true << 2 << 3 << QStringList{u"쪽 2"_s, u"쪽 3"_s};
     QTest::newRow("range beyond the end") << u"-p"_s << true << 3 << 9 << QStringList{u"쪽 3"_s};
     QTest::newRow("cancelled") << u"-p"_s << false << 0 << 0 << QStringList{};
@@ -238,7 +239,8 @@ void tst_Printdesk::printsChosenPages()
     QFETCH(int, to);
     QFETCH(QStringList, printed);
     const QString report = QDir(m_dir.path()).filePath(u"LR5127240501130500.tmp"_s);
-    const QString output = QDir(m_dir.path()).filePath(u"printed-%1-%2-%3.pdf"_s.arg(from).arg(to).arg(accept));
+    const QString output =
+        QDir(m_dir.path()).filePath(u"printed-%1-%2-%3.pdf"_s.arg(from).arg(to).arg(accept));
     QVERIFY(writeReport(report));
     MessageDlgSpy messages;
     PrintDialogSpy dialog(output, accept, from, to);
