@@ -5,6 +5,7 @@
 // units (millimetres unless the report says otherwise).
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
