@@ -14,6 +14,7 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using namespace adrilo;
 
 namespace {
 
@@ -76,7 +77,7 @@ ADRILO_API const char *Get_CJJUSOO(const char *customerNumber, const char *sende
 
     std::optional<QString> result;
     NetworkWorker::run([&] {
-        const AdriloSettings settings = AdriloSettings::load();
+        const Settings settings = Settings::load();
         const QString ns = settings.value(u"CourierAddress/Namespace"_s);
         const QByteArray envelope = SoapEnvelope::build(
             SoapEnvelope::Version::Soap11, ns, u"getAreaByValue3"_s, [&](QXmlStreamWriter &w) {

@@ -1,13 +1,17 @@
 #include "adrilobinding.h"
 
+#include "platform/check.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 
 using namespace Qt::StringLiterals;
 
+namespace adrilo {
+
 namespace {
 
-AdriloBinding::Exports g_exports;
+Binding::Exports g_exports;
 bool g_bound = false;
 
 template <typename Fn> bool resolve(QLibrary &library, const char *name, Fn &target, QString *errorMessage)
@@ -25,7 +29,7 @@ template <typename Fn> bool resolve(QLibrary &library, const char *name, Fn &tar
 
 } // namespace
 
-bool AdriloBinding::bind(QString *errorMessage, const QString &fileName)
+bool Binding::bind(QString *errorMessage, const QString &fileName)
 {
     if (g_bound)
         return true;
@@ -71,13 +75,15 @@ bool AdriloBinding::bind(QString *errorMessage, const QString &fileName)
     return true;
 }
 
-bool AdriloBinding::isBound()
+bool Binding::isBound()
 {
     return g_bound;
 }
 
-const AdriloBinding::Exports &AdriloBinding::exports()
+const Binding::Exports &Binding::exports()
 {
-    Q_ASSERT(g_bound);
+    PARVEX_CHECK(g_bound, return g_exports);
     return g_exports;
 }
+
+} // namespace adrilo

@@ -8,7 +8,9 @@
 
 #include <QString>
 
-class AdriloBinding
+namespace adrilo {
+
+class Binding
 {
 public:
     struct Exports
@@ -28,3 +30,5 @@ public:
     // Valid after a successful bind().
     static const Exports &exports();
 };
+
+} // namespace adrilo

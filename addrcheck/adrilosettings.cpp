@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace adrilo {
+
 namespace {
 
 constexpr int kDefaultTimeoutMs = 30000;
@@ -22,7 +24,7 @@ QString libraryFolder()
 
 } // namespace
 
-QString AdriloSettings::fileName()
+QString Settings::fileName()
 {
     const QString named = qEnvironmentVariable("ADRILO_CONFIG");
     if (!named.isEmpty())
@@ -30,9 +32,9 @@ QString AdriloSettings::fileName()
     return libraryFolder() + u"/adrilo.ini"_s;
 }
 
-AdriloSettings AdriloSettings::load()
+Settings Settings::load()
 {
-    AdriloSettings s;
+    Settings s;
     const QString file = fileName();
     if (QFileInfo::exists(file)) {
         QSettings ini(file, QSettings::IniFormat);
@@ -50,12 +52,14 @@ AdriloSettings AdriloSettings::load()
     return s;
 }
 
-QString AdriloSettings::value(const QString &key) const
+QString Settings::value(const QString &key) const
 {
     return m_values.value(key);
 }
 
-QUrl AdriloSettings::url(const QString &key) const
+QUrl Settings::url(const QString &key) const
 {
     return QUrl(value(key), QUrl::StrictMode);
 }
+
+} // namespace adrilo

@@ -11,10 +11,12 @@
 #include <QString>
 #include <QUrl>
 
-class AdriloSettings
+namespace adrilo {
+
+class Settings
 {
 public:
-    static AdriloSettings load();
+    static Settings load();
     static QString fileName();
 
     QString value(const QString &key) const;
@@ -25,3 +27,5 @@ private:
     QHash<QString, QString> m_values;
     int m_timeoutMs = 30000;
 };
+
+} // namespace adrilo

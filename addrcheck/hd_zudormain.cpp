@@ -20,6 +20,7 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
+using namespace adrilo;
 
 namespace {
 
@@ -110,8 +111,7 @@ constexpr int kWaybillChunk = 100;
 constexpr unsigned long kRelayListPauseMs = 100;
 
 // Sends one request; the answer text, or "ERROR" when no usable answer arrived.
-QString post(HttpClient &http, const AdriloSettings &settings, const Endpoint &endpoint,
-             const QString &request)
+QString post(HttpClient &http, const Settings &settings, const Endpoint &endpoint, const QString &request)
 {
     HttpAnswer answer;
     if (endpoint.gateway) {
@@ -293,7 +293,7 @@ QString gatewayList(const QString &id, const QString &network, const QStringList
     const QString request = listRequest(JsonText::fill(kListHead, {id, network}), elements);
     QString result;
     NetworkWorker::run([&] {
-        const AdriloSettings settings = AdriloSettings::load();
+        const Settings settings = Settings::load();
         HttpClient http(settings.timeoutMs());
         http.setCredentials(settings.value(u"Gateway/User"_s), settings.value(u"Gateway/Password"_s));
         result = finishSingleList(post(http, settings, {u"Gateway/Url"_s, true}, request), kGatewayList);
@@ -310,7 +310,7 @@ QString gtxList(const QString &urlKey, const QString &id, const QString &service
     const QString request = listRequest(JsonText::fill(kGtxHead, {id, serviceKey, kind}), elements);
     QString result;
     NetworkWorker::run([&] {
-        const AdriloSettings settings = AdriloSettings::load();
+        const Settings settings = Settings::load();
         HttpClient http(settings.timeoutMs());
         result = finishSingleList(post(http, settings, {urlKey, false}, request), kGtxList);
     });
@@ -323,7 +323,7 @@ QString waybillBatch(const QString &urlKey, const QString &customer, const QStri
 {
     QString result;
     NetworkWorker::run([&] {
-        const AdriloSettings settings = AdriloSettings::load();
+        const Settings settings = Settings::load();
         const QString clientId = settings.value(u"Relay/ClientId"_s);
         HttpClient http(settings.timeoutMs());
         qsizetype start = 0;
@@ -435,7 +435,7 @@ ADRILO_API const char *Get_New2HDJUSOO(const char *id, const char *, const char 
         return g_holder.store(ResultRecord::localError());
     QString result;
     NetworkWorker::run([&] {
-        const AdriloSettings settings = AdriloSettings::load();
+        const Settings settings = Settings::load();
         HttpClient http(settings.timeoutMs());
         const QString request =
             listRequest(JsonText::fill(kListHead, {in->at(0), in->at(1)}),
@@ -465,7 +465,7 @@ ADRILO_API const char *Get_New2HDJUSOOS(const char *id, const char *, const char
 
     QString result;
     NetworkWorker::run([&] {
-        const AdriloSettings settings = AdriloSettings::load();
+        const Settings settings = Settings::load();
         HttpClient http(settings.timeoutMs());
         for (qsizetype start = 0; start < list->size(); start += kRelayListChunk) {
             const qsizetype end = qMin(start + kRelayListChunk, list->size());
@@ -531,7 +531,7 @@ ADRILO_API const char *Get_New_HJJUSOO(const char *customerNumber, const char *s
         return g_holder.store(ResultRecord::localError());
     QString result;
     NetworkWorker::run([&] {
-        const AdriloSettings settings = AdriloSettings::load();
+        const Settings settings = Settings::load();
         HttpClient http(settings.timeoutMs());
         const QString request = JsonText::fill(kWaybillSingle, {settings.value(u"Relay/ClientId"_s),
                                                                 in->at(0), in->at(3), in->at(1), in->at(2)});

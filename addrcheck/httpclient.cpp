@@ -1,5 +1,7 @@
 #include "httpclient.h"
 
+#include "logging.h"
+
 #include <QAuthenticator>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -11,6 +13,8 @@
 #include <cstring>
 
 using namespace Qt::StringLiterals;
+
+namespace adrilo {
 
 // The body of one request. The network layer rewinds a body to send its request again: after an
 // authentication challenge, which is wanted, and on its own after the connection broke once the body
@@ -118,8 +122,10 @@ HttpAnswer HttpClient::post(const QUrl &url, const QByteArray &contentType, cons
                             const QList<Header> &headers)
 {
     HttpAnswer answer;
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s))
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s)) {
+        qCWarning(lcAdrilo) << "no usable service address:" << url.toDisplayString(QUrl::RemoveQuery);
         return answer;
+    }
 
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
@@ -146,7 +152,15 @@ HttpAnswer HttpClient::post(const QUrl &url, const QByteArray &contentType, cons
         answer.body = reply->readAll();
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.ok = reply->error() == QNetworkReply::NoError && answer.status >= 200 && answer.status < 300;
+    if (!answer.ok) {
+        // The address without its query and the error's kind only: a query may carry a service key.
+        qCWarning(lcAdrilo).noquote()
+            << "request to" << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
+            << "failed: status" << answer.status << reply->error();
+    }
     m_body = nullptr;
     reply->deleteLater();
     return answer;
 }
+
+} // namespace adrilo

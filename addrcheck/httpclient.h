@@ -13,6 +13,8 @@
 
 class QNetworkAccessManager;
 
+namespace adrilo {
+
 struct HttpAnswer
 {
     bool ok = false; // an answer with a 2xx status arrived in time
@@ -49,3 +51,5 @@ private:
     std::unique_ptr<QNetworkAccessManager> m_manager;
     RequestBody *m_body = nullptr; // of the request under way
 };
+
+} // namespace adrilo

@@ -1,8 +1,10 @@
 #include "jsontext.h"
 
+#include "platform/check.h"
+
 using namespace Qt::StringLiterals;
 
-namespace JsonText {
+namespace adrilo::JsonText {
 
 QString escaped(const QString &value)
 {
@@ -49,13 +51,13 @@ QString fill(const QString &tmpl, const QStringList &values)
     qsizetype from = 0;
     for (qsizetype at = tmpl.indexOf(u"%s"); at >= 0; at = tmpl.indexOf(u"%s", from)) {
         out += QStringView(tmpl).mid(from, at - from);
-        Q_ASSERT(next < values.size());
+        PARVEX_CHECK(next < values.size(), return {});
         out += escaped(values.value(next++));
         from = at + 2;
     }
-    Q_ASSERT(next == values.size());
+    PARVEX_CHECK(next == values.size(), return {});
     out += QStringView(tmpl).mid(from);
     return out;
 }
 
-} // namespace JsonText
+} // namespace adrilo::JsonText

@@ -7,13 +7,14 @@
 #include <QString>
 #include <QStringList>
 
-namespace JsonText {
+namespace adrilo::JsonText {
 
 // The characters of a JSON string for the text: quote, backslash and control characters escaped.
 QString escaped(const QString &value);
 
 // The template with each "%s" replaced by the next value, escaped. Templates hold "%s" only inside
-// the quotes of a string, and exactly one per value.
+// the quotes of a string, and exactly one per value; a template that does not match its values is a
+// programmer error (logged; the text is empty).
 QString fill(const QString &tmpl, const QStringList &values);
 
-} // namespace JsonText
+} // namespace adrilo::JsonText

@@ -77,7 +77,7 @@ std::optional<QByteArray> convert(const char *to, const char *from, const QByteA
 
 } // namespace
 
-namespace NarrowText {
+namespace adrilo::NarrowText {
 
 std::optional<QString> toWide(const char *narrow)
 {
@@ -129,4 +129,4 @@ QByteArray fromWide(const QString &wide)
     return convert(kNarrowCodec, "UTF-8", wide.toUtf8(), "?").value_or(QByteArray());
 }
 
-} // namespace NarrowText
+} // namespace adrilo::NarrowText

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace NarrowText {
+namespace adrilo::NarrowText {
 
 // Null counts as empty text; bytes that are not valid CP949 give nothing.
 std::optional<QString> toWide(const char *narrow);
@@ -26,4 +26,4 @@ std::optional<QString> listItem(const AdriloStringList *list, int index);
 // A character that CP949 cannot hold becomes "?".
 QByteArray fromWide(const QString &wide);
 
-} // namespace NarrowText
+} // namespace adrilo::NarrowText

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+namespace adrilo {
+
 namespace {
 
 class Runtime
@@ -100,3 +102,5 @@ void NetworkWorker::run(const std::function<void()> &job)
     }
     QMetaObject::invokeMethod(context, job, Qt::BlockingQueuedConnection);
 }
+
+} // namespace adrilo

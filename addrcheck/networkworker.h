@@ -10,8 +10,12 @@
 
 #include <functional>
 
+namespace adrilo {
+
 class NetworkWorker
 {
 public:
     static void run(const std::function<void()> &job);
 };
+
+} // namespace adrilo

@@ -8,6 +8,8 @@
 
 #include <mutex>
 
+namespace adrilo {
+
 class ResultHolder
 {
 public:
@@ -22,3 +24,5 @@ private:
     std::mutex m_callMutex;
     QByteArray m_text;
 };
+
+} // namespace adrilo

@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace ResultRecord {
+namespace adrilo::ResultRecord {
 
 QString field(const QString &value, bool endMark)
 {
@@ -41,4 +41,4 @@ QString localError()
     return u"DONOT|Local error|"_s;
 }
 
-} // namespace ResultRecord
+} // namespace adrilo::ResultRecord

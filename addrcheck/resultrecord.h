@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ResultRecord {
+namespace adrilo::ResultRecord {
 
 // The value without "|", and without "$" when the record ends with it.
 QString field(const QString &value, bool endMark = true);
@@ -19,4 +19,4 @@ QString donot(const QString &message);
 QString serverError();
 QString localError();
 
-} // namespace ResultRecord
+} // namespace adrilo::ResultRecord

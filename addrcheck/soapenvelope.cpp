@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace SoapEnvelope {
+namespace adrilo::SoapEnvelope {
 
 QByteArray build(Version version, const QString &targetNamespace, const QString &operation,
                  const std::function<void(QXmlStreamWriter &)> &writeParameters)
@@ -41,4 +41,4 @@ std::optional<XmlElement> bodyElement(const QString &answer, const QString &loca
     return *element;
 }
 
-} // namespace SoapEnvelope
+} // namespace adrilo::SoapEnvelope

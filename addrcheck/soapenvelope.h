@@ -13,7 +13,7 @@
 
 class QXmlStreamWriter;
 
-namespace SoapEnvelope {
+namespace adrilo::SoapEnvelope {
 
 enum class Version { Soap11, Soap12 };
 
@@ -25,4 +25,4 @@ QByteArray build(Version version, const QString &targetNamespace, const QString 
 // answer, a fault, or an answer without that element.
 std::optional<XmlElement> bodyElement(const QString &answer, const QString &localName);
 
-} // namespace SoapEnvelope
+} // namespace adrilo::SoapEnvelope

@@ -15,6 +15,7 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using namespace adrilo;
 
 namespace {
 
@@ -139,7 +140,7 @@ ADRILO_API const char *Get_POSTJUSOO(const char *apiKey, const char *zipCode, co
 
     PostalReading reading;
     NetworkWorker::run([&] {
-        const AdriloSettings settings = AdriloSettings::load();
+        const Settings settings = Settings::load();
         HttpClient http(settings.timeoutMs());
         const HttpAnswer answer = http.post(settings.url(u"Postal/Url"_s), kPostalContentType,
                                             postalForm(*key, formValue(*zip), *addr));
@@ -161,7 +162,7 @@ ADRILO_API const char *Get_POSTJUSOOS(const char *apiKey, const AdriloStringList
     QString result;
     bool failed = false;
     NetworkWorker::run([&] {
-        const AdriloSettings settings = AdriloSettings::load();
+        const Settings settings = Settings::load();
         const QUrl url = settings.url(u"Postal/Url"_s);
         HttpClient http(settings.timeoutMs());
         for (int i = 0; i < count; ++i) {
@@ -201,7 +202,7 @@ ADRILO_API const char *Get_DLJUSOO(const char *userId, const char *password, con
 
     QString result = ediSystemError();
     NetworkWorker::run([&] {
-        const AdriloSettings settings = AdriloSettings::load();
+        const Settings settings = Settings::load();
         const QString ns = settings.value(u"Edi/Namespace"_s);
         const QString fixCust = settings.value(u"Edi/FixCustCd"_s);
         const QByteArray envelope =

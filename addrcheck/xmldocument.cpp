@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace adrilo {
+
 namespace {
 // Deep nesting is refused so that building and freeing the tree stays bounded.
 constexpr qsizetype kMaxDepth = 256;
@@ -98,3 +100,5 @@ std::optional<XmlDocument> XmlDocument::parse(const QString &text)
         return std::nullopt;
     return doc;
 }
+
+} // namespace adrilo

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace adrilo {
+
 struct XmlElement
 {
     QString qualifiedName;
@@ -44,3 +46,5 @@ private:
     bool m_hasRoot = false;
     XmlElement m_root;
 };
+
+} // namespace adrilo

@@ -32,7 +32,7 @@ void setSolid(QPainter &p, QPen pen)
 
 } // namespace
 
-QColor colorFromTColor(quint32 value)
+QColor framework::colorFromTColor(quint32 value)
 {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }

@@ -15,6 +15,10 @@ class QPainter;
 void FillGradient(QPainter &canvas, const QRect &rect, const QColor &beginColor, const QColor &endColor,
                   TGradientStyle style);
 
+namespace framework {
+
 // A colour written as the platform stores it: red in the low byte, green in
 // the second, blue in the third.
 QColor colorFromTColor(quint32 value);
+
+} // namespace framework

@@ -1,7 +1,8 @@
 #include "lib_general.h"
 
+#include "logging.h"
+
 #include <QDate>
-#include <QDebug>
 
 using namespace Qt::StringLiterals;
 
@@ -102,7 +103,7 @@ QString gf_AddDays(const QString &yyyymmdd, int n)
 {
     if (std::optional<QString> date = gf_AddDaysChecked(yyyymmdd, n))
         return *date;
-    qWarning().noquote() << "gf_AddDays: no date:" << yyyymmdd;
+    qCWarning(lcFramework).noquote() << "gf_AddDays: no date:" << yyyymmdd;
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "libmessage.h"
 
+#include "platform/check.h"
 #include "tmessageform.h"
 
 #include <QApplication>
@@ -36,13 +37,15 @@ const std::array<ButtonInfo, kDlgButtonCount> &buttonTable()
     return table;
 }
 
-MessageDlgAnswerer &answerer()
+framework::MessageDlgAnswerer &answerer()
 {
-    static MessageDlgAnswerer a;
+    static framework::MessageDlgAnswerer a;
     return a;
 }
 
 } // namespace
+
+namespace framework {
 
 QString dlgButtonName(TDlgButton button)
 {
@@ -85,6 +88,8 @@ MessageDlgAnswerer setMessageDlgAnswerer(MessageDlgAnswerer a)
     return previous;
 }
 
+} // namespace framework
+
 TMessageForm *CreateMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidget *Owner,
                                const QString &Caption)
 {
@@ -94,18 +99,19 @@ TMessageForm *CreateMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Bu
 int ShowMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidget *Owner,
                    const QString &Caption)
 {
-    Q_ASSERT_X(Owner, "ShowMessageDlg", "a message needs its owner form");
+    // A message belongs to a form; without one it is centred on the screen.
+    PARVEX_CHECK(Owner, Owner = QApplication::activeWindow());
     if (answerer())
-        return answerer()(MessageDlgRequest{Msg, Kind, Buttons, Owner, Caption, false});
+        return answerer()(framework::MessageDlgRequest{Msg, Kind, Buttons, Owner, Caption, false});
     std::unique_ptr<TMessageForm> form(CreateMessageDlg(Msg, Kind, Buttons, Owner, Caption));
     return form->exec();
 }
 
-void ShowPlainMessage(const QString &Msg, QWidget *Owner)
+void ShowPlainMessage(const QString &Msg, QWidget *Owner, const QString &Caption)
 {
-    const QString title = QApplication::applicationDisplayName();
+    const QString title = Caption.isEmpty() ? QApplication::applicationDisplayName() : Caption;
     if (answerer()) {
-        answerer()(MessageDlgRequest{Msg, dkCustom, TDlgButtons{dlgOK}, Owner, title, true});
+        answerer()(framework::MessageDlgRequest{Msg, dkCustom, TDlgButtons{dlgOK}, Owner, title, true});
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, title, Msg, QMessageBox::Ok, Owner);

@@ -32,7 +32,7 @@ enum TDlgButton : quint8 {
     dlgExit
 };
 
-using TDlgButtons = TEnumSet16<TDlgButton>;
+using TDlgButtons = framework::EnumSet16<TDlgButton>;
 inline constexpr int kDlgButtonCount = 11;
 
 // The platform's modal results.
@@ -47,6 +47,8 @@ enum TModalResult : int {
     mrNo = 7,
     mrAll = 12
 };
+
+namespace framework {
 
 QString dlgButtonName(TDlgButton button);                        // component name, "Yes"
 QString dlgButtonCaption(TDlgButton button);                     // "예(&Y)"
@@ -71,6 +73,8 @@ using MessageDlgAnswerer = std::function<int(const MessageDlgRequest &)>;
 // Installs the answerer for the whole process; returns the one it replaces.
 MessageDlgAnswerer setMessageDlgAnswerer(MessageDlgAnswerer answerer);
 
+} // namespace framework
+
 // Shows the message modally, centred on owner, and returns the modal result.
 int ShowMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidget *Owner,
                    const QString &Caption);
@@ -79,6 +83,7 @@ int ShowMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidg
 TMessageForm *CreateMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidget *Owner,
                                const QString &Caption);
 
-// The platform's plain message box: the text, one OK button, the application
-// title as caption. For start-up errors and the few notices that use it.
-void ShowPlainMessage(const QString &Msg, QWidget *Owner = nullptr);
+// The platform's plain message box: the text and one OK button, with the
+// caption given or else the application title. For start-up errors and the few
+// notices that use it.
+void ShowPlainMessage(const QString &Msg, QWidget *Owner = nullptr, const QString &Caption = {});

@@ -2,6 +2,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace framework {
+
 QString buttonSetToText(TButtonSet set)
 {
     QStringList names;
@@ -28,3 +30,5 @@ std::optional<TButtonSet> buttonSetFromText(const QString &text)
     }
     return set;
 }
+
+} // namespace framework

@@ -124,20 +124,22 @@ Q_ENUM_NS(TGradientFillapply)
 
 using namespace LibType;
 
+namespace framework {
+
 // A set of a one-byte enumeration kept as a 16-bit mask: bit n is the value of
 // ordinal n. Bits above the last value may be stored but select nothing.
-template <typename E> class TEnumSet16
+template <typename E> class EnumSet16
 {
 public:
-    constexpr TEnumSet16() = default;
-    constexpr TEnumSet16(std::initializer_list<E> values)
+    constexpr EnumSet16() = default;
+    constexpr EnumSet16(std::initializer_list<E> values)
     {
         for (E v : values)
             m_mask |= bit(v);
     }
-    static constexpr TEnumSet16 fromMask(quint16 mask)
+    static constexpr EnumSet16 fromMask(quint16 mask)
     {
-        TEnumSet16 s;
+        EnumSet16 s;
         s.m_mask = mask;
         return s;
     }
@@ -146,20 +148,36 @@ public:
     constexpr bool contains(E v) const { return (m_mask & bit(v)) != 0; }
     constexpr void insert(E v) { m_mask |= bit(v); }
     constexpr void remove(E v) { m_mask &= quint16(~bit(v)); }
-    constexpr bool operator==(const TEnumSet16 &) const = default;
-    constexpr TEnumSet16 operator|(TEnumSet16 o) const { return fromMask(m_mask | o.m_mask); }
-    constexpr TEnumSet16 operator&(TEnumSet16 o) const { return fromMask(m_mask & o.m_mask); }
-    constexpr TEnumSet16 operator-(TEnumSet16 o) const { return fromMask(m_mask & quint16(~o.m_mask)); }
+    constexpr bool operator==(const EnumSet16 &) const = default;
+    constexpr EnumSet16 operator|(EnumSet16 o) const { return fromMask(m_mask | o.m_mask); }
+    constexpr EnumSet16 operator&(EnumSet16 o) const { return fromMask(m_mask & o.m_mask); }
+    constexpr EnumSet16 operator-(EnumSet16 o) const { return fromMask(m_mask & quint16(~o.m_mask)); }
 
 private:
     static constexpr quint16 bit(E v) { return quint8(v) < 16 ? quint16(1u << quint8(v)) : quint16(0); }
     quint16 m_mask = 0;
 };
 
-using TButtonSet = TEnumSet16<TNickName>;
-using TEnableSet = TEnumSet16<TNickName>;
+} // namespace framework
+
+using TButtonSet = framework::EnumSet16<TNickName>;
+using TEnableSet = framework::EnumSet16<TNickName>;
 
 inline constexpr int kNickNameCount = 11;
+
+namespace framework {
+
+// The command-bar button sets that screens show, by name.
+// The bar's default (1567): find, new, save, cancel, delete, close and help.
+inline constexpr TButtonSet StandardButtons{FindB, NewB, SaveB, CancelB, DeleteB, CloseB, HelpB};
+// Entry screens: find, new, save, cancel, delete and close.
+inline constexpr TButtonSet EntryButtons{FindB, NewB, SaveB, CancelB, DeleteB, CloseB};
+// Inquiry screens: find and close.
+inline constexpr TButtonSet InquiryButtons{FindB, CloseB};
+// Inquiry screens that print: find, print and close.
+inline constexpr TButtonSet PrintButtons{FindB, PrintB, CloseB};
+// All eleven buttons.
+inline constexpr TButtonSet AllButtons = TButtonSet::fromMask((1u << kNickNameCount) - 1);
 
 // The record key is made of the values below ftForeignKey.
 constexpr bool isKeyField(TFieldType t)
@@ -185,3 +203,5 @@ template <typename E> std::optional<E> enumFromName(const QString &name)
 // A set written as form data: "[FindB,CloseB]" (blanks allowed).
 QString buttonSetToText(TButtonSet set);
 std::optional<TButtonSet> buttonSetFromText(const QString &text);
+
+} // namespace framework

@@ -1,6 +1,6 @@
 #include "tcontrolbutton.h"
 
-#include "session.h"
+#include "mainform.h"
 #include "tcontroltoolbar.h"
 
 #include <QAction>
@@ -55,10 +55,9 @@ void TControlButton::wf_PgmControlButton_Click()
 {
     if (!Fform)
         return;
-    if (gMainForm) {
-        if (auto *lv = gMainForm->findChild<QWidget *>(u"LV"_s); lv && lv->isVisible())
-            lv->hide();
-        if (auto *browser = gMainForm->findChild<QAction *>(u"mi_Browser"_s); browser && browser->isChecked())
+    if (framework::MainForm *main = framework::mainForm()) {
+        main->hideProgramList();
+        if (QAction *browser = main->browserAction(); browser && browser->isChecked())
             browser->setChecked(false);
     }
     TControlToolBar::bringForward(Fform);

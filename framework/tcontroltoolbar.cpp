@@ -1,7 +1,9 @@
 #include "tcontroltoolbar.h"
 
+#include "fonts.h"
 #include "grafxes.h"
-#include "session.h"
+#include "mainform.h"
+#include "platform/check.h"
 #include "tcontrolbutton.h"
 
 #include <QAction>
@@ -20,7 +22,8 @@ constexpr int kArrowReserve = 36;
 
 QAction *browserMenuItem()
 {
-    return gMainForm ? gMainForm->findChild<QAction *>(u"mi_Browser"_s) : nullptr;
+    framework::MainForm *main = framework::mainForm();
+    return main ? main->browserAction() : nullptr;
 }
 
 } // namespace
@@ -36,9 +39,7 @@ TControlToolBar::TControlToolBar(QWidget *parent) : QFrame(parent)
 
 void TControlToolBar::wf_directionKeyMake()
 {
-    QFont f;
-    f.setFamilies({u"굴림체"_s, u"GulimChe"_s, u"Noto Sans Mono CJK KR"_s});
-    f.setPointSize(9);
+    const QFont f = framework::fonts::fixed(9);
     auto make = [&](const QString &caption, const QString &name) {
         auto *b = new QToolButton(this);
         b->setObjectName(name);
@@ -101,7 +102,7 @@ void TControlToolBar::setGradientMicColor(const QColor &c)
 
 void TControlToolBar::wf_MenuButton_Create(QWidget *aFrm, int aBevelWidth)
 {
-    Q_ASSERT(aFrm);
+    PARVEX_CHECK(aFrm, return );
     int x = kStripStart;
     if (FControlCaptionList.isEmpty())
         fControlTag = 0;

@@ -1,5 +1,6 @@
 #include "tkcnavigator.h"
 
+#include "fonts.h"
 #include "libmessage.h"
 #include "session.h"
 #include "tmavbutton.h"
@@ -39,9 +40,9 @@ const std::array<NickInfo, kNickNameCount> &nickTable()
 
 // Find, new, save, cancel, delete, print and close follow the state; the
 // screen-defined buttons and help keep theirs.
-constexpr quint16 kStateButtons = 0x023F;
-constexpr quint16 kBrowseButtons = 0x0233;
-constexpr quint16 kEditButtons = 0x000C;
+constexpr TEnableSet kStateButtons{FindB, NewB, SaveB, CancelB, DeleteB, PrintB, CloseB};
+constexpr TEnableSet kBrowseButtons{FindB, NewB, DeleteB, PrintB, CloseB};
+constexpr TEnableSet kEditButtons{SaveB, CancelB};
 
 constexpr int kMinButtonWidth = 20;
 constexpr int kMinButtonHeight = 18;
@@ -55,10 +56,7 @@ TkcNavigator::TkcNavigator(QWidget *parent) : QFrame(parent)
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
-    QFont f;
-    f.setFamilies({u"Tahoma"_s, u"Noto Sans CJK KR"_s});
-    f.setPointSize(9);
-    setFont(f);
+    setFont(framework::fonts::commandBar());
     createButtons();
     resize(750, 40);
     m_buttonWidth = 0;
@@ -110,7 +108,7 @@ void TkcNavigator::createButtons()
             m_buttons[i] = nb;
             b = nb;
         }
-        b->setObjectName(enumName(index));
+        b->setObjectName(framework::enumName(index));
         b->setVisible(FVisibleButtons.contains(index));
         b->setEnabled(true);
         b->setGeometry(kMinButtonWidth * i, 0, kMinButtonWidth, kMinButtonHeight);
@@ -219,14 +217,14 @@ void TkcNavigator::setNBtnWidth(int width)
 void TkcNavigator::SetCurStateMode(TStateMode smMode)
 {
     FCurStateMode = smMode;
-    TEnableSet e = GetEnableSet() - TEnableSet::fromMask(kStateButtons);
+    TEnableSet e = GetEnableSet() - kStateButtons;
     switch (smMode) {
     case smBrowse:
-        e = e | TEnableSet::fromMask(kBrowseButtons);
+        e = e | kBrowseButtons;
         break;
     case smEdit:
     case smInsert:
-        e = e | TEnableSet::fromMask(kEditButtons);
+        e = e | kEditButtons;
         break;
     default:
         return; // an unknown state is stored and changes no button

@@ -120,7 +120,7 @@ private:
     void forGradientButtons(const std::function<void(TMavButton *)> &fn);
     void forSpeedButtons(const std::function<void(TNavButton *)> &fn);
 
-    TButtonSet FVisibleButtons = TButtonSet::fromMask(1567);
+    TButtonSet FVisibleButtons = framework::StandardButtons;
     std::array<TNavButton *, kNickNameCount> m_buttons{};
     std::array<TMavButton *, kNickNameCount> m_buttonsN{};
     int m_buttonWidth = 0;

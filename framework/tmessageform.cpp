@@ -1,5 +1,7 @@
 #include "tmessageform.h"
 
+#include "fonts.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,10 +50,7 @@ TMessageForm::TMessageForm(const QString &msg, TDlgKind kind, TDlgButtons button
       m_buttons(buttons)
 {
     setObjectName(u"MessageForm"_s);
-    QFont f;
-    f.setFamilies({u"굴림체"_s, u"GulimChe"_s, u"Noto Sans Mono CJK KR"_s, u"Noto Sans CJK KR"_s});
-    f.setPointSize(10);
-    f.setBold(true);
+    const QFont f = framework::fonts::bold(framework::fonts::fixed(10));
     setFont(f);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -117,19 +116,19 @@ TMessageForm::TMessageForm(const QString &msg, TDlgKind kind, TDlgButtons button
     m_message->setGeometry(blockWidth - textRect.width() + hMargin, vMargin + 8, textRect.width(),
                            textRect.height());
 
-    const auto def = dlgDefaultButton(buttons);
-    const auto cancel = dlgCancelButton(buttons);
+    const auto def = framework::dlgDefaultButton(buttons);
+    const auto cancel = framework::dlgCancelButton(buttons);
     int x = (clientWidth - groupWidth) / 2;
     const int y = blockHeight + vMargin + vSpacing;
     for (int i = 0; i < kDlgButtonCount; ++i) {
         const auto b = TDlgButton(i);
         if (!buttons.contains(b))
             continue;
-        auto *btn = new QPushButton(dlgButtonCaption(b), this);
-        btn->setObjectName(dlgButtonName(b));
+        auto *btn = new QPushButton(framework::dlgButtonCaption(b), this);
+        btn->setObjectName(framework::dlgButtonName(b));
         btn->setGeometry(x, y, btnWidth, btnHeight);
         btn->setAutoDefault(false);
-        const int result = dlgModalResult(b);
+        const int result = framework::dlgModalResult(b);
         connect(btn, &QPushButton::clicked, this, [this, result] { done(result); });
         if (def == b) {
             btn->setDefault(true);
@@ -151,7 +150,7 @@ QString TMessageForm::messageText() const
 
 QPushButton *TMessageForm::button(TDlgButton b) const
 {
-    return findChild<QPushButton *>(dlgButtonName(b), Qt::FindDirectChildrenOnly);
+    return findChild<QPushButton *>(framework::dlgButtonName(b), Qt::FindDirectChildrenOnly);
 }
 
 void TMessageForm::reject()

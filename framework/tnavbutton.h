@@ -8,7 +8,7 @@
 enum TButtonLayout : quint8 { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
 enum TNavButtonStyleFlag : quint8 { nsAllowTimer, nsFocusRect };
-using TNavButtonStyle = TEnumSet16<TNavButtonStyleFlag>;
+using TNavButtonStyle = framework::EnumSet16<TNavButtonStyleFlag>;
 
 // A speed button of the command bar (button kind 1). It never takes the
 // keyboard focus, so clicking it leaves the focus in the screen's edit.

@@ -1,6 +1,8 @@
 #include "tsuperform.h"
 
 #include "libmessage.h"
+#include "mainform.h"
+#include "platform/check.h"
 #include "platform/helptopics.h"
 #include "session.h"
 #include "tcontroltoolbar.h"
@@ -9,16 +11,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <array>
 
 using namespace Qt::StringLiterals;
+
+namespace framework {
 
 // One application filter gives every screen its keys before the focused
 // control, as forms with key preview see them.
@@ -70,6 +76,8 @@ private:
     QPointer<QWidget> m_lastReceiver;
 };
 
+} // namespace framework
+
 namespace {
 
 bool isGrid(const QWidget *w)
@@ -96,12 +104,35 @@ bool isTree(const QWidget *w)
 
 } // namespace
 
-TSuperForm::TSuperForm(QWidget *parent) : QWidget(parent)
+TSuperForm::TSuperForm(const QString &id, const QString &title, QWidget *parent) : QWidget(parent), m_id(id)
 {
-    setObjectName(u"SuperForm"_s);
-    setWindowTitle(u"SuperForm"_s);
+    PARVEX_CHECK(!id.isEmpty(), m_id = u"SuperForm"_s);
+    setObjectName(u"f"_s + m_id);
+    setWindowTitle(title + u"-["_s + m_id + u"]"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    KeyPreview::ensureInstalled();
+    framework::KeyPreview::ensureInstalled();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    m_barRow = new QHBoxLayout;
+    m_barRow->setSpacing(6);
+    m_barRow->addStretch(1);
+    layout->addLayout(m_barRow);
+    m_body = new QVBoxLayout;
+    layout->addLayout(m_body, 1);
+}
+
+TkcNavigator *TSuperForm::addNavigator(TButtonSet buttons)
+{
+    PARVEX_CHECK(!kcNavi, return kcNavi);
+    auto *bar = new TkcNavigator(this);
+    bar->setVisibleButtons(buttons);
+    bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_barRow->insertWidget(m_barRow->count() - 1, bar); // before the stretch
+    kcNavi = bar;
+    connect(bar, &TkcNavigator::OnClick, this, &TSuperForm::CAClick);
+    return bar;
 }
 
 TSuperForm::~TSuperForm() = default;
@@ -136,7 +167,7 @@ void TSuperForm::wf_Help_CA()
 {
     const QString home = gHomeDir.isEmpty() ? QCoreApplication::applicationDirPath() : gHomeDir;
     const QString topic = helpTopic();
-    if (!showHelpTopic(QDir(home).filePath(u"help"_s), topic))
+    if (!platform::showHelpTopic(QDir(home).filePath(u"help"_s), topic))
         ShowMessageDlg(u"도움말을 찾을 수 없습니다. ("_s + topic + u")"_s, dkInformation, {dlgOK}, this,
                        windowTitle());
 }
@@ -158,13 +189,8 @@ void TSuperForm::CAClick(TkcNavigator *, TNickName Button)
 
 TControlToolBar *TSuperForm::windowBar()
 {
-    if (!gMainForm)
-        return nullptr;
-    if (auto *bar = gMainForm->findChild<TControlToolBar *>(u"fConBar"_s))
-        return bar;
-    if (auto *status = gMainForm->findChild<QWidget *>(u"KStBar"_s))
-        return status->findChild<TControlToolBar *>(u"MenuCaptionName"_s);
-    return nullptr;
+    framework::MainForm *main = framework::mainForm();
+    return main ? main->windowBar() : nullptr;
 }
 
 QWidget *TSuperForm::activeControl() const
@@ -279,10 +305,13 @@ void TSuperForm::FormClose(QObject *, TCloseAction &Action)
 
 void TSuperForm::FormActivate(QObject *)
 {
-    if (!gMainForm)
-        return;
     if (TControlToolBar *bar = windowBar())
         bar->wf_ActiveButtonChange(windowTitle());
+}
+
+void TSuperForm::FormShow(QObject *)
+{
+    wf_InitForm();
 }
 
 void TSuperForm::closeEvent(QCloseEvent *event)
@@ -326,6 +355,12 @@ bool TSuperForm::event(QEvent *event)
     switch (event->type()) {
     case QEvent::ParentChange:
         watchSubWindow();
+        break;
+    case QEvent::Show:
+        if (!m_shown) {
+            m_shown = true;
+            FormShow(this);
+        }
         break;
     case QEvent::WindowActivate:
         if (isWindow())

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace platform {
+
 namespace {
 
 HelpUrlOpener &opener()
@@ -44,3 +46,5 @@ HelpUrlOpener setHelpUrlOpener(HelpUrlOpener o)
     opener() = std::move(o);
     return previous;
 }
+
+} // namespace platform

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace platform {
+
 // The topic's page, or empty when the folder has none (or the name is not a topic name).
 QString helpTopicPage(const QString &helpFolder, const QString &topic);
 
@@ -17,3 +19,5 @@ bool showHelpTopic(const QString &helpFolder, const QString &topic);
 // Takes the place of the system viewer (tests); empty restores it. Returns the previous one.
 using HelpUrlOpener = std::function<bool(const QUrl &)>;
 HelpUrlOpener setHelpUrlOpener(HelpUrlOpener opener);
+
+} // namespace platform

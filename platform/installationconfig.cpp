@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace platform {
+
 InstallationConfig &InstallationConfig::instance()
 {
     static InstallationConfig config;
@@ -65,3 +67,5 @@ QString InstallationConfig::pdaSchema()
 {
     return instance().value(u"Database/PdaSchema"_s, u"NORLIK_PDADB"_s);
 }
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace platform {
+
 // Values of the installation, kept out of the code: service addresses and the
 // remote-database credentials. Read from the ini file named by the environment
 // variable PARVEX_CONFIG, else "parvex.ini" beside the program.
@@ -31,3 +33,5 @@ private:
     QString m_path;
     QVariantHash m_values;
 };
+
+} // namespace platform

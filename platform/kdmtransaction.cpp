@@ -1,21 +1,17 @@
 #include "kdmtransaction.h"
 
+#include "check.h"
+#include "logging.h"
 #include "tremotedbdatabase.h"
-
-#include <QDebug>
 
 using namespace Qt::StringLiterals;
 
 KdmTransaction::KdmTransaction(TRemoteDBDatabase *db) : m_db(db)
 {
-    Q_ASSERT(db);
-    if (!db) {
-        m_error = u"데이터베이스가 지정되지 않았습니다."_s;
-        return;
-    }
+    PARVEX_CHECK(db, m_error = u"데이터베이스가 지정되지 않았습니다."_s; return );
     if (!db->BeginTransaction()) {
         m_error = db->lastErrorText();
-        qWarning().noquote() << "transaction: begin failed:" << m_error;
+        qCWarning(lcRdb).noquote() << "transaction: begin failed:" << m_error;
         return;
     }
     m_instance = db->instanceId();
@@ -43,7 +39,7 @@ bool KdmTransaction::commit()
     m_open = false;
     if (!sameInstance()) {
         m_error = u"데이터베이스 연결이 끊어져 작업 내용이 저장되지 않았습니다."_s;
-        qWarning().noquote() << "transaction: the database instance ended before commit";
+        qCWarning(lcRdb) << "transaction: the database instance ended before commit";
         return false;
     }
     return end(m_db, true, &m_error);
@@ -67,7 +63,7 @@ bool KdmTransaction::end(TRemoteDBDatabase *db, bool commit, QString *error)
     if (commit ? db->Commit() : db->Rollback())
         return true;
     const QString reason = db->lastErrorText();
-    qWarning().noquote() << "transaction:" << (commit ? "commit" : "rollback") << "failed:" << reason;
+    qCWarning(lcRdb).noquote() << "transaction:" << (commit ? "commit" : "rollback") << "failed:" << reason;
     if (error)
         *error = reason;
     const bool rolledBack = db->Rollback();

@@ -1,5 +1,7 @@
 #include "rdbresultset.h"
 
+namespace rdb {
+
 void RdbResultSet::clear()
 {
     body.clear();
@@ -35,3 +37,5 @@ bool RdbResultSet::load(QByteArray data, QString &error)
     }
     return true;
 }
+
+} // namespace rdb

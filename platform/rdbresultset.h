@@ -9,6 +9,8 @@
 
 #include "rdbproto/rdbproto.h"
 
+namespace rdb {
+
 using RdbFieldType = rdbproto::FieldType;
 
 // Rows of one select as the service sent them: the body is kept whole and each
@@ -41,3 +43,5 @@ struct RdbResultSet
     // Takes over a result-set body; false with error text when it is malformed.
     bool load(QByteArray data, QString &error);
 };
+
+} // namespace rdb

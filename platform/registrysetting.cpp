@@ -2,6 +2,8 @@
 
 #include "tregistry.h"
 
+namespace platform {
+
 QString RegistrySetting::read() const
 {
     TRegistry reg;
@@ -13,3 +15,5 @@ bool RegistrySetting::write(const QString &value) const
     TRegistry reg;
     return reg.openKey(m_key) && reg.writeString(m_name, value);
 }
+
+} // namespace platform

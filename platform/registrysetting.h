@@ -5,8 +5,10 @@
 
 #include <utility>
 
+namespace platform {
+
 // One registry value, declared where it is used with its key and name:
-//   const RegistrySetting lastId{SettingsKey, u"LastID"_s};
+//   const platform::RegistrySetting lastId{SettingsKey, u"LastID"_s};
 // Each read or write opens an accessor of its own, with creation allowed.
 class RegistrySetting
 {
@@ -23,3 +25,5 @@ private:
     QString m_key;
     QString m_name;
 };
+
+} // namespace platform

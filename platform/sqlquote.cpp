@@ -1,8 +1,7 @@
 #include "sqlquote.h"
 
+#include "logging.h"
 #include "sqlscanner.h"
-
-#include <QDebug>
 
 using namespace Qt::StringLiterals;
 
@@ -83,9 +82,9 @@ QString sqlFormat(const QString &tmpl, const QStringList &values)
     }
     if (tooFew || next != values.size()) {
         // A statement with a value missing or left over must not run at all.
-        qWarning().noquote() << "sqlFormat: template has" << next
-                             << "placeholders outside quotes and comments," << values.size()
-                             << "values given; statement refused:" << tmpl.left(200);
+        qCWarning(lcRdb).noquote() << "sqlFormat: template has" << next
+                                   << "placeholders outside quotes and comments," << values.size()
+                                   << "values given; statement refused:" << tmpl.left(200);
         return {};
     }
     return out;

@@ -1,11 +1,11 @@
 #include "tregistry.h"
 
-#include <QLoggingCategory>
+#include "check.h"
+#include "logging.h"
+
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcRegistry, "parvex.registry")
 
 namespace {
 
@@ -55,12 +55,12 @@ bool TRegistry::openKey(QStringView key)
 {
     const QStringList segments = splitKey(key);
     if (segments.isEmpty()) {
-        qCWarning(lcRegistry) << "empty key path";
+        qCWarning(lcPlatform) << "empty key path";
         return false;
     }
     for (const QString &s : segments) {
         if (!isPlainName(s)) {
-            qCWarning(lcRegistry) << "invalid key path" << key;
+            qCWarning(lcPlatform) << "invalid key path" << key;
             return false;
         }
     }
@@ -118,7 +118,7 @@ bool TRegistry::flush()
 {
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError) {
-        qCWarning(lcRegistry) << "cannot write" << m_settings->fileName();
+        qCWarning(lcPlatform) << "cannot write" << m_settings->fileName();
         return false;
     }
     return true;
@@ -126,8 +126,8 @@ bool TRegistry::flush()
 
 QString TRegistry::readString(const QString &name) const
 {
-    Q_ASSERT_X(isOpen(), "TRegistry::readString", "no key open");
-    if (!isOpen() || !isPlainName(name))
+    PARVEX_CHECK(isOpen(), return {});
+    if (!isPlainName(name))
         return {};
     const Resolved key = resolve(m_key);
     if (!key.exists)
@@ -140,8 +140,8 @@ QString TRegistry::readString(const QString &name) const
 
 bool TRegistry::writeString(const QString &name, const QString &value)
 {
-    Q_ASSERT_X(isOpen(), "TRegistry::writeString", "no key open");
-    if (!isOpen() || !isPlainName(name))
+    PARVEX_CHECK(isOpen(), return false);
+    if (!isPlainName(name))
         return false;
     const Resolved key = resolve(m_key);
     QString stored = key.exists ? storedValueName(key.group, name) : QString();
@@ -174,8 +174,8 @@ QStringList TRegistry::valueNames() const
 
 bool TRegistry::deleteValue(const QString &name)
 {
-    Q_ASSERT_X(isOpen(), "TRegistry::deleteValue", "no key open");
-    if (!isOpen() || !isPlainName(name))
+    PARVEX_CHECK(isOpen(), return false);
+    if (!isPlainName(name))
         return false;
     const Resolved key = resolve(m_key);
     if (!key.exists)

@@ -8,6 +8,9 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
+using rdb::RdbError;
+using rdb::RdbErrorKind;
+using rdb::RdbResultSet;
 
 TRemoteDBDatabase::TRemoteDBDatabase(QObject *parent) : QObject(parent) {}
 

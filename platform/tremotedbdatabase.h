@@ -6,6 +6,9 @@
 #include <memory>
 
 class RdbTransport;
+
+namespace rdb {
+
 struct RdbResultSet;
 
 // How a request failed. Sql: the statement ran and the database refused it;
@@ -21,6 +24,8 @@ struct RdbError
     QString message;
     explicit operator bool() const { return kind != RdbErrorKind::None; }
 };
+
+} // namespace rdb
 
 // Connection to the remote-database service. It holds one database instance on
 // the server from its first request until Disconnect(); table locks, "begin",
@@ -69,13 +74,13 @@ public:
     bool Commit();
     bool Rollback();
 
-    const RdbError &lastError() const { return m_lastError; }
+    const rdb::RdbError &lastError() const { return m_lastError; }
     QString lastErrorText() const { return m_lastError.message; }
     QString instanceId() const { return m_instanceId; }
 
     // Runs one statement in this connection's instance. wantRows selects a
     // result set; otherwise only the affected-row count comes back.
-    bool run(const QString &sql, bool wantRows, RdbResultSet &out);
+    bool run(const QString &sql, bool wantRows, rdb::RdbResultSet &out);
 
 private:
     bool request(char op, const QByteArray &payload, QByteArray &body);
@@ -89,6 +94,6 @@ private:
     int m_requestTimeout = 120;
     bool m_compression = false;
     bool m_compressionSet = false;
-    RdbError m_lastError;
+    rdb::RdbError m_lastError;
     std::unique_ptr<RdbTransport> m_transport;
 };

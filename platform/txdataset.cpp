@@ -5,6 +5,7 @@
 #include "tremotedbdatabase.h"
 
 using namespace Qt::StringLiterals;
+using rdb::RdbFieldType;
 
 QByteArrayView TXField::raw() const
 {

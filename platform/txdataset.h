@@ -17,11 +17,11 @@ class TXField
 {
 public:
     TXField() = default;
-    TXField(const RdbResultSet *set, int row, int column) : m_set(set), m_row(row), m_col(column) {}
+    TXField(const rdb::RdbResultSet *set, int row, int column) : m_set(set), m_row(row), m_col(column) {}
 
     bool isValid() const { return m_set && m_col >= 0; }
     QString FieldName() const;
-    RdbFieldType DataType() const;
+    rdb::RdbFieldType DataType() const;
     bool IsNull() const;
     QString AsString() const;
     qint64 AsInteger() const; // 0 when the text is not an integer
@@ -32,7 +32,7 @@ public:
 
 private:
     QByteArrayView raw() const;
-    const RdbResultSet *m_set = nullptr;
+    const rdb::RdbResultSet *m_set = nullptr;
     int m_row = -1;
     int m_col = -1;
 };
@@ -112,7 +112,7 @@ private:
     QString m_sql;
     bool m_sqlRefused = false; // setSQL() was given a null text
     QHash<QString, QVariant> m_params;
-    RdbResultSet m_set;
+    rdb::RdbResultSet m_set;
     bool m_active = false;
     int m_row = 0;
     QString m_error;

@@ -1,11 +1,11 @@
 #include "addrcheck/adrilobinding.h"
 #include "framework/libmessage.h"
-#include "framework/session.h"
+#include "logging.h"
+#include "startup.h"
 #include "tfkdm.h"
 #include "tflm0002.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 using namespace Qt::StringLiterals;
 
@@ -14,26 +14,26 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"파벡스택배정보시스템"_s);
     QApplication::setApplicationDisplayName(u"파벡스택배정보시스템"_s);
+    const QString caption = u"파벡스 시스템"_s;
 
     // The address-check library is bound at load: without it or one of its
     // exports the program does not start.
     QString bindError;
-    if (!AdriloBinding::bind(&bindError)) {
-        QMessageBox::critical(nullptr, u"파벡스 시스템"_s, bindError);
+    if (!adrilo::Binding::bind(&bindError)) {
+        qCCritical(lcShell).noquote() << "address-check library not bound:" << bindError;
+        ShowPlainMessage(bindError, nullptr, caption);
         return 1;
     }
 
     const QStringList args = QApplication::arguments();
     if (args.size() < 2 || args.at(1).toUpper() != u"START"_s) {
-        QMessageBox::information(nullptr, u"파벡스 시스템"_s, u"  실행할 수 없는 파일입니다."_s);
+        ShowPlainMessage(u"  실행할 수 없는 파일입니다."_s, nullptr, caption);
         return 0;
     }
 
     TfKDM kdm;
     fKDM = &kdm;
-    kdm.onInformation = [](const QString &text, const QString &caption) {
-        ShowMessageDlg(text, dkInformation, {dlgOK}, gMainForm, caption);
-    };
+    shell::showDataModuleMessages(kdm);
     TfLM0002 mainForm;
     mainForm.show();
     const int rc = app.exec();

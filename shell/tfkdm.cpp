@@ -2,6 +2,7 @@
 
 #include "framework/lib_norlik.h"
 #include "kdmquery.h"
+#include "logging.h"
 #include "platform/installationconfig.h"
 #include "platform/kdmtransaction.h"
 #include "platform/sqlquote.h"
@@ -38,7 +39,7 @@ TfKDM::~TfKDM()
 
 void TfKDM::applyInstallationConfig()
 {
-    const InstallationConfig &cfg = InstallationConfig::instance();
+    const platform::InstallationConfig &cfg = platform::InstallationConfig::instance();
     const QString user = cfg.value(u"RemoteDB/UserName"_s);
     const QString password = cfg.value(u"RemoteDB/Password"_s);
     const int timeout = cfg.intValue(u"RemoteDB/RequestTimeout"_s, 120);
@@ -63,7 +64,7 @@ void TfKDM::DataModuleCreate()
 QString TfKDM::gm_Rtn_SysDateTime(const QString &strFormat)
 {
     TXDataset q(db);
-    if (!kdmOpen(&q, u"select now()"_s) || q.IsEmpty())
+    if (!shell::kdmOpen(&q, u"select now()"_s) || q.IsEmpty())
         return {};
     const QDateTime now = q.Fields(0).AsDateTime();
     if (!now.isValid())
@@ -74,7 +75,7 @@ QString TfKDM::gm_Rtn_SysDateTime(const QString &strFormat)
 QString TfKDM::gm_Rtn_ResultString(const QString &strSQL)
 {
     TXDataset q(db);
-    if (!kdmOpen(&q, strSQL))
+    if (!shell::kdmOpen(&q, strSQL))
         return {};
     return q.IsEmpty() ? QString() : q.Fields(0).AsString();
 }
@@ -82,7 +83,7 @@ QString TfKDM::gm_Rtn_ResultString(const QString &strSQL)
 int TfKDM::gm_Rtn_MaxCount(const QString &strSQL)
 {
     TXDataset q(db);
-    if (!kdmOpen(&q, strSQL))
+    if (!shell::kdmOpen(&q, strSQL))
         return -1;
     const QString text = q.IsEmpty() ? QString() : q.Fields(0).AsString();
     if (text.isEmpty())
@@ -96,7 +97,7 @@ bool TfKDM::gm_VTRANS_Start()
 {
     if (db->BeginTransaction())
         return true;
-    qWarning().noquote() << "data module: begin failed:" << db->lastErrorText();
+    qCWarning(lcKdm).noquote() << "data module: begin failed:" << db->lastErrorText();
     return false;
 }
 
@@ -109,7 +110,7 @@ bool TfKDM::gm_VTRANS_Row_End()
 {
     if (db->Commit())
         return true;
-    qWarning().noquote() << "data module: commit failed:" << db->lastErrorText();
+    qCWarning(lcKdm).noquote() << "data module: commit failed:" << db->lastErrorText();
     return false;
 }
 
@@ -124,7 +125,7 @@ bool TfKDM::gm_VLOCK_Start(const QString &aTable)
         return false;
     }
     TXDataset lock(db_Lock);
-    if (!kdmExec(&lock, u"lock tables "_s + aTable + u" write"_s)) {
+    if (!shell::kdmExec(&lock, u"lock tables "_s + aTable + u" write"_s)) {
         db_Lock->Disconnect();
         return false;
     }
@@ -134,7 +135,7 @@ bool TfKDM::gm_VLOCK_Start(const QString &aTable)
 void TfKDM::gm_VLOCK_End()
 {
     TXDataset lock(db_Lock);
-    (void)kdmExec(&lock, u"unlock tables"_s);
+    (void)shell::kdmExec(&lock, u"unlock tables"_s);
     // Ending the instance releases the lock even when the unlock failed.
     db_Lock->Disconnect();
 }

@@ -60,7 +60,7 @@ QString TfKDM::gm_TakbaesaCod2(const QString &aPIKCHK, const QString &aZIPCDE, c
         // A failing read counts as an area that is not "Y".
         TXDataset q(db);
         bool yes = false;
-        if (kdmOpen(&q, sqlFormat(u" select YESNOO from J707 where ZIPCDE = %s "_s, {aZIPCDE})))
+        if (shell::kdmOpen(&q, sqlFormat(u" select YESNOO from J707 where ZIPCDE = %s "_s, {aZIPCDE})))
             yes = !q.IsEmpty() && q.FieldByName(u"YESNOO"_s).AsString() == u"Y"_s;
         AlphaCode = yes ? u"S"_s : u"H"_s;
         return u"04"_s;
@@ -76,10 +76,10 @@ QString TfKDM::gm_TakbaesaCode_Alpha(const QString &azipcde, const QString &apik
     if (apikchk != u"1"_s && gPIKPST == u"Y"_s)
         return u"C"_s;
     TXDataset q(db);
-    if (!kdmOpen(&q,
-                 sqlFormat(u" select A.BUNRUU,IF(B.ZIPCDE IS NULL,'',B.ZIPCDE) AS ZIPCDE1  from  J707 AS A "
-                           u"LEFT OUTER JOIN J708 AS B ON(A.ZIPCDE=B.ZIPCDE) where A.ZIPCDE = %s "_s,
-                           {azipcde}))) {
+    if (!shell::kdmOpen(
+            &q, sqlFormat(u" select A.BUNRUU,IF(B.ZIPCDE IS NULL,'',B.ZIPCDE) AS ZIPCDE1  from  J707 AS A "
+                          u"LEFT OUTER JOIN J708 AS B ON(A.ZIPCDE=B.ZIPCDE) where A.ZIPCDE = %s "_s,
+                          {azipcde}))) {
         setOk(ok, false);
         return {};
     }
@@ -142,8 +142,9 @@ QString TfKDM::gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, 
     const QString column = agencyColumn(acusgbn);
 
     TXDataset q(db);
-    if (!kdmOpen(&q, sqlFormat(u" select BULCHK, CTCBAE, TAKCDE, JUNDAM from L003 where CUSCDE = %s "_s,
-                               {acuscde})))
+    if (!shell::kdmOpen(
+            &q,
+            sqlFormat(u" select BULCHK, CTCBAE, TAKCDE, JUNDAM from L003 where CUSCDE = %s "_s, {acuscde})))
         return failed();
     if (q.IsEmpty())
         return none();
@@ -171,9 +172,9 @@ QString TfKDM::gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, 
         if (takcde == u"01"_s) {
             if (column.isEmpty())
                 return failed();
-            if (!kdmOpen(&q,
-                         sqlFormat(u" select   "_s + column + u"  as SABUNN from J707 where ZIPCDE = %s "_s,
-                                   {azipcde})))
+            if (!shell::kdmOpen(
+                    &q, sqlFormat(u" select   "_s + column + u"  as SABUNN from J707 where ZIPCDE = %s "_s,
+                                  {azipcde})))
                 return failed();
             Alphasab = q.IsEmpty() ? QString() : q.FieldByName(u"SABUNN"_s).AsString();
             AlphaCode = u"G"_s;
@@ -206,7 +207,7 @@ QString TfKDM::gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, 
                                    {azipcde});
     }
 
-    if (!kdmOpen(&q, sql))
+    if (!shell::kdmOpen(&q, sql))
         return failed();
     if (q.IsEmpty())
         return none();
@@ -246,9 +247,9 @@ QString TfKDM::gm_yeasab_find(const QString &abunruu, const QString &abunru2, co
     }
     const QString table = azipcde.trimmed().size() == 5 ? u"J707_5ZIP"_s : u"J707"_s;
     TXDataset q(db);
-    if (!kdmOpen(&q,
-                 sqlFormat(u" SELECT "_s + column + u" as SABUUN   FROM "_s + table + u" WHERE ZIPCDE=%S "_s,
-                           {azipcde}))) {
+    if (!shell::kdmOpen(
+            &q, sqlFormat(u" SELECT "_s + column + u" as SABUUN   FROM "_s + table + u" WHERE ZIPCDE=%S "_s,
+                          {azipcde}))) {
         setOk(ok, false);
         return {};
     }
@@ -275,7 +276,7 @@ bool TfKDM::gm_takbae_gunyuk(const QString &atakcde, const QString &aownzip, boo
     else
         return true; // no service list for the other couriers: nothing to refuse
     TXDataset q(db);
-    if (!kdmOpen(&q, sql)) {
+    if (!shell::kdmOpen(&q, sql)) {
         setOk(ok, false);
         return false;
     }
@@ -287,7 +288,7 @@ namespace {
 QString oneTrimmedValue(TRemoteDBDatabase *db, const QString &sql, const QString &field, bool *ok)
 {
     TXDataset q(db);
-    const bool selected = kdmOpen(&q, sql);
+    const bool selected = shell::kdmOpen(&q, sql);
     setOk(ok, selected);
     return (selected && !q.IsEmpty()) ? q.FieldByName(field).AsString().trimmed() : QString();
 }
@@ -333,7 +334,7 @@ bool TfKDM::gm_L222_Giisaa_Find(const QString &aduncde)
     if (workDate.isEmpty())
         return false;
 
-    if (!kdmOpen(
+    if (!shell::kdmOpen(
             &q,
             sqlFormat(u"select A.BUNRUU,A.OWNZIP,A.SNDZIP,A.DUNCDE,A.PIKCHK,A.WIPGBN,A.PIKPRN,A.GIPDAT,  "
                       u"B.CTCBAE, A.ADDDAT, A.DUNCDE,   D.SABUNN,                                 "
@@ -359,9 +360,9 @@ bool TfKDM::gm_L222_Giisaa_Find(const QString &aduncde)
     if (!bunruu.isEmpty() && bunruu != u"K"_s && bunruu != u"G"_s)
         return true;
 
-    if (!kdmOpen(&q,
-                 sqlFormat(u" select SABUNN AS SABUNN from J707 where ZIPCDE = %s AND YESNOO = '가능'  "_s,
-                           {zip})))
+    if (!shell::kdmOpen(
+            &q, sqlFormat(u" select SABUNN AS SABUNN from J707 where ZIPCDE = %s AND YESNOO = '가능'  "_s,
+                          {zip})))
         return false;
     const QString agency = q.IsEmpty() ? QString() : q.FieldByName(u"SABUNN"_s).AsString();
     const QString requestDate = gipdat.isEmpty() ? workDate : gipdat;
@@ -369,8 +370,9 @@ bool TfKDM::gm_L222_Giisaa_Find(const QString &aduncde)
     if (pikprn.isEmpty() && (ctcbae == u"C"_s || pikchk != u"1"_s))
         return true;
 
-    if (!kdmOpen(&q, sqlFormat(u" select SABUNN,YEADAE,YEADAT from L222 where ADDDAT = %s AND DUNCDE = %s "_s,
-                               {adddat, duncde})))
+    if (!shell::kdmOpen(
+            &q, sqlFormat(u" select SABUNN,YEADAE,YEADAT from L222 where ADDDAT = %s AND DUNCDE = %s "_s,
+                          {adddat, duncde})))
         return false;
 
     const bool pickup = pikchk == u"2"_s || pikchk == u"3"_s;
@@ -396,5 +398,5 @@ bool TfKDM::gm_L222_Giisaa_Find(const QString &aduncde)
     } else {
         return true; // the agency is there already
     }
-    return kdmExec(&q, sql);
+    return shell::kdmExec(&q, sql);
 }

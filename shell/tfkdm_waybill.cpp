@@ -5,6 +5,7 @@
 #include "framework/lib_general.h"
 #include "framework/session.h"
 #include "kdmquery.h"
+#include "logging.h"
 #include "platform/sqlquote.h"
 
 using namespace Qt::StringLiterals;
@@ -32,7 +33,7 @@ QString TfKDM::mod7Digit(const QString &digits)
     // Digit by digit, so that numbers longer than 18 digits stay exact.
     int r = 0;
     for (const QChar c : digits) {
-        Q_ASSERT(c.isDigit());
+        PARVEX_CHECK(c.isDigit(), continue);
         r = (r * 10 + (c.unicode() - u'0')) % 7;
     }
     return QString::number(r);
@@ -83,7 +84,7 @@ QString TfKDM::songJangFixSubKey(const QString &takcde, const QString &awipgbn)
 bool TfKDM::failCounter(const QString &message, const QString &detail)
 {
     m_counterError = message;
-    qWarning().noquote() << "data module:" << message << detail;
+    qCWarning(lcKdm).noquote() << "data module:" << message << detail;
     return false;
 }
 
@@ -94,8 +95,8 @@ void TfKDM::releaseLockAfterFailure()
     if (!db_Lock->Connected())
         return;
     TXDataset unlock(db_Lock);
-    if (!kdmExec(&unlock, kUnlock))
-        qWarning() << "data module: unlock failed, ending the lock instance";
+    if (!shell::kdmExec(&unlock, kUnlock))
+        qCWarning(lcKdm) << "data module: unlock failed, ending the lock instance";
     db_Lock->Disconnect();
 }
 
@@ -104,11 +105,11 @@ void TfKDM::releaseLockAfterFailure()
 // gone has done nothing, so it is sent once more in a fresh instance.
 bool TfKDM::takeTableLock(TXDataset &lock, const QString &lockSql)
 {
-    if (kdmExec(&lock, lockSql))
+    if (shell::kdmExec(&lock, lockSql))
         return true;
-    if (db_Lock->lastError().kind != RdbErrorKind::Service || db_Lock->lastError().code != 410)
+    if (db_Lock->lastError().kind != rdb::RdbErrorKind::Service || db_Lock->lastError().code != 410)
         return false;
-    return kdmExec(&lock, lockSql);
+    return shell::kdmExec(&lock, lockSql);
 }
 
 // Reserves aRow serials of the block in use for takcde + takcd1 under the J110
@@ -133,7 +134,7 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
         releaseLockAfterFailure();
         return failCounter(message, detail);
     };
-    if (!kdmOpen(&q, sqlFormat(kSelectBlock, {takcde, takcd1})))
+    if (!shell::kdmOpen(&q, sqlFormat(kSelectBlock, {takcde, takcd1})))
         return fail(u"송장번호 대역을 읽지 못했습니다."_s, q.lastError());
 
     if (q.IsEmpty()) {
@@ -152,10 +153,11 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
                 return fail(
                     u"다음 송장번호 대역이 등록되어 있지 않습니다. 송장번호 대역을 새로 등록하세요."_s,
                     takcde + u'/' + takcd1);
-            if (!kdmExec(&q, sqlFormat(u"UPDATE J110 SET USECHK = 'N'  WHERE TAKCDE = %S AND TAKCD1 = %S "
-                                       u"AND (USECHK  = 'Y')   "_s,
-                                       {takcde, takcd1})) ||
-                !kdmExec(
+            if (!shell::kdmExec(&q,
+                                sqlFormat(u"UPDATE J110 SET USECHK = 'N'  WHERE TAKCDE = %S AND TAKCD1 = %S "
+                                          u"AND (USECHK  = 'Y')   "_s,
+                                          {takcde, takcd1})) ||
+                !shell::kdmExec(
                     &q,
                     sqlFormat(u"REPLACE INTO J110(TAKCDE,TAKCD1,FIXNUM,USECHK,FRMNUM,TOONUM,"
                               u"CURNUM,NXTNUM,NXTFRM,NXTTOO)  VALUES(%S,%S,%s,'Y',%s,%s,%s,0,0,0) "_s,
@@ -164,15 +166,16 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
             fix = nxtnum;
             ser = nxtfrm + 1;
         } else {
-            if (!kdmExec(&q, sqlFormat(u"UPDATE J110 SET CURNUM = %s  WHERE TAKCDE = %S AND TAKCD1 = %S AND "
-                                       u"(USECHK = 'Y')  "_s,
-                                       {num(curnum + aRow), takcde, takcd1})))
+            if (!shell::kdmExec(
+                    &q, sqlFormat(u"UPDATE J110 SET CURNUM = %s  WHERE TAKCDE = %S AND TAKCD1 = %S AND "
+                                  u"(USECHK = 'Y')  "_s,
+                                  {num(curnum + aRow), takcde, takcd1})))
                 return fail(u"송장번호를 기록하지 못했습니다."_s, q.lastError());
             fix = curFix;
             ser = curnum + 1;
         }
     }
-    if (!kdmExec(&q, kUnlock)) {
+    if (!shell::kdmExec(&q, kUnlock)) {
         // The lock may still be held: end the instance and hand out nothing.
         fix = 0;
         ser = 0;
@@ -227,16 +230,19 @@ QString TfKDM::gm_MaxChh_Find(const QString &acuscde, const QString &aadddat)
     }
     QString result;
     const QStringList key = {aadddat, acuscde};
-    bool ok = kdmOpen(&q, sqlFormat(u" select ADDDAT,CUSCDE,ADMCHH  from  J112 AS A where A.ADDDAT = %S AND "
-                                    u"A.CUSCDE = %S "_s,
-                                    key));
+    bool ok =
+        shell::kdmOpen(&q, sqlFormat(u" select ADDDAT,CUSCDE,ADMCHH  from  J112 AS A where A.ADDDAT = %S AND "
+                                     u"A.CUSCDE = %S "_s,
+                                     key));
     if (ok && !q.IsEmpty()) {
         const qint64 next = q.FieldByName(u"ADMCHH"_s).AsInteger() + 1;
-        ok = kdmExec(&q, sqlFormat(u"UPDATE J112 SET ADMCHH = %s  WHERE ADDDAT = %S AND CUSCDE = %S "_s,
-                                   {num(next), aadddat, acuscde}));
+        ok =
+            shell::kdmExec(&q, sqlFormat(u"UPDATE J112 SET ADMCHH = %s  WHERE ADDDAT = %S AND CUSCDE = %S "_s,
+                                         {num(next), aadddat, acuscde}));
         result = num(next);
     } else if (ok) {
-        ok = kdmExec(&q, sqlFormat(u"REPLACE INTO J112(ADDDAT,CUSCDE,ADMCHH)  VALUES(%S,%S,1) "_s, key));
+        ok = shell::kdmExec(&q,
+                            sqlFormat(u"REPLACE INTO J112(ADDDAT,CUSCDE,ADMCHH)  VALUES(%S,%S,1) "_s, key));
         result = u"1"_s;
     }
     if (!ok) {
@@ -244,7 +250,7 @@ QString TfKDM::gm_MaxChh_Find(const QString &acuscde, const QString &aadddat)
         releaseLockAfterFailure();
         return {};
     }
-    if (!kdmExec(&q, kUnlock)) {
+    if (!shell::kdmExec(&q, kUnlock)) {
         failCounter(u"차수 테이블 잠금을 풀지 못해 차수를 발급하지 못했습니다."_s, q.lastError());
         db_Lock->Disconnect();
         return {};
@@ -259,7 +265,7 @@ namespace {
 qint64 nextSerial(TRemoteDBDatabase *db, const QString &sql, const QString &field, bool &ok)
 {
     TXDataset q(db);
-    ok = kdmOpen(&q, sql);
+    ok = shell::kdmOpen(&q, sql);
     qint64 next = 1;
     if (ok && !q.IsEmpty())
         next = q.FieldByName(field).AsString().trimmed().toLongLong() + 1;
@@ -323,10 +329,11 @@ double TfKDM::gm_VMaxChh_Find(const QString &acuscde, const QString &aadddat, co
                               bool *ok)
 {
     TXDataset q(db);
-    const bool selected = kdmOpen(&q, sqlFormat(u" select A.ADMCHH as ADMCHH  from  V111 A where A.CUSCDE = "
-                                                u"%s AND A.ADDDAT = %s AND A.PANCDE = %s  ORDER BY A.ADDDAT "
-                                                u"DESC, ADMCHH DESC LIMIT 1 "_s,
-                                                {acuscde, aadddat, apancde}));
+    const bool selected =
+        shell::kdmOpen(&q, sqlFormat(u" select A.ADMCHH as ADMCHH  from  V111 A where A.CUSCDE = "
+                                     u"%s AND A.ADDDAT = %s AND A.PANCDE = %s  ORDER BY A.ADDDAT "
+                                     u"DESC, ADMCHH DESC LIMIT 1 "_s,
+                                     {acuscde, aadddat, apancde}));
     if (ok)
         *ok = selected;
     double next = selected ? 1 : 0;
@@ -338,14 +345,14 @@ double TfKDM::gm_VMaxChh_Find(const QString &acuscde, const QString &aadddat, co
 QString TfKDM::gm_LastKey_Find(const QString &acurdat)
 {
     TXDataset q(db);
-    if (!kdmOpen(&q, sqlFormat(u"select * from J800 WHERE CURDAT = %s "_s, {acurdat})))
+    if (!shell::kdmOpen(&q, sqlFormat(u"select * from J800 WHERE CURDAT = %s "_s, {acurdat})))
         return {};
     const bool found = !q.IsEmpty();
     const qint64 next = found ? q.FieldByName(u"CURSER"_s).AsInteger() + 1 : 1;
     const QString sql =
         found ? sqlFormat(u"Update J800 Set CURSER = %S WHERE CURDAT = %s "_s, {num(next), acurdat})
               : sqlFormat(u"Insert into J800(CURDAT,CURSER) Values(%s,%s) "_s, {acurdat, num(1)});
-    if (!kdmExec(&q, sql))
+    if (!shell::kdmExec(&q, sql))
         return {};
     return num(next);
 }
@@ -353,7 +360,7 @@ QString TfKDM::gm_LastKey_Find(const QString &acurdat)
 QString TfKDM::gm_LastAlphaChar()
 {
     TXDataset q(db_Lock);
-    if (!kdmOpen(&q, u" SELECT * FROM J102  "_s))
+    if (!shell::kdmOpen(&q, u" SELECT * FROM J102  "_s))
         return {};
     const bool found = !q.IsEmpty();
     QString code = u"AA"_s;
@@ -367,7 +374,7 @@ QString TfKDM::gm_LastAlphaChar()
     // Without the row an update would change nothing and "AA" would come again.
     const QString sql = found ? sqlFormat(u"UPDATE J102 SET ALPHAB = %s  "_s, {code})
                               : sqlFormat(u"INSERT INTO J102 (ALPHAB) VALUES(%s) "_s, {code});
-    if (!kdmExec(&q, sql))
+    if (!shell::kdmExec(&q, sql))
         return {};
     return code;
 }
@@ -376,15 +383,15 @@ QString TfKDM::gm_LastLevel(const QString &gcurLevel)
 {
     const int len = int(gcurLevel.size());
     TXDataset q(db_Lock);
-    if (!kdmOpen(&q, sqlFormat(u" SELECT MAX(LVLCDE) AS LVLCDE FROM J103 WHERE LVLCDE LIKE %S AND "
-                               u"LENGTH(LVLCDE) = %s  "_s,
-                               {gcurLevel + u'%', num(len + 4)})))
+    if (!shell::kdmOpen(&q, sqlFormat(u" SELECT MAX(LVLCDE) AS LVLCDE FROM J103 WHERE LVLCDE LIKE %S AND "
+                                      u"LENGTH(LVLCDE) = %s  "_s,
+                                      {gcurLevel + u'%', num(len + 4)})))
         return {};
     QString part = q.IsEmpty() ? QString() : q.FieldByName(u"LVLCDE"_s).AsString().mid(len, 4);
     if (part.isEmpty())
         part = u"0"_s;
     const QString code = gcurLevel + gf_LPadZero(num(part.toLongLong() + 1), 4);
-    if (!kdmExec(&q, sqlFormat(u"INSERT INTO  J103 (LVLCDE) VALUES(%s) "_s, {code})))
+    if (!shell::kdmExec(&q, sqlFormat(u"INSERT INTO  J103 (LVLCDE) VALUES(%s) "_s, {code})))
         return {};
     return code;
 }
@@ -398,7 +405,7 @@ qint64 TfKDM::gm_LastSongJangNumber_Block(const QString &atakcde, const QString 
     if (!couriers.contains(atakcde))
         return 0;
     TXDataset q(db);
-    if (!kdmOpen(&q, sqlFormat(u" select *        from  J113 A where A.CUSCDE = %s "_s, {acuscde})))
+    if (!shell::kdmOpen(&q, sqlFormat(u" select *        from  J113 A where A.CUSCDE = %s "_s, {acuscde})))
         return 0;
     qint64 n = 0;
     if (!q.IsEmpty()) {
@@ -413,7 +420,7 @@ qint64 TfKDM::gm_LastSongJangNumber_Block(const QString &atakcde, const QString 
 
 void TfKDM::notifyInformation(const QString &text)
 {
-    qInfo().noquote() << "data module:" << text;
+    qCInfo(lcKdm).noquote() << "data module:" << text;
     if (onInformation)
         onInformation(text, u"Information"_s);
 }
@@ -429,8 +436,9 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
         failCounter(u"일련번호 테이블을 잠글 수 없어 일련번호를 발급하지 못했습니다."_s, q.lastError());
         return -1;
     }
-    if (!kdmOpen(&q, sqlFormat(u" select A.LSTSER AS SERNUM        from  J111 A where A.FIXNUM = %S "_s,
-                               {num(aFixDuncde)}))) {
+    if (!shell::kdmOpen(&q,
+                        sqlFormat(u" select A.LSTSER AS SERNUM        from  J111 A where A.FIXNUM = %S "_s,
+                                  {num(aFixDuncde)}))) {
         releaseLockAfterFailure();
         failCounter(u"일련번호를 읽지 못했습니다."_s, q.lastError());
         return -1;
@@ -438,7 +446,7 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
     const bool found = !q.IsEmpty();
     const qint64 sernum = found ? q.FieldByName(u"SERNUM"_s).AsInteger() : 0;
     if (found && sernum + aRow > 999999999) {
-        if (!kdmExec(&q, kUnlock))
+        if (!shell::kdmExec(&q, kUnlock))
             db_Lock->Disconnect();
         notifyInformation(u"일련번호를 모두 사용하였습니다..."_s);
         return -1;
@@ -447,12 +455,12 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
         found ? sqlFormat(u"UPDATE J111 SET LSTSER = %S WHERE FIXNUM = %s "_s,
                           {num(sernum + aRow), num(aFixDuncde)})
               : sqlFormat(u"INSERT INTO J111(LSTSER,FIXNUM) Values(%s,%s) "_s, {num(aRow), num(aFixDuncde)});
-    if (!kdmExec(&q, sql)) {
+    if (!shell::kdmExec(&q, sql)) {
         releaseLockAfterFailure();
         failCounter(u"일련번호를 기록하지 못했습니다."_s, q.lastError());
         return -1;
     }
-    if (!kdmExec(&q, kUnlock)) {
+    if (!shell::kdmExec(&q, kUnlock)) {
         db_Lock->Disconnect();
         failCounter(u"일련번호 테이블 잠금을 풀지 못해 일련번호를 발급하지 못했습니다."_s, q.lastError());
         return -1;
@@ -463,9 +471,10 @@ qint64 TfKDM::gm_VMukcdeMaxSer_Find(qint64 aFixDuncde, int aRow)
 qint64 TfKDM::gm_TakbaesaFixDuncde(const QString &atakcde)
 {
     TXDataset q(db);
-    if (!kdmOpen(&q, sqlFormat(u" select A.FIXNUM        from  J110 A where A.USECHK = 'Y' AND A.TAKCDE = "
-                               u"%s "_s,
-                               {atakcde})))
+    if (!shell::kdmOpen(&q,
+                        sqlFormat(u" select A.FIXNUM        from  J110 A where A.USECHK = 'Y' AND A.TAKCDE = "
+                                  u"%s "_s,
+                                  {atakcde})))
         return -1;
     if (q.IsEmpty()) {
         notifyInformation(u"바코드 고정번호를 새로 등록하세요..."_s);
@@ -477,8 +486,8 @@ qint64 TfKDM::gm_TakbaesaFixDuncde(const QString &atakcde)
 qint64 TfKDM::gm_daehanFixNumber()
 {
     TXDataset q(db);
-    if (!kdmOpen(&q, u" select A.CDENME AS FIXNUM        from  J104 A where A.JOBCDE = 'C-016' AND "
-                     u"A.CDEKEY = '01' "_s))
+    if (!shell::kdmOpen(&q, u" select A.CDENME AS FIXNUM        from  J104 A where A.JOBCDE = 'C-016' AND "
+                            u"A.CDEKEY = '01' "_s))
         return -1;
     if (q.IsEmpty()) {
         notifyInformation(u"대한통운 바코드 고정번호를 새로 등록하세요..."_s);

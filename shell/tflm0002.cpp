@@ -1,13 +1,16 @@
 #include "tflm0002.h"
 
+#include "framework/fonts.h"
 #include "framework/session.h"
 #include "framework/tcontroltoolbar.h"
+#include "platform/check.h"
 
 #include <QApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -29,10 +32,7 @@ TfLM0002::TfLM0002(QWidget *parent) : QMainWindow(parent)
     QPalette pal = m_conBar->palette();
     pal.setColor(QPalette::Window, Qt::white);
     m_conBar->setPalette(pal);
-    QFont f;
-    f.setFamilies({u"굴림"_s, u"Gulim"_s, u"Noto Sans CJK KR"_s});
-    f.setPointSize(9);
-    m_conBar->setFont(f);
+    m_conBar->setFont(framework::fonts::screen());
     m_conBar->setCurGradientStyle(gsElliptic);
     layout->addWidget(m_conBar);
 
@@ -85,9 +85,25 @@ void TfLM0002::showEvent(QShowEvent *event)
     m_conBar->FImage = closeMark();
 }
 
+void TfLM0002::showStatus(const QString &text, bool busy)
+{
+    // Text and indicator show only where a status bar or indicator was handed
+    // to the library; the repaint is what screens wait for.
+    if (auto *bar = qobject_cast<QStatusBar *>(gStatusBar))
+        bar->showMessage(u' ' + text);
+    if (gBusyControl)
+        gBusyControl->setVisible(busy);
+    repaint();
+}
+
+void TfLM0002::hideProgramList()
+{
+    // The program list is never shown; it comes with the program tree.
+}
+
 void TfLM0002::openScreen(QWidget *screen)
 {
-    Q_ASSERT(screen);
+    PARVEX_CHECK(screen, return );
     // Screens laid out by hand keep the size they gave themselves.
     const QSize client = screen->size();
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(screen);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/mainform.h"
+
 #include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
@@ -9,10 +11,11 @@ class TControlToolBar;
 
 // The main form: the MDI frame window of the program. Screens are its MDI
 // children, each with a button on the window bar "fConBar"; it lives for the
-// whole run.
-class TfLM0002 : public QMainWindow
+// whole run. The framework reaches it through framework::MainForm.
+class TfLM0002 : public QMainWindow, public framework::MainForm
 {
     Q_OBJECT
+    Q_INTERFACES(framework::MainForm)
 public:
     explicit TfLM0002(QWidget *parent = nullptr);
     ~TfLM0002() override;
@@ -20,8 +23,12 @@ public:
     QMdiArea *mdiArea() const { return m_mdiArea; }
     TControlToolBar *fConBar() const { return m_conBar; }
 
-    // Shows a created screen as an MDI child and gives it its window-bar button.
-    void openScreen(QWidget *screen);
+    // framework::MainForm
+    TControlToolBar *windowBar() const override { return m_conBar; }
+    void openScreen(QWidget *screen) override;
+    void showStatus(const QString &text, bool busy) override;
+    void hideProgramList() override;
+    QAction *browserAction() const override { return nullptr; } // this main form has no start page
 
     // The 16 x 16 close mark drawn at the right end of every screen button.
     static QPixmap closeMark();

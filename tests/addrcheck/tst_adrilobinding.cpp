@@ -22,25 +22,25 @@ private slots:
 void tst_AdriloBinding::missingLibrary()
 {
     QString message;
-    QVERIFY(!AdriloBinding::bind(&message, u"/nonexistent/Adrilo"_s));
+    QVERIFY(!adrilo::Binding::bind(&message, u"/nonexistent/Adrilo"_s));
     QVERIFY(message.startsWith(u"주소 확인 라이브러리(/nonexistent/Adrilo)를 불러올 수 없습니다."_s));
-    QVERIFY(!AdriloBinding::isBound());
+    QVERIFY(!adrilo::Binding::isBound());
 }
 
 void tst_AdriloBinding::missingExport()
 {
     QString message;
-    QVERIFY(!AdriloBinding::bind(&message, QStringLiteral(ADRILO_STUB_FILE)));
+    QVERIFY(!adrilo::Binding::bind(&message, QStringLiteral(ADRILO_STUB_FILE)));
     QVERIFY2(message.contains(u"Get_HJJUSOOS 함수가 없습니다."_s), qPrintable(message));
-    QVERIFY(!AdriloBinding::isBound());
+    QVERIFY(!adrilo::Binding::isBound());
 }
 
 void tst_AdriloBinding::bindsAndCalls()
 {
     QString message;
-    QVERIFY2(AdriloBinding::bind(&message, QStringLiteral(ADRILO_FILE)), qPrintable(message));
-    QVERIFY(AdriloBinding::isBound());
-    const AdriloBinding::Exports &e = AdriloBinding::exports();
+    QVERIFY2(adrilo::Binding::bind(&message, QStringLiteral(ADRILO_FILE)), qPrintable(message));
+    QVERIFY(adrilo::Binding::isBound());
+    const adrilo::Binding::Exports &e = adrilo::Binding::exports();
     QVERIFY(e.Get_POSTJUSOO && e.Get_CJJUSOO && e.Get_DLJUSOO && e.Get_NewHDJUSOO && e.Get_NewHDJUSOOS);
     QVERIFY(e.Get_HJJUSOOS);
 

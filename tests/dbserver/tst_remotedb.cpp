@@ -197,7 +197,7 @@ private slots:
         TXDataset q(c.get());
         q.setSQL(u"insert into T1 values (7, 'x')"_s);
         QVERIFY(!q.ExecSQL());
-        QCOMPARE(c->lastError().kind, RdbErrorKind::Service);
+        QCOMPARE(c->lastError().kind, rdb::RdbErrorKind::Service);
         QCOMPARE(c->lastError().code, 401);
         QVERIFY(!c->Connected());
         QCOMPARE(TestDatabase::scalar(u"select count(*) from T1"_s), u"0"_s);
@@ -242,7 +242,7 @@ private slots:
         TXDataset q(c.get());
         q.setSQL(u"insert into T1 select 9, sleep(2)"_s);
         QVERIFY(!q.ExecSQL());
-        QCOMPARE(c->lastError().kind, RdbErrorKind::Connection);
+        QCOMPARE(c->lastError().kind, rdb::RdbErrorKind::Connection);
         QThread::msleep(2500);
         QCOMPARE(TestDatabase::scalar(u"select count(*) from T1"_s), u"1"_s);
     }
@@ -253,7 +253,7 @@ private slots:
         TXDataset q(c.get());
         q.setSQL(u"select * from NO_SUCH_TABLE"_s);
         QVERIFY(!q.Open());
-        QCOMPARE(c->lastError().kind, RdbErrorKind::Sql);
+        QCOMPARE(c->lastError().kind, rdb::RdbErrorKind::Sql);
         QCOMPARE(q.lastErrorCode(), 1146);
         QVERIFY(q.lastError().contains(u"no_such_table"_s, Qt::CaseInsensitive));
         QVERIFY(c->Connected()); // the instance survives a refused statement

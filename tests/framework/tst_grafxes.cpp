@@ -87,11 +87,11 @@ void tst_Grafxes::horizontalSteps()
 
 void tst_Grafxes::verticalBlueInPlatformFormat()
 {
-    const QImage img = paint({30, 300}, QRect(0, 0, 30, 300), colorFromTColor(0x000000),
-                             colorFromTColor(0xFF0000), gsVertical);
+    const QImage img = paint({30, 300}, QRect(0, 0, 30, 300), framework::colorFromTColor(0x000000),
+                             framework::colorFromTColor(0xFF0000), gsVertical);
     QCOMPARE(img.pixelColor(15, 0), QColor(0, 0, 0));
     QCOMPARE(img.pixelColor(15, 299), QColor(0, 0, 255));
-    QCOMPARE(colorFromTColor(0x0000FF), QColor(255, 0, 0));
+    QCOMPARE(framework::colorFromTColor(0x0000FF), QColor(255, 0, 0));
 }
 
 void tst_Grafxes::ellipticCentresOnCanvasOrigin()

@@ -76,13 +76,15 @@ void tst_LibType::oneByteWide()
     static_assert(sizeof(TButtonSet) == 2);
     QCOMPARE(QMetaEnum::fromType<TNickName>().keyCount(), kNickNameCount);
     QCOMPARE(QMetaEnum::fromType<TAreaMode>().keyCount(), 23);
-    QVERIFY(!enumFromName<TAreaMode>(u"amXX"_s));
+    QVERIFY(!framework::enumFromName<TAreaMode>(u"amXX"_s));
 }
 
 void tst_LibType::buttonSetBits()
 {
-    const TButtonSet defaults{FindB, NewB, SaveB, CancelB, DeleteB, CloseB, HelpB};
-    QCOMPARE(defaults.mask(), quint16(1567));
+    // The named sets keep the numbers that form data and the bar's default use.
+    static_assert(framework::StandardButtons.mask() == 1567);
+    static_assert(framework::AllButtons.mask() == 0x7FF);
+    static_assert(framework::EntryButtons == framework::StandardButtons - TButtonSet{HelpB});
     const TButtonSet high = TButtonSet::fromMask(0xF800 | (1u << 2));
     int selected = 0;
     for (int i = 0; i < kNickNameCount; ++i)
@@ -93,10 +95,10 @@ void tst_LibType::buttonSetBits()
 
 void tst_LibType::keyFields()
 {
-    QVERIFY(isKeyField(ftPrimaryKey));
-    QVERIFY(isKeyField(ftMasterForeignKey));
+    QVERIFY(framework::isKeyField(ftPrimaryKey));
+    QVERIFY(framework::isKeyField(ftMasterForeignKey));
     for (TFieldType t : {ftForeignKey, ftForeignKeyName, ftGeneral, ftNone})
-        QVERIFY(!isKeyField(t));
+        QVERIFY(!framework::isKeyField(t));
 }
 
 void tst_LibType::formDataText_data()
@@ -115,15 +117,15 @@ void tst_LibType::formDataText()
     QFETCH(QString, text);
     QFETCH(int, mask);
     QFETCH(QString, written);
-    const auto set = buttonSetFromText(text);
+    const auto set = framework::buttonSetFromText(text);
     if (mask < 0) {
         QVERIFY(!set);
         return;
     }
     QVERIFY(set);
     QCOMPARE(int(set->mask()), mask);
-    QCOMPARE(buttonSetToText(*set), written);
-    QCOMPARE(enumName(amSA), u"amSA"_s);
+    QCOMPARE(framework::buttonSetToText(*set), written);
+    QCOMPARE(framework::enumName(amSA), u"amSA"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_LibType)

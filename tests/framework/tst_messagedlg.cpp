@@ -282,7 +282,7 @@ void tst_MessageDlg::seamAnswersWithoutDialog()
     ShowPlainMessage(u"유효한 값이 아닙니다"_s, &owner);
 
     QCOMPARE(spy.count(), 5);
-    const MessageDlgRequest first = spy.requests().first();
+    const framework::MessageDlgRequest first = spy.requests().first();
     QCOMPARE(first.text, u"삭제하시겠습니까?"_s);
     QCOMPARE(first.kind, dkConfirmation);
     QCOMPARE(first.buttons, (TDlgButtons{dlgYes, dlgNo}));

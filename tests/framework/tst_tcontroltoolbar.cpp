@@ -1,3 +1,4 @@
+#include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tcontrolbutton.h"
 #include "framework/tcontroltoolbar.h"
@@ -13,6 +14,34 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+// A main form with a window bar, a program list and a start-page item.
+class TestMainForm : public QMainWindow, public framework::MainForm
+{
+    Q_OBJECT
+    Q_INTERFACES(framework::MainForm)
+public:
+    TestMainForm()
+    {
+        resize(600, 400);
+        bar = new TControlToolBar(this);
+        bar->setGeometry(0, 0, 400, 34);
+        programList = new QListView(this);
+        programList->setGeometry(0, 40, 100, 100);
+        browser = new QAction(this);
+        browser->setCheckable(true);
+    }
+
+    TControlToolBar *windowBar() const override { return bar; }
+    void openScreen(QWidget *) override {}
+    void showStatus(const QString &, bool) override {}
+    void hideProgramList() override { programList->hide(); }
+    QAction *browserAction() const override { return browser; }
+
+    TControlToolBar *bar = nullptr;
+    QListView *programList = nullptr;
+    QAction *browser = nullptr;
+};
 
 class tst_TControlToolBar : public QObject
 {
@@ -39,7 +68,7 @@ private slots:
 private:
     QWidget *addScreen(const QString &caption);
 
-    std::unique_ptr<QMainWindow> m_main;
+    std::unique_ptr<TestMainForm> m_main;
     TControlToolBar *m_bar = nullptr;
     QListView *m_lv = nullptr;
     QAction *m_browser = nullptr;
@@ -74,18 +103,11 @@ QPixmap mark()
 
 void tst_TControlToolBar::init()
 {
-    m_main = std::make_unique<QMainWindow>();
-    m_main->resize(600, 400);
-    m_bar = new TControlToolBar(m_main.get());
-    m_bar->setObjectName(u"fConBar"_s);
-    m_bar->setGeometry(0, 0, 400, 34);
+    m_main = std::make_unique<TestMainForm>();
+    m_bar = m_main->bar;
     m_bar->FImage = mark();
-    m_lv = new QListView(m_main.get());
-    m_lv->setObjectName(u"LV"_s);
-    m_lv->setGeometry(0, 40, 100, 100);
-    m_browser = new QAction(m_main.get());
-    m_browser->setObjectName(u"mi_Browser"_s);
-    m_browser->setCheckable(true);
+    m_lv = m_main->programList;
+    m_browser = m_main->browser;
     m_main->show();
     gMainForm = m_main.get();
 }

@@ -49,8 +49,8 @@ void tst_TkcNavigator::defaults()
     QCOMPARE(bar.DisType(), 1);
     QCOMPARE(bar.CurButtonCaptionMode(), bmKorea);
     QCOMPARE(bar.FirstBtnColor(), QColor(0xFF, 0xFF, 0xFF));
-    QCOMPARE(bar.EndBtnColor(), colorFromTColor(12961221));
-    QCOMPARE(bar.MouseInEndColor(), colorFromTColor(9803157));
+    QCOMPARE(bar.EndBtnColor(), framework::colorFromTColor(12961221));
+    QCOMPARE(bar.MouseInEndColor(), framework::colorFromTColor(9803157));
     QCOMPARE(bar.FocusedButton(), FindB);
     QVERIFY(bar.ConfirmDelete());
     QCOMPARE(bar.GetEnableSet().mask(), quint16(0x7FF));
@@ -179,7 +179,7 @@ void tst_TkcNavigator::enablingByState()
     QFETCH(int, state);
     QFETCH(int, enabled);
     TkcNavigator bar;
-    bar.setVisibleButtons(TButtonSet::fromMask(0x7FF));
+    bar.setVisibleButtons(framework::AllButtons);
     bar.EnableButton(TEnableSet{FindB, NewB, DeleteB, PrintB, CloseB, Nick1B, HelpB}); // Nick2, Nick3 off
     bar.SetCurStateMode(smEdit);
     bar.SetCurStateMode(TStateMode(state));
@@ -236,7 +236,7 @@ void tst_TkcNavigator::disabledScreenKeepsScreenButtons()
 
     QCOMPARE(bar->GetEnableSet(), own);
     for (TNickName b : {Nick1B, Nick2B, HelpB, FindB, CloseB})
-        QVERIFY2(bar->button(b)->isEnabled(), qPrintable(enumName(b)));
+        QVERIFY2(bar->button(b)->isEnabled(), qPrintable(framework::enumName(b)));
     QVERIFY(!bar->button(Nick3B)->isEnabled());
     QVERIFY(!bar->button(SaveB)->isEnabled());
 }
@@ -249,10 +249,10 @@ void tst_TkcNavigator::clicksOnlyWhenEnabled()
     bar.SetCurStateMode(smBrowse);
     QStringList order;
     connect(&bar, &TkcNavigator::BeforeAction, this, [&](TkcNavigator *s, TNickName b) {
-        order << u"before "_s + enumName(b) + (s == &bar ? u""_s : u"?"_s);
+        order << u"before "_s + framework::enumName(b) + (s == &bar ? u""_s : u"?"_s);
     });
     connect(&bar, &TkcNavigator::OnClick, this, [&](TkcNavigator *s, TNickName b) {
-        order << u"click "_s + enumName(b) + (s == &bar ? u""_s : u"?"_s);
+        order << u"click "_s + framework::enumName(b) + (s == &bar ? u""_s : u"?"_s);
     });
     QTest::mouseClick(bar.button(FindB), Qt::LeftButton);
     QCOMPARE(order, (QStringList{u"before FindB"_s, u"click FindB"_s}));

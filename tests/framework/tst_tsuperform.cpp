@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -28,38 +29,36 @@ namespace {
 class TestScreen : public TSuperForm
 {
 public:
-    explicit TestScreen(const QString &id, const QString &title = u"시험 화면"_s)
+    explicit TestScreen(const QString &id, const QString &title = u"시험 화면"_s) : TSuperForm(id, title)
     {
-        setObjectName(u"f"_s + id);
-        setWindowTitle(title + u"-["_s + id + u"]"_s);
-        CA = new TkcNavigator(this);
-        CA->setGeometry(8, 6, 750, 28);
-        CA->setVisibleButtons(TButtonSet::fromMask(1567) | TButtonSet{Nick1B, Nick2B});
-        kcNavi = CA;
-        connect(CA, &TkcNavigator::OnClick, this, &TSuperForm::CAClick);
-        edit1 = addEdit(44);
-        edit2 = addEdit(72);
+        CA = addNavigator(framework::StandardButtons | TButtonSet{Nick1B, Nick2B});
+        auto *grid = new QGridLayout;
+        body()->addLayout(grid);
+        // Created in focus order: three edits around a memo, a tree and a grid.
+        edit1 = addEdit(grid, 0);
+        edit2 = addEdit(grid, 1);
         memo = new QPlainTextEdit(this);
-        memo->setGeometry(8, 100, 234, 60);
+        grid->addWidget(memo, 2, 0, 1, 2);
         tree = new QTreeWidget(this);
-        tree->setGeometry(250, 44, 200, 116);
+        tree->setHeaderHidden(true);
         tree->addTopLevelItem(new QTreeWidgetItem(QStringList{u"본사"_s}));
         tree->setCurrentItem(tree->topLevelItem(0));
-        grid = new QTableWidget(2, 2, this);
-        grid->setGeometry(458, 44, 300, 116);
-        edit3 = addEdit(170);
-        tree->setHeaderHidden(true);
-        resize(940, 240);
+        grid->addWidget(tree, 0, 2, 4, 1);
+        table = new QTableWidget(2, 2, this);
+        grid->addWidget(table, 0, 3, 4, 1);
+        edit3 = addEdit(grid, 3);
         CA->SetCurStateMode(smBrowse);
     }
 
-    QLineEdit *addEdit(int y)
+    void addBar(TkcNavigator *bar) { body()->addWidget(bar, 0, Qt::AlignLeft); }
+
+    QLineEdit *addEdit(QGridLayout *grid, int row)
     {
         static const QStringList captions{u"운송장번호"_s, u"받는분"_s, u"비고"_s};
         auto *label = new QLabel(captions.value(findChildren<QLineEdit *>().size()), this);
-        label->setGeometry(8, y, 70, 22);
         auto *e = new QLineEdit(this);
-        e->setGeometry(82, y, 160, 22);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(e, row, 1);
         return e;
     }
 
@@ -91,7 +90,7 @@ public:
     QLineEdit *edit3 = nullptr;
     QPlainTextEdit *memo = nullptr;
     QTreeWidget *tree = nullptr;
-    QTableWidget *grid = nullptr;
+    QTableWidget *table = nullptr;
     QStringList calls;
     bool realClose = false;
     bool realHelp = false;
@@ -241,7 +240,7 @@ void tst_TSuperForm::buttonsReachHooks()
     QFETCH(int, button);
     QFETCH(QString, hook);
     TestScreen *s = open(u"LE5022"_s);
-    s->CA->setVisibleButtons(TButtonSet::fromMask(0x7FF));
+    s->CA->setVisibleButtons(framework::AllButtons);
     const auto b = TNickName(button);
     const bool editButton = b == SaveB || b == CancelB;
     s->CA->SetCurStateMode(editButton ? smEdit : smBrowse);
@@ -288,12 +287,12 @@ void tst_TSuperForm::enterInMemoTreeAndGrid()
     QCOMPARE(QApplication::focusWidget(), s->tree);
     QCOMPARE(activated, 0); // swallowed
 
-    s->grid->setFocus();
-    s->grid->setCurrentCell(0, 0);
+    s->table->setFocus();
+    s->table->setCurrentCell(0, 0);
     int gridActivated = 0;
-    connect(s->grid, &QTableWidget::activated, this, [&] { ++gridActivated; });
-    QTest::keyClick(s->grid, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), s->grid);
+    connect(s->table, &QTableWidget::activated, this, [&] { ++gridActivated; });
+    QTest::keyClick(s->table, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), s->table);
     QCOMPARE(gridActivated, 1); // the grid got the key
 }
 
@@ -331,11 +330,11 @@ void tst_TSuperForm::arrowKeys()
     QCOMPARE(QApplication::focusWidget(), s->memo);
     QCOMPARE(s->memo->textCursor().blockNumber(), 1); // the memo moved its cursor
 
-    s->grid->setFocus();
-    s->grid->setCurrentCell(0, 0);
-    QTest::keyClick(s->grid, Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), s->grid);
-    QCOMPARE(s->grid->currentRow(), 1);
+    s->table->setFocus();
+    s->table->setCurrentCell(0, 0);
+    QTest::keyClick(s->table, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), s->table);
+    QCOMPARE(s->table->currentRow(), 1);
 }
 
 void tst_TSuperForm::closeWithoutQuestion()
@@ -447,7 +446,7 @@ void tst_TSuperForm::helpTopic()
     page.close();
     gHomeDir = home.path();
     QList<QUrl> opened;
-    const HelpUrlOpener previous = setHelpUrlOpener([&](const QUrl &url) {
+    const platform::HelpUrlOpener previous = platform::setHelpUrlOpener([&](const QUrl &url) {
         opened << url;
         return true;
     });
@@ -466,7 +465,7 @@ void tst_TSuperForm::helpTopic()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.last().kind, dkInformation);
     QVERIFY(spy.last().text.contains(u"IDH_LE5022"_s));
-    setHelpUrlOpener(previous);
+    platform::setHelpUrlOpener(previous);
 }
 
 void tst_TSuperForm::screenshot()
@@ -485,8 +484,8 @@ void tst_TSuperForm::screenshot()
     auto *gradient = new TkcNavigator(s);
     gradient->setDisType(2);
     gradient->setVisibleButtons({FindB, SaveB, CloseB});
-    gradient->setGeometry(8, 206, 0, 26);
-    gradient->setVisibleButtons({FindB, SaveB, CloseB});
+    gradient->setNBtnWidth(80);
+    s->addBar(gradient);
     gradient->show();
     const QImage shot = m_main->grab().toImage();
     QVERIFY(!shot.isNull());

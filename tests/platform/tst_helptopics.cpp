@@ -37,7 +37,7 @@ void tst_HelpTopics::topicPages()
         QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    const QString page = helpTopicPage(dir.filePath(u"help"_s), topic);
+    const QString page = platform::helpTopicPage(dir.filePath(u"help"_s), topic);
     QCOMPARE(!page.isEmpty(), found);
     if (found)
         QCOMPARE(page, QFileInfo(dir.filePath(u"help/IDH_LE5022.html"_s)).absoluteFilePath());
@@ -50,16 +50,16 @@ void tst_HelpTopics::opensThroughViewer()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
     QList<QUrl> opened;
-    const HelpUrlOpener previous = setHelpUrlOpener([&](const QUrl &u) {
+    const platform::HelpUrlOpener previous = platform::setHelpUrlOpener([&](const QUrl &u) {
         opened << u;
         return true;
     });
-    QVERIFY(showHelpTopic(dir.path(), u"IDH_LB5101"_s));
-    QVERIFY(!showHelpTopic(dir.path(), u"IDH_XX0000"_s));
+    QVERIFY(platform::showHelpTopic(dir.path(), u"IDH_LB5101"_s));
+    QVERIFY(!platform::showHelpTopic(dir.path(), u"IDH_XX0000"_s));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath())});
-    setHelpUrlOpener([](const QUrl &) { return false; }); // no viewer took it
-    QVERIFY(!showHelpTopic(dir.path(), u"IDH_LB5101"_s));
-    setHelpUrlOpener(previous);
+    platform::setHelpUrlOpener([](const QUrl &) { return false; }); // no viewer took it
+    QVERIFY(!platform::showHelpTopic(dir.path(), u"IDH_LB5101"_s));
+    platform::setHelpUrlOpener(previous);
 }
 
 QTEST_MAIN(tst_HelpTopics)

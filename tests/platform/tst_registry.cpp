@@ -252,11 +252,11 @@ void TstRegistry::writesReachTheFile()
 
 void TstRegistry::settingHelper()
 {
-    const RegistrySetting updateVer{SettingsKey, u"UpdateVer"_s};
+    const platform::RegistrySetting updateVer{SettingsKey, u"UpdateVer"_s};
     QCOMPARE(updateVer.read(), QString());
     QVERIFY(updateVer.write(u"1234"_s));
 
-    const RegistrySetting sameValue{u"\\software\\norlik\\parvex\\INFO"_s, u"Updatever"_s};
+    const platform::RegistrySetting sameValue{u"\\software\\norlik\\parvex\\INFO"_s, u"Updatever"_s};
     QCOMPARE(sameValue.read(), u"1234"_s);
     TRegistry reg;
     QVERIFY(reg.openKey(SettingsKey));

@@ -19,18 +19,21 @@ public:
     // Presses this button on the next message; a button the message does not show is a test fault.
     void answer(TDlgButton button);
 
-    const QList<MessageDlgRequest> &requests() const { return m_requests; }
+    const QList<framework::MessageDlgRequest> &requests() const { return m_requests; }
     int count() const { return int(m_requests.size()); }
-    MessageDlgRequest last() const { return m_requests.isEmpty() ? MessageDlgRequest{} : m_requests.last(); }
+    framework::MessageDlgRequest last() const
+    {
+        return m_requests.isEmpty() ? framework::MessageDlgRequest{} : m_requests.last();
+    }
     // Answers queued but never asked for, and buttons pressed that were not shown.
     QStringList problems() const;
     void clear();
 
 private:
-    int respond(const MessageDlgRequest &request);
+    int respond(const framework::MessageDlgRequest &request);
 
-    MessageDlgAnswerer m_previous;
-    QList<MessageDlgRequest> m_requests;
+    framework::MessageDlgAnswerer m_previous;
+    QList<framework::MessageDlgRequest> m_requests;
     QList<TDlgButton> m_answers;
     QStringList m_problems;
 };

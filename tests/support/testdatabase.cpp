@@ -152,7 +152,7 @@ bool TestDatabase::setUp(bool withDemo)
     s.dbserverConfig = env.value(u"env/dbserver_config"_s).toString();
     s.sourceDir = env.value(u"env/source_dir"_s).toString();
 
-    InstallationConfig &cfg = InstallationConfig::instance();
+    platform::InstallationConfig &cfg = platform::InstallationConfig::instance();
     if (!cfg.load(s.clientConfig)) {
         s.error = u"cannot read "_s + s.clientConfig;
         return false;

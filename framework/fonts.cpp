@@ -1,0 +1,42 @@
+#include "fonts.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace framework::fonts {
+
+namespace {
+
+QFont make(const QStringList &families, int pointSize)
+{
+    QFont f;
+    f.setFamilies(families);
+    f.setPointSize(pointSize);
+    return f;
+}
+
+} // namespace
+
+QFont screen(int pointSize)
+{
+    return make({u"굴림"_s, u"Gulim"_s, u"Noto Sans CJK KR"_s}, pointSize);
+}
+
+QFont fixed(int pointSize)
+{
+    return make({u"굴림체"_s, u"GulimChe"_s, u"Noto Sans Mono CJK KR"_s, u"Noto Sans CJK KR"_s}, pointSize);
+}
+
+QFont commandBar()
+{
+    return make({u"Tahoma"_s, u"Noto Sans CJK KR"_s}, 9);
+}
+
+QFont bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+} // namespace framework::fonts

@@ -1,0 +1,20 @@
+#pragma once
+
+// The program's fonts, defined once. Each names the original family first and
+// the Korean families of other systems after it, so text looks alike wherever
+// the program runs. Take fonts from here; never spell out a family elsewhere.
+
+#include <QFont>
+
+namespace framework::fonts {
+
+// 굴림 (proportional): the main form, the window bar and screen text.
+QFont screen(int pointSize = 9);
+// 굴림체 (fixed width): the message dialog, the window bar's arrows, popup titles.
+QFont fixed(int pointSize = 9);
+// Tahoma 9 pt: the command bar's captions.
+QFont commandBar();
+// The same font in bold.
+QFont bold(QFont font);
+
+} // namespace framework::fonts
