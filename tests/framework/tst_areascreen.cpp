@@ -67,13 +67,15 @@ public:
         MR = new TkcPanel(this);
         MR->setObjectName(u"MR"_s);
         MR->init({.AreaMode = amMR, .Navigator = CA, .TableName = u"TS_MST"_s});
-        MSTCDE_MR = MR->addEdit({.FieldName = u"MSTCDE"_s, .Title = u"마스터코드"_s, .FieldType = ftPrimaryKey,
-                                 .Length = 10});
+        MSTCDE_MR = MR->addEdit(
+            {.FieldName = u"MSTCDE"_s, .Title = u"마스터코드"_s, .FieldType = ftPrimaryKey, .Length = 10});
         MR->addEdit({.FieldName = u"MSTNME"_s, .Title = u"마스터명"_s, .Length = 30});
         DR = new TkcPanel(this);
         DR->setObjectName(u"DR"_s);
         DR->init({.AreaMode = amDR, .Navigator = CA, .MasterArea = MR, .TableName = u"TS_DTL"_s});
-        DR->addEdit({.FieldName = u"MSTCDE"_s, .Title = u"마스터코드"_s, .FieldType = ftMasterForeignKey,
+        DR->addEdit({.FieldName = u"MSTCDE"_s,
+                     .Title = u"마스터코드"_s,
+                     .FieldType = ftMasterForeignKey,
                      .Length = 10});
         DTLSEQ_DR = DR->addNumEdit({.FieldName = u"DTLSEQ"_s, .Title = u"순번"_s, .FieldType = ftPrimaryKey});
         DR->addEdit({.FieldName = u"DTLNME"_s, .Title = u"상세명"_s, .Length = 30});
@@ -120,8 +122,9 @@ private:
 void tst_AreaScreen::initTestCase()
 {
     QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
-    QVERIFY(TestDatabase::exec(u"CREATE TABLE TS_MST (MSTCDE VARCHAR(10) NOT NULL PRIMARY KEY, "
-                               u"MSTNME VARCHAR(30) NOT NULL DEFAULT '') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4"_s));
+    QVERIFY(TestDatabase::exec(
+        u"CREATE TABLE TS_MST (MSTCDE VARCHAR(10) NOT NULL PRIMARY KEY, "
+        u"MSTNME VARCHAR(30) NOT NULL DEFAULT '') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4"_s));
     QVERIFY(TestDatabase::exec(u"CREATE TABLE TS_DTL (MSTCDE VARCHAR(10) NOT NULL, DTLSEQ INT NOT NULL, "
                                u"DTLNME VARCHAR(30) NOT NULL DEFAULT '', PRIMARY KEY (MSTCDE, DTLSEQ)) "
                                u"ENGINE=InnoDB DEFAULT CHARSET=utf8mb4"_s));
@@ -188,16 +191,16 @@ void tst_AreaScreen::checksBeforeSaving_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("focused");
     QTest::newRow("required key") << QString() << u"개발부"_s << QString()
-                                  << u"부서코드 은(는) 필수 입력항목입니다.\r재입력 하십시요"_s << u"필수입력에러"_s
-                                  << u"DPTCDE_MR"_s;
+                                  << u"부서코드 은(는) 필수 입력항목입니다.\r재입력 하십시요"_s
+                                  << u"필수입력에러"_s << u"DPTCDE_MR"_s;
     QTest::newRow("required name") << u"901"_s << QString() << QString()
-                                   << u"부서명 은(는) 필수 입력항목입니다.\r재입력 하십시요"_s << u"필수입력에러"_s
-                                   << u"DPTNME_MR"_s;
+                                   << u"부서명 은(는) 필수 입력항목입니다.\r재입력 하십시요"_s
+                                   << u"필수입력에러"_s << u"DPTNME_MR"_s;
     QTest::newRow("unknown courier") << u"901"_s << u"개발부"_s << u"99"_s
-                                     << u"택배사 이(가) 유효하지 않습니다.\r재입력 하십시요"_s << u"유효성에러"_s
-                                     << u"TAKCDE_MR"_s;
-    QTest::newRow("taken code") << u"104"_s << u"개발부"_s << QString() << u"이미 입력된 데이타가 존재합니다..."_s
-                                << u"중복체크"_s << QString();
+                                     << u"택배사 이(가) 유효하지 않습니다.\r재입력 하십시요"_s
+                                     << u"유효성에러"_s << u"TAKCDE_MR"_s;
+    QTest::newRow("taken code") << u"104"_s << u"개발부"_s << QString()
+                                << u"이미 입력된 데이타가 존재합니다..."_s << u"중복체크"_s << QString();
 }
 
 void tst_AreaScreen::checksBeforeSaving()
@@ -231,7 +234,8 @@ void tst_AreaScreen::checksBeforeSaving()
 
 void tst_AreaScreen::updatesMovesCancelsAndDeletes()
 {
-    QVERIFY(TestDatabase::exec(u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK, TAKCDE) VALUES ('910', '물류팀', '', '')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK, TAKCDE) VALUES ('910', '물류팀', '', '')"_s));
     TfTS9010 *s = openDepartments();
     QVERIFY(s);
     type(s->DPTCDE_SA, u"910"_s);
@@ -347,7 +351,8 @@ void tst_AreaScreen::storesValuesAsTyped()
 void tst_AreaScreen::masterGoesWithItsLastDetail()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO TS_MST VALUES ('M1', '첫째'), ('M2', '둘째')"_s));
-    QVERIFY(TestDatabase::exec(u"INSERT INTO TS_DTL VALUES ('M1', 1, 'a'), ('M1', 2, 'b'), ('M2', 1, 'c')"_s));
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO TS_DTL VALUES ('M1', 1, 'a'), ('M1', 2, 'b'), ('M2', 1, 'c')"_s));
     QVERIFY(TestDatabase::exec(u"INSERT INTO TS_REF VALUES ('M2')"_s));
     auto *s = f.open<TfTS9011>();
     QVERIFY(s);
