@@ -182,7 +182,7 @@ void GridModel::setRows(int rows)
 
 void GridModel::resetRows(int rows)
 {
-    PARVEX_CHECK(m_inBulk, return);
+    PARVEX_CHECK(m_inBulk, return );
     m_rows = qMax(0, rows);
     m_cells.assign(size_t(m_cols), std::vector<QString>(size_t(m_rows)));
     m_checks.assign(size_t(m_cols), std::vector<bool>(size_t(m_rows), false));
@@ -192,7 +192,7 @@ void GridModel::resetRows(int rows)
 
 void GridModel::insertCellRows(int at, int count)
 {
-    PARVEX_CHECK(at >= 0 && at <= m_rows, return);
+    PARVEX_CHECK(at >= 0 && at <= m_rows, return );
     if (count <= 0)
         return;
     beginInsertRows(QModelIndex(), at, at + count - 1);
@@ -210,7 +210,7 @@ void GridModel::insertCellRows(int at, int count)
 
 void GridModel::removeCellRows(int at, int count)
 {
-    PARVEX_CHECK(at >= 0 && count >= 0 && at + count <= m_rows, return);
+    PARVEX_CHECK(at >= 0 && count >= 0 && at + count <= m_rows, return );
     if (count == 0)
         return;
     beginRemoveRows(QModelIndex(), at, at + count - 1);
@@ -427,7 +427,7 @@ QString GridModel::displayOf(const QVariant &value)
 void GridModel::loadRows(TXDataset &qry, int first, LoadKind kind)
 {
     const int n = qry.RecordCount();
-    PARVEX_CHECK(m_hasText && first >= 0 && first + n <= m_rows && first + n <= textRows(), return);
+    PARVEX_CHECK(m_hasText && first >= 0 && first + n <= m_rows && first + n <= textRows(), return );
 
     // The dataset column of each grid column, matched by exact name.
     std::vector<int> fieldOf(size_t(m_cols), -1);
@@ -487,7 +487,7 @@ void GridModel::loadRows(TXDataset &qry, int first, LoadKind kind)
 
 void GridModel::beginInsertBlock(int at, int count)
 {
-    PARVEX_CHECK(!m_inserting && count > 0 && at >= 0 && at <= m_rows, return);
+    PARVEX_CHECK(!m_inserting && count > 0 && at >= 0 && at <= m_rows, return );
     m_inserting = true;
     beginInsertRows(QModelIndex(), at, at + count - 1);
     for (int c = 0; c < m_cols; ++c) {
@@ -507,7 +507,7 @@ void GridModel::beginInsertBlock(int at, int count)
 
 void GridModel::endInsertBlock()
 {
-    PARVEX_CHECK(m_inserting, return);
+    PARVEX_CHECK(m_inserting, return );
     m_inserting = false;
     endInsertRows();
 }

@@ -166,15 +166,17 @@ public:
     bool TransactionRow(int DataRow, bool &Cancel);
     bool DeleteRecord();
     bool chkTransValidation(int DataRow);
-    QString wf_Chk_GridValidation(QObject *db, const QString &strSQL, int DataCol, int DataRow, bool CodeDelFlag);
-    QString wf_Chk_GridValidation1(QObject *db, const QString &strSQL, int DataCol, int DataRow, bool CodeDelFlag,
-                                   QString &aFieldName, QString &aFieldValue);
+    QString wf_Chk_GridValidation(QObject *db, const QString &strSQL, int DataCol, int DataRow,
+                                  bool CodeDelFlag);
+    QString wf_Chk_GridValidation1(QObject *db, const QString &strSQL, int DataCol, int DataRow,
+                                   bool CodeDelFlag, QString &aFieldName, QString &aFieldValue);
     // Why the last statement failed (no message was shown).
     QString lastError() const { return m_lastError; }
     // The end-of-row handler most entry screens give: the row's checks (their
     // message shown, the cursor on the failing cell), then its statement; a
     // refused or failed row sets Cancel, so the cursor stays in it.
-    //   grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grd->saveEditedRow(DataRow, Cancel); };
+    //   grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grd->saveEditedRow(DataRow,
+    //   Cancel); };
     bool saveEditedRow(int DataRow, bool &Cancel);
 
     // ---- Edit cycle ----
