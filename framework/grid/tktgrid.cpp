@@ -700,6 +700,13 @@ int TktGrid::NextRefreshSelectData(TXDataset *qry)
         work->SetRecordCount(FRecordCount);
     if (m_currentRowOf >= first)
         m_currentRowOf = -1;
+    if (entry) {
+        // The entry row moved down: a new record there is numbered anew.
+        if (m_curRow == Rows() && GetCurStateMode() == smInsert && !m_rowEdit)
+            DoRowCountChanged(0, m_curRow);
+        else if (m_curRow != Rows())
+            showEntryMark();
+    }
     return RowCount();
 }
 
@@ -1361,7 +1368,7 @@ void TktGrid::recalculateFormulas(int DataCol, int DataRow)
         if (attr->DataType != dttNumeric || attr->CalculateString.isEmpty() || attr->FieldName == changed)
             continue;
         const std::optional<double> v = calcColumnFormula(
-            attr->CalculateString, [&](int k) { return m_model->cell(k, r); }, m_curCol - 1);
+            attr->CalculateString, [&](int k) { return m_model->cell(k, r).remove(u','); }, m_curCol - 1);
         if (!v) {
             qCInfo(lcFramework).noquote()
                 << "formula of" << attr->FieldName << "has no value in row" << DataRow;
@@ -1538,6 +1545,20 @@ void TktGrid::advance()
     }
     if (row < Rows() && VisibleFirstCol() >= 0)
         goCell(VisibleFirstCol(), row + 1);
+}
+
+QSize TktGrid::sizeHint() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < ColCount(); ++c) {
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    }
+    const int rows = 12;
+    const int height = 2 * frameWidth() + horizontalHeader()->height() +
+                       rows * verticalHeader()->defaultSectionSize() +
+                       horizontalScrollBar()->sizeHint().height();
+    return QSize(qMin(width, 1200), height);
 }
 
 // ---- Focus and the view's hooks ----

@@ -190,7 +190,11 @@ public:
     void CheckBoxClick(int ACol, int ARow, bool checked);
     bool FIsEntered() const { return m_entered; }
 
+    // Room for every shown column and a dozen rows.
+    QSize sizeHint() const override;
+
     framework::grid::GridModel *gridModel() const { return m_model; }
+    using QTableView::edit;
     TRemoteDBDatabase *database() const;
 
 signals:

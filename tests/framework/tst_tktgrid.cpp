@@ -27,8 +27,14 @@ namespace {
 
 TkcGridColAttr rowNumber()
 {
-    return {.Title = u"행번"_s, .Width = 40, .ReadOnly = true, .InputType = itAutoRowCount,
-            .FieldName = u"COLCNT"_s, .TransactionType = ttNone, .IsPrimarySort = true, .DataType = dttNumeric,
+    return {.Title = u"행번"_s,
+            .Width = 40,
+            .ReadOnly = true,
+            .InputType = itAutoRowCount,
+            .FieldName = u"COLCNT"_s,
+            .TransactionType = ttNone,
+            .IsPrimarySort = true,
+            .DataType = dttNumeric,
             .Length = 3};
 }
 
@@ -59,7 +65,10 @@ struct Host
         DG = new TkcPanel(window.get());
         DG->setObjectName(u"DG"_s);
         layout->addWidget(DG, 1);
-        DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .MasterArea = MR,
+        DG->init({.AreaMode = amDG,
+                  .AreaType = atGridOnly,
+                  .Navigator = CA,
+                  .MasterArea = MR,
                   .TableName = u"TS_GDTL"_s});
         grid = new TktGrid(DG);
     }
@@ -85,15 +94,16 @@ struct EventLog
     explicit EventLog(TktGrid *g) : grid(g)
     {
         g->OnStartRowEdit = [this](QObject *, int r, bool &) { add(u"startRow %1"_s.arg(r)); };
-        g->OnStartCellEdit = [this](QObject *, int c, int r, bool &) { add(u"startCell %1 %2"_s.arg(c).arg(r)); };
+        g->OnStartCellEdit = [this](QObject *, int c, int r, bool &) {
+            add(u"startCell %1 %2"_s.arg(c).arg(r));
+        };
         g->OnEndCellEdit = [this](QObject *, int c, int r, bool &) { add(u"endCell %1 %2"_s.arg(c).arg(r)); };
         g->OnEndRowEdit = [this](QObject *, int r, bool &cancel) {
             add(u"endRow %1"_s.arg(r));
             cancel = refuse;
         };
-        QObject::connect(g, &TktGrid::OnCellEdit, g, [this](QObject *, int c, int r, bool) {
-            add(u"cell %1 %2"_s.arg(c).arg(r));
-        });
+        QObject::connect(g, &TktGrid::OnCellEdit, g,
+                         [this](QObject *, int c, int r, bool) { add(u"cell %1 %2"_s.arg(c).arg(r)); });
         QObject::connect(g, &TktGrid::OnRowCountChanged, g,
                          [this](QObject *, int o, int n) { add(u"rowCount %1 %2"_s.arg(o).arg(n)); });
         QObject::connect(g, &TktGrid::OnRowChanged, g,
@@ -159,8 +169,9 @@ void tst_TktGrid::initTestCase()
     db->setUserName(TestDatabase::userName());
     db->setPassword(TestDatabase::password());
     db->setClientId(u"tst_tktgrid"_s);
-    QVERIFY(TestDatabase::exec(u"CREATE TABLE TS_GLOAD (K VARCHAR(10) NOT NULL PRIMARY KEY, S VARCHAR(20) NULL, "
-                               u"N DECIMAL(12,2) NULL, D VARCHAR(8) NULL, B VARCHAR(1) NULL, T TEXT NULL)"_s));
+    QVERIFY(
+        TestDatabase::exec(u"CREATE TABLE TS_GLOAD (K VARCHAR(10) NOT NULL PRIMARY KEY, S VARCHAR(20) NULL, "
+                           u"N DECIMAL(12,2) NULL, D VARCHAR(8) NULL, B VARCHAR(1) NULL, T TEXT NULL)"_s));
     QVERIFY(TestDatabase::exec(u"INSERT INTO TS_GLOAD VALUES ('1','가나',1500,'20240305','Y','긴 글'), "
                                u"('2',NULL,NULL,NULL,'y',NULL), ('3','',0.5,'',NULL,'')"_s));
     QVERIFY(TestDatabase::exec(u"CREATE TABLE TS_GPAGE (K INT NOT NULL PRIMARY KEY, S VARCHAR(10))"_s));
@@ -178,9 +189,9 @@ TkcGridColAttrs tst_TktGrid::typedColumns(bool withRowNumber)
     cols.add(col(u"D"_s, dttDate));
     cols.add(col(u"B"_s, dttBool));
     cols.add(col(u"T"_s, dttText));
-    cols.add(col(u"X"_s));              // no such field
-    cols.add(col(u"Y"_s, dttNumeric));  // no such field
-    cols.add(col(u"s"_s));              // the field's name in another case
+    cols.add(col(u"X"_s));             // no such field
+    cols.add(col(u"Y"_s, dttNumeric)); // no such field
+    cols.add(col(u"s"_s));             // the field's name in another case
     return cols;
 }
 
@@ -396,7 +407,8 @@ void tst_TktGrid::editCycle_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("rowCount");
 
-    const QString first = u"col 1 2; rowCount 0 1; row 0 1"_s; // the first move after a load counts from row 0
+    const QString first =
+        u"col 1 2; rowCount 0 1; row 0 1"_s; // the first move after a load counts from row 0
     QTest::newRow("typing starts the row and the cell once")
         << QStringList{u"goto 2 1"_s, u"type 2 1 A"_s, u"type 2 1 AB"_s}
         << first + u"; startRow 1; startCell 2 1; cell 2 1; cell 2 1"_s << int(smEdit) << 1 << 5;
@@ -404,8 +416,8 @@ void tst_TktGrid::editCycle_data()
         << QStringList{u"goto 2 1"_s, u"type 2 1 가나"_s} << first << int(smBrowse) << 1 << 5;
     QTest::newRow("leaving the row ends it once")
         << QStringList{u"goto 2 1"_s, u"type 2 1 A"_s, u"goto 2 2"_s}
-        << first + u"; startRow 1; startCell 2 1; cell 2 1; endRow 1; rowCount 1 2; row 1 2"_s << int(smBrowse)
-        << 2 << 5;
+        << first + u"; startRow 1; startCell 2 1; cell 2 1; endRow 1; rowCount 1 2; row 1 2"_s
+        << int(smBrowse) << 2 << 5;
     QTest::newRow("a refused row keeps the cursor and the edit")
         << QStringList{u"goto 2 1"_s, u"type 2 1 A"_s, u"refuse"_s, u"goto 2 2"_s, u"goto 2 3"_s}
         << first + u"; startRow 1; startCell 2 1; cell 2 1; endRow 1; endRow 1"_s << int(smEdit) << 1 << 5;
@@ -414,22 +426,21 @@ void tst_TktGrid::editCycle_data()
         << first + u"; startRow 1; startCell 2 1; cell 2 1; endCell 2 1; col 2 3; endCell 3 1; col 3 2"_s
         << int(smEdit) << 1 << 5;
     QTest::newRow("the entry row becomes a new record")
-        << QStringList{u"goto 2 4"_s}
-        << u"col 1 2; rowCount 0 4; row 0 4"_s << int(smInsert) << 4 << 5;
+        << QStringList{u"goto 2 4"_s} << u"col 1 2; rowCount 0 4; row 0 4"_s << int(smInsert) << 4 << 5;
     QTest::newRow("typing into the entry row adds the next one")
         << QStringList{u"goto 2 3"_s, u"goto 2 4"_s, u"type 2 4 N"_s}
         << u"col 1 2; rowCount 0 3; row 0 3; rowCount 3 4; row 3 4; startRow 4; startCell 2 4; cell 2 4"_s
         << int(smInsert) << 4 << 6;
     QTest::newRow("leaving the entry row upwards gives it up")
         << QStringList{u"goto 2 3"_s, u"goto 2 4"_s, u"goto 2 3"_s}
-        << u"col 1 2; rowCount 0 3; row 0 3; rowCount 3 4; row 3 4; rowCount 4 3; row 4 3"_s << int(smBrowse) << 3
-        << 5;
+        << u"col 1 2; rowCount 0 3; row 0 3; rowCount 3 4; row 3 4; rowCount 4 3; row 4 3"_s << int(smBrowse)
+        << 3 << 5;
     QTest::newRow("new record goes to the entry row")
         << QStringList{u"new"_s} << u"rowCount 0 4; row 0 4"_s << int(smInsert) << 4 << 5;
     QTest::newRow("cancelling a new row drops it")
         << QStringList{u"new"_s, u"type 1 4 N"_s, u"cancel"_s}
-        << u"rowCount 0 4; row 0 4; startRow 4; startCell 1 4; cell 1 4; rowCount 4 3; row 4 3"_s << int(smBrowse)
-        << 3 << 5;
+        << u"rowCount 0 4; row 0 4; startRow 4; startCell 1 4; cell 1 4; rowCount 4 3; row 4 3"_s
+        << int(smBrowse) << 3 << 5;
 }
 
 void tst_TktGrid::editCycle()
@@ -483,7 +494,8 @@ void tst_TktGrid::leavingACell_data()
     QTest::addColumn<QString>("name"); // the code's name cell afterwards
     QTest::addColumn<bool>("ended");   // OnEndCellEdit fired
 
-    QTest::newRow("a number left empty is 0") << u"N"_s << QString() << QVariant(0.0) << u"0"_s << u"한진"_s << true;
+    QTest::newRow("a number left empty is 0")
+        << u"N"_s << QString() << QVariant(0.0) << u"0"_s << u"한진"_s << true;
     QTest::newRow("a number loses its separators")
         << u"N"_s << u"1,500"_s << QVariant(u"1500"_s) << u"1,500"_s << u"한진"_s << true;
     QTest::newRow("no number is 0") << u"N"_s << u"1x"_s << QVariant(0.0) << u"1x"_s << u"한진"_s << true;
@@ -548,9 +560,15 @@ void tst_TktGrid::entryRowKeys()
     h.MSTCDE->setText(u"M01"_s);
     TkcGridColAttrs cols;
     cols.add(rowNumber());
-    cols.add({.Title = u"코드"_s, .Visible = false, .FieldName = u"MSTCDE"_s, .FieldType = ftMasterForeignKey});
-    cols.add({.Title = u"순번"_s, .ReadOnly = true, .IsKeyAutoSearch = true, .FieldName = u"DTLSEQ"_s,
-              .FieldType = ftPrimaryKey, .DataType = dttNumeric, .Length = length});
+    cols.add(
+        {.Title = u"코드"_s, .Visible = false, .FieldName = u"MSTCDE"_s, .FieldType = ftMasterForeignKey});
+    cols.add({.Title = u"순번"_s,
+              .ReadOnly = true,
+              .IsKeyAutoSearch = true,
+              .FieldName = u"DTLSEQ"_s,
+              .FieldType = ftPrimaryKey,
+              .DataType = dttNumeric,
+              .Length = length});
     cols.add(col(u"ITMNME"_s));
     QVERIFY(h.init(gtEntry, cols));
     TktGrid *g = h.grid;
@@ -587,7 +605,7 @@ void tst_TktGrid::entryRowKeys()
     QCOMPARE(g->Cell(3, entry), next);
     QCOMPARE(g->GetCellOfTextArray(2, entry - 1), QVariant(next));
     QCOMPARE(g->GetCellOfTextArray(1, entry - 1), QVariant(u"M01"_s)); // the master's key
-    QCOMPARE(g->Cell(1, entry), QString::number(entry));            // its row number
+    QCOMPARE(g->Cell(1, entry), QString::number(entry));               // its row number
 
     // The grid numbers the key itself: typing into it starts no row edit.
     g->goCell(2, entry);
