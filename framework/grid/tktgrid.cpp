@@ -82,6 +82,7 @@ TktGrid::TktGrid(QWidget *parent) : QTableView(parent)
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
     setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
     connect(qApp, &QApplication::focusChanged, this, &TktGrid::focusMoved);
 }
 
@@ -410,12 +411,8 @@ void TktGrid::DeleteTextArray_self(int idxRow)
     setUpdatesEnabled(true);
 }
 
-void TktGrid::ClearAll()
+void TktGrid::resetCursorMemory()
 {
-    m_model->beginBulk();
-    m_model->discardTextArray();
-    m_model->resetRows(1);
-    m_model->endBulk();
     FRecordCount = 0;
     PrvRow = -1;
     PrvCol = -1;
@@ -425,19 +422,22 @@ void TktGrid::ClearAll()
     m_currentRowOf = -1;
 }
 
+void TktGrid::ClearAll()
+{
+    m_model->beginBulk();
+    m_model->discardTextArray();
+    m_model->resetRows(1);
+    m_model->endBulk();
+    resetCursorMemory();
+}
+
 void TktGrid::ClearAllTextArray()
 {
     m_model->beginBulk();
     m_model->resetRows(1);
     m_model->createTextArray(1);
     m_model->endBulk();
-    FRecordCount = 0;
-    PrvRow = -1;
-    PrvCol = -1;
-    PrvRowCount = 0;
-    m_curRow = 0;
-    m_fresh = true;
-    m_currentRowOf = -1;
+    resetCursorMemory();
 }
 
 void TktGrid::setValue(int col, int row, const QVariant &value)
@@ -663,8 +663,9 @@ int TktGrid::SelectFromDB2(TXDataset *qry)
     m_entered = false;
     m_loading = true;
     WaitCursor wait;
-    ClearAll();
-    ClearAllTextArray();
+    // What ClearAll and ClearAllTextArray leave, without emptying the view twice:
+    // the fill replaces every row at once.
+    resetCursorMemory();
     const int n = fill(qry);
     if (n > 0 && !isReadOnlyKind()) {
         const int col = VisibleFirstCol();
@@ -673,7 +674,8 @@ int TktGrid::SelectFromDB2(TXDataset *qry)
         clearSelection();
         const int col = qMax(0, DisplayFirstCol());
         moveCurrent(col, 1);
-        horizontalScrollBar()->setValue(horizontalHeader()->sectionPosition(col));
+        if (horizontalScrollBar()->value() != 0)
+            horizontalScrollBar()->setValue(0);
     } else {
         viewport()->update();
     }

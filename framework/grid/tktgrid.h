@@ -221,6 +221,7 @@ private:
     bool firstColIsRowNumber() const;
     const TkcGridColAttr *colAttr(int col) const;
     void showEntryMark();
+    void resetCursorMemory();
     void enableMaster();
     void setGridAttr(const TkcGridAttr &GridAttr);
     void applyGridType();

@@ -28,40 +28,98 @@ TfTS9021::TfTS9021() : TSuperForm(u"TS9021"_s, u"입고 등록"_s)
 
     MR = new TkcPanel(this);
     MR->setObjectName(u"MR"_s);
-    MR->init({.AreaMode = amMR, .AreaType = atWorkRWithGrid, .AreaModeIndex = 2, .Navigator = CA,
+    MR->init({.AreaMode = amMR,
+              .AreaType = atWorkRWithGrid,
+              .AreaModeIndex = 2,
+              .Navigator = CA,
               .TableName = u"TS_GMST"_s});
     MR->setFieldColumns(2);
-    MSTCDE_MR = MR->addEdit({.FieldName = u"MSTCDE"_s, .Title = u"입고번호"_s, .FieldType = ftPrimaryKey,
-                             .Length = 10, .IsChkPilsoo = true});
+    MSTCDE_MR = MR->addEdit({.FieldName = u"MSTCDE"_s,
+                             .Title = u"입고번호"_s,
+                             .FieldType = ftPrimaryKey,
+                             .Length = 10,
+                             .IsChkPilsoo = true});
     MSTNME_MR = MR->addEdit({.FieldName = u"MSTNME"_s, .Title = u"입고처"_s, .Length = 30});
 
     DG = new TkcPanel(this);
     DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .AreaModeIndex = 3, .Navigator = CA, .MasterArea = MR,
+    DG->init({.AreaMode = amDG,
+              .AreaType = atGridOnly,
+              .AreaModeIndex = 3,
+              .Navigator = CA,
+              .MasterArea = MR,
               .TableName = u"TS_GDTL"_s});
     grd = new TktGrid(DG);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s, .Width = 40, .Align = alCenter, .ReadOnly = true, .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s, .TransactionType = ttNone, .IsPrimarySort = true, .DataType = dttNumeric,
+    cols.add({.Title = u"행번"_s,
+              .Width = 40,
+              .Align = alCenter,
+              .ReadOnly = true,
+              .InputType = itAutoRowCount,
+              .FieldName = u"COLCNT"_s,
+              .TransactionType = ttNone,
+              .IsPrimarySort = true,
+              .DataType = dttNumeric,
               .Length = 3});
-    cols.add({.Title = u"입고번호"_s, .Visible = false, .FieldName = u"MSTCDE"_s, .FieldType = ftMasterForeignKey});
-    cols.add({.Title = u"순번"_s, .Width = 40, .Align = alCenter, .ReadOnly = true, .IsKeyAutoSearch = true,
-              .FieldName = u"DTLSEQ"_s, .FieldType = ftPrimaryKey, .DataType = dttNumeric, .Length = 3});
+    cols.add({.Title = u"입고번호"_s,
+              .Visible = false,
+              .FieldName = u"MSTCDE"_s,
+              .FieldType = ftMasterForeignKey});
+    cols.add({.Title = u"순번"_s,
+              .Width = 40,
+              .Align = alCenter,
+              .ReadOnly = true,
+              .IsKeyAutoSearch = true,
+              .FieldName = u"DTLSEQ"_s,
+              .FieldType = ftPrimaryKey,
+              .DataType = dttNumeric,
+              .Length = 3});
     cols.add({.Title = u"품명"_s, .Width = 140, .FieldName = u"ITMNME"_s, .Length = 30, .IsChkPilsoo = true});
-    cols.add({.Title = u"수량"_s, .Width = 60, .Align = alRight, .FieldName = u"QTY"_s, .DataType = dttNumeric,
+    cols.add({.Title = u"수량"_s,
+              .Width = 60,
+              .Align = alRight,
+              .FieldName = u"QTY"_s,
+              .DataType = dttNumeric,
               .MaskDefsPicture = u"#,##0"_s});
-    cols.add({.Title = u"단가"_s, .Width = 80, .Align = alRight, .FieldName = u"PRICE"_s, .DataType = dttNumeric,
+    cols.add({.Title = u"단가"_s,
+              .Width = 80,
+              .Align = alRight,
+              .FieldName = u"PRICE"_s,
+              .DataType = dttNumeric,
               .MaskDefsPicture = u"#,##0"_s});
-    cols.add({.Title = u"금액"_s, .Width = 90, .Align = alRight, .ReadOnly = true, .CalculateString = u"[4]*[5]"_s,
-              .FieldName = u"AMT"_s, .DataType = dttNumeric, .MaskDefsPicture = u"#,##0"_s});
-    cols.add({.Title = u"입고일"_s, .Width = 80, .InputType = itPopup, .PopupType = ptCalendar,
-              .FieldName = u"GIPDAT"_s, .DataType = dttDate, .Length = 10});
-    cols.add({.Title = u"택배사"_s, .Width = 50, .InputType = itPopup, .PopupType = ptDefault,
-              .FieldName = u"TAKCDE"_s, .FieldType = ftForeignKey, .Length = 4,
+    cols.add({.Title = u"금액"_s,
+              .Width = 90,
+              .Align = alRight,
+              .ReadOnly = true,
+              .CalculateString = u"[4]*[5]"_s,
+              .FieldName = u"AMT"_s,
+              .DataType = dttNumeric,
+              .MaskDefsPicture = u"#,##0"_s});
+    cols.add({.Title = u"입고일"_s,
+              .Width = 80,
+              .InputType = itPopup,
+              .PopupType = ptCalendar,
+              .FieldName = u"GIPDAT"_s,
+              .DataType = dttDate,
+              .Length = 10});
+    cols.add({.Title = u"택배사"_s,
+              .Width = 50,
+              .InputType = itPopup,
+              .PopupType = ptDefault,
+              .FieldName = u"TAKCDE"_s,
+              .FieldType = ftForeignKey,
+              .Length = 4,
               .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-025' "_s,
-              .JoinTable = u"J104"_s, .JoinField = u"JOBCDE"_s, .JoinCritiriaValue = u"C-025"_s});
-    cols.add({.Title = u"택배사명"_s, .Width = 110, .ReadOnly = true, .InputType = itNone, .FieldName = u"TAKNME"_s,
-              .TransactionType = ttNone, .FieldType = ftForeignKeyName});
+              .JoinTable = u"J104"_s,
+              .JoinField = u"JOBCDE"_s,
+              .JoinCritiriaValue = u"C-025"_s});
+    cols.add({.Title = u"택배사명"_s,
+              .Width = 110,
+              .ReadOnly = true,
+              .InputType = itNone,
+              .FieldName = u"TAKNME"_s,
+              .TransactionType = ttNone,
+              .FieldType = ftForeignKeyName});
     cols.add({.Title = u"사용"_s, .Width = 40, .FieldName = u"USEYN"_s, .DataType = dttBool});
     grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
     grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) {
@@ -143,7 +201,8 @@ void TfTS9021::wf_Cancel_CA()
 
 void TfTS9021::wf_Delete_CA()
 {
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) != mrYes)
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
+        mrYes)
         return;
     // The last line takes the master with it, in one transaction.
     const bool lines = CA->GetCurAreaMode() == amDG;

@@ -101,11 +101,12 @@ void tst_GridScreen::initTestCase()
     QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
     QVERIFY(TestDatabase::exec(u"CREATE TABLE TS_GMST (MSTCDE VARCHAR(10) NOT NULL PRIMARY KEY, "
                                u"MSTNME VARCHAR(30) NOT NULL DEFAULT '')"_s));
-    QVERIFY(TestDatabase::exec(u"CREATE TABLE TS_GDTL (MSTCDE VARCHAR(10) NOT NULL, DTLSEQ INT NOT NULL, "
-                               u"ITMNME VARCHAR(30) NOT NULL DEFAULT '', QTY DECIMAL(12,2) NOT NULL DEFAULT 0, "
-                               u"PRICE DECIMAL(12,2) NOT NULL DEFAULT 0, AMT DECIMAL(14,2) NOT NULL DEFAULT 0, "
-                               u"GIPDAT VARCHAR(8) NOT NULL DEFAULT '', TAKCDE VARCHAR(4) NOT NULL DEFAULT '', "
-                               u"USEYN VARCHAR(1) NOT NULL DEFAULT '', PRIMARY KEY (MSTCDE, DTLSEQ))"_s));
+    QVERIFY(
+        TestDatabase::exec(u"CREATE TABLE TS_GDTL (MSTCDE VARCHAR(10) NOT NULL, DTLSEQ INT NOT NULL, "
+                           u"ITMNME VARCHAR(30) NOT NULL DEFAULT '', QTY DECIMAL(12,2) NOT NULL DEFAULT 0, "
+                           u"PRICE DECIMAL(12,2) NOT NULL DEFAULT 0, AMT DECIMAL(14,2) NOT NULL DEFAULT 0, "
+                           u"GIPDAT VARCHAR(8) NOT NULL DEFAULT '', TAKCDE VARCHAR(4) NOT NULL DEFAULT '', "
+                           u"USEYN VARCHAR(1) NOT NULL DEFAULT '', PRIMARY KEY (MSTCDE, DTLSEQ))"_s));
     // A row that refers to a master keeps that master from being deleted.
     QVERIFY(TestDatabase::exec(u"CREATE TABLE TS_GREF (MSTCDE VARCHAR(10) NOT NULL, FOREIGN KEY (MSTCDE) "
                                u"REFERENCES TS_GMST (MSTCDE))"_s));
@@ -249,7 +250,8 @@ void tst_GridScreen::codeCellIsChecked()
 
 void tst_GridScreen::changedKeyMovesTheRow()
 {
-    QVERIFY(TestDatabase::exec(u"INSERT INTO I102 (DPTCDE, DPTNME, SHTCDE) VALUES ('90101', '이전부서', 'KEEP')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO I102 (DPTCDE, DPTNME, SHTCDE) VALUES ('90101', '이전부서', 'KEEP')"_s));
     TfTS9020 *s = openDepartments(u"901"_s);
     focusCell(s->grd, 1, 1);
     type(s->grd, u"90102"_s);
@@ -257,13 +259,15 @@ void tst_GridScreen::changedKeyMovesTheRow()
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM I102 WHERE DPTCDE = '90101'"_s), u"0"_s);
     // The row itself changed its key: what the grid does not show is kept.
-    QCOMPARE(scalar(u"SELECT CONCAT(DPTNME, '/', SHTCDE) FROM I102 WHERE DPTCDE = '90102'"_s), u"이전부서/KEEP"_s);
+    QCOMPARE(scalar(u"SELECT CONCAT(DPTNME, '/', SHTCDE) FROM I102 WHERE DPTCDE = '90102'"_s),
+             u"이전부서/KEEP"_s);
     QVERIFY(TestDatabase::exec(u"DELETE FROM I102 WHERE DPTCDE = '90102'"_s));
 }
 
 void tst_GridScreen::deletesARow()
 {
-    QVERIFY(TestDatabase::exec(u"INSERT INTO I102 (DPTCDE, DPTNME) VALUES ('90201', '가'), ('90202', '나')"_s));
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO I102 (DPTCDE, DPTNME) VALUES ('90201', '가'), ('90202', '나')"_s));
     TfTS9020 *s = openDepartments(u"902"_s);
     focusCell(s->grd, 2, 2);
     f.messages().answer(dlgYes);
@@ -279,8 +283,9 @@ void tst_GridScreen::deletesARow()
 void tst_GridScreen::detailLineGetsItsKeys()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO TS_GMST VALUES ('M01', '서울')"_s));
-    QVERIFY(TestDatabase::exec(u"INSERT INTO TS_GDTL (MSTCDE, DTLSEQ, ITMNME, QTY, PRICE, AMT, USEYN) VALUES "
-                               u"('M01', 1, '상자', 1, 100, 100, 'Y'), ('M01', 7, '봉투', 2, 50, 100, 'N')"_s));
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO TS_GDTL (MSTCDE, DTLSEQ, ITMNME, QTY, PRICE, AMT, USEYN) VALUES "
+                           u"('M01', 1, '상자', 1, 100, 100, 'Y'), ('M01', 7, '봉투', 2, 50, 100, 'N')"_s));
     auto *s = f.open<TfTS9021>();
     s->MSTCDE_SA->setText(u"M01"_s);
     s->wf_Find_CA();
@@ -292,9 +297,9 @@ void tst_GridScreen::detailLineGetsItsKeys()
     QCOMPARE(s->CA->GetCurAreaMode(), amDG);
     press(Qt::Key_F3);
     QCOMPARE(s->grd->CurrentDataRow(), 3);
-    QCOMPARE(s->grd->Cell(3, 3), u"8"_s);      // the next line number
-    QCOMPARE(s->grd->Cell(2, 3), u"M01"_s);    // the master's key
-    QCOMPARE(s->grd->CurrentDataCol(), 4);     // the first column to type in
+    QCOMPARE(s->grd->Cell(3, 3), u"8"_s);   // the next line number
+    QCOMPARE(s->grd->Cell(2, 3), u"M01"_s); // the master's key
+    QCOMPARE(s->grd->CurrentDataCol(), 4);  // the first column to type in
     type(s->grd, u"테이프"_s);
     press(Qt::Key_Tab);
     type(s->grd, u"3"_s);
@@ -310,9 +315,10 @@ void tst_GridScreen::detailLineGetsItsKeys()
     press(Qt::Key_Tab);
     press(Qt::Key_F4);
     QCOMPARE(f.messages().count(), 0);
-    QCOMPARE(scalar(u"SELECT CONCAT_WS('/', ITMNME, QTY + 0e0, PRICE + 0e0, AMT + 0e0, GIPDAT, TAKCDE, USEYN) "
-                    u"FROM TS_GDTL WHERE MSTCDE = 'M01' AND DTLSEQ = 8"_s),
-             u"테이프/3/1500/4500/20240305/04/N"_s);
+    QCOMPARE(
+        scalar(u"SELECT CONCAT_WS('/', ITMNME, QTY + 0e0, PRICE + 0e0, AMT + 0e0, GIPDAT, TAKCDE, USEYN) "
+               u"FROM TS_GDTL WHERE MSTCDE = 'M01' AND DTLSEQ = 8"_s),
+        u"테이프/3/1500/4500/20240305/04/N"_s);
     QCOMPARE(s->grd->Cell(10, 3), u"한진택배"_s);
 
     // The check box of a line is clicked and written when the line is left.
@@ -369,8 +375,9 @@ void tst_GridScreen::screenshots()
     f.closeScreens();
 
     QVERIFY(TestDatabase::exec(u"INSERT IGNORE INTO TS_GMST VALUES ('M09', '인천')"_s));
-    QVERIFY(TestDatabase::exec(u"INSERT IGNORE INTO TS_GDTL VALUES ('M09', 1, '상자', 10, 1200, 12000, "
-                               u"'20240301', '03', 'Y'), ('M09', 2, '봉투', 5, 300, 1500, '20240302', '04', 'N')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT IGNORE INTO TS_GDTL VALUES ('M09', 1, '상자', 10, 1200, 12000, "
+        u"'20240301', '03', 'Y'), ('M09', 2, '봉투', 5, 300, 1500, '20240302', '04', 'N')"_s));
     auto *d = f.open<TfTS9021>();
     d->MSTCDE_SA->setText(u"M09"_s);
     d->wf_Find_CA();
