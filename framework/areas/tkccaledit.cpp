@@ -15,28 +15,13 @@ TkcCalEdit::~TkcCalEdit() = default;
 
 bool TkcCalEdit::Init(const TkcCalEditAttr &Attr)
 {
-    m_ownAttr = std::make_unique<TkcCalEditAttr>(Attr);
-    FkcCalEditAttr = m_ownAttr.get();
-    initCommon(FkcCalEditAttr->TransactionType, FkcCalEditAttr->ParentArea, Attr.LabelControl, Attr.Title,
-               FkcCalEditAttr->Visible);
+    FkcCalEditAttr = bindAttribute(m_ownAttr, Attr);
     return true;
 }
 
 framework::areas::AreaField TkcCalEdit::areaField() const
 {
-    framework::areas::AreaField f;
-    f.kind = framework::areas::EditKind::Cal;
-    if (const TkcCalEditAttr *a = FkcCalEditAttr) {
-        f.fieldName = a->FieldName;
-        f.title = a->Title;
-        f.fieldType = a->FieldType;
-        f.transactionType = a->TransactionType;
-        f.dataType = a->DataType;
-        f.required = a->IsChkPilsoo;
-        f.validated = a->IsChkValidation;
-    }
-    fillCommon(f);
-    return f;
+    return fieldOf(framework::areas::EditKind::Cal, FkcCalEditAttr);
 }
 
 bool TkcCalEdit::marksArea(QWidget *area) const

@@ -115,13 +115,6 @@ bool TkcCustomEdit::valueDiffersFromPrevious() const
     return valueText() != FPriviousValue;
 }
 
-void TkcCustomEdit::fillCommon(framework::areas::AreaField &f) const
-{
-    f.text = valueText();
-    f.previousText = FPriviousValue;
-    f.tag = m_tag;
-}
-
 bool TkcCustomEdit::marksArea(QWidget *) const
 {
     return true;

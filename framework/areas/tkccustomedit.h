@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 namespace framework::areas {
 class DataArea;
@@ -103,17 +104,44 @@ protected:
     virtual TFieldType attrFieldType() const = 0;
     virtual bool attrModeChange() const = 0;
 
-    // Init's common steps: enabled by the transaction type, the real data area
-    // as parent area, the label's caption and place, visibility.
-    void initCommon(TTransactionType transactionType, QWidget *&attrParentArea, TkcLabel *label,
-                    const QString &title, bool visible);
-    void fillCommon(framework::areas::AreaField &f) const;
+    // Init's steps for every edit: the edit's own copy of the attribute,
+    // enabled by the transaction type, the real data area as parent area, the
+    // label's caption and place, visibility.
+    template <class Attr> Attr *bindAttribute(std::unique_ptr<Attr> &own, const Attr &given)
+    {
+        own = std::make_unique<Attr>(given);
+        initCommon(own->TransactionType, own->ParentArea, given.LabelControl, given.Title, own->Visible);
+        return own.get();
+    }
+    // The declaration's part of areaField(), then the values.
+    template <class Attr>
+    framework::areas::AreaField fieldOf(framework::areas::EditKind kind, const Attr *a) const
+    {
+        framework::areas::AreaField f;
+        f.kind = kind;
+        if (a) {
+            f.fieldName = a->FieldName;
+            f.title = a->Title;
+            f.fieldType = a->FieldType;
+            f.transactionType = a->TransactionType;
+            f.dataType = a->DataType;
+            f.required = a->IsChkPilsoo;
+            f.validated = a->IsChkValidation;
+        }
+        f.text = valueText();
+        f.previousText = FPriviousValue;
+        f.tag = m_tag;
+        return f;
+    }
     // Room the edit needs beside its text (a popup button).
     virtual int extraWidth() const { return 0; }
 
     QString FPriviousValue;
 
 private:
+    void initCommon(TTransactionType transactionType, QWidget *&attrParentArea, TkcLabel *label,
+                    const QString &title, bool visible);
+
     bool fDirty = false;
     QPointer<QWidget> fParentArea;
     bool fEnterToTab = true;

@@ -10,28 +10,13 @@ TkcEdit::~TkcEdit() = default;
 
 bool TkcEdit::Init(const TkcEditAttr &Attr)
 {
-    m_ownAttr = std::make_unique<TkcEditAttr>(Attr);
-    fkcEditAttr = m_ownAttr.get();
-    initCommon(fkcEditAttr->TransactionType, fkcEditAttr->ParentArea, Attr.LabelControl, Attr.Title,
-               fkcEditAttr->Visible);
+    fkcEditAttr = bindAttribute(m_ownAttr, Attr);
     return true;
 }
 
 framework::areas::AreaField TkcEdit::areaField() const
 {
-    framework::areas::AreaField f;
-    f.kind = framework::areas::EditKind::Plain;
-    if (const TkcEditAttr *a = fkcEditAttr) {
-        f.fieldName = a->FieldName;
-        f.title = a->Title;
-        f.fieldType = a->FieldType;
-        f.transactionType = a->TransactionType;
-        f.dataType = a->DataType;
-        f.required = a->IsChkPilsoo;
-        f.validated = a->IsChkValidation;
-    }
-    fillCommon(f);
-    return f;
+    return fieldOf(framework::areas::EditKind::Plain, fkcEditAttr);
 }
 
 void TkcEdit::beforeMarking()

@@ -1,11 +1,10 @@
 #include "tkcgroupbox.h"
 
-#include "framework/grafxes.h"
-
 #include <QPainter>
 
 TkcGroupBox::TkcGroupBox(QWidget *parent)
-    : QGroupBox(parent), framework::areas::DataArea(this, framework::areas::AreaKind::GroupBox)
+    : QGroupBox(parent), framework::areas::DataArea(this, framework::areas::AreaKind::GroupBox),
+      framework::areas::GradientFill(this, Qt::white)
 {
 }
 
@@ -29,35 +28,11 @@ void TkcGroupBox::setColor(const QColor &c)
     setAutoFillBackground(true);
 }
 
-void TkcGroupBox::SetTabFillGradient(bool v)
-{
-    if (v == FGradientFill)
-        return;
-    FGradientFill = v;
-    update();
-}
-
-void TkcGroupBox::SetCurGradientStyle(TGradientStyle v)
-{
-    if (v == FGradientStyle)
-        return;
-    FGradientStyle = v;
-    update();
-}
-
-void TkcGroupBox::SetGradientMicColor(const QColor &v)
-{
-    if (v == FColor)
-        return;
-    FColor = v;
-    update();
-}
-
 void TkcGroupBox::paintEvent(QPaintEvent *event)
 {
-    if (FGradientFill) {
+    if (TabFillGradient()) {
         QPainter p(this);
-        FillGradient(p, rect().adjusted(2, 2, -2, -2), Color(), FColor, FGradientStyle);
+        paintGradient(p, rect().adjusted(2, 2, -2, -2), Color());
     }
     // Frame and title over the gradient.
     QGroupBox::paintEvent(event);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "dataarea.h"
+#include "gradientfill.h"
 
 #include <QColor>
 #include <QGroupBox>
 
 // A data area drawn as a group box with its title. See DataArea; as a master
 // it links its details, as a detail it takes no master keys.
-class TkcGroupBox : public QGroupBox, public framework::areas::DataArea
+class TkcGroupBox : public QGroupBox, public framework::areas::DataArea, public framework::areas::GradientFill
 {
     Q_OBJECT
 public:
@@ -17,12 +18,6 @@ public:
 
     QColor Color() const;
     void setColor(const QColor &c);
-    bool TabFillGradient() const { return FGradientFill; }
-    void SetTabFillGradient(bool v);
-    TGradientStyle CurGradientStyle() const { return FGradientStyle; }
-    void SetCurGradientStyle(TGradientStyle v);
-    QColor GradientMicColor() const { return FColor; }
-    void SetGradientMicColor(const QColor &v);
 
 signals:
     void OnDirtyChange(QObject *Sender, bool Dirty);
@@ -34,9 +29,4 @@ protected:
     void emitDirtyChange(bool dirty) override { emit OnDirtyChange(this, dirty); }
     void emitEnter() override { emit OnEnter(this); }
     void emitExit() override { emit OnExit(this); }
-
-private:
-    bool FGradientFill = false;
-    TGradientStyle FGradientStyle = gsHorizontal;
-    QColor FColor{Qt::white};
 };

@@ -1,7 +1,5 @@
 #include "tkclabel.h"
 
-#include "framework/grafxes.h"
-
 #include <QPainter>
 
 namespace {
@@ -25,7 +23,7 @@ void paintFrame(QPainter &p, QRect &r, const Frame &f)
 
 } // namespace
 
-TkcLabel::TkcLabel(QWidget *parent) : QLabel(parent)
+TkcLabel::TkcLabel(QWidget *parent) : QLabel(parent), framework::areas::GradientFill(this, Qt::white)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -51,30 +49,6 @@ void TkcLabel::SetBorderStyle(TLabelBorderStyle v)
     if (v == FBorderStyle)
         return;
     FBorderStyle = v;
-    update();
-}
-
-void TkcLabel::SetTabFillGradient(bool v)
-{
-    if (v == FGradientFill)
-        return;
-    FGradientFill = v;
-    update();
-}
-
-void TkcLabel::SetCurGradientStyle(TGradientStyle v)
-{
-    if (v == FGradientStyle)
-        return;
-    FGradientStyle = v;
-    update();
-}
-
-void TkcLabel::SetGradientMicColor(const QColor &v)
-{
-    if (v == FColor)
-        return;
-    FColor = v;
     update();
 }
 
@@ -123,8 +97,7 @@ void TkcLabel::paintEvent(QPaintEvent *)
     QRect r = rect();
     if (!m_transparent) {
         p.fillRect(r, m_color);
-        if (FGradientFill)
-            FillGradient(p, r.adjusted(2, 2, -2, -2), m_color, FColor, FGradientStyle);
+        paintGradient(p, r.adjusted(2, 2, -2, -2), m_color);
     }
     p.setBrush(Qt::NoBrush);
     const QPalette &pal = palette();

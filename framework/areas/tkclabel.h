@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/libtype.h"
+#include "gradientfill.h"
 
 #include <QColor>
 #include <QLabel>
@@ -12,7 +13,7 @@ enum TLabelBorderStyle : quint8 { bsNone, bsLight, bsMedium, bsHeavy, bsFrame, b
 // caption aligned inside, optionally over a gradient. An edit whose attribute
 // names the label writes its title into it. Its size hint fits the caption in
 // the label's font, so a layout never cuts a caption.
-class TkcLabel : public QLabel
+class TkcLabel : public QLabel, public framework::areas::GradientFill
 {
     Q_OBJECT
 public:
@@ -26,12 +27,6 @@ public:
     void SetVerticalAlign(TVerticalAlign v);
     TLabelBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TLabelBorderStyle v);
-    bool TabFillGradient() const { return FGradientFill; }
-    void SetTabFillGradient(bool v);
-    TGradientStyle CurGradientStyle() const { return FGradientStyle; }
-    void SetCurGradientStyle(TGradientStyle v);
-    QColor GradientMicColor() const { return FColor; }
-    void SetGradientMicColor(const QColor &v);
 
     // The face colour (dark grey for a new label).
     QColor Color() const { return m_color; }
@@ -50,9 +45,6 @@ protected:
 private:
     TVerticalAlign FVerticalAlign = vaCenter;
     TLabelBorderStyle FBorderStyle = bsLight;
-    bool FGradientFill = false;
-    TGradientStyle FGradientStyle = gsHorizontal;
-    QColor FColor{Qt::white};
     QColor m_color{0x41, 0x41, 0x41};
     bool m_transparent = false;
     bool m_showAccelChar = true;

@@ -26,10 +26,7 @@ TkcNumEdit::~TkcNumEdit() = default;
 
 bool TkcNumEdit::Init(const TkcNumEditAttr &Attr)
 {
-    m_ownAttr = std::make_unique<TkcNumEditAttr>(Attr);
-    fkcNumEditAttr = m_ownAttr.get();
-    initCommon(fkcNumEditAttr->TransactionType, fkcNumEditAttr->ParentArea, Attr.LabelControl, Attr.Title,
-               fkcNumEditAttr->Visible);
+    fkcNumEditAttr = bindAttribute(m_ownAttr, Attr);
     return true;
 }
 
@@ -112,18 +109,7 @@ void TkcNumEdit::setMax(double v)
 
 framework::areas::AreaField TkcNumEdit::areaField() const
 {
-    framework::areas::AreaField f;
-    f.kind = framework::areas::EditKind::Num;
-    if (const TkcNumEditAttr *a = fkcNumEditAttr) {
-        f.fieldName = a->FieldName;
-        f.title = a->Title;
-        f.fieldType = a->FieldType;
-        f.transactionType = a->TransactionType;
-        f.dataType = a->DataType;
-        f.required = a->IsChkPilsoo;
-        f.validated = a->IsChkValidation;
-    }
-    fillCommon(f);
+    framework::areas::AreaField f = fieldOf(framework::areas::EditKind::Num, fkcNumEditAttr);
     f.value = Value();
     f.previousValue = FPriviousValue;
     f.previousText = framework::areas::numberText(FPriviousValue);

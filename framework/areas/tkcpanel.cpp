@@ -1,11 +1,10 @@
 #include "tkcpanel.h"
 
-#include "framework/grafxes.h"
-
 #include <QPainter>
 
 TkcPanel::TkcPanel(QWidget *parent)
-    : QFrame(parent), framework::areas::DataArea(this, framework::areas::AreaKind::Panel)
+    : QFrame(parent), framework::areas::DataArea(this, framework::areas::AreaKind::Panel),
+      framework::areas::GradientFill(this, Qt::black)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(m_bevelWidth);
@@ -45,38 +44,13 @@ void TkcPanel::setColor(const QColor &c)
     setPalette(pal);
 }
 
-void TkcPanel::SetTabFillGradient(bool v)
-{
-    if (v == FGradientFill)
-        return;
-    FGradientFill = v;
-    update();
-}
-
-void TkcPanel::SetCurGradientStyle(TGradientStyle v)
-{
-    if (v == FGradientStyle)
-        return;
-    FGradientStyle = v;
-    update();
-}
-
-void TkcPanel::SetGradientMicColor(const QColor &v)
-{
-    if (v == FColor)
-        return;
-    FColor = v;
-    update();
-}
-
 void TkcPanel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter p(this);
     const int inset = 2 * m_bevelWidth;
     const QRect inner = rect().adjusted(inset, inset, -inset, -inset);
-    if (FGradientFill)
-        FillGradient(p, inner, Color(), FColor, FGradientStyle);
+    paintGradient(p, inner, Color());
     if (!m_caption.isEmpty()) {
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(inner, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_caption);

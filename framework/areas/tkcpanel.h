@@ -1,13 +1,14 @@
 #pragma once
 
 #include "dataarea.h"
+#include "gradientfill.h"
 
 #include <QColor>
 #include <QFrame>
 
 // The data area of the entry screens: a panel holding the edits of one part
 // of a screen (its search area, a master or a detail record). See DataArea.
-class TkcPanel : public QFrame, public framework::areas::DataArea
+class TkcPanel : public QFrame, public framework::areas::DataArea, public framework::areas::GradientFill
 {
     Q_OBJECT
 public:
@@ -24,13 +25,6 @@ public:
     QColor Color() const;
     void setColor(const QColor &c);
 
-    bool TabFillGradient() const { return FGradientFill; }
-    void SetTabFillGradient(bool v);
-    TGradientStyle CurGradientStyle() const { return FGradientStyle; }
-    void SetCurGradientStyle(TGradientStyle v);
-    QColor GradientMicColor() const { return FColor; }
-    void SetGradientMicColor(const QColor &v);
-
 signals:
     void OnDirtyChange(QObject *Sender, bool Dirty);
     void OnEnter(QObject *Sender);
@@ -46,7 +40,4 @@ private:
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
     int m_bevelWidth = 1;
-    bool FGradientFill = false;
-    TGradientStyle FGradientStyle = gsHorizontal;
-    QColor FColor{Qt::black};
 };

@@ -33,9 +33,8 @@ TkcPopEdit::~TkcPopEdit() = default;
 
 bool TkcPopEdit::Init(const TkcPopEditAttr &Attr)
 {
-    m_ownAttr = std::make_unique<TkcPopEditAttr>(Attr);
-    FkcPopEditAttr = m_ownAttr.get();
-    TkcPopEditAttr &a = *FkcPopEditAttr;
+    FkcPopEditAttr = bindAttribute(m_ownAttr, Attr);
+    const TkcPopEditAttr &a = *FkcPopEditAttr;
     QString problem;
     if (a.DataType == dttDate)
         problem = u"데이터 타입에러-TkcPopEdit에서는 dttDate는 유효하지 않음"_s;
@@ -48,29 +47,19 @@ bool TkcPopEdit::Init(const TkcPopEditAttr &Attr)
     if (!problem.isEmpty())
         ShowMessageDlg(problem, dkWarning, {dlgOK}, ownerForm(this), u"개발자Error"_s);
 
-    initCommon(a.TransactionType, a.ParentArea, Attr.LabelControl, Attr.Title, a.Visible);
     return problem.isEmpty();
 }
 
 framework::areas::AreaField TkcPopEdit::areaField() const
 {
-    framework::areas::AreaField f;
-    f.kind = framework::areas::EditKind::Pop;
+    framework::areas::AreaField f = fieldOf(framework::areas::EditKind::Pop, FkcPopEditAttr);
     if (const TkcPopEditAttr *a = FkcPopEditAttr) {
-        f.fieldName = a->FieldName;
-        f.title = a->Title;
-        f.fieldType = a->FieldType;
-        f.transactionType = a->TransactionType;
-        f.dataType = a->DataType;
-        f.required = a->IsChkPilsoo;
-        f.validated = a->IsChkValidation;
         f.joinTable = a->JoinTable;
         f.joinField = a->JoinField;
         f.joinCriteria = a->JoinCritiriaValue;
         if (auto *ret = qobject_cast<TkcCustomEdit *>(a->ChkReturnControl))
             f.returnFieldName = ret->areaField().fieldName;
     }
-    fillCommon(f);
     return f;
 }
 
