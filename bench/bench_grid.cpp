@@ -121,9 +121,18 @@ int main(int argc, char **argv)
     area->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = bar, .TableName = u"BG_ROWS"_s});
     auto *grid = new TktGrid(area);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s, .Width = 50, .ReadOnly = true, .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s, .TransactionType = ttNone, .DataType = dttNumeric, .Length = 6});
-    cols.add({.Title = u"번호"_s, .Width = 60, .FieldName = u"ID"_s, .FieldType = ftPrimaryKey,
+    cols.add({.Title = u"행번"_s,
+              .Width = 50,
+              .ReadOnly = true,
+              .InputType = itAutoRowCount,
+              .FieldName = u"COLCNT"_s,
+              .TransactionType = ttNone,
+              .DataType = dttNumeric,
+              .Length = 6});
+    cols.add({.Title = u"번호"_s,
+              .Width = 60,
+              .FieldName = u"ID"_s,
+              .FieldType = ftPrimaryKey,
               .DataType = dttNumeric});
     for (int i = 1; i < kCols; ++i)
         cols.add({.Title = columnName(i), .Width = 70, .FieldName = columnName(i)});
@@ -159,8 +168,8 @@ int main(int argc, char **argv)
     grid->viewport()->repaint();
     const double nextMs = more.nsecsElapsed() / 1e6;
 
-    std::printf("rows: %d of %d, %d columns (%lld characters read)\n", framework::grid::kPageSize, kRows, kCols,
-                static_cast<long long>(chars / 5));
+    std::printf("rows: %d of %d, %d columns (%lld characters read)\n", framework::grid::kPageSize, kRows,
+                kCols, static_cast<long long>(chars / 5));
     std::printf("fetch ms (count + page, TXDataset alone): %.1f\n", fetchMs);
     std::printf("grid ms (count + page into TktGrid): %.1f\n", gridMs);
     std::printf("next page ms (appended and painted): %.1f\n", nextMs);

@@ -23,8 +23,9 @@ TfTS9020::TfTS9020() : TSuperForm(u"TS9020"_s, u"부서 일괄 등록"_s)
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA});
     SA->setFieldColumns(2);
-    DPTCDE_SA = SA->addEdit({.FieldName = u"DPTCDE"_s, .Title = u"부서코드"_s, .TransactionType = ttNone},
-                            {.maxLength = 10});
+    DPTCDE_SA = SA->addEdit(
+        {.FieldName = u"DPTCDE"_s, .Title = u"부서코드"_s, .TransactionType = ttNone, .IsModeChange = false},
+        {.maxLength = 10});
     TOTAL_SA = new QLabel(SA);
     TOTAL_SA->setMinimumWidth(80);
     SA->addWidget(TOTAL_SA, u"조회건수"_s);
@@ -80,7 +81,6 @@ TfTS9020::TfTS9020() : TSuperForm(u"TS9020"_s, u"부서 일괄 등록"_s)
     grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
     // The row the cursor leaves is checked and written; a row that fails keeps the cursor.
     grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grd->saveEditedRow(DataRow, Cancel); };
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     pager = new framework::grid::GridPager(grd);
     connect(pager, &framework::grid::GridPager::pageFailed, this,
             [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });

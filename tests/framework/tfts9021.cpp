@@ -22,8 +22,9 @@ TfTS9021::TfTS9021() : TSuperForm(u"TS9021"_s, u"입고 등록"_s)
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA});
-    MSTCDE_SA = SA->addEdit({.FieldName = u"MSTCDE"_s, .Title = u"입고번호"_s, .TransactionType = ttNone},
-                            {.maxLength = 10});
+    MSTCDE_SA = SA->addEdit(
+        {.FieldName = u"MSTCDE"_s, .Title = u"입고번호"_s, .TransactionType = ttNone, .IsModeChange = false},
+        {.maxLength = 10});
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     MR = new TkcPanel(this);
@@ -131,7 +132,6 @@ TfTS9021::TfTS9021() : TSuperForm(u"TS9021"_s, u"입고 등록"_s)
         }
         grd->saveEditedRow(DataRow, Cancel);
     };
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     pager = new framework::grid::GridPager(grd);
 
     body()->addWidget(SA);

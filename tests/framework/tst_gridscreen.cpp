@@ -11,6 +11,7 @@
 #include "tests/framework/tfts9021.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 
 #include <QApplication>
 #include <QImage>
@@ -49,11 +50,7 @@ void type(TktGrid *g, const QString &text)
     line->selectAll();
     if (text.isEmpty())
         QTest::keyClick(line, Qt::Key_Delete);
-    // Key by key as typed; Hangul has no key code of its own.
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, line, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, line, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    typeText(line, text);
 }
 
 // A key as the user presses it: into the editor when one is open.
