@@ -677,6 +677,9 @@ int TktGrid::SelectFromDB2(TXDataset *qry)
         if (horizontalScrollBar()->value() != 0)
             horizontalScrollBar()->setValue(0);
     } else {
+        // An empty editing grid still has its cell to type into.
+        if (editsInGrid() && VisibleFirstCol() >= 0)
+            moveCurrent(VisibleFirstCol(), 1);
         viewport()->update();
     }
     m_curRow = 1;
@@ -1105,6 +1108,8 @@ QString TktGrid::wf_Chk_GridValidation1(QObject *db, const QString &strSQL, int 
 
 bool TktGrid::saveEditedRow(int DataRow, bool &Cancel)
 {
+    if (GetCurStateMode() == smBrowse)
+        return true; // nothing to write
     if (!chkTransValidation(DataRow)) {
         Cancel = true;
         return false;

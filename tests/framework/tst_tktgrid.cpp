@@ -262,6 +262,7 @@ void tst_TktGrid::entryGridKeepsItsEntryRow()
     QCOMPARE(h.grid->RowCount(), 2);
     QCOMPARE(h.grid->RecordCount(), 0);
     QCOMPARE(h.grid->Cell(1, 1), u"1"_s);
+    QCOMPARE(h.grid->currentIndex(), h.grid->gridModel()->index(0, 1)); // its cell to type into
 }
 
 void tst_TktGrid::appendedPages()
