@@ -84,6 +84,15 @@ TktGrid::TktGrid(QWidget *parent) : QTableView(parent)
     setWordWrap(false);
     setHorizontalScrollMode(ScrollPerPixel);
     connect(qApp, &QApplication::focusChanged, this, &TktGrid::focusMoved);
+    // Rows put in or taken out above the cursor move it without a move of its own.
+    const auto follow = [this] {
+        if (const QModelIndex current = currentIndex(); current.isValid()) {
+            m_curRow = current.row() + 1;
+            m_curCol = current.column() + 1;
+        }
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, follow);
 }
 
 TktGrid::~TktGrid()
@@ -1483,10 +1492,9 @@ void TktGrid::DoRowCountChanged(int OldRow, int NewRow)
                     break;
                 case dttNumeric:
                     if (attr->InputType == itAutoRowCount) {
-                        // The row above's number + 1.
-                        const int above =
-                            r > 0 ? int(framework::grid::valueNumber(m_model->text(c, r - 1))) : 0;
-                        setValue(c, r, above + 1);
+                        // The row's own number: the row above's + 1 while the rows are numbered in
+                        // order, also when the cursor came from elsewhere or a page went above.
+                        setValue(c, r, NewRow);
                     } else {
                         setValue(c, r, 0.0);
                     }

@@ -123,8 +123,6 @@ void tst_GridScreen::pagesLoadOnDemand()
 
     // Going down to the bottom loads page after page, the entry row staying last.
     focusCell(s->grd, 2, 1);
-    QTest::keyClick(s->grd, Qt::Key_End, Qt::ControlModifier);
-    QTRY_VERIFY(s->grd->RecordCount() > 5);
     for (int i = 0; i < 10 && s->pager->canFetchMore(); ++i) {
         s->grd->scrollToBottom();
         QTest::qWait(20);
@@ -133,7 +131,21 @@ void tst_GridScreen::pagesLoadOnDemand()
     QCOMPARE(s->grd->Rows(), total + 1);
     QCOMPARE(s->grd->Cell(1, total), QString::number(total)); // numbered on across pages
     QCOMPARE(s->grd->Cell(1, total + 1), u"▶"_s);
+    QCOMPARE(s->grd->CurrentDataRow(), 1); // scrolling moved no cursor
     QCOMPARE(f.messages().count(), 0);
+
+    // On the entry row while pages arrive: the cursor goes down with it, and it is numbered anew.
+    s->wf_Find_CA();
+    focusCell(s->grd, 2, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTRY_VERIFY(s->grd->RecordCount() > 5);
+    QCOMPARE(s->grd->CurrentDataRow(), s->grd->Rows());
+    QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+    while (s->pager->fetchMore()) {
+    }
+    QCOMPARE(s->grd->Rows(), total + 1);
+    QCOMPARE(s->grd->CurrentDataRow(), total + 1);
+    QCOMPARE(s->grd->Cell(1, total + 1), QString::number(total + 1));
 }
 
 void tst_GridScreen::editedRowIsWrittenWhenLeft()
