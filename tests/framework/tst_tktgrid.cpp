@@ -4,6 +4,7 @@
 // what a cell holds when it is left, the entry row's defaults and key limits).
 
 #include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcnumedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/gridmodel.h"
 #include "framework/grid/gridpager.h"
@@ -73,9 +74,10 @@ struct Host
         grid = new TktGrid(DG);
     }
 
-    bool init(TGridType type, const TkcGridColAttrs &cols, TEntryType entry = etInARec)
+    bool init(TGridType type, const TkcGridColAttrs &cols, TEntryType entry = etInARec, QWidget *workArea = nullptr)
     {
-        const bool ok = grid->init({.ParentArea = DG, .GridType = type, .EntryType = entry}, cols);
+        const bool ok =
+            grid->init({.ParentArea = DG, .GridType = type, .EntryType = entry, .LinkWorkR = workArea}, cols);
         window->show();
         return ok;
     }
@@ -152,6 +154,7 @@ private slots:
     void pagerCountsAndAppendsOnDemand();
     void textArrayOperations();
     void declarationChecks();
+    void workAreaFollowsTheRow();
     void editCycle_data();
     void editCycle();
     void leavingACell_data();
@@ -396,6 +399,46 @@ void tst_TktGrid::declarationChecks()
     TktGrid orphan;
     QVERIFY(!orphan.init({.GridType = gtInquiry}, cols));
     QCOMPARE(messages.last().text, u"TkcGridColAttrs의 ParentArea가 Nil입니다."_s);
+}
+
+void tst_TktGrid::workAreaFollowsTheRow()
+{
+    Host h(db.get(), /*withMaster=*/true);
+    TkcEdit *name = h.MR->addEdit({.FieldName = u"S"_s, .Title = u"이름"_s});
+    TkcNumEdit *amount = h.MR->addNumEdit({.FieldName = u"N"_s, .Title = u"금액"_s});
+    TkcGridColAttrs cols;
+    cols.add(rowNumber());
+    cols.add(col(u"K"_s, dttCharacter, ftPrimaryKey));
+    cols.add(col(u"S"_s));
+    cols.add(col(u"N"_s, dttNumeric));
+    QVERIFY(h.init(gtListBox, cols, etOutARec, h.MR));
+    TXDataset q;
+    QVERIFY(open(q, u"SELECT * FROM TS_GLOAD ORDER BY K"_s));
+    QCOMPARE(h.grid->SelectFromDB2(&q), 3);
+    QCOMPARE(h.MR->RecordCount(), 3);
+    QVERIFY(name->text().isEmpty()); // a load leaves the work area alone
+
+    h.grid->goCell(2, 2);
+    h.grid->goCell(2, 1); // the row the cursor comes to is shown in the work area
+    QCOMPARE(name->text(), u"가나"_s);
+    QCOMPARE(amount->Value(), 1500.0);
+    QVERIFY(h.grid->gotoRow(3));
+    QCOMPARE(h.grid->CurrentDataRow(), 3);
+    QVERIFY(name->text().isEmpty());
+    QCOMPARE(amount->Value(), 0.5);
+    QCOMPARE(h.CA->GetCurStateMode(), smBrowse);
+    QVERIFY(!h.grid->gotoRow(9));
+    QCOMPARE(messages.last().text, u"BookMark설정값이 올바르지 않습니다"_s);
+
+    // A saved new record of the work area goes into the grid as its last row.
+    h.MR->NewRecord();
+    name->setText(u"새 행"_s);
+    amount->setValue(7);
+    QCOMPARE(h.grid->GridByDataAdd(h.MR), 4);
+    QCOMPARE(h.grid->CurrentDataRow(), 4);
+    QCOMPARE(h.grid->Cell(3, 4), u"새 행"_s);
+    QCOMPARE(h.grid->GetCellOfTextArray(3, 3), QVariant(7.0));
+    QCOMPARE(h.grid->GetCellOfTextArray(0, 3), QVariant(4)); // numbered on
 }
 
 // Each step: "goto COL ROW", "type COL ROW TEXT" (as typed into the cell),
