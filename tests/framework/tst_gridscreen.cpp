@@ -86,6 +86,7 @@ private slots:
     void entryRowBecomesADepartment();
     void codeCellIsChecked_data();
     void codeCellIsChecked();
+    void unknownCodeRefusesTheRow();
     void changedKeyMovesTheRow();
     void deletesARow();
     void detailLineGetsItsKeys();
@@ -255,6 +256,22 @@ void tst_GridScreen::codeCellIsChecked()
     QCOMPARE(s->grd->GetCellOfTextArray(3, 0).toString(), shown);
     press(Qt::Key_Escape);
     QCOMPARE(f.messages().count(), 0);
+}
+
+void tst_GridScreen::unknownCodeRefusesTheRow()
+{
+    TfTS9020 *s = openDepartments(u"501"_s);
+    focusCell(s->grd, 3, 1);
+    type(s->grd, u"99"_s);
+    press(Qt::Key_Down); // straight out of the row: the row's check finds the code
+    QCOMPARE(f.messages().count(), 1);
+    QCOMPARE(f.messages().last().text, u"택배사 칼럼의 코드값은 유효하지 않습니다."_s);
+    QCOMPARE(f.messages().last().caption, u"코드Error"_s);
+    QCOMPARE(f.messages().last().kind, dkError);
+    QCOMPARE(s->grd->CurrentDataRow(), 1);
+    QCOMPARE(s->grd->CurrentDataCol(), 4);
+    QCOMPARE(scalar(u"SELECT TAKCDE FROM I102 WHERE DPTCDE = '501'"_s), u"03"_s);
+    press(Qt::Key_Escape);
 }
 
 void tst_GridScreen::changedKeyMovesTheRow()

@@ -74,7 +74,8 @@ struct Host
         grid = new TktGrid(DG);
     }
 
-    bool init(TGridType type, const TkcGridColAttrs &cols, TEntryType entry = etInARec, QWidget *workArea = nullptr)
+    bool init(TGridType type, const TkcGridColAttrs &cols, TEntryType entry = etInARec,
+              QWidget *workArea = nullptr)
     {
         const bool ok =
             grid->init({.ParentArea = DG, .GridType = type, .EntryType = entry, .LinkWorkR = workArea}, cols);
