@@ -14,6 +14,9 @@ QFont screen(int pointSize = 9);
 QFont fixed(int pointSize = 9);
 // Tahoma 9 pt: the command bar's captions.
 QFont commandBar();
+// 굴림 for printed reports, in points (fractions allowed): the size holds on
+// paper whatever the resolution of the page.
+QFont report(qreal pointSize = 9);
 // The same font in bold.
 QFont bold(QFont font);
 
