@@ -5,6 +5,8 @@
 #include "framework/libmessage.h"
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
+#include "logging.h"
+#include "platform/check.h"
 #include "platform/kdmtransaction.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
@@ -17,10 +19,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLoggingCategory>
 #include <QVBoxLayout>
-
-Q_LOGGING_CATEGORY(lcArea, "parvex.areas")
 
 using namespace Qt::StringLiterals;
 
@@ -60,11 +59,16 @@ int focusChainIndex(QWidget *w)
 
 DataArea::DataArea(QWidget *self, AreaKind kind) : m_self(self), m_kind(kind)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, self,
-                     [this](QWidget *old, QWidget *now) { focusMoved(old, now); });
+    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, self,
+                                    [this](QWidget *old, QWidget *now) { focusMoved(old, now); });
 }
 
-DataArea::~DataArea() = default;
+DataArea::~DataArea()
+{
+    // The widget outlives this part of the area, and deleting its focused
+    // children still moves the focus.
+    QObject::disconnect(m_focusWatch);
+}
 
 DataArea *DataArea::of(const QObject *widget)
 {
@@ -399,20 +403,25 @@ QString DataArea::MakeTransSQL(TTransactionMode tmMode) const
     return makeTransSql(tmMode, FTableName, areaFields());
 }
 
+TRemoteDBDatabase *DataArea::connectedDatabase()
+{
+    TRemoteDBDatabase *db = database();
+    // The screen gives its command bar the data module's connection.
+    PARVEX_CHECK(db, m_lastError = u"데이터베이스가 지정되지 않았습니다."_s; return nullptr);
+    if (!db->Connected() && !db->Connect()) {
+        m_lastError = db->lastErrorText();
+        qCWarning(lcAreas).noquote() << m_self->objectName() << "cannot connect:" << m_lastError;
+        return nullptr;
+    }
+    return db;
+}
+
 bool DataArea::runStatement(const QString &sql, TTransactionMode mode)
 {
     m_lastError.clear();
-    TRemoteDBDatabase *db = database();
-    if (!db) {
-        m_lastError = u"the area's command bar has no database"_s;
-        qCWarning(lcArea).noquote() << m_self->objectName() << m_lastError;
+    TRemoteDBDatabase *db = connectedDatabase();
+    if (!db)
         return false;
-    }
-    if (!db->Connected() && !db->Connect()) {
-        m_lastError = db->lastErrorText();
-        qCWarning(lcArea).noquote() << m_self->objectName() << "cannot connect:" << m_lastError;
-        return false;
-    }
     if (mode == tmSelect)
         return true;
     TXDataset ds(db);
@@ -423,8 +432,10 @@ bool DataArea::runStatement(const QString &sql, TTransactionMode mode)
     } else if (ds.Open()) {
         return !ds.IsEmpty();
     }
+    // The statement holds what was typed: the log names the table and the mode only.
     m_lastError = ds.lastError();
-    qCWarning(lcArea).noquote() << m_self->objectName() << "statement failed:" << m_lastError << "|" << sql;
+    qCWarning(lcAreas).noquote() << m_self->objectName() << FTableName << enumName(mode)
+                                 << "failed:" << m_lastError;
     return false;
 }
 
@@ -438,21 +449,14 @@ std::unique_ptr<TXDataset> DataArea::RunSelect(const QString &strSQL, TTransacti
     m_lastError.clear();
     if (tmMode != tmSelect && tmMode != tmDupCheck)
         return nullptr;
-    TRemoteDBDatabase *db = database();
-    if (!db) {
-        m_lastError = u"the area's command bar has no database"_s;
+    TRemoteDBDatabase *db = connectedDatabase();
+    if (!db)
         return nullptr;
-    }
-    if (!db->Connected() && !db->Connect()) {
-        m_lastError = db->lastErrorText();
-        return nullptr;
-    }
     auto ds = std::make_unique<TXDataset>(db);
     ds->setSQL(strSQL);
     if (!ds->Open()) {
         m_lastError = ds->lastError();
-        qCWarning(lcArea).noquote() << m_self->objectName() << "select failed:" << m_lastError << "|"
-                                    << strSQL;
+        qCWarning(lcAreas).noquote() << m_self->objectName() << FTableName << "select failed:" << m_lastError;
         return nullptr;
     }
     return ds;
@@ -551,15 +555,9 @@ bool DataArea::ChkDuplication()
 
 bool DataArea::runInTransaction(const std::function<bool()> &work)
 {
-    TRemoteDBDatabase *db = database();
-    if (!db) {
-        m_lastError = u"the area's command bar has no database"_s;
+    TRemoteDBDatabase *db = connectedDatabase();
+    if (!db)
         return false;
-    }
-    if (!db->Connected() && !db->Connect()) {
-        m_lastError = db->lastErrorText();
-        return false;
-    }
     KdmTransaction tx(db);
     if (!tx) {
         m_lastError = tx.lastError();
@@ -757,7 +755,8 @@ QGridLayout *DataArea::fieldLayout()
     if (m_grid)
         return m_grid;
     QWidget *host = contents();
-    Q_ASSERT_X(!host->layout(), "DataArea::fieldLayout", "the area already has a layout of its own");
+    // An area with a layout of its own places its controls itself.
+    PARVEX_CHECK(!host->layout(), m_grid = new QGridLayout; return m_grid);
     // The field grid at the top left; what is left over stays empty.
     auto *outer = new QVBoxLayout(host);
     outer->setContentsMargins(6, 6, 6, 6);
@@ -826,9 +825,7 @@ namespace {
 // The caller's check of an edit's Init; a refused declaration is a programmer error.
 void checkInit(bool ok, const QString &name)
 {
-    if (!ok)
-        qCCritical(lcArea).noquote() << "the declaration of" << name << "was refused";
-    Q_ASSERT_X(ok, "DataArea", "an edit refused its attribute");
+    PARVEX_CHECK(ok, qCCritical(lcAreas).noquote() << "the declaration of" << name << "was refused");
 }
 
 } // namespace

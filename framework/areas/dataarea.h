@@ -8,6 +8,7 @@
 #include "tkcpopeditattr.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -203,6 +204,7 @@ protected:
     void DoExit();
 
 private:
+    TRemoteDBDatabase *connectedDatabase();
     bool runStatement(const QString &sql, TTransactionMode mode);
     bool runInTransaction(const std::function<bool()> &work);
     void showWarning(const QString &text, const QString &caption) const;
@@ -230,6 +232,7 @@ private:
     int FRecordCount = 0;
     QString m_lastError;
     bool m_inside = false; // the focus is in the area
+    QMetaObject::Connection m_focusWatch;
     // Field grid.
     QGridLayout *m_grid = nullptr;
     int m_columns = 1;

@@ -4,15 +4,14 @@
 #include "platform/tremotedbdatabase.h"
 #include "tkcpopedit.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcCodeLookup, "parvex.areas.lookup")
+#include "logging.h"
+#include "platform/check.h"
 
 bool gf_CodeLookup(QObject *database, const QString &query, TkcPopEdit *edit, QWidget *returnControl)
 {
-    Q_ASSERT(edit);
+    PARVEX_CHECK(edit, return false);
     auto *db = qobject_cast<TRemoteDBDatabase *>(database);
-    if (!db || !edit)
+    if (!db)
         return false;
     const framework::areas::CodeLookupAnswer answer =
         framework::areas::runCodeLookup(db, framework::areas::codeLookupSql(query, edit->valueText()));
@@ -28,7 +27,7 @@ bool gf_CodeLookup(QObject *database, const QString &query, TkcPopEdit *edit, QW
             ret->clear();
         return false;
     case framework::areas::CodeLookupAnswer::Failed:
-        qCWarning(lcCodeLookup).noquote() << "code lookup failed:" << answer.error;
+        qCWarning(lcAreas).noquote() << "code lookup failed:" << answer.error;
         return false;
     }
     return false;

@@ -1,5 +1,7 @@
 #include "tkcgridcolattrs.h"
 
+#include "platform/check.h"
+
 TkcGridColAttrs::TkcGridColAttrs(const TkcGridColAttrs &other) : SelectedRec(nullptr)
 {
     *this = other;
@@ -31,9 +33,7 @@ int TkcGridColAttrs::add(const TkcGridColAttr &aRec)
 
 TkcGridColAttr *TkcGridColAttrs::itemAt(int index) const
 {
-    Q_ASSERT_X(index >= 0 && index < count(), "TkcGridColAttrs::itemAt", "index out of range");
-    if (index < 0 || index >= count())
-        return nullptr;
+    PARVEX_CHECK(index >= 0 && index < count(), return nullptr);
     return m_columns[size_t(index)].get();
 }
 

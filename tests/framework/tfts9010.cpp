@@ -4,6 +4,8 @@
 #include "framework/session.h"
 #include "shell/tfkdm.h"
 
+#include <QVBoxLayout>
+
 using namespace Qt::StringLiterals;
 
 TfTS9010::TfTS9010() : TSuperForm(u"TS9010"_s, u"부서 등록"_s)
@@ -14,9 +16,12 @@ TfTS9010::TfTS9010() : TSuperForm(u"TS9010"_s, u"부서 등록"_s)
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA});
-    DPTCDE_SA =
-        SA->addEdit({.FieldName = u"DPTCDE"_s, .Title = u"조회할 부서코드"_s, .TransactionType = ttNone},
-                    {.maxLength = 10});
+    // A search field changes no state: Find stays offered while it is typed.
+    DPTCDE_SA = SA->addEdit({.FieldName = u"DPTCDE"_s,
+                             .Title = u"조회할 부서코드"_s,
+                             .TransactionType = ttNone,
+                             .IsModeChange = false},
+                            {.maxLength = 10});
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     MR = new TkcPanel(this);

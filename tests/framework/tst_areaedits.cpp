@@ -12,10 +12,12 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopbutton.h"
 #include "framework/areas/tkcpopedit.h"
+#include "framework/areas/tkcscrollbox.h"
 #include "framework/tcappenv.h"
 #include "framework/tceditenv.h"
 #include "framework/tkcnavigator.h"
 #include "tests/support/messagedlgspy.h"
+#include "tests/support/typetext.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -73,23 +75,6 @@ struct Screen
     TkcNumEdit *amount = nullptr;
 };
 
-// Types text as key presses, also characters outside Latin-1.
-void type(QWidget *w, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
-void focus(QWidget *w)
-{
-    w->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(w->hasFocus());
-}
-
 QColor base(const QWidget *w)
 {
     return w->palette().color(QPalette::Base);
@@ -125,6 +110,8 @@ private slots:
     void numericEdit();
     void numericTyping();
     void labelsFitTheirCaptions();
+    void dateEdit();
+    void sisterAreas();
 };
 
 void tst_AreaEdits::typingMarksAreaAndBar()
@@ -133,8 +120,8 @@ void tst_AreaEdits::typingMarksAreaAndBar()
     QVERIFY(s.activate());
     QSignalSpy dirty(s.MR, &TkcPanel::OnDirtyChange);
     QSignalSpy changed(s.name, &TkcCustomEdit::OnChange);
-    focus(s.name);
-    type(s.name, u"영업"_s);
+    QVERIFY(focusByTab(s.name));
+    typeText(s.name, u"영업"_s);
     QVERIFY(s.MR->Dirty());
     QVERIFY(s.name->Dirty());
     QCOMPARE(dirty.count(), 2);
@@ -149,15 +136,15 @@ void tst_AreaEdits::typingMarksAreaAndBar()
     s.MR->ClearDirty();
     s.name->SetPriviousValue(u"영업부"_s);
     s.name->setText(u"영업"_s);
-    type(s.name, u"부"_s);
+    typeText(s.name, u"부"_s);
     QVERIFY(!s.MR->Dirty());
     QCOMPARE(s.CA->GetCurStateMode(), smBrowse);
 
     // A field declared not to change the mode only raises its event.
     TkcEdit *memo = s.MR->addEdit({.FieldName = u"REMARK"_s, .Title = u"비고"_s, .IsModeChange = false});
     QSignalSpy memoChanged(memo, &TkcCustomEdit::OnChange);
-    focus(memo);
-    type(memo, u"x"_s);
+    QVERIFY(focusByTab(memo));
+    typeText(memo, u"x"_s);
     QCOMPARE(memoChanged.count(), 1);
     QVERIFY(!s.MR->Dirty());
     QCOMPARE(s.CA->GetCurStateMode(), smBrowse);
@@ -188,8 +175,8 @@ void tst_AreaEdits::keyChangeMovesBrowseToEdit()
             {.FieldName = u"SUBCDE"_s, .FieldType = ftPrimaryKey, .Length = 2, .PopupType = ptNone});
     }
     QSignalSpy changed(key, &TkcCustomEdit::OnChange);
-    focus(key);
-    type(key, u"7"_s);
+    QVERIFY(focusByTab(key));
+    typeText(key, u"7"_s);
     QCOMPARE(int(s.CA->GetCurStateMode()), state);
     QCOMPARE(changed.count(), changeEvents);
     QVERIFY(!s.MR->Dirty()); // a key marks no dirt
@@ -199,7 +186,7 @@ void tst_AreaEdits::programChangesWithoutFocusCountForNothing()
 {
     Screen s;
     QVERIFY(s.activate());
-    focus(s.code);
+    QVERIFY(focusByTab(s.code));
     QSignalSpy changed(s.name, &TkcCustomEdit::OnChange);
     s.name->FIsLoading = false;
     s.name->setText(u"총무부"_s);
@@ -212,13 +199,13 @@ void tst_AreaEdits::doubleQuoteBecomesFullWidth()
 {
     Screen s;
     QVERIFY(s.activate());
-    focus(s.name);
-    type(s.name, u"A\"B"_s);
+    QVERIFY(focusByTab(s.name));
+    typeText(s.name, u"A\"B"_s);
     QCOMPARE(s.name->text(), u"A＂B"_s);
     QCOMPARE(s.name->cursorPosition(), 3);
     // A key keeps what was typed.
-    focus(s.code);
-    type(s.code, u"\""_s);
+    QVERIFY(focusByTab(s.code));
+    typeText(s.code, u"\""_s);
     QCOMPARE(s.code->text(), u"\""_s);
 }
 
@@ -229,8 +216,8 @@ void tst_AreaEdits::clearAndCancel()
     s.code->loadValue(u"100"_s, true);
     s.name->loadValue(u"영업부"_s, true);
     s.amount->loadValue(u"1500"_s, true);
-    focus(s.name);
-    type(s.name, u"2"_s);
+    QVERIFY(focusByTab(s.name));
+    typeText(s.name, u"2"_s);
     QCOMPARE(s.CA->GetCurStateMode(), smEdit);
 
     QSignalSpy dirty(s.MR, &TkcPanel::OnDirtyChange);
@@ -245,7 +232,7 @@ void tst_AreaEdits::clearAndCancel()
     s.code->loadValue(u"100"_s, true);
     s.name->loadValue(u"영업부"_s, true);
     s.amount->loadValue(u"1500"_s, true);
-    type(s.name, u"2"_s);
+    typeText(s.name, u"2"_s);
     s.code->setText(u"200"_s);
     QVERIFY(s.MR->GetPrimaryKeyChange());
     QVERIFY(s.MR->CancelRecord());
@@ -312,16 +299,16 @@ void tst_AreaEdits::focusAndErrorColours()
 {
     Screen s;
     QVERIFY(s.activate());
-    focus(s.name);
+    QVERIFY(focusByTab(s.name));
     QCOMPARE(base(s.name), QColor(Qt::yellow));
-    focus(s.code);
+    QVERIFY(focusByTab(s.code));
     QCOMPARE(base(s.name), GetEditDefaultColor());
     QCOMPARE(base(s.code), QColor(Qt::yellow));
 
     s.name->setCheckValidation(true);
     s.name->Validation = [](QObject *, bool &valid) { valid = false; };
-    focus(s.name);
-    focus(s.code);
+    QVERIFY(focusByTab(s.name));
+    QVERIFY(focusByTab(s.code));
     QCOMPARE(base(s.name), GetEditInvalidColor());
 
     // A message over the screen is no leaving.
@@ -388,9 +375,9 @@ void tst_AreaEdits::emptiedCodeClearsItsNames()
     s.courier.name->setText(u"한진택배"_s);
     s.name->setText(u"영업부"_s);
     s.amount->setValue(12);
-    focus(s.courier.code);
+    QVERIFY(focusByTab(s.courier.code));
     s.courier.code->clear();
-    focus(s.code);
+    QVERIFY(focusByTab(s.code));
     QVERIFY(s.courier.name->text().isEmpty());
     QVERIFY(s.name->text().isEmpty());
     QCOMPARE(s.amount->Value(), 0.0);
@@ -406,7 +393,7 @@ void tst_AreaEdits::popupKeyAsksForThePopup()
         return true;
     });
     QSignalSpy clicked(s.courier.code, &TkcCustomMaskEdit::PopBtnclick);
-    focus(s.courier.code);
+    QVERIFY(focusByTab(s.courier.code));
     QTest::keyClick(s.courier.code, Qt::Key_F1);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().kind, ptDefault);
@@ -437,15 +424,15 @@ void tst_AreaEdits::enteringSetsTheBarsArea()
     TkcEdit *find = SA->addEdit({.FieldName = u"FIND"_s, .Title = u"검색"_s});
     QSignalSpy entered(SA, &TkcPanel::OnEnter);
     QVERIFY(s.activate());
-    focus(s.code);
+    QVERIFY(focusByTab(s.code));
     QCOMPARE(s.CA->GetCurAreaMode(), amMR);
-    focus(find);
+    QVERIFY(focusByTab(find));
     QCOMPARE(s.CA->GetCurAreaMode(), amMR); // a search area leaves the mode to its screen
     QCOMPARE(entered.count(), 1);
     s.CA->SetCurAreaMode(amSA);
     // Asking an area its mode gives the bar's; entering it still makes its own current.
     QCOMPARE(s.MR->GetAreaMode(), amSA);
-    focus(s.name);
+    QVERIFY(focusByTab(s.name));
     QCOMPARE(s.CA->GetCurAreaMode(), amMR);
 }
 
@@ -490,22 +477,22 @@ void tst_AreaEdits::numericTyping()
     Screen s;
     QVERIFY(s.activate());
     s.amount->setDigFormatStyle(7);
-    focus(s.amount);
+    QVERIFY(focusByTab(s.amount));
     QVERIFY(s.amount->hasSelectedText());
-    type(s.amount, u"-12.345x"_s);
+    typeText(s.amount, u"-12.345x"_s);
     QCOMPARE(s.amount->text(), u"12.34"_s);
     QCOMPARE(s.CA->GetCurStateMode(), smEdit);
     QVERIFY(s.MR->Dirty());
-    focus(s.code);
+    QVERIFY(focusByTab(s.code));
     QCOMPARE(s.amount->text(), u"12.34"_s);
     QCOMPARE(s.amount->Value(), 12.34);
 
     s.amount->setMin(-100);
-    focus(s.amount);
-    type(s.amount, u"-"_s);
+    QVERIFY(focusByTab(s.amount));
+    typeText(s.amount, u"-"_s);
     QCOMPARE(s.amount->text(), u"-0"_s);
     QCOMPARE(s.amount->selectedText(), u"0"_s);
-    type(s.amount, u"5"_s);
+    typeText(s.amount, u"5"_s);
     QCOMPARE(s.amount->Value(), -5.0);
     s.amount->setText(u"1,000"_s);
     s.amount->setCursorPosition(5);
@@ -534,6 +521,83 @@ void tst_AreaEdits::labelsFitTheirCaptions()
     edit->Init({.Title = u"  비고 "_s, .LabelControl = free});
     QCOMPARE(free->text(), u"비고"_s);
     QCOMPARE(free->geometry(), QRect(30, 44, 60, 24));
+}
+
+void tst_AreaEdits::dateEdit()
+{
+    Screen s;
+    TkcCalEdit *date = s.MR->addCalEdit({.FieldName = u"STRDAT"_s, .Title = u"시작일자"_s});
+    QVERIFY(s.activate());
+    date->loadValue(u"20240131"_s, true);
+    QCOMPARE(date->displayText(), u"2024-01-31"_s);
+    QCOMPARE(date->valueText(), u"20240131"_s);
+    QVERIFY(s.MR->MakeTransSQL(tmInsert).contains(u"'20240131'"_s));
+    QVERIFY(date->ChkValidation());
+
+    QVERIFY(focusByTab(date));
+    date->setCursorPosition(0);
+    typeText(date, u"2025"_s);
+    QCOMPARE(date->valueText(), u"20250131"_s);
+    QCOMPARE(s.CA->GetCurStateMode(), smEdit);
+    QVERIFY(s.MR->Dirty());
+
+    QList<EditPopupRequest> asked;
+    const EditPopupOpener previous = setEditPopupOpener([&](const EditPopupRequest &r) {
+        asked << r;
+        return true;
+    });
+    QTest::keyClick(date, Qt::Key_F1);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().kind, ptCalendar);
+    QCOMPARE(asked.first().edit, date);
+    setEditPopupOpener(previous);
+
+    // A year-month mask.
+    TkcCalEdit *month = s.MR->addCalEdit({.FieldName = u"YYYYMM"_s}, {.mask = u"####-##;0;_"_s});
+    month->loadValue(u"202405"_s, true);
+    QCOMPARE(month->displayText(), u"2024-05"_s);
+    QCOMPARE(month->valueText(), u"202405"_s);
+}
+
+void tst_AreaEdits::sisterAreas()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *CA = new TkcNavigator(&window);
+    layout->addWidget(CA);
+    auto *box = new TkcGroupBox(u"상세"_s, &window);
+    box->setObjectName(u"DR"_s);
+    layout->addWidget(box);
+    box->init({.AreaMode = amDR, .Navigator = CA, .TableName = u"T"_s});
+    TkcNumEdit *qty = box->addNumEdit({.FieldName = u"QTY"_s});
+    auto *scroll = new TkcScrollBox(&window);
+    scroll->setObjectName(u"SB"_s);
+    layout->addWidget(scroll);
+    scroll->init({.AreaMode = amMR, .Navigator = CA, .TableName = u"U"_s});
+    TkcEdit *inScroll = scroll->addEdit({.FieldName = u"NME"_s, .Title = u"이름"_s});
+
+    // The scroll box's edits sit on its contents and are its area edits.
+    QCOMPARE(inScroll->ParentArea(), scroll);
+    QCOMPARE(scroll->FindChildByFieldName(u"NME"_s), inScroll);
+    QCOMPARE(qty->ParentArea(), box);
+
+    // A group box empties its numeric edits instead of writing 0.
+    qty->setValue(5);
+    box->clearData();
+    QVERIFY(qty->text().isEmpty());
+    QCOMPARE(qty->Value(), 0.0);
+    scroll->clearData();
+    QVERIFY(inScroll->text().isEmpty());
+
+    // Entering a group box puts the bar back to browse.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(focusByTab(inScroll));
+    QCOMPARE(CA->GetCurAreaMode(), amMR);
+    CA->SetCurStateMode(smEdit);
+    QVERIFY(focusByTab(qty));
+    QCOMPARE(CA->GetCurAreaMode(), amDR);
+    QCOMPARE(CA->GetCurStateMode(), smBrowse);
 }
 
 QTEST_MAIN(tst_AreaEdits)

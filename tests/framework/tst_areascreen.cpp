@@ -2,6 +2,7 @@
 // the departments screen (code, name, courier code on J104, remark) and a
 // master/detail pair.
 
+#include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcnumedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/session.h"
@@ -10,24 +11,18 @@
 #include "tests/framework/tfts9010.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
+
+#include "framework/tcappenv.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void type(QWidget *w, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
 
 // A key as the user presses it: the screen sees it first.
 void press(Qt::Key key)
@@ -35,12 +30,6 @@ void press(Qt::Key key)
     QWidget *target = QApplication::focusWidget();
     QVERIFY(target);
     QTest::keyClick(target, key);
-}
-
-void focus(QWidget *w)
-{
-    w->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(w->hasFocus());
 }
 
 QString department(const QString &column, const QString &code)
@@ -113,6 +102,7 @@ private slots:
     void storesValuesAsTyped_data();
     void storesValuesAsTyped();
     void masterGoesWithItsLastDetail();
+    void loadingNothingLeavesTheEdits();
     void screenshot();
 
 private:
@@ -136,9 +126,7 @@ void tst_AreaScreen::initTestCase()
 TfTS9010 *tst_AreaScreen::openDepartments()
 {
     auto *s = f.open<TfTS9010>();
-    if (s)
-        focus(s->DPTCDE_SA);
-    return s;
+    return s && focusByTab(s->DPTCDE_SA) ? s : nullptr;
 }
 
 void tst_AreaScreen::insertsWithTheCodesName()
@@ -149,16 +137,16 @@ void tst_AreaScreen::insertsWithTheCodesName()
     press(Qt::Key_F3);
     QCOMPARE(s->CA->GetCurStateMode(), smInsert);
     QVERIFY(s->DPTCDE_MR->hasFocus());
-    type(s->DPTCDE_MR, u"900"_s);
+    typeText(s->DPTCDE_MR, u"900"_s);
     press(Qt::Key_Tab);
-    type(s->DPTNME_MR, u"개발부"_s);
+    typeText(s->DPTNME_MR, u"개발부"_s);
     QVERIFY(s->MR->Dirty());
-    focus(s->TAKCDE_MR);
-    type(s->TAKCDE_MR, u"04"_s);
+    QVERIFY(focusByTab(s->TAKCDE_MR));
+    typeText(s->TAKCDE_MR, u"04"_s);
     press(Qt::Key_Tab);
     QCOMPARE(s->TAKNME_MR->text(), u"한진택배"_s); // looked up on leaving
     QVERIFY(s->REMARK_MR->hasFocus());
-    type(s->REMARK_MR, u"신규"_s);
+    typeText(s->REMARK_MR, u"신규"_s);
     press(Qt::Key_F4);
     QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
@@ -168,9 +156,9 @@ void tst_AreaScreen::insertsWithTheCodesName()
     QCOMPARE(department(u"REMARK"_s, u"900"_s), u"신규"_s);
 
     // An unknown code is emptied on leaving, and the focus stays.
-    focus(s->TAKCDE_MR);
+    QVERIFY(focusByTab(s->TAKCDE_MR));
     s->TAKCDE_MR->selectAll();
-    type(s->TAKCDE_MR, u"99"_s);
+    typeText(s->TAKCDE_MR, u"99"_s);
     press(Qt::Key_Tab);
     QVERIFY(s->TAKCDE_MR->hasFocus());
     QVERIFY(s->TAKCDE_MR->text().isEmpty());
@@ -215,9 +203,9 @@ void tst_AreaScreen::checksBeforeSaving()
     QVERIFY(s);
     const QString before = department(u"DPTNME"_s, u"104"_s);
     s->wf_New_CA();
-    type(s->DPTCDE_MR, code);
-    focus(s->DPTNME_MR);
-    type(s->DPTNME_MR, name);
+    typeText(s->DPTCDE_MR, code);
+    QVERIFY(focusByTab(s->DPTNME_MR));
+    typeText(s->DPTNME_MR, name);
     s->TAKCDE_MR->setText(courier); // typed, not yet left
     s->wf_Save_CA();
     QCOMPARE(f.messages().count(), 1);
@@ -238,14 +226,14 @@ void tst_AreaScreen::updatesMovesCancelsAndDeletes()
         u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK, TAKCDE) VALUES ('910', '물류팀', '', '')"_s));
     TfTS9010 *s = openDepartments();
     QVERIFY(s);
-    type(s->DPTCDE_SA, u"910"_s);
+    typeText(s->DPTCDE_SA, u"910"_s);
     press(Qt::Key_F2);
     QCOMPARE(s->DPTNME_MR->text(), u"물류팀"_s); // found although it has no courier
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
     QCOMPARE(s->MR->RecordCount(), 1);
 
     // Typing puts the bar into edit: only save and cancel.
-    type(s->DPTNME_MR, u"2"_s);
+    typeText(s->DPTNME_MR, u"2"_s);
     QCOMPARE(s->CA->GetCurStateMode(), smEdit);
     QCOMPARE(s->CA->GetEnableSet() & framework::EntryButtons, (TButtonSet{SaveB, CancelB}));
     press(Qt::Key_F4);
@@ -253,17 +241,17 @@ void tst_AreaScreen::updatesMovesCancelsAndDeletes()
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
 
     // A new code moves the row.
-    focus(s->DPTCDE_MR);
+    QVERIFY(focusByTab(s->DPTCDE_MR));
     s->DPTCDE_MR->selectAll();
-    type(s->DPTCDE_MR, u"911"_s);
+    typeText(s->DPTCDE_MR, u"911"_s);
     QCOMPARE(s->CA->GetCurStateMode(), smEdit);
     press(Qt::Key_F4);
     QCOMPARE(departments(u"910"_s), 0);
     QCOMPARE(department(u"DPTNME"_s, u"911"_s), u"물류팀2"_s);
 
     // Cancel puts the loaded values back.
-    focus(s->REMARK_MR);
-    type(s->REMARK_MR, u"임시"_s);
+    QVERIFY(focusByTab(s->REMARK_MR));
+    typeText(s->REMARK_MR, u"임시"_s);
     press(Qt::Key_Escape);
     QVERIFY(s->REMARK_MR->text().isEmpty());
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
@@ -285,11 +273,11 @@ void tst_AreaScreen::keyChangeOntoATakenKeyKeepsTheRow()
     QVERIFY(TestDatabase::exec(u"INSERT INTO I102 (DPTCDE, DPTNME) VALUES ('920', '보관팀')"_s));
     TfTS9010 *s = openDepartments();
     QVERIFY(s);
-    type(s->DPTCDE_SA, u"920"_s);
+    typeText(s->DPTCDE_SA, u"920"_s);
     s->wf_Find_CA();
-    focus(s->DPTCDE_MR);
+    QVERIFY(focusByTab(s->DPTCDE_MR));
     s->DPTCDE_MR->selectAll();
-    type(s->DPTCDE_MR, u"104"_s); // taken: the insert after the delete fails
+    typeText(s->DPTCDE_MR, u"104"_s); // taken: the insert after the delete fails
     s->wf_Save_CA();
     QCOMPARE(f.messages().last().caption, s->windowTitle());
     QCOMPARE(f.messages().last().text, u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
@@ -308,7 +296,7 @@ void tst_AreaScreen::storesValuesAsTyped_data()
     QTest::newRow("backslashes") << u"Q2\\"_s << u"C:\\temp\\ \\' \\\\"_s << true;
     QTest::newRow("statement in a value") << u"Q3"_s << u"'); DELETE FROM I102; --"_s << true;
     QTest::newRow("double quote in the key") << u"Q4\""_s << u"x"_s << true;
-    QTest::newRow("line break") << u"Q5"_s << u"첫 줄\r\n둘째 줄\n\"셋째\""_s << false;
+    QTest::newRow("line break") << u"Q5"_s << u"첫 줄\r\n둘째 줄\n'셋째' \\"_s << false;
 }
 
 void tst_AreaScreen::storesValuesAsTyped()
@@ -320,12 +308,12 @@ void tst_AreaScreen::storesValuesAsTyped()
     TfTS9010 *s = openDepartments();
     QVERIFY(s);
     s->wf_New_CA();
-    type(s->DPTCDE_MR, code);
-    focus(s->DPTNME_MR);
-    type(s->DPTNME_MR, u"시험"_s);
-    focus(s->REMARK_MR);
+    typeText(s->DPTCDE_MR, code);
+    QVERIFY(focusByTab(s->DPTNME_MR));
+    typeText(s->DPTNME_MR, u"시험"_s);
+    QVERIFY(focusByTab(s->REMARK_MR));
     if (typed)
-        type(s->REMARK_MR, remark);
+        typeText(s->REMARK_MR, remark);
     else
         s->REMARK_MR->loadValue(remark, false); // pasted text may hold what keys cannot
     s->wf_Save_CA();
@@ -337,8 +325,8 @@ void tst_AreaScreen::storesValuesAsTyped()
     s->DPTCDE_SA->setText(code);
     s->wf_Find_CA();
     QCOMPARE(s->REMARK_MR->text(), remark);
-    focus(s->DPTNME_MR);
-    type(s->DPTNME_MR, u"2"_s);
+    QVERIFY(focusByTab(s->DPTNME_MR));
+    typeText(s->DPTNME_MR, u"2"_s);
     s->wf_Save_CA();
     QCOMPARE(department(u"DPTNME"_s, code), u"시험2"_s);
     QCOMPARE(department(u"REMARK"_s, code), remark);
@@ -391,21 +379,63 @@ void tst_AreaScreen::masterGoesWithItsLastDetail()
     QCOMPARE(s->CA->GetCurStateMode(), smInsert);
 }
 
+void tst_AreaScreen::loadingNothingLeavesTheEdits()
+{
+    TfTS9010 *s = openDepartments();
+    QVERIFY(s);
+    s->DPTCDE_SA->setText(u"104"_s);
+    s->wf_Find_CA();
+    QCOMPARE(s->DPTNME_MR->text(), u"전산팀"_s);
+    QCOMPARE(s->TAKNME_MR->text(), u"CJ택배"_s); // the name through the code's join
+
+    s->CA->SetCurStateMode(smEdit);
+    QCOMPARE(s->MR->SelectFromDB(u"SELECT * FROM I102 WHERE DPTCDE = 'none'"_s), 0);
+    QCOMPARE(s->MR->RecordCount(), 0);
+    QCOMPARE(s->DPTNME_MR->text(), u"전산팀"_s);
+    QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+
+    s->DPTCDE_SA->setText(u"104"_s);
+    s->wf_Find_CA();
+    s->CA->SetCurStateMode(smEdit);
+    QCOMPARE(s->MR->SelectFromDB(u"SELECT NOSUCH FROM I102"_s), 0);
+    QCOMPARE(s->MR->RecordCount(), 1);
+    QCOMPARE(s->DPTNME_MR->text(), u"전산팀"_s);
+    QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+    QVERIFY(!s->MR->lastError().isEmpty());
+}
+
 void tst_AreaScreen::screenshot()
 {
     TfTS9010 *s = openDepartments();
     QVERIFY(s);
     s->parentWidget()->resize(760, 300);
-    type(s->DPTCDE_SA, u"105"_s);
+    typeText(s->DPTCDE_SA, u"105"_s);
     s->wf_Find_CA();
-    focus(s->DPTNME_MR);
+    QVERIFY(focusByTab(s->DPTNME_MR));
     s->DPTNME_MR->selectAll();
     s->DPTNME_MR->del();
-    focus(s->REMARK_MR); // the blank name is shown in the error colour, the remark has the focus
+    QVERIFY(
+        focusByTab(s->REMARK_MR)); // the blank name is shown in the error colour, the remark has the focus
     QCOMPARE(s->DPTNME_MR->palette().color(QPalette::Base), GetEditInvalidColor());
     const QString path = f.screenshot(u"areascreen"_s);
     QVERIFY(!path.isEmpty());
     qInfo().noquote() << "screenshot:" << path;
+
+    // At a large font every caption still fits its label.
+    QFont big = s->font();
+    big.setPointSize(16);
+    s->setFont(big);
+    QApplication::processEvents();
+    s->parentWidget()->resize(s->parentWidget()->sizeHint().expandedTo(QSize(760, 300)));
+    QApplication::processEvents();
+    const QList<TkcLabel *> labels = s->findChildren<TkcLabel *>();
+    QVERIFY(labels.size() >= 5);
+    for (const TkcLabel *label : labels) {
+        const QFontMetrics fm(label->font());
+        QVERIFY2(label->width() >= fm.horizontalAdvance(label->text()) + 6, qPrintable(label->text()));
+        QVERIFY2(label->height() >= fm.height(), qPrintable(label->text()));
+    }
+    qInfo().noquote() << "screenshot:" << f.screenshot(u"areascreen_large"_s);
     s->wf_Cancel_CA();
 }
 
