@@ -1,5 +1,6 @@
 #include "screenfixture.h"
 
+#include "framework/popups/lib_editpopup.h"
 #include "framework/session.h"
 #include "platform/check.h"
 #include "shell/startup.h"
@@ -33,6 +34,7 @@ bool ScreenFixture::setUp(bool withDemo)
         return false;
     }
     gHomeDir = QDir(TestDatabase::sourceDir()).filePath(u"home"_s);
+    framework::popups::install();
 
     m_kdm = std::make_unique<TfKDM>();
     fKDM = m_kdm.get();

@@ -1,0 +1,35 @@
+#include "popupspy.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+PopupSpy::PopupSpy()
+{
+    m_previous = framework::popups::setPopupDriver([this](QWidget *popup) {
+        ++m_opened;
+        m_lastClass = QString::fromLatin1(popup->metaObject()->className());
+        m_lastTitle = popup->windowTitle();
+        QCoreApplication::processEvents(); // shown and laid out, as a user sees it
+        if (!m_actions.isEmpty())
+            m_actions.takeFirst()(popup);
+    });
+}
+
+PopupSpy::~PopupSpy()
+{
+    framework::popups::setPopupDriver(std::move(m_previous));
+}
+
+void PopupSpy::next(Action action)
+{
+    m_actions << std::move(action);
+}
+
+QString PopupSpy::screenshot(QWidget *popup, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath());
+    if (!popup || !QDir().mkpath(dir))
+        return {};
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    return popup->grab().save(path) ? path : QString();
+}
