@@ -53,7 +53,7 @@ QString insertSql(const QString &table, const QList<AreaField> &fields)
     return u"INSERT INTO "_s + table + u" ("_s + names.join(u',') + u")"_s + u" VALUES("_s + values + u")"_s;
 }
 
-QString updateSql(const QString &table, const QList<AreaField> &fields)
+QString updateSql(const QString &table, const QList<AreaField> &fields, bool wherePrevious)
 {
     QStringList sets, where;
     for (const AreaField &f : fields) {
@@ -61,7 +61,7 @@ QString updateSql(const QString &table, const QList<AreaField> &fields)
             continue;
         sets << assignment(f, false);
         if (f.isKey())
-            where << assignment(f, false);
+            where << assignment(f, wherePrevious);
     }
     return u"UPDATE "_s + table + u" SET "_s + sets.join(u',') + u" WHERE "_s + where.join(u" and "_s);
 }
@@ -134,13 +134,14 @@ QString numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-QString makeTransSql(TTransactionMode mode, const QString &table, const QList<AreaField> &fields)
+QString makeTransSql(TTransactionMode mode, const QString &table, const QList<AreaField> &fields,
+                     KeyValues updateKey)
 {
     switch (mode) {
     case tmInsert:
         return insertSql(table, fields);
     case tmUpdate:
-        return updateSql(table, fields);
+        return updateSql(table, fields, updateKey == KeyValues::Previous);
     case tmDelete:
         return deleteSql(table, fields);
     case tmDupCheck:

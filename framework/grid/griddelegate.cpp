@@ -1,0 +1,74 @@
+#include "griddelegate.h"
+
+#include "framework/grafxes.h"
+#include "gridmodel.h"
+#include "tktgrid.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace framework::grid {
+
+GridDelegate::GridDelegate(TktGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    auto *editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    if (const TkcGridColAttr *attr = m_grid->colAttr(index.column()); attr && attr->Length >= 1)
+        editor->setMaxLength(int(attr->Length));
+    const QPersistentModelIndex cell(index);
+    connect(editor, &QLineEdit::textEdited, m_grid, [grid = m_grid, cell](const QString &text) {
+        if (cell.isValid())
+            grid->SetEditText(cell.column(), cell.row() + 1, text);
+    });
+    m_editor = editor;
+    return editor;
+}
+
+void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    // The cell follows the editor while typing: setting the same text again
+    // would move the editor's cursor.
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (line && line->text() != text)
+        line->setText(text);
+}
+
+void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        model->setData(index, line->text(), Qt::EditRole);
+}
+
+void GridDelegate::closeOpenEditor()
+{
+    if (m_editor)
+        emit closeEditor(m_editor, QAbstractItemDelegate::NoHint);
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant color = index.data(CellColorRole);
+    if (color.isValid())
+        option->backgroundBrush = framework::colorFromTColor(color.value<TColor>());
+}
+
+bool GridDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *editor = qobject_cast<QLineEdit *>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            m_grid->advance();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+} // namespace framework::grid
