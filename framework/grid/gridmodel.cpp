@@ -1,5 +1,7 @@
 #include "gridmodel.h"
 
+#include "griddisplay.h"
+
 #include "framework/areas/areastatements.h"
 #include "framework/logging.h"
 #include "platform/check.h"
@@ -79,17 +81,24 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     if (!validCell(col, row))
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
         // A check-box cell shows its box, not its Y or N.
-        return m_checks[size_t(col)][size_t(row)] ? QString() : m_cells[size_t(col)][size_t(row)];
+        if (m_checks[size_t(col)][size_t(row)])
+            return QString();
+        const TkcGridColAttr *attr = column(col);
+        const QString &cell = m_cells[size_t(col)][size_t(row)];
+        return attr ? displayText(*attr, cell) : cell;
+    }
     case Qt::EditRole:
         return m_cells[size_t(col)][size_t(row)];
     case Qt::CheckStateRole:
         if (!m_checks[size_t(col)][size_t(row)])
             return QVariant();
         return m_cells[size_t(col)][size_t(row)] == u"Y"_s ? Qt::Checked : Qt::Unchecked;
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::TextAlignmentRole: {
+        const TkcGridColAttr *attr = column(col);
+        return QVariant::fromValue(attr ? cellAlignment(*attr) : Qt::Alignment(Qt::AlignCenter));
+    }
     case CellColorRole: {
         const auto it = m_colors.constFind(key(col, row));
         return it == m_colors.cend() ? QVariant() : QVariant::fromValue(it.value());
@@ -182,7 +191,7 @@ void GridModel::setRows(int rows)
 
 void GridModel::resetRows(int rows)
 {
-    PARVEX_CHECK(m_inBulk, return);
+    PARVEX_CHECK(m_inBulk, return );
     m_rows = qMax(0, rows);
     m_cells.assign(size_t(m_cols), std::vector<QString>(size_t(m_rows)));
     m_checks.assign(size_t(m_cols), std::vector<bool>(size_t(m_rows), false));
@@ -192,7 +201,7 @@ void GridModel::resetRows(int rows)
 
 void GridModel::insertCellRows(int at, int count)
 {
-    PARVEX_CHECK(at >= 0 && at <= m_rows, return);
+    PARVEX_CHECK(at >= 0 && at <= m_rows, return );
     if (count <= 0)
         return;
     beginInsertRows(QModelIndex(), at, at + count - 1);
@@ -210,7 +219,7 @@ void GridModel::insertCellRows(int at, int count)
 
 void GridModel::removeCellRows(int at, int count)
 {
-    PARVEX_CHECK(at >= 0 && count >= 0 && at + count <= m_rows, return);
+    PARVEX_CHECK(at >= 0 && count >= 0 && at + count <= m_rows, return );
     if (count == 0)
         return;
     beginRemoveRows(QModelIndex(), at, at + count - 1);
@@ -427,7 +436,7 @@ QString GridModel::displayOf(const QVariant &value)
 void GridModel::loadRows(TXDataset &qry, int first, LoadKind kind)
 {
     const int n = qry.RecordCount();
-    PARVEX_CHECK(m_hasText && first >= 0 && first + n <= m_rows && first + n <= textRows(), return);
+    PARVEX_CHECK(m_hasText && first >= 0 && first + n <= m_rows && first + n <= textRows(), return );
 
     // The dataset column of each grid column, matched by exact name.
     std::vector<int> fieldOf(size_t(m_cols), -1);
@@ -487,7 +496,7 @@ void GridModel::loadRows(TXDataset &qry, int first, LoadKind kind)
 
 void GridModel::beginInsertBlock(int at, int count)
 {
-    PARVEX_CHECK(!m_inserting && count > 0 && at >= 0 && at <= m_rows, return);
+    PARVEX_CHECK(!m_inserting && count > 0 && at >= 0 && at <= m_rows, return );
     m_inserting = true;
     beginInsertRows(QModelIndex(), at, at + count - 1);
     for (int c = 0; c < m_cols; ++c) {
@@ -507,7 +516,7 @@ void GridModel::beginInsertBlock(int at, int count)
 
 void GridModel::endInsertBlock()
 {
-    PARVEX_CHECK(m_inserting, return);
+    PARVEX_CHECK(m_inserting, return );
     m_inserting = false;
     endInsertRows();
 }

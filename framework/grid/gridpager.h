@@ -34,7 +34,8 @@ public:
     // count of its own (a select of one number); empty: baseSql counted by the
     // database. The rows counted; -1 when a statement failed (lastError()),
     // and the grid is then left as it was.
-    int open(const QString &baseSql, const QHash<QString, QVariant> &params = {}, const QString &countSql = {});
+    int open(const QString &baseSql, const QHash<QString, QVariant> &params = {},
+             const QString &countSql = {});
     // Appends the next page; false when none is left or it failed.
     bool fetchMore();
     bool canFetchMore() const { return m_open && m_loaded < m_total; }

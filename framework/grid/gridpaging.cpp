@@ -15,7 +15,8 @@ QString withTrailingBlank(const QString &base)
 
 QString pageSql(const QString &base, int offset, int size)
 {
-    return withTrailingBlank(base) + u"limit "_s + QString::number(offset) + u',' + QString::number(size) + u' ';
+    return withTrailingBlank(base) + u"limit "_s + QString::number(offset) + u',' + QString::number(size) +
+           u' ';
 }
 
 QString countSql(const QString &base)

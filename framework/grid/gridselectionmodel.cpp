@@ -9,7 +9,8 @@ GridSelectionModel::GridSelectionModel(QAbstractItemModel *model, TktGrid *grid)
 {
 }
 
-void GridSelectionModel::setCurrentIndex(const QModelIndex &index, QItemSelectionModel::SelectionFlags command)
+void GridSelectionModel::setCurrentIndex(const QModelIndex &index,
+                                         QItemSelectionModel::SelectionFlags command)
 {
     const bool moves = index.isValid() && index != currentIndex();
     if (moves && !m_grid->cellChanging(index.column(), index.row() + 1)) {

@@ -28,8 +28,8 @@ QString valueText(const QVariant &value)
 double valueNumber(const QVariant &value)
 {
     bool ok = false;
-    const double v = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
-                                                          : value.toDouble(&ok);
+    const double v =
+        value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
     return ok ? v : 0.0;
 }
 

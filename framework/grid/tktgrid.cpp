@@ -13,6 +13,7 @@
 #include "framework/logging.h"
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
+#include "framework/waitcursor.h"
 #include "griddelegate.h"
 #include "gridkeys.h"
 #include "gridmodel.h"
@@ -48,16 +49,6 @@ bool isTextType(TDataType t)
     return t == dttCharacter || t == dttText;
 }
 
-// The hourglass for the length of a load.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 } // namespace
 
 TktGrid::TktGrid(QWidget *parent) : QTableView(parent)
@@ -83,6 +74,7 @@ TktGrid::TktGrid(QWidget *parent) : QTableView(parent)
     setSelectionBehavior(SelectItems);
     setWordWrap(false);
     connect(qApp, &QApplication::focusChanged, this, &TktGrid::focusMoved);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TktGrid::titleClicked);
 }
 
 TktGrid::~TktGrid()
@@ -112,7 +104,8 @@ bool TktGrid::checkInit(const TkcGridAttr &GridAttr, const TkcGridColAttrs &)
         message = u"TkcGridColAttrs의 ParentArea가 Nil입니다."_s;
     else if (GridAttr.GridType == gtEntry &&
              (GridAttr.EntryType == etOutBatch || GridAttr.EntryType == etOutARec) && !GridAttr.LinkWorkR)
-        message = u"GridType=gtEntry이고 EntryType이 etOutARec,etOutBatch인 \r경우에는 LinkWorkR이 Nil일수는 없습니다."_s;
+        message =
+            u"GridType=gtEntry이고 EntryType이 etOutARec,etOutBatch인 \r경우에는 LinkWorkR이 Nil일수는 없습니다."_s;
     if (message.isEmpty())
         return true;
     ShowMessageDlg(message, dkWarning, {dlgOK}, ownerForm(), u"개발자Error"_s);
@@ -159,7 +152,8 @@ bool TktGrid::editsInGrid() const
 {
     const TGridType g = FGridAttr.GridType;
     const TEntryType e = FGridAttr.EntryType;
-    return FCustomGrid && (g == gtEntry || g == gtEditOnly) && (e == etInBatch || e == etInARec) && !hasWorkArea();
+    return FCustomGrid && (g == gtEntry || g == gtEditOnly) && (e == etInBatch || e == etInARec) &&
+           !hasWorkArea();
 }
 
 bool TktGrid::isReadOnlyKind() const
@@ -536,7 +530,8 @@ bool TktGrid::gotoRow(int BookMark)
     }
     clearSelection();
     moveCurrent(qMax(0, m_curCol - 1), BookMark);
-    m_selection->select(m_model->index(BookMark - 1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_selection->select(m_model->index(BookMark - 1, 0),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     m_curRow = BookMark;
     return true;
 }
@@ -561,7 +556,8 @@ void TktGrid::Sort(int Colindex, TSortType st)
     const TkcGridColAttr *first = colAttr(0);
     const QString firstTitle = first ? first->Title.trimmed() : QString();
     const bool keepFirst = first && (firstTitle == u"행번"_s || firstTitle == u"순번"_s) &&
-                           first->FieldType != ftPrimaryKey && first->TransactionType == ttNone && first->IsPrimarySort;
+                           first->FieldType != ftPrimaryKey && first->TransactionType == ttNone &&
+                           first->IsPrimarySort;
     const bool numeric = key->DataType == dttNumeric;
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
@@ -658,7 +654,7 @@ int TktGrid::SelectFromDB2(TXDataset *qry)
     const bool entered = m_entered;
     m_entered = false;
     m_loading = true;
-    WaitCursor wait;
+    framework::WaitCursor wait;
     ClearAll();
     ClearAllTextArray();
     const int n = fill(qry);
@@ -701,7 +697,7 @@ int TktGrid::NextRefreshSelectData(TXDataset *qry)
 
 int TktGrid::SelectFromSelf()
 {
-    WaitCursor wait;
+    framework::WaitCursor wait;
     const int count = m_model->textColumns() == 0 ? 0 : m_model->textRows();
     FRecordCount = count;
     if (DataArea *work = DataArea::of(FGridAttr.LinkWorkR))
@@ -778,7 +774,7 @@ int TktGrid::GridByDataAdd(QWidget *aPanel)
                 setValue(col, a, edit->valueText());
             }
         }
-        WaitCursor wait;
+        framework::WaitCursor wait;
         FRecordCount = m_model->textColumns() == 0 ? 0 : m_model->textRows();
         if (DataArea *work = DataArea::of(FGridAttr.LinkWorkR))
             work->SetRecordCount(FRecordCount);
@@ -833,13 +829,15 @@ QString TktGrid::MakeTransSQL(TTransactionMode tmMode)
     case tmInsert:
         return framework::grid::rowStatement(tmInsert, FTableName, FGridColAttrs, row, row);
     case tmUpdate:
-        return framework::grid::rowStatement(tmUpdate, FTableName, FGridColAttrs, row, copied ? m_currentRow : row);
+        return framework::grid::rowStatement(tmUpdate, FTableName, FGridColAttrs, row,
+                                             copied ? m_currentRow : row);
     case tmDelete: {
         const TStateMode state = GetCurStateMode();
         if (state == smInsert)
             return u"DELETE FROM "_s + FTableName + u"  WHERE "_s; // a new row has no key to delete by
         const bool before = state == smEdit && copied;
-        return framework::grid::rowStatement(tmDelete, FTableName, FGridColAttrs, row, before ? m_currentRow : row);
+        return framework::grid::rowStatement(tmDelete, FTableName, FGridColAttrs, row,
+                                             before ? m_currentRow : row);
     }
     case tmSelect:
     case tmDupCheck:
@@ -1013,7 +1011,8 @@ bool TktGrid::chkTransValidation(int DataRow)
         const bool popup = attr->InputType == itPopup;
         if (popup && (attr->PopupType == ptDefault || attr->PopupType == ptCustom) && !value.isEmpty() &&
             !attr->Query.trimmed().isEmpty() &&
-            wf_Chk_GridValidation(FNavigator ? FNavigator->DataSource() : nullptr, attr->Query, c, DataRow, false)
+            wf_Chk_GridValidation(FNavigator ? FNavigator->DataSource() : nullptr, attr->Query, c, DataRow,
+                                  false)
                 .isEmpty())
             return fail(c, attr->Title + u" 칼럼의 코드값은 유효하지 않습니다."_s, u"코드Error"_s);
         if (popup && attr->PopupType == ptCalendar && !value.isEmpty() && !gf_IsDate(value))
@@ -1024,7 +1023,8 @@ bool TktGrid::chkTransValidation(int DataRow)
     return true;
 }
 
-QString TktGrid::wf_Chk_GridValidation(QObject *db, const QString &strSQL, int DataCol, int DataRow, bool CodeDelFlag)
+QString TktGrid::wf_Chk_GridValidation(QObject *db, const QString &strSQL, int DataCol, int DataRow,
+                                       bool CodeDelFlag)
 {
     auto *database = qobject_cast<TRemoteDBDatabase *>(db);
     if (!database)
@@ -1095,8 +1095,8 @@ bool TktGrid::saveEditedRow(int DataRow, bool &Cancel)
     if (TransactionRow(DataRow, Cancel))
         return true;
     Cancel = true;
-    ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, ownerForm(),
-                   ownerForm() ? ownerForm()->windowTitle() : QString());
+    ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                   ownerForm(), ownerForm() ? ownerForm()->windowTitle() : QString());
     return false;
 }
 
@@ -1325,8 +1325,8 @@ void TktGrid::endCustomCellEdit(int DataCol, int DataRow, const TkcGridColAttr &
 {
     const int r = DataRow - 1;
     QStringList names, values;
-    const int n = customLookup(FNavigator ? FNavigator->DataSource() : nullptr, attr.Query, DataCol, DataRow, names,
-                               values);
+    const int n = customLookup(FNavigator ? FNavigator->DataSource() : nullptr, attr.Query, DataCol, DataRow,
+                               names, values);
     if (n < 0) {
         for (int c = DataCol; c <= DataCol + 2; ++c)
             setValue(c, r, QString());
@@ -1355,7 +1355,8 @@ void TktGrid::recalculateFormulas(int DataCol, int DataRow)
         const std::optional<double> v = calcColumnFormula(
             attr->CalculateString, [&](int k) { return m_model->cell(k, r); }, m_curCol - 1);
         if (!v) {
-            qCInfo(lcFramework).noquote() << "formula of" << attr->FieldName << "has no value in row" << DataRow;
+            qCInfo(lcFramework).noquote()
+                << "formula of" << attr->FieldName << "has no value in row" << DataRow;
             continue;
         }
         // Shown as well, so the row on screen is the row that is saved.
@@ -1461,7 +1462,8 @@ void TktGrid::DoRowCountChanged(int OldRow, int NewRow)
                 case dttNumeric:
                     if (attr->InputType == itAutoRowCount) {
                         // The row above's number + 1.
-                        const int above = r > 0 ? int(framework::grid::valueNumber(m_model->text(c, r - 1))) : 0;
+                        const int above =
+                            r > 0 ? int(framework::grid::valueNumber(m_model->text(c, r - 1))) : 0;
                         setValue(c, r, above + 1);
                     } else {
                         setValue(c, r, 0.0);
@@ -1611,6 +1613,10 @@ bool TktGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 
 void TktGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (keyDropped(event)) {
+        event->accept();
+        return;
+    }
     if (editsInGrid() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
         advance();
@@ -1619,6 +1625,7 @@ void TktGrid::keyPressEvent(QKeyEvent *event)
     }
     QTableView::keyPressEvent(event);
     m_selection->clearRefusal();
+    keyHandled(event);
 }
 
 void TktGrid::mousePressEvent(QMouseEvent *event)

@@ -5,14 +5,16 @@
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcnumedit.h"
 #include "framework/areas/tkcpopedit.h"
+#include "framework/grid/gridpopuphook.h"
+#include "framework/libmessage.h"
+#include "framework/waitcursor.h"
+#include "lib_gridpopup_xe.h"
 #include "platform/sysutils.h"
 #include "platform/tremotedbdatabase.h"
 #include "tcalendar1.h"
 #include "tfpopcalendar.h"
 #include "tfpopcustom_xe.h"
 #include "tfpopdefault_xe.h"
-
-#include <QApplication>
 
 #include <memory>
 
@@ -21,23 +23,6 @@ using framework::popups::openerColumn;
 using framework::popups::preparePopupQuery;
 
 namespace {
-
-// The hourglass while the first search runs.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { restore(); }
-    void restore()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
 
 QString fieldNameOf(const QWidget *control)
 {
@@ -74,12 +59,13 @@ void gf_EditPopupDefault(QObject *database, const QString &query, TkcPopEdit *ed
     columns.add(openerColumn(captions.value(0), edit->width(), fieldNameOf(edit)));
     columns.add(openerColumn(captions.value(1), returnControl->width(), fieldNameOf(returnControl)));
 
-    WaitCursor wait;
+    framework::WaitCursor wait;
     const QString sql = preparePopupQuery(query) + u"^ limit 1000 "_s;
     auto popup = std::make_unique<TfPopDefault_xe>(edit);
     popup->setWindowTitle(title);
-    const QString searchText = popup->searchOption() == 1 ? (edit->text().isEmpty() ? QString() : returnControl->text())
-                                                          : edit->text();
+    const QString searchText = popup->searchOption() == 1
+                                   ? (edit->text().isEmpty() ? QString() : returnControl->text())
+                                   : edit->text();
     popup->setSearchText(searchText);
     popup->PopDB = database;
     popup->wf_search_MG(sql, 1, columns);
@@ -101,7 +87,7 @@ void gf_EditPopupCustom(QObject *database, const QString &query, TkcPopEdit *edi
     Q_ASSERT(edit);
     if (!qobject_cast<TRemoteDBDatabase *>(database) || !edit)
         return;
-    WaitCursor wait;
+    framework::WaitCursor wait;
     QString sql = preparePopupQuery(query);
     const int aRtnC = gf_CharCount(sql, u"*"_s);
     const int aDisC = gf_CharCount(sql, u"["_s);
@@ -109,7 +95,8 @@ void gf_EditPopupCustom(QObject *database, const QString &query, TkcPopEdit *edi
     TkcGridColAttrs columns;
     for (int k = 0; k < aRtnC; ++k) {
         QWidget *control = edit->displayControl(k);
-        columns.add(openerColumn(captions.value(k), controlWidth(control), control ? control->objectName() : QString()));
+        columns.add(openerColumn(captions.value(k), controlWidth(control),
+                                 control ? control->objectName() : QString()));
     }
 
     auto popup = std::make_unique<TfPopCustom_xe>(edit);
@@ -158,11 +145,15 @@ bool popupCalendarForEdit(TkcCalEdit *edit)
 
 void install()
 {
+    setGridPopupOpeners({.defaultPopup = gf_GridPopupDefault,
+                         .customPopup = gf_GridPopupCustom,
+                         .calendar = popupCalendarForCell});
     setEditPopupOpener([](const EditPopupRequest &r) {
         switch (r.kind) {
         case ptDefault:
             if (auto *edit = qobject_cast<TkcPopEdit *>(r.edit))
-                gf_EditPopupDefault(r.database, r.query, edit, r.title, qobject_cast<TkcEdit *>(r.returnControl));
+                gf_EditPopupDefault(r.database, r.query, edit, r.title,
+                                    qobject_cast<TkcEdit *>(r.returnControl));
             return true;
         case ptCustom:
             if (auto *edit = qobject_cast<TkcPopEdit *>(r.edit))

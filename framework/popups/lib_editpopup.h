@@ -24,7 +24,8 @@ namespace framework::popups {
 // none) and writes the chosen date as YYYYMMDD. True when a date was chosen.
 bool popupCalendarForEdit(TkcCalEdit *edit);
 
-// Makes the code and date edits open these popups (their button and F1).
+// Makes the code and date edits and the grids' popup columns open these
+// popups (their button and F1).
 // The program's start calls it once, as do tests of screens.
 void install();
 

@@ -34,7 +34,6 @@ int ModalLoop::exec(QWidget *window)
     m_result = mrNone;
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
-    window->raise();
     window->activateWindow();
     if (driver()) {
         QTimer::singleShot(0, window, [this, window] {

@@ -31,6 +31,7 @@ PopupForm::PopupForm(const QString &id, QWidget *owner) : TSuperForm(id, QString
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(439, 305);
+    setFont(framework::fonts::screen(9));
     layout()->setContentsMargins(0, 0, 0, 0);
     layout()->setSpacing(0);
 
@@ -55,7 +56,8 @@ PopupForm::PopupForm(const QString &id, QWidget *owner) : TSuperForm(id, QString
     SA = new QFrame(this);
     SA->setObjectName(u"SA"_s);
     auto *bar = new QHBoxLayout(SA);
-    bar->setContentsMargins(6, 2, 6, 4);
+    bar->setContentsMargins(4, 2, 4, 4);
+    bar->setSpacing(4);
     Label1 = new QLabel(u"코드/코드명"_s, SA);
     Label1->setObjectName(u"Label1"_s);
     opt_Select = new QGroupBox(u"검색옵션"_s, SA);
@@ -76,8 +78,13 @@ PopupForm::PopupForm(const QString &id, QWidget *owner) : TSuperForm(id, QString
     search_AB->setObjectName(u"search_AB"_s);
     edt_Exit = new QPushButton(u"취소(&X)"_s, SA);
     edt_Exit->setObjectName(u"edt_Exit"_s);
-    for (QPushButton *b : {search_AB, edt_Exit})
+    for (QPushButton *b : {search_AB, edt_Exit}) {
         b->setAutoDefault(false);
+        b->setFixedWidth(58);
+    }
+    CDENME_SA->setMinimumWidth(80);
+    opt_Select->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     bar->addWidget(Label1);
     bar->addWidget(opt_Select);
     bar->addWidget(CDENME_SA, 1);

@@ -219,7 +219,8 @@ TkcGridColAttrs defaultPopupColumns(const TkcGridColAttrs &caller, int aInx, con
     return cols;
 }
 
-TkcGridColAttrs customPopupColumns(const TkcGridColAttrs &caller, int aInx, int aRtnC, const QStringList &captions)
+TkcGridColAttrs customPopupColumns(const TkcGridColAttrs &caller, int aInx, int aRtnC,
+                                   const QStringList &captions)
 {
     TkcGridColAttrs cols;
     cols.add(rowNumberColumn());

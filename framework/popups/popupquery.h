@@ -43,8 +43,8 @@ struct PopupStatements
 // search only, and a statement without GROUP or ORDER is ordered by its first
 // column (the base always, the first search only without "^"):
 //   SELECT CDEKEY[코드], CDENME[코드명] FROM J104 WHERE JOBCDE = 'C-010' ^ limit 1000
-//   first: SELECT CDEKEY AS WIPGBN/*코드*/, CDENME AS WIPGBNDSC/*코드명*/ FROM J104 WHERE JOBCDE = 'C-010'  limit 1000
-//   base:  SELECT CDEKEY AS WIPGBN/*코드*/, ... WHERE JOBCDE = 'C-010'  ORDER BY 1
+//   first: SELECT CDEKEY AS WIPGBN/*코드*/, CDENME AS WIPGBNDSC/*코드명*/ FROM J104 WHERE JOBCDE = 'C-010'
+//   limit 1000 base:  SELECT CDEKEY AS WIPGBN/*코드*/, ... WHERE JOBCDE = 'C-010'  ORDER BY 1
 // removeStars: the multi-column popup's "*" marks are dropped.
 PopupStatements rewritePopupQuery(const QString &query, const QStringList &aliases, bool removeStars);
 
@@ -62,7 +62,8 @@ TkcGridColAttr openerColumn(const QString &title, int width, const QString &fiel
 TkcGridColAttrs defaultPopupColumns(const TkcGridColAttrs &caller, int aInx, const QStringList &captions);
 // The columns of the multi-column popup's grid: "행번", the caller's columns
 // aInx .. aInx + aRtnC - 1 unchanged, then "XEA_<n>" for captions beyond aRtnC.
-TkcGridColAttrs customPopupColumns(const TkcGridColAttrs &caller, int aInx, int aRtnC, const QStringList &captions);
+TkcGridColAttrs customPopupColumns(const TkcGridColAttrs &caller, int aInx, int aRtnC,
+                                   const QStringList &captions);
 // The field names of the popup grid's columns after the row number: the aliases
 // rewritePopupQuery() gives the bracketed columns.
 QStringList popupAliases(const TkcGridColAttrs &popupColumns);

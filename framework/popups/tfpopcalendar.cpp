@@ -8,8 +8,8 @@
 #include "windowdrag.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -111,7 +111,8 @@ int TfPopCalendar::ShowModal()
 
 void TfPopCalendar::showTitle()
 {
-    YERMON_LB->setCaption(QString::number(MSCal->Year()) + u"년 "_s + QString::number(MSCal->Month()) + u"월"_s);
+    YERMON_LB->setCaption(QString::number(MSCal->Year()) + u"년 "_s + QString::number(MSCal->Month()) +
+                          u"월"_s);
 }
 
 void TfPopCalendar::FormShow()

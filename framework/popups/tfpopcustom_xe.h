@@ -12,7 +12,9 @@ public:
     explicit TfPopCustom_xe(QWidget *owner);
 
     // aRtnC returned columns (the "*" of the query), aDisC shown ones (its "[").
-    void wf_search_MG(const QString &strSQL, int aInx, const TkcGridColAttrs &aGridColAttrs, int aRtnC, int aDisC);
+    // False when the grid refuses the popup's columns (nothing searched).
+    bool wf_search_MG(const QString &strSQL, int aInx, const TkcGridColAttrs &aGridColAttrs, int aRtnC,
+                      int aDisC);
     bool wf_Display_Grid(int aInx, const TkcGridColAttrs &aGridColAttrs, int aRtnC, int aDisC);
 
 protected:

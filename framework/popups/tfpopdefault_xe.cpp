@@ -4,12 +4,13 @@ using namespace Qt::StringLiterals;
 
 TfPopDefault_xe::TfPopDefault_xe(QWidget *owner) : PopupForm(u"PopDefault_xe"_s, owner) {}
 
-void TfPopDefault_xe::wf_search_MG(const QString &strSQL, int aInx, const TkcGridColAttrs &aGridColAttrs)
+bool TfPopDefault_xe::wf_search_MG(const QString &strSQL, int aInx, const TkcGridColAttrs &aGridColAttrs)
 {
     m_captions = gf_BracketCaptions(strSQL);
     if (!wf_Display_Grid(aInx, aGridColAttrs, gf_CharCount(strSQL, u"["_s)))
-        return;
+        return false;
     searchFirst(strSQL, false);
+    return true;
 }
 
 bool TfPopDefault_xe::wf_Display_Grid(int aInx, const TkcGridColAttrs &aGridColAttrs, int aCnt)

@@ -14,7 +14,8 @@ public:
     // The first search: strSQL is the prepared query (upper case, with "^"
     // and its limit where the opener wants one); aInx is the 1-based position
     // of the caller's code column in aGridColAttrs, its name column follows.
-    void wf_search_MG(const QString &strSQL, int aInx, const TkcGridColAttrs &aGridColAttrs);
+    // False when the grid refuses the popup's columns (nothing searched).
+    bool wf_search_MG(const QString &strSQL, int aInx, const TkcGridColAttrs &aGridColAttrs);
     // Lays the grid out for aCnt captions.
     bool wf_Display_Grid(int aInx, const TkcGridColAttrs &aGridColAttrs, int aCnt);
 

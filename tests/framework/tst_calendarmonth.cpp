@@ -87,16 +87,21 @@ void tst_CalendarMonth::keys_data()
     QTest::newRow("up in the first week stays") << QDate(2024, 3, 2) << Key::Up << false << QDate(2024, 3, 2);
     QTest::newRow("down onto no day stays") << QDate(2024, 3, 28) << Key::Down << false << QDate(2024, 3, 28);
     QTest::newRow("left onto no day stays") << QDate(2024, 6, 2) << Key::Left << false << QDate(2024, 6, 2);
-    QTest::newRow("right on 31 Jan: end of Feb") << QDate(2024, 1, 31) << Key::Right << false << QDate(2024, 2, 29);
+    QTest::newRow("right on 31 Jan: end of Feb")
+        << QDate(2024, 1, 31) << Key::Right << false << QDate(2024, 2, 29);
     QTest::newRow("down on the last day") << QDate(2023, 4, 30) << Key::Down << false << QDate(2023, 5, 30);
     QTest::newRow("left on the 1st") << QDate(2024, 3, 1) << Key::Left << false << QDate(2024, 2, 1);
     QTest::newRow("up on the 1st") << QDate(2024, 3, 1) << Key::Up << false << QDate(2024, 2, 1);
-    QTest::newRow("right into the next year") << QDate(2024, 12, 31) << Key::Right << false << QDate(2025, 1, 31);
+    QTest::newRow("right into the next year")
+        << QDate(2024, 12, 31) << Key::Right << false << QDate(2025, 1, 31);
     QTest::newRow("left into the last year") << QDate(2025, 1, 1) << Key::Left << false << QDate(2024, 12, 1);
     QTest::newRow("alt-right") << QDate(2024, 3, 15) << Key::Right << true << QDate(2024, 4, 15);
-    QTest::newRow("alt-down into the next year") << QDate(2024, 12, 15) << Key::Down << true << QDate(2025, 1, 15);
-    QTest::newRow("alt-left keeps the day where it can") << QDate(2024, 3, 31) << Key::Left << true << QDate(2024, 2, 29);
-    QTest::newRow("alt-up into the last year") << QDate(2024, 1, 20) << Key::Up << true << QDate(2023, 12, 20);
+    QTest::newRow("alt-down into the next year")
+        << QDate(2024, 12, 15) << Key::Down << true << QDate(2025, 1, 15);
+    QTest::newRow("alt-left keeps the day where it can")
+        << QDate(2024, 3, 31) << Key::Left << true << QDate(2024, 2, 29);
+    QTest::newRow("alt-up into the last year")
+        << QDate(2024, 1, 20) << Key::Up << true << QDate(2023, 12, 20);
 }
 
 void tst_CalendarMonth::keys()

@@ -24,7 +24,10 @@ TkcGridColAttr column(const QString &field, TFieldType ft = ftGeneral, TDataType
 TkcGridColAttrs detailColumns()
 {
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s, .InputType = itAutoRowCount, .FieldName = u"COLCNT"_s, .TransactionType = ttNone,
+    cols.add({.Title = u"행번"_s,
+              .InputType = itAutoRowCount,
+              .FieldName = u"COLCNT"_s,
+              .TransactionType = ttNone,
               .DataType = dttNumeric});
     cols.add(column(u"MSTCDE"_s, ftMasterForeignKey));
     cols.add(column(u"DTLSEQ"_s, ftPrimaryKey, dttNumeric));
@@ -91,8 +94,8 @@ void tst_GridCore::rowStatements_data()
     QTest::newRow("detail update: master key and serial make the WHERE")
         << true << int(tmUpdate) << Values{3, u"M01"_s, u"7"_s, u"상자"_s, 2.5, QString()} << line
         << u"UPDATE TS_GDTL SET MSTCDE='M01',DTLSEQ=7,ITMNME='상자',QTY=2.5,GIPDAT='' WHERE MSTCDE='M01' and DTLSEQ=7"_s;
-    QTest::newRow("detail delete")
-        << true << int(tmDelete) << line << line << u"DELETE FROM TS_GDTL  WHERE MSTCDE='M01' and DTLSEQ=7"_s;
+    QTest::newRow("detail delete") << true << int(tmDelete) << line << line
+                                   << u"DELETE FROM TS_GDTL  WHERE MSTCDE='M01' and DTLSEQ=7"_s;
     QTest::newRow("unfilled values: empty text and 0")
         << true << int(tmInsert) << Values{} << Values{}
         << u"INSERT INTO TS_GDTL (MSTCDE,DTLSEQ,ITMNME,QTY,GIPDAT) VALUES('',0,'',0,'')"_s;
@@ -124,7 +127,8 @@ void tst_GridCore::codeCheckStatement_data()
         << u"select A.DPTCDE[코드], A.DPTNME[코드명] from I102 A LEFT JOIN J104 B ON (B.CDEKEY = A.TAKCDE) "
            u"order by 1"_s
         << u"20"_s
-        << u"SELECT A.DPTCDE/*코드*/, A.DPTNME/*코드명*/ FROM I102 A LEFT JOIN J104 B ON (B.CDEKEY = A.TAKCDE)  "
+        << u"SELECT A.DPTCDE/*코드*/, A.DPTNME/*코드명*/ FROM I102 A LEFT JOIN J104 B ON (B.CDEKEY = "
+           u"A.TAKCDE)  "
            u" WHERE A.DPTCDE='20'"_s
         << 0;
     QTest::newRow("returned columns are marked with *; the code is quoted")

@@ -2,10 +2,10 @@
 // follows them, choosing by Enter and double click, cancelling, its buttons
 // and where it opens.
 
+#include "framework/areas/tkcpanel.h"
 #include "framework/libmessage.h"
 #include "framework/popups/tcalendar1.h"
 #include "framework/popups/tfpopcalendar.h"
-#include "framework/areas/tkcpanel.h"
 #include "tests/support/popupspy.h"
 
 #include <QLineEdit>

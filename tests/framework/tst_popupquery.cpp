@@ -11,7 +11,8 @@ using namespace framework::popups;
 namespace {
 
 const QString kFareQuery = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s;
-const QString kAgencyQuery = u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s;
+const QString kAgencyQuery =
+    u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s;
 
 TkcGridColAttr column(const QString &fieldName, int width)
 {
@@ -48,15 +49,17 @@ void tst_PopupQuery::rewrite_data()
 
     // An edit's popup: the limit for the first search only; typed searches ordered.
     QTest::newRow("edit popup")
-        << preparePopupQuery(kFareQuery) + u"^ limit 1000 "_s << QStringList{u"WIPGBN"_s, u"WIPGBNDSC"_s} << false
+        << preparePopupQuery(kFareQuery) + u"^ limit 1000 "_s << QStringList{u"WIPGBN"_s, u"WIPGBNDSC"_s}
+        << false
         << u"SELECT CDEKEY AS WIPGBN/*코드*/, CDENME AS WIPGBNDSC/*코드명*/ FROM J104 WHERE JOBCDE = 'C-010'  limit 1000 "_s
         << u"SELECT CDEKEY AS WIPGBN/*코드*/, CDENME AS WIPGBNDSC/*코드명*/ FROM J104 WHERE JOBCDE = 'C-010'  ORDER BY 1 "_s
         << u"CDEKEY"_s << u"CDENME"_s;
     // A grid's default popup has no "^": ordered from the first search on.
-    const QString agency = u"SELECT SABUNN AS SABUNN/*사번*/, KORNME AS KORNME/*사원명*/ FROM L101 WHERE (DPTCDE = "
-                           u"'601' AND ENDDAT = '')  ORDER BY 1 "_s;
-    QTest::newRow("grid popup") << preparePopupQuery(kAgencyQuery) << QStringList{u"SABUNN"_s, u"KORNME"_s} << false
-                                << agency << agency << u"SABUNN"_s << u"KORNME"_s;
+    const QString agency =
+        u"SELECT SABUNN AS SABUNN/*사번*/, KORNME AS KORNME/*사원명*/ FROM L101 WHERE (DPTCDE = "
+        u"'601' AND ENDDAT = '')  ORDER BY 1 "_s;
+    QTest::newRow("grid popup") << preparePopupQuery(kAgencyQuery) << QStringList{u"SABUNN"_s, u"KORNME"_s}
+                                << false << agency << agency << u"SABUNN"_s << u"KORNME"_s;
     QTest::newRow("own order kept")
         << u"SELECT DPTCDE[코드], DPTNME[부서명] FROM I102 ORDER BY DPTNME ^ limit 1000 "_s
         << QStringList{u"DPTCDE"_s, u"DPTNME"_s} << false
@@ -64,8 +67,9 @@ void tst_PopupQuery::rewrite_data()
         << u"SELECT DPTCDE AS DPTCDE/*코드*/, DPTNME AS DPTNME/*부서명*/ FROM I102 ORDER BY DPTNME "_s
         << u"DPTCDE"_s << u"DPTNME"_s;
     // A blank before the caption still names the column; a third caption is shown only.
-    const QString rank = u"SELECT CDEKEY  AS SABGBN[코드],CDENME  AS SABNME[코드명], REMARK AS XEA_3[비고] FROM J104 "
-                         u"WHERE JOBCDE = 'I-010'  ORDER BY 1 "_s;
+    const QString rank =
+        u"SELECT CDEKEY  AS SABGBN[코드],CDENME  AS SABNME[코드명], REMARK AS XEA_3[비고] FROM J104 "
+        u"WHERE JOBCDE = 'I-010'  ORDER BY 1 "_s;
     QTest::newRow("blank before caption, extra column")
         << u"SELECT CDEKEY [코드],CDENME [코드명], REMARK[비고] FROM J104 WHERE JOBCDE = 'I-010' "_s
         << QStringList{u"SABGBN"_s, u"SABNME"_s, u"XEA_3"_s} << false
@@ -74,16 +78,19 @@ void tst_PopupQuery::rewrite_data()
     QTest::newRow("multi-column stars")
         << u"SELECT *CDEKEY[코드], *CDENME[코드명], *REMARK[비고], JOBNME[구분] FROM J104 WHERE JOBCDE = 'C-025' ^ limit 1000 "_s
         << QStringList{u"TAKCDE_MR"_s, u"TAKNME_MR"_s, u"REMARK_MR"_s, u"XEA_4"_s} << true
-        << u"SELECT CDEKEY AS TAKCDE_MR/*코드*/, CDENME AS TAKNME_MR/*코드명*/, REMARK AS REMARK_MR/*비고*/, JOBNME AS "
+        << u"SELECT CDEKEY AS TAKCDE_MR/*코드*/, CDENME AS TAKNME_MR/*코드명*/, REMARK AS REMARK_MR/*비고*/, "
+           u"JOBNME AS "
            u"XEA_4/*구분*/ FROM J104 WHERE JOBCDE = 'C-025'  limit 1000 "_s
-        << u"SELECT CDEKEY AS TAKCDE_MR/*코드*/, CDENME AS TAKNME_MR/*코드명*/, REMARK AS REMARK_MR/*비고*/, JOBNME AS "
+        << u"SELECT CDEKEY AS TAKCDE_MR/*코드*/, CDENME AS TAKNME_MR/*코드명*/, REMARK AS REMARK_MR/*비고*/, "
+           u"JOBNME AS "
            u"XEA_4/*구분*/ FROM J104 WHERE JOBCDE = 'C-025'  ORDER BY 1 "_s
         << u"CDEKEY"_s << u"CDENME"_s;
     QTest::newRow("grouped, column without alias")
-        << u"SELECT CUSCDE[코드], MAX(CUSNME)[거래처명] FROM J201 GROUP BY CUSCDE"_s << QStringList{u"CUSCDE"_s, QString()}
-        << false << u"SELECT CUSCDE AS CUSCDE/*코드*/, MAX(CUSNME)/*거래처명*/ FROM J201 GROUP BY CUSCDE"_s
-        << u"SELECT CUSCDE AS CUSCDE/*코드*/, MAX(CUSNME)/*거래처명*/ FROM J201 GROUP BY CUSCDE"_s << u"CUSCDE"_s
-        << u"MAX(CUSNME)"_s;
+        << u"SELECT CUSCDE[코드], MAX(CUSNME)[거래처명] FROM J201 GROUP BY CUSCDE"_s
+        << QStringList{u"CUSCDE"_s, QString()} << false
+        << u"SELECT CUSCDE AS CUSCDE/*코드*/, MAX(CUSNME)/*거래처명*/ FROM J201 GROUP BY CUSCDE"_s
+        << u"SELECT CUSCDE AS CUSCDE/*코드*/, MAX(CUSNME)/*거래처명*/ FROM J201 GROUP BY CUSCDE"_s
+        << u"CUSCDE"_s << u"MAX(CUSNME)"_s;
 }
 
 void tst_PopupQuery::rewrite()
@@ -106,30 +113,33 @@ void tst_PopupQuery::typedSearch_data()
     QTest::addColumn<QString>("sql");
 
     const QString fare = preparePopupQuery(kFareQuery) + u"^ limit 1000 "_s;
-    QTest::newRow("name contains")
-        << fare << false << u"불"_s
-        << u"SELECT CDEKEY AS WIPGBN/*코드*/, CDENME AS WIPGBNDSC/*코드명*/ FROM J104 WHERE CDENME LIKE '%불%' AND  "
-           u"JOBCDE = 'C-010'  ORDER BY 1 "_s;
-    QTest::newRow("code begins")
-        << fare << true << u"1"_s
-        << u"SELECT CDEKEY AS WIPGBN/*코드*/, CDENME AS WIPGBNDSC/*코드명*/ FROM J104 WHERE CDEKEY LIKE '1%' AND  "
-           u"JOBCDE = 'C-010'  ORDER BY 1 "_s;
+    QTest::newRow("name contains") << fare << false << u"불"_s
+                                   << u"SELECT CDEKEY AS WIPGBN/*코드*/, CDENME AS WIPGBNDSC/*코드명*/ FROM "
+                                      u"J104 WHERE CDENME LIKE '%불%' AND  "
+                                      u"JOBCDE = 'C-010'  ORDER BY 1 "_s;
+    QTest::newRow("code begins") << fare << true << u"1"_s
+                                 << u"SELECT CDEKEY AS WIPGBN/*코드*/, CDENME AS WIPGBNDSC/*코드명*/ FROM "
+                                    u"J104 WHERE CDEKEY LIKE '1%' AND  "
+                                    u"JOBCDE = 'C-010'  ORDER BY 1 "_s;
     // The text is a value, whatever it holds.
-    QTest::newRow("quoted text")
-        << fare << false << u"X' OR '1'='1"_s
-        << u"SELECT CDEKEY AS WIPGBN/*코드*/, CDENME AS WIPGBNDSC/*코드명*/ FROM J104 WHERE CDENME LIKE '%X\\' OR "
-           u"\\'1\\'=\\'1%' AND  JOBCDE = 'C-010'  ORDER BY 1 "_s;
+    QTest::newRow("quoted text") << fare << false << u"X' OR '1'='1"_s
+                                 << u"SELECT CDEKEY AS WIPGBN/*코드*/, CDENME AS WIPGBNDSC/*코드명*/ FROM "
+                                    u"J104 WHERE CDENME LIKE '%X\\' OR "
+                                    u"\\'1\\'=\\'1%' AND  JOBCDE = 'C-010'  ORDER BY 1 "_s;
     QTest::newRow("parenthesised where")
         << u"SELECT SABUNN[사번], KORNME[사원명] FROM L101 WHERE(DPTCDE = '601')"_s << false << u"김"_s
-        << u"SELECT SABUNN AS WIPGBN/*사번*/, KORNME AS WIPGBNDSC/*사원명*/ FROM L101 WHERE KORNME LIKE '%김%' AND "
+        << u"SELECT SABUNN AS WIPGBN/*사번*/, KORNME AS WIPGBNDSC/*사원명*/ FROM L101 WHERE KORNME LIKE "
+           u"'%김%' AND "
            u"(DPTCDE = '601') ORDER BY 1 "_s;
-    QTest::newRow("no where")
-        << u"SELECT DPTCDE[코드], DPTNME[부서명] FROM I102 ^ limit 1000 "_s << false << u"팀"_s
-        << u"SELECT DPTCDE AS WIPGBN/*코드*/, DPTNME AS WIPGBNDSC/*부서명*/ FROM I102   WHERE DPTNME LIKE '%팀%' "
-           u"ORDER BY 1 "_s;
+    QTest::newRow("no where") << u"SELECT DPTCDE[코드], DPTNME[부서명] FROM I102 ^ limit 1000 "_s << false
+                              << u"팀"_s
+                              << u"SELECT DPTCDE AS WIPGBN/*코드*/, DPTNME AS WIPGBNDSC/*부서명*/ FROM I102  "
+                                 u" WHERE DPTNME LIKE '%팀%' "
+                                 u"ORDER BY 1 "_s;
     QTest::newRow("no where, grouped")
         << u"SELECT CUSCDE[코드], CUSNME[거래처명] FROM J201 GROUP BY CUSCDE, CUSNME"_s << true << u"A"_s
-        << u"SELECT CUSCDE AS WIPGBN/*코드*/, CUSNME AS WIPGBNDSC/*거래처명*/ FROM J201  WHERE CUSCDE LIKE 'A%' GROUP "
+        << u"SELECT CUSCDE AS WIPGBN/*코드*/, CUSNME AS WIPGBNDSC/*거래처명*/ FROM J201  WHERE CUSCDE LIKE "
+           u"'A%' GROUP "
            u"BY CUSCDE, CUSNME"_s;
 }
 
@@ -144,7 +154,8 @@ void tst_PopupQuery::typedSearch()
 
 void tst_PopupQuery::textRoutines()
 {
-    QCOMPARE(preparePopupQuery(u"select a[코드] from t where b = \"x\""_s), u"SELECT A[코드] FROM T WHERE B = 'X'"_s);
+    QCOMPARE(preparePopupQuery(u"select a[코드] from t where b = \"x\""_s),
+             u"SELECT A[코드] FROM T WHERE B = 'X'"_s);
     QCOMPARE(gf_ReplaceChar(u"\"a\""_s, u'"', u'\''), u"'a'"_s);
     QCOMPARE(gf_ReplaceChar(u"\"\""_s, u'"', u'\''), u"\"\""_s); // two characters or less stay
     QCOMPARE(gf_CharCount(u"*A[a], *B[b], C[c]"_s, u"*"_s), 2);
@@ -165,8 +176,7 @@ void tst_PopupQuery::popupColumns()
     name.Align = alRight;
     name.Query = u"select 1"_s;
 
-    const TkcGridColAttrs d =
-        defaultPopupColumns(caller, 2, {u"코드"_s, u"코드명"_s, u"비고"_s});
+    const TkcGridColAttrs d = defaultPopupColumns(caller, 2, {u"코드"_s, u"코드명"_s, u"비고"_s});
     QCOMPARE(d.count(), 4);
     QCOMPARE(d.itemAt(0)->Title, u"행번"_s);
     QCOMPARE(d.itemAt(0)->Width, 45); // a list's first column is 5 pixels wider

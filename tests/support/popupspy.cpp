@@ -25,6 +25,14 @@ void PopupSpy::next(Action action)
     m_actions << std::move(action);
 }
 
+void PopupSpy::clear()
+{
+    m_actions.clear();
+    m_opened = 0;
+    m_lastClass.clear();
+    m_lastTitle.clear();
+}
+
 QString PopupSpy::screenshot(QWidget *popup, const QString &name)
 {
     const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath());

@@ -38,6 +38,8 @@ public:
     QString lastTitle() const { return m_lastTitle; }
     // Actions queued but never used.
     int unused() const { return int(m_actions.size()); }
+    // Forgets the popups seen and the actions not used.
+    void clear();
 
     // Saves a picture of a popup as <name>.png in the test's scratch folder
     // (PARVEX_TEST_TMP); the file's path, empty on failure.

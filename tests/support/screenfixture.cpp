@@ -84,6 +84,7 @@ void ScreenFixture::closeScreens()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_messages.clear();
+    m_popups.clear();
     gSkipKeyMove = false;
 }
 

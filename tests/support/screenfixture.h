@@ -60,7 +60,7 @@ public:
     }
 
     // Closes every open screen without its question and frees it; clears the
-    // messages seen so far.
+    // messages and popups seen so far.
     void closeScreens();
 
     // Saves a picture of the main form as <name>.png in the test's scratch
