@@ -93,7 +93,8 @@ std::vector<int> sortedOrder(const std::vector<QString> &cells, SortFormat forma
             return amounts[size_t(a)] < amounts[size_t(b)];
         return cells[size_t(a)] < cells[size_t(b)];
     };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return ascending ? less(a, b) : less(b, a); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return ascending ? less(a, b) : less(b, a); });
     return order;
 }
 
@@ -116,7 +117,8 @@ QVariant valueFromCell(const TkcGridColAttr &attr, const QString &cell, int row)
     return cell;
 }
 
-QString clipboardText(const QStringList &titles, const QList<QStringList> &rows, const QList<bool> &checkBoxColumns)
+QString clipboardText(const QStringList &titles, const QList<QStringList> &rows,
+                      const QList<bool> &checkBoxColumns)
 {
     QStringList lines;
     QStringList title;

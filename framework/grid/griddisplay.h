@@ -54,6 +54,7 @@ QVariant valueFromCell(const TkcGridColAttr &attr, const QString &cell, int row)
 // the columns given (the visible ones) separated by tabs. An empty text is a
 // blank; line breaks and tabs inside a cell are dropped; a check-box column
 // gives "N" for "N" and "Y" for anything else.
-QString clipboardText(const QStringList &titles, const QList<QStringList> &rows, const QList<bool> &checkBoxColumns);
+QString clipboardText(const QStringList &titles, const QList<QStringList> &rows,
+                      const QList<bool> &checkBoxColumns);
 
 } // namespace framework::grid

@@ -15,8 +15,8 @@ struct GridPopupOpeners
 {
     // The two-column code search: code holds the current cell on entry; true on
     // OK with the chosen code and name (an empty list empties the name).
-    std::function<bool(QObject *database, const QString &query, TktGrid *grid, const QString &title, QString &name,
-                       QString &code)>
+    std::function<bool(QObject *database, const QString &query, TktGrid *grid, const QString &title,
+                       QString &name, QString &code)>
         defaultPopup;
     // The multi-column search: values and fieldNames (ten entries each) receive
     // the chosen row's returned columns and the field names they belong to.

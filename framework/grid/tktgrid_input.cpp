@@ -75,7 +75,8 @@ void TktGrid::CallPopup(const QString &akeystate)
     const TkcGridColAttr *attr = colAttr(col);
     if (!attr || (attr->PopupType != ptCalendar && attr->Query.trimmed().isEmpty()))
         return;
-    const QString title = attr->JoinTable == u"J104"_s ? u"J104-"_s + attr->JoinCritiriaValue : attr->JoinTable;
+    const QString title =
+        attr->JoinTable == u"J104"_s ? u"J104-"_s + attr->JoinCritiriaValue : attr->JoinTable;
     if (attr->InputType != itPopup)
         return;
     m_delegate->closeOpenEditor();
@@ -160,7 +161,8 @@ QLineEdit *TktGrid::createCellEditor(QWidget *parent, int col)
         editor->setValidator(new QRegularExpressionValidator(QRegularExpression(u"-?[0-9,]*"_s), editor));
         break;
     case CellEditor::Float:
-        editor->setValidator(new QRegularExpressionValidator(QRegularExpression(u"-?[0-9,]*\\.?[0-9]*"_s), editor));
+        editor->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(u"-?[0-9,]*\\.?[0-9]*"_s), editor));
         break;
     case CellEditor::Normal:
     case CellEditor::CheckBox:
@@ -201,8 +203,9 @@ void TktGrid::titleClicked(int section)
     if (section == 0) {
         // The top-left title cell of a list selects every cell; the first column never sorts.
         if (isReadOnlyKind() && FRecordCount > 0 && Rows() > 0)
-            m_selection->select(QItemSelection(m_model->index(0, 0), m_model->index(Rows() - 1, ColCount() - 1)),
-                                QItemSelectionModel::Select);
+            m_selection->select(
+                QItemSelection(m_model->index(0, 0), m_model->index(Rows() - 1, ColCount() - 1)),
+                QItemSelectionModel::Select);
         return;
     }
     const TkcGridColAttr *attr = colAttr(section);

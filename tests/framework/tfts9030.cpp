@@ -43,8 +43,10 @@ TfTS9030::TfTS9030() : TSuperForm(u"TS9030"_s, u"코드 조회"_s)
          .JoinCritiriaValue = u"C-010"_s,
          .IsChkValidation = false,
          .DisplayControlList = u"WIPGBN_SA,WIPNME_SA,WIPRMK_SA"_s});
-    WIPNME_SA = SA->addEdit({.FieldName = u"WIPNME"_s, .Title = u"운임명"_s, .TransactionType = ttNone, .Length = 20});
-    WIPRMK_SA = SA->addEdit({.FieldName = u"WIPRMK"_s, .Title = u"구분"_s, .TransactionType = ttNone, .Length = 20});
+    WIPNME_SA = SA->addEdit(
+        {.FieldName = u"WIPNME"_s, .Title = u"운임명"_s, .TransactionType = ttNone, .Length = 20});
+    WIPRMK_SA =
+        SA->addEdit({.FieldName = u"WIPRMK"_s, .Title = u"구분"_s, .TransactionType = ttNone, .Length = 20});
 
     DG = new TkcPanel(this);
     DG->setObjectName(u"DG"_s);
@@ -73,7 +75,10 @@ TfTS9030::TfTS9030() : TSuperForm(u"TS9030"_s, u"코드 조회"_s)
                .JoinField = u"JOBCDE"_s,
                .JoinCritiriaValue = u"C-010"_s,
                .IsChkValidation = true});
-    fares.add({.Title = u"운임명"_s, .Width = 100, .ReadOnly = true, .FieldName = u"WIPNME"_s,
+    fares.add({.Title = u"운임명"_s,
+               .Width = 100,
+               .ReadOnly = true,
+               .FieldName = u"WIPNME"_s,
                .FieldType = ftForeignKeyName});
     fares.add({.Title = u"일자"_s,
                .Width = 90,
@@ -109,8 +114,12 @@ TfTS9030::TfTS9030() : TSuperForm(u"TS9030"_s, u"코드 조회"_s)
                   .DataType = dttNumeric});
     couriers.add({.Title = u"코드"_s, .Width = 50, .Align = alCenter, .FieldName = u"CDEKEY"_s});
     couriers.add({.Title = u"택배사명"_s, .Width = 130, .FieldName = u"CDENME"_s});
-    couriers.add({.Title = u"순서"_s, .Width = 60, .Align = alRight, .FieldName = u"SORTNO"_s,
-                  .DataType = dttNumeric, .MaskDefsPicture = u"#,##0"_s});
+    couriers.add({.Title = u"순서"_s,
+                  .Width = 60,
+                  .Align = alRight,
+                  .FieldName = u"SORTNO"_s,
+                  .DataType = dttNumeric,
+                  .MaskDefsPicture = u"#,##0"_s});
     lst->init({.ParentArea = LG, .GridType = gtListBox, .EntryType = etNone}, couriers);
 
     body()->addWidget(SA);

@@ -51,7 +51,8 @@ QStringList names(framework::popups::PopupForm *p)
 void clickTitle(TktGrid *grid, int section)
 {
     QHeaderView *header = grid->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                    header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
