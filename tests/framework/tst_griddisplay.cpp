@@ -99,8 +99,8 @@ void tst_GridDisplay::sorting_data()
                           << QList<int>{1, 0, 3, 2};
     QTest::newRow("dates") << col(dttDate) << QStringList{u"2024-03-05"_s, u"2023-12-31"_s} << true
                            << QList<int>{1, 0};
-    QTest::newRow("equal keep their order") << col(dttCharacter) << QStringList{u"A"_s, u"B"_s, u"A"_s} << false
-                                            << QList<int>{1, 0, 2};
+    QTest::newRow("equal keep their order")
+        << col(dttCharacter) << QStringList{u"A"_s, u"B"_s, u"A"_s} << false << QList<int>{1, 0, 2};
 }
 
 void tst_GridDisplay::sorting()
