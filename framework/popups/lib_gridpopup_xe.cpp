@@ -16,9 +16,15 @@ using framework::popups::preparePopupQuery;
 
 namespace {
 
-void popupFailed(TktGrid *grid)
+// After the first search: the window shown, or the error message when it could not be laid out.
+bool chosen(framework::popups::PopupForm *popup, bool laidOut, framework::WaitCursor &wait, TktGrid *grid)
 {
-    ShowMessageDlg(u"Popup시 에러입니다."_s, dkError, {dlgOK}, grid->window(), u"Popup조회Error"_s);
+    wait.restore();
+    if (!laidOut) {
+        ShowMessageDlg(u"Popup시 에러입니다."_s, dkError, {dlgOK}, grid->window(), u"Popup조회Error"_s);
+        return false;
+    }
+    return popup->ShowModal() == mrOk;
 }
 
 } // namespace
@@ -37,13 +43,7 @@ bool gf_GridPopupDefault(QObject *database, const QString &query, TktGrid *grid,
     const int row = grid->CurrentDataRow();
     popup->setSearchText(popup->searchOption() == 1 ? grid->Cell(col + 1, row) : grid->Cell(col, row));
     popup->PopDB = database;
-    if (!popup->wf_search_MG(sql, col, grid->gridColAttrs())) {
-        wait.restore();
-        popupFailed(grid);
-        return false;
-    }
-    wait.restore();
-    if (popup->ShowModal() != mrOk)
+    if (!chosen(popup.get(), popup->wf_search_MG(sql, col, grid->gridColAttrs()), wait, grid))
         return false;
     if (popup->resultCount() > 0) {
         code = popup->currentCell(1);
@@ -71,13 +71,7 @@ bool gf_GridPopupCustom(QObject *database, const QString &query, TktGrid *grid, 
     popup->setTag(aRtnC);
     popup->PopDB = database;
     const int col = grid->CurrentDataCol();
-    if (!popup->wf_search_MG(sql, col, grid->gridColAttrs(), aRtnC, aDisC)) {
-        wait.restore();
-        popupFailed(grid);
-        return false;
-    }
-    wait.restore();
-    if (popup->ShowModal() != mrOk)
+    if (!chosen(popup.get(), popup->wf_search_MG(sql, col, grid->gridColAttrs(), aRtnC, aDisC), wait, grid))
         return false;
     const int n = qMin(aRtnC, int(values.size()));
     if (popup->resultCount() > 0) {

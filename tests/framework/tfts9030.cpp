@@ -8,6 +8,24 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The row-number column of both grids; it stays in order when a list is sorted.
+TkcGridColAttr rowNumber()
+{
+    return {.Title = u"행번"_s,
+            .Width = 40,
+            .Align = alCenter,
+            .ReadOnly = true,
+            .InputType = itAutoRowCount,
+            .FieldName = u"COLCNT"_s,
+            .TransactionType = ttNone,
+            .IsPrimarySort = true,
+            .DataType = dttNumeric};
+}
+
+} // namespace
+
 TfTS9030::TfTS9030() : TSuperForm(u"TS9030"_s, u"코드 조회"_s)
 {
     CA = addNavigator(framework::EntryButtons);
@@ -54,15 +72,7 @@ TfTS9030::TfTS9030() : TSuperForm(u"TS9030"_s, u"코드 조회"_s)
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs fares;
-    fares.add({.Title = u"행번"_s,
-               .Width = 40,
-               .Align = alCenter,
-               .ReadOnly = true,
-               .InputType = itAutoRowCount,
-               .FieldName = u"COLCNT"_s,
-               .TransactionType = ttNone,
-               .IsPrimarySort = true,
-               .DataType = dttNumeric});
+    fares.add(rowNumber());
     fares.add({.Title = u"운임"_s,
                .Width = 50,
                .Align = alCenter,
@@ -103,15 +113,7 @@ TfTS9030::TfTS9030() : TSuperForm(u"TS9030"_s, u"코드 조회"_s)
     lst = new TktGrid(LG);
     lst->setObjectName(u"lst"_s);
     TkcGridColAttrs couriers;
-    couriers.add({.Title = u"행번"_s,
-                  .Width = 40,
-                  .Align = alCenter,
-                  .ReadOnly = true,
-                  .InputType = itAutoRowCount,
-                  .FieldName = u"COLCNT"_s,
-                  .TransactionType = ttNone,
-                  .IsPrimarySort = true,
-                  .DataType = dttNumeric});
+    couriers.add(rowNumber());
     couriers.add({.Title = u"코드"_s, .Width = 50, .Align = alCenter, .FieldName = u"CDEKEY"_s});
     couriers.add({.Title = u"택배사명"_s, .Width = 130, .FieldName = u"CDENME"_s});
     couriers.add({.Title = u"순서"_s,

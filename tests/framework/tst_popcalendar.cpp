@@ -7,6 +7,7 @@
 #include "framework/popups/tcalendar1.h"
 #include "framework/popups/tfpopcalendar.h"
 #include "tests/support/popupspy.h"
+#include "tests/support/screenshot.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -57,7 +58,7 @@ private slots:
             QTest::keyClick(popup.MSCal, Qt::Key_Left);
             QTest::keyClick(popup.MSCal, Qt::Key_Up);
             titles << popup.YERMON_LB->Caption();
-            picture = PopupSpy::screenshot(&popup, u"calendar"_s);
+            picture = saveScreenshot(&popup, u"calendar"_s);
             QTest::keyClick(popup.MSCal, Qt::Key_Return);
         });
         QCOMPARE(popup.ShowModal(), int(mrOk));

@@ -8,8 +8,10 @@
 #include "framework/popups/tfpopcalendar.h"
 #include "framework/popups/tfpopcustom_xe.h"
 #include "framework/popups/tfpopdefault_xe.h"
+#include "shell/tflm0002.h"
 #include "tests/framework/tfts9030.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/typetext.h"
 
 #include <QAction>
@@ -99,7 +101,7 @@ void tst_PopupScreen::codeEditSearchAndChoice()
         narrowed = names(p);
         QVERIFY(p->grd->hasFocus());
         press(Qt::Key_Down);
-        picture = PopupSpy::screenshot(p, u"code_popup"_s);
+        picture = saveScreenshot(p, u"code_popup"_s);
         press(Qt::Key_Return);
     });
     press(Qt::Key_F1);
@@ -160,9 +162,16 @@ void tst_PopupScreen::codeEditKeysAndRefusal()
     });
     f.popups().next([](QWidget *) { press(Qt::Key_F9); });
     f.popups().next([](QWidget *w) { codePopup(w)->edt_Exit->click(); });
-    for (int i = 0; i < 3; ++i)
+    // Clicking outside (another window becomes active) cancels too.
+    bool closedByLeaving = false;
+    f.popups().next([&](QWidget *w) {
+        QApplication::setActiveWindow(f.mainForm());
+        closedByLeaving = !w->isVisible();
+    });
+    for (int i = 0; i < 4; ++i)
         press(Qt::Key_F1);
-    QCOMPARE(f.popups().opened(), 3);
+    QVERIFY(closedByLeaving);
+    QCOMPARE(f.popups().opened(), 4);
     QCOMPARE(f.popups().unused(), 0);
     QCOMPARE(s->TAKCDE_SA->text(), u"04"_s);
 
@@ -352,7 +361,27 @@ void tst_PopupScreen::gridEditorsKeysAndDisplay()
     g->setFocus();
     press(Qt::Key_Right);
     QCOMPARE(g->CurrentDataCol(), 5);
-    QVERIFY(f.screenshot(u"popup_screen"_s).size() > 0);
+
+    // Enter in the last editable column: the first one of the next row, its editor open.
+    g->goCell(3, 1);
+    g->goCell(4, 1);
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    press(Qt::Key_Return);
+    QCOMPARE(g->CurrentDataRow(), 2);
+    QCOMPARE(g->CurrentDataCol(), 2);
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+
+    // Fills: the odd-row colour outside the row numbers, then what the screen answers.
+    QVERIFY(!g->cellFill(1, 0));
+    g->setOddColor(0xEEEEEE);
+    QCOMPARE(g->cellFill(1, 1).value_or(clNone), TColor(0xEEEEEE));
+    QVERIFY(!g->cellFill(0, 1));
+    g->OnCellLoaded = [](QObject *, int DataCol, int DataRow, QVariant &Value) {
+        if (DataCol == 4 && DataRow == 1)
+            Value = TColor(0x0000FF);
+    };
+    QCOMPARE(g->cellFill(4, 0).value_or(clNone), TColor(0x0000FF));
+    QVERIFY(!f.screenshot(u"popup_screen"_s).isEmpty());
 }
 
 void tst_PopupScreen::listSortAndCopy()

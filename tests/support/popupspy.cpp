@@ -1,7 +1,6 @@
 #include "popupspy.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 PopupSpy::PopupSpy()
 {
@@ -33,11 +32,3 @@ void PopupSpy::clear()
     m_lastTitle.clear();
 }
 
-QString PopupSpy::screenshot(QWidget *popup, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath());
-    if (!popup || !QDir().mkpath(dir))
-        return {};
-    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
-    return popup->grab().save(path) ? path : QString();
-}

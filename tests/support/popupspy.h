@@ -41,10 +41,6 @@ public:
     // Forgets the popups seen and the actions not used.
     void clear();
 
-    // Saves a picture of a popup as <name>.png in the test's scratch folder
-    // (PARVEX_TEST_TMP); the file's path, empty on failure.
-    static QString screenshot(QWidget *popup, const QString &name);
-
 private:
     framework::popups::PopupDriver m_previous;
     QList<Action> m_actions;

@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 
 #include <QApplication>
@@ -91,9 +92,5 @@ void ScreenFixture::closeScreens()
 QString ScreenFixture::screenshot(const QString &name) const
 {
     PARVEX_CHECK(m_main, return {});
-    const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath());
-    if (!QDir().mkpath(dir))
-        return {};
-    const QString path = QDir(dir).filePath(name + u".png"_s);
-    return m_main->grab().save(path) ? path : QString();
+    return saveScreenshot(m_main.get(), name);
 }
