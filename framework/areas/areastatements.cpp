@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace framework::areas {
@@ -131,6 +133,10 @@ QString selectSql(const QString &table, const QList<AreaField> &fields)
 
 QString numberText(double value)
 {
+    // Whole numbers below 10^15 read the same either way; the integer form is
+    // many times quicker, which counts when a grid loads thousands of them.
+    if (value == std::trunc(value) && std::abs(value) < 1e15 && !(value == 0 && std::signbit(value)))
+        return QString::number(qint64(value));
     return QString::number(value, 'g', 15);
 }
 

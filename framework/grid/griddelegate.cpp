@@ -43,7 +43,7 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
 
 void GridDelegate::closeOpenEditor()
 {
-    if (m_editor)
+    if (m_editor && m_editor->isVisible())
         emit closeEditor(m_editor, QAbstractItemDelegate::NoHint);
 }
 

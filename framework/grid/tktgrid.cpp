@@ -73,6 +73,7 @@ TktGrid::TktGrid(QWidget *parent) : QTableView(parent)
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
     setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
     connect(qApp, &QApplication::focusChanged, this, &TktGrid::focusMoved);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TktGrid::titleClicked);
 }
@@ -402,12 +403,8 @@ void TktGrid::DeleteTextArray_self(int idxRow)
     setUpdatesEnabled(true);
 }
 
-void TktGrid::ClearAll()
+void TktGrid::resetCursorMemory()
 {
-    m_model->beginBulk();
-    m_model->discardTextArray();
-    m_model->resetRows(1);
-    m_model->endBulk();
     FRecordCount = 0;
     PrvRow = -1;
     PrvCol = -1;
@@ -417,19 +414,22 @@ void TktGrid::ClearAll()
     m_currentRowOf = -1;
 }
 
+void TktGrid::ClearAll()
+{
+    m_model->beginBulk();
+    m_model->discardTextArray();
+    m_model->resetRows(1);
+    m_model->endBulk();
+    resetCursorMemory();
+}
+
 void TktGrid::ClearAllTextArray()
 {
     m_model->beginBulk();
     m_model->resetRows(1);
     m_model->createTextArray(1);
     m_model->endBulk();
-    FRecordCount = 0;
-    PrvRow = -1;
-    PrvCol = -1;
-    PrvRowCount = 0;
-    m_curRow = 0;
-    m_fresh = true;
-    m_currentRowOf = -1;
+    resetCursorMemory();
 }
 
 void TktGrid::setValue(int col, int row, const QVariant &value)
@@ -655,8 +655,9 @@ int TktGrid::SelectFromDB2(TXDataset *qry)
     m_entered = false;
     m_loading = true;
     framework::WaitCursor wait;
-    ClearAll();
-    ClearAllTextArray();
+    // What ClearAll and ClearAllTextArray leave, without emptying the view twice:
+    // the fill replaces every row at once.
+    resetCursorMemory();
     const int n = fill(qry);
     if (n > 0 && !isReadOnlyKind()) {
         const int col = VisibleFirstCol();
@@ -665,7 +666,8 @@ int TktGrid::SelectFromDB2(TXDataset *qry)
         clearSelection();
         const int col = qMax(0, DisplayFirstCol());
         moveCurrent(col, 1);
-        horizontalScrollBar()->setValue(horizontalHeader()->sectionPosition(col));
+        if (horizontalScrollBar()->value() != 0)
+            horizontalScrollBar()->setValue(0);
     } else {
         viewport()->update();
     }
@@ -692,6 +694,13 @@ int TktGrid::NextRefreshSelectData(TXDataset *qry)
         work->SetRecordCount(FRecordCount);
     if (m_currentRowOf >= first)
         m_currentRowOf = -1;
+    if (entry) {
+        // The entry row moved down: a new record there is numbered anew.
+        if (m_curRow == Rows() && GetCurStateMode() == smInsert && !m_rowEdit)
+            DoRowCountChanged(0, m_curRow);
+        else if (m_curRow != Rows())
+            showEntryMark();
+    }
     return RowCount();
 }
 
@@ -1353,7 +1362,7 @@ void TktGrid::recalculateFormulas(int DataCol, int DataRow)
         if (attr->DataType != dttNumeric || attr->CalculateString.isEmpty() || attr->FieldName == changed)
             continue;
         const std::optional<double> v = calcColumnFormula(
-            attr->CalculateString, [&](int k) { return m_model->cell(k, r); }, m_curCol - 1);
+            attr->CalculateString, [&](int k) { return m_model->cell(k, r).remove(u','); }, m_curCol - 1);
         if (!v) {
             qCInfo(lcFramework).noquote()
                 << "formula of" << attr->FieldName << "has no value in row" << DataRow;
@@ -1530,6 +1539,20 @@ void TktGrid::advance()
     }
     if (row < Rows() && VisibleFirstCol() >= 0)
         goCell(VisibleFirstCol(), row + 1);
+}
+
+QSize TktGrid::sizeHint() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < ColCount(); ++c) {
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    }
+    const int rows = 12;
+    const int height = 2 * frameWidth() + horizontalHeader()->height() +
+                       rows * verticalHeader()->defaultSectionSize() +
+                       horizontalScrollBar()->sizeHint().height();
+    return QSize(qMin(width, 1200), height);
 }
 
 // ---- Focus and the view's hooks ----

@@ -213,7 +213,11 @@ public:
     // BackColor, OddColor and OnCellLoaded; none keeps the grid's own.
     std::optional<TColor> cellFill(int col, int row) const;
 
+    // Room for every shown column and a dozen rows.
+    QSize sizeHint() const override;
+
     framework::grid::GridModel *gridModel() const { return m_model; }
+    using QTableView::edit;
     TRemoteDBDatabase *database() const;
 
 signals:
@@ -240,6 +244,7 @@ private:
     bool firstColIsRowNumber() const;
     const TkcGridColAttr *colAttr(int col) const;
     void showEntryMark();
+    void resetCursorMemory();
     void enableMaster();
     void setGridAttr(const TkcGridAttr &GridAttr);
     void applyGridType();
