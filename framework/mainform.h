@@ -6,6 +6,7 @@
 // mainForm() gives this interface of it (null before that, and in programs
 // without a main form).
 
+#include <QList>
 #include <QtPlugin>
 
 class QAction;
@@ -24,6 +25,10 @@ public:
     virtual TControlToolBar *windowBar() const = 0;
     // Shows a created screen as an MDI child and gives it its window-bar button.
     virtual void openScreen(QWidget *screen) = 0;
+    // The open screens, the oldest first.
+    virtual QList<QWidget *> openScreens() const = 0;
+    // Brings an open screen to the front.
+    virtual void activateScreen(QWidget *screen) = 0;
     // What gf_ShowStatus shows: the status text, the busy indicator, then a repaint.
     virtual void showStatus(const QString &text, bool busy) = 0;
     // Hides the program list, which screens and the window bar only ever hide.

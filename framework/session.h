@@ -13,7 +13,9 @@ class QWidget;
 // Who is logged in (filled by the login once the password is accepted).
 inline QString gUSERID;
 inline QString gUSERNM;
-inline QString gPASSWD;
+// SHA-256 (lower-case hex) of the password of the accepted login, for the
+// lock screen's check; the password itself is kept nowhere.
+inline QString gPASSWDHash;
 inline QString gUserClass;
 inline QString gAgencyEmployee;
 inline QString gDPTCDE;

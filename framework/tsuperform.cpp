@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -323,7 +324,8 @@ void TSuperForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     case caFree:
-        setAttribute(Qt::WA_DeleteOnClose, true);
+        // A modal form goes back to the caller that runs it.
+        setAttribute(Qt::WA_DeleteOnClose, !m_modalLoop);
         break;
     case caHide:
     case caMinimize:
@@ -331,6 +333,33 @@ void TSuperForm::closeEvent(QCloseEvent *event)
         break;
     }
     event->accept();
+    if (m_modalLoop)
+        m_modalLoop->quit();
+}
+
+int TSuperForm::ShowModal()
+{
+    Q_ASSERT(!m_modalLoop);
+    m_modalResult = mrNone;
+    if (!isWindow())
+        setWindowFlags(windowFlags() | Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    show();
+    raise();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    m_modalLoop = nullptr;
+    hide();
+    return m_modalResult == mrNone ? int(mrCancel) : m_modalResult;
+}
+
+void TSuperForm::setModalResult(int result)
+{
+    m_modalResult = result;
+    if (result != mrNone && m_modalLoop)
+        close();
 }
 
 void TSuperForm::watchSubWindow()

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QEventLoop;
 class QHBoxLayout;
 class QMdiSubWindow;
 class QVBoxLayout;
@@ -62,6 +63,15 @@ public:
     virtual void wf_Nick2_CA();
     virtual void wf_Nick3_CA();
 
+    // Runs the form as a modal window over its parent until a modal result is
+    // set or it closes, and returns that result (mrCancel when closed without
+    // one). A modal form is hidden, not freed, when it closes: the caller
+    // reads it and frees it.
+    int ShowModal();
+    int ModalResult() const { return m_modalResult; }
+    // Ends ShowModal with this result (mrNone does nothing).
+    void setModalResult(int result);
+
     // "IDH_" + six characters of the form name from its second ("fLE5022" -> "IDH_LE5022").
     QString helpTopic() const;
     // The main form's window bar, or null without a main form or bar.
@@ -108,4 +118,6 @@ private:
     int m_tag = 1;
     bool m_shown = false;
     QPointer<QMdiSubWindow> m_subWindow;
+    int m_modalResult = 0;
+    QEventLoop *m_modalLoop = nullptr;
 };

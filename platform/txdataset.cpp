@@ -117,6 +117,12 @@ void TXDataset::setParam(const QString &name, const QVariant &value)
     m_params.insert(name.toUpper(), value);
 }
 
+void TXDataset::setParams(const QVariantHash &params)
+{
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        setParam(it.key(), it.value());
+}
+
 void TXDataset::Close()
 {
     m_active = false;

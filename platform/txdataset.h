@@ -62,6 +62,8 @@ public:
     void setSQL(const QString &sql);
 
     void setParam(const QString &name, const QVariant &value);
+    // Sets every parameter of the hash (name -> value).
+    void setParams(const QVariantHash &params);
     void clearParams() { m_params.clear(); }
 
     [[nodiscard]] bool Open();

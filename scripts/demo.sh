@@ -21,9 +21,18 @@ trap 'exit 130' INT TERM
 port=$(cat "$run/port")
 
 export PARVEX_CONFIG="$run/parvex.ini"
+# Per-user settings of the demo's own, as the updater leaves them: the server
+# host (the login refuses without it) and the home folder with the pictures.
+export XDG_CONFIG_HOME="$run/config"
+registry="$XDG_CONFIG_HOME/NORLIK/Registry.conf"
+if [ ! -f "$registry" ]; then
+  mkdir -p "$(dirname "$registry")"
+  printf '[SOFTWARE]\nNORLIK\\Parvex\\info\\curServer=127.0.0.1\nNORLIK\\Parvex\\info\\HomeDir=%s\n' \
+    "$root/home" > "$registry"
+fi
 args=(START demo "http://127.0.0.1:$port/PARVEX/Server2" 1.01)
 echo "demo: ParvexPrj ${args[*]}"
-echo "demo: logins are listed in db/demo/README.md (password demo1234!)"
+echo "demo: the login comes first; logins are listed in db/demo/README.md (password demo1234!)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
   if command -v xvfb-run >/dev/null 2>&1; then

@@ -37,6 +37,11 @@ int main(int argc, char **argv)
     fKDM = &kdm;
     shell::showDataModuleMessages(kdm);
     TfLM0002 mainForm;
+    // The login comes before anything else is shown.
+    if (!mainForm.runLogin(args)) {
+        fKDM = nullptr;
+        return 0;
+    }
     mainForm.show();
     const int rc = app.exec();
     fKDM = nullptr;

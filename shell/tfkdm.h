@@ -125,6 +125,48 @@ public:
     // Agency column of J707 for a customer kind or sorting letter; empty for none.
     static QString agencyColumn(const QString &kind);
 
+    // ---- Customer rights, SQL fragments, fees and lookups ----
+    // The SQL builders read the session values and return finished SQL text
+    // (popup columns carry their captions in brackets); every session value in
+    // them is quoted. Table aliases passed in must be plain names.
+    static QString gm_cuscdeauthority_make(const QString &aValue);
+    bool gm_cuscde_LvlcdeBoolean(const QString &aalias);
+    static QString gm_giigbn_make(const QString &aValue);
+    static QString gm_DeliveryClub_make(const QString &aValue, const QString &aValue1);
+    static QString gm_PopUp_Only_TRorGi_Dptcde_FindSql();
+    static QString gm_PopUp_Dptcde_FindSql();
+    static QString gm_PopUp_TR_Dptcde_FindSql();
+    static QString gm_Dptcde_WhereSql();
+    bool gm_Dptcde_ErrorCheck(const QString &adptcde, bool *ok = nullptr);
+    static QString gm_PopUp_sabunn_FindSql();
+    static QString gm_Giijum_jikkupSql();
+    // One-value lookups; ok is false when the select failed.
+    QString gm_SABUNN_DPTCDE_Find(const QString &asabunn, bool *ok = nullptr);
+    QString gm_SHTCDE_DPTCDE_Find(const QString &adptcde, bool *ok = nullptr);
+    QString gm_DPTCDE_TAKCDE_Find(const QString &adptcde, bool *ok = nullptr);
+    bool gm_FixSamSungCuscde_Find(const QString &acuscde, bool *ok = nullptr);
+    bool gm_PrnCUSNME_Find(const QString &acuscde, bool *ok = nullptr);
+    bool gm_PrnCUSADD_Find(const QString &acuscde, bool *ok = nullptr);
+    QString gm_sunbulFind(const QString &acuscde, bool *ok = nullptr);
+    QString gm_chkbulgumFind(const QString &acuscde, bool *ok = nullptr);
+    int gm_baesongdanga(const QString &acuscde, bool *ok = nullptr);
+    int gm_baesongdanga_ino(const QString &acuscde, const QString &awipgbn, bool *ok = nullptr);
+    // Sets gTopSABUNN / gTopKORNME from the user of the level's first four characters.
+    bool gm_firstsab(const QString &alvlcde);
+    bool wf_user_endyes(const QString &auserid, const QString &ausergbn, bool *ok = nullptr);
+    bool gm_SCAN_UPLOAD(const QString &DUNCDE, const QString &UPPGBN, const QString &DEFGB1,
+                        const QString &DEFGB2, const QString &SCNDAT, const QString &SCNTIM,
+                        const QString &SABUNN);
+    // Ten approval titles of a report (filled with two blanks), or all when more.
+    QStringList gm_qrypopJ105(const QString &RepID, bool *ok = nullptr);
+
+    // ---- Session values from their tables ----
+    // The J100 settings (gPIKPST … gROOUSE); without the row they keep their values.
+    bool loadHeadOfficeSettings();
+    // Clears gTAKCDE, gFIXBAR, gSNJUSE, gBANTAK, gPSTLOC, gDOOAIR and sets them
+    // from the customer's L005 row; false (values cleared) when the read failed.
+    bool loadCustomerCourierSettings(const QString &acuscde);
+
     // ---- Telephone-number and spreadsheet-column conversions ----
     static QString gm_telnumer_StringReplace(const QString &atelnum);
     static QString gm_telnumer_remake(const QString &atelnum, const QString &aOrgTel);

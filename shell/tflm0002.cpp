@@ -1,9 +1,15 @@
 #include "tflm0002.h"
 
 #include "framework/fonts.h"
+#include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tcontroltoolbar.h"
 #include "platform/check.h"
+#include "platform/registrykeys.h"
+#include "platform/registrysetting.h"
+#include "tfkdm.h"
+#include "tflogin.h"
+#include "tfpasswdform.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -42,6 +48,32 @@ TfLM0002::TfLM0002(QWidget *parent) : QMainWindow(parent)
 
     setCentralWidget(central);
     resize(1280, 860);
+    gOnline = 1;
+}
+
+bool TfLM0002::runLogin(const QStringList &arguments)
+{
+    TfLogin login(this);
+    login.setCommandLine(arguments);
+    login.exec();
+    return login.Tag() != 2;
+}
+
+bool TfLM0002::lockSession()
+{
+    gOnline = 0;
+    // The server's clock, read before the instance goes.
+    const QString stamp = fKDM->gm_Rtn_SysDateTime(u"YYYY-MM-DD HH:NN:SS"_s);
+    fKDM->db->Disconnect();
+    platform::RegistrySetting(SettingsKey, u"lastjuptime"_s).write(stamp);
+    delete m_lockScreen;
+    m_lockScreen = new TfPasswdForm(this);
+    if (m_lockScreen->exec() == mrAbort) {
+        QCoreApplication::exit(0);
+        return false;
+    }
+    gOnline = 1;
+    return true;
 }
 
 TfLM0002::~TfLM0002()
@@ -99,6 +131,27 @@ void TfLM0002::showStatus(const QString &text, bool busy)
 void TfLM0002::hideProgramList()
 {
     // The program list is never shown; it comes with the program tree.
+}
+
+QList<QWidget *> TfLM0002::openScreens() const
+{
+    QList<QWidget *> screens;
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (sub->widget())
+            screens.append(sub->widget());
+    }
+    return screens;
+}
+
+void TfLM0002::activateScreen(QWidget *screen)
+{
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList()) {
+        if (sub->widget() == screen) {
+            m_mdiArea->setActiveSubWindow(sub);
+            screen->show();
+            return;
+        }
+    }
 }
 
 void TfLM0002::openScreen(QWidget *screen)

@@ -34,6 +34,8 @@ public:
 
     TControlToolBar *windowBar() const override { return bar; }
     void openScreen(QWidget *) override {}
+    QList<QWidget *> openScreens() const override { return {}; }
+    void activateScreen(QWidget *) override {}
     void showStatus(const QString &, bool) override {}
     void hideProgramList() override { programList->hide(); }
     QAction *browserAction() const override { return browser; }

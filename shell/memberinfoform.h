@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/tsuperform.h"
+
+#include <QVariantHash>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace shell {
+
+// What the two member dialogs share: the white panel with the id and contact
+// rows, the re-enter, register and close buttons, the empty-field test and the
+// update of the user row. TfLE9002 adds the new password.
+class MemberInfoForm : public TSuperForm
+{
+    Q_OBJECT
+public:
+    QWidget *sa = nullptr;
+    QLineEdit *USERID_MR = nullptr;
+    QLineEdit *MODTEL_MR = nullptr;
+    QLineEdit *EEMAIL_MR = nullptr;
+    QPushButton *cxButton4 = nullptr; // 재입력
+    QPushButton *cxButton5 = nullptr; // 등록
+    QPushButton *cxButton6 = nullptr; // 닫 기
+
+protected:
+    MemberInfoForm(const QString &id, QWidget *owner);
+
+    // A label and an edit on one row of the panel; hint is the edit's tool tip.
+    QLineEdit *addRow(const QString &label, const QString &name, const QString &hint, int y);
+    QLabel *addNote(const QString &text, int x, int y, int width);
+    void setPanelSize(int width, int height);
+    void message(const QString &text);
+    // The first empty edit of the list gets the focus and its hint + "(이)가 비어있습니다. ".
+    bool refuseEmpty(const QList<QLineEdit *> &edits);
+    // Runs the update of the user row; success closes the form with OK.
+    void registerRow(const QString &sql, const QVariantHash &params);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Characters a filtered edit drops; Backspace is dropped as well.
+    virtual bool acceptsChar(QLineEdit *edit, QChar c) const;
+    virtual void charTyped(QLineEdit *) {}
+    void filterKeys(QLineEdit *edit);
+
+    virtual void wf_Register() = 0;
+    virtual void wf_Reenter() {}
+};
+
+} // namespace shell
