@@ -31,4 +31,3 @@ void PopupSpy::clear()
     m_lastClass.clear();
     m_lastTitle.clear();
 }
-
