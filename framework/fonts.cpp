@@ -38,6 +38,17 @@ QFont fixed(int pointSize)
     return make({u"굴림체"_s, u"GulimChe"_s, u"Noto Sans Mono CJK KR"_s, u"Noto Sans CJK KR"_s}, pointSize);
 }
 
+QFont dotumFixed(int pointSize)
+{
+    return make({u"돋움체"_s, u"DotumChe"_s, u"Noto Sans Mono CJK KR"_s, u"Noto Sans CJK KR"_s}, pointSize);
+}
+
+QFont numbers(int pointSize)
+{
+    return make({u"Times New Roman"_s, u"Liberation Serif"_s, u"DejaVu Serif"_s, u"Noto Serif CJK KR"_s},
+                pointSize);
+}
+
 QFont commandBar()
 {
     return make({u"Tahoma"_s, u"Noto Sans CJK KR"_s}, 9);

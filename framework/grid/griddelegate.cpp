@@ -1,5 +1,6 @@
 #include "griddelegate.h"
 
+#include "framework/fonts.h"
 #include "framework/grafxes.h"
 #include "gridmodel.h"
 #include "tktgrid.h"
@@ -14,10 +15,7 @@ GridDelegate::GridDelegate(TktGrid *grid) : QStyledItemDelegate(grid), m_grid(gr
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                     const QModelIndex &index) const
 {
-    auto *editor = new QLineEdit(parent);
-    editor->setFrame(false);
-    if (const TkcGridColAttr *attr = m_grid->colAttr(index.column()); attr && attr->Length >= 1)
-        editor->setMaxLength(int(attr->Length));
+    QLineEdit *editor = m_grid->createCellEditor(parent, index.column());
     const QPersistentModelIndex cell(index);
     connect(editor, &QLineEdit::textEdited, m_grid, [grid = m_grid, cell](const QString &text) {
         if (cell.isValid())
@@ -53,8 +51,12 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const QVariant color = index.data(CellColorRole);
-    if (color.isValid())
+    if (color.isValid()) {
         option->backgroundBrush = framework::colorFromTColor(color.value<TColor>());
+    } else if (const std::optional<TColor> fill = m_grid->cellFill(index.column(), index.row())) {
+        option->backgroundBrush = framework::colorFromTColor(*fill);
+    }
+    option->font = framework::fonts::screen(8);
 }
 
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)
@@ -62,6 +64,10 @@ bool GridDelegate::eventFilter(QObject *object, QEvent *event)
     auto *editor = qobject_cast<QLineEdit *>(object);
     if (editor && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            m_grid->CallPopup(QStringLiteral("F1"));
+            return true;
+        }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             key->modifiers() == Qt::NoModifier) {
             emit commitData(editor);

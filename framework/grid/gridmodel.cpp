@@ -1,5 +1,7 @@
 #include "gridmodel.h"
 
+#include "griddisplay.h"
+
 #include "framework/areas/areastatements.h"
 #include "framework/logging.h"
 #include "platform/check.h"
@@ -79,17 +81,24 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     if (!validCell(col, row))
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
         // A check-box cell shows its box, not its Y or N.
-        return m_checks[size_t(col)][size_t(row)] ? QString() : m_cells[size_t(col)][size_t(row)];
+        if (m_checks[size_t(col)][size_t(row)])
+            return QString();
+        const TkcGridColAttr *attr = column(col);
+        const QString &cell = m_cells[size_t(col)][size_t(row)];
+        return attr ? displayText(*attr, cell) : cell;
+    }
     case Qt::EditRole:
         return m_cells[size_t(col)][size_t(row)];
     case Qt::CheckStateRole:
         if (!m_checks[size_t(col)][size_t(row)])
             return QVariant();
         return m_cells[size_t(col)][size_t(row)] == u"Y"_s ? Qt::Checked : Qt::Unchecked;
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::TextAlignmentRole: {
+        const TkcGridColAttr *attr = column(col);
+        return QVariant::fromValue(attr ? cellAlignment(*attr) : Qt::Alignment(Qt::AlignCenter));
+    }
     case CellColorRole: {
         const auto it = m_colors.constFind(key(col, row));
         return it == m_colors.cend() ? QVariant() : QVariant::fromValue(it.value());

@@ -13,6 +13,7 @@
 #include "framework/logging.h"
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
+#include "framework/waitcursor.h"
 #include "griddelegate.h"
 #include "gridkeys.h"
 #include "gridmodel.h"
@@ -47,16 +48,6 @@ bool isTextType(TDataType t)
 {
     return t == dttCharacter || t == dttText;
 }
-
-// The hourglass for the length of a load.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 } // namespace
 
@@ -93,6 +84,7 @@ TktGrid::TktGrid(QWidget *parent) : QTableView(parent)
     };
     connect(m_model, &QAbstractItemModel::rowsInserted, this, follow);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TktGrid::titleClicked);
 }
 
 TktGrid::~TktGrid()
@@ -671,7 +663,7 @@ int TktGrid::SelectFromDB2(TXDataset *qry)
     const bool entered = m_entered;
     m_entered = false;
     m_loading = true;
-    WaitCursor wait;
+    framework::WaitCursor wait;
     // What ClearAll and ClearAllTextArray leave, without emptying the view twice:
     // the fill replaces every row at once.
     resetCursorMemory();
@@ -726,7 +718,7 @@ int TktGrid::NextRefreshSelectData(TXDataset *qry)
 
 int TktGrid::SelectFromSelf()
 {
-    WaitCursor wait;
+    framework::WaitCursor wait;
     const int count = m_model->textColumns() == 0 ? 0 : m_model->textRows();
     FRecordCount = count;
     if (DataArea *work = DataArea::of(FGridAttr.LinkWorkR))
@@ -803,7 +795,7 @@ int TktGrid::GridByDataAdd(QWidget *aPanel)
                 setValue(col, a, edit->valueText());
             }
         }
-        WaitCursor wait;
+        framework::WaitCursor wait;
         FRecordCount = m_model->textColumns() == 0 ? 0 : m_model->textRows();
         if (DataArea *work = DataArea::of(FGridAttr.LinkWorkR))
             work->SetRecordCount(FRecordCount);
@@ -1657,6 +1649,10 @@ bool TktGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 
 void TktGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (keyDropped(event)) {
+        event->accept();
+        return;
+    }
     if (editsInGrid() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
         advance();
@@ -1665,6 +1661,7 @@ void TktGrid::keyPressEvent(QKeyEvent *event)
     }
     QTableView::keyPressEvent(event);
     m_selection->clearRefusal();
+    keyHandled(event);
 }
 
 void TktGrid::mousePressEvent(QMouseEvent *event)

@@ -12,9 +12,11 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/tkcnavigator.h"
+class QLineEdit;
 class TRemoteDBDatabase;
 class TXDataset;
 
@@ -190,6 +192,27 @@ public:
     void CheckBoxClick(int ACol, int ARow, bool checked);
     bool FIsEntered() const { return m_entered; }
 
+    // ---- Keys, popups, editors and drawing ----
+    // Opens the popup of the current column (F1, the cell's button): the code
+    // search of its Query, titled "J104-" and the group for a J104 join (else
+    // the join table), or the calendar; the choice goes into the cells through
+    // the edit-text setter, so the edit cycle follows. Only for grids edited
+    // in the grid, on popup columns.
+    void CallPopup(const QString &akeystate);
+    // The calendar for the current cell: true with the chosen date in text,
+    // "YYYY-MM-DD" when the cell had dashes, else "YYYYMMDD".
+    bool PopupCalendarForCell(QString &text);
+    // Ctrl+C: the title row and the selected rows, tab-separated, onto the clipboard.
+    void CopyToClipboardAllData();
+    // After a title-click sort: the text array taken from the shown cells, the
+    // row numbers renumbered.
+    void RebuildTextArrayFromCells();
+    // The button of a popup cell; without a handler it opens the popup.
+    std::function<void(QObject *Sender, int ACol, int ARow)> OnEllipsClick;
+    // The fill of a data cell (0-based column and data row) from its column's
+    // BackColor, OddColor and OnCellLoaded; none keeps the grid's own.
+    std::optional<TColor> cellFill(int col, int row) const;
+
     // Room for every shown column and a dozen rows.
     QSize sizeHint() const override;
 
@@ -251,6 +274,13 @@ private:
     void endCustomCellEdit(int DataCol, int DataRow, const TkcGridColAttr &attr);
     void recalculateFormulas(int DataCol, int DataRow);
 
+    // Keys, editors and title clicks (tktgrid_input.cpp).
+    bool keyDropped(const QKeyEvent *event) const;
+    void keyHandled(const QKeyEvent *event);
+    void titleClicked(int section);
+    QLineEdit *createCellEditor(QWidget *parent, int col);
+    void ellipsisClicked(int col, int row);
+
     int fill(TXDataset *qry);
     void prepareRowForStatement(int dataRow);
     std::vector<QVariant> rowValues(int dataRow) const;
@@ -290,4 +320,6 @@ private:
     bool m_loading = false;     // a load moves the cursor: no user action
     bool m_checkedMove = false; // the move under way passed cellChanging()
     QString m_lastError;
+    int m_sortColumn = -1; // the column of the last title-click sort
+    bool m_sortAscending = true;
 };
