@@ -83,7 +83,8 @@ int wf_doro_num_pos(const QString &word)
         QStringView name;
         int length;
     };
-    for (const Special &s : {Special{u"강촌문배길1", 6}, Special{u"대전당진고속국도", 8}, Special{u"계변고개", 4}}) {
+    for (const Special &s :
+         {Special{u"강촌문배길1", 6}, Special{u"대전당진고속국도", 8}, Special{u"계변고개", 4}}) {
         if (word.contains(s.name) && restIsNumber(word, s.length))
             return s.length;
     }

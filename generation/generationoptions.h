@@ -29,8 +29,8 @@ struct RememberedOptions
 std::optional<int> storedItemIndex(const QString &value);
 
 // Each writes its value at once; false when the key could not be opened.
-bool rememberZipRefine(bool ticked);     // "jusochk2": "Y" / "N"
-bool rememberNextDayErrors(bool ticked); // "post_dochk": "Y" / "N"
+bool rememberZipRefine(bool ticked);                 // "jusochk2": "Y" / "N"
+bool rememberNextDayErrors(bool ticked);             // "post_dochk": "Y" / "N"
 bool rememberWeight(int index, const QString &text); // "Post_Weight": index ":" text
 bool rememberVolume(int index, const QString &text); // "Post_Bupi"
 // Written by the generation: "lastlay_chk" and "lastlay", "boxdunchk" ("Y" / "N").

@@ -11,9 +11,9 @@ namespace generation {
 struct GenerationState
 {
     // ---- The load (엑셀불러오기) ----
-    QString gLoadFile;  // the workbook the next import reads (file dialog, box-quantity copy)
-    QString gOrderDir;  // folder of the last order file, with a trailing separator (show, file dialog)
-    QString gUploadDir; // folder of the upload copy ("dir_find3"); empty when none is set
+    QString gLoadFile;   // the workbook the next import reads (file dialog, box-quantity copy)
+    QString gOrderDir;   // folder of the last order file, with a trailing separator (show, file dialog)
+    QString gUploadDir;  // folder of the upload copy ("dir_find3"); empty when none is set
     QString gCusCourier; // L003.TAKCDE of the customer
     QString gFixLay;     // L003.FIXLAY
     QString gHdNetwork;  // "04" when L003.HYNDAE is "1", else "00"
@@ -36,19 +36,19 @@ struct GenerationState
 
     // ---- The generation (택배정보생성) ----
     bool gGenerating = false;
-    bool gGenFailed = false;  // set before a generator runs; it clears it after committing
-    QStringList gApiErrors;   // "name|telephone|order number|address|error" per failed row
-    int gGenCount = 0;        // waybills generated
-    QString gBatchNo;         // ADMCHH of the generation
-    int gDunCol = 0;          // sheet column (from 0) that receives the waybill numbers
-    int gFareCol = 0;         // ... and the fare
+    bool gGenFailed = false; // set before a generator runs; it clears it after committing
+    QStringList gApiErrors;  // "name|telephone|order number|address|error" per failed row
+    int gGenCount = 0;       // waybills generated
+    QString gBatchNo;        // ADMCHH of the generation
+    int gDunCol = 0;         // sheet column (from 0) that receives the waybill numbers
+    int gFareCol = 0;        // ... and the fare
 
     // ---- The screen ----
-    QString gLastLayout;          // the remembered layout (show, generation)
-    bool gOneLayout = false;      // the customer has exactly one layout
-    bool gErrNavigating = false;  // the error-row buttons are moving the focus
-    bool gFocusArmed = false;     // cleared by the import and the generation: the first row change only arms
-    bool gMukClickMute = false;   // the next change of the bundling box is the screen's own
+    QString gLastLayout;           // the remembered layout (show, generation)
+    bool gOneLayout = false;       // the customer has exactly one layout
+    bool gErrNavigating = false;   // the error-row buttons are moving the focus
+    bool gFocusArmed = false;      // cleared by the import and the generation: the first row change only arms
+    bool gMukClickMute = false;    // the next change of the bundling box is the screen's own
     bool gBundleErrorMark = false; // the bundling generator's error mark
 };
 

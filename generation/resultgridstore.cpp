@@ -27,12 +27,13 @@ void ResultGridStore::reset(int rows)
         return;
     }
     // One reset of the view for all rows: a file of thousands of rows arrives at once.
+    m_grid->ClearAll();
     framework::grid::GridModel *model = m_grid->gridModel();
     model->beginBulk();
     model->resetRows(rows);
     model->createTextArray(rows);
     model->endBulk();
-    m_grid->SetRecordCount(rows);
+    m_grid->SelectFromSelf();
 }
 
 void ResultGridStore::removeRow(int row)

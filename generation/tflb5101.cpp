@@ -69,6 +69,12 @@ TfLB5101::TfLB5101() : TSuperForm(u"LB5101"_s, u"배송정보생성"_s), m_store
     CA->SetBtnCaption(Nick1B, u"엑셀불러오기"_s);
     CA->SetBtnCaption(Nick2B, u"택배정보생성"_s);
     CA->SetBtnCaption(Nick3B, u"배송불가일괄삭제"_s);
+    CA->setNBtnWidth(126); // the longest caption whole
+
+    // The look-ups first, so that the focus starts in them.
+    buildSearchArea();
+    buildOptions();
+    buildGrids();
     juso_chk2 = new QCheckBox(u"수취인 우편번호 일괄 정제"_s, this);
     juso_chk2->setObjectName(u"juso_chk2"_s);
     juso_chk2->setChecked(true);
@@ -78,10 +84,6 @@ TfLB5101::TfLB5101() : TSuperForm(u"LB5101"_s, u"배송정보생성"_s), m_store
     barRow()->addWidget(juso_chk2);
     barRow()->addWidget(lastlay_chk);
     barRow()->addStretch(1);
-
-    buildSearchArea();
-    buildOptions();
-    buildGrids();
     m_store = generation::ResultGridStore(grdview);
 
     connect(juso_chk2, &QCheckBox::clicked, this, &TfLB5101::juso_chk2Click);
@@ -112,7 +114,7 @@ void TfLB5101::buildSearchArea()
     SA->setObjectName(u"SA"_s);
     const bool declared =
         SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L003"_s});
-    PARVEX_CHECK(declared, return);
+    PARVEX_CHECK(declared, return );
 
     // The code edits name their name edits, so the names come first.
     CUSNME_SA = new TkcEdit(SA);
@@ -146,7 +148,8 @@ void TfLB5101::buildSearchArea()
     ADDDAT_SA = new TkcCalEdit(SA);
     ADDDAT_SA->setObjectName(u"ADDDAT_SA"_s);
     ADDDAT_SA->setEditMask(u"####-##-##;0;_"_s);
-    ADDDAT_SA->Init({.FieldName = u"ADDDAT"_s, .TransactionType = ttNone, .IsModeChange = false, .ParentArea = SA});
+    ADDDAT_SA->Init(
+        {.FieldName = u"ADDDAT"_s, .TransactionType = ttNone, .IsModeChange = false, .ParentArea = SA});
     ADDDAT_SA->setWidthInChars(10);
     ADDDAT_SA->setEnabled(false);
     lbladmchh = new QLabel(SA);
@@ -304,9 +307,10 @@ void TfLB5101::buildOptions()
     options->addStretch(1);
     column->addLayout(options);
 
-    Label7 = new QLabel(u"* 주소를 찾는데 참조로 이용하시면 됩니다.(주소를 수정할 때 한진 또는 우체국 택배 이용시 "
-                        u"해당 주소에 대한 정확한 우편번호를 등록해 주세요.)"_s,
-                        Panel5);
+    Label7 =
+        new QLabel(u"* 주소를 찾는데 참조로 이용하시면 됩니다.(주소를 수정할 때 한진 또는 우체국 택배 이용시 "
+                   u"해당 주소에 대한 정확한 우편번호를 등록해 주세요.)"_s,
+                   Panel5);
     Label7->setObjectName(u"Label7"_s);
     column->addWidget(Label7);
     auto *lookup = new QHBoxLayout;
@@ -342,7 +346,8 @@ void TfLB5101::buildOptions()
     lookup->addWidget(RETAD2_SA, 2);
     column->addLayout(lookup);
 
-    Label9 = new QLabel(u"다량의 데이터를 업로드 시에 가급적이면 2000건 이하로 나눠서 올려주세요.."_s, Panel5);
+    Label9 =
+        new QLabel(u"다량의 데이터를 업로드 시에 가급적이면 2000건 이하로 나눠서 올려주세요.."_s, Panel5);
     Label9->setObjectName(u"Label9"_s);
     column->addWidget(Label9);
     body()->addWidget(Panel5);
@@ -378,9 +383,10 @@ bool TfLB5101::staffCase()
 void TfLB5101::failAtShow(const QString &why)
 {
     qCWarning(lcGeneration).noquote() << "generation screen set-up failed:" << why;
-    ShowMessageDlg(u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 "
-                   u"말씀해 주세요."_s,
-                   dkInformation, {dlgOK}, this, windowTitle());
+    ShowMessageDlg(
+        u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 "
+        u"말씀해 주세요."_s,
+        dkInformation, {dlgOK}, this, windowTitle());
     // Only this screen goes: the other open screens keep what their users typed.
     QTimer::singleShot(0, this, &QWidget::close);
 }
@@ -456,14 +462,16 @@ void TfLB5101::FormShow(QObject *)
     cxgrd2->setVisible(sheetViews);
     cxgrd3->setVisible(sheetViews);
 
-    if (!fillListChoices(cxcombo1, u"P-003"_s, weightItem) || !fillListChoices(cxcombo2, u"P-004"_s, volumeItem))
+    if (!fillListChoices(cxcombo1, u"P-003"_s, weightItem) ||
+        !fillListChoices(cxcombo2, u"P-004"_s, volumeItem))
         return failAtShow(u"J104 P-003/P-004"_s);
 
     wf_dir1_find();
     wf_cussln_Find();
 
     TXDataset w005(fKDM->db);
-    w005.setSQL(u"SELECT CDENME AS CJADDR, JOBNME AS LJADDR FROM J104 WHERE JOBCDE = 'W-005' AND CDEKEY = '01'"_s);
+    w005.setSQL(
+        u"SELECT CDENME AS CJADDR, JOBNME AS LJADDR FROM J104 WHERE JOBCDE = 'W-005' AND CDEKEY = '01'"_s);
     if (!w005.Open())
         return failAtShow(w005.lastError());
     cjaddr_sa->setText(w005.FieldByName(u"CJADDR"_s).AsString());
@@ -511,7 +519,7 @@ bool TfLB5101::fillListChoices(QComboBox *list, const QString &group, std::optio
     list->clear();
     list->addItem(u"없음"_s, QString());
     TXDataset q(fKDM->db);
-    q.setSQL(u"SELECT CDEKEY, CDENME, REMAR5 FROM J104 WHERE JOBCDE = :JOBCDE"_s);
+    q.setSQL(u"SELECT CDEKEY, CDENME, REMAR5 FROM J104 WHERE JOBCDE = :JOBCDE ORDER BY CDEKEY"_s);
     q.setParam(u"JOBCDE"_s, group);
     if (!q.Open())
         return false;
@@ -560,9 +568,10 @@ void TfLB5101::CUSCDE_SAExit()
     if (!staffCase())
         return;
     if (!readCustomerOptions(customer)) {
-        ShowMessageDlg(u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 "
-                       u"말씀해 주세요."_s,
-                       dkInformation, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(
+            u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 "
+            u"말씀해 주세요."_s,
+            dkInformation, {dlgOK}, this, windowTitle());
         return;
     }
     showSenderControls(qry_L004->FieldByName(u"MULTII"_s).AsString() == u"1"_s);

@@ -202,10 +202,11 @@ void TfLB5101::wf_open_boxqty(const QString &afilename)
         // A damaged, protected or oversized workbook says what is wrong with it.
         const bool known = !read && read.error.kind != workbook::ReadErrorKind::NotWorkbook &&
                            read.error.kind != workbook::ReadErrorKind::Unreadable;
-        ShowMessageDlg(known ? read.error.message
-                             : u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 "
-                               u"저장해 주세요."_s,
-                       dkInformation, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(
+            known ? read.error.message
+                  : u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 "
+                    u"저장해 주세요."_s,
+            dkInformation, {dlgOK}, this, windowTitle());
         return;
     }
     state.gBookKind = read.workbook->formatName();
@@ -229,8 +230,10 @@ void TfLB5101::wf_open_boxqty(const QString &afilename)
     TkcGridColAttrs boxColumns;
     for (int c = 1; c <= columns; ++c) {
         const QString letters = TfKDM::gm_ExlArpaCel_Find(c);
-        sheetColumns.add({.Title = letters, .Width = 100, .Align = alCenter, .FieldName = u"COLUMN"_s + letters});
-        boxColumns.add({.Title = letters, .Width = 100, .Align = alCenter, .FieldName = u"COLUMM"_s + letters});
+        sheetColumns.add(
+            {.Title = letters, .Width = 100, .Align = alCenter, .FieldName = u"COLUMN"_s + letters});
+        boxColumns.add(
+            {.Title = letters, .Width = 100, .Align = alCenter, .FieldName = u"COLUMM"_s + letters});
     }
     grd2view->init({.ParentArea = cxgrd2, .GridType = gtInquiry, .EntryType = etNone}, sheetColumns);
     grd3view->init({.ParentArea = cxgrd3, .GridType = gtInquiry, .EntryType = etNone}, boxColumns);
@@ -341,7 +344,8 @@ bool TfLB5101::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched) &&
                watched->parent() == grdview->viewport()) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier)
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier)
             // After the grid has taken the edit into the row.
             QMetaObject::invokeMethod(this, &TfLB5101::grdviewEditEnter, Qt::QueuedConnection);
     }

@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 void TfLB5101::juso_chk2Click()
 {
     const bool ticked = juso_chk2->isChecked();
-    ShowMessageDlg(ticked ? u"주문서를 불러오기 전에 체크해 주세요."_s : u"우편번호 정제 로직을 이용하지 않습니다. "_s,
+    ShowMessageDlg(ticked ? u"주문서를 불러오기 전에 체크해 주세요."_s
+                          : u"우편번호 정제 로직을 이용하지 않습니다. "_s,
                    dkInformation, {dlgOK}, this, windowTitle());
     if (!generation::rememberZipRefine(ticked))
         qCWarning(lcGeneration) << "jusochk2 not written";

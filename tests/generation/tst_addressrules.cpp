@@ -111,9 +111,11 @@ void TstAddressRules::splitsRoadAndNumber_data()
     QTest::newRow("special road alone") << u"강촌문배길1"_s << u"강촌문배길 1"_s;
     QTest::newRow("side street") << u"서울 강남구 테헤란로12길34"_s << u"서울 강남구 테헤란로12길 34"_s;
     // Rejoined: the empty words of double blanks go, the text is trimmed.
-    QTest::newRow("rejoined with single blanks") << u"서울  강남구 테헤란로123 "_s << u"서울 강남구 테헤란로 123"_s;
+    QTest::newRow("rejoined with single blanks")
+        << u"서울  강남구 테헤란로123 "_s << u"서울 강남구 테헤란로 123"_s;
     // Nothing to split: the text as it was, blanks and all.
-    QTest::newRow("unchanged, not rejoined") << u"서울  강남구 테헤란로 123 "_s << u"서울  강남구 테헤란로 123 "_s;
+    QTest::newRow("unchanged, not rejoined")
+        << u"서울  강남구 테헤란로 123 "_s << u"서울  강남구 테헤란로 123 "_s;
 }
 
 void TstAddressRules::splitsRoadAndNumber()
@@ -128,11 +130,13 @@ void TstAddressRules::joinsRoadNumberStreet_data()
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
     QTest::newRow("road 12 길 34") << u"서울 강남구 테헤란로 12 길 34"_s << u"서울 강남구 테헤란로12길 34"_s;
-    QTest::newRow("road 570 번길 12") << u"부산 해운대구 해운대로 570 번길 12"_s << u"부산 해운대구 해운대로570번길 12"_s;
+    QTest::newRow("road 570 번길 12")
+        << u"부산 해운대구 해운대로 570 번길 12"_s << u"부산 해운대구 해운대로570번길 12"_s;
     QTest::newRow("ordinal street") << u"서울 중구 다산로 3 나길 5"_s << u"서울 중구 다산로3나길 5"_s;
     QTest::newRow("숲길 neither stops nor joins") << u"테헤란로 12 숲길 3"_s << u"테헤란로 12 숲길 3"_s;
     QTest::newRow("no road word before the number") << u"세종 12 길"_s << u"세종12길"_s;
-    QTest::newRow("number not right after the road") << u"서울 테헤란로 강남 12 길"_s << u"서울 테헤란로 강남 12 길"_s;
+    QTest::newRow("number not right after the road")
+        << u"서울 테헤란로 강남 12 길"_s << u"서울 테헤란로 강남 12 길"_s;
     QTest::newRow("no street word") << u"서울 강남구 테헤란로 123"_s << u"서울 강남구 테헤란로 123"_s;
 }
 
@@ -147,14 +151,16 @@ void TstAddressRules::removesBlankInNumberedNames_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("numbered side street") << u"서울 강남구 테헤란로 12길 34"_s << u"서울 강남구 테헤란로12길 34"_s;
+    QTest::newRow("numbered side street")
+        << u"서울 강남구 테헤란로 12길 34"_s << u"서울 강남구 테헤란로12길 34"_s;
     QTest::newRow("section 가") << u"서울 중구 을지로 2가 100"_s << u"서울 중구 을지로2가 100"_s;
     QTest::newRow("village 리 after 동") << u"경기 화성시 송산동 3리 45"_s << u"경기 화성시 송산동3리 45"_s;
     QTest::newRow("번길") << u"부산 해운대구 해운대로 570번길 12"_s << u"부산 해운대구 해운대로570번길 12"_s;
     QTest::newRow("ordinal street") << u"서울 중구 다산로 3나길 5"_s << u"서울 중구 다산로3나길 5"_s;
     QTest::newRow("building number only") << u"서울 강남구 테헤란로 123"_s << u"서울 강남구 테헤란로 123"_s;
     QTest::newRow("nothing after the digit") << u"테헤란로 1"_s << u"테헤란로 1"_s;
-    QTest::newRow("blank runs collapsed too") << u" 서울  강남구 테헤란로   12길 34"_s << u"서울 강남구 테헤란로12길 34"_s;
+    QTest::newRow("blank runs collapsed too")
+        << u" 서울  강남구 테헤란로   12길 34"_s << u"서울 강남구 테헤란로12길 34"_s;
 }
 
 void TstAddressRules::removesBlankInNumberedNames()
@@ -189,7 +195,8 @@ void TstAddressRules::removesBracketPart_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("blanks around remain") << u"서울 강남구 (역삼동) 테헤란로 1"_s << u"서울 강남구  테헤란로 1"_s;
+    QTest::newRow("blanks around remain")
+        << u"서울 강남구 (역삼동) 테헤란로 1"_s << u"서울 강남구  테헤란로 1"_s;
     QTest::newRow("quantity") << u"2(개)"_s << u"2"_s;
     QTest::newRow("every occurrence") << u"1(A) 2(A)"_s << u"1 2"_s;
     QTest::newRow("two brackets: the first pair") << u"A(1)B(2)"_s << u"AB(2)"_s;
@@ -210,8 +217,10 @@ void TstAddressRules::leadingZip_data()
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("part");
     QTest::addColumn<QString>("zip");
-    QTest::newRow("five digits in front") << u"(06236)서울 강남구 테헤란로 1"_s << true << u"(06236)"_s << u"06236"_s;
-    QTest::newRow("old six digits with dash") << u"(135-080) 서울 강남구"_s << true << u"(135-080)"_s << u"135080"_s;
+    QTest::newRow("five digits in front")
+        << u"(06236)서울 강남구 테헤란로 1"_s << true << u"(06236)"_s << u"06236"_s;
+    QTest::newRow("old six digits with dash")
+        << u"(135-080) 서울 강남구"_s << true << u"(135-080)"_s << u"135080"_s;
     QTest::newRow("closes within ten characters") << u"서울(12345)"_s << true << u"(12345)"_s << u"12345"_s;
     QTest::newRow("closes too far in") << u"서울 강남구 (12345)"_s << false << QString() << QString();
     QTest::newRow("not digits") << u"(역삼동) 서울"_s << false << QString() << QString();
@@ -262,10 +271,10 @@ void TstAddressRules::importOrder_data()
     QTest::addColumn<QString>("out");
     QTest::newRow("zip, run-together number, spread street")
         << u"(06236)서울  강남구 테헤란로 12 길 34"_s << u"06236"_s << u"서울 강남구 테헤란로12길 34"_s;
-    QTest::newRow("section and building number") << u"서울 중구 을지로 2가 100"_s << QString()
-                                                 << u"서울 중구 을지로2가 100"_s;
-    QTest::newRow("number run into the road") << u"서울 강남구 테헤란로123 "_s << QString()
-                                              << u"서울 강남구 테헤란로 123"_s;
+    QTest::newRow("section and building number")
+        << u"서울 중구 을지로 2가 100"_s << QString() << u"서울 중구 을지로2가 100"_s;
+    QTest::newRow("number run into the road")
+        << u"서울 강남구 테헤란로123 "_s << QString() << u"서울 강남구 테헤란로 123"_s;
 }
 
 void TstAddressRules::importOrder()
@@ -296,12 +305,13 @@ void TstAddressRules::splitsLists_data()
     QTest::addColumn<QStringList>("pieces2");
     QTest::newRow("double blank") << u"a  b"_s << u" "_s << QStringList{u"a"_s, QString(), u"b"_s}
                                   << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("two separators in a row") << u"A$$B$"_s << u"$"_s
-                                             << QStringList{u"A"_s, QString(), u"B"_s, QString()}
-                                             << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("two separators in a row")
+        << u"A$$B$"_s << u"$"_s << QStringList{u"A"_s, QString(), u"B"_s, QString()}
+        << QStringList{u"A"_s, u"B"_s};
     QTest::newRow("blank piece") << u"A$ $B"_s << u"$"_s << QStringList{u"A"_s, u" "_s, u"B"_s}
                                  << QStringList{u"A"_s, u"B"_s};
-    QTest::newRow("no separator, empty") << QString() << u"$"_s << QStringList{QString()} << QStringList{QString()};
+    QTest::newRow("no separator, empty")
+        << QString() << u"$"_s << QStringList{QString()} << QStringList{QString()};
 }
 
 void TstAddressRules::splitsLists()

@@ -27,7 +27,10 @@ public:
     explicit TableStore(int columns) : m_columns(columns) {}
     int rowCount() const override { return int(m_rows.size()); }
     QString text(int col, int row) const override { return m_rows.at(size_t(row)).at(size_t(col)); }
-    void setText(int col, int row, const QString &text) override { m_rows.at(size_t(row)).at(size_t(col)) = text; }
+    void setText(int col, int row, const QString &text) override
+    {
+        m_rows.at(size_t(row)).at(size_t(col)) = text;
+    }
     void reset(int rows) override { m_rows.assign(size_t(rows), std::vector<QString>(size_t(m_columns))); }
     void removeRow(int row) override { m_rows.erase(m_rows.begin() + row); }
 
@@ -256,16 +259,17 @@ void TstResultGrid::rangeDelete_data()
     QTest::newRow("comma and dash") << u"3,4-5"_s << rows << u"범위선택 오류입니다."_s << -1 << -1;
     QTest::newRow("a letter") << u"3,a"_s << rows << u"숫자만 입력가능합니다."_s << -1 << -1;
     QTest::newRow("no end") << u"3,"_s << rows << u"숫자만 입력가능합니다."_s << -1 << -1;
-    QTest::newRow("start after end") << u"5,3"_s << rows << u"시작 조건값이 마지막 조건값보다 같거나  클수 없습니다."_s
-                                     << -1 << -1;
-    QTest::newRow("start outside") << u"1,3"_s << rows << u"시작조건갑이 조건범위에 포함되어 있지 않습니다."_s << -1
-                                   << -1;
-    QTest::newRow("end outside") << u"3,9"_s << rows << u"마지막조건값이 조건범위에 포함되어 있지 않습니다."_s << -1
-                                 << -1;
+    QTest::newRow("start after end") << u"5,3"_s << rows
+                                     << u"시작 조건값이 마지막 조건값보다 같거나  클수 없습니다."_s << -1
+                                     << -1;
+    QTest::newRow("start outside") << u"1,3"_s << rows << u"시작조건갑이 조건범위에 포함되어 있지 않습니다."_s
+                                   << -1 << -1;
+    QTest::newRow("end outside") << u"3,9"_s << rows << u"마지막조건값이 조건범위에 포함되어 있지 않습니다."_s
+                                 << -1 << -1;
     QTest::newRow("huge number") << u"3,99999999999999"_s << rows
                                  << u"마지막조건값이 조건범위에 포함되어 있지 않습니다."_s << -1 << -1;
-    QTest::newRow("empty grid") << u"1,1"_s << QList<int>() << u"시작조건갑이 조건범위에 포함되어 있지 않습니다."_s << -1
-                                << -1;
+    QTest::newRow("empty grid") << u"1,1"_s << QList<int>()
+                                << u"시작조건갑이 조건범위에 포함되어 있지 않습니다."_s << -1 << -1;
     // Rows 4 and 5 were deleted before: the range keeps to the rows that are there.
     const QList<int> gaps = {2, 3, 6, 7};
     QTest::newRow("deleted start") << u"4,6"_s << gaps << QString() << 2 << 2;
@@ -337,7 +341,8 @@ void TstResultGrid::bundlingCaption_data()
     QTest::addColumn<QString>("caption");
     QTest::newRow("order number") << true << u"0"_s << u"묶음여부(체크시 합포:주문번호)"_s;
     QTest::newRow("name and phone") << true << u"2"_s << u"묶음여부(체크시 합포:수취인이름+수취인전화번호)"_s;
-    QTest::newRow("order, name, address") << true << u"5"_s << u"묶음여부(체크시 합포:주문번호+수취인이름+수취인주소)"_s;
+    QTest::newRow("order, name, address")
+        << true << u"5"_s << u"묶음여부(체크시 합포:주문번호+수취인이름+수취인주소)"_s;
     QTest::newRow("unknown key") << true << u"6"_s << u"묶음여부(체크시 합포:)"_s;
     QTest::newRow("empty key") << true << QString() << u"묶음여부(체크시 합포:)"_s;
     QTest::newRow("cleared") << false << u"1"_s << u"묶음여부(체크시 합포)"_s;
