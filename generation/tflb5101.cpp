@@ -16,6 +16,7 @@
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,11 @@ static const bool registered = framework::formclasses::add<TfLB5101>(u"TfLB5101"
 namespace {
 
 constexpr auto kCustomerUser = u"거래처";
+
+QString databaseFailure()
+{
+    return u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 말씀해 주세요."_s;
+}
 
 TkcLabel *caption(const QString &text, QWidget *parent)
 {
@@ -383,10 +389,7 @@ bool TfLB5101::staffCase()
 void TfLB5101::failAtShow(const QString &why)
 {
     qCWarning(lcGeneration).noquote() << "generation screen set-up failed:" << why;
-    ShowMessageDlg(
-        u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 "
-        u"말씀해 주세요."_s,
-        dkInformation, {dlgOK}, this, windowTitle());
+    ShowMessageDlg(databaseFailure(), dkInformation, {dlgOK}, this, windowTitle());
     // Only this screen goes: the other open screens keep what their users typed.
     QTimer::singleShot(0, this, &QWidget::close);
 }
@@ -559,6 +562,10 @@ void TfLB5101::wf_cussln_Find()
 
 void TfLB5101::CUSCDE_SAExit()
 {
+    // Only a move within the screen: going over to another screen leaves the field as it is.
+    const QWidget *now = QApplication::focusWidget();
+    if (!now || !isAncestorOf(now))
+        return;
     const QString customer = CUSCDE_SA->text().trimmed();
     if (customer.isEmpty()) {
         ShowMessageDlg(u"거래처 코드를 입력하여 주세요."_s, dkInformation, {dlgOK}, this, windowTitle());
@@ -568,10 +575,7 @@ void TfLB5101::CUSCDE_SAExit()
     if (!staffCase())
         return;
     if (!readCustomerOptions(customer)) {
-        ShowMessageDlg(
-            u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 "
-            u"말씀해 주세요."_s,
-            dkInformation, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(databaseFailure(), dkInformation, {dlgOK}, this, windowTitle());
         return;
     }
     showSenderControls(qry_L004->FieldByName(u"MULTII"_s).AsString() == u"1"_s);

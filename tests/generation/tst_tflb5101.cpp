@@ -14,6 +14,7 @@
 #include "platform/tregistry.h"
 #include "platform/workbook/workbookwriter.h"
 #include "shell/tfkdm.h"
+#include "shell/tflm0002.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -120,6 +122,7 @@ private slots:
     void optionsAreRemembered();
     void returnBatchAndBundlingCaption();
     void helpAndFunctionKeys();
+    void failureAtShowClosesOnlyThisScreen();
     void resultGridColumnsFollowLayoutAndCourier();
     void errorRowsDeleteAndNavigation();
     void rangeDelete();
@@ -150,7 +153,8 @@ void tst_TfLB5101::initTestCase()
         u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, TONJAE, REMARK) VALUES "
         u"('T-031', '01-1', '수화인명', 'Y', 'MEMNME'), ('T-031', '02-1', '수화인우편번호', 'Y', 'OWNZIP'), "
         u"('T-031', '03-1', '수화인주소1', 'Y', 'OWNAD1'), ('T-031', '03-2', '수화인주소2', 'Y', 'OWNAD2'), "
-        u"('T-031', '04-1', '수화인전화번호', 'Y', 'OWNTEL'), ('T-031', '17-1', '송화인우편번호', 'Y', 'SNDZIP'), "
+        u"('T-031', '04-1', '수화인전화번호', 'Y', 'OWNTEL'), ('T-031', '17-1', '송화인우편번호', 'Y', "
+        u"'SNDZIP'), "
         u"('T-031', '18-1', '송화인주소1', 'Y', 'SNDAD1'), ('T-031', '22-1', '상품명', 'Y', 'ITMLST'), "
         u"('T-031', '24-1', '상품수량', 'Y', 'ORDQTY')"_s,
         u"INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME, DELCDE) VALUES "
@@ -206,7 +210,8 @@ void tst_TfLB5101::staffSeesCustomerRowAndCommands()
     QVERIFY(!s->grd2view->isVisible());
     QVERIFY(!s->grd3view->isVisible());
     QVERIFY(s->grdview->isVisible());
-    QCOMPARE(items(s->cxcombo1), (QStringList{u"없음"_s, u"2kg"_s, u"5kg"_s, u"10kg"_s, u"20kg"_s, u"30kg"_s}));
+    QCOMPARE(items(s->cxcombo1),
+             (QStringList{u"없음"_s, u"2kg"_s, u"5kg"_s, u"10kg"_s, u"20kg"_s, u"30kg"_s}));
     QCOMPARE(s->cxcombo1->currentIndex(), 1);
     QCOMPARE(s->cxcombo2->currentText(), u"60cm"_s);
     QVERIFY(s->cxcombo1->isEnabled());
@@ -237,8 +242,8 @@ void tst_TfLB5101::customerUserOfThePostalCourier()
     QVERIFY(s->juso_chk2->isVisible());
     QVERIFY(s->gbox1->isVisible());
     QVERIFY(s->post_dochk->isVisible());
-    QVERIFY(s->pikgbn->isVisible()); // BANGBN 'Y'
-    QVERIFY(!s->SNDCDE_SA->isVisible()); // MULTII '0'
+    QVERIFY(s->pikgbn->isVisible());      // BANGBN 'Y'
+    QVERIFY(!s->SNDCDE_SA->isVisible());  // MULTII '0'
     QVERIFY(!s->mukgbn_chk->isVisible()); // FNTTY2 '1'
     // The customer's own weight class, fixed; the volume stays free.
     QCOMPARE(s->cxcombo1->currentIndex(), 2);
@@ -261,7 +266,8 @@ void tst_TfLB5101::customerUserOfOtherCouriers_data()
     QTest::addColumn<bool>("senders");
     QTest::addColumn<bool>("bundling");
     QTest::addColumn<bool>("kind");
-    QTest::newRow("Hanjin with senders and bundling") << u"TX001"_s << u"04"_s << true << true << true << true;
+    QTest::newRow("Hanjin with senders and bundling")
+        << u"TX001"_s << u"04"_s << true << true << true << true;
     QTest::newRow("CJ without options") << u"TX003"_s << u"03"_s << false << false << false << false;
     QTest::newRow("Hanjin, bundling offered") << u"TX004"_s << u"04"_s << true << false << true << false;
 }
@@ -468,6 +474,22 @@ void tst_TfLB5101::helpAndFunctionKeys()
     platform::setHelpUrlOpener(previous);
 }
 
+void tst_TfLB5101::failureAtShowClosesOnlyThisScreen()
+{
+    auto *other = f.open<TfLB5101>();
+    QPointer<TfLB5101> kept(other);
+    asCustomer(u"TX001"_s, u"테스트상사"_s, u"04"_s);
+    QVERIFY(TestDatabase::exec(u"RENAME TABLE L004 TO L004_AWAY"_s));
+    QPointer<TfLB5101> s(new TfLB5101());
+    f.mainForm()->openScreen(s);
+    QVERIFY(TestDatabase::exec(u"RENAME TABLE L004_AWAY TO L004"_s));
+    QCOMPARE(f.messages().last().text,
+             u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 "
+             u"담당자에게 말씀해 주세요."_s);
+    QTRY_VERIFY(s.isNull());
+    QVERIFY(!kept.isNull());
+}
+
 void tst_TfLB5101::resultGridColumnsFollowLayoutAndCourier()
 {
     auto *s = f.open<TfLB5101>();
@@ -477,8 +499,8 @@ void tst_TfLB5101::resultGridColumnsFollowLayoutAndCourier()
     QCOMPARE(s->grdview->ColCount(), 12);
     QCOMPARE(titles(s->grdview),
              (QStringList{u"행번"_s, u"에러내용"_s, u"수화인명"_s, u"수화인우편번호"_s, u"수화인주소1"_s,
-                          u"수화인주소2"_s, u"수화인전화번호"_s, u"송화인우편번호"_s, u"송화인주소1"_s, u"상품명"_s,
-                          u"상품수량"_s, u"묶음키워드"_s}));
+                          u"수화인주소2"_s, u"수화인전화번호"_s, u"송화인우편번호"_s, u"송화인주소1"_s,
+                          u"상품명"_s, u"상품수량"_s, u"묶음키워드"_s}));
     QCOMPARE(s->grdview->columnWidth(4), 350);
     QCOMPARE(s->grdview->gridColAttrs().itemAt(3)->FieldName, u"COLUMNB"_s);
     QCOMPARE(s->grdview->gridColAttrs().itemAt(3)->InputType, itPopup);
@@ -579,6 +601,7 @@ void tst_TfLB5101::rangeDelete()
 
 void tst_TfLB5101::recheckOnLeavingARow()
 {
+    asCustomer(u"TX001"_s, u"테스트상사"_s, u"04"_s);
     auto *s = f.open<TfLB5101>();
     s->wf_grd_column_create(s->grdview, 0, layoutOfTX001(), u"04"_s);
     generation::OrderRows rows = s->rows();
@@ -593,6 +616,22 @@ void tst_TfLB5101::recheckOnLeavingARow()
     QCOMPARE(s->LblErrLine->text(), QString());
     s->grdview->goCell(2, 2);
     QCOMPARE(s->LblErrLine->text(), u"3"_s);
+
+    // A single row has no other row to leave: Enter in its editor checks it.
+    rows.reset(1);
+    rows.setErrors(0, u"수화인주소 형식오류(주소의 첫글자는 한글만 등록 가능)"_s);
+    s->grdview->setFocus();
+    s->grdview->goCell(s->gridLayout.column(u"OWNAD1"_s), 1);
+    QCOMPARE(s->LblErrLine->text(), QString());
+    if (!qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        s->grdview->edit(s->grdview->currentIndex());
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit *>(editor));
+    typeText(editor, u"서울"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(s->rows().value(0, u"OWNAD1"_s), u"서울"_s);
+    QCOMPARE(s->LblErrLine->text(), u"1"_s);
 }
 
 void tst_TfLB5101::zipSearchFillsTheRow()
@@ -614,7 +653,8 @@ void tst_TfLB5101::zipSearchFillsTheRow()
         const int col = s->gridLayout.column(field);
         s->grdview->setFocus();
         s->grdview->goCell(col, row + 1);
-        s->grdview->edit(s->grdview->currentIndex());
+        if (!qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            s->grdview->edit(s->grdview->currentIndex());
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editor);
         auto *button = editor->findChild<QAction *>(u"EllipsButton"_s);
