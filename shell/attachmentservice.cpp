@@ -64,8 +64,8 @@ QUrl AttachmentService::uploadUrl() const
 
 QUrl AttachmentService::downloadUrl(const QString &month, const QString &fileName) const
 {
-    const QString path = u"/Parvex/FileUpload/"_s + QString::fromLatin1(QUrl::toPercentEncoding(month)) + u'/' +
-                         QString::fromLatin1(QUrl::toPercentEncoding(fileName));
+    const QString path = u"/Parvex/FileUpload/"_s + QString::fromLatin1(QUrl::toPercentEncoding(month)) +
+                         u'/' + QString::fromLatin1(QUrl::toPercentEncoding(fileName));
     return QUrl(m_base + path, QUrl::StrictMode);
 }
 
@@ -85,8 +85,9 @@ bool AttachmentService::upload(const QString &filePath, const QString &month)
     date.setBody(month.toUtf8());
     multi->append(date);
     QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QString(u"form-data; name=\"UploadFile\"; filename=\""_s + uploadName(filePath) + u"\""_s));
+    part.setHeader(
+        QNetworkRequest::ContentDispositionHeader,
+        QString(u"form-data; name=\"UploadFile\"; filename=\""_s + uploadName(filePath) + u"\""_s));
     part.setHeader(QNetworkRequest::ContentTypeHeader, u"application/octet-stream"_s);
     part.setBodyDevice(file);
     multi->append(part);

@@ -106,8 +106,8 @@ void TfLE5401::Button1Click()
 void TfLE5401::saveFailed(QWidget *owner, const QString &caption, const QString &error)
 {
     qCWarning(lcShell).noquote() << "notice board statement failed:" << error;
-    ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, owner,
-                   caption);
+    ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                   owner, caption);
 }
 
 QString TfLE5401::chooseAttachment(QWidget *owner)
@@ -124,7 +124,8 @@ void TfLE5401::wf_grd4_show()
     const int offset = (m_page - 1) * PageSize;
     TXDataset q(fKDM->db);
     q.setSQL(u" SELECT  '  ' AS COLCNT, A.BBSSER, A.SABUNN, A.USRTTL, A.CONTXT, A.JAKNME, A.ADFILE,"
-             u" concat(substring(A.REGDAT,1,4),'-',substring(A.REGDAT,5,2), '-',substring(A.REGDAT,7,2)) AS REGDAT,"
+             u" concat(substring(A.REGDAT,1,4),'-',substring(A.REGDAT,5,2), '-',substring(A.REGDAT,7,2)) AS "
+             u"REGDAT,"
              u" A.SCHCNT, B.KORNME FROM S105 A LEFT OUTER JOIN L101 B ON(A.SABUNN = B.SABUNN)"
              u" ORDER BY A.BBSSER DESC Limit :OFFSET, :COUNT "_s);
     q.setParam(u"OFFSET"_s, offset);
@@ -142,8 +143,9 @@ void TfLE5401::wf_grd4_show()
         grd4->setItem(row, USRTTL, cell(q.FieldByName(u"USRTTL"_s).AsString()));
         grd4->setItem(row, SABUNN, cell(q.FieldByName(u"SABUNN"_s).AsString()));
         grd4->setItem(row, KORNME, cell(q.FieldByName(u"KORNME"_s).AsString(), Qt::AlignHCenter));
-        grd4->setItem(row, ADFILE,
-                      cell(q.FieldByName(u"ADFILE"_s).AsString().isEmpty() ? u"X"_s : u"O"_s, Qt::AlignHCenter));
+        grd4->setItem(
+            row, ADFILE,
+            cell(q.FieldByName(u"ADFILE"_s).AsString().isEmpty() ? u"X"_s : u"O"_s, Qt::AlignHCenter));
         grd4->setItem(row, REGDAT, cell(q.FieldByName(u"REGDAT"_s).AsString(), Qt::AlignHCenter));
         grd4->setItem(row, SCHCNT, cell(counted(q.FieldByName(u"SCHCNT"_s).AsInteger()), Qt::AlignHCenter));
     }

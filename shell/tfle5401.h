@@ -22,7 +22,7 @@ public:
     void wf_grd4_show();
     void wf_New_CA() override;
     void wf_Delete_CA() override;
-    void Button1Click();  // 재갱신
+    void Button1Click();   // 재갱신
     void RbButton7Click(); // <<
     void RbButton5Click(); // >>
     void grd4DblClick();

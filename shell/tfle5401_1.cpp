@@ -189,7 +189,8 @@ void TfLE5401_1::btnDownClick()
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString target = framework::saveFileName(
-        this, u"Save"_s, QDir(folder).filePath(shell::AttachmentService::safeFileName(name)), u"all Files (*.*)"_s);
+        this, u"Save"_s, QDir(folder).filePath(shell::AttachmentService::safeFileName(name)),
+        u"all Files (*.*)"_s);
     if (target.isEmpty())
         return;
     const QString date = Edit3->text();

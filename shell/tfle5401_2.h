@@ -15,12 +15,12 @@ class TfLE5401_2 : public QDialog
 public:
     explicit TfLE5401_2(TfLE5401 *owner);
 
-    QLineEdit *Edit1 = nullptr;      // title
-    QPlainTextEdit *memo1 = nullptr; // content
-    QLineEdit *Edit2 = nullptr;      // chosen file
-    QPushButton *btnLoad = nullptr;  // 불러오기
+    QLineEdit *Edit1 = nullptr;       // title
+    QPlainTextEdit *memo1 = nullptr;  // content
+    QLineEdit *Edit2 = nullptr;       // chosen file
+    QPushButton *btnLoad = nullptr;   // 불러오기
     QPushButton *btnInsert = nullptr; // 입력
-    QPushButton *btnClose = nullptr; // 닫기
+    QPushButton *btnClose = nullptr;  // 닫기
 
     void btnLoadClick();
     void btnInsertClick();

@@ -18,6 +18,7 @@
 #include "tflogin.h"
 #include "tfpasswdform.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -141,6 +142,7 @@ TfLM0002::TfLM0002(QWidget *parent) : QMainWindow(parent)
         PopMenu->popup(TV->viewport()->mapToGlobal(pos));
     });
     connect(TV, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *node) { groupCaptionEdited(node); });
+    connect(TV->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { captionEditClosed(); });
 
     move(0, 0);
     resize(smallScreen() ? QSize(800, 576) : QSize(955, 576));

@@ -173,7 +173,9 @@ private:
     QTreeWidgetItem *findByProgramId(const QString &programId) const;
     bool inMyMenu(const QTreeWidgetItem *node) const;
     bool alreadyInMyMenu(const TNodeData *data) const;
+    void startCaptionEdit(QTreeWidgetItem *node);
     void groupCaptionEdited(QTreeWidgetItem *node);
+    void captionEditClosed();
     static QIcon blankIcon();
 
     QMdiArea *m_mdiArea = nullptr;
@@ -185,4 +187,5 @@ private:
     std::vector<std::unique_ptr<TNodeData>> m_nodeData;
     bool m_shown = false;
     bool m_filling = false;
+    QTreeWidgetItem *m_editing = nullptr; // the node whose caption is being edited
 };

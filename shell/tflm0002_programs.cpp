@@ -68,7 +68,8 @@ QWidget *TfLM0002::showProgram(const OpenRequest &request)
         return nullptr;
     }
     // A screen has at most one window: an open one comes forward.
-    if (QWidget *open = findOpen([&](const QString &hint) { return classKey(u"Tf"_s + hint) == request.key; })) {
+    if (QWidget *open =
+            findOpen([&](const QString &hint) { return classKey(u"Tf"_s + hint) == request.key; })) {
         activateScreen(open);
         hideProgramList();
         return open;
@@ -105,7 +106,8 @@ QWidget *TfLM0002::wf_Show_Program(const QString &aName, const TNodeData *aData)
                         .printerHint = aData->PROIDD.mid(1, 1) == u"R"_s});
 }
 
-QWidget *TfLM0002::wf_Show_Program_Default(const QString &aName, const QString &aPROIDD, const QString &aCaption)
+QWidget *TfLM0002::wf_Show_Program_Default(const QString &aName, const QString &aPROIDD,
+                                           const QString &aCaption)
 {
     return showProgram({.key = classKey(aName),
                         .hint = aPROIDD,

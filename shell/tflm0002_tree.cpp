@@ -12,11 +12,11 @@
 #include "tfkdm.h"
 #include "tflm0002.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -129,8 +129,8 @@ QIcon TfLM0002::nodeIcon(int image, int selected) const
     return icon;
 }
 
-QTreeWidgetItem *TfLM0002::addNode(QTreeWidgetItem *parent, const QString &caption, TNodeData *data, int image,
-                                   int selected)
+QTreeWidgetItem *TfLM0002::addNode(QTreeWidgetItem *parent, const QString &caption, TNodeData *data,
+                                   int image, int selected)
 {
     auto *node = new QTreeWidgetItem;
     node->setText(0, caption);
@@ -153,8 +153,9 @@ bool TfLM0002::wf_Make_TreeView(QWidget *)
     if (gUserClass == u"슈퍼"_s) {
         q.setSQL(u"select A.* from J130 AS A  where A.USEGBN = 'Y' order by A.DISSER  "_s);
     } else {
-        q.setSQL(u"select A.* from J130 AS A,J131 AS B "
-                 u"where A.PRONUM = B.PRDLVL AND B.USERID = :USERID AND A.USEGBN = 'Y' order by A.DISSER  "_s);
+        q.setSQL(
+            u"select A.* from J130 AS A,J131 AS B "
+            u"where A.PRONUM = B.PRDLVL AND B.USERID = :USERID AND A.USEGBN = 'Y' order by A.DISSER  "_s);
         q.setParam(u"USERID"_s, gUSERID);
     }
     if (!q.Open()) {
@@ -167,6 +168,7 @@ bool TfLM0002::wf_Make_TreeView(QWidget *)
         return true;
 
     m_filling = true;
+    m_editing = nullptr;
     TV->clear();
     m_nodeData.clear();
     QHash<QString, QTreeWidgetItem *> byCode; // the first node of each tree number
@@ -194,8 +196,8 @@ bool TfLM0002::wf_Make_TreeView(QWidget *)
     q.Close();
 
     // The own menu comes first.
-    TNodeData *root = newNodeData(
-        {.PROIDD = kGroup, .PRONME = kMyMenuCaption, .USECHK = u"Y"_s, .MYMENU = u"Y"_s});
+    TNodeData *root =
+        newNodeData({.PROIDD = kGroup, .PRONME = kMyMenuCaption, .USECHK = u"Y"_s, .MYMENU = u"Y"_s});
     QTreeWidgetItem *menu = addNode(nullptr, root->PRONME, root, kGroupImage, kGroupSelectedImage);
     TV->takeTopLevelItem(TV->indexOfTopLevelItem(menu));
     TV->insertTopLevelItem(0, menu);
@@ -357,6 +359,8 @@ void TfLM0002::mi_DelClick()
     const bool inGroup = parentData && parentData->NODCDE.startsWith(u'M');
     if (!menuGroup && node->parent() != root && !inGroup)
         return;
+    if (m_editing && (m_editing == node || node->isSelected()))
+        m_editing = nullptr;
     delete node;
     wf_Write_Registry();
 }
@@ -372,8 +376,7 @@ void TfLM0002::mi_GroupClick()
     QTreeWidgetItem *node = addNode(root, group->PRONME, group, kGroupImage, kGroupSelectedImage);
     root->setExpanded(true);
     TV->setCurrentItem(node);
-    node->setFlags(node->flags() | Qt::ItemIsEditable);
-    TV->editItem(node);
+    startCaptionEdit(node);
     wf_Write_Registry();
 }
 
@@ -383,16 +386,34 @@ void TfLM0002::mi_RenameClick()
     // The own menu's groups and entries take a name; the catalogue keeps its own.
     if (!node || node == myMenuNode() || !inMyMenu(node))
         return;
-    node->setFlags(node->flags() | Qt::ItemIsEditable);
-    TV->editItem(node);
+    startCaptionEdit(node);
     wf_Write_Registry();
+}
+
+void TfLM0002::startCaptionEdit(QTreeWidgetItem *node)
+{
+    // Captions are read-only but for the one being edited.
+    m_filling = true;
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    m_filling = false;
+    m_editing = node;
+    TV->editItem(node);
+}
+
+void TfLM0002::captionEditClosed()
+{
+    if (!m_editing)
+        return;
+    m_filling = true;
+    m_editing->setFlags(m_editing->flags() & ~Qt::ItemIsEditable);
+    m_filling = false;
+    m_editing = nullptr;
 }
 
 void TfLM0002::groupCaptionEdited(QTreeWidgetItem *node)
 {
-    if (m_filling || !node || !(node->flags() & Qt::ItemIsEditable))
+    if (m_filling || !node || node != m_editing)
         return;
-    node->setFlags(node->flags() & ~Qt::ItemIsEditable);
     // A group keeps the typed name; a program entry is stored by its id.
     TNodeData *d = nodeData(node);
     if (d && d->PROIDD == kGroup && inMyMenu(node) && node != myMenuNode() && !node->text(0).isEmpty()) {

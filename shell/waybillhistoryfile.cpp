@@ -12,7 +12,8 @@ QString path(const QString &homeDir, const QDate &date)
 {
     if (homeDir.trimmed().isEmpty() || !date.isValid())
         return {};
-    return QDir(QDir(homeDir).filePath(u"temp"_s)).filePath(u"DORH"_s + date.toString(u"yyyyMMdd"_s) + u".tmp"_s);
+    return QDir(QDir(homeDir).filePath(u"temp"_s))
+        .filePath(u"DORH"_s + date.toString(u"yyyyMMdd"_s) + u".tmp"_s);
 }
 
 bool append(const QString &homeDir, const QDate &date, const QString &number)

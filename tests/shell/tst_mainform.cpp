@@ -258,8 +258,9 @@ void tst_MainForm::mainFormAfterLogin()
     QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
 
     // The demo user's programs, the notice board as the first screen.
-    QCOMPARE(treeText(main()->TV), u"나의 프로그램 | 기초정보관리 | 배송데이터관리 | 배송조회 | 운송장/스캔관리 | "
-                                   u"배송율통계 | 출고/집하현황 | 정산관리 | 사고/클레임관리 | 시스템관리[공지사항]"_s);
+    QCOMPARE(treeText(main()->TV),
+             u"나의 프로그램 | 기초정보관리 | 배송데이터관리 | 배송조회 | 운송장/스캔관리 | "
+             u"배송율통계 | 출고/집하현황 | 정산관리 | 사고/클레임관리 | 시스템관리[공지사항]"_s);
     QCOMPARE(main()->openScreens().size(), 1);
     auto *board = qobject_cast<TfLE5401 *>(main()->openScreens().first());
     QVERIFY(board);
@@ -298,8 +299,8 @@ void tst_MainForm::treeFromCatalogue_data()
            u"관리[공지사항, 테스트화면]"_s;
     QTest::newRow("granted programs only; one without its group's grant at the top")
         << u"사원"_s << u"tester1"_s << u"나의 프로그램 | 기초[거래처등록] | 배송추적 | 공지사항"_s;
-    QTest::newRow("a customer user by the same grants") << u"거래처"_s << u"tester1"_s
-                                                         << u"나의 프로그램 | 기초[거래처등록] | 배송추적 | 공지사항"_s;
+    QTest::newRow("a customer user by the same grants")
+        << u"거래처"_s << u"tester1"_s << u"나의 프로그램 | 기초[거래처등록] | 배송추적 | 공지사항"_s;
 }
 
 void tst_MainForm::treeFromCatalogue()
@@ -346,8 +347,9 @@ void tst_MainForm::treeIcons()
     setUser(u"슈퍼"_s, u"nobody"_s);
     main()->wf_Make_TreeView();
     const QList<std::pair<QString, std::pair<int, int>>> expected{
-        {u"기초"_s, {0, 2}},    {u"출력"_s, {6, 6}},     {u"거래처등록"_s, {4, 4}}, {u"셋째"_s, {8, 8}},
-        {u"배송추적"_s, {21, 21}}, {u"나의 프로그램"_s, {0, 2}}, {u"홀수"_s, {21, 21}}};
+        {u"기초"_s, {0, 2}},  {u"출력"_s, {6, 6}},       {u"거래처등록"_s, {4, 4}},
+        {u"셋째"_s, {8, 8}},  {u"배송추적"_s, {21, 21}}, {u"나의 프로그램"_s, {0, 2}},
+        {u"홀수"_s, {21, 21}}};
     for (const auto &[caption, images] : expected)
         QCOMPARE(TfLM0002::nodeImages(findNode(main()->TV, caption)), images);
 }
@@ -375,7 +377,8 @@ void tst_MainForm::doubleClickOpensEachScreenOnce()
 
     doubleClick(findNode(tree, u"출력"_s)); // a print program: the printer hint follows
     QCOMPARE(f.messages().count(), 3);
-    QCOMPARE(f.messages().last().text, u"출력 프로그램인 경우...\r프린터가 올바로 설치되었는지 확인하세요."_s);
+    QCOMPARE(f.messages().last().text,
+             u"출력 프로그램인 경우...\r프린터가 올바로 설치되었는지 확인하세요."_s);
 
     for (int i = 0; i < 2; ++i) {
         doubleClick(findNode(tree, u"공지사항"_s));

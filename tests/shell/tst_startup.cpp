@@ -29,8 +29,8 @@ void tst_Startup::commandLine_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("accepted");
     const QString uri = u"http://127.0.0.1:2001/PARVEX/Server2"_s;
-    QTest::newRow("as the updater passes it") << QStringList{u"ParvexPrj"_s, u"START"_s, u"ID"_s, uri, u"1.01"_s}
-                                              << true;
+    QTest::newRow("as the updater passes it")
+        << QStringList{u"ParvexPrj"_s, u"START"_s, u"ID"_s, uri, u"1.01"_s} << true;
     QTest::newRow("lower case") << QStringList{u"ParvexPrj"_s, u"start"_s, u"ID"_s, uri, u"1.01"_s} << true;
     QTest::newRow("mixed case, nothing after it") << QStringList{u"ParvexPrj"_s, u"StArT"_s} << true;
     QTest::newRow("a further letter") << QStringList{u"ParvexPrj"_s, u"STARTS"_s, u"ID"_s, uri} << false;
