@@ -1,6 +1,7 @@
 #include "tflm0002.h"
 
 #include "framework/fonts.h"
+#include "framework/formclasses.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tcontroltoolbar.h"
@@ -184,10 +185,7 @@ void TfLM0002::buildTopBar()
 
     // Enter searches, once: the box would pass the key on to its edit again.
     EdtDuncde->lineEdit()->installEventFilter(this);
-    connect(tb_postfind, &QToolButton::clicked, this, [this] {
-        // The zip-code search is a free-standing lookup window of the main form.
-        wf_Show_Program_Default(u"TfAS1000X"_s, u"AS1000X"_s, u"우편번호검색"_s);
-    });
+    connect(tb_postfind, &QToolButton::clicked, this, &TfLM0002::tb_postfindClick);
     connect(tb_help, &QToolButton::clicked, this,
             [this] { ShowMessageDlg(u"개발중 입니다.\r"_s, dkInformation, {dlgOK}, this, windowTitle()); });
     connect(tb_board, &QToolButton::clicked, this,
@@ -227,6 +225,20 @@ void TfLM0002::buildStatusBar()
     m_busy->setMaximumHeight(14);
     m_busy->hide();
     KStBar->addPermanentWidget(m_busy);
+}
+
+void TfLM0002::tb_postfindClick()
+{
+    // The zip-code search is a free-standing lookup window of the main form;
+    // nothing waits for its choice.
+    QWidget *search = framework::formclasses::create(u"TfAS1000X"_s);
+    if (!search) {
+        programMissing(false);
+        return;
+    }
+    search->setParent(this, Qt::Window);
+    search->setAttribute(Qt::WA_DeleteOnClose);
+    search->show();
 }
 
 bool TfLM0002::runLogin(const QStringList &arguments)

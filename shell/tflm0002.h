@@ -94,6 +94,8 @@ public:
     void EdtDuncdeSearch();
     // The idle timer's tick: locks after the idle time without input.
     void wf_BizTimer();
+    // The tool button "우편번호검색": the zip-code search, free-standing.
+    void tb_postfindClick();
 
     // The own menu (the tree's popup menu and drag and drop).
     void mi_AddClick();

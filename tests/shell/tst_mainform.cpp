@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -439,6 +440,15 @@ void tst_MainForm::quickSearchWithoutTrackingScreen()
     main()->EdtDuncde->setEditText(QString());
     QTest::keyClick(main()->EdtDuncde->lineEdit(), Qt::Key_Return);
     QCOMPARE(f.messages().count(), 1);
+
+    // The tool buttons of programs not built yet say so too.
+    main()->tb_postfind->click();
+    QCOMPARE(f.messages().count(), 2);
+    QCOMPARE(f.messages().last().text, u"개발중인 프로그램이거나 새 버전의 프로그램입니다.\r"_s);
+    main()->tb_help->click();
+    QCOMPARE(f.messages().last().text, u"개발중 입니다.\r"_s);
+    main()->tb_board->click();
+    QVERIFY(qobject_cast<TfLE5401 *>(main()->openScreens().value(0)));
 }
 
 void tst_MainForm::quickSearchOneWindowPerNumber()

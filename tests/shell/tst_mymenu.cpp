@@ -91,10 +91,11 @@ void tst_MyMenu::initTestCase()
 {
     QVERIFY(isolateRegistry(m_registryDir));
     QVERIFY2(f.setUp(false), qPrintable(f.errorText()));
-    QVERIFY(fixtureSql(u"INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES "
-                       u"('10', '배송데이터', 'GRP', '', 'Y', 1), ('1010', '배송정보생성', 'LB5101', '', 'Y', 2), "
-                       u"('1020', '일일생성조회', 'LI5002', '', 'Y', 3), ('90', '시스템관리', 'GRP', '', 'Y', 4), "
-                       u"('9010', '공지사항', 'LE5401', '', 'Y', 5)"_s));
+    QVERIFY(fixtureSql(
+        u"INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES "
+        u"('10', '배송데이터', 'GRP', '', 'Y', 1), ('1010', '배송정보생성', 'LB5101', '', 'Y', 2), "
+        u"('1020', '일일생성조회', 'LI5002', '', 'Y', 3), ('90', '시스템관리', 'GRP', '', 'Y', 4), "
+        u"('9010', '공지사항', 'LE5401', '', 'Y', 5)"_s));
     QVERIFY(fixtureSql(u"INSERT INTO J131 (USERID, PRDLVL) VALUES ('tester2', '10'), ('tester2', '1020'), "
                        u"('tester2', '90'), ('tester2', '9010')"_s));
 }
@@ -112,10 +113,10 @@ void tst_MyMenu::loadedFromTheRegistry_data()
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("lastTopNode");
-    QTest::newRow("a granted program") << u"super"_s << QStringList{u"M01=LB5101"_s}
-                                       << u"나의 프로그램[배송정보생성]"_s << u"시스템관리"_s;
-    QTest::newRow("a program no longer granted") << u"tester2"_s << QStringList{u"M01=LB5101"_s}
-                                                 << u"나의 프로그램"_s << u"시스템관리"_s;
+    QTest::newRow("a granted program")
+        << u"super"_s << QStringList{u"M01=LB5101"_s} << u"나의 프로그램[배송정보생성]"_s << u"시스템관리"_s;
+    QTest::newRow("a program no longer granted")
+        << u"tester2"_s << QStringList{u"M01=LB5101"_s} << u"나의 프로그램"_s << u"시스템관리"_s;
     QTest::newRow("a group with its programs, those granted")
         << u"tester2"_s << QStringList{u"M01=메뉴그룹01,LB5101,LI5002"_s, u"M02=LE5401"_s}
         << u"나의 프로그램[메뉴그룹01[일일생성조회], 공지사항]"_s << u"시스템관리"_s;
@@ -246,8 +247,8 @@ void tst_MyMenu::deleteKeepsTheCatalogue()
     QTreeWidgetItem *root = main()->myMenuNode();
     const int topNodes = tree()->topLevelItemCount();
 
-    for (QTreeWidgetItem *keep : {root, catalogueNode(tree(), u"배송데이터"_s),
-                                  catalogueNode(tree(), u"배송정보생성"_s)}) {
+    for (QTreeWidgetItem *keep :
+         {root, catalogueNode(tree(), u"배송데이터"_s), catalogueNode(tree(), u"배송정보생성"_s)}) {
         tree()->setCurrentItem(keep);
         main()->mi_DelClick();
     }

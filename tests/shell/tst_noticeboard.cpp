@@ -51,7 +51,10 @@ class tst_NoticeBoard : public QObject
 
     TfLE5401 *openBoard();
     void addPosts(int count, const QString &author = u"22600001"_s, const QString &file = {});
-    QString cell(TfLE5401 *board, int row, int column) const { return board->grd4->item(row, column)->text(); }
+    QString cell(TfLE5401 *board, int row, int column) const
+    {
+        return board->grd4->item(row, column)->text();
+    }
     QString writeFile(const QString &name, const QByteArray &content);
 
 private slots:
@@ -121,9 +124,12 @@ void tst_NoticeBoard::addPosts(int count, const QString &author, const QString &
         return;
     QStringList rows;
     for (int i = 1; i <= count; ++i)
-        rows << u"(%1, '%2', '공지 %1', '내용 %1', '%3', '20260514', %4)"_s.arg(i).arg(author, file).arg(i % 3);
-    QVERIFY(fixtureSql(u"INSERT INTO S105 (BBSSER, SABUNN, USRTTL, CONTXT, ADFILE, REGDAT, SCHCNT) VALUES "_s +
-                       rows.join(u", "_s)));
+        rows << u"(%1, '%2', '공지 %1', '내용 %1', '%3', '20260514', %4)"_s.arg(i)
+                    .arg(author, file)
+                    .arg(i % 3);
+    QVERIFY(
+        fixtureSql(u"INSERT INTO S105 (BBSSER, SABUNN, USRTTL, CONTXT, ADFILE, REGDAT, SCHCNT) VALUES "_s +
+                   rows.join(u", "_s)));
 }
 
 QString tst_NoticeBoard::writeFile(const QString &name, const QByteArray &content)
@@ -219,8 +225,10 @@ void tst_NoticeBoard::newPost()
         QCOMPARE(m_dialogs.first().path, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
         const FakeHttpService::Request up = m_service.requests("/Parvex/Upload").first();
         QVERIFY(up.header("Content-Type").startsWith("multipart/form-data"));
-        QVERIFY(up.body.contains(QByteArray("name=\"UploadDate\"\r\n\r\n" + today.left(6).toLatin1() + "\r\n")));
-        QVERIFY(up.body.contains(QByteArray("name=\"UploadFile\"; filename=\"" + u"배차 안내.txt"_s.toUtf8() + "\"")));
+        QVERIFY(
+            up.body.contains(QByteArray("name=\"UploadDate\"\r\n\r\n" + today.left(6).toLatin1() + "\r\n")));
+        QVERIFY(up.body.contains(
+            QByteArray("name=\"UploadFile\"; filename=\"" + u"배차 안내.txt"_s.toUtf8() + "\"")));
         QVERIFY(up.body.contains("file content\n"));
     }
     if (!posted) {
@@ -229,10 +237,11 @@ void tst_NoticeBoard::newPost()
         return;
     }
     QCOMPARE(f.messages().count(), 0);
-    QCOMPARE(TestDatabase::scalar(u"SELECT CONCAT(SABUNN, '|', USRTTL, '|', CONTXT, '|', ADFILE, '|', REGDAT, "
-                                  u"'|', SCHCNT) FROM S105 WHERE BBSSER = 3"_s),
-             u"22600002|새 공지: 'O'Reilly' \\ 확인|첫 줄|"_s + (withFile ? u"배차 안내.txt"_s : QString()) +
-                 u"|"_s + today + u"|0"_s);
+    QCOMPARE(
+        TestDatabase::scalar(u"SELECT CONCAT(SABUNN, '|', USRTTL, '|', CONTXT, '|', ADFILE, '|', REGDAT, "
+                             u"'|', SCHCNT) FROM S105 WHERE BBSSER = 3"_s),
+        u"22600002|새 공지: 'O'Reilly' \\ 확인|첫 줄|"_s + (withFile ? u"배차 안내.txt"_s : QString()) +
+            u"|"_s + today + u"|0"_s);
     // The list shows the new post on top.
     QCOMPARE(board->grd4->rowCount(), 3);
     QCOMPARE(cell(board, 0, TfLE5401::USRTTL), u"새 공지: 'O'Reilly' \\ 확인"_s);
@@ -300,8 +309,9 @@ void tst_NoticeBoard::authorEditsTheirPost()
     QVERIFY(editable);
     QCOMPARE(f.messages().last().text, u" 자료가 수정 되었습니다."_s);
     const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    QCOMPARE(TestDatabase::scalar(u"SELECT CONCAT(USRTTL, '|', CONTXT, '|', ADFILE, '|', REGDAT) FROM S105"_s),
-             u"고친 제목|고친 내용|new.pdf|"_s + today);
+    QCOMPARE(
+        TestDatabase::scalar(u"SELECT CONCAT(USRTTL, '|', CONTXT, '|', ADFILE, '|', REGDAT) FROM S105"_s),
+        u"고친 제목|고친 내용|new.pdf|"_s + today);
     QCOMPARE(m_service.requests("/Parvex/Upload").size(), 1);
     QCOMPARE(cell(board, 0, TfLE5401::USRTTL), u"고친 제목"_s);
     QCOMPARE(cell(board, 0, TfLE5401::ADFILE), u"O"_s);
@@ -348,9 +358,10 @@ void tst_NoticeBoard::download_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("proposed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Korean name") << u"점검 안내.hwp"_s
-                                 << QByteArray("/Parvex/FileUpload/202605/%EC%A0%90%EA%B2%80%20%EC%95%88%EB%82%B4.hwp")
-                                 << 200 << u"점검 안내.hwp"_s << u"다운로드를 완료하였습니다."_s;
+    QTest::newRow("Korean name")
+        << u"점검 안내.hwp"_s
+        << QByteArray("/Parvex/FileUpload/202605/%EC%A0%90%EA%B2%80%20%EC%95%88%EB%82%B4.hwp") << 200
+        << u"점검 안내.hwp"_s << u"다운로드를 완료하였습니다."_s;
     QTest::newRow("a name with folders saves in the chosen folder only")
         << u"..\\..\\evil.txt"_s << QByteArray("/Parvex/FileUpload/202605/..%5C..%5Cevil.txt") << 200
         << u"evil.txt"_s << u"다운로드를 완료하였습니다."_s;
@@ -367,10 +378,10 @@ void tst_NoticeBoard::download()
     QFETCH(QString, proposed);
     QFETCH(QString, message);
     QVERIFY(fixtureSql(u"INSERT INTO S105 (BBSSER, SABUNN, USRTTL, ADFILE, REGDAT) VALUES (1, '22600001', "
-                       u"'첨부', :ADFILE, '20260514')"_s.replace(u":ADFILE"_s, u"'"_s +
-                                                                     QString(stored).replace(u"\\"_s, u"\\\\"_s) +
-                                                                     u"'"_s)));
-    m_service.on("GET", path, FakeHttpService::Answer::text("attached bytes", "application/octet-stream", status));
+                       u"'첨부', :ADFILE, '20260514')"_s.replace(
+                           u":ADFILE"_s, u"'"_s + QString(stored).replace(u"\\"_s, u"\\\\"_s) + u"'"_s)));
+    m_service.on("GET", path,
+                 FakeHttpService::Answer::text("attached bytes", "application/octet-stream", status));
     const QString target = QDir(m_files.path()).filePath(u"saved.bin"_s);
     QFile::remove(target);
     m_chosen = target;
