@@ -1,8 +1,9 @@
 #include "tfle5401.h"
 
-#include "framework/areas/numformat.h"
-#include "framework/filedialogs.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/filedialog.h"
 #include "framework/formclasses.h"
+#include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
@@ -12,11 +13,9 @@
 #include "tfle5401_2.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -24,24 +23,12 @@ static const bool registered = framework::formclasses::add<TfLE5401>(u"TfLE5401"
 
 namespace {
 
-QString counted(qint64 n)
-{
-    return framework::areas::formatNumber(double(n), u"#,#"_s);
-}
-
-QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(align | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
 } // namespace
 
 TfLE5401::TfLE5401() : TSuperForm(u"LE5401"_s, u"Notice"_s)
 {
     CA = addNavigator({NewB, DeleteB});
+    CA->setDataSource(fKDM->db);
 
     auto *top = new QHBoxLayout;
     Button1 = new QPushButton(u"재갱신"_s, this);
@@ -64,28 +51,58 @@ TfLE5401::TfLE5401() : TSuperForm(u"LE5401"_s, u"Notice"_s)
     top->addWidget(RbButton5);
     body()->addLayout(top);
 
-    grd4 = new QTableWidget(0, ColumnCount, this);
+    DG = new TkcPanel(this);
+    DG->setObjectName(u"DG"_s);
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"S105"_s});
+    grd4 = new TktGrid(DG);
     grd4->setObjectName(u"grd4"_s);
-    grd4->setHorizontalHeaderLabels(
-        {u"행번"_s, u"번호"_s, u"제목"_s, u"사번"_s, u"작성자"_s, u"첨 부"_s, u"작성일자"_s, u"조회"_s});
-    const int widths[ColumnCount] = {40, 40, 500, 150, 90, 70, 100, 40};
-    for (int c = 0; c < ColumnCount; ++c)
-        grd4->setColumnWidth(c, widths[c]);
-    grd4->setColumnHidden(BBSSER, true);
-    grd4->setColumnHidden(SABUNN, true);
-    grd4->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grd4->setSelectionMode(QAbstractItemView::SingleSelection);
-    grd4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grd4->verticalHeader()->hide();
-    grd4->verticalHeader()->setDefaultSectionSize(22);
-    grd4->horizontalHeader()->setStretchLastSection(false);
-    body()->addWidget(grd4, 1);
+    auto column = [](const QString &field, const QString &title, int width, TAlign align = alLeft) {
+        return TkcGridColAttr{.Title = title,
+                              .Width = width,
+                              .Align = align,
+                              .ReadOnly = true,
+                              .InputType = itNone,
+                              .FieldName = field,
+                              .TransactionType = ttNone};
+    };
+    TkcGridColAttrs cols;
+    TkcGridColAttr number = column(u"COLCNT"_s, u"행번"_s, 40, alCenter);
+    number.DataType = dttNumeric;
+    number.MaskDefsPicture = u"#,#"_s;
+    cols.add(number);
+    TkcGridColAttr post = column(u"BBSSER"_s, u"번호"_s, 40);
+    post.Visible = false;
+    post.FieldType = ftPrimaryKey;
+    cols.add(post);
+    cols.add(column(u"USRTTL"_s, u"제목"_s, 500));
+    TkcGridColAttr author = column(u"SABUNN"_s, u"사번"_s, 150);
+    author.Visible = false;
+    cols.add(author);
+    cols.add(column(u"KORNME"_s, u"작성자"_s, 90, alCenter));
+    cols.add(column(u"ADFILE"_s, u"첨 부"_s, 70, alCenter));
+    cols.add(column(u"REGDAT"_s, u"작성일자"_s, 100, alCenter));
+    TkcGridColAttr reads = column(u"SCHCNT"_s, u"조회"_s, 40, alCenter);
+    reads.DataType = dttNumeric;
+    reads.MaskDefsPicture = u"#,#"_s;
+    cols.add(reads);
+    grd4->init({.ParentArea = DG, .GridType = gtInquiry, .EntryType = etNone}, cols);
+    body()->addWidget(DG, 1);
     resize(1040, 640);
 
     connect(Button1, &QPushButton::clicked, this, &TfLE5401::Button1Click);
     connect(RbButton7, &QPushButton::clicked, this, &TfLE5401::RbButton7Click);
     connect(RbButton5, &QPushButton::clicked, this, &TfLE5401::RbButton5Click);
-    connect(grd4, &QTableWidget::cellDoubleClicked, this, [this] { grd4DblClick(); });
+    connect(grd4, &QAbstractItemView::doubleClicked, this, [this] { grd4DblClick(); });
+}
+
+QString TfLE5401::cellText(int row, int column) const
+{
+    return grd4->GetCellOfTextArray(column, row).toString();
+}
+
+void TfLE5401::setCellText(int row, int column, const QVariant &value)
+{
+    grd4->SetCellOfTextArray(value, column, row);
 }
 
 void TfLE5401::FormShow(QObject *Sender)
@@ -112,9 +129,12 @@ void TfLE5401::saveFailed(QWidget *owner, const QString &caption, const QString 
 
 QString TfLE5401::chooseAttachment(QWidget *owner)
 {
-    return framework::openFileName(owner, u"Open all File"_s,
-                                   QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                   u"all Files (*.*)"_s);
+    framework::FileDialogRequest request;
+    request.caption = u"Open all File"_s;
+    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    request.filter = u"all Files (*.*)"_s;
+    request.owner = owner;
+    return framework::askFileName(request);
 }
 
 void TfLE5401::wf_grd4_show()
@@ -123,7 +143,8 @@ void TfLE5401::wf_grd4_show()
         m_page = 1;
     const int offset = (m_page - 1) * PageSize;
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT  '  ' AS COLCNT, A.BBSSER, A.SABUNN, A.USRTTL, A.CONTXT, A.JAKNME, A.ADFILE,"
+    q.setSQL(u" SELECT  '  ' AS COLCNT, A.BBSSER, A.SABUNN, A.USRTTL, A.CONTXT, A.JAKNME,"
+             u" CASE WHEN A.ADFILE = '' THEN 'X' ELSE 'O' END AS ADFILE,"
              u" concat(substring(A.REGDAT,1,4),'-',substring(A.REGDAT,5,2), '-',substring(A.REGDAT,7,2)) AS "
              u"REGDAT,"
              u" A.SCHCNT, B.KORNME FROM S105 A LEFT OUTER JOIN L101 B ON(A.SABUNN = B.SABUNN)"
@@ -134,23 +155,10 @@ void TfLE5401::wf_grd4_show()
         saveFailed(this, windowTitle(), q.lastError());
         return;
     }
-    grd4->setRowCount(0);
-    grd4->setRowCount(q.RecordCount());
-    int row = 0;
-    for (q.First(); !q.Eof(); q.Next(), ++row) {
-        grd4->setItem(row, COLCNT, cell(counted(offset + row + 1), Qt::AlignHCenter));
-        grd4->setItem(row, BBSSER, cell(q.FieldByName(u"BBSSER"_s).AsString()));
-        grd4->setItem(row, USRTTL, cell(q.FieldByName(u"USRTTL"_s).AsString()));
-        grd4->setItem(row, SABUNN, cell(q.FieldByName(u"SABUNN"_s).AsString()));
-        grd4->setItem(row, KORNME, cell(q.FieldByName(u"KORNME"_s).AsString(), Qt::AlignHCenter));
-        grd4->setItem(
-            row, ADFILE,
-            cell(q.FieldByName(u"ADFILE"_s).AsString().isEmpty() ? u"X"_s : u"O"_s, Qt::AlignHCenter));
-        grd4->setItem(row, REGDAT, cell(q.FieldByName(u"REGDAT"_s).AsString(), Qt::AlignHCenter));
-        grd4->setItem(row, SCHCNT, cell(counted(q.FieldByName(u"SCHCNT"_s).AsInteger()), Qt::AlignHCenter));
-    }
-    if (grd4->rowCount() > 0)
-        grd4->setCurrentCell(0, USRTTL);
+    grd4->SelectFromDB2(&q);
+    // The running number over all pages.
+    for (int row = 0; row < grd4->TextArrayRows(); ++row)
+        setCellText(row, COLCNT, offset + row + 1);
 
     TXDataset count(fKDM->db);
     count.setSQL(u"select count(*) as CNT from S105 "_s);
@@ -182,8 +190,8 @@ void TfLE5401::RbButton7Click()
 
 int TfLE5401::focusedRow() const
 {
-    const int row = grd4->currentRow();
-    return row >= 0 && row < grd4->rowCount() ? row : -1;
+    const int row = grd4->CurrentDataRow() - 1;
+    return row >= 0 && row < grd4->TextArrayRows() ? row : -1;
 }
 
 void TfLE5401::wf_New_CA()
@@ -197,7 +205,7 @@ void TfLE5401::wf_Delete_CA()
     const int row = focusedRow();
     if (row < 0)
         return;
-    const QString author = grd4->item(row, SABUNN)->text();
+    const QString author = cellText(row, SABUNN);
     if (gSABUNN != author) {
         ShowPlainMessage(u"작업권한이 없습니다"_s, this);
         return;
@@ -207,13 +215,13 @@ void TfLE5401::wf_Delete_CA()
         return;
     TXDataset del(fKDM->db);
     del.setSQL(u" DELETE FROM S105 WHERE BBSSER = :BBSSER and SABUNN = :SABUNN "_s);
-    del.setParam(u"BBSSER"_s, grd4->item(row, BBSSER)->text().toLongLong());
+    del.setParam(u"BBSSER"_s, cellText(row, BBSSER).toLongLong());
     del.setParam(u"SABUNN"_s, gSABUNN);
     if (!del.ExecSQL()) {
         saveFailed(this, windowTitle(), del.lastError());
         return;
     }
-    grd4->removeRow(row);
+    grd4->DeleteRowTextArray(row);
 }
 
 void TfLE5401::grd4DblClick()
@@ -222,7 +230,7 @@ void TfLE5401::grd4DblClick()
     if (row < 0)
         return;
     {
-        TfLE5401_1 view(this, row, grd4->item(row, BBSSER)->text().toLongLong());
+        TfLE5401_1 view(this, row, cellText(row, BBSSER).toLongLong());
         view.exec();
     }
     countReading(row);
@@ -230,9 +238,9 @@ void TfLE5401::grd4DblClick()
 
 void TfLE5401::countReading(int row)
 {
-    if (row >= grd4->rowCount())
+    if (row >= grd4->TextArrayRows())
         return;
-    const qint64 post = grd4->item(row, BBSSER)->text().toLongLong();
+    const qint64 post = cellText(row, BBSSER).toLongLong();
     // Counted in the statement, so two readers at once count two readings.
     TXDataset up(fKDM->db);
     up.setSQL(u" UPDATE S105 SET SCHCNT = SCHCNT + 1 WHERE BBSSER = :BBSSER "_s);
@@ -245,5 +253,5 @@ void TfLE5401::countReading(int row)
     q.setSQL(u" SELECT SCHCNT FROM S105 Where BBSSER = :BBSSER "_s);
     q.setParam(u"BBSSER"_s, post);
     const qint64 count = q.Open() && !q.IsEmpty() ? q.FieldByName(u"SCHCNT"_s).AsInteger() : 1;
-    grd4->item(row, SCHCNT)->setText(counted(count));
+    setCellText(row, SCHCNT, double(count));
 }

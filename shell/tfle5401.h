@@ -4,7 +4,8 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class TkcPanel;
+class TktGrid;
 
 // The notice board: staff post notices, with an optional attached file, and
 // everybody reads them, 25 posts a page, newest first. The main form opens it
@@ -15,7 +16,7 @@ class TfLE5401 : public TSuperForm
 public:
     TfLE5401();
 
-    // Columns of the list.
+    // Columns of the list (0-based, as the grid's text array counts them).
     enum Column { COLCNT, BBSSER, USRTTL, SABUNN, KORNME, ADFILE, REGDAT, SCHCNT, ColumnCount };
     static constexpr int PageSize = 25;
 
@@ -30,8 +31,11 @@ public:
     int page() const { return m_page < 1 ? 1 : m_page; }
     int lastPage() const { return m_lastPage; }
     int total() const { return m_total; }
-    // The focused post's row, or -1.
+    // The focused post's data row (0-based), or -1.
     int focusedRow() const;
+    // The text of a list cell (data row, column).
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QVariant &value);
 
     // The file to attach, chosen in the open dialog from the desktop; empty when cancelled.
     static QString chooseAttachment(QWidget *owner);
@@ -39,7 +43,8 @@ public:
     static void saveFailed(QWidget *owner, const QString &caption, const QString &error);
 
     TkcNavigator *CA = nullptr;
-    QTableWidget *grd4 = nullptr;
+    TkcPanel *DG = nullptr;
+    TktGrid *grd4 = nullptr;
     QLabel *LblTotMsg = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *RbButton7 = nullptr;

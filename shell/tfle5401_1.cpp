@@ -1,8 +1,9 @@
 #include "tfle5401_1.h"
 
 #include "attachmentservice.h"
-#include "framework/filedialogs.h"
+#include "framework/filedialog.h"
 #include "framework/fonts.h"
+#include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "platform/txdataset.h"
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -97,8 +97,7 @@ void TfLE5401_1::message(const QString &text)
 
 void TfLE5401_1::FormShow()
 {
-    QTableWidget *grid = ownForm->grd4;
-    m_author = grid->item(g_Row, TfLE5401::SABUNN)->text();
+    m_author = ownForm->cellText(g_Row, TfLE5401::SABUNN);
     btnSave->setVisible(gUserClass != u"거래처"_s);
     const bool own = gSABUNN == m_author;
     btnSave->setEnabled(own || gSABUNN == u"admins"_s);
@@ -167,13 +166,12 @@ void TfLE5401_1::btnSaveClick()
         message(u"작업권한이 없습니다"_s);
         return;
     }
-    QTableWidget *grid = ownForm->grd4;
-    if (g_Row < grid->rowCount()) {
-        grid->item(g_Row, TfLE5401::USRTTL)->setText(Edit1->text());
+    if (g_Row < ownForm->grd4->TextArrayRows()) {
+        ownForm->setCellText(g_Row, TfLE5401::USRTTL, Edit1->text());
         if (Edit5->text().isEmpty())
-            grid->item(g_Row, TfLE5401::ADFILE)->setText(path.isEmpty() ? u"X"_s : u"O"_s);
-        grid->item(g_Row, TfLE5401::REGDAT)
-            ->setText(date.left(4) + u"-"_s + date.mid(4, 2) + u"-"_s + date.mid(6, 2));
+            ownForm->setCellText(g_Row, TfLE5401::ADFILE, path.isEmpty() ? u"X"_s : u"O"_s);
+        ownForm->setCellText(g_Row, TfLE5401::REGDAT,
+                             QString(date.left(4) + u"-"_s + date.mid(4, 2) + u"-"_s + date.mid(6, 2)));
     }
     if (!path.isEmpty())
         Edit5->setText(fileName);
@@ -187,10 +185,15 @@ void TfLE5401_1::btnDownClick()
         message(u" 첨부 파일이 없습니다."_s);
         return;
     }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString target = framework::saveFileName(
-        this, u"Save"_s, QDir(folder).filePath(shell::AttachmentService::safeFileName(name)),
-        u"all Files (*.*)"_s);
+    framework::FileDialogRequest request;
+    request.save = true;
+    request.caption = u"Save"_s;
+    // A plain name in the desktop folder, whatever the stored name holds.
+    request.directory = QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
+                            .filePath(shell::AttachmentService::safeFileName(name));
+    request.filter = u"all Files (*.*)"_s;
+    request.owner = this;
+    const QString target = framework::askFileName(request);
     if (target.isEmpty())
         return;
     const QString date = Edit3->text();

@@ -6,6 +6,7 @@
 #include "loginfixture.h"
 
 #include "framework/formclasses.h"
+#include "framework/grid/tktgrid.h"
 #include "framework/tcontrolbutton.h"
 #include "framework/tcontroltoolbar.h"
 #include "framework/trackingscreen.h"
@@ -267,7 +268,7 @@ void tst_MainForm::mainFormAfterLogin()
     QVERIFY(board);
     QCOMPARE(board->windowTitle(), u"공지사항-[LE5401]"_s);
     QCOMPARE(buttonCaptions(), QStringList{u"공지사항"_s});
-    QCOMPARE(board->grd4->rowCount(), 3);
+    QCOMPARE(board->grd4->TextArrayRows(), 3);
     QCOMPARE(main()->KStPanels[0]->text(), u"Ver 1.01"_s);
     QCOMPARE(main()->KStPanels[1]->text(), u"전산팀"_s);
     QCOMPARE(main()->KStPanels[2]->text(), u"이수진/이수진"_s);

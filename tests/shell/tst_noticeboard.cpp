@@ -4,7 +4,7 @@
 
 #include "loginfixture.h"
 
-#include "framework/filedialogs.h"
+#include "framework/grid/tktgrid.h"
 #include "platform/installationconfig.h"
 #include "shell/attachmentservice.h"
 #include "shell/tfkdm.h"
@@ -13,6 +13,7 @@
 #include "shell/tfle5401_2.h"
 #include "shell/tflm0002.h"
 #include "tests/support/fakehttpservice.h"
+#include "tests/support/filedialogspy.h"
 #include "tests/support/kdmfixtures.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/typetext.h"
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 using namespace LoginFixture;
@@ -46,15 +46,12 @@ class tst_NoticeBoard : public QObject
     QTemporaryDir m_registryDir;
     QTemporaryDir m_files;
     FakeHttpService m_service;
-    QList<framework::FileDialogRequest> m_dialogs;
-    QString m_chosen; // what the next file dialog answers
+    std::unique_ptr<FileDialogSpy> m_dialogs; // answers the file dialogs
 
     TfLE5401 *openBoard();
     void addPosts(int count, const QString &author = u"22600001"_s, const QString &file = {});
-    QString cell(TfLE5401 *board, int row, int column) const
-    {
-        return board->grd4->item(row, column)->text();
-    }
+    QString cell(TfLE5401 *board, int row, int column) const { return board->cellText(row, column); }
+    int rows(TfLE5401 *board) const { return board->grd4->TextArrayRows(); }
     QString writeFile(const QString &name, const QByteArray &content);
 
 private slots:
@@ -88,10 +85,6 @@ void tst_NoticeBoard::initTestCase()
     platform::InstallationConfig::instance().setValue(u"Attachments/ServiceUrl"_s,
                                                       m_service.url().toString(QUrl::RemovePath));
     platform::InstallationConfig::instance().setValue(u"Attachments/TimeoutSec"_s, u"10"_s);
-    framework::setFileDialogAnswerer([this](const framework::FileDialogRequest &r) {
-        m_dialogs.append(r);
-        return m_chosen;
-    });
 }
 
 void tst_NoticeBoard::init()
@@ -102,8 +95,8 @@ void tst_NoticeBoard::init()
     gCurServer2 = u"127.0.0.1"_s;
     QVERIFY(fixtureSql(u"DELETE FROM S105"_s));
     m_service.clearRequests();
-    m_dialogs.clear();
-    m_chosen.clear();
+    m_dialogs.reset(); // the spies take turns: one gives the seam back before the next takes it
+    m_dialogs = std::make_unique<FileDialogSpy>();
 }
 
 void tst_NoticeBoard::cleanup()
@@ -160,7 +153,7 @@ void tst_NoticeBoard::pages()
     TfLE5401 *board = openBoard();
     QVERIFY(board);
     QCOMPARE(board->windowTitle(), u"공지사항-[LE5401]"_s);
-    QCOMPARE(board->grd4->rowCount(), qMin(posts, 25));
+    QCOMPARE(rows(board), qMin(posts, 25));
     QCOMPARE(board->LblTotMsg->text(), firstPage);
     if (posts > 0) {
         QCOMPARE(cell(board, 0, TfLE5401::COLCNT), u"1"_s);
@@ -168,13 +161,13 @@ void tst_NoticeBoard::pages()
         QCOMPARE(cell(board, 0, TfLE5401::KORNME), u"김태호"_s);
         QCOMPARE(cell(board, 0, TfLE5401::REGDAT), u"2026-05-14"_s);
         QCOMPARE(cell(board, 0, TfLE5401::ADFILE), u"X"_s);
-        QCOMPARE(cell(board, board->grd4->rowCount() - 1, TfLE5401::COLCNT), u"%1"_s.arg(qMin(posts, 25)));
+        QCOMPARE(cell(board, rows(board) - 1, TfLE5401::COLCNT), u"%1"_s.arg(qMin(posts, 25)));
     }
     QTest::mouseClick(board->RbButton5, Qt::LeftButton);
     QTest::mouseClick(board->RbButton5, Qt::LeftButton); // no page after the last
     QCOMPARE(board->LblTotMsg->text(), lastPage);
     if (posts == 26) {
-        QCOMPARE(board->grd4->rowCount(), 1);
+        QCOMPARE(rows(board), 1);
         QCOMPARE(cell(board, 0, TfLE5401::COLCNT), u"26"_s);
         QCOMPARE(cell(board, 0, TfLE5401::USRTTL), u"공지 1"_s);
     }
@@ -200,7 +193,7 @@ void tst_NoticeBoard::newPost()
     addPosts(2);
     m_service.on("POST", "/Parvex/Upload", FakeHttpService::Answer::text("OK", "text/plain", uploadStatus));
     if (withFile)
-        m_chosen = writeFile(u"배차 안내.txt"_s, "file content\n");
+        m_dialogs->answer(writeFile(u"배차 안내.txt"_s, "file content\n"));
     TfLE5401 *board = openBoard();
     const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
     whenShown<TfLE5401_2>([&](TfLE5401_2 *entry) {
@@ -220,9 +213,12 @@ void tst_NoticeBoard::newPost()
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM S105"_s), posted ? u"3"_s : u"2"_s);
     QCOMPARE(m_service.requests("/Parvex/Upload").size(), withFile ? 1 : 0);
     if (withFile) {
-        QCOMPARE(m_dialogs.size(), 1);
-        QCOMPARE(m_dialogs.first().caption, u"Open all File"_s);
-        QCOMPARE(m_dialogs.first().path, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QCOMPARE(m_dialogs->count(), 1);
+        QVERIFY(!m_dialogs->last().save);
+        QCOMPARE(m_dialogs->last().caption, u"Open all File"_s);
+        QCOMPARE(m_dialogs->last().filter, u"all Files (*.*)"_s);
+        QCOMPARE(m_dialogs->last().directory,
+                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
         const FakeHttpService::Request up = m_service.requests("/Parvex/Upload").first();
         QVERIFY(up.header("Content-Type").startsWith("multipart/form-data"));
         QVERIFY(
@@ -233,7 +229,7 @@ void tst_NoticeBoard::newPost()
     }
     if (!posted) {
         QCOMPARE(f.messages().last().text, u"파일 업로드를 실패하였습니다. 다시 시도해 주세요."_s);
-        QCOMPARE(board->grd4->rowCount(), 2);
+        QCOMPARE(rows(board), 2);
         return;
     }
     QCOMPARE(f.messages().count(), 0);
@@ -243,7 +239,7 @@ void tst_NoticeBoard::newPost()
         u"22600002|새 공지: 'O'Reilly' \\ 확인|첫 줄|"_s + (withFile ? u"배차 안내.txt"_s : QString()) +
             u"|"_s + today + u"|0"_s);
     // The list shows the new post on top.
-    QCOMPARE(board->grd4->rowCount(), 3);
+    QCOMPARE(rows(board), 3);
     QCOMPARE(cell(board, 0, TfLE5401::USRTTL), u"새 공지: 'O'Reilly' \\ 확인"_s);
     QCOMPARE(cell(board, 0, TfLE5401::ADFILE), withFile ? u"O"_s : u"X"_s);
     QCOMPARE(cell(board, 0, TfLE5401::KORNME), u"이수진"_s);
@@ -276,7 +272,7 @@ void tst_NoticeBoard::eachReadingCounts()
             shownTitle = view->Edit1->text();
             click(view->btnClose);
         });
-        const QPoint at = board->grd4->visualItemRect(board->grd4->item(0, TfLE5401::USRTTL)).center();
+        const QPoint at = board->grd4->visualRect(board->grd4->model()->index(0, TfLE5401::USRTTL)).center();
         QTest::mouseClick(board->grd4->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(board->grd4->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(shownTitle, u"공지 3"_s);
@@ -289,7 +285,7 @@ void tst_NoticeBoard::authorEditsTheirPost()
 {
     addPosts(1, u"22600002"_s);
     m_service.on("POST", "/Parvex/Upload", FakeHttpService::Answer::text("OK"));
-    m_chosen = writeFile(u"new.pdf"_s, "%PDF");
+    m_dialogs->answer(writeFile(u"new.pdf"_s, "%PDF"));
     TfLE5401 *board = openBoard();
     bool editable = false;
     whenShown<TfLE5401_1>([&](TfLE5401_1 *view) {
@@ -384,7 +380,7 @@ void tst_NoticeBoard::download()
                  FakeHttpService::Answer::text("attached bytes", "application/octet-stream", status));
     const QString target = QDir(m_files.path()).filePath(u"saved.bin"_s);
     QFile::remove(target);
-    m_chosen = target;
+    m_dialogs->answer(target);
     TfLE5401 *board = openBoard();
     QCOMPARE(cell(board, 0, TfLE5401::ADFILE), u"O"_s);
     whenShown<TfLE5401_1>([&](TfLE5401_1 *view) {
@@ -392,10 +388,10 @@ void tst_NoticeBoard::download()
         click(view->btnClose);
     });
     board->grd4DblClick();
-    QCOMPARE(m_dialogs.size(), 1);
-    QCOMPARE(m_dialogs.first().kind, framework::FileDialogRequest::Save);
-    QCOMPARE(m_dialogs.first().caption, u"Save"_s);
-    const QFileInfo proposal(m_dialogs.first().path);
+    QCOMPARE(m_dialogs->count(), 1);
+    QVERIFY(m_dialogs->last().save);
+    QCOMPARE(m_dialogs->last().caption, u"Save"_s);
+    const QFileInfo proposal(m_dialogs->last().directory);
     QCOMPARE(proposal.fileName(), proposed);
     QCOMPARE(proposal.dir(), QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
     QCOMPARE(m_service.requests(path).size(), 1);
@@ -414,18 +410,18 @@ void tst_NoticeBoard::deleteOwnPostOnly()
     addPosts(2, u"22600002"_s);
     QVERIFY(fixtureSql(u"UPDATE S105 SET SABUNN = '22600001' WHERE BBSSER = 1"_s));
     TfLE5401 *board = openBoard();
-    board->grd4->setCurrentCell(1, TfLE5401::USRTTL); // post 1, somebody else's
+    board->grd4->goCell(TfLE5401::USRTTL, 2); // post 1, somebody else's
     board->wf_Delete_CA();
     QCOMPARE(f.messages().last().text, u"작업권한이 없습니다"_s);
-    board->grd4->setCurrentCell(0, TfLE5401::USRTTL);
+    board->grd4->goCell(TfLE5401::USRTTL, 1);
     f.messages().answer(dlgCancel);
     board->wf_Delete_CA();
     QCOMPARE(f.messages().last().text, u"선택된 글을 삭제하시겠습니까?\r"_s);
     QCOMPARE(f.messages().last().kind, dkConfirmation);
-    QCOMPARE(board->grd4->rowCount(), 2);
+    QCOMPARE(rows(board), 2);
     f.messages().answer(dlgOK);
     QTest::keyClick(board->grd4, Qt::Key_F5); // the bar's "delete"
-    QCOMPARE(board->grd4->rowCount(), 1);
+    QCOMPARE(rows(board), 1);
     QCOMPARE(TestDatabase::scalar(u"SELECT GROUP_CONCAT(BBSSER) FROM S105"_s), u"1"_s);
     QVERIFY(f.messages().problems().isEmpty());
 }

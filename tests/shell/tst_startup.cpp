@@ -3,6 +3,7 @@
 
 #include "framework/formclasses.h"
 #include "shell/startup.h"
+#include "shell/tfkdm.h"
 #include "shell/tfle5401.h"
 #include "tests/support/messagedlgspy.h"
 
@@ -76,11 +77,15 @@ void tst_Startup::browserRuntimeFolder()
 
 void tst_Startup::registryFindsScreensByExactName()
 {
+    TfKDM kdm; // screens bind their bars to its connection (never connected here)
+    fKDM = &kdm;
     // Nothing here names these classes: linking the shell whole registers them.
     for (const QString &name : {u"TfLE5401"_s, u"TfLE9002"_s, u"TfLE9003"_s})
         QVERIFY2(framework::formclasses::isRegistered(name), qPrintable(name));
     std::unique_ptr<QWidget> board(framework::formclasses::create(u"TfLE5401"_s));
     QVERIFY(qobject_cast<TfLE5401 *>(board.get()));
+    board.reset();
+    fKDM = nullptr;
     for (const QString &name : {u"tfle5401"_s, u"TfLE540"_s, u"TfLE54011"_s, u"TfLI5126"_s}) {
         QVERIFY2(!framework::formclasses::isRegistered(name), qPrintable(name));
         QVERIFY(!framework::formclasses::create(name));
