@@ -185,7 +185,9 @@ void tst_TfLB5101::cleanup()
 
 void tst_TfLB5101::staffSeesCustomerRowAndCommands()
 {
-    auto *s = f.open<TfLB5101>();
+    // As the menu opens it: by program id, through the registry.
+    auto *s = f.open<TfLB5101>(u"LB5101"_s);
+    QVERIFY(s);
     QCOMPARE(s->windowTitle(), u"배송정보생성-[LB5101]"_s);
     QCOMPARE(s->CA->VisibleButtons(), (TButtonSet{Nick1B, Nick2B, Nick3B, HelpB}));
     QCOMPARE(s->CA->button(Nick1B)->text(), u"엑셀불러오기"_s);
@@ -233,7 +235,8 @@ void tst_TfLB5101::customerUserOfThePostalCourier()
     setRegistry(u"lastlay_chk"_s, u"Y"_s);
     setRegistry(u"lastlay"_s, u"1"_s);
     asCustomer(u"TX002"_s, u"우정상회"_s, u"02"_s);
-    auto *s = f.open<TfLB5101>();
+    auto *s = f.open<TfLB5101>(u"LB5101"_s);
+    QVERIFY(s);
     QCOMPARE(f.messages().count(), 0);
     QVERIFY(!s->CUSCDE_SA->isVisible());
     QVERIFY(!s->kcPanel1->isVisible());
@@ -270,6 +273,7 @@ void tst_TfLB5101::customerUserOfOtherCouriers_data()
         << u"TX001"_s << u"04"_s << true << true << true << true;
     QTest::newRow("CJ without options") << u"TX003"_s << u"03"_s << false << false << false << false;
     QTest::newRow("Hanjin, bundling offered") << u"TX004"_s << u"04"_s << true << false << true << false;
+    QTest::newRow("demo customer 한빛상사") << u"PX00001"_s << u"03"_s << false << true << true << false;
 }
 
 void tst_TfLB5101::customerUserOfOtherCouriers()
@@ -531,6 +535,7 @@ void tst_TfLB5101::errorRowsDeleteAndNavigation()
     rows.setErrors(4, u"규격코드 오류, 배송불가"_s);
     s->wf_error_count();
     QCOMPARE(s->LblErrLine->text(), u"2, 4, 5"_s);
+    f.screenshot(u"lb5101_rows"_s);
     QCOMPARE(s->grdview->GetCellOfTextArray(2, 0).toString(), u"수취인2"_s);
 
     // Next and previous error row from the focused row; none further leaves the focus.

@@ -261,7 +261,7 @@ void tst_MainForm::mainFormAfterLogin()
 
     // The demo user's programs, the notice board as the first screen.
     QCOMPARE(treeText(main()->TV),
-             u"나의 프로그램 | 기초정보관리 | 배송데이터관리 | 배송조회 | 운송장/스캔관리 | "
+             u"나의 프로그램 | 기초정보관리 | 배송데이터관리[배송정보생성] | 배송조회 | 운송장/스캔관리 | "
              u"배송율통계 | 출고/집하현황 | 정산관리 | 사고/클레임관리 | 시스템관리[공지사항]"_s);
     QCOMPARE(main()->openScreens().size(), 1);
     auto *board = qobject_cast<TfLE5401 *>(main()->openScreens().first());
