@@ -1,5 +1,6 @@
 #include "tflb5201.h"
 
+#include "customers/customerfield.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcnumedit.h"
@@ -91,24 +92,9 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L003"_s});
     pln1 = SA;
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처"_s,
-                                           .FieldType = ftPrimaryKey,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSCDE"_s,
-                                           .IsChkPilsoo = true,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"CUSNME"_s,
-                                           .TransactionType = ttSelectOnly,
-                                           .FieldType = ftForeignKeyName,
-                                           .Length = 10},
-                                          {.chars = 10});
+    const auto customer = customers::addCustomerField(SA, ttAll, ftPrimaryKey);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
-    CUSNME_SA->setWidthInChars(24);
     if (TkcLabel *label = CUSCDE_SA->GetAttribute()->LabelControl)
         label->setText(u"등록코드"_s);
     connect(CUSCDE_SA, &TkcPopEdit::PopBtnclick, this, [this] {

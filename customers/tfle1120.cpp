@@ -1,5 +1,6 @@
 #include "tfle1120.h"
 
+#include "customers/customerfield.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
@@ -34,25 +35,9 @@ TfLE1120::TfLE1120() : TSuperForm(u"LE1120"_s, u"송화인타이틀변경등록"
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L008"_s});
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처"_s,
-                                           .TransactionType = ttNone,
-                                           .FieldType = ftNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSCDE"_s,
-                                           .IsChkPilsoo = true,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"CUSNME"_s,
-                                           .TransactionType = ttSelectOnly,
-                                           .FieldType = ftForeignKeyName,
-                                           .Length = 10},
-                                          {.chars = 10});
+    const auto customer = customers::addCustomerField(SA);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
-    CUSNME_SA->setWidthInChars(24);
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     DG = new TkcPanel(this);

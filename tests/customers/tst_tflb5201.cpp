@@ -30,14 +30,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The screen's 31 columns of an options row, as stored.
-const QString kColumns = u"CUSCDE, LAYTYP, MUKGBN, MUKAMT, SONPRN, ORDPRN, AMTPRN, GAEPRN, MUKFIL, GUUMSK, EXLGBN, "
-                         u"MULTII, MUKSRT, MUKOPT, DUNPRN, OPNBAT, BTOPON, CODBAR, GAATEL, FRTOUT, OPTSRT, SINMII, "
-                         u"MUNGUU, LABOOL, ITMRMK, LADBYN, YUNCHK, BANGBN, BARFNT, BOXSHW, FNTTY2"_s;
+const QString kColumns =
+    u"CUSCDE, LAYTYP, MUKGBN, MUKAMT, SONPRN, ORDPRN, AMTPRN, GAEPRN, MUKFIL, GUUMSK, EXLGBN, "
+    u"MULTII, MUKSRT, MUKOPT, DUNPRN, OPNBAT, BTOPON, CODBAR, GAATEL, FRTOUT, OPTSRT, SINMII, "
+    u"MUNGUU, LABOOL, ITMRMK, LADBYN, YUNCHK, BANGBN, BARFNT, BOXSHW, FNTTY2"_s;
 
 QString optionsRow(const QString &cuscde)
 {
-    return TestDatabase::scalar(u"SELECT CONCAT_WS('|', "_s + kColumns + u", CHKBUL) FROM L004 WHERE CUSCDE = '"_s +
-                                cuscde + u"'"_s);
+    return TestDatabase::scalar(u"SELECT CONCAT_WS('|', "_s + kColumns +
+                                u", CHKBUL) FROM L004 WHERE CUSCDE = '"_s + cuscde + u"'"_s);
 }
 
 QString senderFieldMatches(const QString &cuscde)
@@ -117,7 +118,8 @@ private slots:
         QVERIFY(TestDatabase::exec(u"INSERT INTO L004 SELECT * FROM SAVED_L004"_s));
         QVERIFY(TestDatabase::exec(u"DELETE FROM J118"_s));
         QVERIFY(TestDatabase::exec(u"INSERT INTO J118 SELECT * FROM SAVED_J118"_s));
-        QVERIFY(TestDatabase::exec(u"UPDATE L003 A JOIN SAVED_L003 B ON (B.CUSCDE = A.CUSCDE) SET A.CUSTEL = B.CUSTEL"_s));
+        QVERIFY(TestDatabase::exec(
+            u"UPDATE L003 A JOIN SAVED_L003 B ON (B.CUSCDE = A.CUSCDE) SET A.CUSTEL = B.CUSTEL"_s));
     }
 
     void find_data();
@@ -152,8 +154,10 @@ void tst_TfLB5201::find_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("options row")
         << u"PX00001"_s
-        << u"LAYTYP=01/표준송장;MUKGBN=on;MUKFIL=수취인이름+수취인주소;MUKAMT=50000;SONPRN=택배정보데이타로 출력;"
-           u"ORDPRN=출력함;MULTII=사용함;MUKSRT=정렬함;MUKOPT=모두적용;DUNPRN=N;OPNBAT=N;BTOPON=없음;GAATEL=사용안함;"
+        << u"LAYTYP=01/표준송장;MUKGBN=on;MUKFIL=수취인이름+수취인주소;MUKAMT=50000;SONPRN=택배정보데이타로 "
+           u"출력;"
+           u"ORDPRN=출력함;MULTII=사용함;MUKSRT=정렬함;MUKOPT=모두적용;DUNPRN=N;OPNBAT=N;BTOPON=없음;GAATEL="
+           u"사용안함;"
            u"FRTOUT=N;LABOOL=Y;LADBYN=N;YUNCHK=Y;BOXSHW=사용안함;BARFNT=N;BANGBN=N;ITMRMK=파손주의;FNTTY2=on;"
            u"CUSTEL=02-3142-0001;keyEnabled=yes"_s;
     QTest::newRow("another row")
@@ -164,7 +168,8 @@ void tst_TfLB5201::find_data()
            u"CUSTEL=02-555-0002;keyEnabled=no"_s;
     QTest::newRow("no options row")
         << u"PX00004"_s
-        << u"LAYTYP=/;MUKGBN=off;MUKFIL=-;MUKAMT=0;SONPRN=기본마스터정보로 출력;ORDPRN=출력안함;MULTII=사용안함;"
+        << u"LAYTYP=/;MUKGBN=off;MUKFIL=-;MUKAMT=0;SONPRN=기본마스터정보로 "
+           u"출력;ORDPRN=출력안함;MULTII=사용안함;"
            u"MUKSRT=정렬함;MUKOPT=모두적용;DUNPRN=N;OPNBAT=N;BTOPON=없음;GAATEL=사용안함;FRTOUT=N;LABOOL=N;"
            u"LADBYN=N;YUNCHK=Y;BOXSHW=사용안함;BARFNT=N;BANGBN=N;ITMRMK=;FNTTY2=off;CUSTEL=061-330-0004;"
            u"keyEnabled=no"_s;
@@ -231,7 +236,8 @@ void tst_TfLB5201::refusals_data()
     QTest::newRow("no customer") << QString() << QString() << u"거래처코드를 입력하여 주세요.."_s;
     QTest::newRow("a customer the user may not choose (ended)")
         << u"PX00003"_s << QString() << u"거래처코드를 입력하여 주세요.."_s;
-    QTest::newRow("bundling without its key") << u"PX00001"_s << u"nokey"_s << u"묶음 처리 항목을 지정해 주세요."_s;
+    QTest::newRow("bundling without its key")
+        << u"PX00001"_s << u"nokey"_s << u"묶음 처리 항목을 지정해 주세요."_s;
     QTest::newRow("sender addition blocked")
         << u"PX00005"_s << u"multii"_s
         << u"송화주 추가 기능 권한이 막혀 있습니다..\r송화주 변경 출력은 영업대리점에  문의해 주시길 바랍니다.  "_s;
@@ -240,9 +246,10 @@ void tst_TfLB5201::refusals_data()
         << u"송화주 택배정보 설정  권한이 막혀 있습니다..\r송화주 변경 출력은 영업대리점에  문의해 주시길 바랍니다.  "_s;
     QTest::newRow("telephone without dash")
         << u"PX00001"_s << u"tel:0231420001"_s << u"전화번호 형식이 아닙니다. 가운데에  - 를 넣어 주세요.."_s;
-    QTest::newRow("telephone with a letter") << u"PX00001"_s << u"tel:02-3142-000l"_s
-                                             << u"해당 문자열이 숫자가 아닌 글자가 있습니다."_s;
-    QTest::newRow("a dash alone") << u"PX00001"_s << u"tel:-"_s << u"해당 문자열이 숫자가 아닌 글자가 있습니다."_s;
+    QTest::newRow("telephone with a letter")
+        << u"PX00001"_s << u"tel:02-3142-000l"_s << u"해당 문자열이 숫자가 아닌 글자가 있습니다."_s;
+    QTest::newRow("a dash alone") << u"PX00001"_s << u"tel:-"_s
+                                  << u"해당 문자열이 숫자가 아닌 글자가 있습니다."_s;
 }
 
 void tst_TfLB5201::refusals()
@@ -271,8 +278,8 @@ void tst_TfLB5201::refusals()
     if (!cuscde.isEmpty()) {
         QCOMPARE(optionsRow(cuscde), rowBefore);
         QCOMPARE(senderFieldMatches(cuscde), matchesBefore);
-        QCOMPARE(telephone(cuscde), TestDatabase::scalar(u"SELECT CUSTEL FROM SAVED_L003 WHERE CUSCDE = '"_s +
-                                                         cuscde + u"'"_s));
+        QCOMPARE(telephone(cuscde),
+                 TestDatabase::scalar(u"SELECT CUSTEL FROM SAVED_L003 WHERE CUSCDE = '"_s + cuscde + u"'"_s));
     }
 }
 
@@ -292,9 +299,10 @@ void tst_TfLB5201::senderMatches()
     QFETCH(int, sonprn);
     QFETCH(QString, left);
     // Sender matches in a second layout, and a match of another field that always stays.
-    QVERIFY(TestDatabase::exec(u"REPLACE INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME) VALUES ('"_s + cuscde +
-                               u"', 2, '20-1', 'C', '보내는분전화'), ('"_s + cuscde +
-                               u"', 1, '16-1', 'B', '보내는분'), ('"_s + cuscde + u"', 2, '01-1', 'A', '수취인')"_s));
+    QVERIFY(TestDatabase::exec(u"REPLACE INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME) VALUES ('"_s +
+                               cuscde + u"', 2, '20-1', 'C', '보내는분전화'), ('"_s + cuscde +
+                               u"', 1, '16-1', 'B', '보내는분'), ('"_s + cuscde +
+                               u"', 2, '01-1', 'A', '수취인')"_s));
     TfLB5201 *s = openOn(cuscde);
     s->ComboSonprn->setCurrentIndex(sonprn);
     s->wf_Nick1_CA();
@@ -318,7 +326,8 @@ void tst_TfLB5201::userKinds()
 {
     // Staff see neither the bulk upload nor the batch-screen box.
     TfLB5201 *s = f.open<TfLB5201>();
-    QVERIFY(!s->comladbyn->isVisibleTo(s) && !s->lblLadbyn->isVisibleTo(s) && !s->chk_viewBatch->isVisibleTo(s));
+    QVERIFY(!s->comladbyn->isVisibleTo(s) && !s->lblLadbyn->isVisibleTo(s) &&
+            !s->chk_viewBatch->isVisibleTo(s));
     QVERIFY(s->pln1->isVisibleTo(s));
     QCOMPARE(QApplication::focusWidget(), s->CUSCDE_SA);
     f.closeScreens();

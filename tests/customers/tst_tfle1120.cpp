@@ -15,6 +15,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "tests/support/fakehttpservice.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -32,32 +33,18 @@ QString codes(const QString &cuscde)
 
 QString title(const QString &cuscde, const QString &code)
 {
-    return TestDatabase::scalar(u"SELECT CONCAT_WS('|', SNDNME, SNDZIP, SNDAD1, SNDAD2, SNDTEL) FROM L008 WHERE "
-                                u"CUSCDE = '"_s +
-                                cuscde + u"' AND SNDCDE = '"_s + code + u"'"_s);
+    return TestDatabase::scalar(
+        u"SELECT CONCAT_WS('|', SNDNME, SNDZIP, SNDAD1, SNDAD2, SNDTEL) FROM L008 WHERE "
+        u"CUSCDE = '"_s +
+        cuscde + u"' AND SNDCDE = '"_s + code + u"'"_s);
 }
 
-// Types into a cell of the current row: the cursor goes there, the first key opens the editor.
+// Types into a cell of the current row; the cursor goes there first.
 void typeCell(TktGrid *g, const QString &field, const QString &text)
 {
     g->setFocus(Qt::OtherFocusReason);
     g->goCell(g->FindCi(field), g->CurrentDataRow());
-    QWidget *editor = QApplication::focusWidget();
-    if (!qobject_cast<QLineEdit *>(editor) || !g->isAncestorOf(editor)) {
-        g->edit(g->currentIndex());
-        editor = QApplication::focusWidget();
-    }
-    auto *line = qobject_cast<QLineEdit *>(editor);
-    QVERIFY2(line, "no cell editor");
-    line->selectAll();
-    typeText(line, text);
-}
-
-void press(Qt::Key key)
-{
-    QWidget *w = QApplication::focusWidget();
-    QVERIFY(w);
-    QTest::keyClick(w, key);
+    typeIntoCell(g, text);
 }
 
 } // namespace
@@ -144,8 +131,8 @@ void tst_TfLE1120::newTitle_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("the first title") << QString() << u"AA"_s << QString();
     QTest::newRow("after AZ") << u"AA,AZ"_s << u"AA,AZ,BA"_s << QString();
-    QTest::newRow("ZZ taken, lower codes free") << u"AB,ZZ"_s << u"AB,ZZ"_s
-                                                << u"송화주 코드 연번이 꽉찼습니다. 전산 담당자한테 말씀해 주세요."_s;
+    QTest::newRow("ZZ taken, lower codes free")
+        << u"AB,ZZ"_s << u"AB,ZZ"_s << u"송화주 코드 연번이 꽉찼습니다. 전산 담당자한테 말씀해 주세요."_s;
 }
 
 void tst_TfLE1120::newTitle()
@@ -154,16 +141,18 @@ void tst_TfLE1120::newTitle()
     QFETCH(QString, expected);
     QFETCH(QString, message);
     for (const QString &code : existing.split(u',', Qt::SkipEmptyParts))
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L008 (CUSCDE, SNDCDE, SNDNME, SNDAD1, SNDTEL) VALUES ('PX00006', '"_s +
-                                   code + u"', '기존', '주소', '02-000-0000')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L008 (CUSCDE, SNDCDE, SNDNME, SNDAD1, SNDTEL) VALUES ('PX00006', '"_s + code +
+            u"', '기존', '주소', '02-000-0000')"_s));
     TfLE1120 *s = openOn(u"PX00006"_s);
     typeTitle(s, u"041-52"_s);
-    press(Qt::Key_F4);
+    pressKey(Qt::Key_F4);
     QCOMPARE(codes(u"PX00006"_s), expected);
     if (message.isEmpty()) {
         QCOMPARE(f.messages().count(), 0);
         // The zip code without its dash.
-        QCOMPARE(title(u"PX00006"_s, expected.right(2)), u"새 송화인|04152|서울특별시 종로구 종로 1||02-735-1000"_s);
+        QCOMPARE(title(u"PX00006"_s, expected.right(2)),
+                 u"새 송화인|04152|서울특별시 종로구 종로 1||02-735-1000"_s);
         QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
     } else {
         QCOMPARE(f.messages().last().text, message);
@@ -173,8 +162,9 @@ void tst_TfLE1120::newTitle()
 
 void tst_TfLE1120::editMovesToANewCode()
 {
-    QVERIFY(TestDatabase::exec(u"INSERT INTO L008 (CUSCDE, SNDCDE, SNDNME, SNDAD1, SNDTEL) VALUES ('PX00001', 'AD', "
-                               u"'한빛 반품센터', '경기도 군포시', '031-000-0000')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO L008 (CUSCDE, SNDCDE, SNDNME, SNDAD1, SNDTEL) VALUES ('PX00001', 'AD', "
+        u"'한빛 반품센터', '경기도 군포시', '031-000-0000')"_s));
     TfLE1120 *s = openOn(u"PX00001"_s);
     QCOMPARE(s->grd->RecordCount(), 4);
     s->grd->goCell(s->grd->FindCi(u"SNDNME"_s), 2); // AB
@@ -197,17 +187,18 @@ void tst_TfLE1120::failedWriteKeepsTheOldRow()
     typeCell(s->grd, u"SNDNME"_s, u"가"_s);
     // A name longer than the column: the new row cannot be written.
     s->grd->SetCellOfTextArray(QString(40, u'가'), s->grd->FindCi(u"SNDNME"_s), 0);
-    press(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
     QCOMPARE(f.messages().last().text, u"데이타가 저장이 안되었습니다"_s);
     QCOMPARE(codes(u"PX00001"_s), u"AA,AB,AC"_s);
-    QCOMPARE(title(u"PX00001"_s, u"AA"_s), u"한빛상사 물류센터|15850|경기도 군포시 엘에스로 45|B동 2층|031-456-0001"_s);
+    QCOMPARE(title(u"PX00001"_s, u"AA"_s),
+             u"한빛상사 물류센터|15850|경기도 군포시 엘에스로 45|B동 2층|031-456-0001"_s);
     QCOMPARE(s->grd->CurrentDataRow(), 1);
     QCOMPARE(s->grd->GetCurStateMode(), smEdit);
     QCOMPARE(s->grd->RecordCount(), 3);
 
     // Corrected, the same row is written then, under the next code.
     typeCell(s->grd, u"SNDNME"_s, u"물류센터"_s);
-    press(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
     QCOMPARE(codes(u"PX00001"_s), u"AB,AC,AD"_s);
     QCOMPARE(TestDatabase::scalar(u"SELECT SNDNME FROM L008 WHERE CUSCDE = 'PX00001' AND SNDCDE = 'AD'"_s),
              u"물류센터"_s);
@@ -240,7 +231,7 @@ void tst_TfLE1120::fixedTitles()
     }
     QCOMPARE(s->grd->RecordCount(), 1);
     typeTitle(s, u"06164"_s);
-    press(Qt::Key_Up);
+    pressKey(Qt::Key_Up);
     QCOMPARE(codes(u"PX00002"_s), written ? u"AA,AB"_s : u"AA"_s);
     if (!written)
         QCOMPARE(f.messages().last().text, u" 송화주 타이틀 마스터 고정  설정으로 인하여 현 업체는 \r 사용이 "
@@ -249,10 +240,11 @@ void tst_TfLE1120::fixedTitles()
 
 void tst_TfLE1120::zipSearchFromTheGrid()
 {
-    fake.on("GET", "/apijuso/jusoApi.asp",
-            FakeHttpService::Answer::text(
-                R"j({"status":"정상","result":[{"zipcde":"03154","rAddr":"서울특별시 종로구 종로 1 (종로1가) (교보빌딩)","jAddr":"서울특별시 종로구 종로1가 1"}]})j",
-                "application/json"));
+    fake.on(
+        "GET", "/apijuso/jusoApi.asp",
+        FakeHttpService::Answer::text(
+            R"j({"status":"정상","result":[{"zipcde":"03154","rAddr":"서울특별시 종로구 종로 1 (종로1가) (교보빌딩)","jAddr":"서울특별시 종로구 종로1가 1"}]})j",
+            "application/json"));
     gFIXIP2 = fake.url(u"/apijuso/jusoApi.asp"_s).toString() + u"?keyword="_s;
     TfLE1120 *s = openOn(u"PX00006"_s);
     QTest::keyClick(s->grd, Qt::Key_F3);
@@ -270,7 +262,7 @@ void tst_TfLE1120::zipSearchFromTheGrid()
         typeText(d->CUSTA2_MR, u"5층"_s);
         QTest::keyClick(d->CUSTA2_MR, Qt::Key_Return);
     });
-    press(Qt::Key_F1);
+    pressKey(Qt::Key_F1);
     QVERIFY(ran);
     TktGrid *g = s->grd;
     const int row = g->CurrentDataRow() - 1;
@@ -279,20 +271,23 @@ void tst_TfLE1120::zipSearchFromTheGrid()
     QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"SNDAD1"_s), row).toString(), u"서울특별시 종로구 종로 1   "_s);
     QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"SNDAD2"_s), row).toString(), u"5층"_s);
     // The zip cell's editor is open again on the chosen zip code.
-    QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) && g->isAncestorOf(QApplication::focusWidget()));
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()) &&
+                g->isAncestorOf(QApplication::focusWidget()));
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QCOMPARE(editor->text(), u"03154"_s);
 
     typeCell(g, u"SNDTEL"_s, u"02-720-0006"_s);
-    press(Qt::Key_F4);
-    QCOMPARE(title(u"PX00006"_s, u"AA"_s), u"온누리 물류|03154|서울특별시 종로구 종로 1   |5층|02-720-0006"_s);
+    pressKey(Qt::Key_F4);
+    QCOMPARE(title(u"PX00006"_s, u"AA"_s),
+             u"온누리 물류|03154|서울특별시 종로구 종로 1   |5층|02-720-0006"_s);
 }
 
 void tst_TfLE1120::removeBrackets_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("cleaned");
-    QTest::newRow("round part in the middle: both blanks stay") << u"종로 1 (종로1가) 5층"_s << u"종로 1  5층"_s;
+    QTest::newRow("round part in the middle: both blanks stay")
+        << u"종로 1 (종로1가) 5층"_s << u"종로 1  5층"_s;
     QTest::newRow("every occurrence of the first part") << u"(가) 종로 (가)"_s << u" 종로 "_s;
     QTest::newRow("square brackets") << u"종로 [본관] 1"_s << u"종로  1"_s;
     QTest::newRow("round before square") << u"[A] (B)"_s << u"[A] "_s;
