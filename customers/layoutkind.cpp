@@ -32,9 +32,9 @@ std::optional<LayoutKind> customerLayoutKind(TRemoteDBDatabase *db, const QStrin
 
 QStringList offeredCategories(bool hasOptionsRow, const QString &SONPRN, const QString &DUNPRN)
 {
-    QStringList categories{u"A"_s,  u"B"_s,  u"C"_s,  u"D"_s,  u"E"_s,  u"F"_s,  u"G"_s, u"N"_s,
-                           u"Q"_s,  u"R"_s,  u"S"_s,  u"AA"_s, u"BA"_s, u"BB"_s, u"BC"_s, u"BD"_s,
-                           u"T"_s,  u"U"_s,  u"Z"_s,  u"V"_s,  u"AC"_s, u"W"_s};
+    QStringList categories{u"A"_s, u"B"_s, u"C"_s, u"D"_s,  u"E"_s,  u"F"_s,  u"G"_s,  u"N"_s,
+                           u"Q"_s, u"R"_s, u"S"_s, u"AA"_s, u"BA"_s, u"BB"_s, u"BC"_s, u"BD"_s,
+                           u"T"_s, u"U"_s, u"Z"_s, u"V"_s,  u"AC"_s, u"W"_s};
     if (!hasOptionsRow)
         return categories;
     categories << u"O"_s << u"P"_s << u"AB"_s;

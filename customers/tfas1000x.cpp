@@ -76,7 +76,11 @@ TfAS1000X::TfAS1000X() : TSuperForm(u"AS1000X"_s, u"우편번호검색"_s)
     cxGrid2TableView1->verticalHeader()->setDefaultSectionSize(2 * fontMetrics().height() + 8);
     cxGrid2TableView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid2TableView1->setWordWrap(true);
-    connect(cxGrid2TableView1, &QAbstractItemView::doubleClicked, this, [this] { wf_Select_Address(); });
+    connect(cxGrid2TableView1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            cxGrid2TableView1->goCell(index.column(), index.row() + 1);
+        wf_Select_Address();
+    });
     page1->addTab(DG, u"주소목록"_s);
 
     // Page 2: the detail address.

@@ -1,5 +1,6 @@
 #include "tflb5201.h"
 
+#include "customers/customerfield.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcnumedit.h"
@@ -22,8 +23,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -89,24 +92,9 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L003"_s});
     pln1 = SA;
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처"_s,
-                                           .FieldType = ftPrimaryKey,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSCDE"_s,
-                                           .IsChkPilsoo = true,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"CUSNME"_s,
-                                           .TransactionType = ttSelectOnly,
-                                           .FieldType = ftForeignKeyName,
-                                           .Length = 10},
-                                          {.chars = 10});
+    const auto customer = customers::addCustomerField(SA, ttAll, ftPrimaryKey);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
-    CUSNME_SA->setWidthInChars(24);
     if (TkcLabel *label = CUSCDE_SA->GetAttribute()->LabelControl)
         label->setText(u"등록코드"_s);
     connect(CUSCDE_SA, &TkcPopEdit::PopBtnclick, this, [this] {
@@ -181,22 +169,25 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
     section(u"2. 묶음 설정"_s);
     MUKGBN_SA = new QCheckBox(u"묶음여부"_s, options);
     MUKGBN_SA->setObjectName(u"MUKGBN_SA"_s);
-    ComboMUKFIL = combo(options, u"ComboMUKFIL"_s,
-                        {u"주문번호"_s, u"수취인이름"_s, u"수취인이름+수취인전화번호"_s, u"수취인이름+수취인주소"_s,
-                         u"수취인이름+수취인주소+수취인전화번호"_s, u"주문번호+수취인이름+수취인주소"_s});
+    ComboMUKFIL =
+        combo(options, u"ComboMUKFIL"_s,
+              {u"주문번호"_s, u"수취인이름"_s, u"수취인이름+수취인전화번호"_s, u"수취인이름+수취인주소"_s,
+               u"수취인이름+수취인주소+수취인전화번호"_s, u"주문번호+수취인이름+수취인주소"_s});
     ComboMUKFIL->setMinimumContentsLength(24);
     CheckBox1 = new QCheckBox(options);
     CheckBox1->setObjectName(u"CheckBox1"_s);
     chk_viewBatch = new QCheckBox(u"일괄생성 화면 표시"_s, options);
     chk_viewBatch->setObjectName(u"chk_viewBatch"_s);
-    line(u"묶음여부"_s, {MUKGBN_SA, ComboMUKFIL, CheckBox1, chk_viewBatch}, u"체크 후 묶음배송 옵션을 지정"_s);
+    line(QString(), {MUKGBN_SA, ComboMUKFIL, CheckBox1, chk_viewBatch}, u"체크 후 묶음배송 옵션을 지정"_s);
     for (QCheckBox *box : {MUKGBN_SA, chk_viewBatch, CheckBox1})
         connect(box, &QCheckBox::clicked, this, [this] { MUKGBN_SAClick(); });
     Combomuksrt = combo(options, u"Combomuksrt"_s, {u"정렬함"_s, u"정렬하지않음"_s});
-    line(u"주문서 엑셀정렬"_s, {Combomuksrt}, u"정렬하지 않음으로 할 경우 바로 아래 행의 엑셀데이터는 합포 안됨"_s);
+    line(u"주문서 엑셀정렬"_s, {Combomuksrt},
+         u"정렬하지 않음으로 할 경우 바로 아래 행의 엑셀데이터는 합포 안됨"_s);
     MUKAMT_SA = new TkcNumEdit(options);
     MUKAMT_SA->setObjectName(u"MUKAMT_SA"_s);
-    MUKAMT_SA->Init({.FieldName = u"MUKAMT"_s, .Title = u"신용처리 금액"_s, .IsModeChange = false, .Length = 9});
+    MUKAMT_SA->Init(
+        {.FieldName = u"MUKAMT"_s, .Title = u"신용처리 금액"_s, .IsModeChange = false, .Length = 9});
     MUKAMT_SA->setDigits(0);
     MUKAMT_SA->setMax(999999999);
     MUKAMT_SA->setWidthInChars(12);
@@ -235,7 +226,8 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
     ITMRMK_MR->setMinimumWidth(260);
     line(u"상품출력추가문구"_s, {ITMRMK_MR}, QString());
     Combogatel = combo(options, u"Combogatel"_s, {u"사용안함"_s, u"사용함"_s});
-    line(u"송화인 주소 정제사용여부"_s, {Combogatel}, u"송화주 주문서 업로드시 우편번호 정제 시스템을 사용합니다."_s);
+    line(u"송화인 주소 정제사용여부"_s, {Combogatel},
+         u"송화주 주문서 업로드시 우편번호 정제 시스템을 사용합니다."_s);
     comladbyn = noYes(options, u"comladbyn"_s);
     lblLadbyn = line(u"주문서다량일괄업로드"_s, {comladbyn}, QString());
     comyunchk = noYes(options, u"comyunchk"_s);
@@ -259,7 +251,12 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
         w->hide();
     grid->setRowStretch(row, 1);
 
-    body()->addWidget(options, 1);
+    m_options = options;
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(options);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    body()->addWidget(scroll, 1);
     setStartSelections();
 }
 
@@ -282,8 +279,14 @@ void TfLB5201::info(const QString &text, QWidget *focus)
 
 void TfLB5201::wf_InitForm()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+    // At the top left, as large as the options need and the work area allows.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        const QSize wanted = sub->size() - size() + sizeHint() +
+                             (m_options->sizeHint() - m_options->parentWidget()->size()).expandedTo({0, 0});
         sub->move(0, 0);
+        if (sub->mdiArea())
+            sub->resize(wanted.boundedTo(sub->mdiArea()->viewport()->size()));
+    }
     SA->clearData();
     const bool super = gUserClass == u"슈퍼"_s;
     lblLadbyn->setVisible(super);
@@ -306,7 +309,8 @@ void TfLB5201::wf_InitForm()
 
 void TfLB5201::wf_Find_CA()
 {
-    if (CUSCDE_SA->text().trimmed().isEmpty()) {
+    // A code the user may not pick from the customer list is refused like a missing one.
+    if (CUSCDE_SA->text().trimmed().isEmpty() || !CUSCDE_SA->ChkValidation()) {
         info(kNoCustomer, CUSCDE_SA);
         return;
     }
@@ -321,8 +325,9 @@ void TfLB5201::wf_Nick1_CA()
 void TfLB5201::loadOptions(bool automatic)
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u"select A.*,F.CDENME AS LAYTYPDSC FROM L004 as A  LEFT OUTER JOIN J104 F ON(A.LAYTYP = F.CDEKEY AND "
-             u"F.JOBCDE = 'C-026')  WHERE CUSCDE = :CUSCDE "_s);
+    q.setSQL(
+        u"select A.*,F.CDENME AS LAYTYPDSC FROM L004 as A  LEFT OUTER JOIN J104 F ON(A.LAYTYP = F.CDEKEY AND "
+        u"F.JOBCDE = 'C-026')  WHERE CUSCDE = :CUSCDE "_s);
     q.setParam(u"CUSCDE"_s, CUSCDE_SA->text().trimmed());
     if (!q.Open()) {
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
@@ -400,11 +405,11 @@ void TfLB5201::MUKGBN_SAClick()
 
 void TfLB5201::wf_BatchJob1()
 {
-    const QString cuscde = CUSCDE_SA->text().trimmed();
-    if (cuscde.isEmpty()) {
+    if (CUSCDE_SA->text().trimmed().isEmpty() || !CUSCDE_SA->ChkValidation()) {
         info(kNoCustomer, CUSCDE_SA);
         return;
     }
+    const QString cuscde = CUSCDE_SA->text().trimmed();
     if (MUKGBN_SA->isChecked() && ComboMUKFIL->currentIndex() < 0) {
         info(u"묶음 처리 항목을 지정해 주세요."_s);
         return;
@@ -422,11 +427,13 @@ void TfLB5201::wf_BatchJob1()
     const int sonprn = second(ComboSonprn) ? 1 : 0;
     if (matson == u"Y"_s) {
         if (second(ComboMultii)) {
-            info(u"송화주 추가 기능 권한이 막혀 있습니다..\r송화주 변경 출력은 영업대리점에  문의해 주시길 바랍니다.  "_s);
+            info(
+                u"송화주 추가 기능 권한이 막혀 있습니다..\r송화주 변경 출력은 영업대리점에  문의해 주시길 바랍니다.  "_s);
             return;
         }
         if (sonprn == 1) {
-            info(u"송화주 택배정보 설정  권한이 막혀 있습니다..\r송화주 변경 출력은 영업대리점에  문의해 주시길 "
+            info(u"송화주 택배정보 설정  권한이 막혀 있습니다..\r송화주 변경 출력은 영업대리점에  문의해 "
+                 u"주시길 "
                  u"바랍니다.  "_s);
             return;
         }

@@ -88,4 +88,6 @@ private:
     void loadTelephone();
     void setStartSelections();
     void info(const QString &text, QWidget *focus = nullptr);
+
+    QWidget *m_options = nullptr; // the options' page in its scroll area
 };

@@ -1,5 +1,6 @@
 #include "tfle1120.h"
 
+#include "customers/customerfield.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
@@ -34,25 +35,9 @@ TfLE1120::TfLE1120() : TSuperForm(u"LE1120"_s, u"송화인타이틀변경등록"
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L008"_s});
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처"_s,
-                                           .TransactionType = ttNone,
-                                           .FieldType = ftNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSCDE"_s,
-                                           .IsChkPilsoo = true,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"CUSNME"_s,
-                                           .TransactionType = ttSelectOnly,
-                                           .FieldType = ftForeignKeyName,
-                                           .Length = 10},
-                                          {.chars = 10});
+    const auto customer = customers::addCustomerField(SA);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
-    CUSNME_SA->setWidthInChars(24);
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     DG = new TkcPanel(this);
@@ -99,7 +84,8 @@ TfLE1120::TfLE1120() : TSuperForm(u"LE1120"_s, u"송화인타이틀변경등록"
               .InputType = itPopup,
               .FieldName = u"SNDZIP"_s,
               .Length = 7});
-    cols.add({.Title = u"주소 1"_s, .Width = 180, .FieldName = u"SNDAD1"_s, .Length = 70, .IsChkPilsoo = true});
+    cols.add(
+        {.Title = u"주소 1"_s, .Width = 180, .FieldName = u"SNDAD1"_s, .Length = 70, .IsChkPilsoo = true});
     cols.add({.Title = u"주소 2"_s, .Width = 250, .FieldName = u"SNDAD2"_s, .Length = 70});
     cols.add({.Title = u"전화"_s, .Width = 90, .FieldName = u"SNDTEL"_s, .Length = 16, .IsChkPilsoo = true});
     grd->init({.ParentArea = DG,
@@ -150,12 +136,13 @@ void TfLE1120::wf_Sender_Display()
 {
     if (!fKDM->db->Connected())
         fKDM->db->Connect();
-    const QString cuscde = CUSCDE_SA->text().trimmed();
-    if (cuscde.isEmpty()) {
+    // A code the user may not pick from the customer list is refused like a missing one.
+    if (CUSCDE_SA->text().trimmed().isEmpty() || !CUSCDE_SA->ChkValidation()) {
         ShowMessageDlg(kNoCustomer, dkInformation, {dlgOK}, this, windowTitle());
         CUSCDE_SA->setFocus();
         return;
     }
+    const QString cuscde = CUSCDE_SA->text().trimmed();
     TXDataset q(fKDM->db);
     q.setSQL(u" SELECT 0 as COLCNT,A.*, B.CUSNME AS CUSCDEDSC  FROM L008 A  LEFT OUTER JOIN L003 B "
              u"ON(B.CUSCDE = A.CUSCDE)  Where A.CUSCDE= :CUSCDE ORDER BY A.SNDCDE "_s);
@@ -212,13 +199,14 @@ void TfLE1120::wf_Cancel_CA()
 
 void TfLE1120::wf_Delete_CA()
 {
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) != mrYes)
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
+        mrYes)
         return;
     if (CA->GetCurAreaMode() != amDG)
         return;
     if (!grd->DeleteRecord())
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, this,
-                       windowTitle());
+        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                       this, windowTitle());
 }
 
 QString TfLE1120::nextSndCde(const QString &highest)
@@ -265,7 +253,8 @@ void TfLE1120::grdEndRowEdit(int DataRow, bool &Cancel)
     };
     const QString cuscde = CUSCDE_SA->text().trimmed();
     put(u"CUSCDE"_s, cuscde);
-    const QString zip = gf_DelString(grd->GetCellOfTextArray(grd->FindCi(u"SNDZIP"_s), row).toString(), u"-"_s);
+    const QString zip =
+        gf_DelString(grd->GetCellOfTextArray(grd->FindCi(u"SNDZIP"_s), row).toString(), u"-"_s);
 
     TXDataset flags(fKDM->db);
     flags.setSQL(u" SELECT TAKCDE, FIXLAY FROM L003 WHERE CUSCDE = :CUSCDE "_s);
@@ -275,10 +264,12 @@ void TfLE1120::grdEndRowEdit(int DataRow, bool &Cancel)
         Cancel = true;
         return;
     }
-    if (!flags.IsEmpty() && flags.FieldByName(u"FIXLAY"_s).AsString() == u"Y"_s && gUserClass == u"거래처"_s) {
-        ShowMessageDlg(u" 송화주 타이틀 마스터 고정  설정으로 인하여 현 업체는 \r 사용이 불가합니다.\r 사용하려면 해당 "
-                       u"영업대리점에 문의해 주세요."_s,
-                       dkInformation, {dlgOK}, this, windowTitle());
+    if (!flags.IsEmpty() && flags.FieldByName(u"FIXLAY"_s).AsString() == u"Y"_s &&
+        gUserClass == u"거래처"_s) {
+        ShowMessageDlg(
+            u" 송화주 타이틀 마스터 고정  설정으로 인하여 현 업체는 \r 사용이 불가합니다.\r 사용하려면 해당 "
+            u"영업대리점에 문의해 주세요."_s,
+            dkInformation, {dlgOK}, this, windowTitle());
         Cancel = true;
         return;
     }
@@ -291,8 +282,8 @@ void TfLE1120::grdEndRowEdit(int DataRow, bool &Cancel)
         return;
     }
     if (code == u"**"_s) {
-        ShowMessageDlg(u"송화주 코드 연번이 꽉찼습니다. 전산 담당자한테 말씀해 주세요."_s, dkInformation, {dlgOK}, this,
-                       windowTitle());
+        ShowMessageDlg(u"송화주 코드 연번이 꽉찼습니다. 전산 담당자한테 말씀해 주세요."_s, dkInformation,
+                       {dlgOK}, this, windowTitle());
         Cancel = true;
         return;
     }

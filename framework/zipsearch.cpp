@@ -6,7 +6,8 @@
 #include "session.h"
 #include "tsuperform.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -37,12 +38,13 @@ void place(QWidget *dialog, const QRect &below, QWidget *centreOn)
     if (!below.isEmpty())
         topLeft = below.bottomLeft() + QPoint(0, 1);
     else if (centreOn)
-        topLeft = centreOn->mapToGlobal(centreOn->rect().center()) - QPoint(size.width() / 2, size.height() / 2);
+        topLeft =
+            centreOn->mapToGlobal(centreOn->rect().center()) - QPoint(size.width() / 2, size.height() / 2);
     else
         return;
-    QScreen *screen = QGuiApplication::screenAt(topLeft);
+    QScreen *screen = QApplication::screenAt(topLeft);
     if (!screen)
-        screen = centreOn ? centreOn->screen() : QGuiApplication::primaryScreen();
+        screen = centreOn ? centreOn->screen() : QApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->availableGeometry();
         if (topLeft.x() + size.width() > area.right())
@@ -67,10 +69,17 @@ std::optional<ZipAddress> askZipAddress(const ZipSearchRequest &request)
     if (!request.keyword.isEmpty())
         dialog->setKeyword(request.keyword);
     place(form, request.below, request.english ? request.owner : gMainForm);
+    // The focus goes back where it was, in the window that was active.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const QPointer<QWidget> active = QApplication::activeWindow();
     std::optional<ZipAddress> result;
     if (form->ShowModal() == mrOk)
         result = dialog->chosenAddress();
     delete form;
+    if (active)
+        active->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
     return result;
 }
 

@@ -32,9 +32,10 @@ inline constexpr QStringView EnglishZipSearchClassName = u"TfAS1000Y";
 // The address the user confirmed.
 struct ZipAddress
 {
-    QString zip;     // CUSTZP_MR: the zip code of the chosen match
-    QString address; // CUSTAD_MR: its road-name address, the first bracketed part replaced by a blank, trimmed
-    QString detail;  // CUSTA2_MR: the detail address as typed
+    QString zip; // CUSTZP_MR: the zip code of the chosen match
+    QString
+        address;    // CUSTAD_MR: its road-name address, the first bracketed part replaced by a blank, trimmed
+    QString detail; // CUSTA2_MR: the detail address as typed
 };
 
 // What the openers need of a zip-code search dialog.

@@ -53,13 +53,13 @@ WebAnswer webGet(const QUrl &url, const QList<WebHeader> &headers, int timeoutMs
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.ok = reply->error() == QNetworkReply::NoError && answer.status >= 200 && answer.status < 300;
     if (!answer.ok) {
-        answer.error = timedOut ? u"timeout"_s
+        answer.error = timedOut             ? u"timeout"_s
                        : answer.status != 0 ? u"HTTP "_s + QString::number(answer.status)
                                             : reply->errorString();
         // The address without its query: a query may carry a keyword or a key.
-        qCWarning(lcPlatform).noquote() << "web request to"
-                                        << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
-                                        << "failed:" << answer.error;
+        qCWarning(lcPlatform).noquote()
+            << "web request to" << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
+            << "failed:" << answer.error;
     }
     delete reply;
     return answer;

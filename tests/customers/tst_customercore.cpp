@@ -70,8 +70,8 @@ void tst_CustomerCore::categories_data()
     QTest::newRow("sender from the order data")
         << true << u"1"_s << u"N"_s
         << QStringList{u"O"_s, u"P"_s, u"AB"_s, u"H"_s, u"I"_s, u"J"_s, u"K"_s, u"L"_s, u"M"_s};
-    QTest::newRow("own waybill data") << true << u"0"_s << u"Y"_s
-                                      << QStringList{u"O"_s, u"P"_s, u"AB"_s, u"X"_s};
+    QTest::newRow("own waybill data")
+        << true << u"0"_s << u"Y"_s << QStringList{u"O"_s, u"P"_s, u"AB"_s, u"X"_s};
 }
 
 void tst_CustomerCore::categories()
@@ -80,9 +80,9 @@ void tst_CustomerCore::categories()
     QFETCH(QString, sonprn);
     QFETCH(QString, dunprn);
     QFETCH(QStringList, added);
-    const QStringList base{u"A"_s,  u"B"_s,  u"C"_s,  u"D"_s,  u"E"_s, u"F"_s, u"G"_s,  u"N"_s,
-                           u"Q"_s,  u"R"_s,  u"S"_s,  u"AA"_s, u"BA"_s, u"BB"_s, u"BC"_s, u"BD"_s,
-                           u"T"_s,  u"U"_s,  u"Z"_s,  u"V"_s,  u"AC"_s, u"W"_s};
+    const QStringList base{u"A"_s, u"B"_s, u"C"_s, u"D"_s,  u"E"_s,  u"F"_s,  u"G"_s,  u"N"_s,
+                           u"Q"_s, u"R"_s, u"S"_s, u"AA"_s, u"BA"_s, u"BB"_s, u"BC"_s, u"BD"_s,
+                           u"T"_s, u"U"_s, u"Z"_s, u"V"_s,  u"AC"_s, u"W"_s};
     QCOMPARE(customers::offeredCategories(hasOptions, sonprn, dunprn), base + added);
 }
 
@@ -101,7 +101,8 @@ void tst_CustomerCore::searchUrl()
 {
     QFETCH(QString, keyword);
     QFETCH(QByteArray, query);
-    const QUrl url = customers::addressSearchUrl(u"http://127.0.0.1:9/apijuso/jusoApi.asp?keyword="_s, keyword);
+    const QUrl url =
+        customers::addressSearchUrl(u"http://127.0.0.1:9/apijuso/jusoApi.asp?keyword="_s, keyword);
     QVERIFY(url.isValid());
     QCOMPARE(url.path(), u"/apijuso/jusoApi.asp"_s);
     QCOMPARE(url.query(QUrl::FullyEncoded).toLatin1(), query);
@@ -132,28 +133,30 @@ void tst_CustomerCore::reply_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<AddressReply::Kind>("kind");
     QTest::addColumn<QList<FoundAddress>>("addresses");
-    const FoundAddress a{u"06164"_s, u"서울특별시 강남구 테헤란로 521 (삼성동)"_s, u"서울특별시 강남구 삼성동 159"_s};
+    const FoundAddress a{u"06164"_s, u"서울특별시 강남구 테헤란로 521 (삼성동)"_s,
+                         u"서울특별시 강남구 삼성동 159"_s};
     const FoundAddress b{u"04524"_s, u"서울특별시 중구 세종대로 110"_s, u"서울특별시 중구 태평로1가 31"_s};
     QTest::newRow("two matches, trimmed")
         << uR"j({"status":"정상","result":[{"zipcde":" 06164 ","rAddr":"서울특별시 강남구 테헤란로 521 (삼성동)",)j"
            uR"j("jAddr":"서울특별시 강남구 삼성동 159"},{"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 ",)j"
            uR"j("jAddr":"서울특별시 중구 태평로1가 31"}]})j"_s
         << AddressReply::Matches << QList<FoundAddress>{a, b};
-    QTest::newRow("no result member") << uR"j({"status":"정상"})j"_s << AddressReply::Matches
-                                      << QList<FoundAddress>{};
+    QTest::newRow("no result member")
+        << uR"j({"status":"정상"})j"_s << AddressReply::Matches << QList<FoundAddress>{};
     QTest::newRow("empty result") << uR"j({"status":"정상","result":[]})j"_s << AddressReply::Matches
                                   << QList<FoundAddress>{};
     QTest::newRow("a broken element ends the list")
         << uR"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110",)j"
            uR"j("jAddr":"서울특별시 중구 태평로1가 31"},"x",{"zipcde":"06164"}]})j"_s
         << AddressReply::Matches << QList<FoundAddress>{b};
-    QTest::newRow("a numeric zip code") << uR"j({"status":"정상","result":[{"zipcde":4524,"rAddr":"r","jAddr":"j"}]})j"_s
-                                        << AddressReply::Matches
-                                        << QList<FoundAddress>{{u"4524"_s, u"r"_s, u"j"_s}};
+    QTest::newRow("a numeric zip code")
+        << uR"j({"status":"정상","result":[{"zipcde":4524,"rAddr":"r","jAddr":"j"}]})j"_s
+        << AddressReply::Matches << QList<FoundAddress>{{u"4524"_s, u"r"_s, u"j"_s}};
     QTest::newRow("array") << uR"j(["a:b", 1])j"_s << AddressReply::NotAnObject << QList<FoundAddress>{};
-    QTest::newRow("plain value") << uR"j("status:정상")j"_s << AddressReply::NotAnObject << QList<FoundAddress>{};
-    QTest::newRow("no JSON: no matches") << uR"j({"status":"정상", result: [})j"_s << AddressReply::Matches
-                                         << QList<FoundAddress>{};
+    QTest::newRow("plain value") << uR"j("status:정상")j"_s << AddressReply::NotAnObject
+                                 << QList<FoundAddress>{};
+    QTest::newRow("no JSON: no matches")
+        << uR"j({"status":"정상", result: [})j"_s << AddressReply::Matches << QList<FoundAddress>{};
 }
 
 void tst_CustomerCore::reply()

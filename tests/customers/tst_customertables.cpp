@@ -103,14 +103,15 @@ void tst_CustomerTables::templates()
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J119 WHERE CUSCDE = 'SYS0001' AND CUSSLN = "_s + n +
                                   u" AND (EXLSER < 1 OR EXLSER > 26 OR EXLCDE <> CHAR(64 + EXLSER))"_s),
              u"0"_s);
-    QCOMPARE(TestDatabase::scalar(u"SELECT MAX(EXLSER) = COUNT(*) FROM J119 WHERE CUSCDE = 'SYS0001' AND CUSSLN = "_s +
-                                  n),
+    QCOMPARE(TestDatabase::scalar(
+                 u"SELECT MAX(EXLSER) = COUNT(*) FROM J119 WHERE CUSCDE = 'SYS0001' AND CUSSLN = "_s + n),
              u"1"_s);
-    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J117 H JOIN J119 T ON (T.CUSCDE = H.CUSCDE AND "
-                                  u"T.CUSSLN = H.CUSSLN AND T.EXLCDE = H.TYPE01) WHERE H.CUSCDE = 'SYS0001' AND "
-                                  u"H.CUSSLN = "_s +
-                                  n),
-             u"1"_s);
+    QCOMPARE(
+        TestDatabase::scalar(u"SELECT COUNT(*) FROM J117 H JOIN J119 T ON (T.CUSCDE = H.CUSCDE AND "
+                             u"T.CUSSLN = H.CUSSLN AND T.EXLCDE = H.TYPE01) WHERE H.CUSCDE = 'SYS0001' AND "
+                             u"H.CUSSLN = "_s +
+                             n),
+        u"1"_s);
     // Every match names a field of the layout's catalogue and a column of its title row, by its title.
     QVERIFY(TestDatabase::scalar(u"SELECT COUNT(*) FROM J118 WHERE CUSCDE = 'SYS0001' AND CUSSLN = "_s + n)
                 .toInt() > 5);
@@ -125,18 +126,20 @@ void tst_CustomerTables::templates()
 void tst_CustomerTables::catalogueNames()
 {
     // The field names the layout screens recognise fields by, and the two product options.
-    const QStringList names{u"수화인명"_s,       u"수화인우편번호"_s, u"수화인주소1"_s, u"수화인주소2"_s,
-                            u"배송메모"_s,       u"수화인전화번호"_s, u"수화인핸드폰번호"_s, u"상품명"_s,
-                            u"상품옵션"_s,       u"상품옵션2"_s,      u"상품수량"_s,    u"주문번호"_s,
-                            u"정산구분"_s,       u"주문처명"_s,       u"픽업구분"_s};
+    const QStringList names{u"수화인명"_s, u"수화인우편번호"_s, u"수화인주소1"_s,      u"수화인주소2"_s,
+                            u"배송메모"_s, u"수화인전화번호"_s, u"수화인핸드폰번호"_s, u"상품명"_s,
+                            u"상품옵션"_s, u"상품옵션2"_s,      u"상품수량"_s,         u"주문번호"_s,
+                            u"정산구분"_s, u"주문처명"_s,       u"픽업구분"_s};
     for (const QString &name : names)
-        QVERIFY2(TestDatabase::scalar(u"SELECT COUNT(*) FROM J104 WHERE JOBCDE = 'C-031' AND TONJAE = 'Y' AND "
-                                      u"CDENME = '"_s +
-                                      name + u"'"_s) == u"1"_s,
-                 qPrintable(name));
-    QCOMPARE(TestDatabase::scalar(u"SELECT GROUP_CONCAT(CDENME ORDER BY CDEKEY) FROM J104 WHERE JOBCDE = 'C-031' "
-                                  u"AND CDEKEY IN ('23-1', '23-2')"_s),
-             u"상품옵션,상품옵션2"_s);
+        QVERIFY2(
+            TestDatabase::scalar(u"SELECT COUNT(*) FROM J104 WHERE JOBCDE = 'C-031' AND TONJAE = 'Y' AND "
+                                 u"CDENME = '"_s +
+                                 name + u"'"_s) == u"1"_s,
+            qPrintable(name));
+    QCOMPARE(
+        TestDatabase::scalar(u"SELECT GROUP_CONCAT(CDENME ORDER BY CDEKEY) FROM J104 WHERE JOBCDE = 'C-031' "
+                             u"AND CDEKEY IN ('23-1', '23-2')"_s),
+        u"상품옵션,상품옵션2"_s);
 }
 
 void tst_CustomerTables::keyOnlyRows()

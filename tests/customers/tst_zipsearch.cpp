@@ -15,11 +15,11 @@
 #include "framework/session.h"
 #include "framework/zipsearch.h"
 #include "platform/installationconfig.h"
+#include "shell/tflm0002.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/screenshot.h"
-#include "shell/tflm0002.h"
 #include "tests/support/typetext.h"
 
 using namespace Qt::StringLiterals;
@@ -35,10 +35,11 @@ FakeHttpService::Answer json(const QByteArray &body)
 }
 
 // Three matches: bracketed parts in the middle, two of them, none.
-const QByteArray kMatches = R"j({"status":"정상","result":[)j"
-                            R"j({"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 (태평로1가) 시청","jAddr":"서울특별시 중구 태평로1가 31"},)j"
-                            R"j({"zipcde":"06164","rAddr":"서울특별시 강남구 테헤란로 521 (삼성동) (파르나스타워)","jAddr":"서울특별시 강남구 삼성동 159"},)j"
-                            R"j({"zipcde":"48058","rAddr":"부산광역시 해운대구 센텀중앙로 79","jAddr":"부산광역시 해운대구 우동 1495"}]})j";
+const QByteArray kMatches =
+    R"j({"status":"정상","result":[)j"
+    R"j({"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 (태평로1가) 시청","jAddr":"서울특별시 중구 태평로1가 31"},)j"
+    R"j({"zipcde":"06164","rAddr":"서울특별시 강남구 테헤란로 521 (삼성동) (파르나스타워)","jAddr":"서울특별시 강남구 삼성동 159"},)j"
+    R"j({"zipcde":"48058","rAddr":"부산광역시 해운대구 센텀중앙로 79","jAddr":"부산광역시 해운대구 우동 1495"}]})j";
 
 // Double-clicks the data row (from 0) of the list.
 void chooseRow(TfAS1000X *d, int row)
@@ -70,7 +71,8 @@ private slots:
     {
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
         QVERIFY(fake.isListening());
-        platform::InstallationConfig::instance().setValue(u"AddressSearch/ServiceUrl"_s, fake.url().toString());
+        platform::InstallationConfig::instance().setValue(u"AddressSearch/ServiceUrl"_s,
+                                                          fake.url().toString());
     }
     void init()
     {
@@ -129,7 +131,10 @@ void tst_ZipSearch::listsTheMatches()
     // A new search replaces the list and returns to the first page.
     chooseRow(d, 0);
     QCOMPARE(d->page1->currentIndex(), 1);
-    fake.on("GET", kPath, json(R"j({"status":"정상","result":[{"zipcde":"15850","rAddr":"경기도 군포시 엘에스로 45","jAddr":"경기도 군포시 당정동 1"}]})j"));
+    fake.on(
+        "GET", kPath,
+        json(
+            R"j({"status":"정상","result":[{"zipcde":"15850","rAddr":"경기도 군포시 엘에스로 45","jAddr":"경기도 군포시 당정동 1"}]})j"));
     search(d, u"엘에스로"_s);
     QCOMPARE(d->page1->currentIndex(), 0);
     QCOMPARE(grd->RecordCount(), 1);
@@ -155,13 +160,15 @@ void tst_ZipSearch::failures_data()
     QTest::newRow("service error") << FakeHttpService::Answer::text("busy", "text/plain", 500) << u"ERROR"_s
                                    << false;
     QTest::newRow("connection dropped") << FakeHttpService::Answer::dropped() << u"ERROR"_s << false;
-    QTest::newRow("answer of another form") << FakeHttpService::Answer::text("Service Unavailable")
-                                            << u"ERROR"_s << false;
+    QTest::newRow("answer of another form")
+        << FakeHttpService::Answer::text("Service Unavailable") << u"ERROR"_s << false;
     QTest::newRow("JSON array") << json(R"j(["status:정상", 1])j") << u"json 타입변환 오류"_s << false;
-    QTest::newRow("no JSON") << json(R"j({"status":"정상", result: [)j") << u"조건에 맞는 자료가 없습니다."_s << true;
-    QTest::newRow("no matches") << json(R"j({"status":"정상","result":[]})j") << u"조건에 맞는 자료가 없습니다."_s
-                                << true;
-    QTest::newRow("no result member") << json(R"j({"status":"정상"})j") << u"조건에 맞는 자료가 없습니다."_s << true;
+    QTest::newRow("no JSON") << json(R"j({"status":"정상", result: [)j") << u"조건에 맞는 자료가 없습니다."_s
+                             << true;
+    QTest::newRow("no matches") << json(R"j({"status":"정상","result":[]})j")
+                                << u"조건에 맞는 자료가 없습니다."_s << true;
+    QTest::newRow("no result member")
+        << json(R"j({"status":"정상"})j") << u"조건에 맞는 자료가 없습니다."_s << true;
 }
 
 void tst_ZipSearch::failures()
@@ -298,8 +305,10 @@ void tst_ZipSearch::closedWithoutAddress()
 
 void tst_ZipSearch::english()
 {
-    fake.on("GET", kEnglishPath,
-            json(R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"110 Sejong-daero, Jung-gu, Seoul","jAddr":""}]})j"));
+    fake.on(
+        "GET", kEnglishPath,
+        json(
+            R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"110 Sejong-daero, Jung-gu, Seoul","jAddr":""}]})j"));
     bool ran = false;
     whenShown<TfAS1000Y>([&](TfAS1000Y *d) {
         ran = true;
@@ -315,8 +324,10 @@ void tst_ZipSearch::english()
         // Esc does not close it.
         QTest::keyClick(d->JUUSOO_SA, Qt::Key_Escape);
         QVERIFY(d->isVisible());
-        fake.on("GET", kEnglishPath,
-                json(R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"110 Sejong-daero, Jung-gu, Seoul","jAddr":""}]})j"));
+        fake.on(
+            "GET", kEnglishPath,
+            json(
+                R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"110 Sejong-daero, Jung-gu, Seoul","jAddr":""}]})j"));
         search(d, u"Sejong-daero 110"_s);
         chooseRow(d, 0);
         typeText(d->CUSTA2_MR, u"3F"_s);
