@@ -24,6 +24,22 @@ struct RememberedOptions
     static RememberedOptions read();
 };
 
+// What the screen's option controls say, as the load, the import and the generators read them.
+struct OptionValues
+{
+    bool zipRefine = true;       // juso_chk2: refine the recipients' zips (couriers 01, 02, 04, 44)
+    bool nextDayErrors = false;  // post_dochk: rows in next-day-impossible zips are errors (courier 02)
+    QString weightName;          // cxcombo1 text; "" for "없음"
+    QString weightCode;          // its J104 P-003 code; "" for "없음"
+    QString volumeName;          // cxcombo2 text
+    QString volumeCode;          // its J104 P-004 code
+    bool returnBatch = false;    // pikgbn "반품": the return generator
+    bool bundlingShown = false;  // mukgbn_chk offered (L004.FNTTY2 "2")
+    bool bundling = false;       // ... and ticked
+    bool boxPerQuantity = false; // boxdunchk: rows expanded by box quantity
+    bool lastLayout = false;     // lastlay_chk: remember the layout
+};
+
 // The item a stored list choice ("2:5kg") names: the number before the first
 // ":"; nothing for an empty value or one that is no number.
 std::optional<int> storedItemIndex(const QString &value);

@@ -662,9 +662,9 @@ void TfLB5101::wf_Help_CA()
         ShowMessageDlg(u"도움말 페이지를 열 수 없습니다."_s, dkInformation, {dlgOK}, this, windowTitle());
 }
 
-TfLB5101::OptionValues TfLB5101::options() const
+generation::OptionValues TfLB5101::options() const
 {
-    OptionValues o;
+    generation::OptionValues o;
     o.zipRefine = juso_chk2->isChecked();
     o.nextDayErrors = post_dochk->isChecked();
     if (cxcombo1->currentIndex() > 0) {

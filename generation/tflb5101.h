@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/tsuperform.h"
+#include "generationoptions.h"
 #include "generationstate.h"
 #include "orderrows.h"
 #include "resultgridlayout.h"
@@ -89,21 +90,7 @@ public:
     void pikgbnPropertiesChange();
     void mukgbn_chkClick();
     // What the option controls say now, for the load and the generation.
-    struct OptionValues
-    {
-        bool zipRefine = true;       // juso_chk2: refine the recipients' zips (couriers 01, 02, 04, 44)
-        bool nextDayErrors = false;  // post_dochk: rows in next-day-impossible zips are errors (courier 02)
-        QString weightName;          // cxcombo1 text; "" for "없음"
-        QString weightCode;          // its J104 P-003 code; "" for "없음"
-        QString volumeName;          // cxcombo2 text
-        QString volumeCode;          // its J104 P-004 code
-        bool returnBatch = false;    // pikgbn "반품": the return generator
-        bool bundlingShown = false;  // mukgbn_chk offered (L004.FNTTY2 "2")
-        bool bundling = false;       // ... and ticked
-        bool boxPerQuantity = false; // boxdunchk: rows expanded by box quantity
-        bool lastLayout = false;     // lastlay_chk: remember the layout
-    };
-    OptionValues options() const;
+    generation::OptionValues options() const;
 
     // ---- Result grid ----
     // Order-sheet columns of a view: colcount text columns named by letters.

@@ -24,8 +24,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
@@ -405,7 +407,7 @@ void tst_TfLB5101::optionsAreRemembered()
     QCOMPARE(registry(u"post_Weight"_s), u"2:5kg"_s);
     s->cxcombo2->setCurrentIndex(0);
     QCOMPARE(registry(u"Post_Bupi"_s), u"0:없음"_s);
-    TfLB5101::OptionValues o = s->options();
+    const generation::OptionValues o = s->options();
     QCOMPARE(o.weightName, u"5kg"_s);
     QCOMPARE(o.weightCode, u"02"_s);
     QCOMPARE(o.volumeCode, QString());
@@ -550,6 +552,21 @@ void tst_TfLB5101::errorRowsDeleteAndNavigation()
     QCOMPARE(s->grdview->CurrentDataRow(), 5);
     s->SpeedButton1Click();
     QCOMPARE(s->grdview->CurrentDataRow(), 4);
+
+    // The right button opens the row menu.
+    const QRect cell = s->grdview->visualRect(s->grdview->currentIndex());
+    QTest::mouseClick(s->grdview->viewport(), Qt::LeftButton, {}, cell.center());
+    QVERIFY(!s->PopupMenu1->isVisible());
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, cell.center(),
+                           s->grdview->viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(s->grdview->viewport(), &menu);
+    QTRY_VERIFY(s->PopupMenu1->isVisible());
+    QCOMPARE(s->PopupMenu1->actions().at(0)->text(), u"개별삭제"_s);
+    QCOMPARE(s->PopupMenu1->actions().at(1)->text(), u"선택삭제"_s);
+    s->PopupMenu1->hide();
+    QWidget *main = s->window();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
 
     s->wf_nick3_CA();
     QCOMPARE(rows.count(), 4);
