@@ -151,8 +151,10 @@ bool DataGenerator::customers()
     // Couriers by share: CJ most, then Hanjin; each with its sorting letter.
     static const QStringList couriers = {u"03"_s, u"03"_s, u"03"_s, u"03"_s, u"04"_s, u"04"_s,
                                          u"05"_s, u"06"_s, u"07"_s, u"02"_s, u"12"_s, u"01"_s};
-    const QString sales = m_sales > 0 ? u"IF(C.I % 3 = 0, (SELECT P.SABUNN FROM DG_SAL P WHERE P.I = 1 + "
-                                        u"(C.I DIV 3) % :NSAL), A.SABUNN)"_s
+    // Every third customer from the fourth on is served by the sales agencies in
+    // turn, the others by their pickup agency.
+    const QString sales = m_sales > 0 ? u"IF(C.I % 3 = 1, (SELECT P.SABUNN FROM DG_SAL P WHERE P.I = 1 + "
+                                        u"GREATEST(C.I - 4, 0) DIV 3 % :NSAL), A.SABUNN)"_s
                                       : u"A.SABUNN"_s;
     const QString pickupPoint = m_pickupPoints > 0 ? u"IF(C.I % 7 = 0, (SELECT P.SABUNN FROM DG_PKP P WHERE "
                                                      u"P.I = 1 + (C.I DIV 7) % :NPKP), '')"_s
