@@ -1,411 +1,611 @@
 #include "httpserver.h"
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/uio.h>
+#include "log.h"
+#include "rdbproto/tls.h"
+#include "rdbproto/tlsstream.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <sys/eventfd.h>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
+#include <unordered_set>
+
+namespace dbserver {
 
 namespace {
 
-std::string lower(std::string s)
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+using error_code = boost::system::error_code;
+using rdbproto::DeadlineSocket;
+using rdbproto::TlsStream;
+using Parser = http::request_parser<http::string_body>;
+using Clock = std::chrono::steady_clock;
+using std::chrono::seconds;
+
+DeadlineSocket &socketOf(DeadlineSocket &s)
 {
-    for (char &c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
     return s;
 }
 
-std::string trim(const std::string &s)
+DeadlineSocket &socketOf(TlsStream &s)
 {
-    const auto b = s.find_first_not_of(" \t");
-    if (b == std::string::npos)
-        return {};
-    const auto e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
+    return s.next_layer();
 }
 
-int hexValue(char c)
+Response errorResponse(int status, std::string text)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    Response res{http::status(status), 11};
+    res.set(http::field::content_type, "text/plain; charset=utf-8");
+    res.body() = std::move(text);
+    return res;
 }
 
-std::string percentDecode(const std::string &s)
+// The answer to a request that could not be read; 0: close without one.
+int statusForReadError(const error_code &ec)
 {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
-            out.push_back(char(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
-            i += 2;
-        } else if (s[i] == '+') {
-            out.push_back(' ');
-        } else {
-            out.push_back(s[i]);
-        }
-    }
-    return out;
+    if (ec.category() != http::make_error_code(http::error::bad_method).category())
+        return 0; // the connection broke, timed out or the server stops
+    if (ec == http::error::end_of_stream || ec == http::error::partial_message)
+        return 0;
+    if (ec == http::error::header_limit || ec == http::error::buffer_overflow)
+        return 431;
+    if (ec == http::error::body_limit)
+        return 413;
+    return 400;
 }
 
-const char *reason(int status)
+std::string reasonForStatus(int status)
 {
     switch (status) {
-    case 200:
-        return "OK";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 410:
-        return "Gone";
-    case 411:
-        return "Length Required";
     case 413:
-        return "Payload Too Large";
-    case 422:
-        return "Unprocessable Entity";
+        return "request too large";
     case 431:
-        return "Request Header Fields Too Large";
-    case 500:
-        return "Internal Server Error";
-    case 503:
-        return "Service Unavailable";
+        return "request header too large";
     default:
-        return "Status";
+        return "malformed HTTP request";
     }
 }
 
-using Clock = std::chrono::steady_clock;
-
-// Waits until fd is readable: false on timeout, error or stop.
-bool waitReadable(int fd, int timeoutMs, int spinMicros, const std::atomic<bool> &stopping)
+std::unique_ptr<Parser> newParser(const HttpServer::Options &o)
 {
-    pollfd p{fd, POLLIN, 0};
-    if (spinMicros > 0) {
-        const auto until = Clock::now() + std::chrono::microseconds(spinMicros);
-        do {
-            p.revents = 0;
-            if (::poll(&p, 1, 0) != 0)
-                return (p.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
-        } while (Clock::now() < until);
-    }
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!stopping.load(std::memory_order_relaxed)) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            return false;
-        p.revents = 0;
-        const int rc = ::poll(&p, 1, int(std::min<long long>(left, 1000)));
-        if (rc > 0)
-            return true;
-        if (rc < 0 && errno != EINTR)
-            return false;
-    }
-    return false;
+    auto p = std::make_unique<Parser>();
+    p->header_limit(std::uint32_t(std::min<std::size_t>(o.maxHeaderBytes, 0xffffffffu)));
+    p->body_limit(o.maxBodyBytes);
+    return p;
 }
 
-bool writeAll(int fd, const std::string &head, const std::string &body, int timeoutMs)
+struct PendingBase
 {
-    iovec iov[2] = {{const_cast<char *>(head.data()), head.size()},
-                    {const_cast<char *>(body.data()), body.size()}};
-    int count = body.empty() ? 1 : 2;
-    iovec *v = iov;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (count > 0) {
-        const ssize_t n = ::writev(fd, v, count);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
-                return false;
-            pollfd p{fd, POLLOUT, 0};
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0 || ::poll(&p, 1, int(left)) <= 0)
-                return false;
-            continue;
-        }
-        std::size_t done = std::size_t(n);
-        while (count > 0 && done >= v->iov_len) {
-            done -= v->iov_len;
-            ++v;
-            --count;
-        }
-        if (count > 0) {
-            v->iov_base = static_cast<char *>(v->iov_base) + done;
-            v->iov_len -= done;
-        }
-    }
-    return true;
-}
+    virtual ~PendingBase() = default;
+    virtual void abort() = 0;
+};
 
 } // namespace
 
-std::string HttpRequest::header(const std::string &lowerName) const
+struct HttpServer::Impl
 {
-    for (const auto &h : headers)
-        if (h.first == lowerName)
-            return h.second;
-    return {};
-}
+    Options o;
+    Admit admit;
+    Handler handler;
 
-// Finds a query parameter by its decoded name; its decoded value into *value.
-static bool findParam(const std::string &query, const std::string &name, std::string *value)
+    net::io_context ioc{1};
+    // Connections that have a thread of their own move to this context, which
+    // never runs: their readiness then wakes nobody but their own thread.
+    net::io_context parked{1};
+    tcp::acceptor acceptor{ioc};
+    std::unique_ptr<net::ssl::context> tls;
+    net::steady_timer acceptPause{ioc};
+    int port = 0;
+    std::atomic<bool> stopping{false};
+    int stopFd = -1;                           // readable once the server stops
+    std::unordered_set<PendingBase *> pending; // event-loop thread only
+    char drainScratch[16384];                  // event-loop thread only: dropped bytes
+
+    std::mutex mutex;
+    std::condition_variable cv;
+    int workers = 0;
+    std::atomic<int> spinning{0};
+    int maxSpinning = 1;
+
+    bool admitHeader(const RequestHeader &h, Response &res);
+    void accept();
+    void onAccepted(tcp::socket sock);
+    void refuseAtAccept(tcp::socket &sock);
+    bool reserveWorker();
+    void releaseWorker();
+    template <class Stream>
+    void startWorker(Stream &&stream, beast::flat_buffer &&buffer, std::unique_ptr<Parser> parser);
+    template <class Stream>
+    void serveConnection(Stream &stream, beast::flat_buffer &buffer, std::unique_ptr<Parser> parser);
+    template <class Stream> bool writeResponse(Stream &stream, Response &res, bool close);
+    template <class Stream> void reply(Stream &stream, Response res);
+    template <class Stream> void closeGracefully(Stream &stream);
+};
+
+namespace {
+
+// A connection before its first request is admitted, driven by the event loop.
+template <class Stream>
+class PendingConnection final : public PendingBase,
+                                public std::enable_shared_from_this<PendingConnection<Stream>>
 {
-    std::size_t at = 0;
-    while (at <= query.size()) {
-        const std::size_t amp = query.find('&', at);
-        const std::string part = query.substr(at, amp == std::string::npos ? std::string::npos : amp - at);
-        const std::size_t eq = part.find('=');
-        if (percentDecode(part.substr(0, eq)) == name) {
-            if (value)
-                *value = eq == std::string::npos ? std::string() : percentDecode(part.substr(eq + 1));
-            return true;
-        }
-        if (amp == std::string::npos)
-            break;
-        at = amp + 1;
+public:
+    PendingConnection(HttpServer::Impl &server, Stream stream)
+        : m_server(server), m_stream(std::move(stream)), m_timer(server.ioc)
+    {
     }
-    return false;
+
+    void start()
+    {
+        m_server.pending.insert(this);
+        armTimer(seconds(m_server.o.firstByteTimeoutSec));
+        auto self = this->shared_from_this();
+        socketOf(m_stream).socket().async_wait(tcp::socket::wait_read,
+                                               [self](error_code ec) { self->onFirstByte(ec); });
+    }
+
+    void abort() override { finish(); }
+
+private:
+    // Each arming outdates the wait before it, also one whose expiry is
+    // already queued.
+    void armTimer(Clock::duration after)
+    {
+        const unsigned generation = ++m_generation;
+        m_timer.expires_after(after);
+        auto self = this->shared_from_this();
+        m_timer.async_wait([self, generation](error_code ec) {
+            if (!ec && generation == self->m_generation)
+                self->finish();
+        });
+    }
+
+    void onFirstByte(error_code ec)
+    {
+        if (m_done)
+            return;
+        if (ec)
+            return finish();
+        // From the first byte on, the whole header (and the handshake) has its own deadline.
+        armTimer(seconds(m_server.o.headerTimeoutSec));
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
+            auto self = this->shared_from_this();
+            m_stream.async_handshake(net::ssl::stream_base::server, [self](error_code ec) {
+                if (self->m_done)
+                    return;
+                if (ec)
+                    return self->finish();
+                self->readHeader();
+            });
+        } else {
+            readHeader();
+        }
+    }
+
+    void readHeader()
+    {
+        m_parser = newParser(m_server.o);
+        auto self = this->shared_from_this();
+        http::async_read_header(m_stream, m_buffer, *m_parser,
+                                [self](error_code ec, std::size_t) { self->onHeader(ec); });
+    }
+
+    void onHeader(error_code ec)
+    {
+        if (m_done)
+            return;
+        if (ec) {
+            const int status = statusForReadError(ec);
+            if (!status)
+                return finish();
+            return refuse(errorResponse(status, reasonForStatus(status)));
+        }
+        Response res;
+        if (!m_server.admitHeader(m_parser->get(), res))
+            return refuse(std::move(res));
+        if (!m_server.reserveWorker())
+            return refuse(errorResponse(503, "too many connections"));
+        m_done = true;
+        ++m_generation;
+        m_timer.cancel();
+        m_server.pending.erase(this);
+        m_server.startWorker(std::move(m_stream), std::move(m_buffer), std::move(m_parser));
+    }
+
+    void refuse(Response res)
+    {
+        m_answer = std::move(res);
+        m_answer.version(11);
+        m_answer.keep_alive(false);
+        m_answer.prepare_payload();
+        armTimer(seconds(5));
+        auto self = this->shared_from_this();
+        http::async_write(m_stream, m_answer, [self](error_code ec, std::size_t) {
+            if (self->m_done)
+                return;
+            if (ec)
+                return self->finish();
+            self->drain();
+        });
+    }
+
+    // Lets the client read the answer before the connection goes: what it
+    // still sends is read and dropped for a moment instead of resetting the
+    // connection under it.
+    void drain()
+    {
+        error_code ignored;
+        socketOf(m_stream).socket().shutdown(tcp::socket::shutdown_send, ignored);
+        armTimer(seconds(2));
+        drainSome();
+    }
+
+    void drainSome()
+    {
+        auto self = this->shared_from_this();
+        socketOf(m_stream).socket().async_read_some(net::buffer(m_server.drainScratch),
+                                                    [self](error_code ec, std::size_t) {
+                                                        if (self->m_done)
+                                                            return;
+                                                        if (ec)
+                                                            return self->finish();
+                                                        self->drainSome();
+                                                    });
+    }
+
+    void finish()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        ++m_generation;
+        m_timer.cancel();
+        error_code ignored;
+        socketOf(m_stream).socket().close(ignored);
+        m_server.pending.erase(this);
+    }
+
+    HttpServer::Impl &m_server;
+    Stream m_stream;
+    net::steady_timer m_timer;
+    unsigned m_generation = 0;
+    bool m_done = false;
+    beast::flat_buffer m_buffer;
+    std::unique_ptr<Parser> m_parser;
+    Response m_answer;
+};
+
+template <class Stream> struct WorkerConnection
+{
+    Stream stream;
+    beast::flat_buffer buffer;
+    std::unique_ptr<Parser> parser;
+};
+
+} // namespace
+
+bool HttpServer::Impl::admitHeader(const RequestHeader &h, Response &res)
+{
+    if (h.method() != http::verb::post) {
+        res = errorResponse(405, "only POST is served");
+        return false;
+    }
+    // One plain Content-Length, no Transfer-Encoding: a length that two
+    // readers could read differently smuggles a request in the body.
+    const auto length = h[http::field::content_length];
+    if (h.count(http::field::transfer_encoding) || h.count(http::field::content_length) > 1 ||
+        !std::all_of(length.begin(), length.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        res = errorResponse(400, "malformed HTTP request");
+        return false;
+    }
+    return admit(h, res);
 }
 
-bool HttpRequest::hasParam(const std::string &name) const
+bool HttpServer::Impl::reserveWorker()
 {
-    return findParam(query, name, nullptr);
+    std::lock_guard lock(mutex);
+    if (workers >= o.maxConnections)
+        return false;
+    ++workers;
+    return true;
 }
 
-std::string HttpRequest::param(const std::string &name) const
+void HttpServer::Impl::releaseWorker()
 {
-    std::string value;
-    findParam(query, name, &value);
-    return value;
+    std::lock_guard lock(mutex);
+    --workers;
+    cv.notify_all();
 }
 
-HttpServer::HttpServer(Options options, Handler handler) : m_options(options), m_handler(std::move(handler))
+void HttpServer::Impl::accept()
 {
+    acceptor.async_accept([this](error_code ec, tcp::socket sock) {
+        if (stopping || ec == net::error::operation_aborted)
+            return;
+        if (!ec) {
+            onAccepted(std::move(sock));
+            accept();
+            return;
+        }
+        // Out of descriptors, say: try again shortly rather than spin.
+        acceptPause.expires_after(std::chrono::milliseconds(100));
+        acceptPause.async_wait([this](error_code ec) {
+            if (!ec && !stopping)
+                accept();
+        });
+    });
+}
+
+void HttpServer::Impl::onAccepted(tcp::socket sock)
+{
+    error_code ignored;
+    sock.set_option(tcp::no_delay(true), ignored);
+    if (int(pending.size()) >= o.maxPendingConnections) {
+        refuseAtAccept(sock);
+        return;
+    }
+    if (tls) {
+        auto c = std::make_shared<PendingConnection<TlsStream>>(
+            *this, TlsStream(DeadlineSocket(std::move(sock)), *tls));
+        c->start();
+    } else {
+        auto c = std::make_shared<PendingConnection<DeadlineSocket>>(*this, DeadlineSocket(std::move(sock)));
+        c->start();
+    }
+}
+
+void HttpServer::Impl::refuseAtAccept(tcp::socket &sock)
+{
+    // No thread and no waiting: the answer goes out if the socket takes it at
+    // once. A TLS client could not read it; it only sees the connection close.
+    static const char answer[] = "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Type: "
+                                 "text/plain\r\nContent-Length: 20\r\n\r\ntoo many connections";
+    error_code ec;
+    sock.non_blocking(true, ec);
+    sock.read_some(net::buffer(drainScratch), ec);
+    if (!tls)
+        sock.write_some(net::buffer(answer, sizeof answer - 1), ec);
+    sock.shutdown(tcp::socket::shutdown_send, ec);
+    sock.close(ec);
+}
+
+template <class Stream>
+void HttpServer::Impl::startWorker(Stream &&stream, beast::flat_buffer &&buffer,
+                                   std::unique_ptr<Parser> parser)
+{
+    auto conn = std::make_unique<WorkerConnection<Stream>>(
+        WorkerConnection<Stream>{std::move(stream), std::move(buffer), std::move(parser)});
+    socketOf(conn->stream).moveTo(parked);
+    try {
+        std::thread([this, c = std::move(conn)]() mutable {
+            serveConnection(c->stream, c->buffer, std::move(c->parser));
+            c.reset();
+            releaseWorker();
+        }).detach();
+    } catch (const std::system_error &e) {
+        logLine(std::string("cannot start a connection thread: ") + e.what());
+        releaseWorker();
+    }
+}
+
+template <class Stream>
+void HttpServer::Impl::serveConnection(Stream &stream, beast::flat_buffer &buffer,
+                                       std::unique_ptr<Parser> parser)
+{
+    DeadlineSocket &sock = socketOf(stream);
+    sock.startBlocking();
+    // Waits for input end when the server stops; writing an answer does not.
+    sock.setAbortFd(stopFd);
+    const std::chrono::microseconds spin(o.spinMicros);
+    // Watching for the next request pays only while the client sends its
+    // requests in quick succession: a client in a loop does, a person at a
+    // screen does not. (The gap seen after a sleep includes the wake-up.)
+    const auto quick = spin * 10;
+    bool spinNext = spin.count() > 0;
+    Clock::time_point answeredAt;
+    for (bool first = true;; first = false) {
+        error_code ec;
+        if (!first) {
+            parser = newParser(o);
+            sock.expectRequest(Clock::now() + seconds(o.keepAliveTimeoutSec), seconds(o.headerTimeoutSec));
+            if (spinNext)
+                sock.spinNextWait(spin, &spinning, maxSpinning);
+            http::read_header(stream, buffer, *parser, ec);
+            spinNext = spin.count() > 0 && sock.firstByteAt() - answeredAt <= quick;
+            if (ec == net::error::operation_aborted) {
+                // Stopping: a request that has begun to arrive is refused.
+                if (buffer.size() > 0 || sock.readableNow())
+                    reply(stream, errorResponse(503, "the server is stopping"));
+                return;
+            }
+            if (ec) {
+                if (const int status = statusForReadError(ec))
+                    reply(stream, errorResponse(status, reasonForStatus(status)));
+                return;
+            }
+            Response res;
+            if (!admitHeader(parser->get(), res)) {
+                reply(stream, std::move(res));
+                return;
+            }
+        }
+        // The body of an admitted request: it may come slowly, but not stall.
+        sock.setStallLimit(seconds(o.readTimeoutSec));
+        http::read(stream, buffer, *parser, ec);
+        if (ec) {
+            if (ec == net::error::operation_aborted)
+                reply(stream, errorResponse(503, "the server is stopping"));
+            else if (const int status = statusForReadError(ec))
+                reply(stream, errorResponse(status, reasonForStatus(status)));
+            return;
+        }
+        Request req = parser->release();
+        Response res;
+        bool close = !req.keep_alive();
+        if (stopping) {
+            res = errorResponse(503, "the server is stopping");
+        } else {
+            try {
+                handler(req, res);
+            } catch (const std::exception &e) {
+                logLine(std::string("request failed: ") + e.what());
+                res = errorResponse(500, "internal server error");
+            }
+        }
+        close = close || stopping;
+        if (!writeResponse(stream, res, close))
+            return;
+        answeredAt = Clock::now();
+        if (close) {
+            closeGracefully(stream);
+            return;
+        }
+    }
+}
+
+template <class Stream> bool HttpServer::Impl::writeResponse(Stream &stream, Response &res, bool close)
+{
+    res.version(11);
+    res.keep_alive(!close);
+    res.prepare_payload();
+    socketOf(stream).setDeadline(Clock::now() +
+                                 seconds(stopping ? std::min(o.writeTimeoutSec, 5) : o.writeTimeoutSec));
+    error_code ec;
+    http::write(stream, res, ec);
+    return !ec;
+}
+
+template <class Stream> void HttpServer::Impl::reply(Stream &stream, Response res)
+{
+    if (writeResponse(stream, res, true))
+        closeGracefully(stream);
+}
+
+template <class Stream> void HttpServer::Impl::closeGracefully(Stream &stream)
+{
+    DeadlineSocket &sock = socketOf(stream);
+    error_code ec;
+    sock.socket().shutdown(tcp::socket::shutdown_send, ec);
+    sock.setAbortFd(-1);
+    sock.setDeadline(Clock::now() + seconds(2));
+    char sink[16384];
+    while (!ec)
+        sock.read_some(net::buffer(sink), ec);
+}
+
+HttpServer::HttpServer(Options options, Admit admit, Handler handler) : d(std::make_unique<Impl>())
+{
+    d->o = std::move(options);
+    d->admit = std::move(admit);
+    d->handler = std::move(handler);
+    d->maxSpinning = std::max(1, int(std::thread::hardware_concurrency() / 2));
+    d->stopFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 
 HttpServer::~HttpServer()
 {
     stop();
+    std::unique_lock lock(d->mutex);
+    d->cv.wait(lock, [&] { return d->workers == 0; });
+    lock.unlock();
+    if (d->stopFd >= 0)
+        ::close(d->stopFd);
+}
+
+int HttpServer::port() const
+{
+    return d->port;
 }
 
 bool HttpServer::bind(const std::string &host, int port, std::string &error)
 {
-    m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_listenFd < 0) {
-        error = std::string("socket: ") + std::strerror(errno);
+    if (!d->o.tlsCertificate.empty()) {
+        d->tls = std::make_unique<net::ssl::context>(net::ssl::context::tls_server);
+        SSL_CTX *ctx = d->tls->native_handle();
+        if (!rdbproto::applyTlsPolicy(ctx, error))
+            return false;
+        if (SSL_CTX_use_certificate_chain_file(ctx, d->o.tlsCertificate.c_str()) != 1 ||
+            SSL_CTX_use_PrivateKey_file(ctx, d->o.tlsKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
+            SSL_CTX_check_private_key(ctx) != 1) {
+            error = "cannot load the TLS certificate " + d->o.tlsCertificate + " and key " + d->o.tlsKey +
+                    ": " + rdbproto::lastTlsError();
+            return false;
+        }
+    }
+    error_code ec;
+    const auto address = net::ip::make_address(host, ec);
+    if (ec) {
+        error = "listen address must be an IP address: " + host;
         return false;
     }
-    int one = 1;
-    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(uint16_t(port));
-    if (::inet_pton(AF_INET, host.c_str(), &addr.sin_addr) != 1) {
-        error = "listen address must be an IPv4 address: " + host;
+    const tcp::endpoint at(address, std::uint16_t(port));
+    d->acceptor.open(at.protocol(), ec);
+    if (!ec)
+        d->acceptor.set_option(net::socket_base::reuse_address(true), ec);
+    if (!ec)
+        d->acceptor.bind(at, ec);
+    if (!ec)
+        d->acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (ec) {
+        error = "cannot listen on " + host + ":" + std::to_string(port) + ": " + ec.message();
         return false;
     }
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 ||
-        ::listen(m_listenFd, 256) != 0) {
-        error = "cannot listen on " + host + ":" + std::to_string(port) + ": " + std::strerror(errno);
-        ::close(m_listenFd);
-        m_listenFd = -1;
-        return false;
-    }
-    socklen_t len = sizeof addr;
-    ::getsockname(m_listenFd, reinterpret_cast<sockaddr *>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
+    d->port = d->acceptor.local_endpoint(ec).port();
     return true;
 }
 
-bool HttpServer::serve()
+bool HttpServer::serve(const std::function<void()> &interrupt)
 {
-    while (!m_stopping) {
-        pollfd p{m_listenFd, POLLIN, 0};
-        const int rc = ::poll(&p, 1, 500);
-        if (rc <= 0)
-            continue;
-        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            continue;
-        int one = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        std::unique_lock lock(m_mutex);
-        // At the limit, new connections wait here rather than exhaust the machine.
-        m_cv.wait(lock, [&] { return m_running < m_options.maxConnections || m_stopping; });
-        ++m_running;
-        lock.unlock();
-        std::thread([this, fd] {
-            serveConnection(fd);
-            ::close(fd);
-            std::lock_guard guard(m_mutex);
-            --m_running;
-            m_cv.notify_all();
-        }).detach();
-    }
-    std::unique_lock lock(m_mutex);
-    m_cv.wait_for(lock, std::chrono::seconds(5), [&] { return m_running == 0; });
-    return true;
+    d->accept();
+    d->ioc.run();
+    // The listener and the connections before their first request are gone;
+    // the rest finish what is in flight.
+    std::unique_lock lock(d->mutex);
+    if (d->cv.wait_for(lock, seconds(d->o.stopTimeoutSec), [&] { return d->workers == 0; }))
+        return true;
+    lock.unlock();
+    logLine("interrupting the statements still running");
+    if (interrupt)
+        interrupt();
+    lock.lock();
+    if (d->cv.wait_for(lock, seconds(5), [&] { return d->workers == 0; }))
+        return true;
+    logLine(std::to_string(d->workers) + " connections did not end in time");
+    return false;
 }
 
 void HttpServer::stop()
 {
-    m_stopping = true;
-    m_cv.notify_all();
-    if (m_listenFd >= 0) {
-        ::shutdown(m_listenFd, SHUT_RDWR);
-    }
+    if (d->stopping.exchange(true))
+        return;
+    const std::uint64_t one = 1;
+    if (d->stopFd >= 0)
+        (void)!::write(d->stopFd, &one, sizeof one);
+    Impl *impl = d.get();
+    net::post(d->ioc, [impl] {
+        error_code ignored;
+        impl->acceptor.close(ignored);
+        impl->acceptPause.cancel();
+        const std::vector<PendingBase *> all(impl->pending.begin(), impl->pending.end());
+        for (PendingBase *p : all)
+            p->abort();
+    });
 }
 
-void HttpServer::serveConnection(int fd)
-{
-    std::string buf;
-    bool first = true;
-    for (;;) {
-        // Next request: wait while idle, within the keep-alive time.
-        std::size_t headerEnd;
-        while ((headerEnd = buf.find("\r\n\r\n")) == std::string::npos) {
-            if (buf.size() > m_options.maxHeaderBytes) {
-                HttpResponse res;
-                res.status = 431;
-                res.body = "request header too large";
-                writeAll(fd,
-                         "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: "
-                         "close\r\nContent-Length: 24\r\n\r\n",
-                         res.body, 1000);
-                return;
-            }
-            const int timeoutMs =
-                buf.empty() ? m_options.keepAliveTimeoutSec * 1000 : m_options.readTimeoutSec * 1000;
-            if (!waitReadable(fd, timeoutMs, buf.empty() && !first ? m_options.spinMicros : 0, m_stopping))
-                return;
-            char chunk[16384];
-            const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-            if (n <= 0)
-                return;
-            buf.append(chunk, std::size_t(n));
-        }
-        first = false;
-
-        HttpRequest req;
-        HttpResponse res;
-        bool close = false;
-        const std::string head = buf.substr(0, headerEnd);
-        buf.erase(0, headerEnd + 4);
-
-        std::size_t lineEnd = head.find("\r\n");
-        const std::string requestLine = head.substr(0, lineEnd);
-        const std::size_t sp1 = requestLine.find(' ');
-        const std::size_t sp2 = sp1 == std::string::npos ? sp1 : requestLine.find(' ', sp1 + 1);
-        long long length = -1;
-        bool bad = sp1 == std::string::npos || sp2 == std::string::npos ||
-                   requestLine.compare(sp2 + 1, 7, "HTTP/1.") != 0;
-        if (!bad) {
-            req.method = requestLine.substr(0, sp1);
-            const std::string target = requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
-            const std::size_t q = target.find('?');
-            req.path = target.substr(0, q);
-            if (q != std::string::npos)
-                req.query = target.substr(q + 1);
-            std::size_t at = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
-            while (at < head.size()) {
-                std::size_t end = head.find("\r\n", at);
-                if (end == std::string::npos)
-                    end = head.size();
-                const std::string line = head.substr(at, end - at);
-                at = end + 2;
-                const std::size_t colon = line.find(':');
-                if (colon == std::string::npos || colon == 0) {
-                    bad = true;
-                    break;
-                }
-                std::string name = lower(trim(line.substr(0, colon)));
-                std::string value = trim(line.substr(colon + 1));
-                if (name == "content-length") {
-                    char *endp = nullptr;
-                    length = std::strtoll(value.c_str(), &endp, 10);
-                    if (value.empty() || *endp || length < 0)
-                        bad = true;
-                } else if (name == "transfer-encoding") {
-                    bad = true;
-                } else if (name == "connection" && lower(value) == "close") {
-                    close = true;
-                }
-                req.headers.emplace_back(std::move(name), std::move(value));
-            }
-        }
-        if (!bad && length < 0)
-            length = 0;
-        if (bad) {
-            res.status = 400;
-            res.body = "malformed HTTP request";
-            close = true;
-        } else if (std::size_t(length) > m_options.maxBodyBytes) {
-            res.status = 413;
-            res.body = "request too large";
-            close = true;
-        } else {
-            while (buf.size() < std::size_t(length)) {
-                if (!waitReadable(fd, m_options.readTimeoutSec * 1000, 0, m_stopping))
-                    return;
-                char chunk[65536];
-                const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-                if (n <= 0)
-                    return;
-                buf.append(chunk, std::size_t(n));
-            }
-            req.body = buf.substr(0, std::size_t(length));
-            buf.erase(0, std::size_t(length));
-            if (req.method != "POST") {
-                res.status = 405;
-                res.body = "only POST is served";
-            } else {
-                try {
-                    m_handler(req, res);
-                } catch (...) {
-                    res = HttpResponse{};
-                    res.status = 500;
-                    res.body = "internal server error";
-                }
-            }
-        }
-
-        std::string out = "HTTP/1.1 " + std::to_string(res.status) + " " + reason(res.status) + "\r\n";
-        out += "Content-Length: " + std::to_string(res.body.size()) + "\r\n";
-        if (close)
-            out += "Connection: close\r\n";
-        for (const auto &h : res.headers)
-            out += h.first + ": " + h.second + "\r\n";
-        out += "\r\n";
-        if (!writeAll(fd, out, res.body, m_options.writeTimeoutSec * 1000))
-            return;
-        if (close) {
-            // Let the client read the answer before the connection goes: drain
-            // what it is still sending instead of resetting the connection.
-            ::shutdown(fd, SHUT_WR);
-            const auto until = Clock::now() + std::chrono::seconds(2);
-            char sink[65536];
-            while (Clock::now() < until && waitReadable(fd, 200, 0, m_stopping) &&
-                   ::recv(fd, sink, sizeof sink, 0) > 0) {
-            }
-            return;
-        }
-    }
-}
+} // namespace dbserver

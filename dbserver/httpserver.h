@@ -1,75 +1,71 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
-// A small HTTP/1.1 server for the remote-database service: one thread per
-// client connection (a request waiting on a table lock must never hold up
-// another client), kept-alive connections, bounded header and body sizes, and
-// each response sent in one write. Requests need a Content-Length; chunked
-// bodies are refused.
-struct HttpRequest
-{
-    std::string method;
-    std::string path;                                         // without the query
-    std::string query;                                        // raw, without "?"
-    std::vector<std::pair<std::string, std::string>> headers; // names lower-cased
-    std::string body;
+namespace dbserver {
 
-    std::string header(const std::string &lowerName) const;
-    bool hasParam(const std::string &name) const;
-    std::string param(const std::string &name) const; // percent-decoded
-};
+using Request = boost::beast::http::request<boost::beast::http::string_body>;
+using RequestHeader = boost::beast::http::request_header<>;
+using Response = boost::beast::http::response<boost::beast::http::string_body>;
 
-struct HttpResponse
-{
-    int status = 200;
-    std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;
-
-    void setHeader(const std::string &name, const std::string &value) { headers.emplace_back(name, value); }
-};
-
+// The HTTP side of the service, on Boost.Beast. A new connection is read on
+// one event-loop thread until the header of its first request is in and
+// admitted, under a first-byte and a whole-header deadline, so that clients
+// that send nothing or send slowly hold no thread and cannot stop the server
+// from accepting; past the cap of such connections the server answers 503
+// and closes. An admitted connection then gets a thread of its own, since the
+// database work blocks (a request waiting on a table lock must never hold up
+// another client), and keeps it while it stays alive. Each answer goes out in
+// one write. Requests need a Content-Length; chunked bodies are refused.
 class HttpServer
 {
 public:
     struct Options
     {
-        int maxConnections = 1024;
-        std::size_t maxHeaderBytes = 64 * 1024;
+        int maxConnections = 1024;        // with a thread of their own
+        int maxPendingConnections = 4096; // before their first request is admitted
+        std::size_t maxHeaderBytes = 16u << 10;
         std::size_t maxBodyBytes = 16u << 20;
-        int keepAliveTimeoutSec = 600;
-        int readTimeoutSec = 30;
+        int firstByteTimeoutSec = 5;
+        int headerTimeoutSec = 10;
+        int keepAliveTimeoutSec = 600; // between requests of a connection
+        int readTimeoutSec = 30;       // a body that stalls this long is dropped
         int writeTimeoutSec = 120;
+        int stopTimeoutSec = 10;
         // After answering, watch the socket this long before sleeping: a
         // client in a loop sends its next request within microseconds, and
-        // waking a sleeping thread costs more than that.
+        // waking a sleeping thread costs more than that. Only while the
+        // client's requests come that fast, and at most half the cores at once.
         int spinMicros = 200;
+        std::string tlsCertificate; // PEM chain; with tlsKey: TLS only
+        std::string tlsKey;
     };
-    using Handler = std::function<void(const HttpRequest &, HttpResponse &)>;
+    // Looks at a request header before any of its body is read: false with
+    // the answer in res refuses it, and the connection closes after the answer.
+    using Admit = std::function<bool(const RequestHeader &, Response &)>;
+    using Handler = std::function<void(const Request &, Response &)>;
 
-    HttpServer(Options options, Handler handler);
+    HttpServer(Options options, Admit admit, Handler handler);
     ~HttpServer();
 
+    // Listens (and loads the TLS certificate and key); the port is known afterwards.
     bool bind(const std::string &host, int port, std::string &error);
-    int port() const { return m_port; }
-    bool serve();
+    int port() const;
+    // Serves until stop(): then refuses new requests, gives those in flight
+    // stopTimeoutSec to finish, calls interrupt, and waits a little more.
+    bool serve(const std::function<void()> &interrupt);
+    // From any thread (not from a signal handler).
     void stop();
 
-private:
-    void serveConnection(int fd);
+    struct Impl;
 
-    Options m_options;
-    Handler m_handler;
-    int m_listenFd = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stopping{false};
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    int m_running = 0;
+private:
+    std::unique_ptr<Impl> d;
 };
+
+} // namespace dbserver

@@ -1,10 +1,13 @@
 #include "instancepool.h"
 
+#include "log.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <random>
 #include <vector>
+
+namespace dbserver {
 
 Instance::~Instance()
 {
@@ -15,7 +18,9 @@ Instance::~Instance()
     }
 }
 
-InstancePool::InstancePool(const ServerConfig &config) : m_config(config) {}
+InstancePool::InstancePool(const ServerConfig &config) : m_config(config), m_maxInstances(config.maxInstances)
+{
+}
 
 InstancePool::~InstancePool()
 {
@@ -41,53 +46,72 @@ std::string InstancePool::newId()
     return id;
 }
 
+MYSQL *InstancePool::openSession(const std::string &database, std::string &error)
+{
+    MYSQL *conn = mysql_init(nullptr);
+    if (!conn) {
+        error = "out of memory";
+        return nullptr;
+    }
+    mysql_optionsv(conn, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    unsigned int connectTimeout = 10;
+    mysql_optionsv(conn, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
+    const char *socket = m_config.dbSocket.empty() ? nullptr : m_config.dbSocket.c_str();
+    const char *host = socket ? "localhost" : m_config.dbHost.c_str();
+    // Multiple results: a CALL answers with its rows and then a status, and
+    // every one of them is read before the session takes the next statement.
+    if (!mysql_real_connect(conn, host, m_config.dbUser.c_str(),
+                            m_config.dbPassword.empty() ? nullptr : m_config.dbPassword.c_str(),
+                            database.empty() ? nullptr : database.c_str(),
+                            socket ? 0 : unsigned(m_config.dbPort), socket, CLIENT_MULTI_RESULTS)) {
+        error = std::string("database connection failed: ") + mysql_error(conn);
+        mysql_close(conn);
+        return nullptr;
+    }
+    return conn;
+}
+
 std::shared_ptr<Instance> InstancePool::create(const std::string &user, const std::string &database,
                                                const std::string &client, std::string &error, int &status)
 {
     {
+        // The place is taken before the session is opened, so that clients
+        // asking at the same moment cannot pass the cap together.
         std::lock_guard lock(m_mutex);
-        if (int(m_instances.size()) >= m_config.maxInstances) {
+        if (int(m_instances.size()) + m_opening >= m_maxInstances) {
             error = "too many open database instances";
             status = 503;
             return nullptr;
         }
+        ++m_opening;
     }
     auto inst = std::make_shared<Instance>();
     inst->user = user;
     inst->database = database;
     inst->client = client;
-    inst->conn = mysql_init(nullptr);
-    if (!inst->conn) {
-        error = "out of memory";
-        status = 503;
-        return nullptr;
+    inst->conn = openSession(database, error);
+    if (inst->conn) {
+        // Every session: strict, backslash escapes on (the client's quoting
+        // relies on them), bounded lock waits.
+        const std::string init =
+            "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION', "
+            "lock_wait_timeout = " +
+            std::to_string(m_config.lockWaitTimeoutSec) +
+            ", innodb_lock_wait_timeout = " + std::to_string(m_config.lockWaitTimeoutSec);
+        if (mysql_real_query(inst->conn, init.data(), init.size()) != 0) {
+            error = std::string("session setup failed: ") + mysql_error(inst->conn);
+            mysql_close(inst->conn);
+            inst->conn = nullptr;
+        }
     }
-    mysql_optionsv(inst->conn, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-    unsigned int connectTimeout = 10;
-    mysql_optionsv(inst->conn, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
-    const char *socket = m_config.dbSocket.empty() ? nullptr : m_config.dbSocket.c_str();
-    const char *host = socket ? "localhost" : m_config.dbHost.c_str();
-    if (!mysql_real_connect(inst->conn, host, m_config.dbUser.c_str(),
-                            m_config.dbPassword.empty() ? nullptr : m_config.dbPassword.c_str(),
-                            database.c_str(), socket ? 0 : unsigned(m_config.dbPort), socket, 0)) {
-        error = std::string("database connection failed: ") + mysql_error(inst->conn);
-        status = 503;
-        return nullptr;
-    }
-    // Every session: strict, backslash escapes on (the client's quoting relies
-    // on them), bounded lock waits.
-    const std::string init =
-        "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION', "
-        "lock_wait_timeout = " +
-        std::to_string(m_config.lockWaitTimeoutSec) +
-        ", innodb_lock_wait_timeout = " + std::to_string(m_config.lockWaitTimeoutSec);
-    if (mysql_real_query(inst->conn, init.data(), init.size()) != 0) {
-        error = std::string("session setup failed: ") + mysql_error(inst->conn);
-        status = 503;
-        return nullptr;
-    }
-    inst->lastUsed = std::chrono::steady_clock::now();
     std::lock_guard lock(m_mutex);
+    --m_opening;
+    if (!inst->conn) {
+        status = 503;
+        return nullptr;
+    }
+    inst->threadId = mysql_thread_id(inst->conn);
+    inst->lastUsed = std::chrono::steady_clock::now();
     do {
         inst->id = newId();
     } while (m_instances.count(inst->id));
@@ -123,6 +147,85 @@ std::size_t InstancePool::size()
     return m_instances.size();
 }
 
+bool InstancePool::controlQuery(const std::string &sql, std::string *firstValue)
+{
+    // Called with m_controlMutex held.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!m_control) {
+            std::string error;
+            m_control = openSession({}, error);
+            if (!m_control) {
+                logLine("cannot open the control session: " + error);
+                return false;
+            }
+        }
+        if (mysql_real_query(m_control, sql.data(), sql.size()) == 0) {
+            MYSQL_RES *r = mysql_store_result(m_control);
+            if (firstValue) {
+                firstValue->clear();
+                MYSQL_ROW row = r ? mysql_fetch_row(r) : nullptr;
+                if (row && row[0])
+                    *firstValue = row[0];
+            }
+            if (r)
+                mysql_free_result(r);
+            return true;
+        }
+        const unsigned int err = mysql_errno(m_control);
+        if (err != 2006 && err != 2013) // refused, not lost: do not reconnect
+            return false;
+        mysql_close(m_control);
+        m_control = nullptr;
+    }
+    return false;
+}
+
+bool InstancePool::interrupt(Instance &inst)
+{
+    std::lock_guard lock(m_controlMutex);
+    // By query id, so that a statement that has just ended takes no later one with it.
+    std::string queryId;
+    if (!controlQuery("SELECT QUERY_ID FROM information_schema.PROCESSLIST WHERE ID = " +
+                          std::to_string(inst.threadId) + " AND COMMAND = 'Query'",
+                      &queryId))
+        return false;
+    if (queryId.empty())
+        return true; // nothing running any more
+    controlQuery("KILL QUERY ID " + queryId, nullptr);
+    return true;
+}
+
+void InstancePool::interruptAll()
+{
+    std::vector<std::shared_ptr<Instance>> all;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto &entry : m_instances)
+            if (entry.second->running)
+                all.push_back(entry.second);
+    }
+    for (const auto &inst : all)
+        interrupt(*inst);
+}
+
+void InstancePool::checkDatabaseLimits()
+{
+    std::string value;
+    {
+        std::lock_guard lock(m_controlMutex);
+        if (!controlQuery("SELECT @@GLOBAL.max_connections", &value) || value.empty())
+            return;
+    }
+    // Our own control session and an administrator's need a place too.
+    const int limit = std::stoi(value) - 2;
+    std::lock_guard lock(m_mutex);
+    if (m_maxInstances > limit) {
+        logLine("max_instances " + std::to_string(m_maxInstances) + " lowered to " + std::to_string(limit) +
+                ": MariaDB's max_connections is " + value);
+        m_maxInstances = std::max(1, limit);
+    }
+}
+
 void InstancePool::expireIdle()
 {
     const auto now = std::chrono::steady_clock::now();
@@ -144,10 +247,9 @@ void InstancePool::expireIdle()
             }
         }
     }
-    for (auto &inst : expired) {
-        std::fprintf(stderr, "parvex-dbserver: instance of %s (%s) expired after %d s idle\n",
-                     inst->user.c_str(), inst->client.c_str(), m_config.idleTimeoutSec);
-    }
+    for (auto &inst : expired)
+        logLine("instance of " + inst->user + " (" + inst->client + ") expired after " +
+                std::to_string(m_config.idleTimeoutSec) + " s idle");
     // Destroying the last references rolls back and closes the sessions.
 }
 
@@ -176,6 +278,17 @@ void InstancePool::stop()
     m_stopCv.notify_all();
     if (m_reaper.joinable())
         m_reaper.join();
-    std::lock_guard lock(m_mutex);
-    m_instances.clear();
+    std::map<std::string, std::shared_ptr<Instance>> all;
+    {
+        std::lock_guard lock(m_mutex);
+        all.swap(m_instances);
+    }
+    all.clear(); // rolled back and closed here, unless a request still holds one
+    std::lock_guard lock(m_controlMutex);
+    if (m_control) {
+        mysql_close(m_control);
+        m_control = nullptr;
+    }
 }
+
+} // namespace dbserver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -12,6 +13,8 @@
 
 #include "serverconfig.h"
 
+namespace dbserver {
+
 // One server-side database instance: a MariaDB session that belongs to one
 // client connection from its first request until it disconnects or idles out.
 struct Instance
@@ -21,7 +24,9 @@ struct Instance
     std::string database;
     std::string client;
     MYSQL *conn = nullptr;
-    std::mutex busy; // held while a request runs on the instance
+    unsigned long threadId = 0;       // MariaDB's id of the session
+    std::mutex busy;                  // held while a request runs on the instance
+    std::atomic<bool> running{false}; // a statement is under way in MariaDB
     std::chrono::steady_clock::time_point lastUsed;
     bool closed = false;
 
@@ -35,14 +40,26 @@ public:
     ~InstancePool();
 
     // Opens a MariaDB session for a new instance. Null with error text when the
-    // database refuses or the pool is full.
+    // database refuses or the pool is full; the cap holds however many ask at once.
     std::shared_ptr<Instance> create(const std::string &user, const std::string &database,
                                      const std::string &client, std::string &error, int &status);
     std::shared_ptr<Instance> find(const std::string &id);
     void remove(const std::string &id);
     std::size_t size();
 
+    // Stops the statement an instance is running (through a session of the
+    // server's own), so that its session can be used again. False when that
+    // could not be done; the caller then ends the instance.
+    bool interrupt(Instance &inst);
+    // Interrupts every statement under way (on stop).
+    void interruptAll();
+
+    // Checks the database's connection limit against max_instances and lowers
+    // the cap, with a line in the log, when an administrator could not log in.
+    void checkDatabaseLimits();
+
     void startReaper();
+    // Ends the reaper and every instance: rolled back and closed.
     void stop();
 
     // Ends every instance idle past the timeout: rolls back, which with closing
@@ -51,12 +68,22 @@ public:
 
 private:
     static std::string newId();
+    MYSQL *openSession(const std::string &database, std::string &error);
+    bool controlQuery(const std::string &sql, std::string *firstValue);
 
     const ServerConfig &m_config;
     std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<Instance>> m_instances;
+    int m_opening = 0; // sessions being opened, counted against the cap
+    int m_maxInstances;
+
+    std::mutex m_controlMutex;
+    MYSQL *m_control = nullptr; // the server's own session: interrupts statements
+
     std::thread m_reaper;
     std::mutex m_stopMutex;
     std::condition_variable m_stopCv;
     bool m_stopping = false;
 };
+
+} // namespace dbserver

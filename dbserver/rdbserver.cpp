@@ -1,20 +1,26 @@
 #include "rdbserver.h"
 
+#include "log.h"
 #include "rdbproto/rdbproto.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
+#include <sys/socket.h>
+
+namespace dbserver {
 
 namespace {
 
-std::string lower(std::string s)
+namespace http = boost::beast::http;
+
+std::string lower(std::string_view s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
 }
 
 std::string sha256Hex(const std::string &text)
@@ -36,7 +42,7 @@ bool sameText(const std::string &a, const std::string &b)
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-bool decodeBase64(const std::string &in, std::string &out)
+bool decodeBase64(std::string_view in, std::string &out)
 {
     out.assign(in.size() / 4 * 3 + 3, '\0');
     const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char *>(out.data()),
@@ -52,23 +58,78 @@ bool decodeBase64(const std::string &in, std::string &out)
     return true;
 }
 
-void fail(HttpResponse &res, int status, const std::string &message, int code = 0,
-          const char *sqlState = nullptr)
+int hexValue(char c)
 {
-    res.status = status;
-    if (code)
-        res.setHeader(rdbproto::kHeaderErrorCode, std::to_string(code));
-    if (sqlState)
-        res.setHeader(rdbproto::kHeaderSqlState, sqlState);
-    res.setHeader("Content-Type", "text/plain; charset=utf-8");
-    res.body = message;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
-void ok(HttpResponse &res, std::string body)
+std::string percentDecode(std::string_view s)
 {
-    res.status = 200;
-    res.setHeader("Content-Type", rdbproto::kContentType);
-    res.body = std::move(body);
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+            out.push_back(char(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2])));
+            i += 2;
+        } else if (s[i] == '+') {
+            out.push_back(' ');
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+std::string_view pathOf(std::string_view target)
+{
+    return target.substr(0, target.find('?'));
+}
+
+// Finds a query parameter of a request target by its decoded name.
+bool findParam(std::string_view target, const std::string &name, std::string *value)
+{
+    const std::size_t q = target.find('?');
+    if (q == std::string_view::npos)
+        return false;
+    const std::string_view query = target.substr(q + 1);
+    std::size_t at = 0;
+    while (at <= query.size()) {
+        const std::size_t amp = query.find('&', at);
+        const std::string_view part = query.substr(at, amp == std::string_view::npos ? amp : amp - at);
+        const std::size_t eq = part.find('=');
+        if (percentDecode(part.substr(0, eq)) == name) {
+            if (value)
+                *value = eq == std::string_view::npos ? std::string() : percentDecode(part.substr(eq + 1));
+            return true;
+        }
+        if (amp == std::string_view::npos)
+            break;
+        at = amp + 1;
+    }
+    return false;
+}
+
+void fail(Response &res, int status, const std::string &message, int code = 0, const char *sqlState = nullptr)
+{
+    res.result(http::status(status));
+    if (code)
+        res.set(rdbproto::kHeaderErrorCode, std::to_string(code));
+    if (sqlState)
+        res.set(rdbproto::kHeaderSqlState, sqlState);
+    res.set(http::field::content_type, "text/plain; charset=utf-8");
+    res.body() = message;
+}
+
+void ok(Response &res, std::string body)
+{
+    res.result(http::status::ok);
+    res.set(http::field::content_type, rdbproto::kContentType);
+    res.body() = std::move(body);
 }
 
 rdbproto::FieldType fieldType(const MYSQL_FIELD &f)
@@ -111,17 +172,68 @@ bool connectionLost(unsigned int err)
     return err == 2006 /* server gone */ || err == 2013 /* lost */ || err == 2055;
 }
 
+// Marks the instance's statement as under way, so that a stop can interrupt it.
+struct Running
+{
+    explicit Running(Instance &inst) : inst(inst) { inst.running = true; }
+    ~Running() { inst.running = false; }
+    Instance &inst;
+};
+
+// Rows that no one reads are fetched one at a time and dropped.
+bool dropRows(MYSQL *conn, MYSQL_RES *r, std::uint64_t *count = nullptr)
+{
+    std::uint64_t n = 0;
+    while (mysql_fetch_row(r))
+        ++n;
+    const bool good = mysql_errno(conn) == 0;
+    mysql_free_result(r);
+    if (count)
+        *count = n;
+    return good;
+}
+
+// Reads every further result of the statement (a CALL ends with a status of
+// its own), so that the session is ready for the next one. False on an error
+// among them, which stays in conn.
+bool dropFurtherResults(MYSQL *conn)
+{
+    while (mysql_more_results(conn)) {
+        if (mysql_next_result(conn) > 0)
+            return false;
+        if (MYSQL_RES *r = mysql_use_result(conn)) {
+            if (!dropRows(conn, r))
+                return false;
+        } else if (mysql_field_count(conn) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 RdbServer::RdbServer(ServerConfig config) : m_config(std::move(config)), m_pool(m_config)
 {
     HttpServer::Options o;
     o.maxConnections = m_config.maxConnections;
+    o.maxPendingConnections = m_config.maxPendingConnections;
+    o.maxHeaderBytes = m_config.maxHeaderBytes;
     o.maxBodyBytes = m_config.maxRequestBytes;
+    o.firstByteTimeoutSec = m_config.firstByteTimeoutSec;
+    o.headerTimeoutSec = m_config.headerTimeoutSec;
+    // A kept-alive connection outlives its instance's idle time, so that the
+    // client hears of an expired instance rather than of a closed socket.
     o.keepAliveTimeoutSec = std::max(5, m_config.idleTimeoutSec + 5);
+    o.readTimeoutSec = m_config.readTimeoutSec;
     o.writeTimeoutSec = m_config.writeTimeoutSec;
+    o.stopTimeoutSec = m_config.stopTimeoutSec;
+    o.spinMicros = m_config.spinMicros;
+    o.tlsCertificate = m_config.tlsCertificate;
+    o.tlsKey = m_config.tlsKey;
     m_http = std::make_unique<HttpServer>(
-        o, [this](const HttpRequest &req, HttpResponse &res) { handle(req, res); });
+        o, [this](const RequestHeader &req, Response &res) { return admit(req, res); },
+        [this](const Request &req, Response &res) { handle(req, res); });
 }
 
 RdbServer::~RdbServer()
@@ -139,20 +251,41 @@ bool RdbServer::bind(std::string &error)
 
 bool RdbServer::serve()
 {
+    m_pool.checkDatabaseLimits();
     m_pool.startReaper();
-    return m_http->serve();
+    const bool ended = m_http->serve([this] { m_pool.interruptAll(); });
+    m_pool.stop();
+    return ended;
 }
 
 void RdbServer::stop()
 {
+    m_stopping = true;
     if (m_http)
         m_http->stop();
-    m_pool.stop();
 }
 
-bool RdbServer::authorised(const HttpRequest &req, std::string &user) const
+bool RdbServer::authorised(const RequestHeader &req, std::string &user) const
 {
-    const std::string auth = req.header("authorization");
+    const std::string_view auth = req[http::field::authorization];
+    // A connection sends the same credentials with every request: the last
+    // ones this thread found good need no second look (the users are fixed).
+    thread_local const RdbServer *checkedBy = nullptr;
+    thread_local std::string checkedAuth, checkedUser;
+    if (checkedBy == this && !auth.empty() && auth == checkedAuth) {
+        user = checkedUser;
+        return true;
+    }
+    if (!checkPassword(auth, user))
+        return false;
+    checkedBy = this;
+    checkedAuth = auth;
+    checkedUser = user;
+    return true;
+}
+
+bool RdbServer::checkPassword(std::string_view auth, std::string &user) const
+{
     if (auth.size() < 7 || lower(auth.substr(0, 6)) != "basic ")
         return false;
     std::string decoded;
@@ -172,18 +305,19 @@ bool RdbServer::authorised(const HttpRequest &req, std::string &user) const
     return sameText(stored, password);
 }
 
-bool RdbServer::resolveDatabase(const HttpRequest &req, std::string &database, int &status,
+bool RdbServer::resolveDatabase(const RequestHeader &req, std::string &database, int &status,
                                 std::string &error) const
 {
-    const auto it = m_config.routes.find(lower(req.path));
+    const std::string_view target = req.target();
+    const auto it = m_config.routes.find(lower(pathOf(target)));
     if (it == m_config.routes.end()) {
         status = 404;
-        error = "unknown service path " + req.path;
+        error = "unknown service path";
         return false;
     }
     database = it->second;
-    if (req.hasParam("db")) {
-        const std::string wanted = req.param("db");
+    std::string wanted;
+    if (findParam(target, "db", &wanted)) {
         const std::string &prefix = m_config.testDatabasePrefix;
         const bool plain = !wanted.empty() && wanted.size() <= 64 &&
                            std::all_of(wanted.begin(), wanted.end(),
@@ -198,32 +332,44 @@ bool RdbServer::resolveDatabase(const HttpRequest &req, std::string &database, i
     return true;
 }
 
-void RdbServer::handle(const HttpRequest &req, HttpResponse &res)
+bool RdbServer::admit(const RequestHeader &req, Response &res) const
 {
+    // Credentials first: nothing about the service is told before them.
     std::string user;
     if (!authorised(req, user)) {
-        res.setHeader("WWW-Authenticate", "Basic realm=\"parvex\"");
+        res.set(http::field::www_authenticate, "Basic realm=\"parvex\"");
         fail(res, 401, "authentication required");
-        return;
+        return false;
     }
     std::string database, error;
     int status = 0;
     if (!resolveDatabase(req, database, status, error)) {
         fail(res, status, error);
-        return;
+        return false;
     }
-    if (req.header("x-parvex-protocol") != std::to_string(rdbproto::kVersion)) {
+    if (req[rdbproto::kHeaderProtocol] != std::to_string(rdbproto::kVersion)) {
         fail(res, 400, "unsupported protocol version");
-        return;
+        return false;
     }
+    return true;
+}
+
+void RdbServer::handle(const Request &req, Response &res)
+{
+    // admit() let the request in: its user and database resolve.
+    std::string user, database, error;
+    int status = 0;
+    authorised(req, user);
+    resolveDatabase(req, database, status, error);
+
     rdbproto::Op op;
     std::string_view sql;
-    if (!rdbproto::decodeRequest(req.body, op, sql, error)) {
+    if (!rdbproto::decodeRequest(req.body(), op, sql, error)) {
         fail(res, 400, "malformed request: " + error);
         return;
     }
 
-    const std::string id = req.header("x-parvex-instance");
+    const std::string id(req[rdbproto::kHeaderInstance]);
     std::shared_ptr<Instance> inst;
     if (!id.empty()) {
         inst = m_pool.find(id);
@@ -235,7 +381,7 @@ void RdbServer::handle(const HttpRequest &req, HttpResponse &res)
         ok(res, rdbproto::encodeOk());
         return;
     } else {
-        inst = m_pool.create(user, database, req.header("x-parvex-client"), error, status);
+        inst = m_pool.create(user, database, percentDecode(req[rdbproto::kHeaderClient]), error, status);
         if (!inst) {
             fail(res, status, error);
             return;
@@ -247,18 +393,7 @@ void RdbServer::handle(const HttpRequest &req, HttpResponse &res)
         fail(res, 410, "database instance expired or unknown");
         return;
     }
-    res.setHeader(rdbproto::kHeaderInstance, inst->id);
-    MYSQL *conn = inst->conn;
-
-    auto sqlFailure = [&] {
-        const unsigned int err = mysql_errno(conn);
-        if (connectionLost(err)) {
-            m_pool.remove(inst->id);
-            fail(res, 410, std::string("database connection lost: ") + mysql_error(conn), int(err));
-        } else {
-            fail(res, 422, mysql_error(conn), int(err), mysql_sqlstate(conn));
-        }
-    };
+    res.set(rdbproto::kHeaderInstance, inst->id);
 
     switch (op) {
     case rdbproto::Op::Connect:
@@ -268,78 +403,117 @@ void RdbServer::handle(const HttpRequest &req, HttpResponse &res)
         m_pool.remove(inst->id);
         ok(res, rdbproto::encodeOk());
         break;
-    case rdbproto::Op::Exec: {
-        if (mysql_real_query(conn, sql.data(), sql.size()) != 0) {
-            sqlFailure();
-            break;
-        }
-        std::uint64_t affected = mysql_affected_rows(conn);
-        if (MYSQL_RES *r = mysql_store_result(conn)) {
-            affected = mysql_num_rows(r);
-            mysql_free_result(r);
-        }
-        if (affected == std::uint64_t(-1))
-            affected = 0;
-        ok(res, rdbproto::encodeExecResult(affected, mysql_insert_id(conn), mysql_warning_count(conn)));
+    case rdbproto::Op::Exec:
+        runExec(*inst, sql, res);
         break;
-    }
-    case rdbproto::Op::Query: {
-        if (mysql_real_query(conn, sql.data(), sql.size()) != 0) {
-            sqlFailure();
-            break;
-        }
-        std::string out;
-        rdbproto::ResultWriter writer(out);
-        MYSQL_RES *r = mysql_use_result(conn);
-        if (!r) {
-            if (mysql_field_count(conn) != 0) {
-                sqlFailure();
-                break;
-            }
-            writer.begin({});
-            writer.finish();
-        } else {
-            const unsigned int n = mysql_num_fields(r);
-            MYSQL_FIELD *fields = mysql_fetch_fields(r);
-            std::vector<rdbproto::Column> columns(n);
-            for (unsigned int i = 0; i < n; ++i) {
-                columns[i].name.assign(fields[i].name, fields[i].name_length);
-                columns[i].type = fieldType(fields[i]);
-                columns[i].length =
-                    static_cast<std::uint32_t>(std::min<unsigned long>(fields[i].length, 0xffffffffu));
-            }
-            writer.begin(columns);
-            bool tooLarge = false;
-            while (MYSQL_ROW row = mysql_fetch_row(r)) {
-                writer.addRow(row, mysql_fetch_lengths(r));
-                if (out.size() > m_config.maxResultBytes) {
-                    tooLarge = true;
-                    break;
-                }
-            }
-            const unsigned int err = mysql_errno(conn);
-            mysql_free_result(r);
-            if (tooLarge) {
-                fail(res, 413, "result too large");
-                break;
-            }
-            if (err) {
-                sqlFailure();
-                break;
-            }
-            writer.finish();
-        }
-        const std::string accept = req.header("accept-encoding");
-        if (out.size() > m_config.compressAbove && accept.find("deflate") != std::string::npos) {
-            std::string packed = rdbproto::deflate(out);
-            if (!packed.empty()) {
-                out = std::move(packed);
-                res.setHeader("Content-Encoding", "deflate");
-            }
-        }
-        ok(res, std::move(out));
+    case rdbproto::Op::Query:
+        runQuery(*inst, sql,
+                 req[http::field::accept_encoding].find(rdbproto::kEncodingDeflate) != std::string_view::npos,
+                 res);
         break;
-    }
     }
     inst->lastUsed = std::chrono::steady_clock::now();
 }
+
+void RdbServer::sqlFailure(Instance &inst, Response &res)
+{
+    const unsigned int err = mysql_errno(inst.conn);
+    if (err == 1317 /* interrupted */ && m_stopping) {
+        fail(res, 503, "the server is stopping: the statement was interrupted", int(err));
+    } else if (connectionLost(err)) {
+        m_pool.remove(inst.id);
+        fail(res, 410, std::string("database connection lost: ") + mysql_error(inst.conn), int(err));
+    } else {
+        fail(res, 422, mysql_error(inst.conn), int(err), mysql_sqlstate(inst.conn));
+    }
+}
+
+void RdbServer::runExec(Instance &inst, std::string_view sql, Response &res)
+{
+    MYSQL *conn = inst.conn;
+    Running running(inst);
+    if (mysql_real_query(conn, sql.data(), sql.size()) != 0)
+        return sqlFailure(inst, res);
+    std::uint64_t affected = mysql_affected_rows(conn);
+    // A select run as a statement: its rows are counted, not kept.
+    if (MYSQL_RES *r = mysql_use_result(conn)) {
+        if (!dropRows(conn, r, &affected))
+            return sqlFailure(inst, res);
+    } else if (mysql_field_count(conn) != 0) {
+        return sqlFailure(inst, res);
+    }
+    if (!dropFurtherResults(conn))
+        return sqlFailure(inst, res);
+    if (affected == std::uint64_t(-1))
+        affected = 0;
+    ok(res, rdbproto::encodeExecResult(affected, mysql_insert_id(conn), mysql_warning_count(conn)));
+}
+
+void RdbServer::runQuery(Instance &inst, std::string_view sql, bool compress, Response &res)
+{
+    MYSQL *conn = inst.conn;
+    Running running(inst);
+    if (mysql_real_query(conn, sql.data(), sql.size()) != 0)
+        return sqlFailure(inst, res);
+    std::string out;
+    rdbproto::ResultWriter writer(out);
+    MYSQL_RES *r = mysql_use_result(conn);
+    if (!r) {
+        if (mysql_field_count(conn) != 0)
+            return sqlFailure(inst, res);
+        writer.begin({});
+    } else {
+        const unsigned int n = mysql_num_fields(r);
+        MYSQL_FIELD *fields = mysql_fetch_fields(r);
+        std::vector<rdbproto::Column> columns(n);
+        for (unsigned int i = 0; i < n; ++i) {
+            columns[i].name.assign(fields[i].name, fields[i].name_length);
+            columns[i].type = fieldType(fields[i]);
+            columns[i].length =
+                static_cast<std::uint32_t>(std::min<unsigned long>(fields[i].length, 0xffffffffu));
+        }
+        writer.begin(columns);
+        bool tooLarge = false;
+        while (MYSQL_ROW row = mysql_fetch_row(r)) {
+            writer.addRow(row, mysql_fetch_lengths(r));
+            if (out.size() > m_config.maxResultBytes) {
+                tooLarge = true;
+                break;
+            }
+        }
+        if (tooLarge) {
+            std::string().swap(out);
+            // Stop the statement instead of reading the rest of its rows; what
+            // is already under way is read and dropped. Without the control
+            // session the instance ends instead.
+            if (!m_pool.interrupt(inst)) {
+                ::shutdown(mysql_get_socket(conn), SHUT_RDWR);
+                m_pool.remove(inst.id);
+            }
+            mysql_free_result(r);
+            if (connectionLost(mysql_errno(conn)))
+                m_pool.remove(inst.id);
+            else
+                dropFurtherResults(conn);
+            fail(res, 413, "result too large");
+            return;
+        }
+        const unsigned int err = mysql_errno(conn);
+        mysql_free_result(r);
+        if (err)
+            return sqlFailure(inst, res);
+    }
+    if (!dropFurtherResults(conn))
+        return sqlFailure(inst, res);
+    writer.finish();
+    if (compress && out.size() > m_config.compressAbove) {
+        std::string packed = rdbproto::deflate(out);
+        if (!packed.empty()) {
+            out = std::move(packed);
+            res.set(http::field::content_encoding, rdbproto::kEncodingDeflate);
+        }
+    }
+    ok(res, std::move(out));
+}
+
+} // namespace dbserver

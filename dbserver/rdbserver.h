@@ -1,15 +1,18 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
+#include "httpserver.h"
 #include "instancepool.h"
 #include "serverconfig.h"
 
-#include "httpserver.h"
+namespace dbserver {
 
-// HTTP side of the remote-database service: checks credentials and routes,
-// keeps one database instance per client connection and runs its statements.
+// The remote-database service over HTTP: checks credentials and routes before
+// any body is read, keeps one database instance per client connection and
+// runs its statements.
 class RdbServer
 {
 public:
@@ -19,20 +22,30 @@ public:
     // Binds the listening socket; the port is known afterwards.
     bool bind(std::string &error);
     int port() const { return m_port; }
-    // Serves until stop() is called from another thread or a signal handler.
+    // Serves until stop(); then rolls back and closes every instance. False
+    // when connections did not end in time.
     bool serve();
+    // From any thread (not from a signal handler).
     void stop();
 
     InstancePool &pool() { return m_pool; }
 
 private:
-    void handle(const HttpRequest &req, HttpResponse &res);
-    bool authorised(const HttpRequest &req, std::string &user) const;
-    bool resolveDatabase(const HttpRequest &req, std::string &database, int &status,
+    bool admit(const RequestHeader &req, Response &res) const;
+    void handle(const Request &req, Response &res);
+    bool authorised(const RequestHeader &req, std::string &user) const;
+    bool checkPassword(std::string_view auth, std::string &user) const;
+    bool resolveDatabase(const RequestHeader &req, std::string &database, int &status,
                          std::string &error) const;
+    void runQuery(Instance &inst, std::string_view sql, bool compress, Response &res);
+    void runExec(Instance &inst, std::string_view sql, Response &res);
+    void sqlFailure(Instance &inst, Response &res);
 
     ServerConfig m_config;
     InstancePool m_pool;
     std::unique_ptr<HttpServer> m_http;
     int m_port = 0;
+    std::atomic<bool> m_stopping{false};
 };
+
+} // namespace dbserver

@@ -38,6 +38,8 @@ bool toInt(const std::string &v, int &out)
 
 } // namespace
 
+namespace dbserver {
+
 bool ServerConfig::load(const std::string &path, std::string &error)
 {
     std::ifstream in(path);
@@ -89,6 +91,32 @@ bool ServerConfig::load(const std::string &path, std::string &error)
             } else if (k == "max_connections") {
                 if (!num(maxConnections))
                     return false;
+            } else if (k == "max_pending_connections") {
+                if (!num(maxPendingConnections))
+                    return false;
+            } else if (k == "first_byte_timeout") {
+                if (!num(firstByteTimeoutSec))
+                    return false;
+            } else if (k == "header_timeout") {
+                if (!num(headerTimeoutSec))
+                    return false;
+            } else if (k == "read_timeout") {
+                if (!num(readTimeoutSec))
+                    return false;
+            } else if (k == "stop_timeout") {
+                if (!num(stopTimeoutSec))
+                    return false;
+            } else if (k == "spin") {
+                if (!num(spinMicros))
+                    return false;
+            } else if (k == "max_header_bytes") {
+                if (!num(n))
+                    return false;
+                maxHeaderBytes = std::size_t(n);
+            } else if (k == "tls_certificate") {
+                tlsCertificate = value;
+            } else if (k == "tls_key") {
+                tlsKey = value;
             } else if (k == "max_request_bytes") {
                 if (!num(n))
                     return false;
@@ -151,5 +179,16 @@ bool ServerConfig::load(const std::string &path, std::string &error)
         error = path + ": no [users]";
         return false;
     }
+    if (tlsCertificate.empty() != tlsKey.empty()) {
+        error = path + ": tls_certificate and tls_key go together";
+        return false;
+    }
+    if (maxInstances < 1 || maxConnections < 1 || maxPendingConnections < 1 || firstByteTimeoutSec < 1 ||
+        headerTimeoutSec < 1 || readTimeoutSec < 1 || writeTimeoutSec < 1 || stopTimeoutSec < 0) {
+        error = path + ": limits and timeouts must be positive";
+        return false;
+    }
     return true;
 }
+
+} // namespace dbserver

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+
+namespace dbserver {
 
 // Configuration of the remote-database server, read from an ini file. Nothing
 // of it (addresses, ports, credentials) lives in code.
@@ -9,16 +12,26 @@ struct ServerConfig
 {
     // [server]
     std::string listenHost = "127.0.0.1";
-    int port = 2001;          // 0: any free port
-    std::string portFile;     // written with the bound port when set
-    int idleTimeoutSec = 600; // an instance idle this long is ended
-    int maxInstances = 512;
-    int maxConnections = 1024;
+    int port = 2001;                  // 0: any free port
+    std::string portFile;             // written with the bound port when set
+    int idleTimeoutSec = 600;         // an instance idle this long is ended
+    int maxInstances = 512;           // kept below MariaDB's max_connections
+    int maxConnections = 1024;        // connections served by a thread (past their first request)
+    int maxPendingConnections = 4096; // connections still before their first request's header
+    int firstByteTimeoutSec = 5;      // a new connection that sends nothing is closed after this
+    int headerTimeoutSec = 10;        // a request header must be complete this long after its first byte
+    int readTimeoutSec = 30;          // a request body that stalls this long is dropped
+    int stopTimeoutSec = 10;          // on stop, requests in flight get this long before they are interrupted
+    int spinMicros = 200;             // after an answer, watch for the next request this long before sleeping
+    std::size_t maxHeaderBytes = 16u << 10;
     std::size_t maxRequestBytes = 16u << 20;
     std::size_t maxResultBytes = 512u << 20;
     std::size_t compressAbove = 32u << 10;
     int lockWaitTimeoutSec = 50; // lock_wait_timeout and innodb_lock_wait_timeout of every instance
     int writeTimeoutSec = 120;
+    // TLS: the server speaks only TLS when both are set (PEM files).
+    std::string tlsCertificate; // the certificate chain, server certificate first
+    std::string tlsKey;
 
     // [mariadb]
     std::string dbSocket;
@@ -39,3 +52,5 @@ struct ServerConfig
 
     bool load(const std::string &path, std::string &error);
 };
+
+} // namespace dbserver

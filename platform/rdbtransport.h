@@ -7,24 +7,34 @@
 
 #include <memory>
 
-class QTcpSocket;
+namespace rdb {
 
 struct HttpResponse
 {
     int status = 0;
-    QList<QPair<QByteArray, QByteArray>> headers; // names lower-cased
+    QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
 
-    QByteArray header(const QByteArray &lowerName) const;
+    // The value of a header; names compare without regard to case.
+    QByteArray header(const char *name) const;
 };
 
-// A minimal blocking HTTP/1.1 client on one kept-alive socket. It runs no
-// event loop: the caller's thread waits on the socket alone. A request that
-// fails is reported and never sent again.
+// Where and how to reach the service.
+struct Endpoint
+{
+    QString host;
+    quint16 port = 0;
+    bool tls = false; // https: TLS 1.2 or later, certificate and host name checked
+    QString caFile;   // PEM certificates to trust; empty: the system's
+};
+
+// A blocking HTTP/1.1 client on one kept-alive connection (Boost.Beast, with
+// OpenSSL for TLS). It runs no event loop: the caller's thread waits on the
+// socket alone. A request that fails is reported and never sent again.
 class RdbTransport
 {
 public:
-    RdbTransport(const QString &host, quint16 port);
+    explicit RdbTransport(Endpoint endpoint);
     ~RdbTransport();
 
     bool post(const QByteArray &target, const QList<QPair<QByteArray, QByteArray>> &headers,
@@ -35,15 +45,10 @@ public:
     // An unreachable host is reported after this long, whatever the request may take.
     static constexpr int kConnectTimeoutMs = 10000;
 
-private:
-    bool ensureConnected(int timeoutMs, QString &error);
-    bool readResponse(int timeoutMs, HttpResponse &out, QString &error);
-    void spinUntilReadable();
-    static constexpr qint64 kSpinNanoseconds = 400000;
+    struct Impl;
 
-    QString m_host;
-    quint16 m_port;
-    QByteArray m_hostHeader;
-    std::unique_ptr<QTcpSocket> m_socket;
-    QByteArray m_buffer;
+private:
+    std::unique_ptr<Impl> d;
 };
+
+} // namespace rdb

@@ -28,18 +28,29 @@ void TRemoteDBDatabase::setServerUri(const QString &uri)
     resetTransport();
 }
 
+void TRemoteDBDatabase::setCaFile(const QString &path)
+{
+    if (path == m_caFile)
+        return;
+    m_caFile = path;
+    resetTransport();
+}
+
 void TRemoteDBDatabase::setUserName(const QString &name)
 {
     m_userName = name;
+    m_prepared = false;
 }
 
 void TRemoteDBDatabase::setPassword(const QString &password)
 {
     m_password = password;
+    m_prepared = false;
 }
 
 void TRemoteDBDatabase::resetTransport()
 {
+    m_prepared = false;
     if (m_transport)
         m_transport->close();
     m_transport.reset();
@@ -121,67 +132,74 @@ bool TRemoteDBDatabase::run(const QString &sql, bool wantRows, RdbResultSet &out
     return true;
 }
 
-bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &body)
+bool TRemoteDBDatabase::prepare()
 {
-    m_lastError = {};
     const QUrl url(m_serverUri);
-    if (!url.isValid() || url.scheme().compare(u"http"_s, Qt::CaseInsensitive) != 0 || url.host().isEmpty()) {
+    const bool tls = url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
+    if (!url.isValid() || (!tls && url.scheme().compare(u"http"_s, Qt::CaseInsensitive) != 0) ||
+        url.host().isEmpty()) {
         m_lastError = {RdbErrorKind::Connection, 0, u"서버 주소가 올바르지 않습니다: %1"_s.arg(m_serverUri)};
         return false;
     }
     if (!m_transport)
-        m_transport = std::make_unique<RdbTransport>(url.host(), quint16(url.port(80)));
+        m_transport = std::make_unique<rdb::RdbTransport>(
+            rdb::Endpoint{url.host(), quint16(url.port(tls ? 443 : 80)), tls, m_caFile});
     if (!m_compressionSet) {
         const QHostAddress addr(url.host());
         m_compression = !(addr.isLoopback() || url.host().compare(u"localhost"_s, Qt::CaseInsensitive) == 0);
         m_compressionSet = true;
     }
 
-    QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
-    if (target.isEmpty())
-        target = "/";
+    m_target = url.path(QUrl::FullyEncoded).toUtf8();
+    if (m_target.isEmpty())
+        m_target = "/";
     if (url.hasQuery())
-        target += '?' + url.query(QUrl::FullyEncoded).toUtf8();
+        m_target += '?' + url.query(QUrl::FullyEncoded).toUtf8();
 
-    QList<QPair<QByteArray, QByteArray>> headers;
-    headers.reserve(6);
-    headers.append(
+    m_fixedHeaders.clear();
+    m_fixedHeaders.append(
         {QByteArray("Authorization"), "Basic " + (m_userName + u':' + m_password).toUtf8().toBase64()});
-    headers.append({QByteArray(rdbproto::kHeaderProtocol), QByteArray::number(rdbproto::kVersion)});
-    headers.append({QByteArray("Content-Type"), QByteArray(rdbproto::kContentType)});
+    m_fixedHeaders.append({QByteArray(rdbproto::kHeaderProtocol), QByteArray::number(rdbproto::kVersion)});
+    m_fixedHeaders.append({QByteArray("Content-Type"), QByteArray(rdbproto::kContentType)});
     if (!m_clientId.isEmpty())
-        headers.append({QByteArray(rdbproto::kHeaderClient), m_clientId.toUtf8().toPercentEncoding()});
+        m_fixedHeaders.append({QByteArray(rdbproto::kHeaderClient), m_clientId.toUtf8().toPercentEncoding()});
+    if (m_compression)
+        m_fixedHeaders.append({QByteArray("Accept-Encoding"), QByteArray(rdbproto::kEncodingDeflate)});
+    m_prepared = true;
+    return true;
+}
+
+bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &body)
+{
+    m_lastError = {};
+    if (!m_prepared && !prepare())
+        return false;
+    QList<QPair<QByteArray, QByteArray>> headers = m_fixedHeaders;
     if (!m_instanceId.isEmpty())
         headers.append({QByteArray(rdbproto::kHeaderInstance), m_instanceId.toLatin1()});
-    if (m_compression)
-        headers.append({QByteArray("Accept-Encoding"), QByteArray("deflate")});
 
-    QByteArray reqBody;
-    if (payload.isEmpty())
-        reqBody = QByteArray(1, op);
-    else
-        reqBody = payload;
+    const QByteArray reqBody = payload.isEmpty() ? QByteArray(1, op) : payload;
 
-    HttpResponse resp;
+    rdb::HttpResponse resp;
     QString err;
     // Ending an instance must not hold up the caller (or the end of the program) for long.
     const int timeoutMs =
         op == char(rdbproto::Op::Disconnect) ? qMin(m_requestTimeout, 5) * 1000 : m_requestTimeout * 1000;
-    if (!m_transport->post(target, headers, reqBody, timeoutMs, resp, err)) {
+    if (!m_transport->post(m_target, headers, reqBody, timeoutMs, resp, err)) {
         m_lastError = {RdbErrorKind::Connection, 0, err};
         return false;
     }
 
-    const QByteArray instance = resp.header("x-parvex-instance");
+    const QByteArray instance = resp.header(rdbproto::kHeaderInstance);
     if (resp.status == 410 || (op == char(rdbproto::Op::Disconnect) && resp.status == 200))
         m_instanceId.clear();
     else if (!instance.isEmpty())
         m_instanceId = QString::fromLatin1(instance);
 
-    if (resp.header("content-encoding") == "deflate") {
+    if (resp.header("Content-Encoding") == rdbproto::kEncodingDeflate) {
         std::string inflated;
         if (!rdbproto::inflate(std::string_view(resp.body.constData(), resp.body.size()), inflated,
-                               std::size_t(RdbTransport::kMaxBody))) {
+                               std::size_t(rdb::RdbTransport::kMaxBody))) {
             m_lastError = {RdbErrorKind::Service, 0, u"압축된 결과를 풀 수 없습니다."_s};
             return false;
         }
@@ -191,7 +209,7 @@ bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &
     if (resp.status != 200) {
         const QString message = QString::fromUtf8(resp.body);
         if (resp.status == 422)
-            m_lastError = {RdbErrorKind::Sql, resp.header("x-parvex-error-code").toInt(), message};
+            m_lastError = {RdbErrorKind::Sql, resp.header(rdbproto::kHeaderErrorCode).toInt(), message};
         else
             m_lastError = {RdbErrorKind::Service, resp.status,
                            message.isEmpty() ? u"HTTP %1"_s.arg(resp.status) : message};

@@ -5,10 +5,9 @@
 
 #include <memory>
 
-class RdbTransport;
-
 namespace rdb {
 
+class RdbTransport;
 struct RdbResultSet;
 
 // How a request failed. Sql: the statement ran and the database refused it;
@@ -31,7 +30,9 @@ struct RdbError
 // the server from its first request until Disconnect(); table locks, "begin",
 // "Commit" and "RollBack" act within that instance. Every call is synchronous
 // and runs no event loop, so user input cannot re-enter the caller while it
-// waits. A failed request is reported to the caller and never retried.
+// waits. A failed request is reported to the caller and never retried. An
+// "https://" server URI is spoken over TLS, with the server's certificate
+// checked against the system's certificates (or CaFile) and its host name.
 class TRemoteDBDatabase : public QObject
 {
     Q_OBJECT
@@ -46,7 +47,14 @@ public:
     QString Password() const { return m_password; }
     void setPassword(const QString &password);
     QString ClientId() const { return m_clientId; }
-    void setClientId(const QString &id) { m_clientId = id; }
+    void setClientId(const QString &id)
+    {
+        m_clientId = id;
+        m_prepared = false;
+    }
+    // PEM certificates that https connections trust; empty: the system's.
+    QString caFile() const { return m_caFile; }
+    void setCaFile(const QString &path);
 
     // Seconds a request may take before the caller is told it failed; keep it
     // above the server's lock wait timeout.
@@ -57,6 +65,7 @@ public:
     {
         m_compression = on;
         m_compressionSet = true;
+        m_prepared = false;
     }
 
     // Connected exactly while the connection holds a database instance.
@@ -84,16 +93,22 @@ public:
 
 private:
     bool request(char op, const QByteArray &payload, QByteArray &body);
+    bool prepare();
     void resetTransport();
 
     QString m_serverUri;
     QString m_userName;
     QString m_password;
     QString m_clientId;
+    QString m_caFile;
     QString m_instanceId;
     int m_requestTimeout = 120;
     bool m_compression = false;
     bool m_compressionSet = false;
+    // What every request of this connection sends alike, made once.
+    bool m_prepared = false;
+    QByteArray m_target;
+    QList<QPair<QByteArray, QByteArray>> m_fixedHeaders;
     rdb::RdbError m_lastError;
-    std::unique_ptr<RdbTransport> m_transport;
+    std::unique_ptr<rdb::RdbTransport> m_transport;
 };

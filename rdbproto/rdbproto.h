@@ -12,13 +12,15 @@ namespace rdbproto {
 
 constexpr int kVersion = 1;
 
-// HTTP headers of the protocol.
+// HTTP headers of the protocol (standard ones are Beast's http::field).
 constexpr const char *kHeaderProtocol = "X-Parvex-Protocol";
 constexpr const char *kHeaderInstance = "X-Parvex-Instance";
 constexpr const char *kHeaderClient = "X-Parvex-Client";
 constexpr const char *kHeaderErrorCode = "X-Parvex-Error-Code";
 constexpr const char *kHeaderSqlState = "X-Parvex-SqlState";
 constexpr const char *kContentType = "application/vnd.parvex.rdb";
+// Accept-Encoding and Content-Encoding of compressed results.
+constexpr const char *kEncodingDeflate = "deflate";
 
 enum class Op : char {
     Connect = 'C',    // open an instance; no payload

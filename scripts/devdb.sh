@@ -86,24 +86,36 @@ done
 mariadb --no-defaults --socket="$sock" -uroot -e 'select 1' >/dev/null 2>&1 || { echo "devdb: MariaDB did not start" >&2; cat "$dir/mariadb.err" >&2; exit 1; }
 
 mysql() { mariadb --no-defaults --socket="$sock" -uroot "$@"; }
+# The server connects as a user of its own with rights on the application's
+# databases only (no FILE, PROCESS or access to mysql.*): the demo databases,
+# or for the tests every database named tst_*. Its password is made anew here.
+dbuser=parvex_dbserver
+dbpassword=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+mysql -e "CREATE USER '$dbuser'@'localhost' IDENTIFIED BY '$dbpassword';"
 if [ "$demo" = 1 ]; then
   mysql -e "CREATE DATABASE parvex CHARACTER SET utf8mb4; CREATE DATABASE NORLIK_PDADB CHARACTER SET utf8mb4;"
   for f in "$root"/db/schema/main/*.sql; do [ -f "$f" ] && mysql parvex < "$f"; done
   for f in "$root"/db/schema/pdadb/*.sql; do [ -f "$f" ] && mysql NORLIK_PDADB < "$f"; done
   for f in "$root"/db/demo/*.sql; do [ -f "$f" ] && mysql parvex < "$f"; done
+  mysql -e "GRANT ALL PRIVILEGES ON parvex.* TO '$dbuser'@'localhost';
+            GRANT ALL PRIVILEGES ON \`norlik\\_pdadb\`.* TO '$dbuser'@'localhost';"
   testprefix=""
 else
   # The test harness connects here first to create each test's own databases.
-  mysql -e "CREATE DATABASE tst_admin CHARACTER SET utf8mb4;"
+  mysql -e "CREATE DATABASE tst_admin CHARACTER SET utf8mb4;
+            GRANT ALL PRIVILEGES ON \`tst\\_%\`.* TO '$dbuser'@'localhost';"
   testprefix="tst_"
 fi
 
 lockwait=50
 [ "$demo" = 1 ] || lockwait=20
 rm -f "$dir/port"
-sed -e "s|@SOCKET@|$sock|" -e "s|@PORT@|$port|" -e "s|@PORTFILE@|$dir/port|" -e "s|@IDLE@|$idle|" \
-    -e "s|@LOCKWAIT@|$lockwait|" -e "s|@TESTPREFIX@|$testprefix|" \
-    "$root/config/dbserver.ini.in" > "$dir/dbserver.ini"
+# Below MariaDB's max_connections (2000 above), so that an administrator can still log in.
+maxinstances=512
+(umask 077; sed -e "s|@SOCKET@|$sock|" -e "s|@PORT@|$port|" -e "s|@PORTFILE@|$dir/port|" -e "s|@IDLE@|$idle|" \
+    -e "s|@LOCKWAIT@|$lockwait|" -e "s|@TESTPREFIX@|$testprefix|" -e "s|@MAXINSTANCES@|$maxinstances|" \
+    -e "s|@DBUSER@|$dbuser|" -e "s|@DBPASSWORD@|$dbpassword|" \
+    "$root/config/dbserver.ini.in" > "$dir/dbserver.ini")
 "$dbserver" --config "$dir/dbserver.ini" > "$dir/dbserver.log" 2>&1 &
 echo $! > "$dir/dbserver.pid"
 for _ in $(seq 1 100); do [ -s "$dir/port" ] && break; sleep 0.05; done

@@ -1,5 +1,6 @@
 #include "addrcheck/adrilobinding.h"
 #include "framework/libmessage.h"
+#include "framework/popups/lib_editpopup.h"
 #include "logging.h"
 #include "startup.h"
 #include "tfkdm.h"
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    framework::popups::install();
     TfKDM kdm;
     fKDM = &kdm;
     shell::showDataModuleMessages(kdm);

@@ -44,9 +44,11 @@ void TfKDM::applyInstallationConfig()
     const QString password = cfg.value(u"RemoteDB/Password"_s);
     const int timeout = cfg.intValue(u"RemoteDB/RequestTimeout"_s, 120);
     const QString compression = cfg.value(u"RemoteDB/Compression"_s, u"auto"_s).toLower();
+    const QString caFile = cfg.value(u"RemoteDB/CaFile"_s);
     for (TRemoteDBDatabase *c : {db, db_Lock}) {
         c->setUserName(user);
         c->setPassword(password);
+        c->setCaFile(caFile);
         c->setRequestTimeout(timeout);
         if (compression == u"on"_s || compression == u"off"_s)
             c->setCompression(compression == u"on"_s);

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace framework::areas {
@@ -53,7 +55,7 @@ QString insertSql(const QString &table, const QList<AreaField> &fields)
     return u"INSERT INTO "_s + table + u" ("_s + names.join(u',') + u")"_s + u" VALUES("_s + values + u")"_s;
 }
 
-QString updateSql(const QString &table, const QList<AreaField> &fields)
+QString updateSql(const QString &table, const QList<AreaField> &fields, bool wherePrevious)
 {
     QStringList sets, where;
     for (const AreaField &f : fields) {
@@ -61,7 +63,7 @@ QString updateSql(const QString &table, const QList<AreaField> &fields)
             continue;
         sets << assignment(f, false);
         if (f.isKey())
-            where << assignment(f, false);
+            where << assignment(f, wherePrevious);
     }
     return u"UPDATE "_s + table + u" SET "_s + sets.join(u',') + u" WHERE "_s + where.join(u" and "_s);
 }
@@ -131,16 +133,21 @@ QString selectSql(const QString &table, const QList<AreaField> &fields)
 
 QString numberText(double value)
 {
+    // Whole numbers below 10^15 read the same either way; the integer form is
+    // many times quicker, which counts when a grid loads thousands of them.
+    if (value == std::trunc(value) && std::abs(value) < 1e15 && !(value == 0 && std::signbit(value)))
+        return QString::number(qint64(value));
     return QString::number(value, 'g', 15);
 }
 
-QString makeTransSql(TTransactionMode mode, const QString &table, const QList<AreaField> &fields)
+QString makeTransSql(TTransactionMode mode, const QString &table, const QList<AreaField> &fields,
+                     KeyValues updateKey)
 {
     switch (mode) {
     case tmInsert:
         return insertSql(table, fields);
     case tmUpdate:
-        return updateSql(table, fields);
+        return updateSql(table, fields, updateKey == KeyValues::Previous);
     case tmDelete:
         return deleteSql(table, fields);
     case tmDupCheck:

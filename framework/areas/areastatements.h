@@ -16,7 +16,11 @@ namespace framework::areas {
 // Every text value is a literal of sqlQuote(); numbers of numeric edits are
 // written as numbers. Table and field names come from the screen's declaration.
 // An unknown mode gives an empty text.
-QString makeTransSql(TTransactionMode mode, const QString &table, const QList<AreaField> &fields);
+// updateKey: which key values the UPDATE's WHERE takes; a grid row whose key
+// cell was changed is found by the key it had (KeyValues::Previous).
+enum class KeyValues : quint8 { Current, Previous };
+QString makeTransSql(TTransactionMode mode, const QString &table, const QList<AreaField> &fields,
+                     KeyValues updateKey = KeyValues::Current);
 
 // A number as statements write it: shortest general text, up to 15 significant digits.
 QString numberText(double value);

@@ -8,14 +8,14 @@ using namespace Qt::StringLiterals;
 
 namespace framework::areas {
 
-QString codeLookupSql(const QString &query, const QString &code)
+QString codeLookupSql(const QString &query, const QString &code, int keyWidth)
 {
     QString sql = query.toUpper();
     sql.remove(u'*');
     sql.replace(u'"', u'\'');
     if (const qsizetype order = sql.indexOf(u"ORDER BY"_s); order >= 0)
         sql.truncate(order);
-    const QString key = sql.mid(7, 7).replace(u'[', u' ');
+    const QString key = sql.mid(7, keyWidth).replace(u'[', u' ');
     sql += u' ';
     sql += sql.contains(u"WHERE"_s) ? u" AND "_s : u" WHERE "_s;
     sql += key + u'=' + sqlQuote(code);
@@ -47,6 +47,8 @@ CodeLookupAnswer runCodeLookup(TRemoteDBDatabase *database, const QString &sql)
     }
     answer.result = CodeLookupAnswer::Found;
     answer.name = ds.FieldCount() > 1 ? ds.Fields(1).AsString() : QString();
+    for (int i = 0; i < ds.FieldCount(); ++i)
+        answer.values << ds.Fields(i).AsString();
     return answer;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TRemoteDBDatabase;
 
@@ -12,13 +13,16 @@ namespace framework::areas {
 // with the code quoted, and the bracketed captions turned into comments:
 //   select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-025'  + code 03
 //   SELECT CDEKEY/*코드*/, CDENME/*코드명*/ FROM J104 WHERE JOBCDE = 'C-025'  AND CDEKEY ='03'
-QString codeLookupSql(const QString &query, const QString &code);
+// keyWidth: characters of the key column; a grid's joined query reads an
+// aliased key ("A.DPTCDE") with 8.
+QString codeLookupSql(const QString &query, const QString &code, int keyWidth = 7);
 
 struct CodeLookupAnswer
 {
     enum Result { Found, NotFound, Failed };
     Result result = Failed;
-    QString name; // second column of the first row
+    QString name;       // second column of the first row
+    QStringList values; // every column of the first row
     QString error;
 };
 

@@ -121,15 +121,26 @@ void TkcPopEdit::DoPopBtnClick(QObject *Sender)
     TkcCustomMaskEdit::DoPopBtnClick(Sender);
 }
 
+QWidget *TkcPopEdit::displayControl(int k) const
+{
+    const TkcPopEditAttr *a = FkcPopEditAttr;
+    if (!a)
+        return nullptr;
+    const QStringList names = a->DisplayControlList.split(u',', Qt::SkipEmptyParts);
+    const QWidget *form = ownerForm(this);
+    if (k < 0 || k >= names.size() || !form)
+        return nullptr;
+    return form->findChild<QWidget *>(names.at(k).trimmed());
+}
+
 void TkcPopEdit::clearDisplayControls()
 {
     const TkcPopEditAttr *a = FkcPopEditAttr;
     if (auto *ret = qobject_cast<QLineEdit *>(a->ChkReturnControl))
         ret->clear();
-    const QWidget *form = ownerForm(this);
-    const QStringList names = a->DisplayControlList.split(u',', Qt::SkipEmptyParts);
-    for (const QString &name : names) {
-        QWidget *w = form ? form->findChild<QWidget *>(name.trimmed()) : nullptr;
+    const int count = int(a->DisplayControlList.split(u',', Qt::SkipEmptyParts).size());
+    for (int k = 0; k < count; ++k) {
+        QWidget *w = displayControl(k);
         if (auto *num = qobject_cast<TkcNumEdit *>(w))
             num->setValue(0);
         else if (qobject_cast<TkcPopEdit *>(w) || qobject_cast<TkcEdit *>(w))

@@ -35,6 +35,9 @@ public:
     void DoPopBtnClick(QObject *Sender) override;
     // The popup's title: "J104-" and the group for a J104 join, else the join table.
     QString popupTitle() const;
+    // The control of the k-th (0-based) name in DisplayControlList, found on
+    // the edit's form; null beyond the list or for a name without a control.
+    QWidget *displayControl(int k) const;
 
 protected:
     bool isUserTyping() const override;

@@ -21,12 +21,7 @@ namespace {
 std::unique_ptr<TRemoteDBDatabase> openConnection(const QString &uri = TestDatabase::dataUri(),
                                                   const QString &password = TestDatabase::password())
 {
-    auto c = std::make_unique<TRemoteDBDatabase>();
-    c->setServerUri(uri);
-    c->setUserName(TestDatabase::userName());
-    c->setPassword(password);
-    c->setClientId(u"tst_remotedb"_s);
-    return c;
+    return TestDatabase::newConnection(uri, u"tst_remotedb"_s, password);
 }
 
 bool exec(TRemoteDBDatabase *c, const QString &sql)

@@ -1,10 +1,12 @@
 #include "screenfixture.h"
 
+#include "framework/popups/lib_editpopup.h"
 #include "framework/session.h"
 #include "platform/check.h"
 #include "shell/startup.h"
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 
 #include <QApplication>
@@ -33,6 +35,7 @@ bool ScreenFixture::setUp(bool withDemo)
         return false;
     }
     gHomeDir = QDir(TestDatabase::sourceDir()).filePath(u"home"_s);
+    framework::popups::install();
 
     m_kdm = std::make_unique<TfKDM>();
     fKDM = m_kdm.get();
@@ -82,15 +85,12 @@ void ScreenFixture::closeScreens()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_messages.clear();
+    m_popups.clear();
     gSkipKeyMove = false;
 }
 
 QString ScreenFixture::screenshot(const QString &name) const
 {
     PARVEX_CHECK(m_main, return {});
-    const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath());
-    if (!QDir().mkpath(dir))
-        return {};
-    const QString path = QDir(dir).filePath(name + u".png"_s);
-    return m_main->grab().save(path) ? path : QString();
+    return saveScreenshot(m_main.get(), name);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/tsuperform.h"
 #include "tests/support/messagedlgspy.h"
+#include "tests/support/popupspy.h"
 
 #include <QString>
 
@@ -12,8 +13,9 @@ class TfKDM;
 class TfLM0002;
 
 // What a screen's test stands on: the test database with the data module fKDM
-// connected to it, the main form shown offscreen, and a message spy that
-// answers every message. Screens open as the main form opens them.
+// connected to it, the main form shown offscreen, a message spy that answers
+// every message and a popup spy that drives (or cancels) every code search and
+// calendar. Screens open as the main form opens them.
 //
 //   class tst_TfLE5022 : public QObject
 //   {
@@ -47,6 +49,7 @@ public:
     TfLM0002 *mainForm() const { return m_main.get(); }
     TfKDM *kdm() const { return m_kdm.get(); }
     MessageDlgSpy &messages() { return m_messages; }
+    PopupSpy &popups() { return m_popups; }
 
     // Creates a screen of class T and opens it as the main form opens a screen:
     // an MDI child with its window-bar button, active, the focus in it.
@@ -57,7 +60,7 @@ public:
     }
 
     // Closes every open screen without its question and frees it; clears the
-    // messages seen so far.
+    // messages and popups seen so far.
     void closeScreens();
 
     // Saves a picture of the main form as <name>.png in the test's scratch
@@ -69,6 +72,7 @@ private:
     TSuperForm *show(TSuperForm *screen);
 
     MessageDlgSpy m_messages;
+    PopupSpy m_popups;
     std::unique_ptr<TfKDM> m_kdm;
     std::unique_ptr<TfLM0002> m_main;
     QString m_error;

@@ -197,6 +197,17 @@ bool TestDatabase::setUp(bool withDemo)
     return true;
 }
 
+std::unique_ptr<TRemoteDBDatabase> TestDatabase::newConnection(const QString &uri, const QString &clientId,
+                                                               const QString &password)
+{
+    auto c = std::make_unique<TRemoteDBDatabase>();
+    c->setServerUri(uri);
+    c->setUserName(userName());
+    c->setPassword(password);
+    c->setClientId(clientId);
+    return c;
+}
+
 void TestDatabase::configureConnections(TRemoteDBDatabase *db, TRemoteDBDatabase *lockDb)
 {
     for (TRemoteDBDatabase *c : {db, lockDb}) {
@@ -283,19 +294,50 @@ PrivateDbServer::~PrivateDbServer()
 
 bool PrivateDbServer::start(int idleTimeoutSec, QString &error)
 {
+    Options options;
+    options.idleTimeoutSec = idleTimeoutSec;
+    return start(options, error);
+}
+
+bool PrivateDbServer::start(const Options &options, QString &error)
+{
     const QString bin = TestDatabase::dbserverBinary();
     if (bin.isEmpty()) {
         error = u"call TestDatabase::setUp() first"_s;
         return false;
     }
-    m_portFile = QDir::temp().filePath(
-        u"parvex-private-%1-%2.port"_s.arg(QCoreApplication::applicationPid()).arg(quintptr(this), 0, 16));
+    const QString stem = QDir::temp().filePath(
+        u"parvex-private-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(quintptr(this), 0, 16));
+    m_portFile = stem + u".port"_s;
     QFile::remove(m_portFile);
+    QString config = TestDatabase::dbserverConfig();
+    m_tls = !options.tlsCertificate.isEmpty();
+    if (!options.config.isEmpty() || m_tls) {
+        QFile base(config);
+        if (!base.open(QIODevice::ReadOnly)) {
+            error = u"cannot read "_s + config;
+            return false;
+        }
+        QByteArray text = base.readAll() + "\n" + options.config.toUtf8() + "\n";
+        if (m_tls)
+            text += "[server]\ntls_certificate = " + options.tlsCertificate.toUtf8() +
+                    "\ntls_key = " + options.tlsKey.toUtf8() + "\n";
+        m_configFile = stem + u".ini"_s;
+        QFile own(m_configFile);
+        if (!own.open(QIODevice::WriteOnly | QIODevice::Truncate) || own.write(text) != text.size()) {
+            error = u"cannot write "_s + m_configFile;
+            return false;
+        }
+        own.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        config = m_configFile;
+    }
     m_process = std::make_unique<QProcess>();
-    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(bin,
-                     {u"--config"_s, TestDatabase::dbserverConfig(), u"--port"_s, u"0"_s, u"--port-file"_s,
-                      m_portFile, u"--idle-timeout"_s, QString::number(idleTimeoutSec)});
+    if (options.logFile.isEmpty())
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        m_process->setStandardErrorFile(options.logFile);
+    m_process->start(bin, {u"--config"_s, config, u"--port"_s, u"0"_s, u"--port-file"_s, m_portFile,
+                           u"--idle-timeout"_s, QString::number(options.idleTimeoutSec)});
     if (!m_process->waitForStarted(5000)) {
         error = u"cannot start "_s + bin;
         return false;
@@ -307,10 +349,26 @@ bool PrivateDbServer::start(int idleTimeoutSec, QString &error)
             if (m_port > 0)
                 return true;
         }
+        if (m_process->state() == QProcess::NotRunning)
+            break;
         QThread::msleep(25);
     }
     error = u"private parvex-dbserver did not report its port"_s;
     return false;
+}
+
+bool PrivateDbServer::terminate(int timeoutMs)
+{
+    if (!m_process)
+        return false;
+    m_process->terminate();
+    const bool ended = m_process->waitForFinished(timeoutMs);
+    if (!ended)
+        m_process->kill();
+    m_process->waitForFinished(2000);
+    const bool clean = ended && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
+    m_process.reset();
+    return clean;
 }
 
 void PrivateDbServer::stop()
@@ -322,11 +380,30 @@ void PrivateDbServer::stop()
         m_process->waitForFinished(2000);
         m_process.reset();
     }
-    if (!m_portFile.isEmpty())
-        QFile::remove(m_portFile);
+    for (const QString &f : {m_portFile, m_configFile})
+        if (!f.isEmpty())
+            QFile::remove(f);
+}
+
+qint64 PrivateDbServer::processId() const
+{
+    return m_process ? m_process->processId() : -1;
 }
 
 QString PrivateDbServer::uriFor(const QString &path) const
 {
-    return baseUri(m_port, path) + u"?db="_s + TestDatabase::databaseName();
+    return (m_tls ? u"https://127.0.0.1:%1%2"_s.arg(m_port).arg(path) : baseUri(m_port, path)) + u"?db="_s +
+           TestDatabase::databaseName();
+}
+
+qint64 processMemoryKb(qint64 pid, const char *field)
+{
+    QFile f(u"/proc/%1/status"_s.arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
 }

@@ -29,6 +29,11 @@ public:
     static QString databaseName();
     static QString pdaSchema();
 
+    // A connection of the remote user to uri (any server of the test), not yet connected.
+    static std::unique_ptr<TRemoteDBDatabase>
+    newConnection(const QString &uri, const QString &clientId,
+                  const QString &password = TestDatabase::password());
+
     // Points connections made before setUp() at the test server.
     static void configureConnections(TRemoteDBDatabase *db, TRemoteDBDatabase *lockDb);
     template <class DataModule> static void configure(DataModule *kdm)
@@ -55,19 +60,39 @@ public:
 };
 
 // A parvex-dbserver of the test's own, on the same MariaDB, with options of its
-// own (a short idle timeout, say). Stopped when destroyed.
+// own (a short idle timeout, limits, TLS). Stopped when destroyed.
 class PrivateDbServer
 {
 public:
+    struct Options
+    {
+        int idleTimeoutSec = 600;
+        QString config;         // ini lines added to the shared server's ("[server]\nmax_instances = 8")
+        QString tlsCertificate; // with tlsKey: the server speaks only TLS
+        QString tlsKey;
+        QString logFile; // the server's log goes here instead of the test's
+    };
+
     PrivateDbServer() = default;
     ~PrivateDbServer();
     bool start(int idleTimeoutSec, QString &error);
+    bool start(const Options &options, QString &error);
+    // SIGTERM, then waits for the server to end: false when it did not in time
+    // (it is killed then) or ended with a failure.
+    bool terminate(int timeoutMs);
     void stop();
     int port() const { return m_port; }
+    qint64 processId() const;
+    // Its URI for a service path with this binary's database (https with TLS).
     QString uriFor(const QString &path) const;
 
 private:
     std::unique_ptr<QProcess> m_process;
     int m_port = 0;
+    bool m_tls = false;
     QString m_portFile;
+    QString m_configFile;
 };
+
+// Resident and peak memory of a process in KiB (VmRSS, VmHWM); -1 when unknown.
+qint64 processMemoryKb(qint64 pid, const char *field = "VmRSS");

@@ -1,0 +1,33 @@
+#pragma once
+
+// The program's file dialogs (open and save), behind one seam so that tests
+// can answer them without a shown dialog (see setFileDialogAnswerer).
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace framework {
+
+struct FileDialogRequest
+{
+    bool save = false; // a save dialog; else an open dialog for an existing file
+    QString caption;
+    QString directory;
+    QString filter;        // Qt's form: "Excel File(*.xls *.xlsx)"
+    QString defaultSuffix; // added to a typed name without one: "xls"
+    QPointer<QWidget> owner;
+};
+
+// Shows the dialog and returns the chosen path; empty when the user cancelled.
+QString askFileName(const FileDialogRequest &request);
+
+// Takes the place of the user: gets each request instead of a shown dialog
+// and returns the path (empty for cancel). An empty answerer shows real dialogs again.
+using FileDialogAnswerer = std::function<QString(const FileDialogRequest &)>;
+// Installs the answerer for the whole process; returns the one it replaces.
+FileDialogAnswerer setFileDialogAnswerer(FileDialogAnswerer answerer);
+
+} // namespace framework

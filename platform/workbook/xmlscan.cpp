@@ -1,0 +1,55 @@
+#include "xmlscan.h"
+
+namespace workbook::xmlscan {
+
+bool parseCellReference(std::string_view ref, qint64 &row, qint64 &column)
+{
+    std::size_t i = 0;
+    if (i < ref.size() && ref[i] == '$')
+        ++i;
+    qint64 col = 0;
+    const std::size_t lettersStart = i;
+    while (i < ref.size() && ((ref[i] >= 'A' && ref[i] <= 'Z') || (ref[i] >= 'a' && ref[i] <= 'z'))) {
+        col = col * 26 + ((ref[i] & ~0x20) - 'A' + 1);
+        if (col > (qint64(1) << 40))
+            return false;
+        ++i;
+    }
+    if (i == lettersStart || i - lettersStart > 7)
+        return false;
+    if (i < ref.size() && ref[i] == '$')
+        ++i;
+    qint64 r = 0;
+    const std::size_t digitsStart = i;
+    while (i < ref.size() && ref[i] >= '0' && ref[i] <= '9') {
+        r = r * 10 + (ref[i] - '0');
+        if (r > (qint64(1) << 40))
+            return false;
+        ++i;
+    }
+    if (i == digitsStart || i != ref.size() || r == 0)
+        return false;
+    row = r - 1;
+    column = col - 1;
+    return true;
+}
+
+bool parseRangeExtent(std::string_view ref, qint64 &rows, qint64 &columns)
+{
+    const std::size_t colon = ref.find(':');
+    qint64 row = 0, col = 0;
+    if (!parseCellReference(ref.substr(colon == std::string_view::npos ? 0 : colon + 1), row, col))
+        return false;
+    if (colon != std::string_view::npos) {
+        qint64 firstRow = 0, firstCol = 0;
+        if (!parseCellReference(ref.substr(0, colon), firstRow, firstCol))
+            return false;
+        row = std::max(row, firstRow);
+        col = std::max(col, firstCol);
+    }
+    rows = row + 1;
+    columns = col + 1;
+    return true;
+}
+
+} // namespace workbook::xmlscan

@@ -1,0 +1,37 @@
+#pragma once
+
+// Runs orcus's SAX parser over one XML part for the package scans (inside
+// the workbook library only). A malformed part gives false, never an exception.
+
+#include <QByteArray>
+#include <QString>
+
+#include <orcus/sax_parser.hpp>
+
+#include <exception>
+#include <string_view>
+
+namespace workbook::xmlscan {
+
+template <typename Handler> bool parse(const QByteArray &xml, Handler &handler)
+{
+    try {
+        orcus::sax_parser<Handler> parser(xml.constData(), std::size_t(xml.size()), handler);
+        parser.parse();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+inline QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// "B12" as 0-based row 11, column 1; "$B$12" too. False for anything else.
+bool parseCellReference(std::string_view ref, qint64 &row, qint64 &column);
+// "A1:XFD1048576" (or one cell) as the rows and columns it spans from A1.
+bool parseRangeExtent(std::string_view ref, qint64 &rows, qint64 &columns);
+
+} // namespace workbook::xmlscan

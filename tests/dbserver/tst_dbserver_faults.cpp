@@ -1,0 +1,590 @@
+// parvex-dbserver under hostile or careless clients: sockets that send nothing
+// or crawl, bodies without credentials, huge results, ambiguous lengths,
+// procedures with rows, a crowd at the instance cap, a stop with requests in
+// flight, its rights in MariaDB and what it writes to its log.
+
+#include "platform/tremotedbdatabase.h"
+#include "platform/txdataset.h"
+#include "tests/support/testdatabase.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QUrl>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <latch>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<TRemoteDBDatabase> connection(const QString &uri)
+{
+    return TestDatabase::newConnection(uri, u"tst_dbserver_faults"_s);
+}
+
+// A private server with these lines added to its ini; false (with the reason
+// logged) when it does not start.
+bool start(PrivateDbServer &server, const QString &config, int idleTimeoutSec = 600,
+           const QString &logFile = {})
+{
+    PrivateDbServer::Options o;
+    o.config = config;
+    o.idleTimeoutSec = idleTimeoutSec;
+    o.logFile = logFile;
+    QString error;
+    if (server.start(o, error))
+        return true;
+    qWarning() << error;
+    return false;
+}
+
+QString scalar(TRemoteDBDatabase *c, const QString &sql)
+{
+    TXDataset q(c);
+    q.setSQL(sql);
+    if (!q.Open() || q.IsEmpty())
+        return u"<fail: %1>"_s.arg(q.lastError());
+    return q.Fields(0).AsString();
+}
+
+// A blocking socket connected to 127.0.0.1:port; -1 on failure.
+int connectTo(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(quint16(port));
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return fd;
+}
+
+// Reads until the peer closes or the answer's header is in; its status, 0
+// when nothing came, -1 when the connection was closed without an answer.
+int readStatus(int fd, int timeoutMs)
+{
+    QByteArray got;
+    QElapsedTimer t;
+    t.start();
+    while (!got.contains("\r\n") && t.elapsed() < timeoutMs) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, int(qMax<qint64>(1, timeoutMs - t.elapsed()))) <= 0)
+            break;
+        char buf[4096];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            return got.isEmpty() ? -1 : got.split(' ').value(1).toInt();
+        got.append(buf, n);
+    }
+    return got.isEmpty() ? 0 : got.split(' ').value(1).toInt();
+}
+
+// True when the server has closed the connection (end of stream or reset).
+bool closedByServer(int fd)
+{
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0)
+        return false;
+    char c;
+    const ssize_t n = ::recv(fd, &c, 1, MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno == ECONNRESET);
+}
+
+int portOf(const QString &uri)
+{
+    return QUrl(uri).port();
+}
+
+QByteArray authorization(const QString &password = TestDatabase::password())
+{
+    return "Authorization: Basic " + (TestDatabase::userName() + u':' + password).toUtf8().toBase64() +
+           "\r\n";
+}
+
+QByteArray body(char op, const QByteArray &sql)
+{
+    QByteArray b(1, op);
+    const quint32 n = quint32(sql.size());
+    for (int i = 0; i < 4; ++i)
+        b.append(char((n >> (8 * i)) & 0xff));
+    return b + sql;
+}
+
+// A request head up to the blank line, without Content-Length.
+QByteArray head(const QByteArray &extra = {}, bool auth = true)
+{
+    return "POST /PARVEX/Server1?db=" + TestDatabase::databaseName().toUtf8() +
+           " HTTP/1.1\r\nHost: x\r\nX-Parvex-Protocol: 1\r\n" + (auth ? authorization() : QByteArray()) +
+           extra;
+}
+
+QByteArray request(const QByteArray &payload)
+{
+    return head("Content-Length: " + QByteArray::number(payload.size()) + "\r\n") + "\r\n" + payload;
+}
+
+bool raiseDescriptorLimit(rlim_t wanted)
+{
+    rlimit lim{};
+    ::getrlimit(RLIMIT_NOFILE, &lim);
+    lim.rlim_cur = lim.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &lim);
+    ::getrlimit(RLIMIT_NOFILE, &lim);
+    return lim.rlim_cur >= wanted;
+}
+
+void closeAll(std::vector<int> &fds)
+{
+    for (int fd : fds)
+        if (fd >= 0)
+            ::close(fd);
+    fds.clear();
+}
+
+} // namespace
+
+class tst_DbServerFaults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!TestDatabase::setUp())
+            QFAIL(qPrintable(TestDatabase::errorText()));
+        QVERIFY(
+            TestDatabase::exec(u"CREATE TABLE T1 (ID INT PRIMARY KEY, TXT VARCHAR(200)) ENGINE=InnoDB"_s));
+        QVERIFY(TestDatabase::exec(u"CREATE TABLE T2 (ID INT PRIMARY KEY) ENGINE=InnoDB"_s));
+        QVERIFY(
+            TestDatabase::exec(u"CREATE PROCEDURE TWO_RESULTS() BEGIN SELECT 1 AS A; SELECT 2 AS B; END"_s));
+    }
+
+    void init() { QVERIFY(TestDatabase::exec(u"DELETE FROM T1"_s)); }
+
+    // Sockets that send nothing, or a header byte now and then, are dropped
+    // on their deadlines and hold up no one meanwhile.
+    void silentAndSlowSocketsDoNotStopService()
+    {
+        if (!raiseDescriptorLimit(3300))
+            QSKIP("needs 3,300 descriptors");
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nfirst_byte_timeout = 2\nheader_timeout = 3\n"_s));
+        const QString uri = server.uriFor(u"/PARVEX/Server1"_s);
+        auto kept = connection(uri);
+        QCOMPARE(scalar(kept.get(), u"select 1"_s), u"1"_s);
+
+        std::vector<int> silent, slow;
+        for (int i = 0; i < 2000; ++i)
+            silent.push_back(connectTo(server.port()));
+        for (int i = 0; i < 1000; ++i)
+            slow.push_back(connectTo(server.port()));
+        QVERIFY(std::count(silent.begin(), silent.end(), -1) == 0);
+        QVERIFY(std::count(slow.begin(), slow.end(), -1) == 0);
+
+        const QByteArray crawl = head();
+        int sent = 0;
+        QElapsedTimer t;
+        t.start();
+        int served = 0;
+        qint64 slowest = 0;
+        while (t.elapsed() < 5000) {
+            if (sent < crawl.size() && t.elapsed() >= sent * 400) { // a byte every 0.4 s
+                for (int fd : slow)
+                    ::send(fd, crawl.constData() + sent, 1, MSG_NOSIGNAL);
+                ++sent;
+            }
+            QElapsedTimer one;
+            one.start();
+            auto fresh = connection(uri);
+            QCOMPARE(scalar(fresh.get(), u"select 2"_s), u"2"_s);
+            QCOMPARE(scalar(kept.get(), u"select 3"_s), u"3"_s);
+            slowest = qMax(slowest, one.elapsed());
+            ++served;
+            QThread::msleep(100);
+        }
+        QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
+        QVERIFY(served >= 20);
+        const auto silentClosed = std::count_if(silent.begin(), silent.end(), closedByServer);
+        const auto slowClosed = std::count_if(slow.begin(), slow.end(), closedByServer);
+        closeAll(silent);
+        closeAll(slow);
+        QCOMPARE(silentClosed, 2000);
+        QCOMPARE(slowClosed, 1000);
+    }
+
+    void pastTheConnectionCapNewcomersGet503()
+    {
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nmax_pending_connections = 20\nfirst_byte_timeout = 1\n"_s));
+        std::vector<int> silent;
+        for (int i = 0; i < 20; ++i)
+            silent.push_back(connectTo(server.port()));
+        QThread::msleep(100);
+        const int late = connectTo(server.port());
+        QVERIFY(late >= 0);
+        ::send(late, request(body('C', {})).constData(), size_t(request(body('C', {})).size()), MSG_NOSIGNAL);
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(readStatus(late, 2000), 503);
+        QVERIFY(t.elapsed() < 1000);
+        ::close(late);
+        // Once the silent ones are dropped, the server serves again.
+        QThread::msleep(1500);
+        auto c = connection(server.uriFor(u"/PARVEX/Server1"_s));
+        QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
+        closeAll(silent);
+    }
+
+    // The answer comes after the header alone, and bodies pushed regardless
+    // are not kept.
+    void bodiesWaitForCredentialsAndSize_data()
+    {
+        QTest::addColumn<bool>("goodPassword");
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no credentials") << false << qint64(15) * 1024 * 1024 << 401;
+        QTest::newRow("over the size limit") << true << qint64(17) * 1024 * 1024 << 413;
+    }
+
+    void bodiesWaitForCredentialsAndSize()
+    {
+        QFETCH(bool, goodPassword);
+        QFETCH(qint64, length);
+        QFETCH(int, status);
+        PrivateDbServer server;
+        QVERIFY(start(server, {}));
+        const qint64 before = processMemoryKb(server.processId(), "VmHWM");
+        QVERIFY(before > 0);
+
+        constexpr int clients = 32;
+        const QByteArray header = "POST /PARVEX/Server1 HTTP/1.1\r\nHost: x\r\nX-Parvex-Protocol: 1\r\n" +
+                                  authorization(goodPassword ? TestDatabase::password() : u"wrong"_s) +
+                                  "Content-Length: " + QByteArray::number(length) + "\r\n\r\n";
+        std::vector<int> fds;
+        for (int i = 0; i < clients; ++i) {
+            fds.push_back(connectTo(server.port()));
+            QCOMPARE(::send(fds.back(), header.constData(), size_t(header.size()), MSG_NOSIGNAL),
+                     header.size());
+        }
+        for (int fd : fds)
+            QCOMPARE(readStatus(fd, 2000), status);
+
+        // Push the bodies anyway, all at once, for at most two seconds.
+        const QByteArray chunk(256 * 1024, 'Q');
+        std::vector<qint64> left(clients, length);
+        for (int fd : fds)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 2000) {
+            bool any = false;
+            for (int i = 0; i < clients; ++i) {
+                if (left[i] <= 0)
+                    continue;
+                const ssize_t n = ::send(fds[i], chunk.constData(),
+                                         size_t(qMin<qint64>(chunk.size(), left[i])), MSG_NOSIGNAL);
+                if (n > 0)
+                    left[i] -= n;
+                else if (errno != EAGAIN)
+                    left[i] = 0;
+                any = any || left[i] > 0;
+            }
+            if (!any)
+                break;
+        }
+        closeAll(fds);
+        const qint64 after = processMemoryKb(server.processId(), "VmHWM");
+        QVERIFY2(after - before < 64 * 1024, qPrintable(u"%1 KiB -> %2 KiB"_s.arg(before).arg(after)));
+        auto c = connection(server.uriFor(u"/PARVEX/Server1"_s));
+        QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
+    }
+
+    void largeResultsStayBounded()
+    {
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nmax_result_bytes = 8388608\n"_s));
+        const qint64 pid = server.processId();
+        auto c = connection(server.uriFor(u"/PARVEX/Server1"_s));
+        QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
+        const QString instance = c->instanceId();
+        const qint64 baseline = processMemoryKb(pid);
+
+        // 100 GB of rows: stopped past the limit, promptly, the instance kept.
+        {
+            QElapsedTimer t;
+            t.start();
+            TXDataset q(c.get());
+            q.setSQL(u"select repeat('x', 1000) from seq_1_to_100000000"_s);
+            QVERIFY(!q.Open());
+            QCOMPARE(c->lastError().code, 413);
+            QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+        }
+        QVERIFY(c->Connected());
+        QCOMPARE(c->instanceId(), instance);
+        QCOMPARE(scalar(c.get(), u"select 2"_s), u"2"_s);
+
+        // A 300 MB select run as a statement: its rows are counted, not kept.
+        const qint64 peakBefore = processMemoryKb(pid, "VmHWM");
+        TXDataset e(c.get());
+        e.setSQL(u"select repeat('x', 1000) from seq_1_to_300000"_s);
+        QVERIFY2(e.ExecSQL(), qPrintable(e.lastError()));
+        QCOMPARE(e.RowsAffected(), 300000);
+        const qint64 peakAfter = processMemoryKb(pid, "VmHWM");
+        QVERIFY2(peakAfter - peakBefore < 64 * 1024,
+                 qPrintable(u"%1 -> %2 KiB"_s.arg(peakBefore).arg(peakAfter)));
+
+        // Results just under the limit leave no memory behind.
+        for (int i = 0; i < 4; ++i) {
+            TXDataset q(c.get());
+            q.setSQL(u"select repeat('x', 1000) from seq_1_to_7000"_s);
+            QVERIFY2(q.Open(), qPrintable(q.lastError()));
+            QCOMPARE(q.RecordCount(), 7000);
+        }
+        const qint64 rest = processMemoryKb(pid);
+        QVERIFY2(rest - baseline < 24 * 1024, qPrintable(u"%1 -> %2 KiB"_s.arg(baseline).arg(rest)));
+    }
+
+    // A length two readers could read differently gets 400, and neither the
+    // request nor the one hidden in its body runs.
+    void ambiguousLengthsRunNothing_data()
+    {
+        const QByteArray outer = body('E', "insert into T1 values (3, 'outer')");
+        const QByteArray hidden = request(body('E', "insert into T1 values (4, 'hidden')"));
+        const QByteArray both = outer + hidden;
+        const QByteArray n = QByteArray::number(both.size());
+        QTest::addColumn<QByteArray>("raw");
+        QTest::newRow("two lengths") << head("Content-Length: " + n + "\r\nContent-Length: 0\r\n") + "\r\n" +
+                                            both;
+        QTest::newRow("equal lengths twice")
+            << head("Content-Length: " + n + "\r\nContent-Length: " + n + "\r\n") + "\r\n" + both;
+        QTest::newRow("plus sign") << head("Content-Length: +" + n + "\r\n") + "\r\n" + both;
+        QTest::newRow("blank before colon") << head("Content-Length : " + n + "\r\n") + "\r\n" + both;
+        QTest::newRow("length list") << head("Content-Length: " + n + ", " + n + "\r\n") + "\r\n" + both;
+        QTest::newRow("chunked") << head("Transfer-Encoding: chunked\r\n") + "\r\n" +
+                                        QByteArray::number(both.size(), 16) + "\r\n" + both + "\r\n0\r\n\r\n";
+        QTest::newRow("length and chunked")
+            << head("Content-Length: " + n + "\r\nTransfer-Encoding: chunked\r\n") + "\r\n" + both;
+    }
+
+    void ambiguousLengthsRunNothing()
+    {
+        QFETCH(QByteArray, raw);
+        const int fd = connectTo(portOf(TestDatabase::dataUri()));
+        QVERIFY(fd >= 0);
+        ::send(fd, raw.constData(), size_t(raw.size()), MSG_NOSIGNAL);
+        QCOMPARE(readStatus(fd, 3000), 400);
+        QThread::msleep(100);
+        ::close(fd);
+        QCOMPARE(TestDatabase::scalar(u"select count(*) from T1"_s), u"0"_s);
+    }
+
+    void procedureWithRowsLeavesTheInstanceUsable_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("statement") << false;
+        QTest::newRow("select") << true;
+    }
+
+    void procedureWithRowsLeavesTheInstanceUsable()
+    {
+        QFETCH(bool, open);
+        auto c = connection(TestDatabase::dataUri());
+        QCOMPARE(scalar(c.get(), u"select 0"_s), u"0"_s);
+        const QString instance = c->instanceId();
+        TXDataset q(c.get());
+        q.setSQL(u"call TWO_RESULTS()"_s);
+        if (open) {
+            QVERIFY2(q.Open(), qPrintable(q.lastError()));
+            QCOMPARE(q.FieldByName(u"A"_s).AsInteger(), 1);
+        } else {
+            QVERIFY2(q.ExecSQL(), qPrintable(q.lastError()));
+        }
+        QCOMPARE(scalar(c.get(), u"select 5"_s), u"5"_s);
+        QCOMPARE(c->instanceId(), instance);
+    }
+
+    void instanceCapHoldsUnderACrowd()
+    {
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nmax_instances = 8\n"_s));
+        constexpr int clients = 64;
+        std::vector<std::unique_ptr<TRemoteDBDatabase>> all;
+        for (int i = 0; i < clients; ++i)
+            all.push_back(connection(server.uriFor(u"/PARVEX/Server1"_s)));
+        std::vector<int> codes(clients, 0);
+        std::latch go(clients);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < clients; ++i)
+            threads.emplace_back([&, i] {
+                go.arrive_and_wait();
+                codes[i] = all[i]->Connect() ? 200 : all[i]->lastError().code;
+            });
+        for (auto &t : threads)
+            t.join();
+        QCOMPARE(std::count(codes.begin(), codes.end(), 200), 8);
+        QCOMPARE(std::count(codes.begin(), codes.end(), 503), clients - 8);
+        for (auto &c : all)
+            c->Disconnect();
+        auto again = connection(server.uriFor(u"/PARVEX/Server1"_s));
+        QVERIFY2(again->Connect(), qPrintable(again->lastErrorText()));
+    }
+
+    // On SIGTERM a request in flight is answered (its statement interrupted
+    // when it runs past stop_timeout), and every instance is rolled back and
+    // closed, its locks with it.
+    void stopAnswersWhatIsInFlight_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("status");
+        QTest::newRow("ends in time") << u"select sleep(0.3) + 7"_s << 200;
+        QTest::newRow("interrupted") << u"select sleep(30) + 7"_s << 503;
+    }
+
+    void stopAnswersWhatIsInFlight()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, status);
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nstop_timeout = 1\n"_s));
+        const QString uri = server.uriFor(u"/PARVEX/LockServer"_s);
+        auto locker = connection(uri);
+        auto writer = connection(uri);
+        auto busy = connection(uri);
+        QCOMPARE(scalar(busy.get(), u"select 1"_s), u"1"_s);
+        TXDataset w(writer.get());
+        w.setSQL(u"begin"_s);
+        QVERIFY(w.ExecSQL());
+        w.setSQL(u"insert into T1 values (5, 'uncommitted')"_s);
+        QVERIFY(w.ExecSQL());
+        TXDataset l(locker.get());
+        l.setSQL(u"lock tables T2 write"_s);
+        QVERIFY(l.ExecSQL());
+
+        QString answer;
+        rdb::RdbError failure;
+        std::thread inFlight([&] {
+            TXDataset q(busy.get());
+            q.setSQL(sql);
+            answer = q.Open() ? q.Fields(0).AsString() : QString();
+            failure = busy->lastError();
+        });
+        QThread::msleep(150);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(server.terminate(8000));
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+        inFlight.join();
+        if (status == 200) {
+            QCOMPARE(failure.kind, rdb::RdbErrorKind::None);
+            QCOMPARE(answer, u"7"_s);
+        } else {
+            QCOMPARE(failure.kind, rdb::RdbErrorKind::Service); // an answer, not a broken connection
+            QCOMPARE(failure.code, status);
+        }
+
+        // Rolled back and unlocked: the shared server's client sees neither.
+        auto other = connection(TestDatabase::lockUri());
+        TXDataset q(other.get());
+        q.setSQL(u"lock tables T2 write"_s);
+        t.restart();
+        QVERIFY(q.ExecSQL());
+        QVERIFY(t.elapsed() < 2000);
+        q.setSQL(u"unlock tables"_s);
+        QVERIFY(q.ExecSQL());
+        QCOMPARE(TestDatabase::scalar(u"select count(*) from T1"_s), u"0"_s);
+    }
+
+    void serverHoldsRightsOnItsDatabasesOnly()
+    {
+        auto c = connection(TestDatabase::dataUri());
+        TXDataset q(c.get());
+        q.setSQL(u"select load_file('/etc/hostname') as f, current_user() as u, @@max_connections as m"_s);
+        QVERIFY2(q.Open(), qPrintable(q.lastError()));
+        QVERIFY(q.FieldByName(u"f"_s).IsNull());
+        QVERIFY(!q.FieldByName(u"u"_s).AsString().startsWith(u"root@"_s));
+        const QSettings ini(TestDatabase::dbserverConfig(), QSettings::IniFormat);
+        const int maxInstances = ini.value(u"server/max_instances"_s).toInt();
+        QVERIFY(maxInstances > 0);
+        QVERIFY(q.FieldByName(u"m"_s).AsInteger() > maxInstances);
+
+        q.setSQL(u"select count(*) from mysql.user"_s);
+        QVERIFY(!q.Open());
+        QCOMPARE(c->lastError().kind, rdb::RdbErrorKind::Sql);
+        QCOMPARE(q.lastErrorCode(), 1142);
+    }
+
+    void instanceCapStaysBelowTheDatabaseLimit()
+    {
+        QTemporaryDir dir;
+        const QString logFile = dir.filePath(u"dbserver.log"_s);
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nmax_instances = 100000\n"_s, 600, logFile));
+        auto c = connection(server.uriFor(u"/PARVEX/Server1"_s));
+        const int limit = scalar(c.get(), u"select @@max_connections"_s).toInt();
+        QVERIFY(limit > 0);
+        QFile f(logFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray expected = "max_instances 100000 lowered to " + QByteArray::number(limit - 2);
+        QVERIFY2(f.readAll().contains(expected), expected.constData());
+    }
+
+    void clientTextCannotForgeLogLines()
+    {
+        QTemporaryDir dir;
+        const QString logFile = dir.filePath(u"dbserver.log"_s);
+        PrivateDbServer server;
+        QVERIFY(start(server, {}, 1, logFile));
+        auto c = connection(server.uriFor(u"/PARVEX/Server1"_s));
+        c->setClientId(u"tst\nparvex-dbserver: forged\x1b[2J"_s);
+        QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
+        const int fd = connectTo(server.port());
+        const QByteArray raw =
+            head("X-Parvex-Client: raw%0d%0aparvex-dbserver: forged%00\r\nContent-Length: 1\r\n") + "\r\nC";
+        ::send(fd, raw.constData(), size_t(raw.size()), MSG_NOSIGNAL);
+        QCOMPARE(readStatus(fd, 3000), 200);
+        ::close(fd);
+
+        QByteArray log;
+        QElapsedTimer t;
+        t.start();
+        while (log.count("expired") < 2 && t.elapsed() < 8000) {
+            QThread::msleep(200);
+            QFile f(logFile);
+            if (f.open(QIODevice::ReadOnly))
+                log = f.readAll();
+        }
+        QCOMPARE(log.count("expired"), 2);
+        for (const QByteArray &line : log.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            QVERIFY2(line.startsWith("parvex-dbserver: "), line.constData());
+            QVERIFY2(!line.startsWith("parvex-dbserver: forged"), line.constData());
+            for (char ch : line)
+                QVERIFY(static_cast<unsigned char>(ch) >= 0x20);
+        }
+        QVERIFY(log.contains("\\x0a"));
+        QVERIFY(log.contains("\\x1b"));
+        QVERIFY(log.contains("\\x0d\\x0a"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DbServerFaults)
+#include "tst_dbserver_faults.moc"
