@@ -121,8 +121,8 @@ void tst_Datagen::spread_data()
     QTest::newRow("waybill kinds") << values.arg(u"HANCDE"_s) << u",3"_s;
     QTest::newRow("results") << values.arg(u"BAECDE"_s) << u",01,02,05"_s;
     QTest::newRow("box types") << values.arg(u"DAAJNG"_s) << u"A,B,C,D,S"_s;
-    QTest::newRow("batches")
-        << u"SELECT GROUP_CONCAT(DISTINCT ADMCHH ORDER BY ADMCHH) FROM L111"_s << u"1,2,994,996,998,999"_s;
+    QTest::newRow("batches") << u"SELECT GROUP_CONCAT(DISTINCT ADMCHH ORDER BY ADMCHH) FROM L111"_s
+                             << u"1,2,994,996,998,999"_s;
     QTest::newRow("at least five couriers")
         << u"SELECT COUNT(DISTINCT TAKCDE) >= 5 FROM L111 WHERE CUSCDE <> '미등록'"_s << u"1"_s;
     QTest::newRow("lead times of the same day to three days and more")
@@ -175,7 +175,8 @@ void tst_Datagen::showcase()
     QFETCH(QString, number);
     QFETCH(QString, expected);
     const QString row = TestDatabase::scalar(sqlFormat(
-        u"SELECT CONCAT_WS('|', A.CUSCDE, A.PIKCHK, A.HANCDE, A.BAECDE, A.INNEND, A.CHNCDE <> '', A.NEWCDE <> '', "
+        u"SELECT CONCAT_WS('|', A.CUSCDE, A.PIKCHK, A.HANCDE, A.BAECDE, A.INNEND, A.CHNCDE <> '', A.NEWCDE "
+        u"<> '', "
         u"(SELECT COUNT(*) FROM L114 C WHERE C.DUNCDE = A.DUNCDE), IF(A.HANCDE = '3', '', B.BAESAB)) "
         u"FROM L111 A JOIN L222 B ON B.ADDDAT = A.ADDDAT AND B.DUNCDE = A.DUNCDE WHERE A.DUNCDE = %s"_s,
         {number}));

@@ -18,7 +18,8 @@ QList<Check> invariants(const QString &today)
          u"SELECT COUNT(*) FROM L222 B LEFT JOIN L111 A ON A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE "
          u"WHERE A.DUNCDE IS NULL"_s},
         {u"scans are numbered 1 to CODAMT"_s,
-         u"SELECT COUNT(*) FROM L111 A LEFT JOIN (SELECT DUNCDE, COUNT(*) AS N, MAX(DUNSLN) AS M, MIN(DUNSLN) AS F "
+         u"SELECT COUNT(*) FROM L111 A LEFT JOIN (SELECT DUNCDE, COUNT(*) AS N, MAX(DUNSLN) AS M, "
+         u"MIN(DUNSLN) AS F "
          u"FROM L117 GROUP BY DUNCDE) S ON S.DUNCDE = A.DUNCDE WHERE IFNULL(S.N, 0) <> A.CODAMT OR "
          u"IFNULL(S.M, 0) <> A.CODAMT OR IFNULL(S.F, 1) <> 1"_s},
         {u"scans of a waybill follow each other in time"_s,
@@ -37,7 +38,8 @@ QList<Check> invariants(const QString &today)
          u"SELECT COUNT(*) FROM L222 WHERE (BAECDE = '05') <> (MIIDAT <> '' AND MIIGBN <> '')"_s},
         {u"waybill and progress row agree"_s,
          u"SELECT COUNT(*) FROM L111 A JOIN L222 B ON B.ADDDAT = A.ADDDAT AND B.DUNCDE = A.DUNCDE "
-         u"WHERE A.GIPDAT <> B.GIPDAT OR A.BAEDAT <> B.BAEDAT OR A.BAECDE <> B.BAECDE OR A.DATETM <> B.DATETM "
+         u"WHERE A.GIPDAT <> B.GIPDAT OR A.BAEDAT <> B.BAEDAT OR A.BAECDE <> B.BAECDE OR A.DATETM <> "
+         u"B.DATETM "
          u"OR A.REVMAN <> B.REVMAN OR (A.GIPDAT <> '') <> (A.INNEND = 'Y')"_s},
         {u"receipt, pickup and delivery dates in order, none after the date"_s,
          u"SELECT COUNT(*) FROM L111 A WHERE A.ADDDAT > "_s + t +
@@ -58,7 +60,8 @@ QList<Check> invariants(const QString &today)
          u"CAST(LEFT(DUNCDE, 11) AS UNSIGNED) % 7 <> CAST(RIGHT(DUNCDE, 1) AS UNSIGNED)"_s},
         {u"linked and follow-up numbers are waybills"_s,
          u"SELECT COUNT(*) FROM L111 A WHERE (A.CHNCDE <> '' AND NOT EXISTS (SELECT 1 FROM L111 U WHERE "
-         u"U.DUNCDE = A.CHNCDE AND U.CUSCDE = '미등록')) OR (A.NEWCDE <> '' AND NOT EXISTS (SELECT 1 FROM L111 F "
+         u"U.DUNCDE = A.CHNCDE AND U.CUSCDE = '미등록')) OR (A.NEWCDE <> '' AND NOT EXISTS (SELECT 1 FROM "
+         u"L111 F "
          u"WHERE F.DUNCDE = A.NEWCDE AND F.HANCDE = '3' AND F.ADMCHH = 994 AND F.ADDDAT > A.ADDDAT))"_s},
         {u"kinds carry their batches and pickup kinds"_s,
          u"SELECT COUNT(*) FROM L111 WHERE (CUSCDE = '미등록') <> (ADMCHH = 999) OR "

@@ -24,9 +24,10 @@ QString areaRows()
         if (!rows.isEmpty())
             rows += u", "_s;
         rows += u"("_s + QString::number(++i) + u", "_s + QString::number(a.zip) + u", "_s +
-                sqlQuote(QString::fromUtf16(a.sido)) + u", "_s + sqlQuote(QString::fromUtf16(a.gugun)) + u", "_s +
-                sqlQuote(QString::fromUtf16(a.road)) + u", "_s + sqlQuote(QString::fromUtf16(a.shortName)) +
-                u", "_s + sqlQuote(QString::fromUtf16(a.areaCode)) + u", "_s + QString::number(a.air) + u", "_s +
+                sqlQuote(QString::fromUtf16(a.sido)) + u", "_s + sqlQuote(QString::fromUtf16(a.gugun)) +
+                u", "_s + sqlQuote(QString::fromUtf16(a.road)) + u", "_s +
+                sqlQuote(QString::fromUtf16(a.shortName)) + u", "_s +
+                sqlQuote(QString::fromUtf16(a.areaCode)) + u", "_s + QString::number(a.air) + u", "_s +
                 QString::number(a.ferry) + u")"_s;
     }
     return rows;
@@ -53,41 +54,42 @@ bool DataGenerator::pool(const QString &table, const QString &existing, const QS
                     u"FROM seq_1_to_9999 S JOIN (SELECT COUNT(*) AS N FROM "_s +
                     table + u") E WHERE S.seq <= :COUNT"_s,
                 {{u"PREFIX"_s, prefix}, {u"COUNT"_s, count}}) &&
-           exec(table + u" names"_s,
-                u"UPDATE "_s + table + u" P SET P.KORNME = "_s + name + u", P.SABTEL = "_s +
-                    landline(u"'02'"_s, draw(table + u"t"_s, key)) + u", P.MODTEL = "_s +
-                    mobile(draw(table + u"m"_s, key)) + u" WHERE P.NEW = 1"_s) &&
+           exec(table + u" names"_s, u"UPDATE "_s + table + u" P SET P.KORNME = "_s + name +
+                                         u", P.SABTEL = "_s + landline(u"'02'"_s, draw(table + u"t"_s, key)) +
+                                         u", P.MODTEL = "_s + mobile(draw(table + u"m"_s, key)) +
+                                         u" WHERE P.NEW = 1"_s) &&
            scalar(u"SELECT COUNT(*) FROM "_s + table, size);
 }
 
 bool DataGenerator::masters()
 {
     m_areas = areas().size();
-    if (!exec(u"DG_AREA"_s,
-              u"CREATE TABLE DG_AREA (I INT NOT NULL PRIMARY KEY, ZIP INT NOT NULL, "
-              u"SIDO VARCHAR(20) NOT NULL, GUGUN VARCHAR(20) NOT NULL, ROAD VARCHAR(40) NOT NULL, "
-              u"SHORT VARCHAR(10) NOT NULL, TEL VARCHAR(4) NOT NULL, AIR INT NOT NULL, DOO INT NOT NULL)"_s) ||
+    if (!exec(
+            u"DG_AREA"_s,
+            u"CREATE TABLE DG_AREA (I INT NOT NULL PRIMARY KEY, ZIP INT NOT NULL, "
+            u"SIDO VARCHAR(20) NOT NULL, GUGUN VARCHAR(20) NOT NULL, ROAD VARCHAR(40) NOT NULL, "
+            u"SHORT VARCHAR(10) NOT NULL, TEL VARCHAR(4) NOT NULL, AIR INT NOT NULL, DOO INT NOT NULL)"_s) ||
         !exec(u"DG_AREA rows"_s, u"INSERT INTO DG_AREA VALUES "_s + areaRows()))
         return false;
 
     // Agencies: the active ones first, in number order, then the generated ones.
     // The level code of an agency login is kept; customers get theirs below it.
-    if (!exec(u"DG_AGY"_s,
-              u"CREATE TABLE DG_AGY (I INT NOT NULL PRIMARY KEY, SABUNN VARCHAR(20) NOT NULL, "
-              u"KORNME VARCHAR(50) NOT NULL DEFAULT '', SABTEL VARCHAR(30) NOT NULL DEFAULT '', "
-              u"MODTEL VARCHAR(30) NOT NULL DEFAULT '', AREA INT NOT NULL DEFAULT 0, "
-              u"LVL VARCHAR(4) NOT NULL DEFAULT '', NSTF INT NOT NULL DEFAULT 0, "
-              u"NEW TINYINT NOT NULL DEFAULT 0, UNIQUE KEY (SABUNN))"_s) ||
+    if (!exec(u"DG_AGY"_s, u"CREATE TABLE DG_AGY (I INT NOT NULL PRIMARY KEY, SABUNN VARCHAR(20) NOT NULL, "
+                           u"KORNME VARCHAR(50) NOT NULL DEFAULT '', SABTEL VARCHAR(30) NOT NULL DEFAULT '', "
+                           u"MODTEL VARCHAR(30) NOT NULL DEFAULT '', AREA INT NOT NULL DEFAULT 0, "
+                           u"LVL VARCHAR(4) NOT NULL DEFAULT '', NSTF INT NOT NULL DEFAULT 0, "
+                           u"NEW TINYINT NOT NULL DEFAULT 0, UNIQUE KEY (SABUNN))"_s) ||
         !exec(u"DG_AGY existing"_s,
               u"INSERT INTO DG_AGY (I, SABUNN, KORNME, SABTEL, MODTEL, LVL) "
               u"SELECT ROW_NUMBER() OVER (ORDER BY A.SABUNN), A.SABUNN, A.KORNME, A.SABTEL, A.MODTEL, "
               u"IFNULL((SELECT MAX(U.LVLCDE) FROM L001 U WHERE U.SABUNN = A.SABUNN AND "
               u"CHAR_LENGTH(U.LVLCDE) = 4), '') "
               u"FROM L101 A WHERE A.DPTCDE = '601' AND A.ENDDAT = ''"_s) ||
-        !exec(u"DG_AGY generated"_s,
-              u"INSERT INTO DG_AGY (I, SABUNN, NEW) SELECT E.N + S.seq, CONCAT('2265', LPAD(S.seq, 4, '0')), 1 "
-              u"FROM seq_1_to_9999 S JOIN (SELECT COUNT(*) AS N FROM DG_AGY) E WHERE S.seq <= :COUNT"_s,
-              {{u"COUNT"_s, m_options.agencies}}) ||
+        !exec(
+            u"DG_AGY generated"_s,
+            u"INSERT INTO DG_AGY (I, SABUNN, NEW) SELECT E.N + S.seq, CONCAT('2265', LPAD(S.seq, 4, '0')), 1 "
+            u"FROM seq_1_to_9999 S JOIN (SELECT COUNT(*) AS N FROM DG_AGY) E WHERE S.seq <= :COUNT"_s,
+            {{u"COUNT"_s, m_options.agencies}}) ||
         !exec(u"DG_AGY areas"_s, u"UPDATE DG_AGY SET AREA = 1 + (I - 1) % :NAREA, "
                                  u"LVL = IF(LVL = '', LPAD(100 + I, 4, '0'), LVL)"_s) ||
         !exec(u"DG_AGY names"_s,
@@ -143,11 +145,12 @@ bool DataGenerator::masters()
 
 bool DataGenerator::customers()
 {
-    static const QStringList first = {u"한빛"_s, u"누리"_s, u"다온"_s, u"새벽"_s, u"푸른"_s, u"하늘"_s, u"바른"_s,
-                                      u"온누리"_s, u"제일"_s, u"우리"_s, u"미래"_s, u"행복"_s, u"으뜸"_s,
-                                      u"참좋은"_s, u"늘봄"_s, u"가온"_s, u"해솔"_s, u"별빛"_s, u"도담"_s, u"라온"_s};
-    static const QStringList second = {u"상사"_s, u"유통"_s, u"쇼핑몰"_s, u"마켓"_s, u"물산"_s, u"푸드"_s,
-                                       u"리빙"_s, u"패션"_s, u"스토어"_s, u"컴퍼니"_s, u"팜"_s, u"몰"_s};
+    static const QStringList first = {u"한빛"_s, u"누리"_s, u"다온"_s,   u"새벽"_s,   u"푸른"_s,
+                                      u"하늘"_s, u"바른"_s, u"온누리"_s, u"제일"_s,   u"우리"_s,
+                                      u"미래"_s, u"행복"_s, u"으뜸"_s,   u"참좋은"_s, u"늘봄"_s,
+                                      u"가온"_s, u"해솔"_s, u"별빛"_s,   u"도담"_s,   u"라온"_s};
+    static const QStringList second = {u"상사"_s, u"유통"_s, u"쇼핑몰"_s, u"마켓"_s,   u"물산"_s, u"푸드"_s,
+                                       u"리빙"_s, u"패션"_s, u"스토어"_s, u"컴퍼니"_s, u"팜"_s,   u"몰"_s};
     // Couriers by share: CJ most, then Hanjin; each with its sorting letter.
     static const QStringList couriers = {u"03"_s, u"03"_s, u"03"_s, u"03"_s, u"04"_s, u"04"_s,
                                          u"05"_s, u"06"_s, u"07"_s, u"02"_s, u"12"_s, u"01"_s};
@@ -162,20 +165,23 @@ bool DataGenerator::customers()
     const QString name = draw(u"cn"_s, u"C.I"_s);
     const QString zip = draw(u"cz"_s, u"C.I"_s);
     const QString fare = draw(u"cd"_s, u"C.I"_s);
-    return exec(u"DG_CUS"_s,
-                u"CREATE TABLE DG_CUS (I INT NOT NULL PRIMARY KEY, CUSCDE VARCHAR(20) NOT NULL, "
-                u"CUSNME VARCHAR(30) NOT NULL DEFAULT '', TAKCDE VARCHAR(4) NOT NULL DEFAULT '', "
-                u"BUNRUU VARCHAR(2) NOT NULL DEFAULT '', LVLCDE VARCHAR(20) NOT NULL DEFAULT '', "
-                u"AGY INT NOT NULL DEFAULT 0, BIZSAB VARCHAR(20) NOT NULL DEFAULT '', "
-                u"GIPCDE VARCHAR(16) NOT NULL DEFAULT '', CUSDAN INT NOT NULL DEFAULT 0, "
-                u"PIKAMT INT NOT NULL DEFAULT 0, TEL VARCHAR(30) NOT NULL DEFAULT '', "
-                u"ZIP VARCHAR(10) NOT NULL DEFAULT '', AD1 VARCHAR(200) NOT NULL DEFAULT '', "
-                u"AD2 VARCHAR(200) NOT NULL DEFAULT '', NEW TINYINT NOT NULL DEFAULT 0, UNIQUE KEY (CUSCDE))"_s) &&
-           exec(u"DG_CUS existing"_s,
-                u"INSERT INTO DG_CUS (I, CUSCDE, CUSNME, TAKCDE, LVLCDE, AGY, BIZSAB, GIPCDE, CUSDAN, PIKAMT, ZIP) "
-                u"SELECT ROW_NUMBER() OVER (ORDER BY C.CUSCDE), C.CUSCDE, C.CUSNME, C.TAKCDE, C.LVLCDE, "
-                u"IFNULL(A.I, 0), C.BIZSAB, C.GIPCDE, C.CUSDAN, C.PIKAMT, C.CUSZIP FROM L003 C "
-                u"LEFT JOIN DG_AGY A ON A.SABUNN = C.GIPSAB WHERE C.ENDDAT = '' AND C.CUSCDE <> '미등록'"_s) &&
+    return exec(
+               u"DG_CUS"_s,
+               u"CREATE TABLE DG_CUS (I INT NOT NULL PRIMARY KEY, CUSCDE VARCHAR(20) NOT NULL, "
+               u"CUSNME VARCHAR(30) NOT NULL DEFAULT '', TAKCDE VARCHAR(4) NOT NULL DEFAULT '', "
+               u"BUNRUU VARCHAR(2) NOT NULL DEFAULT '', LVLCDE VARCHAR(20) NOT NULL DEFAULT '', "
+               u"AGY INT NOT NULL DEFAULT 0, BIZSAB VARCHAR(20) NOT NULL DEFAULT '', "
+               u"GIPCDE VARCHAR(16) NOT NULL DEFAULT '', CUSDAN INT NOT NULL DEFAULT 0, "
+               u"PIKAMT INT NOT NULL DEFAULT 0, TEL VARCHAR(30) NOT NULL DEFAULT '', "
+               u"ZIP VARCHAR(10) NOT NULL DEFAULT '', AD1 VARCHAR(200) NOT NULL DEFAULT '', "
+               u"AD2 VARCHAR(200) NOT NULL DEFAULT '', NEW TINYINT NOT NULL DEFAULT 0, UNIQUE KEY (CUSCDE))"_s) &&
+           exec(
+               u"DG_CUS existing"_s,
+               u"INSERT INTO DG_CUS (I, CUSCDE, CUSNME, TAKCDE, LVLCDE, AGY, BIZSAB, GIPCDE, CUSDAN, PIKAMT, "
+               u"ZIP) "
+               u"SELECT ROW_NUMBER() OVER (ORDER BY C.CUSCDE), C.CUSCDE, C.CUSNME, C.TAKCDE, C.LVLCDE, "
+               u"IFNULL(A.I, 0), C.BIZSAB, C.GIPCDE, C.CUSDAN, C.PIKAMT, C.CUSZIP FROM L003 C "
+               u"LEFT JOIN DG_AGY A ON A.SABUNN = C.GIPSAB WHERE C.ENDDAT = '' AND C.CUSCDE <> '미등록'"_s) &&
            exec(u"DG_CUS generated"_s,
                 u"INSERT INTO DG_CUS (I, CUSCDE, NEW) SELECT E.N + S.seq, CONCAT('PX', 10000 + S.seq), 1 "
                 u"FROM seq_1_to_99999 S JOIN (SELECT COUNT(*) AS N FROM DG_CUS) E WHERE S.seq <= :COUNT"_s,
@@ -193,13 +199,15 @@ bool DataGenerator::customers()
                     u" % 10), C.CUSDAN), C.PIKAMT = IF(C.NEW = 1, 4000 + 500 * ("_s + fare +
                     u" DIV 10 % 3), C.PIKAMT), C.TEL = "_s + landline(u"R.TEL"_s, draw(u"ctl"_s, u"C.I"_s)) +
                     u", C.ZIP = IF(C.NEW = 1 OR C.ZIP = '', LPAD(R.ZIP + "_s + zip +
-                    u" % 40, 5, '0'), C.ZIP), C.AD1 = CONCAT(R.SIDO, ' ', R.GUGUN, ' ', R.ROAD, ' ', 1 + "_s + zip +
-                    u" DIV 40 % 300), C.AD2 = "_s +
-                    pickBy(draw(u"ca"_s, u"C.I"_s), {u"물류센터"_s, u"본사 1층"_s, u"2층 출고장"_s, u"창고동"_s})) &&
-           exec(u"DG_CUS sorting"_s,
-                u"UPDATE DG_CUS SET BUNRUU = CASE TAKCDE WHEN '01' THEN 'S' WHEN '02' THEN 'C' WHEN '03' THEN 'D' "
-                u"WHEN '04' THEN 'H' WHEN '05' THEN 'J' WHEN '06' THEN 'I' WHEN '07' THEN 'N' WHEN '10' THEN 'F' "
-                u"WHEN '12' THEN 'K' WHEN '44' THEN 'H' ELSE '' END"_s) &&
+                    u" % 40, 5, '0'), C.ZIP), C.AD1 = CONCAT(R.SIDO, ' ', R.GUGUN, ' ', R.ROAD, ' ', 1 + "_s +
+                    zip + u" DIV 40 % 300), C.AD2 = "_s +
+                    pickBy(draw(u"ca"_s, u"C.I"_s),
+                           {u"물류센터"_s, u"본사 1층"_s, u"2층 출고장"_s, u"창고동"_s})) &&
+           exec(u"DG_CUS sorting"_s, u"UPDATE DG_CUS SET BUNRUU = CASE TAKCDE WHEN '01' THEN 'S' WHEN '02' "
+                                     u"THEN 'C' WHEN '03' THEN 'D' "
+                                     u"WHEN '04' THEN 'H' WHEN '05' THEN 'J' WHEN '06' THEN 'I' WHEN '07' "
+                                     u"THEN 'N' WHEN '10' THEN 'F' "
+                                     u"WHEN '12' THEN 'K' WHEN '44' THEN 'H' ELSE '' END"_s) &&
            scalar(u"SELECT COUNT(*) FROM DG_CUS"_s, m_customers) &&
            (m_customers > 0 || fail(u"거래처가 없습니다: 거래처 수를 1 이상으로 주십시오."_s));
 }
@@ -212,16 +220,19 @@ QList<Statement> DataGenerator::masterRows() const
                          u"SABADD, SABTEL, MODTEL, STRDAT, ENTCDE) "_s;
     const auto poolRows = [&](const QString &table, const QString &dept, const QString &rank,
                               const QString &branchClass, const QString &deliverer) {
-        return Statement{u"L101 "_s + table,
-                         l101 + u"SELECT P.SABUNN, LEFT(P.KORNME, 12), LEFT(P.KORNME, 12), :DEPT, :RANK, :CLASS, "
-                                u":DELIVERER, '', '', P.SABTEL, P.MODTEL, "_s +
-                             kStartDate + u", 'datagen' FROM "_s + table + u" P WHERE P.NEW = 1"_s,
-                         {{u"DEPT"_s, dept}, {u"RANK"_s, rank}, {u"CLASS"_s, branchClass}, {u"DELIVERER"_s, deliverer}}};
+        return Statement{
+            u"L101 "_s + table,
+            l101 +
+                u"SELECT P.SABUNN, LEFT(P.KORNME, 12), LEFT(P.KORNME, 12), :DEPT, :RANK, :CLASS, "
+                u":DELIVERER, '', '', P.SABTEL, P.MODTEL, "_s +
+                kStartDate + u", 'datagen' FROM "_s + table + u" P WHERE P.NEW = 1"_s,
+            {{u"DEPT"_s, dept}, {u"RANK"_s, rank}, {u"CLASS"_s, branchClass}, {u"DELIVERER"_s, deliverer}}};
     };
     return {
         {u"L101 agencies"_s,
-         l101 + u"SELECT A.SABUNN, A.KORNME, A.KORNME, '601', '06', 'Z', 'Y', LPAD(R.ZIP, 5, '0'), "
-                u"CONCAT(R.SIDO, ' ', R.GUGUN, ' ', R.ROAD, ' ', 10 + A.I % 90), A.SABTEL, A.MODTEL, "_s +
+         l101 +
+             u"SELECT A.SABUNN, A.KORNME, A.KORNME, '601', '06', 'Z', 'Y', LPAD(R.ZIP, 5, '0'), "
+             u"CONCAT(R.SIDO, ' ', R.GUGUN, ' ', R.ROAD, ' ', 10 + A.I % 90), A.SABTEL, A.MODTEL, "_s +
              kStartDate + u", 'datagen' FROM DG_AGY A JOIN DG_AREA R ON R.I = A.AREA WHERE A.NEW = 1"_s},
         poolRows(u"DG_TRM"_s, u"40101"_s, u"05"_s, u"Y"_s, u"Y"_s),
         poolRows(u"DG_SAL"_s, u"701"_s, u"06"_s, u""_s, u""_s),
@@ -234,10 +245,11 @@ QList<Statement> DataGenerator::masterRows() const
          u"SELECT A.SABUNN, S.SABUN1, S.KORNME, S.MODTEL, S.MODTEL, CONCAT(R.SIDO, ' ', R.GUGUN), 'Y', "_s +
              kStartDate +
              u" FROM DG_STF S JOIN DG_AGY A ON A.I = S.AGY JOIN DG_AREA R ON R.I = A.AREA WHERE S.NEW = 1"_s},
-        {u"L003"_s, u"INSERT INTO L003 (CUSCDE, CUSNME, CUSZIP, TAKCDE, BIZSAB, GIPSAB, GIPCDE, LVLCDE, CUSDAN, "
-                    u"CUSDA1, PIKAMT) SELECT C.CUSCDE, C.CUSNME, C.ZIP, C.TAKCDE, C.BIZSAB, A.SABUNN, C.GIPCDE, "
-                    u"C.LVLCDE, C.CUSDAN, C.CUSDAN, C.PIKAMT FROM DG_CUS C JOIN DG_AGY A ON A.I = C.AGY "
-                    u"WHERE C.NEW = 1"_s},
+        {u"L003"_s,
+         u"INSERT INTO L003 (CUSCDE, CUSNME, CUSZIP, TAKCDE, BIZSAB, GIPSAB, GIPCDE, LVLCDE, CUSDAN, "
+         u"CUSDA1, PIKAMT) SELECT C.CUSCDE, C.CUSNME, C.ZIP, C.TAKCDE, C.BIZSAB, A.SABUNN, C.GIPCDE, "
+         u"C.LVLCDE, C.CUSDAN, C.CUSDAN, C.PIKAMT FROM DG_CUS C JOIN DG_AGY A ON A.I = C.AGY "
+         u"WHERE C.NEW = 1"_s},
         {u"L005"_s, u"INSERT INTO L005 (CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK) "
                     u"SELECT CUSCDE, TAKCDE, 'Y', 'Y', TAKCDE FROM DG_CUS WHERE NEW = 1"_s},
     };

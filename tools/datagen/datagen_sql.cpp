@@ -29,11 +29,11 @@ QString personName(const QString &drawExpr)
     static const QStringList surnames = {u"김"_s, u"이"_s, u"박"_s, u"최"_s, u"정"_s, u"강"_s, u"조"_s,
                                          u"윤"_s, u"장"_s, u"임"_s, u"한"_s, u"오"_s, u"서"_s, u"신"_s,
                                          u"권"_s, u"황"_s, u"안"_s, u"송"_s, u"류"_s, u"홍"_s};
-    static const QStringList given = {
-        u"민준"_s, u"서연"_s, u"지훈"_s, u"하은"_s, u"도윤"_s, u"수아"_s, u"예준"_s, u"지우"_s,
-        u"시우"_s, u"서윤"_s, u"주원"_s, u"하린"_s, u"지호"_s, u"채원"_s, u"준서"_s, u"지민"_s,
-        u"건우"_s, u"윤서"_s, u"현우"_s, u"다은"_s, u"우진"_s, u"예린"_s, u"선우"_s, u"수빈"_s,
-        u"연우"_s, u"소율"_s, u"정우"_s, u"유나"_s, u"승현"_s, u"민서"_s};
+    static const QStringList given = {u"민준"_s, u"서연"_s, u"지훈"_s, u"하은"_s, u"도윤"_s, u"수아"_s,
+                                      u"예준"_s, u"지우"_s, u"시우"_s, u"서윤"_s, u"주원"_s, u"하린"_s,
+                                      u"지호"_s, u"채원"_s, u"준서"_s, u"지민"_s, u"건우"_s, u"윤서"_s,
+                                      u"현우"_s, u"다은"_s, u"우진"_s, u"예린"_s, u"선우"_s, u"수빈"_s,
+                                      u"연우"_s, u"소율"_s, u"정우"_s, u"유나"_s, u"승현"_s, u"민서"_s};
     return u"CONCAT("_s + pickBy(drawExpr, surnames) + u", "_s +
            pickBy(u"("_s + drawExpr + u") DIV 20"_s, given) + u')';
 }
@@ -63,14 +63,14 @@ QString daysBack(const QString &days)
 const QStringList &goods()
 {
     static const QStringList list = {
-        u"유기농 사과 5kg"_s,   u"제주 감귤 3kg"_s,      u"무선 이어폰"_s,       u"스마트폰 케이스"_s,
-        u"면 티셔츠"_s,         u"청바지"_s,             u"운동화"_s,            u"겨울 패딩"_s,
-        u"주방 세제 리필"_s,    u"생수 2L x 6"_s,        u"즉석밥 12개입"_s,     u"커피 원두 1kg"_s,
-        u"블루투스 스피커"_s,   u"노트북 파우치"_s,      u"아동 도서 세트"_s,    u"캠핑 의자"_s,
-        u"전기 포트"_s,         u"수건 세트"_s,          u"화장품 기초 세트"_s,  u"비타민 120정"_s,
-        u"반려견 사료 6kg"_s,   u"고양이 모래"_s,        u"욕실 매트"_s,         u"LED 스탠드"_s,
-        u"키보드"_s,            u"마우스"_s,             u"휴대용 선풍기"_s,     u"김치 5kg"_s,
-        u"한우 선물세트"_s,     u"견과류 선물세트"_s};
+        u"유기농 사과 5kg"_s, u"제주 감귤 3kg"_s,  u"무선 이어폰"_s,      u"스마트폰 케이스"_s,
+        u"면 티셔츠"_s,       u"청바지"_s,         u"운동화"_s,           u"겨울 패딩"_s,
+        u"주방 세제 리필"_s,  u"생수 2L x 6"_s,    u"즉석밥 12개입"_s,    u"커피 원두 1kg"_s,
+        u"블루투스 스피커"_s, u"노트북 파우치"_s,  u"아동 도서 세트"_s,   u"캠핑 의자"_s,
+        u"전기 포트"_s,       u"수건 세트"_s,      u"화장품 기초 세트"_s, u"비타민 120정"_s,
+        u"반려견 사료 6kg"_s, u"고양이 모래"_s,    u"욕실 매트"_s,        u"LED 스탠드"_s,
+        u"키보드"_s,          u"마우스"_s,         u"휴대용 선풍기"_s,    u"김치 5kg"_s,
+        u"한우 선물세트"_s,   u"견과류 선물세트"_s};
     return list;
 }
 

@@ -87,8 +87,8 @@ QStringList eventTimes(const QString &p)
         u"IF("_s + picked + u" AND "_s + p + u"LD >= 2 AND "_s + p + u"RESID = 1, "_s + pickupDay +
             u" + INTERVAL (1800 + "_s + hx + u" % 60) MINUTE, NULL)"_s,
         u"IF(NOT "_s + picked + u", NULL, IF("_s + sameDay + u", "_s + pickupDay + u" + INTERVAL ("_s +
-            pickupMinute + u" + 30 + "_s + hx + u" DIV 60 % 60) MINUTE, "_s + deliveryDay + u" + INTERVAL (420 + "_s +
-            hx + u" DIV 60 % 180) MINUTE))"_s,
+            pickupMinute + u" + 30 + "_s + hx + u" DIV 60 % 60) MINUTE, "_s + deliveryDay +
+            u" + INTERVAL (420 + "_s + hx + u" DIV 60 % 180) MINUTE))"_s,
         u"IF(NOT "_s + picked + u", NULL, IF("_s + sameDay + u", "_s + pickupDay + u" + INTERVAL ("_s +
             pickupMinute + u" + 90 + "_s + hx + u" DIV 60 % 60 + "_s + hx + u" DIV 10800 % 210) MINUTE, "_s +
             deliveryDay + u" + INTERVAL (600 + "_s + hx + u" DIV 10800 % 660) MINUTE))"_s,
@@ -105,7 +105,8 @@ bool DataGenerator::showcase()
 {
     if (!exec(u"DG_SHOW"_s,
               u"CREATE TABLE DG_SHOW (SEQ INT NOT NULL PRIMARY KEY, CUSCDE VARCHAR(20) NULL, "
-              u"AGYSAB VARCHAR(20) NULL, KND CHAR(1) NULL, D INT NULL, PK INT NULL, LD INT NULL, RES CHAR(2) NULL, "
+              u"AGYSAB VARCHAR(20) NULL, KND CHAR(1) NULL, D INT NULL, PK INT NULL, LD INT NULL, RES CHAR(2) "
+              u"NULL, "
               u"CSN INT NULL, CLM INT NULL, TWN INT NULL, FOL INT NULL, LBL INT NULL, NIT INT NULL, "
               u"NOSND INT NULL, DSTF INT NULL, CSS INT NULL)"_s))
         return false;
@@ -119,12 +120,12 @@ bool DataGenerator::showcase()
                        u"A.SABUNN = "_s +
                        text(s.ofAgency) + u" ORDER BY C.I LIMIT 1)"_s;
         const QString agency = u"(SELECT SABUNN FROM DG_AGY WHERE SABUNN = "_s + text(s.deliveringSab) + u')';
-        const QString values = num(s.seq) + u", "_s + customer + u", "_s + agency + u", "_s +
-                               sqlQuote(QString(QLatin1Char(s.kind))) + u", "_s + num(s.d) + u", "_s + num(s.pk) +
-                               u", "_s + num(s.ld) + u", "_s + text(s.result) + u", "_s + num(s.csn) + u", "_s +
-                               num(s.claim) + u", "_s + num(s.twin) + u", "_s + num(s.followUp) + u", "_s +
-                               num(s.label) + u", "_s + num(s.itemLines) + u", "_s + num(s.noSender) + u", "_s +
-                               num(s.deliveryStaff) + u", "_s + num(s.csStaff);
+        const QString values =
+            num(s.seq) + u", "_s + customer + u", "_s + agency + u", "_s +
+            sqlQuote(QString(QLatin1Char(s.kind))) + u", "_s + num(s.d) + u", "_s + num(s.pk) + u", "_s +
+            num(s.ld) + u", "_s + text(s.result) + u", "_s + num(s.csn) + u", "_s + num(s.claim) + u", "_s +
+            num(s.twin) + u", "_s + num(s.followUp) + u", "_s + num(s.label) + u", "_s + num(s.itemLines) +
+            u", "_s + num(s.noSender) + u", "_s + num(s.deliveryStaff) + u", "_s + num(s.csStaff);
         if (!exec(u"DG_SHOW row"_s, u"INSERT INTO DG_SHOW VALUES ("_s + values + u')'))
             return false;
     }
@@ -133,21 +134,22 @@ bool DataGenerator::showcase()
 
 bool DataGenerator::waybillTable()
 {
-    return exec(u"DG_WB"_s,
-              u"CREATE TABLE DG_WB (SEQ INT NOT NULL PRIMARY KEY, SRC INT NOT NULL, KND CHAR(1) NOT NULL, "
-              u"DUNCDE VARCHAR(20) NOT NULL, ADDDAT VARCHAR(8) NOT NULL, CUS INT NOT NULL, PAG INT NOT NULL, "
-              u"DAG INT NOT NULL, PSTF INT NOT NULL, DSTF INT NOT NULL, TRM1 INT NOT NULL, TRM2 INT NOT NULL, "
-              u"CSS INT NOT NULL, PIKCHK CHAR(1) NOT NULL, WIPGBN CHAR(1) NOT NULL, DAAJNG CHAR(1) NOT NULL, "
-              u"ADMCHH INT NOT NULL, D INT NOT NULL, PK INT NOT NULL, LD INT NOT NULL, "
-              u"RES CHAR(2) NOT NULL, MII CHAR(2) NOT NULL, RESID TINYINT NOT NULL, LBL TINYINT NOT NULL, "
-              u"CSN TINYINT NOT NULL, CLM TINYINT NOT NULL, TWN TINYINT NOT NULL, FOL TINYINT NOT NULL, "
-              u"NIT TINYINT NOT NULL, NOSND TINYINT NOT NULL, HG BIGINT NOT NULL, HT BIGINT NOT NULL, "
-              u"HX BIGINT NOT NULL, CNAME VARCHAR(20) NOT NULL, CTEL VARCHAR(30) NOT NULL, "
-              u"CMOD VARCHAR(30) NOT NULL, CZIP VARCHAR(10) NOT NULL, CAD1 VARCHAR(200) NOT NULL, "
-              u"CAD2 VARCHAR(200) NOT NULL, ORDCDE VARCHAR(30) NOT NULL, EV1 DATETIME NULL, EV2 DATETIME NULL, "
-              u"EV3 DATETIME NULL, EV4 DATETIME NULL, EV5 DATETIME NULL, EV6 DATETIME NULL, EV7 DATETIME NULL, "
-              u"CHN VARCHAR(20) NOT NULL DEFAULT '', NEWC VARCHAR(20) NOT NULL DEFAULT '', "
-              u"UNIQUE KEY (DUNCDE))"_s);
+    return exec(
+        u"DG_WB"_s,
+        u"CREATE TABLE DG_WB (SEQ INT NOT NULL PRIMARY KEY, SRC INT NOT NULL, KND CHAR(1) NOT NULL, "
+        u"DUNCDE VARCHAR(20) NOT NULL, ADDDAT VARCHAR(8) NOT NULL, CUS INT NOT NULL, PAG INT NOT NULL, "
+        u"DAG INT NOT NULL, PSTF INT NOT NULL, DSTF INT NOT NULL, TRM1 INT NOT NULL, TRM2 INT NOT NULL, "
+        u"CSS INT NOT NULL, PIKCHK CHAR(1) NOT NULL, WIPGBN CHAR(1) NOT NULL, DAAJNG CHAR(1) NOT NULL, "
+        u"ADMCHH INT NOT NULL, D INT NOT NULL, PK INT NOT NULL, LD INT NOT NULL, "
+        u"RES CHAR(2) NOT NULL, MII CHAR(2) NOT NULL, RESID TINYINT NOT NULL, LBL TINYINT NOT NULL, "
+        u"CSN TINYINT NOT NULL, CLM TINYINT NOT NULL, TWN TINYINT NOT NULL, FOL TINYINT NOT NULL, "
+        u"NIT TINYINT NOT NULL, NOSND TINYINT NOT NULL, HG BIGINT NOT NULL, HT BIGINT NOT NULL, "
+        u"HX BIGINT NOT NULL, CNAME VARCHAR(20) NOT NULL, CTEL VARCHAR(30) NOT NULL, "
+        u"CMOD VARCHAR(30) NOT NULL, CZIP VARCHAR(10) NOT NULL, CAD1 VARCHAR(200) NOT NULL, "
+        u"CAD2 VARCHAR(200) NOT NULL, ORDCDE VARCHAR(30) NOT NULL, EV1 DATETIME NULL, EV2 DATETIME NULL, "
+        u"EV3 DATETIME NULL, EV4 DATETIME NULL, EV5 DATETIME NULL, EV6 DATETIME NULL, EV7 DATETIME NULL, "
+        u"CHN VARCHAR(20) NOT NULL DEFAULT '', NEWC VARCHAR(20) NOT NULL DEFAULT '', "
+        u"UNIQUE KEY (DUNCDE))"_s);
 }
 
 QList<Statement> DataGenerator::draws(qint64 first, qint64 last) const
@@ -170,29 +172,29 @@ QList<Statement> DataGenerator::draws(qint64 first, qint64 last) const
         return u"COALESCE(W."_s + column + u", "_s + drawn + u')';
     };
     const QString select =
-        u"SELECT H.SEQ, "_s +
-        over(u"KND"_s, u"IF(H.H2 % 100 < 86, 'N', IF(H.H2 % 100 < 97, 'R', 'X'))"_s) + u" AS KND, "_s +
+        u"SELECT H.SEQ, "_s + over(u"KND"_s, u"IF(H.H2 % 100 < 86, 'N', IF(H.H2 % 100 < 97, 'R', 'X'))"_s) +
+        u" AS KND, "_s +
         u"COALESCE(SC.I, 1 + H.H1 % :NC) AS CUS, COALESCE(SA.I, 1 + (H.H1 DIV 4096) % :NA) AS AGY, "_s +
         u"(H.H2 DIV 100000) % 1000 AS PSTF, "_s + over(u"DSTF"_s, u"H.H3 % 1000"_s) + u" AS DSTF, "_s +
         u"1 + (H.H3 DIV 1000) % :NT AS TRM1, 1 + (H.H3 DIV 100000) % :NT AS TRM2, "_s +
         over(u"CSS"_s, u"1 + (H.H6 DIV 7) % :NCS"_s) + u" AS CSS, "_s +
         u"IF((H.H2 DIV 100) % 100 < 20, '1', IF((H.H2 DIV 100) % 100 < 40, '2', '3')) AS WIPGBN, "_s +
-        pickBy(u"H.H2 DIV 10000"_s, {u"A"_s, u"B"_s, u"B"_s, u"B"_s, u"C"_s, u"C"_s, u"C"_s, u"D"_s, u"D"_s,
-                                       u"S"_s}) +
+        pickBy(u"H.H2 DIV 10000"_s,
+               {u"A"_s, u"B"_s, u"B"_s, u"B"_s, u"C"_s, u"C"_s, u"C"_s, u"D"_s, u"D"_s, u"S"_s}) +
         u" AS DAAJNG, IF((H.H3 DIV 10000000) % 100 < 6, 998, IF((H.H3 DIV 10000000) % 100 < 70, 1, 2)) AS BATCH, "_s +
         over(u"D"_s, u":DAYS - 1 - ((H.SEQ - 1) * :DAYS) DIV :N"_s) + u" AS D, "_s +
-        over(u"PK"_s, u"IF((H.H4 DIV 1000) % 100 < 2, -1, IF((H.H4 DIV 1000) % 100 < 70, 0, 1))"_s) + u" AS PK, "_s +
-        over(u"LD"_s, leadTimes) +
-        u" AS LD, "_s + over(u"RES"_s, u"IF(H.H5 % 100 < 3, '05', IF(H.H5 % 100 < 18, '02', '01'))"_s) +
-        u" AS RES, "_s + pickBy(u"H.H5 DIV 100"_s, {u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s}) + u" AS MII, "_s +
+        over(u"PK"_s, u"IF((H.H4 DIV 1000) % 100 < 2, -1, IF((H.H4 DIV 1000) % 100 < 70, 0, 1))"_s) +
+        u" AS PK, "_s + over(u"LD"_s, leadTimes) + u" AS LD, "_s +
+        over(u"RES"_s, u"IF(H.H5 % 100 < 3, '05', IF(H.H5 % 100 < 18, '02', '01'))"_s) + u" AS RES, "_s +
+        pickBy(u"H.H5 DIV 100"_s, {u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s}) + u" AS MII, "_s +
         u"IF((H.H5 DIV 1000) % 100 < 8, 1, 0) AS RESID, "_s +
         over(u"LBL"_s, u"IF((H.H5 DIV 100000) % 100 < 35, 1, 0)"_s) + u" AS LBL, "_s +
         over(u"CSN"_s, u"IF((H.H6 DIV 2) % 1000 < :CSPM, 1 + (H.H6 DIV 2000) % 3, 0)"_s) + u" AS CSN, "_s +
         over(u"CLM"_s, u"IF((H.H6 DIV 6000) % 100 < 5, 1, 0)"_s) + u" AS CLM, "_s +
         over(u"TWN"_s, u"IF((H.H5 DIV 10000000) % 100 < 1, 1, 0)"_s) + u" AS TWN, "_s +
         over(u"FOL"_s, u"H.H6 % 2"_s) + u" AS FOL, "_s +
-        over(u"NIT"_s, u"IF((H.H6 DIV 600000) % 100 < 8, 2 + (H.H6 DIV 60000000) % 2, 0)"_s) + u" AS NIT, "_s +
-        over(u"NOSND"_s, u"IF((H.H6 DIV 600000) % 100 >= 90, 1, 0)"_s) +
+        over(u"NIT"_s, u"IF((H.H6 DIV 600000) % 100 < 8, 2 + (H.H6 DIV 60000000) % 2, 0)"_s) +
+        u" AS NIT, "_s + over(u"NOSND"_s, u"IF((H.H6 DIV 600000) % 100 >= 90, 1, 0)"_s) +
         u" AS NOSND, H.H7 AS HG, H.H8 AS HT, H.H9 AS HX "
         u"FROM (SELECT S.seq AS SEQ"_s +
         hashes +
@@ -207,25 +209,30 @@ QList<Statement> DataGenerator::draws(qint64 first, qint64 last) const
         u"AS DUNCDE, DATE_FORMAT("_s +
         daysBack(u"X.D"_s) +
         u", '%Y%m%d') AS ADDDAT, X.CUS, IF(X.KND = 'N', C.AGY, X.AGY) AS PAG, IF(X.KND = 'N', X.AGY, C.AGY) "
-        u"AS DAG, X.PSTF, X.DSTF, X.TRM1, X.TRM2, X.CSS, CASE X.KND WHEN 'N' THEN '1' WHEN 'R' THEN '2' ELSE '3' "
-        u"END AS PIKCHK, X.WIPGBN, X.DAAJNG, IF(X.KND = 'N', X.BATCH, 996) AS ADMCHH, X.D, X.PK, X.LD, X.RES, "
+        u"AS DAG, X.PSTF, X.DSTF, X.TRM1, X.TRM2, X.CSS, CASE X.KND WHEN 'N' THEN '1' WHEN 'R' THEN '2' ELSE "
+        u"'3' "
+        u"END AS PIKCHK, X.WIPGBN, X.DAAJNG, IF(X.KND = 'N', X.BATCH, 996) AS ADMCHH, X.D, X.PK, X.LD, "
+        u"X.RES, "
         u"X.MII, X.RESID, X.LBL, X.CSN, IF(X.CSN > 0, X.CLM, 0) AS CLM, IF(X.KND = 'N', X.TWN, 0) AS TWN, "
         u"IF(X.KND = 'N', X.FOL, 0) AS FOL, X.NIT, X.NOSND, X.HG, X.HT, X.HX, "_s +
-        personName(u"X.HX DIV 7"_s) + u" AS CNAME, IF(X.HX % 3 = 0, "_s + landline(u"R.TEL"_s, u"X.HT DIV 97"_s) +
-        u", '') AS CTEL, IF(X.HX % 4 = 0, REPLACE("_s + mobile(u"X.HG DIV 89"_s) + u", '-', ''), "_s +
-        mobile(u"X.HG DIV 89"_s) +
+        personName(u"X.HX DIV 7"_s) + u" AS CNAME, IF(X.HX % 3 = 0, "_s +
+        landline(u"R.TEL"_s, u"X.HT DIV 97"_s) + u", '') AS CTEL, IF(X.HX % 4 = 0, REPLACE("_s +
+        mobile(u"X.HG DIV 89"_s) + u", '-', ''), "_s + mobile(u"X.HG DIV 89"_s) +
         u") AS CMOD, LPAD(R.ZIP + X.HG % 40, 5, '0') AS CZIP, "
         u"CONCAT(R.SIDO, ' ', R.GUGUN, ' ', R.ROAD, ' ', 1 + X.HG DIV 40 % 300) AS CAD1, "
         u"IF(X.HX DIV 12000 % 10 < 7, CONCAT(101 + X.HX DIV 120000 % 9, '동 ', "
         u"101 + X.HX DIV 1080000 % 20, '호'), '') AS CAD2, CONCAT('OD', DATE_FORMAT("_s +
         daysBack(u"X.D"_s) + u", '%y%m%d'), '-', LPAD(X.SEQ % 100000, 5, '0')) AS ORDCDE FROM ("_s + select +
         u") X JOIN DG_CUS C ON C.I = X.CUS JOIN DG_AGY A ON A.I = X.AGY JOIN DG_AREA R ON R.I = A.AREA"_s;
-    return {{u"DG_WB draws"_s,
-             u"INSERT INTO DG_WB (SEQ, SRC, KND, DUNCDE, ADDDAT, CUS, PAG, DAG, PSTF, DSTF, TRM1, TRM2, CSS, PIKCHK, "
-             u"WIPGBN, DAAJNG, ADMCHH, D, PK, LD, RES, MII, RESID, LBL, CSN, CLM, TWN, FOL, NIT, NOSND, HG, HT, HX, "
-             u"CNAME, CTEL, CMOD, CZIP, CAD1, CAD2, ORDCDE, EV1, EV2, EV3, EV4, EV5, EV6, EV7) SELECT Y.*, "_s +
-                 eventTimes(u"Y."_s).join(u", "_s) + u" FROM ("_s + outer + u") Y"_s,
-             {{u"FIRST"_s, first}, {u"LAST"_s, last}}}};
+    return {
+        {u"DG_WB draws"_s,
+         u"INSERT INTO DG_WB (SEQ, SRC, KND, DUNCDE, ADDDAT, CUS, PAG, DAG, PSTF, DSTF, TRM1, TRM2, CSS, "
+         u"PIKCHK, "
+         u"WIPGBN, DAAJNG, ADMCHH, D, PK, LD, RES, MII, RESID, LBL, CSN, CLM, TWN, FOL, NIT, NOSND, HG, HT, "
+         u"HX, "
+         u"CNAME, CTEL, CMOD, CZIP, CAD1, CAD2, ORDCDE, EV1, EV2, EV3, EV4, EV5, EV6, EV7) SELECT Y.*, "_s +
+             eventTimes(u"Y."_s).join(u", "_s) + u" FROM ("_s + outer + u") Y"_s,
+         {{u"FIRST"_s, first}, {u"LAST"_s, last}}}};
 }
 
 bool DataGenerator::followUps()
@@ -236,30 +243,33 @@ bool DataGenerator::followUps()
     // in NEWCDE. One in a hundred picked-up waybills has a number known only from
     // its pickup scan (customer 미등록, batch 999), which it names in CHNCDE.
     const QString copy = u"W.HG, W.HT, W.HX, W.CNAME, W.CTEL, W.CMOD, W.CZIP, W.CAD1, W.CAD2, W.ORDCDE"_s;
-    const QString columns = u"INSERT INTO DG_WB (SEQ, SRC, KND, DUNCDE, ADDDAT, CUS, PAG, DAG, PSTF, DSTF, TRM1, "
-                            u"TRM2, CSS, PIKCHK, WIPGBN, DAAJNG, ADMCHH, D, PK, LD, RES, MII, RESID, LBL, "
-                            u"CSN, CLM, TWN, FOL, NIT, NOSND, HG, HT, HX, CNAME, CTEL, CMOD, CZIP, CAD1, CAD2, "
-                            u"ORDCDE"_s;
+    const QString columns =
+        u"INSERT INTO DG_WB (SEQ, SRC, KND, DUNCDE, ADDDAT, CUS, PAG, DAG, PSTF, DSTF, TRM1, "
+        u"TRM2, CSS, PIKCHK, WIPGBN, DAAJNG, ADMCHH, D, PK, LD, RES, MII, RESID, LBL, "
+        u"CSN, CLM, TWN, FOL, NIT, NOSND, HG, HT, HX, CNAME, CTEL, CMOD, CZIP, CAD1, CAD2, "
+        u"ORDCDE"_s;
     QString times;
     const QStringList ev = eventTimes(QString());
     for (int i = 0; i < ev.size(); ++i)
         times += (i ? u", EV"_s : u"EV"_s) + QString::number(i + 1) + u" = "_s + ev.at(i);
     return exec(u"DG_WB follow-ups"_s,
-                columns + u") SELECT W.SEQ + :N, W.SEQ, 'F', CONCAT('7', LPAD(W.SEQ, 10, '0'), "
-                          u"MOD(70000000000 + W.SEQ, 7)), DATE_FORMAT(DATE(W.EV7) + INTERVAL 1 DAY, '%Y%m%d'), "
-                          u"W.CUS, W.DAG, W.PAG, W.DSTF, W.PSTF, W.TRM2, W.TRM1, W.CSS, '2', W.WIPGBN, W.DAAJNG, "
-                          u"994, DATEDIFF(@dg_t, DATE(W.EV7)) - 1, 0, 1, '01', '', 0, 0, 0, 0, 0, 0, W.NIT, 0, "_s +
+                columns +
+                    u") SELECT W.SEQ + :N, W.SEQ, 'F', CONCAT('7', LPAD(W.SEQ, 10, '0'), "
+                    u"MOD(70000000000 + W.SEQ, 7)), DATE_FORMAT(DATE(W.EV7) + INTERVAL 1 DAY, '%Y%m%d'), "
+                    u"W.CUS, W.DAG, W.PAG, W.DSTF, W.PSTF, W.TRM2, W.TRM1, W.CSS, '2', W.WIPGBN, W.DAAJNG, "
+                    u"994, DATEDIFF(@dg_t, DATE(W.EV7)) - 1, 0, 1, '01', '', 0, 0, 0, 0, 0, 0, W.NIT, 0, "_s +
                     copy +
                     u" FROM DG_WB W WHERE W.KND = 'N' AND W.FOL = 1 AND W.RES = '05' AND "
                     u"W.EV7 < @dg_t - INTERVAL 1 DAY"_s) &&
            exec(u"DG_WB follow-up events"_s, u"UPDATE DG_WB SET "_s + times + u" WHERE KND = 'F'"_s) &&
            exec(u"DG_WB scan-only"_s,
-                columns + u", EV2) SELECT W.SEQ + 2 * :N, W.SEQ, 'U', CONCAT('8', LPAD(W.SEQ, 10, '0'), "
-                          u"MOD(80000000000 + W.SEQ, 7)), DATE_FORMAT(W.EV2, '%Y%m%d'), W.CUS, W.PAG, W.DAG, "
-                          u"W.PSTF, W.DSTF, W.TRM1, W.TRM2, W.CSS, W.PIKCHK, '', '', 999, "
-                          u"DATEDIFF(@dg_t, DATE(W.EV2)), 0, 0, '', '', 0, 0, 0, 0, 0, 0, 0, 1, W.HG, W.HT, W.HX, "
-                          u"'', '', '', '', '', '', '', W.EV2 "
-                          u"FROM DG_WB W WHERE W.KND = 'N' AND W.TWN = 1 AND W.EV2 IS NOT NULL"_s) &&
+                columns +
+                    u", EV2) SELECT W.SEQ + 2 * :N, W.SEQ, 'U', CONCAT('8', LPAD(W.SEQ, 10, '0'), "
+                    u"MOD(80000000000 + W.SEQ, 7)), DATE_FORMAT(W.EV2, '%Y%m%d'), W.CUS, W.PAG, W.DAG, "
+                    u"W.PSTF, W.DSTF, W.TRM1, W.TRM2, W.CSS, W.PIKCHK, '', '', 999, "
+                    u"DATEDIFF(@dg_t, DATE(W.EV2)), 0, 0, '', '', 0, 0, 0, 0, 0, 0, 0, 1, W.HG, W.HT, W.HX, "
+                    u"'', '', '', '', '', '', '', W.EV2 "
+                    u"FROM DG_WB W WHERE W.KND = 'N' AND W.TWN = 1 AND W.EV2 IS NOT NULL"_s) &&
            exec(u"DG_WB links"_s,
                 u"UPDATE DG_WB W JOIN DG_WB L ON L.SRC = W.SEQ AND L.KND IN ('F', 'U') "
                 u"SET W.NEWC = IF(L.KND = 'F', L.DUNCDE, W.NEWC), W.CHN = IF(L.KND = 'U', L.DUNCDE, W.CHN) "
@@ -271,10 +281,11 @@ bool DataGenerator::serials()
     // Serials run per customer and day, the return batch 996 on its own, the
     // numbers known only from scans per day; follow-ups, drawn last, continue
     // those of their customer and day.
-    return exec(u"DG_SN"_s,
-                u"CREATE TABLE DG_SN (SEQ INT NOT NULL PRIMARY KEY, ADMSER INT NOT NULL) SELECT SEQ, "
-                u"ROW_NUMBER() OVER (PARTITION BY IF(KND = 'U', 0, CUS), D, ADMCHH = 996 ORDER BY SEQ) AS ADMSER "
-                u"FROM DG_WB"_s);
+    return exec(
+        u"DG_SN"_s,
+        u"CREATE TABLE DG_SN (SEQ INT NOT NULL PRIMARY KEY, ADMSER INT NOT NULL) SELECT SEQ, "
+        u"ROW_NUMBER() OVER (PARTITION BY IF(KND = 'U', 0, CUS), D, ADMCHH = 996 ORDER BY SEQ) AS ADMSER "
+        u"FROM DG_WB"_s);
 }
 
 } // namespace datagen

@@ -20,8 +20,9 @@ namespace datagen {
 
 namespace {
 
-const QString kWorkTables = u"DG_AREA, DG_AGY, DG_STF, DG_TRM, DG_SAL, DG_CSS, DG_PKP, DG_CUS, DG_SHOW, DG_WB, "
-                            u"DG_SN"_s;
+const QString kWorkTables =
+    u"DG_AREA, DG_AGY, DG_STF, DG_TRM, DG_SAL, DG_CSS, DG_PKP, DG_CUS, DG_SHOW, DG_WB, "
+    u"DG_SN"_s;
 
 // Waybills a connection draws at most when the draws are split.
 constexpr qint64 kDrawSlice = 25000;

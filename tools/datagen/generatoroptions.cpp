@@ -30,8 +30,7 @@ GeneratorOptions GeneratorOptions::bench()
 
 QString GeneratorOptions::validate() const
 {
-    if (!today.isEmpty() &&
-        (today.size() != 8 || !QDate::fromString(today, u"yyyyMMdd"_s).isValid()))
+    if (!today.isEmpty() && (today.size() != 8 || !QDate::fromString(today, u"yyyyMMdd"_s).isValid()))
         return u"기준일자는 YYYYMMDD 형식이어야 합니다: %1"_s.arg(today);
     const struct
     {

@@ -27,9 +27,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Writes generated customers, agencies, staff, waybills, progress rows, scans and C/S records into the "
-        u"database of the data service named in the installation settings."_s);
+    parser.setApplicationDescription(u"Writes generated customers, agencies, staff, waybills, progress rows, "
+                                     u"scans and C/S records into the "
+                                     u"database of the data service named in the installation settings."_s);
     parser.addHelpOption();
     const QCommandLineOption config(u"config"_s, u"installation settings (parvex.ini); else PARVEX_CONFIG"_s,
                                     u"file"_s);
@@ -39,7 +39,8 @@ int main(int argc, char **argv)
                                    u"date"_s);
     const QCommandLineOption waybills(u"waybills"_s, u"waybills instead of the scale's"_s, u"n"_s);
     const QCommandLineOption days(u"days"_s, u"receipt days instead of the scale's"_s, u"n"_s);
-    const QCommandLineOption customers(u"customers"_s, u"generated customers instead of the scale's"_s, u"n"_s);
+    const QCommandLineOption customers(u"customers"_s, u"generated customers instead of the scale's"_s,
+                                       u"n"_s);
     parser.addOptions({config, scale, seed, today, waybills, days, customers});
     parser.process(app);
 
