@@ -175,10 +175,9 @@ void tst_Datagen::showcase()
     QFETCH(QString, number);
     QFETCH(QString, expected);
     const QString row = TestDatabase::scalar(sqlFormat(
-        u"SELECT CONCAT_WS('|', A.CUSCDE, A.PIKCHK, A.HANCDE, A.BAECDE, A.INNEND, A.CHNCDE <> '', A.NEWCDE "
-        u"<> '', "
-        u"(SELECT COUNT(*) FROM L114 C WHERE C.DUNCDE = A.DUNCDE), IF(A.HANCDE = '3', '', B.BAESAB)) "
-        u"FROM L111 A JOIN L222 B ON B.ADDDAT = A.ADDDAT AND B.DUNCDE = A.DUNCDE WHERE A.DUNCDE = %s"_s,
+        u"SELECT CONCAT_WS('|', A.CUSCDE, A.PIKCHK, A.HANCDE, A.BAECDE, A.INNEND, A.CHNCDE <> '', "
+        u"A.NEWCDE <> '', (SELECT COUNT(*) FROM L114 C WHERE C.DUNCDE = A.DUNCDE), "
+        u"IF(A.HANCDE = '3', '', B.BAESAB)) FROM L111 A JOIN L222 B ON B.ADDDAT = A.ADDDAT AND B.DUNCDE = A.DUNCDE WHERE A.DUNCDE = %s"_s,
         {number}));
     QCOMPARE(row, expected);
 }

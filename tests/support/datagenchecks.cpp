@@ -38,9 +38,8 @@ QList<Check> invariants(const QString &today)
          u"SELECT COUNT(*) FROM L222 WHERE (BAECDE = '05') <> (MIIDAT <> '' AND MIIGBN <> '')"_s},
         {u"waybill and progress row agree"_s,
          u"SELECT COUNT(*) FROM L111 A JOIN L222 B ON B.ADDDAT = A.ADDDAT AND B.DUNCDE = A.DUNCDE "
-         u"WHERE A.GIPDAT <> B.GIPDAT OR A.BAEDAT <> B.BAEDAT OR A.BAECDE <> B.BAECDE OR A.DATETM <> "
-         u"B.DATETM "
-         u"OR A.REVMAN <> B.REVMAN OR (A.GIPDAT <> '') <> (A.INNEND = 'Y')"_s},
+         u"WHERE A.GIPDAT <> B.GIPDAT OR A.BAEDAT <> B.BAEDAT OR A.BAECDE <> B.BAECDE "
+         u"OR A.DATETM <> B.DATETM OR A.REVMAN <> B.REVMAN OR (A.GIPDAT <> '') <> (A.INNEND = 'Y')"_s},
         {u"receipt, pickup and delivery dates in order, none after the date"_s,
          u"SELECT COUNT(*) FROM L111 A WHERE A.ADDDAT > "_s + t +
              u" OR (A.GIPDAT <> '' AND (A.GIPDAT < A.ADDDAT OR A.GIPDAT > "_s + t +
@@ -60,9 +59,8 @@ QList<Check> invariants(const QString &today)
          u"CAST(LEFT(DUNCDE, 11) AS UNSIGNED) % 7 <> CAST(RIGHT(DUNCDE, 1) AS UNSIGNED)"_s},
         {u"linked and follow-up numbers are waybills"_s,
          u"SELECT COUNT(*) FROM L111 A WHERE (A.CHNCDE <> '' AND NOT EXISTS (SELECT 1 FROM L111 U WHERE "
-         u"U.DUNCDE = A.CHNCDE AND U.CUSCDE = '미등록')) OR (A.NEWCDE <> '' AND NOT EXISTS (SELECT 1 FROM "
-         u"L111 F "
-         u"WHERE F.DUNCDE = A.NEWCDE AND F.HANCDE = '3' AND F.ADMCHH = 994 AND F.ADDDAT > A.ADDDAT))"_s},
+         u"U.DUNCDE = A.CHNCDE AND U.CUSCDE = '미등록')) OR (A.NEWCDE <> '' AND NOT EXISTS "
+         u"(SELECT 1 FROM L111 F WHERE F.DUNCDE = A.NEWCDE AND F.HANCDE = '3' AND F.ADMCHH = 994 AND F.ADDDAT > A.ADDDAT))"_s},
         {u"kinds carry their batches and pickup kinds"_s,
          u"SELECT COUNT(*) FROM L111 WHERE (CUSCDE = '미등록') <> (ADMCHH = 999) OR "
          u"(HANCDE = '3') <> (ADMCHH = 994) OR (ADMCHH = 996 AND PIKCHK = '1') OR "

@@ -177,11 +177,10 @@ bool DataGenerator::customers()
                u"AD2 VARCHAR(200) NOT NULL DEFAULT '', NEW TINYINT NOT NULL DEFAULT 0, UNIQUE KEY (CUSCDE))"_s) &&
            exec(
                u"DG_CUS existing"_s,
-               u"INSERT INTO DG_CUS (I, CUSCDE, CUSNME, TAKCDE, LVLCDE, AGY, BIZSAB, GIPCDE, CUSDAN, PIKAMT, "
-               u"ZIP) "
-               u"SELECT ROW_NUMBER() OVER (ORDER BY C.CUSCDE), C.CUSCDE, C.CUSNME, C.TAKCDE, C.LVLCDE, "
-               u"IFNULL(A.I, 0), C.BIZSAB, C.GIPCDE, C.CUSDAN, C.PIKAMT, C.CUSZIP FROM L003 C "
-               u"LEFT JOIN DG_AGY A ON A.SABUNN = C.GIPSAB WHERE C.ENDDAT = '' AND C.CUSCDE <> '미등록'"_s) &&
+               u"INSERT INTO DG_CUS (I, CUSCDE, CUSNME, TAKCDE, LVLCDE, AGY, BIZSAB, GIPCDE, CUSDAN, "
+               u"PIKAMT, ZIP) SELECT ROW_NUMBER() OVER (ORDER BY C.CUSCDE), C.CUSCDE, C.CUSNME, "
+               u"C.TAKCDE, C.LVLCDE, IFNULL(A.I, 0), C.BIZSAB, C.GIPCDE, C.CUSDAN, C.PIKAMT, C.CUSZIP "
+               u"FROM L003 C LEFT JOIN DG_AGY A ON A.SABUNN = C.GIPSAB WHERE C.ENDDAT = '' AND C.CUSCDE <> '미등록'"_s) &&
            exec(u"DG_CUS generated"_s,
                 u"INSERT INTO DG_CUS (I, CUSCDE, NEW) SELECT E.N + S.seq, CONCAT('PX', 10000 + S.seq), 1 "
                 u"FROM seq_1_to_99999 S JOIN (SELECT COUNT(*) AS N FROM DG_CUS) E WHERE S.seq <= :COUNT"_s,

@@ -153,12 +153,10 @@ Statement DataGenerator::waybillRows() const
     const QString sql =
         u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, CUSSLN, ADMCHH, ADMSER, ORDSER, ORDCDE, ORDNME, ORDQTY, "
         u"ORDAMT, MEMNME, OWNTEL, MODTEL, OWNZIP, OWNADD, OWNAD1, OWNAD2, SNDNME, SNDTEL, SNDMOD, SNDZIP, "
-        u"SNDADD, "
-        u"SNDAD1, SNDAD2, ADMEMO, ITMLST, ITMOPT, ITMCNT, DAAJNG, WEIGHT, SGAROO, SSEROO, HEIGHT, PIKCHK, "
-        u"HANCDE, "
-        u"WIPGBN, ITMAMT, AIRGBN, AIRAMT, DOOGBN, DOOAMT, TAKCDE, BUNRUU, LVLCDE, CHNCDE, NEWCDE, ENTCDE, "
-        u"ENTTME, "
-        u"PIKPRN, INNEND, CHLEN1, CODAMT, GIPDAT, GIPSAB, BAEDAT, BAECDE, DATETM, REVMAN, CSSDAT, CSSGBN) SELECT "_s +
+        u"SNDADD, SNDAD1, SNDAD2, ADMEMO, ITMLST, ITMOPT, ITMCNT, DAAJNG, WEIGHT, SGAROO, SSEROO, HEIGHT, "
+        u"PIKCHK, HANCDE, WIPGBN, ITMAMT, AIRGBN, AIRAMT, DOOGBN, DOOAMT, TAKCDE, BUNRUU, LVLCDE, CHNCDE, "
+        u"NEWCDE, ENTCDE, ENTTME, PIKPRN, INNEND, CHLEN1, CODAMT, GIPDAT, GIPSAB, BAEDAT, BAECDE, DATETM, "
+        u"REVMAN, CSSDAT, CSSGBN) SELECT "_s +
         u"W.ADDDAT, W.DUNCDE, IF("_s + kScanOnly + u", '미등록', C.CUSCDE), IF("_s + kScanOnly +
         u", 0, 1), W.ADMCHH, N.ADMSER, IF("_s + kScanOnly +
         u", '', LPAD(N.ADMSER, 4, '0')), W.ORDCDE, IF("_s + kScanOnly + u", '', "_s +
@@ -213,8 +211,8 @@ Statement DataGenerator::progressRows() const
     const QString sql =
         u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, YEADAT, YEADAE, GICDAT, GICSAB, GIPDAT, GIPDAE, GIPSAB, "
         u"MIGDAT, MIGDTM, MIGGBN, WIPDAT, WIPSAB, SABDAT, SACDAE, SACSAB, BAEDAT, BAEDAE, BAESAB, BAECDE, "
-        u"DATETM, "
-        u"REVMAN, REVCON, MIIDAT, MIIGBN, SOOYOO, BANSOO, CHLDAT, CHLTIM, CHLDAE, CHLSAB, REMARK, REMAR2) SELECT "_s +
+        u"DATETM, REVMAN, REVCON, MIIDAT, MIIGBN, SOOYOO, BANSOO, CHLDAT, CHLTIM, CHLDAE, CHLSAB, REMARK, "
+        u"REMAR2) SELECT "_s +
         u"W.ADDDAT, W.DUNCDE, DA.SABUNN, IF("_s + kScanOnly + u", '', W.ADDDAT), IF("_s + kOutgoing +
         u", '', PA.SABUNN), IF("_s + kOutgoing + u", '', "_s + ymd(u"W.EV2"_s) + u"), IF("_s + kOutgoing +
         u" OR W.EV2 IS NULL, '', PS.SABUN1), "_s + ymd(u"W.EV2"_s) +
@@ -231,7 +229,8 @@ Statement DataGenerator::progressRows() const
         u", W.MII, ''), IF("_s + kDelivered +
         u", IF(DATEDIFF(W.EV7, W.EV2) = 0, 0.1, DATEDIFF(W.EV7, W.EV2) + IF(HOUR(W.EV7) >= 19, 0.5, 0)), 0), IF("_s +
         kOutgoing + u" OR W.EV2 IS NULL, 0, DATEDIFF(W.EV2, "_s + kReceiptDay +
-        u")), IF(W.KND = 'F', W.ADDDAT, ''), IF(W.KND = 'F', '0930', ''), IF(W.KND = 'F', PA.SABUNN, ''), IF(W.KND = 'F', PA.SABUNN, ''), IF("_s +
+        u")), IF(W.KND = 'F', W.ADDDAT, ''), IF(W.KND = 'F', '0930', ''), IF(W.KND = 'F', PA.SABUNN, ''), "
+        u"IF(W.KND = 'F', PA.SABUNN, ''), IF("_s +
         kUndelivered + u", "_s + pick(u"W.MII + 0"_s, kReasons) + u", ''), IF("_s + kMissedPickup +
         u", '고객 부재로 집하하지 못했습니다.', '') FROM DG_WB W "_s + kStaffJoins;
     return {u"L222"_s, sql};
@@ -246,12 +245,11 @@ Statement DataGenerator::scans() const
         scanCount(u"S.seq"_s) + u", ELT(S.seq, '10', IF("_s + kOutgoing +
         u", '11', '25'), '58', '17', '61', '18', IF(W.RES = '05', '20', '19')), ELT(S.seq, '라벨발행', IF("_s +
         kOutgoing +
-        u", '집하', '반품집하'), '간선상차', '간선하차', '터미널잔류', '배송출발', IF(W.RES = '05', "
-        u"'미배달', "
-        u"'배송완료')), DATE_FORMAT("_s +
+        u", '집하', '반품집하'), '간선상차', '간선하차', '터미널잔류', '배송출발', "
+        u"IF(W.RES = '05', '미배달', '배송완료')), DATE_FORMAT("_s +
         when + u", '%Y%m%d'), DATE_FORMAT("_s + when +
-        u", '%H%i'), ELT(S.seq, PA.SABUNN, PS.SABUN1, T1.SABUNN, T2.SABUNN, T2.SABUNN, DS.SABUN1, "
-        u"DS.SABUN1), "
+        u", '%H%i'), "
+        u"ELT(S.seq, PA.SABUNN, PS.SABUN1, T1.SABUNN, T2.SABUNN, T2.SABUNN, DS.SABUN1, DS.SABUN1), "
         u"ELT(S.seq, PA.SABTEL, PS.MODTEL, T1.SABTEL, T2.SABTEL, T2.SABTEL, DS.MODTEL, DS.MODTEL), "
         u"ELT(S.seq, PA.SABUNN, PA.SABUNN, T1.SABUNN, T2.SABUNN, T2.SABUNN, DA.SABUNN, DA.SABUNN), "
         u"IF(S.seq = 5, "_s +

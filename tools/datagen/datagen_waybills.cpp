@@ -20,9 +20,9 @@ namespace {
 // Left to the draws in a showcase row.
 constexpr int kDrawn = std::numeric_limits<int>::min();
 
-// A showcase waybill: its serial and what it is made of instead of draws (kDrawn and
-// empty texts: drawn as usual). The customer is given by code, or as the first
-// generated customer of an agency or of a sales agency.
+// A showcase waybill: its serial and what it is made of instead of draws (kDrawn
+// and empty texts: drawn as usual). The customer is given by code, or as the
+// first generated customer of an agency.
 struct Showcase
 {
     int seq;
@@ -105,10 +105,9 @@ bool DataGenerator::showcase()
 {
     if (!exec(u"DG_SHOW"_s,
               u"CREATE TABLE DG_SHOW (SEQ INT NOT NULL PRIMARY KEY, CUSCDE VARCHAR(20) NULL, "
-              u"AGYSAB VARCHAR(20) NULL, KND CHAR(1) NULL, D INT NULL, PK INT NULL, LD INT NULL, RES CHAR(2) "
-              u"NULL, "
-              u"CSN INT NULL, CLM INT NULL, TWN INT NULL, FOL INT NULL, LBL INT NULL, NIT INT NULL, "
-              u"NOSND INT NULL, DSTF INT NULL, CSS INT NULL)"_s))
+              u"AGYSAB VARCHAR(20) NULL, KND CHAR(1) NULL, D INT NULL, PK INT NULL, LD INT NULL, "
+              u"RES CHAR(2) NULL, CSN INT NULL, CLM INT NULL, TWN INT NULL, FOL INT NULL, LBL INT NULL, "
+              u"NIT INT NULL, NOSND INT NULL, DSTF INT NULL, CSS INT NULL)"_s))
         return false;
     if (!m_options.showcase)
         return true;
@@ -209,11 +208,10 @@ QList<Statement> DataGenerator::draws(qint64 first, qint64 last) const
         u"AS DUNCDE, DATE_FORMAT("_s +
         daysBack(u"X.D"_s) +
         u", '%Y%m%d') AS ADDDAT, X.CUS, IF(X.KND = 'N', C.AGY, X.AGY) AS PAG, IF(X.KND = 'N', X.AGY, C.AGY) "
-        u"AS DAG, X.PSTF, X.DSTF, X.TRM1, X.TRM2, X.CSS, CASE X.KND WHEN 'N' THEN '1' WHEN 'R' THEN '2' ELSE "
-        u"'3' "
-        u"END AS PIKCHK, X.WIPGBN, X.DAAJNG, IF(X.KND = 'N', X.BATCH, 996) AS ADMCHH, X.D, X.PK, X.LD, "
-        u"X.RES, "
-        u"X.MII, X.RESID, X.LBL, X.CSN, IF(X.CSN > 0, X.CLM, 0) AS CLM, IF(X.KND = 'N', X.TWN, 0) AS TWN, "
+        u"AS DAG, X.PSTF, X.DSTF, X.TRM1, X.TRM2, X.CSS, "
+        u"CASE X.KND WHEN 'N' THEN '1' WHEN 'R' THEN '2' ELSE '3' END AS PIKCHK, X.WIPGBN, X.DAAJNG, "
+        u"IF(X.KND = 'N', X.BATCH, 996) AS ADMCHH, X.D, X.PK, X.LD, X.RES, X.MII, X.RESID, X.LBL, X.CSN, "
+        u"IF(X.CSN > 0, X.CLM, 0) AS CLM, IF(X.KND = 'N', X.TWN, 0) AS TWN, "
         u"IF(X.KND = 'N', X.FOL, 0) AS FOL, X.NIT, X.NOSND, X.HG, X.HT, X.HX, "_s +
         personName(u"X.HX DIV 7"_s) + u" AS CNAME, IF(X.HX % 3 = 0, "_s +
         landline(u"R.TEL"_s, u"X.HT DIV 97"_s) + u", '') AS CTEL, IF(X.HX % 4 = 0, REPLACE("_s +
@@ -227,10 +225,9 @@ QList<Statement> DataGenerator::draws(qint64 first, qint64 last) const
     return {
         {u"DG_WB draws"_s,
          u"INSERT INTO DG_WB (SEQ, SRC, KND, DUNCDE, ADDDAT, CUS, PAG, DAG, PSTF, DSTF, TRM1, TRM2, CSS, "
-         u"PIKCHK, "
-         u"WIPGBN, DAAJNG, ADMCHH, D, PK, LD, RES, MII, RESID, LBL, CSN, CLM, TWN, FOL, NIT, NOSND, HG, HT, "
-         u"HX, "
-         u"CNAME, CTEL, CMOD, CZIP, CAD1, CAD2, ORDCDE, EV1, EV2, EV3, EV4, EV5, EV6, EV7) SELECT Y.*, "_s +
+         u"PIKCHK, WIPGBN, DAAJNG, ADMCHH, D, PK, LD, RES, MII, RESID, LBL, CSN, CLM, TWN, FOL, NIT, NOSND, "
+         u"HG, HT, HX, CNAME, CTEL, CMOD, CZIP, CAD1, CAD2, ORDCDE, EV1, EV2, EV3, EV4, EV5, EV6, EV7) "
+         u"SELECT Y.*, "_s +
              eventTimes(u"Y."_s).join(u", "_s) + u" FROM ("_s + outer + u") Y"_s,
          {{u"FIRST"_s, first}, {u"LAST"_s, last}}}};
 }
