@@ -192,8 +192,8 @@ void tst_MainForm::restoreDemoCatalogue()
     QVERIFY(fixtureSql(u"DELETE FROM J131"_s));
     QVERIFY(fixtureSql(u"DELETE FROM J130"_s));
     const QDir demo(QDir(TestDatabase::sourceDir()).filePath(u"db/demo"_s));
-    QVERIFY(TestDatabase::execFile(demo.filePath(u"40_program_tree.sql"_s)));
-    QVERIFY(TestDatabase::execFile(demo.filePath(u"41_program_grants.sql"_s)));
+    QVERIFY(TestDatabase::execFile(demo.filePath(u"50_program_tree.sql"_s)));
+    QVERIFY(TestDatabase::execFile(demo.filePath(u"51_program_grants.sql"_s)));
 }
 
 void tst_MainForm::setUser(const QString &userClass, const QString &userId)
