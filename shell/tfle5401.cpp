@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -31,18 +32,13 @@ TfLE5401::TfLE5401() : TSuperForm(u"LE5401"_s, u"Notice"_s)
     CA->setDataSource(fKDM->db);
 
     auto *top = new QHBoxLayout;
-    Button1 = new QPushButton(u"재갱신"_s, this);
-    Button1->setObjectName(u"Button1"_s);
-    RbButton7 = new QPushButton(u"<<"_s, this);
-    RbButton7->setObjectName(u"RbButton7"_s);
-    RbButton5 = new QPushButton(u">>"_s, this);
-    RbButton5->setObjectName(u"RbButton5"_s);
+    Button1 = button(this, u"Button1"_s, u"재갱신"_s);
+    RbButton7 = button(this, u"RbButton7"_s, u"<<"_s);
+    RbButton5 = button(this, u"RbButton5"_s, u">>"_s);
     LblTotMsg = new QLabel(this);
     LblTotMsg->setObjectName(u"LblTotMsg"_s);
-    for (QPushButton *b : {Button1, RbButton7, RbButton5}) {
-        b->setAutoDefault(false);
+    for (QPushButton *b : {Button1, RbButton7, RbButton5})
         b->setFocusPolicy(Qt::NoFocus);
-    }
     top->addWidget(Button1);
     top->addStretch(1);
     top->addWidget(LblTotMsg);
@@ -125,6 +121,27 @@ void TfLE5401::saveFailed(QWidget *owner, const QString &caption, const QString 
     qCWarning(lcShell).noquote() << "notice board statement failed:" << error;
     ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
                    owner, caption);
+}
+
+QPushButton *TfLE5401::button(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QHBoxLayout *TfLE5401::fileField(QWidget *parent, QLineEdit *&edit, QPushButton *&chooser,
+                                 const QString &chooserName, const QString &chooserText)
+{
+    auto *row = new QHBoxLayout;
+    edit = new QLineEdit(parent);
+    edit->setObjectName(u"Edit2"_s);
+    edit->setReadOnly(true);
+    chooser = button(parent, chooserName, chooserText);
+    row->addWidget(edit, 1);
+    row->addWidget(chooser);
+    return row;
 }
 
 QString TfLE5401::chooseAttachment(QWidget *owner)

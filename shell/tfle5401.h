@@ -2,7 +2,9 @@
 
 #include "framework/tsuperform.h"
 
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class TkcPanel;
 class TktGrid;
@@ -41,6 +43,11 @@ public:
     static QString chooseAttachment(QWidget *owner);
     // A failed statement of the board and its dialogs.
     static void saveFailed(QWidget *owner, const QString &caption, const QString &error);
+    // A named button of the board and its dialogs; Enter never presses it.
+    static QPushButton *button(QWidget *parent, const QString &name, const QString &text);
+    // The dialogs' read-only field "Edit2" of a chosen file with its button beside it.
+    static QHBoxLayout *fileField(QWidget *parent, QLineEdit *&edit, QPushButton *&chooser,
+                                  const QString &chooserName, const QString &chooserText);
 
     TkcNavigator *CA = nullptr;
     TkcPanel *DG = nullptr;

@@ -51,29 +51,16 @@ TfLE5401_1::TfLE5401_1(TfLE5401 *owner, int row, qint64 post)
     Edit5->setObjectName(u"Edit5"_s);
     Edit5->setReadOnly(true);
     form->addRow(u"첨부파일"_s, Edit5);
-    auto *chosen = new QHBoxLayout;
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(u"Edit2"_s);
-    Edit2->setReadOnly(true);
-    btnOpen = new QPushButton(u"Open"_s, this);
-    btnOpen->setObjectName(u"btnOpen"_s);
-    chosen->addWidget(Edit2, 1);
-    chosen->addWidget(btnOpen);
-    form->addRow(u"새 첨부파일"_s, chosen);
+    form->addRow(u"새 첨부파일"_s, TfLE5401::fileField(this, Edit2, btnOpen, u"btnOpen"_s, u"Open"_s));
     auto *buttons = new QHBoxLayout;
-    btnDown = new QPushButton(u"다운로드"_s, this);
-    btnDown->setObjectName(u"btnDown"_s);
-    btnSave = new QPushButton(u"Save"_s, this);
-    btnSave->setObjectName(u"btnSave"_s);
-    btnClose = new QPushButton(u"Close"_s, this);
-    btnClose->setObjectName(u"btnClose"_s);
+    btnDown = TfLE5401::button(this, u"btnDown"_s, u"다운로드"_s);
+    btnSave = TfLE5401::button(this, u"btnSave"_s, u"Save"_s);
+    btnClose = TfLE5401::button(this, u"btnClose"_s, u"Close"_s);
     buttons->addWidget(btnDown);
     buttons->addStretch(1);
     buttons->addWidget(btnSave);
     buttons->addWidget(btnClose);
     form->addRow(buttons);
-    for (QPushButton *b : {btnOpen, btnDown, btnSave, btnClose})
-        b->setAutoDefault(false);
 
     connect(btnOpen, &QPushButton::clicked, this, &TfLE5401_1::btnOpenClick);
     connect(btnSave, &QPushButton::clicked, this, &TfLE5401_1::btnSaveClick);

@@ -31,26 +31,14 @@ TfLE5401_2::TfLE5401_2(TfLE5401 *owner) : QDialog(owner), ownForm(owner)
     memo1 = new QPlainTextEdit(this);
     memo1->setObjectName(u"memo1"_s);
     form->addRow(u"내  용"_s, memo1);
-    auto *file = new QHBoxLayout;
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(u"Edit2"_s);
-    Edit2->setReadOnly(true);
-    btnLoad = new QPushButton(u"불러오기"_s, this);
-    btnLoad->setObjectName(u"btnLoad"_s);
-    file->addWidget(Edit2, 1);
-    file->addWidget(btnLoad);
-    form->addRow(u"첨부파일"_s, file);
+    form->addRow(u"첨부파일"_s, TfLE5401::fileField(this, Edit2, btnLoad, u"btnLoad"_s, u"불러오기"_s));
     auto *buttons = new QHBoxLayout;
-    btnInsert = new QPushButton(u"입력"_s, this);
-    btnInsert->setObjectName(u"btnInsert"_s);
-    btnClose = new QPushButton(u"닫기"_s, this);
-    btnClose->setObjectName(u"btnClose"_s);
+    btnInsert = TfLE5401::button(this, u"btnInsert"_s, u"입력"_s);
+    btnClose = TfLE5401::button(this, u"btnClose"_s, u"닫기"_s);
     buttons->addStretch(1);
     buttons->addWidget(btnInsert);
     buttons->addWidget(btnClose);
     form->addRow(buttons);
-    for (QPushButton *b : {btnLoad, btnInsert, btnClose})
-        b->setAutoDefault(false);
 
     connect(btnLoad, &QPushButton::clicked, this, &TfLE5401_2::btnLoadClick);
     connect(btnInsert, &QPushButton::clicked, this, &TfLE5401_2::btnInsertClick);

@@ -4,6 +4,7 @@
 // bar and what the form does after the login.
 
 #include "loginfixture.h"
+#include "programtree.h"
 
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
@@ -36,6 +37,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace LoginFixture;
+using ProgramTree::nodeText;
+using ProgramTree::treeText;
 
 // A built screen of the test's own catalogue.
 class TfTS9101 : public TSuperForm
@@ -71,26 +74,6 @@ public:
 };
 
 namespace {
-
-QString nodeText(const QTreeWidgetItem *node)
-{
-    QString text = node->text(0);
-    if (node->childCount() > 0) {
-        QStringList children;
-        for (int i = 0; i < node->childCount(); ++i)
-            children << nodeText(node->child(i));
-        text += u"["_s + children.join(u", "_s) + u"]"_s;
-    }
-    return text;
-}
-
-QString treeText(const QTreeWidget *tree)
-{
-    QStringList nodes;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        nodes << nodeText(tree->topLevelItem(i));
-    return nodes.join(u" | "_s);
-}
 
 QTreeWidgetItem *findNode(QTreeWidget *tree, const QString &caption)
 {
@@ -209,8 +192,8 @@ void tst_MainForm::restoreDemoCatalogue()
     QVERIFY(fixtureSql(u"DELETE FROM J131"_s));
     QVERIFY(fixtureSql(u"DELETE FROM J130"_s));
     const QDir demo(QDir(TestDatabase::sourceDir()).filePath(u"db/demo"_s));
-    QVERIFY(TestDatabase::execFile(demo.filePath(u"40_program_tree.sql"_s)));
-    QVERIFY(TestDatabase::execFile(demo.filePath(u"41_program_grants.sql"_s)));
+    QVERIFY(TestDatabase::execFile(demo.filePath(u"50_program_tree.sql"_s)));
+    QVERIFY(TestDatabase::execFile(demo.filePath(u"51_program_grants.sql"_s)));
 }
 
 void tst_MainForm::setUser(const QString &userClass, const QString &userId)

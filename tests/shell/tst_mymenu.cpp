@@ -3,6 +3,7 @@
 // popup commands and drops, and written back after every change.
 
 #include "loginfixture.h"
+#include "programtree.h"
 
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
@@ -15,20 +16,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace LoginFixture;
+using ProgramTree::nodeText;
 
 namespace {
-
-QString nodeText(const QTreeWidgetItem *node)
-{
-    QString text = node->text(0);
-    if (node->childCount() > 0) {
-        QStringList children;
-        for (int i = 0; i < node->childCount(); ++i)
-            children << nodeText(node->child(i));
-        text += u"["_s + children.join(u", "_s) + u"]"_s;
-    }
-    return text;
-}
 
 QTreeWidgetItem *catalogueNode(QTreeWidget *tree, const QString &caption)
 {

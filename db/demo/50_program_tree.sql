@@ -4,7 +4,7 @@
 -- PRONUM: the group's number and two digits of its own (9010 under 90);
 -- DISSER: PRONUM right-padded with zeros to eight digits (9010 -> 90100000),
 -- so a parent comes before its children and siblings follow their numbers.
--- The grants (41_program_grants.sql) follow the groups: a screen appended
+-- The grants (51_program_grants.sql) follow the groups: a screen appended
 -- under a granted group is granted with it.
 INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES
   ('10', '기초정보관리', 'GRP', '거래처, 주문양식, 배송지역', 'Y', 10000000),
