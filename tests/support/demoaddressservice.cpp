@@ -56,7 +56,8 @@ FakeHttpService::Answer search(const FakeHttpService::Request &r)
         for (const QString &w : words)
             all = all && (road.contains(w) || parcel.contains(w));
         if (all)
-            result.append(QJsonObject{{u"zipcde"_s, QString::fromLatin1(a.zip)}, {u"rAddr"_s, road}, {u"jAddr"_s, parcel}});
+            result.append(QJsonObject{
+                {u"zipcde"_s, QString::fromLatin1(a.zip)}, {u"rAddr"_s, road}, {u"jAddr"_s, parcel}});
     }
     // The status first, as the service writes it.
     return FakeHttpService::Answer::text(
