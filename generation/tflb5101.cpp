@@ -41,11 +41,6 @@ namespace {
 
 constexpr auto kCustomerUser = u"거래처";
 
-QString databaseFailure()
-{
-    return u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 말씀해 주세요."_s;
-}
-
 TkcLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new TkcLabel(text, parent);
@@ -113,6 +108,11 @@ TfLB5101::TfLB5101() : TSuperForm(u"LB5101"_s, u"배송정보생성"_s), m_store
 }
 
 TfLB5101::~TfLB5101() = default;
+
+QString TfLB5101::databaseFailure()
+{
+    return u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 말씀해 주세요."_s;
+}
 
 void TfLB5101::buildSearchArea()
 {
@@ -637,11 +637,6 @@ void TfLB5101::CAClick(TkcNavigator *, TNickName Button)
     default:
         break;
     }
-}
-
-void TfLB5101::wf_nick1_CA(const QString &)
-{
-    // The load of an order file comes with the order-file import.
 }
 
 void TfLB5101::wf_nick2_CA()
