@@ -1,10 +1,10 @@
 #include "tflm0002.h"
 
 #include "framework/fonts.h"
-#include "framework/zipsearch.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tcontroltoolbar.h"
+#include "framework/zipsearch.h"
 #include "logging.h"
 #include "platform/check.h"
 #include "platform/installationconfig.h"

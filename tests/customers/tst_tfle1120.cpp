@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "customers/tfas1000x.h"
@@ -252,6 +253,11 @@ void tst_TfLE1120::zipSearchFromTheGrid()
     typeCell(s->grd, u"SNDZIP"_s, QString());
     bool ran = false;
     whenShown<TfAS1000X>([&](TfAS1000X *d) {
+        // Closed also when a check below stops the action early.
+        const auto closing = qScopeGuard([d] {
+            if (d->isVisible())
+                d->close();
+        });
         ran = true;
         typeText(d->JUUSOO_SA, u"종로 1"_s);
         QTest::keyClick(d->JUUSOO_SA, Qt::Key_Return);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -241,6 +242,11 @@ void tst_ZipSearch::askZipAddress()
 {
     bool ran = false;
     whenShown<TfAS1000X>([&](TfAS1000X *d) {
+        // Closed also when a check below stops the action early.
+        const auto closing = qScopeGuard([d] {
+            if (d->isVisible())
+                d->close();
+        });
         ran = true;
         QCOMPARE(d->JUUSOO_SA->text(), u"세종대로 110"_s); // the opener's text; no search yet
         QCOMPARE(fake.requestCount(), 0);
@@ -262,6 +268,11 @@ void tst_ZipSearch::askZipAddress()
 
     // Confirmed with the button, placed just below a rectangle.
     whenShown<TfAS1000X>([&](TfAS1000X *d) {
+        // Closed also when a check below stops the action early.
+        const auto closing = qScopeGuard([d] {
+            if (d->isVisible())
+                d->close();
+        });
         QCOMPARE(d->frameGeometry().topLeft(), QPoint(40, 200));
         search(d, u"센텀"_s);
         chooseRow(d, 2);
@@ -285,6 +296,11 @@ void tst_ZipSearch::closedWithoutAddress()
     QFETCH(int, how);
     bool stayedOpen = false;
     whenShown<TfAS1000X>([&](TfAS1000X *d) {
+        // Closed also when a check below stops the action early.
+        const auto closing = qScopeGuard([d] {
+            if (d->isVisible())
+                d->close();
+        });
         search(d, u"세종대로"_s);
         if (how == 0) {
             QTest::keyClick(d->JUUSOO_SA, Qt::Key_Escape);
@@ -294,7 +310,7 @@ void tst_ZipSearch::closedWithoutAddress()
         } else {
             d->page1->setCurrentIndex(1);
             d->cxButton1->click();
-            stayedOpen = d->isVisible(); // the driver closes it then
+            stayedOpen = d->isVisible(); // closed by the guard then
         }
     });
     framework::ZipSearchRequest request;
@@ -311,6 +327,11 @@ void tst_ZipSearch::english()
             R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"110 Sejong-daero, Jung-gu, Seoul","jAddr":""}]})j"));
     bool ran = false;
     whenShown<TfAS1000Y>([&](TfAS1000Y *d) {
+        // Closed also when a check below stops the action early.
+        const auto closing = qScopeGuard([d] {
+            if (d->isVisible())
+                d->close();
+        });
         ran = true;
         QCOMPARE(d->windowTitle(), u"우편번호검색-[AS1000X]"_s);
         search(d, u"Sejong-daero 110"_s);

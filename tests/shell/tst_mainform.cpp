@@ -243,9 +243,10 @@ void tst_MainForm::mainFormAfterLogin()
     QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
 
     // The demo user's programs, the notice board as the first screen.
-    QCOMPARE(treeText(main()->TV),
-             u"나의 프로그램 | 기초정보관리 | 배송데이터관리 | 배송조회 | 운송장/스캔관리 | "
-             u"배송율통계 | 출고/집하현황 | 정산관리 | 사고/클레임관리 | 시스템관리[공지사항]"_s);
+    QCOMPARE(
+        treeText(main()->TV),
+        u"나의 프로그램 | 기초정보관리[기초정보관리, 송화인타이틀변경등록] | 배송데이터관리 | 배송조회 | "
+        u"운송장/스캔관리 | 배송율통계 | 출고/집하현황 | 정산관리 | 사고/클레임관리 | 시스템관리[공지사항]"_s);
     QCOMPARE(main()->openScreens().size(), 1);
     auto *board = qobject_cast<TfLE5401 *>(main()->openScreens().first());
     QVERIFY(board);
