@@ -20,6 +20,7 @@
 #include "framework/session.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
+#include "tests/customers/customersession.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -110,10 +111,7 @@ private slots:
     void cleanup()
     {
         f.closeScreens();
-        gUserClass.clear();
-        gCUSCDE.clear();
-        gCUSNME.clear();
-        gCustomerSelect.clear();
+        resetCustomerSession();
         QVERIFY(TestDatabase::exec(u"DELETE FROM L004"_s));
         QVERIFY(TestDatabase::exec(u"INSERT INTO L004 SELECT * FROM SAVED_L004"_s));
         QVERIFY(TestDatabase::exec(u"DELETE FROM J118"_s));
