@@ -14,7 +14,10 @@ public:
     explicit BandHeader(QWidget *parent = nullptr);
 
     void setBand(int section, const QString &band);
-    QString band(int section) const { return section >= 0 && section < m_bands.size() ? m_bands.at(section) : QString(); }
+    QString band(int section) const
+    {
+        return section >= 0 && section < m_bands.size() ? m_bands.at(section) : QString();
+    }
 
     QSize sizeHint() const override;
 

@@ -42,19 +42,21 @@ QString callCentreNumber()
 
 bool queue(TRemoteDBDatabase *db, const Message &message, QString &error)
 {
-    const QString table = platform::InstallationConfig::pdaSchema() +
-                          (message.mms ? u".SDK_MMS_SEND"_s : u".SDK_SMS_SEND"_s);
+    const QString table =
+        platform::InstallationConfig::pdaSchema() + (message.mms ? u".SDK_MMS_SEND"_s : u".SDK_SMS_SEND"_s);
     TXDataset q(db);
     if (message.mms) {
-        q.setSQL(u"INSERT INTO "_s + table +
-                 u" (USER_ID, MMS_MSG, NOW_DATE, SEND_DATE,      CALLBACK, DEST_INFO, RESERVED2, RESERVED3, "
-                 u"SUBJECT )  VALUES (:USER_ID, :MSG, :STAMP, :STAMP,          :CALLBACK, :DEST_INFO, :ORIGIN, "
-                 u":EMPLOYEE, :SUBJECT) "_s);
+        q.setSQL(
+            u"INSERT INTO "_s + table +
+            u" (USER_ID, MMS_MSG, NOW_DATE, SEND_DATE,      CALLBACK, DEST_INFO, RESERVED2, RESERVED3, "
+            u"SUBJECT )  VALUES (:USER_ID, :MSG, :STAMP, :STAMP,          :CALLBACK, :DEST_INFO, :ORIGIN, "
+            u":EMPLOYEE, :SUBJECT) "_s);
         q.setParam(u"SUBJECT"_s, message.subject);
     } else {
-        q.setSQL(u"INSERT INTO "_s + table +
-                 u" (USER_ID, SMS_MSG, NOW_DATE, SEND_DATE,      CALLBACK, DEST_INFO, RESERVED2, RESERVED3 )  "
-                 u"VALUES (:USER_ID, :MSG, :STAMP, :STAMP,          :CALLBACK, :DEST_INFO, :ORIGIN, :EMPLOYEE) "_s);
+        q.setSQL(
+            u"INSERT INTO "_s + table +
+            u" (USER_ID, SMS_MSG, NOW_DATE, SEND_DATE,      CALLBACK, DEST_INFO, RESERVED2, RESERVED3 )  "
+            u"VALUES (:USER_ID, :MSG, :STAMP, :STAMP,          :CALLBACK, :DEST_INFO, :ORIGIN, :EMPLOYEE) "_s);
     }
     // Sent at once: queued and send time are the same.
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss"_s);

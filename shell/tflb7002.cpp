@@ -189,7 +189,8 @@ bool TfLB7002::checked()
     else if (rbMms->isChecked() && eTitle->text().isEmpty())
         refusal = u"장문메세지의 경우 메세지 제목이 필요합니다."_s;
     else if (rbSms->isChecked() && shell::sms::byteCount(message) > shell::sms::kSmsBytes)
-        refusal = u"메세지의 글자수가 90 Byte를 초과하였습니다.\r\n - 단문(SMS)으로 보낼 경우 뒷 부문이 짤립니다."_s;
+        refusal =
+            u"메세지의 글자수가 90 Byte를 초과하였습니다.\r\n - 단문(SMS)으로 보낼 경우 뒷 부문이 짤립니다."_s;
     if (refusal.isEmpty())
         return true;
     ShowPlainMessage(refusal, this);

@@ -21,7 +21,6 @@ namespace {
 const QString kCourierQuery = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-025' "_s;
 constexpr TColor kFixedBack = 0xFFF4F0;
 
-
 TkcGridColAttr nameColumn(const QString &field, const QString &title)
 {
     return {.Title = title,
@@ -108,7 +107,8 @@ TfLE5013::TfLE5013() : TSuperForm(u"LE5013"_s, u"송장번호 관리마스터 �
               .TransactionType = ttNone,
               .DataType = dttNumeric,
               .Length = 9});
-    cols.add({.Title = u"사용\n여부"_s, .Width = 40, .FieldName = u"USECHK"_s, .DataType = dttBool, .Length = 2});
+    cols.add(
+        {.Title = u"사용\n여부"_s, .Width = 40, .FieldName = u"USECHK"_s, .DataType = dttBool, .Length = 2});
     cols.add(numberColumn(u"NXTNUM"_s, u"다음고정번호"_s, 4, ftPrimaryKey));
     cols.add(numberColumn(u"NXTFRM"_s, u"다음시작번호"_s, 9, ftGeneral));
     cols.add(numberColumn(u"NXTTOO"_s, u"다음끝번호"_s, 9, ftGeneral));
@@ -131,9 +131,11 @@ void TfLE5013::wf_Find_CA()
 void TfLE5013::wf_Display()
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT 0 as COLCNT,A.*,B.CDENME AS TAKCDEDSC,C.CDENME AS TAKCD1DSC  FROM J110 A  LEFT OUTER JOIN "
-             u"J104 B ON(A.TAKCDE = B.CDEKEY AND B.JOBCDE = 'C-025') LEFT OUTER JOIN J104 C ON(A.TAKCD1 = C.CDEKEY "
-             u"AND C.JOBCDE = 'C-025') order by A.TAKCDE "_s);
+    q.setSQL(
+        u" SELECT 0 as COLCNT,A.*,B.CDENME AS TAKCDEDSC,C.CDENME AS TAKCD1DSC  FROM J110 A  LEFT OUTER JOIN "
+        u"J104 B ON(A.TAKCDE = B.CDEKEY AND B.JOBCDE = 'C-025') LEFT OUTER JOIN J104 C ON(A.TAKCD1 = "
+        u"C.CDEKEY "
+        u"AND C.JOBCDE = 'C-025') order by A.TAKCDE "_s);
     if (!q.Open()) {
         qCWarning(lcShell).noquote() << "number blocks:" << q.lastError();
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
@@ -182,15 +184,16 @@ void TfLE5013::wf_Delete_CA()
         return;
     if (!grd->DeleteRecord()) {
         qCWarning(lcShell).noquote() << "number block delete:" << grd->lastError();
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, this,
-                       windowTitle());
+        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                       this, windowTitle());
     }
 }
 
 bool TfLE5013::keyTaken(const QString &takcde, const QString &takcd1, const QString &fixnum)
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u"select TAKCDE from J110 where TAKCDE = :TAKCDE  AND TAKCD1 = :TAKCD1  AND FIXNUM = :FIXNUM "_s);
+    q.setSQL(
+        u"select TAKCDE from J110 where TAKCDE = :TAKCDE  AND TAKCD1 = :TAKCD1  AND FIXNUM = :FIXNUM "_s);
     q.setParam(u"TAKCDE"_s, takcde);
     q.setParam(u"TAKCD1"_s, takcd1);
     q.setParam(u"FIXNUM"_s, qint64(fixnum.toDouble()));
@@ -231,9 +234,12 @@ bool TfLE5013::moveToNewKey(int DataRow)
     grd->SetRecordCount(count - 1);
     bool cancel = false;
     // The numbers already issued stay issued under the new key.
-    const auto now = [&](const QString &field) { return grd->GetCellOfTextArray(grd->FindCi(field), DataRow - 1); };
+    const auto now = [&](const QString &field) {
+        return grd->GetCellOfTextArray(grd->FindCi(field), DataRow - 1);
+    };
     TXDataset cur(fKDM->db);
-    cur.setSQL(u"UPDATE J110 SET CURNUM = :CURNUM WHERE TAKCDE = :TAKCDE AND TAKCD1 = :TAKCD1 AND FIXNUM = :FIXNUM "_s);
+    cur.setSQL(
+        u"UPDATE J110 SET CURNUM = :CURNUM WHERE TAKCDE = :TAKCDE AND TAKCD1 = :TAKCD1 AND FIXNUM = :FIXNUM "_s);
     cur.setParam(u"CURNUM"_s, qint64(framework::grid::valueNumber(was(u"CURNUM"_s))));
     cur.setParam(u"TAKCDE"_s, framework::grid::valueText(now(u"TAKCDE"_s)));
     cur.setParam(u"TAKCD1"_s, framework::grid::valueText(now(u"TAKCD1"_s)));
@@ -275,11 +281,12 @@ void TfLE5013::grdEndRowEdit(int DataRow, bool &Cancel)
         const std::vector<QVariant> &before = grd->CurrentTextArray();
         const auto was = [&](const QString &field) {
             const int c = grd->FindCi(field);
-            return c >= 0 && c < int(before.size()) ? framework::grid::valueText(before[size_t(c)]) : QString();
+            return c >= 0 && c < int(before.size()) ? framework::grid::valueText(before[size_t(c)])
+                                                    : QString();
         };
-        const bool keyChanged = takcde != was(u"TAKCDE"_s) || takcd1 != was(u"TAKCD1"_s) ||
-                                framework::grid::valueNumber(fixnum) !=
-                                    framework::grid::valueNumber(was(u"FIXNUM"_s));
+        const bool keyChanged =
+            takcde != was(u"TAKCDE"_s) || takcd1 != was(u"TAKCD1"_s) ||
+            framework::grid::valueNumber(fixnum) != framework::grid::valueNumber(was(u"FIXNUM"_s));
         if (keyChanged) {
             if (keyTaken(takcde, takcd1, fixnum))
                 return refuse(DataRow, u"중복된 자료입니다.."_s, Cancel);

@@ -75,10 +75,11 @@ TfLI0002::TfLI0002() : TSuperForm(u"LI0002"_s, u"로그 정보"_s)
 
     cxGrid2TableView1 = new shell::UnboundView(cxTabSheet1);
     cxGrid2TableView1->setObjectName(u"cxGrid2TableView1"_s);
-    const Column logColumns[] = {
-        {u"COLCNT"_s, u"행번"_s, 40},       {u"ADDDAT"_s, u"로그 시간"_s, 140}, {u"USERID"_s, u"유저아이다"_s, 100},
-        {u"CNSERV"_s, u"접속서버"_s, 120},  {u"PORTNO"_s, u"포트정보"_s, 70},   {u"VERSON"_s, u"버전정보"_s, 70},
-        {u"TAKNME"_s, u"택배사"_s, 70},     {u"BIZNME"_s, u"대리점"_s, 140},    {u"CUSCDE"_s, u"업체코드"_s, 140}};
+    const Column logColumns[] = {{u"COLCNT"_s, u"행번"_s, 40},        {u"ADDDAT"_s, u"로그 시간"_s, 140},
+                                 {u"USERID"_s, u"유저아이다"_s, 100}, {u"CNSERV"_s, u"접속서버"_s, 120},
+                                 {u"PORTNO"_s, u"포트정보"_s, 70},    {u"VERSON"_s, u"버전정보"_s, 70},
+                                 {u"TAKNME"_s, u"택배사"_s, 70},      {u"BIZNME"_s, u"대리점"_s, 140},
+                                 {u"CUSCDE"_s, u"업체코드"_s, 140}};
     for (const Column &c : logColumns)
         cxGrid2TableView1->addColumn(c);
     auto *page1 = new QVBoxLayout(cxTabSheet1);
@@ -90,9 +91,9 @@ TfLI0002::TfLI0002() : TSuperForm(u"LI0002"_s, u"로그 정보"_s)
     cxGrid1BandedTableView1->setObjectName(u"cxGrid1BandedTableView1"_s);
     for (int k = 1; k <= kServersShown; ++k) {
         for (const QString &service : kServices) {
-            const int col = cxGrid1BandedTableView1->addColumn(
-                {TfKDM::gm_ExlArpaCel_Find(k) + u"SEVER"_s + service, u"Server"_s + service, 50, Kind::Text,
-                 Qt::AlignCenter});
+            const int col =
+                cxGrid1BandedTableView1->addColumn({TfKDM::gm_ExlArpaCel_Find(k) + u"SEVER"_s + service,
+                                                    u"Server"_s + service, 50, Kind::Text, Qt::AlignCenter});
             cxGrid1BandedTableView1->setBand(col, u"서버 %1"_s.arg(k));
         }
     }
@@ -129,11 +130,13 @@ bool TfLI0002::openFiltered(TXDataset &q)
 {
     const QString day = ADDDAT_SA->date().toString(u"yyyyMMdd"_s);
     const QString time = ADDTME_SA->time().toString(u"HHmmss"_s);
-    QString sql = u" SELECT A.*  ,D.CDENME AS TAKNME , E.KORNME AS BIZNME , C.CUSCDE                      FROM NEWLOG A "
-                  u"                                                             LEFT OUTER JOIN L001 B ON (A.USERID "
-                  u"= B.USERID)                           LEFT OUTER JOIN L003 C ON (B.CUSCDE = C.CUSCDE)           "
-                  u"                LEFT OUTER JOIN J104 D ON (D.JOBCDE ='C-025' AND D.CDEKEY = C.TAKCDE)   LEFT "
-                  u"OUTER JOIN L101 E ON (C.BIZSAB = E.SABUNN)                          "_s;
+    QString sql =
+        u" SELECT A.*  ,D.CDENME AS TAKNME , E.KORNME AS BIZNME , C.CUSCDE                      FROM NEWLOG "
+        u"A "
+        u"                                                             LEFT OUTER JOIN L001 B ON (A.USERID "
+        u"= B.USERID)                           LEFT OUTER JOIN L003 C ON (B.CUSCDE = C.CUSCDE)           "
+        u"                LEFT OUTER JOIN J104 D ON (D.JOBCDE ='C-025' AND D.CDEKEY = C.TAKCDE)   LEFT "
+        u"OUTER JOIN L101 E ON (C.BIZSAB = E.SABUNN)                          "_s;
     if (time == u"000000"_s) {
         sql += u" WHERE substring(A.ADDDAT,1,8) = :DAY "_s;
         q.setParam(u"DAY"_s, day);
@@ -206,9 +209,10 @@ void TfLI0002::showServers()
     }
     // As many records as the busiest server and service of the whole day had logins.
     TXDataset busiest(fKDM->db);
-    busiest.setSQL(u"    SELECT CNSERV, PORTNO,  Count(*) M                                FROM NEWLOG WHERE "
-                   u"substring(ADDDAT,1,8)= :DAY          GROUP BY CNSERV , PORTNO                               "
-                   u"       ORDER BY M DESC LIMIT 1                              "_s);
+    busiest.setSQL(
+        u"    SELECT CNSERV, PORTNO,  Count(*) M                                FROM NEWLOG WHERE "
+        u"substring(ADDDAT,1,8)= :DAY          GROUP BY CNSERV , PORTNO                               "
+        u"       ORDER BY M DESC LIMIT 1                              "_s);
     busiest.setParam(u"DAY"_s, ADDDAT_SA->date().toString(u"yyyyMMdd"_s));
     if (!busiest.Open()) {
         failed(busiest.lastError());
@@ -221,8 +225,8 @@ void TfLI0002::showServers()
         const int k = int(hosts.indexOf(rows.FieldByName(u"CNSERV"_s).AsString())) + 1;
         if (k == 0)
             continue;
-        const int col =
-            v->FindColumn(TfKDM::gm_ExlArpaCel_Find(k) + u"SEVER"_s + rows.FieldByName(u"PORTNO"_s).AsString());
+        const int col = v->FindColumn(TfKDM::gm_ExlArpaCel_Find(k) + u"SEVER"_s +
+                                      rows.FieldByName(u"PORTNO"_s).AsString());
         if (col < 0)
             continue;
         int record = 0;

@@ -31,7 +31,7 @@ public:
     QTabWidget *cxpage1 = nullptr;
     QWidget *cxTabSheet1 = nullptr;
     QWidget *cxTabSheet2 = nullptr;
-    shell::UnboundView *cxGrid2TableView1 = nullptr;      // the log list
+    shell::UnboundView *cxGrid2TableView1 = nullptr;       // the log list
     shell::UnboundView *cxGrid1BandedTableView1 = nullptr; // the server statistics
 
 protected:

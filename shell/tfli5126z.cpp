@@ -68,7 +68,8 @@ TfLI5126Z::TfLI5126Z(QWidget *parent) : TSuperForm(u"LI5126Z"_s, u"SMS발송"_s,
     resize(340, 300);
 }
 
-TfLI5126Z *TfLI5126Z::openForWaybill(QWidget *trackingScreen, const QString &receiverTel, const QString &duncde)
+TfLI5126Z *TfLI5126Z::openForWaybill(QWidget *trackingScreen, const QString &receiverTel,
+                                     const QString &duncde)
 {
     if (gUserClass != u"사원"_s && gUserClass != u"슈퍼"_s) {
         ShowMessageDlg(u"사용권한이 없습니다."_s, dkInformation, {dlgOK}, trackingScreen,

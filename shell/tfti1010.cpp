@@ -79,7 +79,8 @@ void TfTI1010::FormShow(QObject *) {}
 void TfTI1010::wf_Find_CA()
 {
     TXDataset q(fKDM->db);
-    QString sql = u"  SELECT 0 AS  COLCNT, A.*                       FROM J127 A                                  "_s;
+    QString sql =
+        u"  SELECT 0 AS  COLCNT, A.*                       FROM J127 A                                  "_s;
     if (!DUNCDE_SA->text().trimmed().isEmpty()) {
         // The bounds hold the number without its check digit: its first 11 digits.
         const QString number = gf_DelString(DUNCDE_SA->text(), u"-"_s).trimmed().left(11);
@@ -88,7 +89,8 @@ void TfTI1010::wf_Find_CA()
             return;
         }
         // Bound as a number, so that the database compares numbers.
-        sql += u"  WHERE (replace(A.STANUM,'-','') <= :DUNCDE ) and (replace(A.ENDNUM,'-','') >= :DUNCDE )  "_s;
+        sql +=
+            u"  WHERE (replace(A.STANUM,'-','') <= :DUNCDE ) and (replace(A.ENDNUM,'-','') >= :DUNCDE )  "_s;
         q.setParam(u"DUNCDE"_s, number.toLongLong());
     }
     q.setSQL(sql);
@@ -97,8 +99,8 @@ void TfTI1010::wf_Find_CA()
         return;
     }
     if (!fill(q))
-        ShowMessageDlg(u"송장번호 대역에 숫자가 아닌 값이 있어 목록을 다 채우지 못했습니다."_s, dkError, {dlgOK},
-                       this, windowTitle());
+        ShowMessageDlg(u"송장번호 대역에 숫자가 아닌 값이 있어 목록을 다 채우지 못했습니다."_s, dkError,
+                       {dlgOK}, this, windowTitle());
 }
 
 bool TfTI1010::fill(TXDataset &q)
@@ -132,7 +134,8 @@ bool TfTI1010::fill(TXDataset &q)
         blocks.push_back(b);
     }
     if (complete)
-        std::stable_sort(blocks.begin(), blocks.end(), [](const Block &a, const Block &b) { return a.no < b.no; });
+        std::stable_sort(blocks.begin(), blocks.end(),
+                         [](const Block &a, const Block &b) { return a.no < b.no; });
 
     shell::UnboundView *v = cxGrid2TableView1;
     v->setUpdatesEnabled(false);

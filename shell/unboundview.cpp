@@ -113,7 +113,8 @@ bool UnboundView::checked(int record, int col) const
 
 void UnboundView::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && rowCount() > 0 && columnCount() > 0) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && rowCount() > 0 &&
+        columnCount() > 0) {
         int row = qMax(0, currentRow());
         int col = currentColumn() + 1;
         if (col >= columnCount()) {

@@ -5,6 +5,17 @@
 INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME, TONJAE, NOUSES, REMARK, REMAR2, REMAR5, SORTKY) VALUES
   ('C-025', '08', '제휴택배', '택배사코드', 'Y', 'N', '', '', '', '08');
 
+-- The agency staff's ranks, vehicles and scan transmitters.
+INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME, TONJAE) VALUES
+  ('I-011', '01', '점장', '대리점직급', 'Y'),
+  ('I-011', '02', '배송기사', '대리점직급', 'Y'),
+  ('I-011', '03', '집하기사', '대리점직급', 'Y'),
+  ('G-112', '01', '1톤 탑차', '차량', 'Y'),
+  ('G-112', '02', '다마스', '차량', 'Y'),
+  ('G-112', '03', '오토바이', '차량', 'Y'),
+  ('G-111', '01', 'PDA', '전송기', 'Y'),
+  ('G-111', '02', '스마트폰', '전송기', 'Y');
+
 -- Waybill blocks customers received from their courier; the bounds are the
 -- first 11 digits of the numbers, some written with "-".
 INSERT INTO J127 (DATANO, CUSCDE, CUSNME, USECHK, STANUM, ENDNUM, MEMTXT) VALUES

@@ -33,8 +33,8 @@ QString pda(const QString &table)
 
 QString rows(const QString &table, const QString &columns)
 {
-    return TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT_WS('|', "_s + columns + u") ORDER BY MSG_ID SEPARATOR '#') FROM "_s +
-                                pda(table));
+    return TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT_WS('|', "_s + columns +
+                                u") ORDER BY MSG_ID SEPARATOR '#') FROM "_s + pda(table));
 }
 
 int count(const QString &table)
@@ -112,7 +112,8 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("stored");
         QTest::newRow("SMS of exactly 90 bytes") << false << hangul(45) << u"SDK_SMS_SEND"_s << hangul(45);
-        QTest::newRow("MMS of 91 bytes") << true << hangul(45) + u'a' << u"SDK_MMS_SEND"_s << hangul(45) + u'a';
+        QTest::newRow("MMS of 91 bytes")
+            << true << hangul(45) + u'a' << u"SDK_MMS_SEND"_s << hangul(45) + u'a';
         QTest::newRow("quotes removed, line break as CR LF")
             << false << u"배송 \"안내\"\n'내일' 도착"_s << u"SDK_SMS_SEND"_s << u"배송 안내\r\n내일 도착"_s;
     }
@@ -123,7 +124,8 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, stored);
         const QString before = QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss"_s);
-        TfLB7002 *s = bulk(mms, message, u"010-1234-5678\n01099998888\n12345\n\n010 2222 3333\n"_s, u"공지"_s);
+        TfLB7002 *s =
+            bulk(mms, message, u"010-1234-5678\n01099998888\n12345\n\n010 2222 3333\n"_s, u"공지"_s);
         // Lines of 9 characters or fewer are no numbers.
         QCOMPARE(count(table), 3);
         QCOMPARE(count(mms ? u"SDK_SMS_SEND"_s : u"SDK_MMS_SEND"_s), 0);
@@ -136,11 +138,13 @@ private slots:
             QCOMPARE(TestDatabase::scalar(u"SELECT SUBJECT FROM "_s + pda(table) + u" LIMIT 1"_s), u"공지"_s);
         const QString stamp = TestDatabase::scalar(u"SELECT MIN(NOW_DATE) FROM "_s + pda(table));
         QVERIFY(stamp >= before);
-        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM "_s + pda(table) + u" WHERE NOW_DATE <> SEND_DATE"_s),
-                 u"0"_s);
+        QCOMPARE(
+            TestDatabase::scalar(u"SELECT COUNT(*) FROM "_s + pda(table) + u" WHERE NOW_DATE <> SEND_DATE"_s),
+            u"0"_s);
         QCOMPARE(s->Label1->text(), u"메세지 3 건 발송완료 !!"_s);
         QCOMPARE(s->lRecvCount->text(), u"(5 명)"_s);
-        QCOMPARE(s->mMessage->toPlainText(), QString(stored).replace(u"\r\n"_s, u"\n"_s)); // cleaned in the memo
+        QCOMPARE(s->mMessage->toPlainText(),
+                 QString(stored).replace(u"\r\n"_s, u"\n"_s)); // cleaned in the memo
         QCOMPARE(registry(u"SMSCallBack"_s), kCallCentre);
         QVERIFY(s->btn_run->isEnabled());
         QCOMPARE(f.messages().count(), 0);
@@ -155,10 +159,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("refusal");
         const QString list = u"010-1234-5678"_s;
-        QTest::newRow("short message") << false << u"ab"_s << kCallCentre << list << QString()
-                                       << u"메세지 내용을 확인하세요."_s;
-        QTest::newRow("short callback") << false << u"안내문"_s << u"123456"_s << list << QString()
-                                        << u"회신 전화번호를 확인하세요."_s;
+        QTest::newRow("short message")
+            << false << u"ab"_s << kCallCentre << list << QString() << u"메세지 내용을 확인하세요."_s;
+        QTest::newRow("short callback")
+            << false << u"안내문"_s << u"123456"_s << list << QString() << u"회신 전화번호를 확인하세요."_s;
         QTest::newRow("no recipients") << false << u"안내문"_s << kCallCentre << QString() << QString()
                                        << u"받을 사람 전화번호를 확인하세요."_s;
         QTest::newRow("MMS without title") << true << u"안내문"_s << kCallCentre << list << QString()
@@ -244,7 +248,8 @@ private slots:
         s->eTitle->setText(u"배송 안내"_s);
         typeText(s->mMessage, u"고객님의 택배가 오늘 도착합니다."_s);
         s->mList->setPlainText(u"010-1234-5678\n010-2222-3333"_s);
-        QCOMPARE(s->lMsgLength->text(), u"(%1 Bytes)"_s.arg(shell::sms::byteCount(s->mMessage->toPlainText())));
+        QCOMPARE(s->lMsgLength->text(),
+                 u"(%1 Bytes)"_s.arg(shell::sms::byteCount(s->mMessage->toPlainText())));
         QCOMPARE(s->lRecvCount->text(), u"(2 명)"_s);
         QCOMPARE(s->windowTitle(), u"SMS 발송 프로그램 - [LB7002]"_s);
         QVERIFY(!f.screenshot(u"lb7002"_s).isEmpty());
@@ -268,7 +273,8 @@ private slots:
         gUserClass = userClass;
         platform::RegistrySetting(SettingsKey, u"sndtel"_s).write(stored);
         auto *tracking = f.open<TfLB7002>(); // stands in for the tracking screen
-        QPointer<TfLI5126Z> dialog = TfLI5126Z::openForWaybill(tracking, u"010-9876-5432"_s, u"510000000016"_s);
+        QPointer<TfLI5126Z> dialog =
+            TfLI5126Z::openForWaybill(tracking, u"010-9876-5432"_s, u"510000000016"_s);
         if (sender.isEmpty()) {
             QVERIFY(!dialog);
             QCOMPARE(f.messages().last().text, u"사용권한이 없습니다."_s);

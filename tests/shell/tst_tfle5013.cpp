@@ -2,10 +2,10 @@
 // rows written when left, a changed key moving the block in one transaction,
 // duplicates refused, and the allocation drawing from what was kept.
 
+#include "framework/areas/tkcpanel.h"
 #include "framework/session.h"
 #include "shell/tfkdm.h"
 #include "shell/tfle5013.h"
-#include "framework/areas/tkcpanel.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -16,14 +16,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Col { COLCNT, TAKCDE, TAKCDEDSC, TAKCD1, TAKCD1DSC, FIXNUM, FRMNUM, TOONUM, CURNUM, USECHK, NXTNUM, NXTFRM, NXTTOO };
+enum Col {
+    COLCNT,
+    TAKCDE,
+    TAKCDEDSC,
+    TAKCD1,
+    TAKCD1DSC,
+    FIXNUM,
+    FRMNUM,
+    TOONUM,
+    CURNUM,
+    USECHK,
+    NXTNUM,
+    NXTFRM,
+    NXTTOO
+};
 
 QString blocks(const QString &takcde)
 {
-    return TestDatabase::scalar(
-        u"SELECT GROUP_CONCAT(CONCAT_WS(':', TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, NXTFRM, NXTTOO) "
-        u"ORDER BY TAKCD1, FIXNUM SEPARATOR ' ') FROM J110 WHERE TAKCDE = '"_s +
-        takcde + u"'"_s);
+    return TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT_WS(':', TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, "
+                                u"CURNUM, NXTNUM, NXTFRM, NXTTOO) "
+                                u"ORDER BY TAKCD1, FIXNUM SEPARATOR ' ') FROM J110 WHERE TAKCDE = '"_s +
+                                takcde + u"'"_s);
 }
 
 // The grid row of a block.
@@ -64,7 +78,7 @@ private slots:
         QCOMPARE(s->grd->Cell(NXTTOO + 1, row), u"499999999"_s);
         QCOMPARE(s->grd->GetCellOfTextArray(USECHK, row - 1).toString(), u"Y"_s);
         QVERIFY(s->grd->getGridColAttr(CURNUM + 1)->ReadOnly); // only the allocation moves it
-        QCOMPARE(s->grd->Cell(TAKCDE + 1, 1), u"01"_s);          // by courier
+        QCOMPARE(s->grd->Cell(TAKCDE + 1, 1), u"01"_s);        // by courier
         QVERIFY(!f.screenshot(u"le5013"_s).isEmpty());
     }
 
@@ -76,7 +90,8 @@ private slots:
         typeInCell(s->grd, u"120000"_s);
         pressKey(Qt::Key_F4); // save writes the row and moves on
         QCOMPARE(f.messages().count(), 0);
-        QCOMPARE(blocks(u"08"_s), u"2:0:Y:100000:149999:100000:0:150000:199999 3:0:Y:0:49999:0:0:50000:120000"_s);
+        QCOMPARE(blocks(u"08"_s),
+                 u"2:0:Y:100000:149999:100000:0:150000:199999 3:0:Y:0:49999:0:0:50000:120000"_s);
         QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
         QCOMPARE(s->grd->CurrentDataRow(), row + 1);
     }
@@ -120,8 +135,9 @@ private slots:
     {
         TfLE5013 *s = openBlocks();
         const QString before = blocks(u"04"_s);
-        QVERIFY(TestDatabase::exec(u"CREATE TRIGGER J110_FAIL BEFORE INSERT ON J110 FOR EACH ROW IF NEW.FIXNUM = 777 "
-                                   u"THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"_s));
+        QVERIFY(TestDatabase::exec(
+            u"CREATE TRIGGER J110_FAIL BEFORE INSERT ON J110 FOR EACH ROW IF NEW.FIXNUM = 777 "
+            u"THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"_s));
         const int row = rowOf(s->grd, u"04"_s, QString());
         focusCell(s->grd, FIXNUM, row);
         typeInCell(s->grd, u"777"_s);

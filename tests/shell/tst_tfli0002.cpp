@@ -74,8 +74,8 @@ private slots:
         QTest::newRow("one user") << QTime(0, 0) << u"staff"_s
                                   << QStringList{u"2026-06-01 081502"_s, u"2026-06-01 180000"_s};
         QTest::newRow("blanks are part of the id") << QTime(0, 0) << u" staff"_s << QStringList{};
-        QTest::newRow("only blanks: every user") << QTime(9, 0) << u"   "_s
-                                                 << QStringList{u"2026-06-01 081502"_s, u"2026-06-01 083011"_s};
+        QTest::newRow("only blanks: every user")
+            << QTime(9, 0) << u"   "_s << QStringList{u"2026-06-01 081502"_s, u"2026-06-01 083011"_s};
         QTest::newRow("a quote is a value") << QTime(0, 0) << u"x' OR '1'='1"_s << QStringList{};
     }
     void listsTheLog()

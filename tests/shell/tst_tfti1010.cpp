@@ -37,10 +37,13 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("empty: every block, in use or not, by row number")
             << QString()
-            << QStringList{u"1:PX00001:99,999"_s, u"2:PX00002:49,999"_s, u"3:PX00001:9,999"_s, u"4:PX00002:0"_s};
+            << QStringList{u"1:PX00001:99,999"_s, u"2:PX00002:49,999"_s, u"3:PX00001:9,999"_s,
+                           u"4:PX00002:0"_s};
         QTest::newRow("11 digits") << u"30000000123"_s << QStringList{u"1:PX00001:99,999"_s};
-        QTest::newRow("12 digits: the check digit is cut off") << u"300000999997"_s << QStringList{u"1:PX00001:99,999"_s};
-        QTest::newRow("typed and stored with dashes") << u"3100-0001-234"_s << QStringList{u"2:PX00002:49,999"_s};
+        QTest::newRow("12 digits: the check digit is cut off")
+            << u"300000999997"_s << QStringList{u"1:PX00001:99,999"_s};
+        QTest::newRow("typed and stored with dashes")
+            << u"3100-0001-234"_s << QStringList{u"2:PX00002:49,999"_s};
         QTest::newRow("a block of one number") << u"31000050000"_s << QStringList{u"4:PX00002:0"_s};
         QTest::newRow("the last number of a block") << u"29000009999"_s << QStringList{u"3:PX00001:9,999"_s};
         QTest::newRow("no block holds it") << u"99999999999"_s << QStringList{};
@@ -84,7 +87,8 @@ private slots:
 
     void aBoundThatIsNoNumberStopsTheFill()
     {
-        QVERIFY(TestDatabase::exec(u"INSERT INTO J127 (DATANO, CUSCDE, STANUM, ENDNUM) VALUES (5, 'PX9', '1', 'X')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO J127 (DATANO, CUSCDE, STANUM, ENDNUM) VALUES (5, 'PX9', '1', 'X')"_s));
         auto *s = f.open<TfTI1010>();
         s->CAClick(s->CA, FindB);
         QVERIFY(TestDatabase::exec(u"DELETE FROM J127 WHERE DATANO = 5"_s));
