@@ -44,8 +44,8 @@ class tst_TfGE5021 : public QObject
     TfGE5021 *openAt(const QString &agency)
     {
         auto *s = f.open<TfGE5021>();
+        s->CUSNUM_MR->setFocus(); // out of the search field first: that may list again
         s->grd->gotoRow(s->grd->GetFindRow(s->grd->FindCi(u"SABUNN"_s), agency));
-        s->CUSNUM_MR->setFocus();
         return s;
     }
 
