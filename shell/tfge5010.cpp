@@ -10,10 +10,13 @@
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "listcolumns.h"
 #include "logging.h"
 #include "platform/kdmtransaction.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "prefixednumber.h"
+#include "screenmessages.h"
 #include "tfkdm.h"
 
 #include <QCheckBox>
@@ -27,8 +30,6 @@ static const bool registered = framework::formclasses::add<TfGE5010>(u"TfGE5010"
 
 namespace {
 
-const QString kFailed = u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s;
-constexpr TColor kFixedBack = 0xFFF4F0;
 constexpr int kLongestName = 40;
 constexpr int kPasswordLength = 7;
 
@@ -42,18 +43,6 @@ TkcPopEditAttr codeOf(const QString &field, const QString &title, const QString 
             .JoinField = u"JOBCDE"_s,
             .JoinCritiriaValue = group,
             .IsChkValidation = true};
-}
-
-TkcGridColAttr column(const QString &field, const QString &title, int width, bool visible = true,
-                      TAlign align = alLeft)
-{
-    return {.Title = title,
-            .Width = width,
-            .Align = align,
-            .Visible = visible,
-            .ReadOnly = true,
-            .InputType = itNone,
-            .FieldName = field};
 }
 
 } // namespace
@@ -72,17 +61,17 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"G101"_s});
     SA->setFieldColumns(2);
-    const auto agency =
-        SA->addCodeEdit({.FieldName = u"SABUNN"_s,
-                         .Title = u"부서코드"_s,
-                         .TransactionType = ttNone,
-                         .FieldType = ftPrimaryKey,
-                         .IsModeChange = false,
-                         .Length = 1,
-                         .Query = u"Select SABUNN[코드], KORNME[코드명] from G101 WHERE SABTEL = '1' "_s,
-                         .JoinTable = u"G101"_s,
-                         .JoinField = u"GIINME"_s},
-                        {.FieldName = u"KORNME"_s, .Length = 10}, {.maxLength = 20, .chars = 10, .name = u"GIISAA_SA"_s});
+    const auto agency = SA->addCodeEdit(
+        {.FieldName = u"SABUNN"_s,
+         .Title = u"부서코드"_s,
+         .TransactionType = ttNone,
+         .FieldType = ftPrimaryKey,
+         .IsModeChange = false,
+         .Length = 1,
+         .Query = u"Select SABUNN[코드], KORNME[코드명] from G101 WHERE SABTEL = '1' "_s,
+         .JoinTable = u"G101"_s,
+         .JoinField = u"GIINME"_s},
+        {.FieldName = u"KORNME"_s, .Length = 10}, {.maxLength = 20, .chars = 10, .name = u"GIISAA_SA"_s});
     GIISAA_SA = agency.code;
     GIINME_SA = agency.name;
     GIINME_SA->setObjectName(u"GIINME_SA"_s);
@@ -97,12 +86,14 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
 
     MR = new TkcPanel(this);
     MR->setObjectName(u"MR"_s);
-    MR->init({.AreaMode = amMR, .AreaType = atNone, .AreaModeIndex = 2, .Navigator = CA, .TableName = u"G101"_s});
+    MR->init(
+        {.AreaMode = amMR, .AreaType = atNone, .AreaModeIndex = 2, .Navigator = CA, .TableName = u"G101"_s});
     MR->setFieldColumns(3);
     const QString agencyQuery =
         agencySide()
-            ? sqlFormat(u"Select SABUNN[대리점코드], KORNME[대리점명] from G101 WHERE SABTEL = '1' AND SABUNN=%s  "_s,
-                        {gSABUNN})
+            ? sqlFormat(
+                  u"Select SABUNN[대리점코드], KORNME[대리점명] from G101 WHERE SABTEL = '1' AND SABUNN=%s  "_s,
+                  {gSABUNN})
             : u"Select SABUNN[대리점코드], KORNME[대리점명] from G101 WHERE SABTEL = '1' "_s;
     const auto mrAgency = MR->addCodeEdit({.FieldName = u"SABUNN"_s,
                                            .Title = u"대리점코드"_s,
@@ -123,12 +114,17 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
                              .Length = 8,
                              .IsChkPilsoo = true},
                             {.maxLength = 13});
-    KORNME_MR = MR->addEdit({.FieldName = u"KORNME"_s, .Title = u"사원명"_s, .Length = 40}, {.maxLength = 50});
-    SABTEL_MR = MR->addEdit(
-        {.FieldName = u"SABTEL"_s, .Title = u"스캔폰번호"_s, .Length = 14, .IsChkPilsoo = true, .IsChkValidation = true},
-        {.maxLength = 54});
-    MODTEL_MR = MR->addEdit({.FieldName = u"MODTEL"_s, .Title = u"모바일"_s, .Length = 12, .IsChkPilsoo = true},
+    KORNME_MR =
+        MR->addEdit({.FieldName = u"KORNME"_s, .Title = u"사원명"_s, .Length = 40}, {.maxLength = 50});
+    SABTEL_MR = MR->addEdit({.FieldName = u"SABTEL"_s,
+                             .Title = u"스캔폰번호"_s,
+                             .Length = 14,
+                             .IsChkPilsoo = true,
+                             .IsChkValidation = true},
                             {.maxLength = 54});
+    MODTEL_MR =
+        MR->addEdit({.FieldName = u"MODTEL"_s, .Title = u"모바일"_s, .Length = 12, .IsChkPilsoo = true},
+                    {.maxLength = 54});
     SABJUU_MR = MR->addEdit({.FieldName = u"SABJUU"_s,
                              .Title = u"비밀번호"_s,
                              .Length = 7,
@@ -136,8 +132,9 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
                              .IsChkValidation = true},
                             {.maxLength = kPasswordLength});
     SABJUU_MR->setEchoMode(QLineEdit::Password);
-    const auto rank = MR->addCodeEdit(codeOf(u"JIKGUP"_s, u"직급코드"_s, u"I-011"_s),
-                                      {.FieldName = u"JIKNME"_s, .Title = u"직급명"_s, .Length = 13}, {.maxLength = 2});
+    const auto rank =
+        MR->addCodeEdit(codeOf(u"JIKGUP"_s, u"직급코드"_s, u"I-011"_s),
+                        {.FieldName = u"JIKNME"_s, .Title = u"직급명"_s, .Length = 13}, {.maxLength = 2});
     JIKGUP_MR = rank.code;
     JIKNME_MR = rank.name;
     const auto vehicle =
@@ -145,9 +142,9 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
                         {.FieldName = u"CHAGIIDSC"_s, .Title = u"차량명"_s, .Length = 13}, {.maxLength = 2});
     CHAGII_MR = vehicle.code;
     CHAGIIDSC_MR = vehicle.name;
-    const auto device =
-        MR->addCodeEdit(codeOf(u"JUNGII"_s, u"전송기코드"_s, u"G-111"_s),
-                        {.FieldName = u"JUNGIIDSC"_s, .Title = u"전송기명"_s, .Length = 13}, {.maxLength = 2});
+    const auto device = MR->addCodeEdit(codeOf(u"JUNGII"_s, u"전송기코드"_s, u"G-111"_s),
+                                        {.FieldName = u"JUNGIIDSC"_s, .Title = u"전송기명"_s, .Length = 13},
+                                        {.maxLength = 2});
     JUNGII_MR = device.code;
     JUNGIIDSC_MR = device.name;
     STRDAT_MR = MR->addCalEdit({.FieldName = u"STRDAT"_s, .Title = u"입사일자"_s}, {.maxLength = 10});
@@ -159,8 +156,11 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
     SABADD_MR = MR->addEdit({.FieldName = u"SABADD"_s, .Title = u" 주소"_s, .Length = 200},
                             {.span = 3, .maxLength = 54, .chars = 40});
     // Set by the check box and by the save; never typed.
-    SMUSES_MR = MR->addEdit(
-        {.FieldName = u"SMUSES"_s, .Title = u"스마트폰사용유무"_s, .Visible = false, .Length = 8, .IsChkPilsoo = true});
+    SMUSES_MR = MR->addEdit({.FieldName = u"SMUSES"_s,
+                             .Title = u"스마트폰사용유무"_s,
+                             .Visible = false,
+                             .Length = 8,
+                             .IsChkPilsoo = true});
     ENTTME_MR = MR->addEdit({.FieldName = u"ENTTME"_s, .Title = u" 시간"_s, .Visible = false, .Length = 70});
     for (TkcEdit *hidden : {SMUSES_MR, ENTTME_MR}) {
         if (TkcLabel *label = hidden->GetAttribute()->LabelControl)
@@ -170,40 +170,35 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
 
     DG = new TkcPanel(this);
     DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .AreaModeIndex = 3, .Navigator = CA, .TableName = u"G101"_s});
+    DG->init({.AreaMode = amDG,
+              .AreaType = atGridOnly,
+              .AreaModeIndex = 3,
+              .Navigator = CA,
+              .TableName = u"G101"_s});
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     const bool headOffice = gUserClass != u"대리점"_s && gUserClass != u"집하점"_s;
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .BackColor = kFixedBack,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 3});
-    cols.add(column(u"SABUNN"_s, u"대표코드"_s, 70, headOffice));
-    cols.add(column(u"GIINME"_s, u"대리점"_s, 90, headOffice));
-    cols.add(column(u"SABUN1"_s, u"대리점사번"_s, 70));
-    cols.add(column(u"KORNME"_s, u"사원명"_s, 90));
-    cols.add(column(u"SABTEL"_s, u"휴대폰번호"_s, 90));
-    cols.add(column(u"CHAGII"_s, u"차량코드"_s, 60, false, alCenter));
-    cols.add(column(u"CHAGIIDSC"_s, u"차량정보"_s, 150));
-    cols.add(column(u"JUNGII"_s, u"전송기기"_s, 60, false, alCenter));
-    cols.add(column(u"JUNGIIDSC"_s, u"전송기기"_s, 60, true, alCenter));
-    cols.add(column(u"JIKGUP"_s, u"직 급"_s, 40));
-    cols.add(column(u"JIKNME"_s, u"직급명"_s, 80));
-    cols.add(column(u"MODTEL"_s, u"휴대폰번호2"_s, 90, true, alCenter));
-    cols.add(column(u"SABJUU"_s, u"비밀번호"_s, 90, false, alCenter));
-    cols.add(column(u"SABZIP"_s, u"우편번호"_s, 60, true, alCenter));
-    cols.add(column(u"SABADD"_s, u"배송권역"_s, 150, true, alCenter));
-    cols.add(column(u"STRDAT"_s, u"입사일자"_s, 70, true, alCenter));
-    cols.add(column(u"ENDDAT"_s, u"퇴사일자"_s, 70, true, alCenter));
-    cols.add(column(u"ENTTME"_s, u"입력시간"_s, 70, false, alCenter));
-    cols.add(column(u"SMUSES"_s, u"SM사용유무"_s, 50, true, alCenter));
+    cols.add(shell::rowNumberColumn());
+    cols.add(shell::listColumn(u"SABUNN"_s, u"대표코드"_s, 70, headOffice));
+    cols.add(shell::listColumn(u"GIINME"_s, u"대리점"_s, 90, headOffice));
+    cols.add(shell::listColumn(u"SABUN1"_s, u"대리점사번"_s, 70));
+    cols.add(shell::listColumn(u"KORNME"_s, u"사원명"_s, 90));
+    cols.add(shell::listColumn(u"SABTEL"_s, u"휴대폰번호"_s, 90));
+    cols.add(shell::listColumn(u"CHAGII"_s, u"차량코드"_s, 60, false, alCenter));
+    cols.add(shell::listColumn(u"CHAGIIDSC"_s, u"차량정보"_s, 150));
+    cols.add(shell::listColumn(u"JUNGII"_s, u"전송기기"_s, 60, false, alCenter));
+    cols.add(shell::listColumn(u"JUNGIIDSC"_s, u"전송기기"_s, 60, true, alCenter));
+    cols.add(shell::listColumn(u"JIKGUP"_s, u"직 급"_s, 40));
+    cols.add(shell::listColumn(u"JIKNME"_s, u"직급명"_s, 80));
+    cols.add(shell::listColumn(u"MODTEL"_s, u"휴대폰번호2"_s, 90, true, alCenter));
+    cols.add(shell::listColumn(u"SABJUU"_s, u"비밀번호"_s, 90, false, alCenter));
+    cols.add(shell::listColumn(u"SABZIP"_s, u"우편번호"_s, 60, true, alCenter));
+    cols.add(shell::listColumn(u"SABADD"_s, u"배송권역"_s, 150, true, alCenter));
+    cols.add(shell::listColumn(u"STRDAT"_s, u"입사일자"_s, 70, true, alCenter));
+    cols.add(shell::listColumn(u"ENDDAT"_s, u"퇴사일자"_s, 70, true, alCenter));
+    cols.add(shell::listColumn(u"ENTTME"_s, u"입력시간"_s, 70, false, alCenter));
+    cols.add(shell::listColumn(u"SMUSES"_s, u"SM사용유무"_s, 50, true, alCenter));
     grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
     body()->addWidget(DG, 1);
 
@@ -219,17 +214,6 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
     });
     connect(smchk, &QCheckBox::clicked, this, &TfGE5010::smchkClick);
     resize(900, 750);
-}
-
-void TfGE5010::info(const QString &text)
-{
-    ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
-}
-
-void TfGE5010::failed(const QString &error)
-{
-    qCWarning(lcShell).noquote() << "agency staff:" << error;
-    ShowMessageDlg(kFailed, dkError, {dlgOK}, this, windowTitle());
 }
 
 void TfGE5010::tickFromRow(int dataRow)
@@ -276,11 +260,16 @@ void TfGE5010::wf_Display()
 {
     QString sql =
         u" SELECT 0 as COLCNT,A.* ,  B.CDENME AS JIKNME, C.KORNME AS GIINME,                   D.CDENME AS "
-        u"CHAGIIDSC, E.CDENME AS JUNGIIDSC,                           substring(A.SABJUU,1,6) AS JUMIN1,          "
-        u"                            substring(A.SABJUU,7,7) AS JUMIN2                            FROM G101 as A "
-        u"                                                          LEFT OUTER JOIN J104 B ON ('I-011' = B.JOBCDE "
-        u"AND A.JIKGUP = B.CDEKEY)   LEFT OUTER JOIN J104 D ON ('G-112' = D.JOBCDE AND A.CHAGII = D.CDEKEY)   LEFT "
-        u"OUTER JOIN J104 E ON ('G-111' = E.JOBCDE AND A.JUNGII = E.CDEKEY)   LEFT OUTER JOIN L101 C ON (A.SABUNN = "
+        u"CHAGIIDSC, E.CDENME AS JUNGIIDSC,                           substring(A.SABJUU,1,6) AS JUMIN1,     "
+        u"     "
+        u"                            substring(A.SABJUU,7,7) AS JUMIN2                            FROM G101 "
+        u"as A "
+        u"                                                          LEFT OUTER JOIN J104 B ON ('I-011' = "
+        u"B.JOBCDE "
+        u"AND A.JIKGUP = B.CDEKEY)   LEFT OUTER JOIN J104 D ON ('G-112' = D.JOBCDE AND A.CHAGII = D.CDEKEY)  "
+        u" LEFT "
+        u"OUTER JOIN J104 E ON ('G-111' = E.JOBCDE AND A.JUNGII = E.CDEKEY)   LEFT OUTER JOIN L101 C ON "
+        u"(A.SABUNN = "
         u"C.SABUNN)                          WHERE SUBSTRING(A.SABUN1,1,1) <> '2'  AND A.ENDDAT = ''                 "_s;
     TXDataset q(fKDM->db);
     if (!GIISAA_SA->text().isEmpty()) {
@@ -293,7 +282,7 @@ void TfGE5010::wf_Display()
     }
     q.setSQL(sql);
     if (!q.Open()) {
-        failed(q.lastError());
+        shell::showSaveFailed(this, "agency staff:", q.lastError());
         return;
     }
     MR->clearData();
@@ -303,7 +292,7 @@ void TfGE5010::wf_Display()
         return;
     }
     GIISAA_SA->setFocus();
-    info(u"조건에 맞는 자료가 없습니다. "_s);
+    shell::showInfo(this, u"조건에 맞는 자료가 없습니다. "_s);
 }
 
 int TfGE5010::wf_find_SABUN1_row(const QString &id) const
@@ -353,19 +342,8 @@ QString TfGE5010::nextStaffId(bool &ok)
     ok = today.size() == 8;
     if (!ok)
         return {};
-    const QString prefix = QString::number(today.left(1).toInt() + 1) + today.mid(2, 2);
-    TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT max(SABUN1) as aMax  FROM G101 A  Where "
-             u"Concat(SUBSTRING(SABUN1,1,1),SUBSTRING(SABUN1,2,2)) = :PREFIX "_s);
-    q.setParam(u"PREFIX"_s, prefix);
-    ok = q.Open();
-    if (!ok)
-        return {};
-    const QString max = q.IsEmpty() ? QString() : q.FieldByName(u"aMax"_s).AsString().trimmed();
-    if (max.isEmpty())
-        return prefix + u"00001"_s;
-    const qlonglong n = max.toLongLong(&ok);
-    return ok ? QString::number(n + 1) : QString();
+    return shell::nextPrefixedNumber(fKDM->db, u"G101"_s, u"SABUN1"_s,
+                                     QString::number(today.left(1).toInt() + 1) + today.mid(2, 2), ok);
 }
 
 void TfGE5010::wf_New_CA()
@@ -373,7 +351,7 @@ void TfGE5010::wf_New_CA()
     MR->clearData();
     smchk->setChecked(false);
     if (GIISAA_SA->text().isEmpty()) {
-        info(u"대리점 조회 코드를 등록해 주세요. "_s);
+        shell::showInfo(this, u"대리점 조회 코드를 등록해 주세요. "_s);
         return;
     }
     MR->NewRecord();
@@ -387,7 +365,7 @@ void TfGE5010::wf_New_CA()
     bool ok = false;
     const QString id = nextStaffId(ok);
     if (!ok) {
-        failed(u"staff id"_s);
+        shell::showSaveFailed(this, "agency staff:", u"staff id"_s);
         return;
     }
     SABUN1_MR->setText(id);
@@ -406,7 +384,8 @@ void TfGE5010::smchkClick()
 QString TfGE5010::scanPhonePlaceholder(bool &ok)
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT substring(SABTEL,2,5) as SABTEL FROM G101 WHERE SABUNN = :SABUNN  and  substring(SABTEL,1,1)= "
+    q.setSQL(u" SELECT substring(SABTEL,2,5) as SABTEL FROM G101 WHERE SABUNN = :SABUNN  and  "
+             u"substring(SABTEL,1,1)= "
              u"'A'  Order by SABTEL DESC Limit 1 "_s);
     q.setParam(u"SABUNN"_s, SABUNN_MR->text());
     ok = q.Open();
@@ -414,7 +393,8 @@ QString TfGE5010::scanPhonePlaceholder(bool &ok)
         return {};
     if (q.IsEmpty())
         return u"A00001"_s;
-    return u"A"_s + QString::number(q.FieldByName(u"SABTEL"_s).AsString().toInt() + 1).rightJustified(5, u'0');
+    return u"A"_s +
+           QString::number(q.FieldByName(u"SABTEL"_s).AsString().toInt() + 1).rightJustified(5, u'0');
 }
 
 bool TfGE5010::scanPhoneTaken(bool &ok)
@@ -437,17 +417,17 @@ void TfGE5010::wf_Save_CA()
     MODTEL_MR->setText(wf_TelFormat(MODTEL_MR->text()));
     SABTEL_MR->setText(wf_TelFormat(SABTEL_MR->text()));
     if (KORNME_MR->text().size() > kLongestName) {
-        info(u"글자크기는 20자를 넘을수 없습니다. "_s);
+        shell::showInfo(this, u"글자크기는 20자를 넘을수 없습니다. "_s);
         KORNME_MR->setFocus();
         return;
     }
     if (KORNME_MR->text().isEmpty()) {
-        info(u"사원명을 입력하세요 "_s);
+        shell::showInfo(this, u"사원명을 입력하세요 "_s);
         KORNME_MR->setFocus();
         return;
     }
     if (SABJUU_MR->text().size() != kPasswordLength) {
-        info(u"비번은 7자리 고정입니다. "_s);
+        shell::showInfo(this, u"비번은 7자리 고정입니다. "_s);
         SABJUU_MR->setFocus();
         return;
     }
@@ -456,29 +436,30 @@ void TfGE5010::wf_Save_CA()
         dup.setSQL(u" SELECT * FROM G101 WHERE SABUN1 = :SABUN1 "_s);
         dup.setParam(u"SABUN1"_s, SABUN1_MR->text());
         if (!dup.Open())
-            return failed(dup.lastError());
+            return shell::showSaveFailed(this, "agency staff:", dup.lastError());
         if (!dup.IsEmpty())
-            return info(u"   중복된 사번이 발생하였습니다. 전산담당자한테 말씀해 주세요. "_s);
+            return shell::showInfo(this,
+                                   u"   중복된 사번이 발생하였습니다. 전산담당자한테 말씀해 주세요. "_s);
         bool ok = true;
         if (!ENDDAT_MR->valueText().trimmed().isEmpty()) {
             // Staff that already left get a placeholder for the phone.
             SABTEL_MR->setText(scanPhonePlaceholder(ok));
             if (!ok)
-                return failed(u"scan phone placeholder"_s);
+                return shell::showSaveFailed(this, "agency staff:", u"scan phone placeholder"_s);
         }
         if (SABTEL_MR->text() != SABTEL_MR->GetPriviousValue()) {
             const bool taken = scanPhoneTaken(ok);
             if (!ok)
-                return failed(u"scan phone check"_s);
+                return shell::showSaveFailed(this, "agency staff:", u"scan phone check"_s);
             if (taken) {
-                info(u"중복된 스캔폰 번호 입니다.."_s);
+                shell::showInfo(this, u"중복된 스캔폰 번호 입니다.."_s);
                 SABTEL_MR->setFocus();
                 return;
             }
         }
     }
     if (write(state))
-        info(u"저장 되었습니다. "_s);
+        shell::showInfo(this, u"저장 되었습니다. "_s);
 }
 
 bool TfGE5010::write(TStateMode state)
@@ -491,27 +472,30 @@ bool TfGE5010::write(TStateMode state)
     // The row, its serial and its stamp: all of them or none.
     KdmTransaction tx(fKDM->db);
     if (!tx) {
-        failed(tx.lastError());
+        shell::showSaveFailed(this, "agency staff:", tx.lastError());
         return false;
     }
     if (!MR->ExecTransaction_New(state == smInsert ? tmInsert : tmUpdate)) {
         if (!MR->lastError().isEmpty())
-            failed(MR->lastError());
+            shell::showSaveFailed(this, "agency staff:", MR->lastError());
         return false;
     }
     TXDataset q(fKDM->db);
     if (state == smInsert) {
         q.setSQL(u" UPDATE G101 SET SABUN3 = :SABUN3 WHERE SABUNN= :SABUNN AND SABUN1 = :SABUN1 "_s);
-        q.setParams({{u"SABUN3"_s, m_reservedSerial}, {u"SABUNN"_s, SABUNN_MR->text()}, {u"SABUN1"_s, SABUN1_MR->text()}});
+        q.setParams({{u"SABUN3"_s, m_reservedSerial},
+                     {u"SABUNN"_s, SABUNN_MR->text()},
+                     {u"SABUN1"_s, SABUN1_MR->text()}});
         if (!q.ExecSQL()) {
-            failed(q.lastError());
+            shell::showSaveFailed(this, "agency staff:", q.lastError());
             return false;
         }
     }
     q.setSQL(u" UPDATE G101 SET ENTTME = :ENTTME   WHERE SABUNN = :SABUNN  AND SABUN1 = :SABUN1  "_s);
     q.setParams({{u"ENTTME"_s, stamp}, {u"SABUNN"_s, SABUNN_MR->text()}, {u"SABUN1"_s, SABUN1_MR->text()}});
     if (!q.ExecSQL() || !tx.commit()) {
-        failed(q.lastError().isEmpty() ? tx.lastError() : q.lastError());
+        shell::showSaveFailed(this,
+                              "agency staff:", q.lastError().isEmpty() ? tx.lastError() : q.lastError());
         return false;
     }
     ENTTME_MR->setText(stamp);
@@ -545,10 +529,11 @@ void TfGE5010::wf_Delete_CA()
     const TAreaMode area = CA->GetCurAreaMode();
     if ((area != amMR && area != amDG) || agencySide())
         return;
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) != mrYes)
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
+        mrYes)
         return;
     if (!MR->DeleteRecord())
-        return failed(MR->lastError());
+        return shell::showSaveFailed(this, "agency staff:", MR->lastError());
     CA->SetCurAreaMode(amSA);
     wf_Display();
 }

@@ -68,8 +68,6 @@ public:
     TktGrid *grd = nullptr;
 
 private:
-    void info(const QString &text);
-    void failed(const QString &error);
     QString nextStaffId(bool &ok);
     QString scanPhonePlaceholder(bool &ok);
     bool scanPhoneTaken(bool &ok);

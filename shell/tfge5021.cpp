@@ -11,9 +11,11 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/zipsearch.h"
+#include "listcolumns.h"
 #include "logging.h"
 #include "platform/kdmtransaction.h"
 #include "platform/txdataset.h"
+#include "screenmessages.h"
 #include "tfkdm.h"
 
 #include <QVBoxLayout>
@@ -26,15 +28,8 @@ static const bool registered = framework::formclasses::add<TfGE5021>(u"TfGE5021"
 
 namespace {
 
-const QString kFailed = u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s;
 const QString kAgencyQuery =
     u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE (ENDDAT = '' AND DPTCDE = '601') "_s;
-constexpr TColor kFixedBack = 0xFFF4F0;
-
-TkcGridColAttr column(const QString &field, const QString &title, int width, TAlign align = alLeft)
-{
-    return {.Title = title, .Width = width, .Align = align, .ReadOnly = true, .InputType = itNone, .FieldName = field};
-}
 
 TkcGridColAttr price(const QString &field, const QString &title)
 {
@@ -58,33 +53,36 @@ TfGE5021::TfGE5021() : TSuperForm(u"GE5021"_s, u"지사별사업자정보등록"
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"G102"_s});
-    const auto agency = SA->addCodeEdit({.FieldName = u"SABUNN"_s,
-                                         .Title = u"사원"_s,
-                                         .TransactionType = ttNone,
-                                         .FieldType = ftPrimaryKey,
-                                         .IsModeChange = false,
-                                         .Length = 1,
-                                         .Query = kAgencyQuery,
-                                         .JoinTable = u"L101"_s,
-                                         .JoinField = u"SABUNN"_s},
-                                        {.FieldName = u"SABUNNDSC"_s, .Length = 10}, {.maxLength = 16, .chars = 10});
+    const auto agency =
+        SA->addCodeEdit({.FieldName = u"SABUNN"_s,
+                         .Title = u"사원"_s,
+                         .TransactionType = ttNone,
+                         .FieldType = ftPrimaryKey,
+                         .IsModeChange = false,
+                         .Length = 1,
+                         .Query = kAgencyQuery,
+                         .JoinTable = u"L101"_s,
+                         .JoinField = u"SABUNN"_s},
+                        {.FieldName = u"SABUNNDSC"_s, .Length = 10}, {.maxLength = 16, .chars = 10});
     SABUNN_SA = agency.code;
     SABUNNDSC_SA = agency.name;
     body()->addWidget(SA);
 
     MR = new TkcPanel(this);
     MR->setObjectName(u"MR"_s);
-    MR->init({.AreaMode = amMR, .AreaType = atNone, .AreaModeIndex = 2, .Navigator = CA, .TableName = u"G102"_s});
+    MR->init(
+        {.AreaMode = amMR, .AreaType = atNone, .AreaModeIndex = 2, .Navigator = CA, .TableName = u"G102"_s});
     MR->setFieldColumns(3);
-    const auto mrAgency = MR->addCodeEdit({.FieldName = u"SABUNN"_s,
-                                           .Title = u"사원"_s,
-                                           .FieldType = ftPrimaryKey,
-                                           .Length = 1,
-                                           .Query = kAgencyQuery,
-                                           .JoinTable = u"L101"_s,
-                                           .JoinField = u"SABUNN"_s,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"SABUNNDSC"_s, .Length = 10}, {.maxLength = 16, .chars = 10});
+    const auto mrAgency =
+        MR->addCodeEdit({.FieldName = u"SABUNN"_s,
+                         .Title = u"사원"_s,
+                         .FieldType = ftPrimaryKey,
+                         .Length = 1,
+                         .Query = kAgencyQuery,
+                         .JoinTable = u"L101"_s,
+                         .JoinField = u"SABUNN"_s,
+                         .IsChkValidation = true},
+                        {.FieldName = u"SABUNNDSC"_s, .Length = 10}, {.maxLength = 16, .chars = 10});
     SABUNN_MR = mrAgency.code;
     SABUNNDSC_MR = mrAgency.name;
     const auto edit = [this](const QString &field, const QString &title, int length, int typed,
@@ -99,16 +97,20 @@ TfGE5021::TfGE5021() : TSuperForm(u"GE5021"_s, u"지사별사업자정보등록"
     EUBTAE_MR = edit(u"EUBTAE"_s, u"업태"_s, 20, 20);
     JONMOK_MR = edit(u"JONMOK"_s, u"종목"_s, 20, 20);
     // Its button opens the zip search of the customers' screens.
-    CUSZIP_MR = MR->addPopEdit(
-        {.FieldName = u"CUSZIP"_s, .Title = u"우편번호"_s, .Length = 1, .PopupType = ptNone, .IsChkValidation = false},
-        {.maxLength = 7, .chars = 7});
+    CUSZIP_MR = MR->addPopEdit({.FieldName = u"CUSZIP"_s,
+                                .Title = u"우편번호"_s,
+                                .Length = 1,
+                                .PopupType = ptNone,
+                                .IsChkValidation = false},
+                               {.maxLength = 7, .chars = 7});
     CUSADD_MR = edit(u"CUSADD"_s, u"사업장주소"_s, 70, 54, {.span = 2, .chars = 40});
     CUSAD1_MR = edit(u"CUSAD1"_s, u"상세주소"_s, 54, 54, {.span = 3, .chars = 40});
     CUSTEL_MR = edit(u"CUSTEL"_s, u"사업장전화"_s, 16, 16);
     MODTEL_MR = edit(u"MODTEL"_s, u"핸드폰번호"_s, 16, 16);
     SAAGBN_MR = edit(u"SAAGBN"_s, u"사업자유무"_s, 1, 54);
     OPNDAT_MR = MR->addCalEdit({.FieldName = u"OPNDAT"_s, .Title = u"계약시작일"_s}, {.maxLength = 10});
-    ENDDAT_MR = MR->addCalEdit({.FieldName = u"ENDDAT"_s, .Title = u"계약종료일"_s, .Length = 1}, {.maxLength = 10});
+    ENDDAT_MR =
+        MR->addCalEdit({.FieldName = u"ENDDAT"_s, .Title = u"계약종료일"_s, .Length = 1}, {.maxLength = 10});
     MR->nextRow();
     const auto unitPrice = [this](const QString &field, const QString &title) {
         TkcNumEdit *e = MR->addNumEdit({.FieldName = field, .Title = title, .Length = 9}, {.maxLength = 9});
@@ -124,39 +126,34 @@ TfGE5021::TfGE5021() : TSuperForm(u"GE5021"_s, u"지사별사업자정보등록"
 
     DG = new TkcPanel(this);
     DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .AreaModeIndex = 3, .Navigator = CA, .TableName = u"G102"_s});
+    DG->init({.AreaMode = amDG,
+              .AreaType = atGridOnly,
+              .AreaModeIndex = 3,
+              .Navigator = CA,
+              .TableName = u"G102"_s});
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .BackColor = kFixedBack,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 3});
-    cols.add(column(u"SABUNN"_s, u"사원코드"_s, 80));
-    cols.add(column(u"SABUNNDSC"_s, u"사원명"_s, 80));
-    cols.add(column(u"CUSNME"_s, u"사업자명"_s, 100));
-    cols.add(column(u"CUSNUM"_s, u"사업자번호"_s, 100));
-    cols.add(column(u"OWNNME"_s, u"대표자성명"_s, 80));
-    cols.add(column(u"JUMINN"_s, u"주민번호"_s, 100));
-    cols.add(column(u"EUBTAE"_s, u"업   태"_s, 100));
-    cols.add(column(u"JONMOK"_s, u"종   목"_s, 100));
-    cols.add(column(u"CUSADD"_s, u"거래처주소"_s, 150, alCenter));
-    cols.add(column(u"CUSAD1"_s, u"상세주소"_s, 100, alCenter));
-    cols.add(column(u"CUSTEL"_s, u"거래처전화"_s, 100, alCenter));
-    cols.add(column(u"MODTEL"_s, u"핸드폰번호"_s, 100, alCenter));
-    cols.add(column(u"CUSZIP"_s, u"우편번호"_s, 80, alCenter));
-    cols.add(column(u"OPNDAT"_s, u"개업일자"_s, 80, alCenter));
-    TkcGridColAttr end = column(u"ENDDAT"_s, u"종료일자"_s, 100, alCenter);
+    cols.add(shell::rowNumberColumn());
+    cols.add(shell::listColumn(u"SABUNN"_s, u"사원코드"_s, 80));
+    cols.add(shell::listColumn(u"SABUNNDSC"_s, u"사원명"_s, 80));
+    cols.add(shell::listColumn(u"CUSNME"_s, u"사업자명"_s, 100));
+    cols.add(shell::listColumn(u"CUSNUM"_s, u"사업자번호"_s, 100));
+    cols.add(shell::listColumn(u"OWNNME"_s, u"대표자성명"_s, 80));
+    cols.add(shell::listColumn(u"JUMINN"_s, u"주민번호"_s, 100));
+    cols.add(shell::listColumn(u"EUBTAE"_s, u"업   태"_s, 100));
+    cols.add(shell::listColumn(u"JONMOK"_s, u"종   목"_s, 100));
+    cols.add(shell::listColumn(u"CUSADD"_s, u"거래처주소"_s, 150, true, alCenter));
+    cols.add(shell::listColumn(u"CUSAD1"_s, u"상세주소"_s, 100, true, alCenter));
+    cols.add(shell::listColumn(u"CUSTEL"_s, u"거래처전화"_s, 100, true, alCenter));
+    cols.add(shell::listColumn(u"MODTEL"_s, u"핸드폰번호"_s, 100, true, alCenter));
+    cols.add(shell::listColumn(u"CUSZIP"_s, u"우편번호"_s, 80, true, alCenter));
+    cols.add(shell::listColumn(u"OPNDAT"_s, u"개업일자"_s, 80, true, alCenter));
+    TkcGridColAttr end = shell::listColumn(u"ENDDAT"_s, u"종료일자"_s, 100, true, alCenter);
     end.Visible = false;
     cols.add(end);
-    cols.add(column(u"REMARK"_s, u"비고"_s, 200, alCenter));
-    cols.add(column(u"SAAGBN"_s, u"사어바유무"_s, 40, alCenter));
+    cols.add(shell::listColumn(u"REMARK"_s, u"비고"_s, 200, true, alCenter));
+    cols.add(shell::listColumn(u"SAAGBN"_s, u"사어바유무"_s, 40, true, alCenter));
     cols.add(price(u"IKKDAN"_s, u"익배단가"_s));
     cols.add(price(u"DANDAN"_s, u"당배단가"_s));
     cols.add(price(u"YAADAN"_s, u"야간당배단가"_s));
@@ -173,17 +170,6 @@ TfGE5021::TfGE5021() : TSuperForm(u"GE5021"_s, u"지사별사업자정보등록"
     });
     connect(CUSZIP_MR, &TkcPopEdit::PopBtnclick, this, &TfGE5021::CUSZIP_MRPopBtnclick);
     resize(800, 750);
-}
-
-void TfGE5021::info(const QString &text)
-{
-    ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
-}
-
-void TfGE5021::failed(const QString &error)
-{
-    qCWarning(lcShell).noquote() << "agency business data:" << error;
-    ShowMessageDlg(kFailed, dkError, {dlgOK}, this, windowTitle());
 }
 
 void TfGE5021::FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
@@ -220,15 +206,19 @@ void TfGE5021::wf_Display()
     if (CA->GetCurAreaMode() != amSA)
         return;
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT 0 as COLCNT, A.SABUNN, A.KORNME AS SABUNNDSC,        B.CUSNME, B. CUSNUM, B.OWNNME, B.JUMINN, "
-             u"             B.EUBTAE, B.JONMOK, B.CUSADD, B.CUSAD1,               B.CUSTEL, B.MODTEL, B.CUSZIP, "
-             u"B.OPNDAT,               B.ENDDAT, B.REMARK, B.SAAGBN, B.IKKDAN, B.YAADAN, B.DANDAN, B.BANDAN            "
-             u"        FROM L101 A                                           LEFT OUTER JOIN G102 B ON(A.SABUNN = "
-             u"B.SABUNN)        WHERE A.SABUNN LIKE :SABUNN  AND A.DPTCDE = '601'        ORDER BY A.SABUNN          "
-             u"                          "_s);
+    q.setSQL(
+        u" SELECT 0 as COLCNT, A.SABUNN, A.KORNME AS SABUNNDSC,        B.CUSNME, B. CUSNUM, B.OWNNME, "
+        u"B.JUMINN, "
+        u"             B.EUBTAE, B.JONMOK, B.CUSADD, B.CUSAD1,               B.CUSTEL, B.MODTEL, B.CUSZIP, "
+        u"B.OPNDAT,               B.ENDDAT, B.REMARK, B.SAAGBN, B.IKKDAN, B.YAADAN, B.DANDAN, B.BANDAN       "
+        u"     "
+        u"        FROM L101 A                                           LEFT OUTER JOIN G102 B ON(A.SABUNN = "
+        u"B.SABUNN)        WHERE A.SABUNN LIKE :SABUNN  AND A.DPTCDE = '601'        ORDER BY A.SABUNN        "
+        u"  "
+        u"                          "_s);
     q.setParam(u"SABUNN"_s, QString(SABUNN_SA->text() + u'%'));
     if (!q.Open()) {
-        failed(q.lastError());
+        shell::showSaveFailed(this, "agency business data:", q.lastError());
         return;
     }
     MR->clearData();
@@ -311,7 +301,7 @@ void TfGE5021::wf_Save_CA()
     bool ok = false;
     const bool exists = rowExists(ok);
     if (!ok)
-        return failed(u"business data check"_s);
+        return shell::showSaveFailed(this, "agency business data:", u"business data check"_s);
     // An agency listed without business data gets its row now.
     const bool listed = state == smEdit;
     if (state == smEdit && !exists) {
@@ -319,7 +309,7 @@ void TfGE5021::wf_Save_CA()
         state = smInsert;
     }
     if (state == smInsert && exists && !listed) {
-        info(u"사원코드가 중복되었습니다 다시 입력 하세요"_s);
+        shell::showInfo(this, u"사원코드가 중복되었습니다 다시 입력 하세요"_s);
         SABUNN_MR->setFocus();
         return;
     }
@@ -336,12 +326,12 @@ bool TfGE5021::write(bool insert)
     // The business data and the agency's phone: both or neither.
     KdmTransaction tx(fKDM->db);
     if (!tx) {
-        failed(tx.lastError());
+        shell::showSaveFailed(this, "agency business data:", tx.lastError());
         return false;
     }
     if (!MR->ExecTransaction_New(insert ? tmInsert : tmUpdate)) {
         if (!MR->lastError().isEmpty())
-            failed(MR->lastError());
+            shell::showSaveFailed(this, "agency business data:", MR->lastError());
         return false;
     }
     TXDataset phone(fKDM->db);
@@ -349,11 +339,11 @@ bool TfGE5021::write(bool insert)
     phone.setParam(u"SABTEL"_s, CUSTEL_MR->text());
     phone.setParam(u"SABUNN"_s, SABUNN_MR->text());
     if (!phone.ExecSQL()) {
-        failed(phone.lastError());
+        shell::showSaveFailed(this, "agency business data:", phone.lastError());
         return false;
     }
     if (!tx.commit()) {
-        failed(tx.lastError());
+        shell::showSaveFailed(this, "agency business data:", tx.lastError());
         return false;
     }
     // An agency already listed keeps its one row in the list.
@@ -382,10 +372,11 @@ void TfGE5021::wf_Delete_CA()
     const TAreaMode area = CA->GetCurAreaMode();
     if (area != amMR && area != amDG)
         return;
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) != mrYes)
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
+        mrYes)
         return;
     if (!MR->DeleteRecord())
-        return failed(MR->lastError());
+        return shell::showSaveFailed(this, "agency business data:", MR->lastError());
     CA->SetCurAreaMode(amSA);
     wf_Display();
 }

@@ -61,8 +61,6 @@ protected:
     void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) override;
 
 private:
-    void info(const QString &text);
-    void failed(const QString &error);
     bool rowExists(bool &ok);
     bool write(bool insert);
     void SAEnter();

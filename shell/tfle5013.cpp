@@ -5,6 +5,7 @@
 #include "framework/grid/gridstatements.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
+#include "listcolumns.h"
 #include "logging.h"
 #include "platform/kdmtransaction.h"
 #include "platform/txdataset.h"
@@ -19,7 +20,7 @@ static const bool registered = framework::formclasses::add<TfLE5013>(u"TfLE5013"
 namespace {
 
 const QString kCourierQuery = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-025' "_s;
-constexpr TColor kFixedBack = 0xFFF4F0;
+constexpr TColor kFixedBack = 0xFFF4F0; // the cells nobody types into
 
 TkcGridColAttr nameColumn(const QString &field, const QString &title)
 {
@@ -61,16 +62,7 @@ TfLE5013::TfLE5013() : TSuperForm(u"LE5013"_s, u"송장번호 관리마스터 �
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .BackColor = kFixedBack,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 3});
+    cols.add(shell::rowNumberColumn());
     cols.add({.Title = u"택배사"_s,
               .Width = 50,
               .InputType = itPopup,

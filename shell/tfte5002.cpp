@@ -11,11 +11,14 @@
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "listcolumns.h"
 #include "logging.h"
 #include "platform/check.h"
 #include "platform/kdmtransaction.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "prefixednumber.h"
+#include "screenmessages.h"
 #include "tfkdm.h"
 
 #include <QDate>
@@ -39,11 +42,9 @@ static const bool registered = framework::formclasses::add<TfTE5002>(u"TfTE5002"
 namespace {
 
 const QString kPasswordMessage = u"패스워드는 영문자 숫자 포함또는 7자 이상이어야  합니다."_s;
-const QString kFailed = u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s;
 const QString kSpecial23 = u"@~%^*$()-_\\|[];:?.<>,!`"_s;
 const QString kSpecial26 = kSpecial23 + u"&#+"_s;
 constexpr int kDataRole = Qt::UserRole + 1;
-constexpr TColor kFixedBack = 0xFFF4F0;
 
 // Agencies (601) and branches (501) link their logins to employee rows of
 // their own; every other department gets one made with the login.
@@ -63,18 +64,6 @@ QIcon grantIcon(bool granted)
     p.setBrush(granted ? QColor(0x2e, 0x8b, 0x3c) : QColor(0xc8, 0xc8, 0xc8));
     p.drawEllipse(1, 1, 10, 10);
     return QIcon(pm);
-}
-
-TkcGridColAttr column(const QString &field, const QString &title, int width, bool visible = true,
-                      TAlign align = alLeft)
-{
-    return {.Title = title,
-            .Width = width,
-            .Align = align,
-            .Visible = visible,
-            .ReadOnly = true,
-            .InputType = itNone,
-            .FieldName = field};
 }
 
 } // namespace
@@ -118,7 +107,8 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
 
     MR = new TkcPanel(this);
     MR->setObjectName(u"MR"_s);
-    MR->init({.AreaMode = amMR, .AreaType = atNone, .AreaModeIndex = 2, .Navigator = CA, .TableName = u"L001"_s});
+    MR->init(
+        {.AreaMode = amMR, .AreaType = atNone, .AreaModeIndex = 2, .Navigator = CA, .TableName = u"L001"_s});
     MR->setFieldColumns(2);
     USERID_MR = MR->addEdit({.FieldName = u"USERID"_s,
                              .Title = u"아이디(수정X)"_s,
@@ -130,17 +120,18 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
     cxButton1->setObjectName(u"cxButton1"_s);
     cxButton1->setAutoDefault(false);
     MR->addWidget(cxButton1);
-    USERNM_MR = MR->addEdit({.FieldName = u"USERNM"_s, .Title = u"유저명"_s, .Length = 15, .IsChkPilsoo = true},
-                            {.maxLength = 25});
-    PASSWD_MR = MR->addEdit({.FieldName = u"PASSWD"_s,
-                             .Title = u"비밀번호(조회x)"_s,
-                             .TransactionType = ttNone,
-                             .Length = 32},
-                            {.maxLength = 25});
-    MODTEL_MR = MR->addEdit({.FieldName = u"MODTEL"_s, .Title = u"핸드폰"_s, .Length = 16, .IsChkPilsoo = true},
-                            {.maxLength = 16});
-    EEMAIL_MR = MR->addEdit({.FieldName = u"EEMAIL"_s, .Title = u"이메일"_s, .Length = 40, .IsChkPilsoo = true},
-                            {.maxLength = 25});
+    USERNM_MR =
+        MR->addEdit({.FieldName = u"USERNM"_s, .Title = u"유저명"_s, .Length = 15, .IsChkPilsoo = true},
+                    {.maxLength = 25});
+    PASSWD_MR = MR->addEdit(
+        {.FieldName = u"PASSWD"_s, .Title = u"비밀번호(조회x)"_s, .TransactionType = ttNone, .Length = 32},
+        {.maxLength = 25});
+    MODTEL_MR =
+        MR->addEdit({.FieldName = u"MODTEL"_s, .Title = u"핸드폰"_s, .Length = 16, .IsChkPilsoo = true},
+                    {.maxLength = 16});
+    EEMAIL_MR =
+        MR->addEdit({.FieldName = u"EEMAIL"_s, .Title = u"이메일"_s, .Length = 40, .IsChkPilsoo = true},
+                    {.maxLength = 25});
     const auto mrDept = MR->addCodeEdit(
         {.FieldName = u"DPTCDE"_s,
          .Title = u"부서코드(수정X)"_s,
@@ -155,34 +146,37 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
         {.maxLength = 10, .chars = 6});
     DPTCDE_MR = mrDept.code;
     DPTNME_MR = mrDept.name;
-    const auto employee = MR->addCodeEdit({.FieldName = u"SABUNN"_s,
-                                           .Title = u"사번코드"_s,
-                                           .Length = 1,
-                                           .Query = u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101  "_s,
-                                           .JoinTable = u"L101"_s,
-                                           .JoinField = u"SABUNN"_s,
-                                           .IsChkPilsoo = true,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"SABUNNDSC"_s, .Title = u"사번코드명"_s, .Length = 10},
-                                          {.maxLength = 16, .chars = 10});
+    const auto employee =
+        MR->addCodeEdit({.FieldName = u"SABUNN"_s,
+                         .Title = u"사번코드"_s,
+                         .Length = 1,
+                         .Query = u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101  "_s,
+                         .JoinTable = u"L101"_s,
+                         .JoinField = u"SABUNN"_s,
+                         .IsChkPilsoo = true,
+                         .IsChkValidation = true},
+                        {.FieldName = u"SABUNNDSC"_s, .Title = u"사번코드명"_s, .Length = 10},
+                        {.maxLength = 16, .chars = 10});
     SABUNN_MR = employee.code;
     SABUNNDSC_MR = employee.name;
-    const auto rank = MR->addCodeEdit({.FieldName = u"SABGBN"_s,
-                                       .Title = u"직급"_s,
-                                       .Length = 1,
-                                       .Query = u"select CDEKEY [코드],CDENME [코드명] from J104 WHERE JOBCDE = 'I-010' "_s,
-                                       .JoinTable = u"J104"_s,
-                                       .JoinField = u"JOBCDE"_s,
-                                       .JoinCritiriaValue = u"I-010"_s,
-                                       .IsChkValidation = true},
-                                      {.FieldName = u"SABGBNDSC"_s, .Length = 10}, {.maxLength = 2, .chars = 4});
+    const auto rank =
+        MR->addCodeEdit({.FieldName = u"SABGBN"_s,
+                         .Title = u"직급"_s,
+                         .Length = 1,
+                         .Query = u"select CDEKEY [코드],CDENME [코드명] from J104 WHERE JOBCDE = 'I-010' "_s,
+                         .JoinTable = u"J104"_s,
+                         .JoinField = u"JOBCDE"_s,
+                         .JoinCritiriaValue = u"I-010"_s,
+                         .IsChkValidation = true},
+                        {.FieldName = u"SABGBNDSC"_s, .Length = 10}, {.maxLength = 2, .chars = 4});
     SABGBN_MR = rank.code;
     SABGBNDSC_MR = rank.name;
     STRDAT_MR = MR->addCalEdit({.FieldName = u"STRDAT"_s, .Title = u"시작일자"_s}, {.maxLength = 10});
     ENDDAT_MR = MR->addCalEdit({.FieldName = u"ENDDAT"_s, .Title = u"종료일자"_s}, {.maxLength = 10});
     // The hash the login compares, never shown.
-    NEWPASS_MR = MR->addEdit({.FieldName = u"NEWPASS"_s, .Title = u"패스워드"_s, .Visible = false, .Length = 32},
-                             {.maxLength = 64});
+    NEWPASS_MR =
+        MR->addEdit({.FieldName = u"NEWPASS"_s, .Title = u"패스워드"_s, .Visible = false, .Length = 32},
+                    {.maxLength = 64});
     if (TkcLabel *label = NEWPASS_MR->GetAttribute()->LabelControl)
         label->hide();
     left->addWidget(MR);
@@ -195,37 +189,33 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
 
     DG = new TkcPanel(this);
     DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .AreaModeIndex = 3, .Navigator = CA, .TableName = u"L001"_s});
+    DG->init({.AreaMode = amDG,
+              .AreaType = atGridOnly,
+              .AreaModeIndex = 3,
+              .Navigator = CA,
+              .TableName = u"L001"_s});
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .BackColor = kFixedBack,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 3});
-    cols.add(column(u"USERID"_s, u"유저아이디"_s, 120));
-    cols.add(column(u"USERNM"_s, u"유저명"_s, 120));
-    cols.add(column(u"PASSWD"_s, u"비밀번호"_s, 50, false));
-    cols.add(column(u"NEWPASS"_s, u"비밀번호"_s, 50, false));
-    cols.add(column(u"MODTEL"_s, u"핸드폰"_s, 100));
-    cols.add(column(u"EEMAIL"_s, u"이메일"_s, 200));
-    cols.add(column(u"DPTCDE"_s, u"부서코드"_s, 80, false));
-    cols.add(column(u"DPTNME"_s, u"부서명"_s, 120));
-    cols.add(column(u"SABUNN"_s, u"사번코드"_s, 80));
-    cols.add(column(u"SABUNNDSC"_s, u"사번명"_s, 120));
-    cols.add(column(u"SABGBN"_s, u"직급코드"_s, 80));
-    cols.add(column(u"SABGBNDSC"_s, u"직급명"_s, 80));
-    cols.add(column(u"STRDAT"_s, u"시작일자"_s, 70, false, alCenter));
-    cols.add(column(u"ENDDAT"_s, u"종료일자"_s, 70, false, alCenter));
+    cols.add(shell::rowNumberColumn());
+    cols.add(shell::listColumn(u"USERID"_s, u"유저아이디"_s, 120));
+    cols.add(shell::listColumn(u"USERNM"_s, u"유저명"_s, 120));
+    cols.add(shell::listColumn(u"PASSWD"_s, u"비밀번호"_s, 50, false));
+    cols.add(shell::listColumn(u"NEWPASS"_s, u"비밀번호"_s, 50, false));
+    cols.add(shell::listColumn(u"MODTEL"_s, u"핸드폰"_s, 100));
+    cols.add(shell::listColumn(u"EEMAIL"_s, u"이메일"_s, 200));
+    cols.add(shell::listColumn(u"DPTCDE"_s, u"부서코드"_s, 80, false));
+    cols.add(shell::listColumn(u"DPTNME"_s, u"부서명"_s, 120));
+    cols.add(shell::listColumn(u"SABUNN"_s, u"사번코드"_s, 80));
+    cols.add(shell::listColumn(u"SABUNNDSC"_s, u"사번명"_s, 120));
+    cols.add(shell::listColumn(u"SABGBN"_s, u"직급코드"_s, 80));
+    cols.add(shell::listColumn(u"SABGBNDSC"_s, u"직급명"_s, 80));
+    cols.add(shell::listColumn(u"STRDAT"_s, u"시작일자"_s, 70, false, alCenter));
+    cols.add(shell::listColumn(u"ENDDAT"_s, u"종료일자"_s, 70, false, alCenter));
     grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
     pager = new framework::grid::GridPager(grd);
-    connect(pager, &framework::grid::GridPager::pageFailed, this, &TfTE5002::failed);
+    connect(pager, &framework::grid::GridPager::pageFailed, this,
+            [this](const QString &error) { shell::showSaveFailed(this, "user master:", error); });
     left->addWidget(DG, 1);
 
     auto *rights = new QGroupBox(u"프로그램 권한설정"_s, this);
@@ -306,17 +296,6 @@ bool TfTE5002::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Hooks ----
 
-void TfTE5002::info(const QString &text)
-{
-    ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
-}
-
-void TfTE5002::failed(const QString &error)
-{
-    qCWarning(lcShell).noquote() << "user master:" << error;
-    ShowMessageDlg(kFailed, dkError, {dlgOK}, this, windowTitle());
-}
-
 void TfTE5002::lockKeyFields()
 {
     USERID_MR->setEnabled(false);
@@ -362,14 +341,19 @@ void TfTE5002::wf_Display()
 {
     if (CA->GetCurAreaMode() != amSA)
         return;
-    QString sql =
-        u" SELECT A.USERID, A.USERNM, '' AS PASSWD, A.NEWPASS, A.MODTEL ,  A.EEMAIL, B.DPTCDE,                    "
-        u"C.DPTNME, B.SABUNN, B.KORNME  as SABUNNDSC, A.SABGBN, D.CDENME AS SABGBNDSC,                  A.STRDAT, "
-        u"A.ENDDAT                                                       FROM L001 A                             "
-        u"                                        LEFT OUTER JOIN L101 B ON (A.SABUNN = B.SABUNN)                "
-        u"                 LEFT OUTER JOIN I102 C ON (B.DPTCDE = C.DPTCDE)                                 LEFT "
-        u"OUTER JOIN J104 D ON (D.JOBCDE ='I-010' AND D.CDEKEY = A.SABGBN)         WHERE A.USERCK IS NULL        "
-        u"                           "_s;
+    QString sql = u" SELECT A.USERID, A.USERNM, '' AS PASSWD, A.NEWPASS, A.MODTEL ,  A.EEMAIL, B.DPTCDE,     "
+                  u"               "
+                  u"C.DPTNME, B.SABUNN, B.KORNME  as SABUNNDSC, A.SABGBN, D.CDENME AS SABGBNDSC,             "
+                  u"     A.STRDAT, "
+                  u"A.ENDDAT                                                       FROM L001 A               "
+                  u"              "
+                  u"                                        LEFT OUTER JOIN L101 B ON (A.SABUNN = B.SABUNN)  "
+                  u"              "
+                  u"                 LEFT OUTER JOIN I102 C ON (B.DPTCDE = C.DPTCDE)                         "
+                  u"        LEFT "
+                  u"OUTER JOIN J104 D ON (D.JOBCDE ='I-010' AND D.CDEKEY = A.SABGBN)         WHERE A.USERCK "
+                  u"IS NULL        "
+                  u"                           "_s;
     QHash<QString, QVariant> params;
     if (!USERID_SA->text().trimmed().isEmpty()) {
         sql += u" AND A.USERID LIKE :USERID   "_s;
@@ -387,7 +371,7 @@ void TfTE5002::wf_Display()
     MR->clearData();
     const int total = pager->open(sql, params);
     if (total < 0) {
-        failed(pager->lastError());
+        shell::showSaveFailed(this, "user master:", pager->lastError());
         return;
     }
     if (total > 0) {
@@ -446,18 +430,18 @@ void TfTE5002::cxButton1Click()
     q.setSQL(u" SELECT * FROM L001 WHERE USERID = :USERID "_s);
     q.setParam(u"USERID"_s, USERID_MR->text());
     if (!q.Open()) {
-        failed(q.lastError());
+        shell::showSaveFailed(this, "user master:", q.lastError());
         return;
     }
     if (!q.IsEmpty()) {
         USERID_MR->setFocus();
         m_idConfirmed = false;
-        info(u"중복아이디가 존재합니다. 다시 등록해 주세요"_s);
+        shell::showInfo(this, u"중복아이디가 존재합니다. 다시 등록해 주세요"_s);
     } else if (USERID_MR->text().size() > 3) {
         m_idConfirmed = true;
         USERNM_MR->setFocus();
     } else {
-        info(u"아이디는 4글자 이상이어야 합니다"_s);
+        shell::showInfo(this, u"아이디는 4글자 이상이어야 합니다"_s);
         m_idConfirmed = false;
     }
 }
@@ -465,8 +449,9 @@ void TfTE5002::cxButton1Click()
 void TfTE5002::DPTCDE_MRPopBtnclick()
 {
     TkcPopEditAttr *attr = SABUNN_MR->GetAttribute();
-    PARVEX_CHECK(attr, return);
-    attr->Query = sqlFormat(u"select SABUNN[코드],KORNME[코드명] from L101 WHERE DPTCDE= %S "_s, {DPTCDE_MR->text()});
+    PARVEX_CHECK(attr, return );
+    attr->Query =
+        sqlFormat(u"select SABUNN[코드],KORNME[코드명] from L101 WHERE DPTCDE= %S "_s, {DPTCDE_MR->text()});
     QPalette pal = attr->LabelControl->palette();
     if (!linksExistingEmployee(DPTCDE_MR->text())) {
         // The number is formed when the login is saved.
@@ -487,7 +472,7 @@ void TfTE5002::DPTCDE_MRPopBtnclick()
 void TfTE5002::SABUNN_MREnter()
 {
     if (DPTCDE_MR->text().trimmed().isEmpty())
-        info(u"부서코드를 등록해 주세요"_s);
+        shell::showInfo(this, u"부서코드를 등록해 주세요"_s);
 }
 
 void TfTE5002::PASSWD_MRExit()
@@ -495,7 +480,7 @@ void TfTE5002::PASSWD_MRExit()
     if (CA->GetCurStateMode() != smInsert || PASSWD_MR->text().trimmed().isEmpty())
         return;
     if (!gm_passwordchk(PASSWD_MR->text())) {
-        info(kPasswordMessage);
+        shell::showInfo(this, kPasswordMessage);
         gSkipKeyMove = true;
     }
 }
@@ -509,19 +494,7 @@ QString TfTE5002::nextEmployeeNumber(bool &ok)
 {
     // The year's 1st, 3rd and 4th digits (2025: 225), then a serial of five.
     const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    const QString prefix = today.left(1) + today.mid(2, 2);
-    TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT max(SABUNN) as aMax  FROM L101 A  Where "
-             u"Concat(SUBSTRING(SABUNN,1,1),SUBSTRING(SABUNN,2,2)) = :PREFIX "_s);
-    q.setParam(u"PREFIX"_s, prefix);
-    ok = q.Open();
-    if (!ok)
-        return {};
-    const QString max = q.IsEmpty() ? QString() : q.FieldByName(u"aMax"_s).AsString().trimmed();
-    if (max.isEmpty())
-        return prefix + u"00001"_s;
-    const qlonglong n = max.toLongLong(&ok);
-    return ok ? QString::number(n + 1) : QString();
+    return shell::nextPrefixedNumber(fKDM->db, u"L101"_s, u"SABUNN"_s, today.left(1) + today.mid(2, 2), ok);
 }
 
 void TfTE5002::wf_Save_CA()
@@ -536,11 +509,11 @@ void TfTE5002::wf_Save_CA()
 void TfTE5002::saveNew()
 {
     if (!m_idConfirmed) {
-        info(u"아이디 확인 버튼을 다시 클릭해주세요."_s);
+        shell::showInfo(this, u"아이디 확인 버튼을 다시 클릭해주세요."_s);
         return;
     }
     if (!gm_passwordchk(PASSWD_MR->text())) {
-        info(kPasswordMessage);
+        shell::showInfo(this, kPasswordMessage);
         PASSWD_MR->setFocus();
         return;
     }
@@ -550,7 +523,7 @@ void TfTE5002::saveNew()
         bool ok = false;
         const QString number = nextEmployeeNumber(ok);
         if (!ok || number.isEmpty()) {
-            info(u"사번체번 도중에러가 발생하였습니다. 다시 등록해 주세요.."_s);
+            shell::showInfo(this, u"사번체번 도중에러가 발생하였습니다. 다시 등록해 주세요.."_s);
             return;
         }
         SABUNN_MR->setText(number);
@@ -561,16 +534,17 @@ void TfTE5002::saveNew()
     // The login, its employee row and its grants: all of them or none.
     KdmTransaction tx(fKDM->db);
     if (!tx)
-        return failed(tx.lastError());
+        return shell::showSaveFailed(this, "user master:", tx.lastError());
     if (!MR->ExecTransaction_New(tmInsert)) {
         if (!MR->lastError().isEmpty())
-            failed(MR->lastError());
+            shell::showSaveFailed(this, "user master:", MR->lastError());
         return;
     }
     if (own) {
         TXDataset emp(fKDM->db);
-        emp.setSQL(u" INSERT INTO L101 (SABUNN, KORNME, KORNM1, SABGBN, DPTCDE, STRDAT, ENDDAT)  Values            "
-                   u"(:SABUNN, :KORNME, :KORNME, :SABGBN, :DPTCDE, :STRDAT, :ENDDAT) "_s);
+        emp.setSQL(
+            u" INSERT INTO L101 (SABUNN, KORNME, KORNM1, SABGBN, DPTCDE, STRDAT, ENDDAT)  Values            "
+            u"(:SABUNN, :KORNME, :KORNME, :SABGBN, :DPTCDE, :STRDAT, :ENDDAT) "_s);
         emp.setParams({{u"SABUNN"_s, SABUNN_MR->text()},
                        {u"KORNME"_s, USERNM_MR->text()},
                        {u"SABGBN"_s, SABGBN_MR->text()},
@@ -578,19 +552,20 @@ void TfTE5002::saveNew()
                        {u"STRDAT"_s, STRDAT_MR->valueText()},
                        {u"ENDDAT"_s, ENDDAT_MR->valueText()}});
         if (!emp.ExecSQL())
-            return failed(emp.lastError());
+            return shell::showSaveFailed(this, "user master:", emp.lastError());
     }
     // The department's default programs become the login's grants.
     TXDataset grants(fKDM->db);
-    grants.setSQL(u" INSERT INTO J131(USERID , PRDLVL, PRDNME)      SELECT  :USERID,  A.PRDLVL, IFNULL(B.PRONME, '')  "
-                  u"FROM L00A A    LEFT OUTER JOIN J130 B ON(A.PRDLVL = B.PRONUM)  WHERE A.DPTCDE = :DPTCDE          "
-                  u"               "_s);
+    grants.setSQL(
+        u" INSERT INTO J131(USERID , PRDLVL, PRDNME)      SELECT  :USERID,  A.PRDLVL, IFNULL(B.PRONME, '')  "
+        u"FROM L00A A    LEFT OUTER JOIN J130 B ON(A.PRDLVL = B.PRONUM)  WHERE A.DPTCDE = :DPTCDE          "
+        u"               "_s);
     grants.setParam(u"USERID"_s, USERID_MR->text());
     grants.setParam(u"DPTCDE"_s, DPTCDE_MR->text());
     if (!grants.ExecSQL())
-        return failed(grants.lastError());
+        return shell::showSaveFailed(this, "user master:", grants.lastError());
     if (!tx.commit())
-        return failed(tx.lastError());
+        return shell::showSaveFailed(this, "user master:", tx.lastError());
     grd->GridByDataAdd(MR);
     CA->SetCurStateMode(smBrowse);
     MR->ClearDirty();
@@ -601,7 +576,7 @@ void TfTE5002::saveEdit()
 {
     if (!PASSWD_MR->text().trimmed().isEmpty()) {
         if (!gm_passwordchk(PASSWD_MR->text())) {
-            info(kPasswordMessage);
+            shell::showInfo(this, kPasswordMessage);
             PASSWD_MR->setFocus();
             return;
         }
@@ -612,17 +587,18 @@ void TfTE5002::saveEdit()
     if (!MR->ChkTransValidation())
         return;
     // The id cannot change here, so the update is one statement of the area.
-    PARVEX_CHECK(!MR->GetPrimaryKeyChange(), return);
+    PARVEX_CHECK(!MR->GetPrimaryKeyChange(), return );
     KdmTransaction tx(fKDM->db);
     if (!tx)
-        return failed(tx.lastError());
+        return shell::showSaveFailed(this, "user master:", tx.lastError());
     if (!MR->ExecTransaction_New(tmUpdate))
-        return failed(MR->lastError());
+        return shell::showSaveFailed(this, "user master:", MR->lastError());
     if (ownEmployeeRow()) {
         TXDataset emp(fKDM->db);
-        emp.setSQL(u" UPDATE L101 SET KORNME = :KORNME,                       KORNM1 = :KORNME,                   "
-                   u"    SABGBN = :SABGBN,                       DPTCDE = :DPTCDE,                       STRDAT = "
-                   u":STRDAT,                       ENDDAT = :ENDDAT        WHERE SABUNN = :SABUNN                 "_s);
+        emp.setSQL(
+            u" UPDATE L101 SET KORNME = :KORNME,                       KORNM1 = :KORNME,                   "
+            u"    SABGBN = :SABGBN,                       DPTCDE = :DPTCDE,                       STRDAT = "
+            u":STRDAT,                       ENDDAT = :ENDDAT        WHERE SABUNN = :SABUNN                 "_s);
         emp.setParams({{u"SABUNN"_s, SABUNN_MR->text()},
                        {u"KORNME"_s, USERNM_MR->text()},
                        {u"SABGBN"_s, SABGBN_MR->text()},
@@ -630,10 +606,10 @@ void TfTE5002::saveEdit()
                        {u"STRDAT"_s, STRDAT_MR->valueText()},
                        {u"ENDDAT"_s, ENDDAT_MR->valueText()}});
         if (!emp.ExecSQL())
-            return failed(emp.lastError());
+            return shell::showSaveFailed(this, "user master:", emp.lastError());
     }
     if (!tx.commit())
-        return failed(tx.lastError());
+        return shell::showSaveFailed(this, "user master:", tx.lastError());
     PASSWD_MR->clear();
     grd->GridByDataAdd(MR);
     CA->SetCurStateMode(smBrowse);
@@ -645,21 +621,22 @@ void TfTE5002::wf_Delete_CA()
     const TAreaMode area = CA->GetCurAreaMode();
     if (area != amMR && area != amDG)
         return;
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) != mrYes)
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
+        mrYes)
         return;
     // The grants go with the login; the employee row stays.
     KdmTransaction tx(fKDM->db);
     if (!tx)
-        return failed(tx.lastError());
+        return shell::showSaveFailed(this, "user master:", tx.lastError());
     TXDataset del(fKDM->db);
     del.setSQL(u" DELETE FROM J131 WHERE USERID = :USERID  "_s);
     del.setParam(u"USERID"_s, USERID_MR->text());
     if (!del.ExecSQL())
-        return failed(del.lastError());
+        return shell::showSaveFailed(this, "user master:", del.lastError());
     if (!MR->DeleteRecord())
-        return failed(MR->lastError());
+        return shell::showSaveFailed(this, "user master:", MR->lastError());
     if (!tx.commit())
-        return failed(tx.lastError());
+        return shell::showSaveFailed(this, "user master:", tx.lastError());
     const int row = grd->CurrentDataRow();
     if (row >= 1 && row <= grd->RecordCount()) {
         grd->DeleteRowTextArray(row - 1);
@@ -670,7 +647,7 @@ void TfTE5002::wf_Delete_CA()
         grd->gotoRow(qMin(row, grd->RecordCount()));
         showCurrentRow();
     }
-    info(u"삭제 되었습니다."_s);
+    shell::showInfo(this, u"삭제 되었습니다."_s);
 }
 
 // ---- The program tree ----
@@ -705,9 +682,10 @@ QTreeWidgetItem *TfTE5002::wf_Find_ParentNode(const QString &code) const
 void TfTE5002::wf_Make_ProgramTree()
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u" select A.* from J130 AS A                          where A.USEGBN = 'Y' order by A.PRONUM,A.DISSER  "_s);
+    q.setSQL(
+        u" select A.* from J130 AS A                          where A.USEGBN = 'Y' order by A.PRONUM,A.DISSER  "_s);
     if (!q.Open()) {
-        failed(q.lastError());
+        shell::showSaveFailed(this, "user master:", q.lastError());
         return;
     }
     if (q.IsEmpty())
@@ -750,7 +728,7 @@ void TfTE5002::wf_Mark_UserPrograms(const QString &userid)
         q.setSQL(u"select * from J131 Where USERID = :USERID "_s);
         q.setParam(u"USERID"_s, userid);
         if (!q.Open()) {
-            failed(q.lastError());
+            shell::showSaveFailed(this, "user master:", q.lastError());
             return;
         }
         for (q.First(); !q.Eof(); q.Next()) {

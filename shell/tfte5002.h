@@ -92,8 +92,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void info(const QString &text);
-    void failed(const QString &error);
     bool ownEmployeeRow() const;
     QString nextEmployeeNumber(bool &ok);
     void saveNew();

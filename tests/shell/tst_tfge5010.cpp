@@ -52,7 +52,8 @@ class tst_TfGE5010 : public QObject
     }
 
     // A new staff member of the agency with the fields a save needs.
-    TfGE5010 *typeNew(const QString &agency, const QString &name, const QString &phone, const QString &password)
+    TfGE5010 *typeNew(const QString &agency, const QString &name, const QString &phone,
+                      const QString &password)
     {
         TfGE5010 *s = openFor(agency);
         f.messages().clear();
@@ -148,10 +149,12 @@ private slots:
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << QString() << u"01077770000"_s << u"pw12345"_s << u"사원명을 입력하세요 "_s;
+        QTest::newRow("no name") << QString() << u"01077770000"_s << u"pw12345"_s
+                                 << u"사원명을 입력하세요 "_s;
         QTest::newRow("41 characters") << QString(41, u'가') << u"01077770000"_s << u"pw12345"_s
                                        << u"글자크기는 20자를 넘을수 없습니다. "_s;
-        QTest::newRow("password of 6") << u"홍길동"_s << u"01077770000"_s << u"pw1234"_s << u"비번은 7자리 고정입니다. "_s;
+        QTest::newRow("password of 6")
+            << u"홍길동"_s << u"01077770000"_s << u"pw1234"_s << u"비번은 7자리 고정입니다. "_s;
         QTest::newRow("scan phone of another staff member of the agency")
             << u"홍길동"_s << u"01022220001"_s << u"pw12345"_s << u"중복된 스캔폰 번호 입니다.."_s;
     }

@@ -24,7 +24,8 @@ QString scalar(const QString &sql)
 
 QString business(const QString &agency, const QString &columns)
 {
-    return scalar(u"SELECT CONCAT_WS('|', "_s + columns + u") FROM G102 WHERE SABUNN = '"_s + agency + u"'"_s);
+    return scalar(u"SELECT CONCAT_WS('|', "_s + columns + u") FROM G102 WHERE SABUNN = '"_s + agency +
+                  u"'"_s);
 }
 
 void retype(TkcCustomEdit *edit, const QString &text)
@@ -79,7 +80,8 @@ private slots:
         retype(s->BANDAN_MR, u"900"_s);
         s->wf_Save_CA();
         QCOMPARE(f.messages().count(), 0);
-        QCOMPARE(business(u"22600007"_s, u"CUSNME, CUSTEL, CUSZIP, BANDAN"_s), u"해운대택배|051-744-0707|48105|900"_s);
+        QCOMPARE(business(u"22600007"_s, u"CUSNME, CUSTEL, CUSZIP, BANDAN"_s),
+                 u"해운대택배|051-744-0707|48105|900"_s);
         QCOMPARE(scalar(u"SELECT SABTEL FROM L101 WHERE SABUNN = '22600007'"_s), u"051-744-0707"_s);
         QCOMPARE(s->grd->RecordCount(), 2); // still one row per agency
         QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
@@ -92,7 +94,8 @@ private slots:
         retype(s->YAADAN_MR, u"2600"_s);
         s->wf_Save_CA();
         QCOMPARE(f.messages().count(), 0);
-        QCOMPARE(business(u"22600006"_s, u"IKKDAN, DANDAN, YAADAN, BANDAN, CUSTEL"_s), u"1300|1800|2600|1000|02-555-0606"_s);
+        QCOMPARE(business(u"22600006"_s, u"IKKDAN, DANDAN, YAADAN, BANDAN, CUSTEL"_s),
+                 u"1300|1800|2600|1000|02-555-0606"_s);
         const int row = s->grd->CurrentDataRow();
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"IKKDAN"_s), row - 1).toDouble(), 1300.0);
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"BANDAN"_s), row - 1).toDouble(), 1000.0);

@@ -31,7 +31,8 @@ QString scalar(const QString &sql)
 
 QString user(const QString &userid, const QString &columns)
 {
-    return scalar(u"SELECT CONCAT_WS('|', "_s + columns + u") FROM L001 WHERE USERID = '"_s + userid + u"'"_s);
+    return scalar(u"SELECT CONCAT_WS('|', "_s + columns + u") FROM L001 WHERE USERID = '"_s + userid +
+                  u"'"_s);
 }
 
 // The employee number this year's first head-office login gets: the year's
@@ -164,15 +165,20 @@ private slots:
         typeText(s->SABGBN_MR, u"05"_s);
         s->wf_Save_CA();
         QCOMPARE(f.messages().count(), 0);
-        QCOMPARE(user(u"kimdev"_s, u"USERNM, NEWPASS, SABUNN, SABGBN, MODTEL, EEMAIL, PASSWD, IFNULL(USERCK, '-')"_s),
+        QCOMPARE(user(u"kimdev"_s,
+                      u"USERNM, NEWPASS, SABUNN, SABGBN, MODTEL, EEMAIL, PASSWD, IFNULL(USERCK, '-')"_s),
                  u"김개발|"_s + TfKDM::gm_sha256(u"dev2026pass"_s) + u'|' + number +
                      u"|05|010-5555-0001|kimdev@example.com||-"_s);
-        QCOMPARE(scalar(u"SELECT CONCAT_WS('|', KORNME, KORNM1, SABGBN, DPTCDE, STRDAT) FROM L101 WHERE SABUNN = '"_s +
-                        number + u"'"_s),
-                 u"김개발|김개발|05|104|"_s + scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s));
+        QCOMPARE(
+            scalar(
+                u"SELECT CONCAT_WS('|', KORNME, KORNM1, SABGBN, DPTCDE, STRDAT) FROM L101 WHERE SABUNN = '"_s +
+                number + u"'"_s),
+            u"김개발|김개발|05|104|"_s + scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s));
         // The department's default programs are its grants.
-        QCOMPARE(scalar(u"SELECT GROUP_CONCAT(CONCAT(PRDLVL, ':', PRDNME) ORDER BY PRDLVL) FROM J131 WHERE USERID = 'kimdev'"_s),
-                 u"90:시스템관리,9010:공지사항,9099:사용자마스터등록"_s);
+        QCOMPARE(
+            scalar(
+                u"SELECT GROUP_CONCAT(CONCAT(PRDLVL, ':', PRDNME) ORDER BY PRDLVL) FROM J131 WHERE USERID = 'kimdev'"_s),
+            u"90:시스템관리,9010:공지사항,9099:사용자마스터등록"_s);
         QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
         QVERIFY(!s->USERID_MR->isEnabled());
         QVERIFY(!s->DPTCDE_MR->isEnabled());
@@ -186,7 +192,8 @@ private slots:
         chooseDepartment(s, u"105"_s);
         s->wf_Save_CA();
         QCOMPARE(user(u"leeops"_s, u"SABUNN"_s), QString::number(number.toLongLong() + 1));
-        QCOMPARE(scalar(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'leeops'"_s), u"0"_s); // no defaults for 105
+        QCOMPARE(scalar(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'leeops'"_s),
+                 u"0"_s); // no defaults for 105
     }
 
     void newAgencyUserLinksItsEmployee()
@@ -208,8 +215,10 @@ private slots:
         QTest::addColumn<bool>("check");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("id not checked") << false << u"good2026pw"_s << u"아이디 확인 버튼을 다시 클릭해주세요."_s;
-        QTest::newRow("password of 7") << true << u"abc1234"_s << u"패스워드는 영문자 숫자 포함또는 7자 이상이어야  합니다."_s;
+        QTest::newRow("id not checked")
+            << false << u"good2026pw"_s << u"아이디 확인 버튼을 다시 클릭해주세요."_s;
+        QTest::newRow("password of 7")
+            << true << u"abc1234"_s << u"패스워드는 영문자 숫자 포함또는 7자 이상이어야  합니다."_s;
     }
     void refusedSaves()
     {
@@ -238,7 +247,8 @@ private slots:
         TfTE5002 *s = typeNewUser(u"halfway"_s, u"반쪽"_s, u"half2026pw"_s);
         chooseDepartment(s, u"104"_s);
         s->wf_Save_CA();
-        QCOMPARE(f.messages().last().text, u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
+        QCOMPARE(f.messages().last().text,
+                 u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
         QCOMPARE(user(u"halfway"_s, u"USERID"_s), QString());
         QCOMPARE(scalar(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'halfway'"_s), u"0"_s);
         QCOMPARE(s->CA->GetCurStateMode(), smInsert);
@@ -261,7 +271,8 @@ private slots:
         s->wf_Save_CA();
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(user(u"kimdev"_s, u"USERNM, NEWPASS"_s), u"김개발자|"_s + hash);
-        QCOMPARE(scalar(u"SELECT KORNME FROM L101 WHERE SABUNN = '"_s + s->SABUNN_MR->text() + u"'"_s), u"김개발자"_s);
+        QCOMPARE(scalar(u"SELECT KORNME FROM L101 WHERE SABUNN = '"_s + s->SABUNN_MR->text() + u"'"_s),
+                 u"김개발자"_s);
         QCOMPARE(s->grd->Cell(3, 1), u"김개발자"_s);
 
         s->PASSWD_MR->setFocus();
