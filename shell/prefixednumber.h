@@ -11,7 +11,7 @@ namespace shell {
 // column in table that starts with prefix, plus one, or prefix + "00001" when
 // there is none. ok is false when the highest value could not be read or is
 // no number. table and column are the caller's names, never typed text.
-QString nextPrefixedNumber(TRemoteDBDatabase *db, const QString &table, const QString &column, const QString &prefix,
-                           bool &ok);
+QString nextPrefixedNumber(TRemoteDBDatabase *db, const QString &table, const QString &column,
+                           const QString &prefix, bool &ok);
 
 } // namespace shell

@@ -84,7 +84,7 @@ private slots:
     {
         QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
         QVERIFY(TestDatabase::exec(
-            u"INSERT INTO L00A (DPTCDE, PRDLVL) VALUES ('104', '90'), ('104', '9010'), ('104', '9099')"_s));
+            u"INSERT INTO L00A (DPTCDE, PRDLVL) VALUES ('10101', '90'), ('10101', '9010'), ('10101', '9099')"_s));
         QVERIFY(TestDatabase::exec(u"INSERT INTO J130 (PRONUM, PRONME, PROIDD, USEGBN, DISSER) VALUES "
                                    u"('9099', '사용자마스터등록', 'TE5002', 'Y', 90990000), "
                                    u"('7710', '부모없는 프로그램', 'LX0001', 'Y', 77100000)"_s));
@@ -160,7 +160,7 @@ private slots:
     {
         const QString number = yearPrefix() == u"226"_s ? u"22600011"_s : yearPrefix() + u"00001"_s;
         TfTE5002 *s = typeNewUser(u"kimdev"_s, u"김개발"_s, u"dev2026pass"_s);
-        chooseDepartment(s, u"104"_s);
+        chooseDepartment(s, u"10101"_s);
         QVERIFY(!s->SABUNN_MR->isEnabled()); // numbered at save
         typeText(s->SABGBN_MR, u"05"_s);
         s->wf_Save_CA();
@@ -173,7 +173,7 @@ private slots:
             scalar(
                 u"SELECT CONCAT_WS('|', KORNME, KORNM1, SABGBN, DPTCDE, STRDAT) FROM L101 WHERE SABUNN = '"_s +
                 number + u"'"_s),
-            u"김개발|김개발|05|104|"_s + scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s));
+            u"김개발|김개발|05|10101|"_s + scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s));
         // The department's default programs are its grants.
         QCOMPARE(
             scalar(
@@ -189,11 +189,11 @@ private slots:
         // The next one of the year gets the next number.
         f.closeScreens();
         s = typeNewUser(u"leeops"_s, u"이운영"_s, u"ops2026pass"_s);
-        chooseDepartment(s, u"105"_s);
+        chooseDepartment(s, u"10102"_s);
         s->wf_Save_CA();
         QCOMPARE(user(u"leeops"_s, u"SABUNN"_s), QString::number(number.toLongLong() + 1));
-        QCOMPARE(scalar(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'leeops'"_s),
-                 u"0"_s); // no defaults for 105
+        // A department without default programs gives no grants.
+        QCOMPARE(scalar(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'leeops'"_s), u"0"_s);
     }
 
     void newAgencyUserLinksItsEmployee()

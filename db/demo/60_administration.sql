@@ -1,5 +1,12 @@
 -- Demo rows of the administration periphery.
 
+-- Default programs of new logins: the IT team (104) gets the administration
+-- screens, customer support (105) the notices and the text messages.
+INSERT INTO L00A (DPTCDE, PRDLVL) VALUES
+  ('104', '90'), ('104', '9010'), ('104', '9060'), ('104', '9065'), ('104', '9070'), ('104', '9075'),
+  ('104', '9080'), ('104', '9085'), ('104', '9090'),
+  ('105', '90'), ('105', '9010'), ('105', '9090');
+
 -- The partner courier the data module numbers under code 08 (its blocks are in
 -- 30_waybill_blocks.sql), so that the number-block screen takes its rows.
 INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME, TONJAE, NOUSES, REMARK, REMAR2, REMAR5, SORTKY) VALUES
