@@ -9,8 +9,8 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -30,9 +30,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("user master") << u"TE5002"_s << u"TfTE5002"_s << u"사용자마스터등록-[TE5002]"_s;
         QTest::newRow("branch employees") << u"GE5010"_s << u"TfGE5010"_s << u"지사사원마스터입력-[GE5010]"_s;
-        QTest::newRow("branch business data") << u"GE5021"_s << u"TfGE5021"_s << u"지사별사업자정보등록-[GE5021]"_s;
-        QTest::newRow("number blocks") << u"LE5013"_s << u"TfLE5013"_s << u"송장번호 관리마스터 등록-[LE5013]"_s;
-        QTest::newRow("external blocks") << u"TI1010"_s << u"TfTI1010"_s << u"외부연계송장체번정보-[TI1010]"_s;
+        QTest::newRow("branch business data")
+            << u"GE5021"_s << u"TfGE5021"_s << u"지사별사업자정보등록-[GE5021]"_s;
+        QTest::newRow("number blocks")
+            << u"LE5013"_s << u"TfLE5013"_s << u"송장번호 관리마스터 등록-[LE5013]"_s;
+        QTest::newRow("external blocks")
+            << u"TI1010"_s << u"TfTI1010"_s << u"외부연계송장체번정보-[TI1010]"_s;
         QTest::newRow("login log") << u"LI0002"_s << u"TfLI0002"_s << u"로그 정보-[LI0002]"_s;
         QTest::newRow("bulk SMS") << u"LB7002"_s << u"TfLB7002"_s << u"SMS 발송 프로그램 - [LB7002]"_s;
     }
@@ -41,7 +44,8 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, className);
         QFETCH(QString, caption);
-        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J130 WHERE USEGBN = 'Y' AND PROIDD = '"_s + id + u"'"_s),
+        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J130 WHERE USEGBN = 'Y' AND PROIDD = '"_s + id +
+                                      u"'"_s),
                  u"1"_s);
         QWidget *screen = f.open<QWidget>(id);
         QVERIFY(screen);
