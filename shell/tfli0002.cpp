@@ -44,6 +44,7 @@ TfLI0002::TfLI0002() : TSuperForm(u"LI0002"_s, u"로그 정보"_s)
     ADDDAT_SA->setObjectName(u"ADDDAT_SA"_s);
     ADDDAT_SA->setDisplayFormat(u"yyyy-MM-dd"_s);
     ADDDAT_SA->setCalendarPopup(true);
+    ADDDAT_SA->setMinimumWidth(ADDDAT_SA->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 40);
     ADDTME_SA = new QTimeEdit(this);
     ADDTME_SA->setObjectName(u"ADDTME_SA"_s);
     ADDTME_SA->setDisplayFormat(u"HH:mm:ss"_s);
