@@ -475,6 +475,12 @@ void TktGrid::setCellColor(int i, int j, TColor color)
     m_model->setCellColor(i - 1, j - 1, color);
 }
 
+void TktGrid::setShownText(std::function<QString(int DataCol, int DataRow, const QString &Text)> shown)
+{
+    m_model->shownText = std::move(shown);
+    viewport()->update();
+}
+
 void TktGrid::setRowSelected(int i, bool selected)
 {
     if (i < 1 || i > Rows())

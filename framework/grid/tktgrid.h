@@ -192,6 +192,13 @@ public:
     void CheckBoxClick(int ACol, int ARow, bool checked);
     bool FIsEntered() const { return m_entered; }
 
+    // What a cell (0-based column and data row) shows in place of its text, in
+    // the grid and in the clipboard copy: a personal number masked in a list,
+    // say. The editor opens on the text itself and the text array keeps it.
+    // Empty: every cell shows its text.
+    //   grd->setShownText([](int col, int row, const QString &text) { ... });
+    void setShownText(std::function<QString(int DataCol, int DataRow, const QString &Text)> shown);
+
     // ---- Keys, popups, editors and drawing ----
     // Opens the popup of the current column (F1, the cell's button): the code
     // search of its Query, titled "J104-" and the group for a J104 join (else

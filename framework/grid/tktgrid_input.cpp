@@ -269,7 +269,8 @@ void TktGrid::CopyToClipboardAllData()
             continue;
         QStringList cells;
         for (int c : columns)
-            cells << m_model->cell(c, r);
+            cells << (m_model->shownText ? m_model->shownText(c, r, m_model->cell(c, r))
+                                         : m_model->cell(c, r));
         rows << cells;
     }
     QClipboard *clipboard = QApplication::clipboard();
