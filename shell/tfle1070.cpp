@@ -119,7 +119,11 @@ TfLE1070::TfLE1070(QWidget *parent) : TSuperForm(u"LE1070"_s, u"휴일 등록"_s
               .Length = 2,
               .IsChkPilsoo = true,
               .IsChkValidation = true});
-    cols.add({.Title = u"휴일구분명"_s, .Width = 100, .InputType = itNone, .FieldName = u"SUMNME"_s, .Length = 20});
+    cols.add({.Title = u"휴일구분명"_s,
+              .Width = 100,
+              .InputType = itNone,
+              .FieldName = u"SUMNME"_s,
+              .Length = 20});
     cols.add({.Title = u"계산구분"_s,
               .Width = 40,
               .Align = alRight,
@@ -197,7 +201,9 @@ void TfLE1070::wf_Save_CA()
     const int col = grd->CurrentDataCol(); // 1-based: the column to the right, 0-based
     bool cancel = false;
     grdEndRowEdit(row, cancel);
-    grd->goCell(col, row < grd->Rows() ? row + 1 : row - 1);
+    // A refused row keeps the cursor on the cell its message names.
+    if (!cancel)
+        grd->goCell(col, row < grd->Rows() ? row + 1 : row - 1);
 }
 
 void TfLE1070::wf_Cancel_CA()

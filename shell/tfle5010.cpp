@@ -42,7 +42,11 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
 
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .AreaModeIndex = 1, .Navigator = CA, .TableName = u"L111"_s});
+    SA->init({.AreaMode = amSA,
+              .AreaType = atWorkROnly,
+              .AreaModeIndex = 1,
+              .Navigator = CA,
+              .TableName = u"L111"_s});
     SA->setFieldColumns(2);
     const auto department = SA->addCodeEdit({.FieldName = u"GIIGBK"_s,
                                              .Title = u"부서"_s,
@@ -73,7 +77,11 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
     auto *split = new QSplitter(Qt::Horizontal, this);
     DG = new TkcPanel(split);
     DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .AreaModeIndex = 3, .Navigator = CA, .TableName = u"L101"_s});
+    DG->init({.AreaMode = amDG,
+              .AreaType = atGridOnly,
+              .AreaModeIndex = 3,
+              .Navigator = CA,
+              .TableName = u"L101"_s});
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
@@ -95,8 +103,10 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
               .FieldName = u"SABUNN"_s,
               .FieldType = ftPrimaryKey,
               .Length = 16});
-    cols.add({.Title = u"사원명"_s, .Width = 100, .InputType = itNone, .FieldName = u"KORNME"_s, .Length = 12});
-    cols.add({.Title = u"사원명1"_s, .Width = 100, .InputType = itNone, .FieldName = u"KORNM1"_s, .Length = 12});
+    cols.add(
+        {.Title = u"사원명"_s, .Width = 100, .InputType = itNone, .FieldName = u"KORNME"_s, .Length = 12});
+    cols.add(
+        {.Title = u"사원명1"_s, .Width = 100, .InputType = itNone, .FieldName = u"KORNM1"_s, .Length = 12});
     cols.add({.Title = u"부서코드"_s,
               .Width = 80,
               .InputType = itPopup,
@@ -158,7 +168,8 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
               .TransactionType = ttNone,
               .IsPrimarySort = true,
               .Length = 20});
-    cols.add({.Title = u"주민번호"_s, .Width = 120, .InputType = itNone, .FieldName = u"SABJUU"_s, .Length = 13});
+    cols.add(
+        {.Title = u"주민번호"_s, .Width = 120, .InputType = itNone, .FieldName = u"SABJUU"_s, .Length = 13});
     cols.add({.Title = u"우편번호"_s,
               .Width = 70,
               .InputType = itPopup,
@@ -168,11 +179,16 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
               .Query = u"select ZIPCDE[코드], ZIPADD[코드명] from J701 "_s,
               .JoinTable = u"J701"_s,
               .JoinField = u"ZIPADD"_s});
-    cols.add({.Title = u"주소 "_s, .Width = 120, .InputType = itNone, .FieldName = u"SABADD"_s, .Length = 70});
-    cols.add({.Title = u"전화번호"_s, .Width = 120, .InputType = itNone, .FieldName = u"SABTEL"_s, .Length = 14});
-    cols.add({.Title = u"모바일"_s, .Width = 120, .InputType = itNone, .FieldName = u"MODTEL"_s, .Length = 14});
-    cols.add({.Title = u"차량번호"_s, .Width = 120, .InputType = itNone, .FieldName = u"CARNUM"_s, .Length = 14});
-    cols.add({.Title = u"Email"_s, .Width = 120, .InputType = itNone, .FieldName = u"SEMAIL"_s, .Length = 14});
+    cols.add(
+        {.Title = u"주소 "_s, .Width = 120, .InputType = itNone, .FieldName = u"SABADD"_s, .Length = 70});
+    cols.add(
+        {.Title = u"전화번호"_s, .Width = 120, .InputType = itNone, .FieldName = u"SABTEL"_s, .Length = 14});
+    cols.add(
+        {.Title = u"모바일"_s, .Width = 120, .InputType = itNone, .FieldName = u"MODTEL"_s, .Length = 14});
+    cols.add(
+        {.Title = u"차량번호"_s, .Width = 120, .InputType = itNone, .FieldName = u"CARNUM"_s, .Length = 14});
+    cols.add(
+        {.Title = u"Email"_s, .Width = 120, .InputType = itNone, .FieldName = u"SEMAIL"_s, .Length = 14});
     cols.add({.Title = u"입사일자"_s,
               .Width = 80,
               .InputType = itPopup,
@@ -191,7 +207,8 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
               .InputType = itNone,
               .FieldName = u"GIPCHK"_s,
               .Length = 1});
-    cols.add({.Title = u"입력자"_s, .Width = 120, .InputType = itNone, .FieldName = u"ENTCDE"_s, .Length = 14});
+    cols.add(
+        {.Title = u"입력자"_s, .Width = 120, .InputType = itNone, .FieldName = u"ENTCDE"_s, .Length = 14});
     grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
     grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
     connect(grd, &TktGrid::OnRowCountChanged, this,
@@ -259,10 +276,11 @@ void TfLE5010::wf_Display()
 {
     if (wf_Make_TreeView())
         wf_Make_TreeView_sabunn();
-    QString sql = u" SELECT 0 as COLCNT,A.*, B.DPTNME AS DPTNME,C.CDENME AS SABGBNDSC,D.CDENME AS GIIGBNDSC  "
-                  u"FROM L101 A  LEFT OUTER JOIN I102 B ON(B.DPTCDE = A.DPTCDE)  LEFT OUTER JOIN J104 C "
-                  u"ON(C.CDEKEY = A.SABGBN AND C.JOBCDE = 'I-010')  LEFT OUTER JOIN J104 D ON(D.CDEKEY = "
-                  u"A.GIIGBN AND D.JOBCDE = 'C-025' AND D.REMAR2 IN('Y','Z','S'))  Where A.DPTCDE LIKE :DPTCDE "_s;
+    QString sql =
+        u" SELECT 0 as COLCNT,A.*, B.DPTNME AS DPTNME,C.CDENME AS SABGBNDSC,D.CDENME AS GIIGBNDSC  "
+        u"FROM L101 A  LEFT OUTER JOIN I102 B ON(B.DPTCDE = A.DPTCDE)  LEFT OUTER JOIN J104 C "
+        u"ON(C.CDEKEY = A.SABGBN AND C.JOBCDE = 'I-010')  LEFT OUTER JOIN J104 D ON(D.CDEKEY = "
+        u"A.GIIGBN AND D.JOBCDE = 'C-025' AND D.REMAR2 IN('Y','Z','S'))  Where A.DPTCDE LIKE :DPTCDE "_s;
     const QString name = USERNM_SA->text().trimmed();
     if (!name.isEmpty())
         sql += u"\n and A.KORNME like :KORNME "_s;
@@ -317,8 +335,9 @@ bool TfLE5010::wf_Make_TreeView()
 bool TfLE5010::wf_Make_TreeView_sabunn()
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u"select A.SABUNN,A.KORNME,B.DPTCDE AS DPTCDE,B.DPTNME AS DPTNME,B.BUNRUU AS BUNRUU  from L101 A     "
-             u"  left outer join I102 B ON(A.DPTCDE = B.DPTCDE) "_s);
+    q.setSQL(
+        u"select A.SABUNN,A.KORNME,B.DPTCDE AS DPTCDE,B.DPTNME AS DPTNME,B.BUNRUU AS BUNRUU  from L101 A     "
+        u"  left outer join I102 B ON(A.DPTCDE = B.DPTCDE) "_s);
     if (!q.Open()) {
         ShowMessageDlg(u"조직도를 다시 구성 하세요."_s, dkError, {dlgOK}, this, windowTitle());
         return false;
@@ -376,7 +395,8 @@ QString TfLE5010::nextEmployeeNumber(bool *ok) const
     const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
     const QString prefix = today.left(1) + today.mid(2, 2);
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT max(SABUNN) as aMax  FROM L101 A  Where Concat(SUBSTRING(SABUNN,1,1),SUBSTRING(SABUNN,2,2)) "
+    q.setSQL(u" SELECT max(SABUNN) as aMax  FROM L101 A  Where "
+             u"Concat(SUBSTRING(SABUNN,1,1),SUBSTRING(SABUNN,2,2)) "
              u"= :PREFIX "_s);
     q.setParam(u"PREFIX"_s, prefix);
     if (!q.Open())
@@ -499,7 +519,8 @@ void TfLE5010::addEmployeeNode(const QString &dptcde, const QString &sabunn, con
     TV->addNode(department, employeeText(sabunn, kornme), rec);
 }
 
-void TfLE5010::patchTree(TStateMode state, int DataRow, const QString &oldNumber, const QString &oldDepartment)
+void TfLE5010::patchTree(TStateMode state, int DataRow, const QString &oldNumber,
+                         const QString &oldDepartment)
 {
     const QString sabunn = cell(u"SABUNN"_s, DataRow);
     const QString kornme = cell(u"KORNME"_s, DataRow);
@@ -529,7 +550,9 @@ void TfLE5010::wf_Save_CA()
     const int col = qMax(0, grd->CurrentDataCol() - 1);
     bool cancel = false;
     grdEndRowEdit(row, cancel);
-    grd->goCell(col, row < grd->Rows() ? row + 1 : row - 1);
+    // A refused row keeps the cursor on the cell its message names.
+    if (!cancel)
+        grd->goCell(col, row < grd->Rows() ? row + 1 : row - 1);
 }
 
 void TfLE5010::wf_Cancel_CA()
@@ -566,8 +589,8 @@ void TfLE5010::wf_Delete_CA()
         wf_Display(); // the grid dropped a row the table still has
     }
     if (!done) {
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, this,
-                       windowTitle());
+        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                       this, windowTitle());
         return;
     }
     delete wf_Find_TVNode_self_SABUNN_N(sabunn);

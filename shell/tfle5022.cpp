@@ -54,7 +54,8 @@ TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
     rightBox->setContentsMargins(0, 0, 0, 0);
     MR = new TkcPanel(right);
     MR->setObjectName(u"MR"_s);
-    MR->init({.AreaMode = amMR, .AreaType = atNone, .AreaModeIndex = 2, .Navigator = CA, .TableName = u"I102"_s});
+    MR->init(
+        {.AreaMode = amMR, .AreaType = atNone, .AreaModeIndex = 2, .Navigator = CA, .TableName = u"I102"_s});
     MR->setFieldColumns(3);
     DPTCDE_MR = MR->addEdit(
         {.FieldName = u"DPTCDE"_s, .Title = u"부서코드"_s, .FieldType = ftPrimaryKey, .Length = 10});
@@ -174,8 +175,9 @@ void TfLE5022::wf_Find_CA()
 void TfLE5022::wf_Display()
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT 0 as COLCNT,A.*,B.CDENME AS TAKCDEDSC  FROM I102 A  LEFT OUTER JOIN J104 B ON(A.TAKCDE = "
-             u"B.CDEKEY AND B.JOBCDE = 'C-025') order by DPTCDE "_s);
+    q.setSQL(
+        u" SELECT 0 as COLCNT,A.*,B.CDENME AS TAKCDEDSC  FROM I102 A  LEFT OUTER JOIN J104 B ON(A.TAKCDE = "
+        u"B.CDEKEY AND B.JOBCDE = 'C-025') order by DPTCDE "_s);
     if (!q.Open()) {
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
@@ -218,7 +220,8 @@ void TfLE5022::wf_Save_CA()
             return;
         }
         if (!q.IsEmpty()) {
-            ShowMessageDlg(u"지점코드가 중복되었습니다 다시 입력 하세요"_s, dkWarning, {dlgOK}, this, u"키중복에러"_s);
+            ShowMessageDlg(u"지점코드가 중복되었습니다 다시 입력 하세요"_s, dkWarning, {dlgOK}, this,
+                           u"키중복에러"_s);
             DPTCDE_MR->setFocus(Qt::OtherFocusReason);
             return;
         }
