@@ -5,6 +5,7 @@
 #include "framework/libmessage.h"
 #include "tfkdm.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -133,7 +134,12 @@ TfLE1070::TfLE1070(QWidget *parent) : TSuperForm(u"LE1070"_s, u"휴일 등록"_s
               .Length = 30});
     grd->init({.ParentArea = DG, .GridType = gtEditOnly, .EntryType = etInARec}, cols);
     grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
-    connect(grd, &TktGrid::OnEnter, this, &TfLE1070::grdEnter);
+    // The grid's own entry event stays away while it is empty, which is when entering it lists.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const auto inGrid = [this](QWidget *w) { return w && (w == grd || grd->isAncestorOf(w)); };
+        if (inGrid(now) && !inGrid(old))
+            grdEnter();
+    });
     body()->addWidget(DG, 1);
 
     resize(800, 750);

@@ -121,7 +121,8 @@ void tst_Departments::enteredWithCodeNameRemarkAndTab()
     typeText(s->REMARK_MR, u"신설"_s);
     press(Qt::Key_Tab); // leaving the remark saves
     QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
-    QCOMPARE(scalar(u"SELECT CONCAT(DPTNME, '/', REMARK) FROM I102 WHERE DPTCDE = '960'"_s), u"해외'사업부/신설"_s);
+    QCOMPARE(scalar(u"SELECT CONCAT(DPTNME, '/', REMARK) FROM I102 WHERE DPTCDE = '960'"_s),
+             u"해외'사업부/신설"_s);
     QCOMPARE(s->grd->RecordCount(), before + 1);
     QTreeWidgetItem *node = s->TV->findDepartment(u"960"_s);
     QVERIFY(node);

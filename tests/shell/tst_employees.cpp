@@ -89,7 +89,8 @@ void tst_Employees::nextNumber_data()
         << QStringList{prefix() + u"00007"_s, prefix() + u"00012"_s} << prefix() + u"00013"_s;
     // The series is no five-digit one: after 99999 comes the next integer.
     QTest::newRow("past five serial digits")
-        << QStringList{prefix() + u"99999"_s} << QString::number(QString(prefix() + u"99999"_s).toLongLong() + 1);
+        << QStringList{prefix() + u"99999"_s}
+        << QString::number(QString(prefix() + u"99999"_s).toLongLong() + 1);
 }
 
 void tst_Employees::nextNumber()
@@ -98,7 +99,8 @@ void tst_Employees::nextNumber()
     QFETCH(QString, expected);
     // This year's demo staff step aside for the case.
     const QString p = prefix();
-    QVERIFY(TestDatabase::exec(u"UPDATE L101 SET SABUNN = CONCAT('X', SABUNN) WHERE SABUNN LIKE '"_s + p + u"%'"_s));
+    QVERIFY(TestDatabase::exec(u"UPDATE L101 SET SABUNN = CONCAT('X', SABUNN) WHERE SABUNN LIKE '"_s + p +
+                               u"%'"_s));
     for (const QString &n : numbers)
         QVERIFY(TestDatabase::exec(u"INSERT INTO L101 (SABUNN, KORNME) VALUES ('"_s + n + u"', '신입')"_s));
     auto *s = f.open<TfLE5010>();
@@ -119,10 +121,8 @@ void tst_Employees::newRowIsNumberedLoadingIsNot()
     QCOMPARE(text(s, u"SABUNN"_s, 1), scalar(u"SELECT SABUNN FROM L101 LIMIT 1"_s));
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
 
-    const QString expected = QString::number(scalar(u"SELECT MAX(SABUNN) FROM L101 WHERE SABUNN LIKE '"_s +
-                                                     prefix() + u"%'"_s)
-                                                  .toLongLong() +
-                                              1);
+    const QString expected = QString::number(
+        scalar(u"SELECT MAX(SABUNN) FROM L101 WHERE SABUNN LIKE '"_s + prefix() + u"%'"_s).toLongLong() + 1);
     QVERIFY(typeNewRow(s, u"신입일"_s, u"104"_s));
     const int row = records + 1;
     QCOMPARE(text(s, u"SABUNN"_s, row), expected);

@@ -33,8 +33,7 @@ void tst_OrgChart::parents_data()
         << kDepartmentPieces << QStringList{u"104"_s, u"10401"_s, u"1040101"_s, u"104010101"_s, u"1040102"_s}
         << QList<int>{R, 0, 1, 2, 1};
     QTest::newRow("a missing level: seven straight under its three")
-        << kDepartmentPieces << QStringList{u"104"_s, u"1040101"_s, u"10402"_s}
-        << QList<int>{R, 0, 0};
+        << kDepartmentPieces << QStringList{u"104"_s, u"1040101"_s, u"10402"_s} << QList<int>{R, 0, 0};
     QTest::newRow("an empty first code has no level above it")
         << kDepartmentPieces << QStringList{QString(), u"100"_s} << QList<int>{T, R};
     // The staff master's pieces skip the fourth character.
