@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace shell {
+
 // One day of the calendar table J107 as the calendar generation writes it.
 struct CalendarDay
 {
@@ -15,8 +17,6 @@ struct CalendarDay
     QString SUMTYP; // "1" Monday to Friday, "2" Sunday, "4" Saturday
     int SUMNUM = 0; // 0 Monday to Friday, 2 Sunday, 1 Saturday
 };
-
-namespace shell {
 
 // Every day of the year whose number the text begins with (its first four
 // characters), month by month; none when they are no year.

@@ -15,6 +15,8 @@ constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
 } // namespace
 
+namespace shell {
+
 OrgTreeView::OrgTreeView(QWidget *parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
@@ -126,3 +128,5 @@ void OrgTreeView::setImages(QTreeWidgetItem *node, int image, int selected)
     icon.addPixmap(style()->standardPixmap(pictures[selected]), QIcon::Selected);
     node->setIcon(0, icon);
 }
+
+} // namespace shell

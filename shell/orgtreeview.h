@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace shell {
+
 // The organisation tree of the department and staff screens: one root node
 // with the company's name, the departments under it by their codes (see
 // orgchart.h), and what the screen hangs under them. Every node but the root
@@ -46,3 +48,5 @@ private:
     QTreeWidgetItem *findFirst(const std::function<bool(const TRecDPT &)> &matches) const;
     void setImages(QTreeWidgetItem *node, int image, int selected);
 };
+
+} // namespace shell

@@ -109,7 +109,7 @@ void TfLB1070::wf_nick1_CA()
 bool TfLB1070::wf_BatchJob1(bool replace)
 {
     Gauge1->setValue(0);
-    const QList<CalendarDay> days = shell::calendarYear(yearText());
+    const QList<shell::CalendarDay> days = shell::calendarYear(yearText());
     // The old year and the new one in one transaction: a failure keeps the old year whole.
     KdmTransaction tx(fKDM->db);
     if (!tx)
@@ -125,7 +125,7 @@ bool TfLB1070::wf_BatchJob1(bool replace)
              u"Values (:CALDAT, :YOILCD, :KSYOIL, :USYOIL, :JULDAT, :JULPRD, :SUMTYP, :SUMNUM) "_s);
     const qsizetype total = days.size();
     for (qsizetype done = 0; done < total; ++done) {
-        const CalendarDay &d = days[done];
+        const shell::CalendarDay &d = days[done];
         q.setParams({{u"CALDAT"_s, d.CALDAT},
                      {u"YOILCD"_s, d.YOILCD},
                      {u"KSYOIL"_s, d.KSYOIL},

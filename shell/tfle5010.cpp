@@ -233,7 +233,7 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
     btn_ReMake->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     head->addWidget(btn_ReMake);
     treeBox->addLayout(head);
-    TV = new OrgTreeView(treePanel);
+    TV = new shell::OrgTreeView(treePanel);
     TV->setObjectName(u"TV"_s);
     treeBox->addWidget(TV, 1);
     connect(btn_ReMake, &QToolButton::clicked, this, [this] {
@@ -513,7 +513,7 @@ void TfLE5010::addEmployeeNode(const QString &dptcde, const QString &sabunn, con
     QTreeWidgetItem *department = wf_Find_TVNode_self_N(dptcde);
     if (!department)
         return;
-    TRecDPT rec = OrgTreeView::record(department);
+    TRecDPT rec = shell::OrgTreeView::record(department);
     rec.SABUNN = sabunn;
     rec.KORNME = kornme;
     TV->addNode(department, employeeText(sabunn, kornme), rec);
@@ -531,10 +531,10 @@ void TfLE5010::patchTree(TStateMode state, int DataRow, const QString &oldNumber
         delete wf_Find_TVNode_self_SABUNN_N(oldNumber);
         addEmployeeNode(dptcde, sabunn, kornme);
     } else if (QTreeWidgetItem *node = wf_Find_TVNode_self_SABUNN_N(oldNumber)) {
-        TRecDPT rec = OrgTreeView::record(node);
+        TRecDPT rec = shell::OrgTreeView::record(node);
         rec.SABUNN = sabunn;
         rec.KORNME = kornme;
-        OrgTreeView::setRecord(node, rec);
+        shell::OrgTreeView::setRecord(node, rec);
         node->setText(0, employeeText(sabunn, kornme));
     }
     const QSignalBlocker quiet(TV);

@@ -6,7 +6,9 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/tsuperform.h"
 
+namespace shell {
 class OrgTreeView;
+}
 class QToolButton;
 class QTreeWidgetItem;
 
@@ -53,7 +55,7 @@ public:
     TkcPanel *DG = nullptr;
     TktGrid *grd = nullptr;
     QToolButton *btn_ReMake = nullptr;
-    OrgTreeView *TV = nullptr;
+    shell::OrgTreeView *TV = nullptr;
 
 private:
     QString cell(const QString &field, int DataRow) const;

@@ -45,7 +45,7 @@ TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
     btn_ReMake->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     head->addWidget(btn_ReMake);
     leftBox->addLayout(head);
-    TV = new OrgTreeView(left);
+    TV = new shell::OrgTreeView(left);
     TV->setObjectName(u"TV"_s);
     leftBox->addWidget(TV, 1);
 
@@ -255,9 +255,9 @@ void TfLE5022::wf_Save_CA()
         MR->ClearDirty();
         // The node of the department saved, whichever node is selected.
         if (QTreeWidgetItem *node = TV->findDepartment(code)) {
-            TRecDPT rec = OrgTreeView::record(node);
+            TRecDPT rec = shell::OrgTreeView::record(node);
             rec.DPTNME = DPTNME_MR->text();
-            OrgTreeView::setRecord(node, rec);
+            shell::OrgTreeView::setRecord(node, rec);
             node->setText(0, nodeText(code, rec.DPTNME));
         }
         DPTCDE_MR->setEnabled(false);
@@ -310,10 +310,10 @@ void TfLE5022::wf_Delete_CA()
 
 void TfLE5022::TVChange(QTreeWidgetItem *node)
 {
-    if (!node || node == TV->root() || !OrgTreeView::hasRecord(node))
+    if (!node || node == TV->root() || !shell::OrgTreeView::hasRecord(node))
         return;
     const int col = grd->FindCi(u"DPTCDE"_s);
-    const int row = grd->GetFindRow(col, OrgTreeView::record(node).DPTCDE);
+    const int row = grd->GetFindRow(col, shell::OrgTreeView::record(node).DPTCDE);
     if (row < 1)
         return;
     grd->scrollTo(grd->model()->index(row - 1, 0), QAbstractItemView::PositionAtTop);

@@ -5,7 +5,9 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/tsuperform.h"
 
+namespace shell {
 class OrgTreeView;
+}
 class QToolButton;
 class QTreeWidgetItem;
 
@@ -37,7 +39,7 @@ public:
 
     TkcNavigator *CA = nullptr;
     QToolButton *btn_ReMake = nullptr;
-    OrgTreeView *TV = nullptr;
+    shell::OrgTreeView *TV = nullptr;
     TkcPanel *MR = nullptr;
     TkcEdit *DPTCDE_MR = nullptr;
     TkcEdit *DPTNME_MR = nullptr;

@@ -168,6 +168,8 @@ QLineEdit *TktGrid::createCellEditor(QWidget *parent, int col)
     case CellEditor::CheckBox:
         break;
     }
+    if (m_editorSetup)
+        m_editorSetup(col, editor);
     return editor;
 }
 

@@ -2,10 +2,10 @@
 // day numbers, generation and regeneration of a year in one transaction, and
 // the holiday registration writing the day kind, its name and its class.
 
+#include "framework/areas/tkccaledit.h"
 #include "shell/calendarday.h"
 #include "shell/tflb1070.h"
 #include "shell/tfle1070.h"
-#include "framework/areas/tkccaledit.h"
 #include "tests/support/gridinput.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -27,7 +27,8 @@ QString scalar(const QString &sql)
 
 QString day(const QString &caldat, const QString &columns)
 {
-    return scalar(u"SELECT CONCAT_WS('/', "_s + columns + u") FROM J107 WHERE CALDAT = '"_s + caldat + u"'"_s);
+    return scalar(u"SELECT CONCAT_WS('/', "_s + columns + u") FROM J107 WHERE CALDAT = '"_s + caldat +
+                  u"'"_s);
 }
 
 } // namespace
@@ -69,12 +70,14 @@ void tst_Calendar::yearDays_data()
     QTest::addColumn<int>("days");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("weekday"); // YOILCD/KSYOIL/USYOIL/JULDAT/SUMTYP/SUMNUM
-    QTest::newRow("leap year, its 29th of February") << u"2024"_s << 366 << u"20240229"_s << u"5/목/THU/8826/1/0"_s;
+    QTest::newRow("leap year, its 29th of February")
+        << u"2024"_s << 366 << u"20240229"_s << u"5/목/THU/8826/1/0"_s;
     QTest::newRow("common year") << u"2026"_s << 365 << u"20260101"_s << u"5/목/THU/9498/1/0"_s;
-    QTest::newRow("2000-01-01 is day 1, a Saturday") << u"2000"_s << 366 << u"20000101"_s << u"7/토/SAT/1/4/1"_s;
+    QTest::newRow("2000-01-01 is day 1, a Saturday")
+        << u"2000"_s << 366 << u"20000101"_s << u"7/토/SAT/1/4/1"_s;
     QTest::newRow("before 2000: day 0 and below") << u"1999"_s << 365 << u"19991231"_s << u"6/금/FRI/0/1/0"_s;
-    QTest::newRow("1900 was no leap year, a Sunday") << u"1900"_s << 365 << u"19000107"_s
-                                                      << u"1/일/SUN/-36517/2/2"_s;
+    QTest::newRow("1900 was no leap year, a Sunday")
+        << u"1900"_s << 365 << u"19000107"_s << u"1/일/SUN/-36517/2/2"_s;
     QTest::newRow("no year") << u"20"_s << 0 << QString() << QString();
 }
 
@@ -84,13 +87,14 @@ void tst_Calendar::yearDays()
     QFETCH(int, days);
     QFETCH(QString, date);
     QFETCH(QString, weekday);
-    const QList<CalendarDay> all = shell::calendarYear(year);
+    const QList<shell::CalendarDay> all = shell::calendarYear(year);
     QCOMPARE(all.size(), days);
     if (days == 0)
         return;
     QCOMPARE(all.first().CALDAT, year + u"0101"_s);
     QCOMPARE(all.last().CALDAT, year + u"1231"_s);
-    const auto it = std::find_if(all.begin(), all.end(), [&](const CalendarDay &d) { return d.CALDAT == date; });
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const shell::CalendarDay &d) { return d.CALDAT == date; });
     QVERIFY(it != all.end());
     QCOMPARE(QStringList({QString::number(it->YOILCD), it->KSYOIL, it->USYOIL, QString::number(it->JULDAT),
                           it->SUMTYP, QString::number(it->SUMNUM)})
@@ -117,7 +121,8 @@ void tst_Calendar::generatesAYear()
 void tst_Calendar::regeneratesOnlyOnYes()
 {
     generate(u"2027"_s);
-    QVERIFY(TestDatabase::exec(u"UPDATE J107 SET SUMTYP = '3', SUMNME = '창립기념일' WHERE CALDAT = '20270301'"_s));
+    QVERIFY(TestDatabase::exec(
+        u"UPDATE J107 SET SUMTYP = '3', SUMNME = '창립기념일' WHERE CALDAT = '20270301'"_s));
     f.closeScreens();
 
     f.messages().answer(dlgNo);
@@ -189,7 +194,8 @@ void tst_Calendar::holidayIsSaved()
     QVERIFY(typeIntoCell(s->grd, u"2"_s));
     QVERIFY(pressKey(Qt::Key_Down)); // leaving the row writes it
     QCOMPARE(f.messages().count(), 0);
-    QCOMPARE(day(u"20260714"_s, u"YOILCD, KSYOIL, JULDAT, SUMTYP, SUMNME, SUMNUM"_s), u"3/화/9692/3/제헌절/2"_s);
+    QCOMPARE(day(u"20260714"_s, u"YOILCD, KSYOIL, JULDAT, SUMTYP, SUMNME, SUMNUM"_s),
+             u"3/화/9692/3/제헌절/2"_s);
 
     // A day kind left empty is refused and keeps the row.
     QVERIFY(focusGridCell(s->grd, 7, row));
@@ -201,7 +207,8 @@ void tst_Calendar::holidayIsSaved()
     QVERIFY(pressKey(Qt::Key_Escape));
     QCOMPARE(day(u"20260714"_s, u"SUMTYP"_s), u"3"_s);
     QVERIFY(!f.screenshot(u"le1070"_s).isEmpty());
-    QVERIFY(TestDatabase::exec(u"UPDATE J107 SET SUMTYP = '1', SUMNME = '', SUMNUM = 0 WHERE CALDAT = '20260714'"_s));
+    QVERIFY(TestDatabase::exec(
+        u"UPDATE J107 SET SUMTYP = '1', SUMNME = '', SUMNUM = 0 WHERE CALDAT = '20260714'"_s));
 }
 
 void tst_Calendar::editCalendarOpensTheYear()

@@ -75,18 +75,18 @@ void tst_Departments::chartFollowsTheCodes()
     QCOMPARE(s->windowTitle(), u"부서마스터입력-[LE5022]"_s);
     QTreeWidgetItem *root = s->TV->root();
     QCOMPARE(root->text(0), u"파벡스택배(주)"_s);
-    QCOMPARE(OrgTreeView::imageIndex(root), 0);
+    QCOMPARE(shell::OrgTreeView::imageIndex(root), 0);
     QVERIFY(root->isExpanded());
     QVERIFY(childTexts(root).contains(u"101-[ 경영지원팀 ]"_s));
     QTreeWidgetItem *support = s->TV->findDepartment(u"101"_s);
     QCOMPARE(childTexts(support), (QStringList{u"10101-[ 인사파트 ]"_s, u"10102-[ 총무파트 ]"_s}));
-    QCOMPARE(OrgTreeView::imageIndex(support->child(0)), 1);
-    QCOMPARE(OrgTreeView::imageIndex(support->child(0), true), 2);
+    QCOMPARE(shell::OrgTreeView::imageIndex(support->child(0)), 1);
+    QCOMPARE(shell::OrgTreeView::imageIndex(support->child(0), true), 2);
     // A seven-character code straight after its three-character one hangs under it.
     QCOMPARE(childTexts(s->TV->findDepartment(u"950"_s)),
              (QStringList{u"9500101-[ 물류센터 ]"_s, u"95002-[ 물류기획 ]"_s}));
-    QCOMPARE(OrgTreeView::record(support).DPTNME, u"경영지원팀"_s);
-    QCOMPARE(OrgTreeView::record(support).BUNRUU, u"D"_s);
+    QCOMPARE(shell::OrgTreeView::record(support).DPTNME, u"경영지원팀"_s);
+    QCOMPARE(shell::OrgTreeView::record(support).BUNRUU, u"D"_s);
 
     // The list holds every department, the first loaded.
     QCOMPARE(s->grd->RecordCount(), scalar(u"SELECT COUNT(*) FROM I102"_s).toInt());

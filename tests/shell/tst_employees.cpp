@@ -214,8 +214,8 @@ void tst_Employees::treeFollowsTheRows()
     QVERIFY(lee);
     QCOMPARE(lee->text(0), u"22600002[ 이수진 ]"_s);
     QCOMPARE(lee->parent(), it);
-    QCOMPARE(OrgTreeView::record(lee).DPTNME, u"전산팀"_s);
-    QCOMPARE(OrgTreeView::record(lee).BUNRUU, u"D"_s);
+    QCOMPARE(shell::OrgTreeView::record(lee).DPTNME, u"전산팀"_s);
+    QCOMPARE(shell::OrgTreeView::record(lee).BUNRUU, u"D"_s);
     QCOMPARE(s->TV->findDepartment(u"40101"_s)->parent(), s->TV->findDepartment(u"401"_s));
     // In the grid, not in the tree: its department is not on file.
     const int row = s->grd->GetFindRow(col(s, u"SABUNN"_s), u"99900001"_s);
