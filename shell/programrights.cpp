@@ -34,7 +34,8 @@ int ProgramRights::childCount(const QString &number) const
 
 bool ProgramRights::exists(const QString &number) const
 {
-    return std::any_of(m_nodes.cbegin(), m_nodes.cend(), [&](const Node &node) { return node.number == number; });
+    return std::any_of(m_nodes.cbegin(), m_nodes.cend(),
+                       [&](const Node &node) { return node.number == number; });
 }
 
 QString ProgramRights::nameOf(const QString &number) const
@@ -99,9 +100,10 @@ bool ProgramRights::grant(const QString &user, const QString &branch, ParentRule
     const QString parent = branch.chopped(2);
     if (!exists(parent))
         return true; // a branch without its parent in the catalogue
-    const int below = count(u"select count(*) as cnt from J131 Where USERID = :USERID AND (PRDLVL <> :PARENT) and "
-                            u"(SUBSTRING(PRDLVL,1,:LENGTH) = :PARENT) "_s,
-                            {{u"USERID"_s, user}, {u"PARENT"_s, parent}, {u"LENGTH"_s, int(parent.size())}});
+    const int below =
+        count(u"select count(*) as cnt from J131 Where USERID = :USERID AND (PRDLVL <> :PARENT) and "
+              u"(SUBSTRING(PRDLVL,1,:LENGTH) = :PARENT) "_s,
+              {{u"USERID"_s, user}, {u"PARENT"_s, parent}, {u"LENGTH"_s, int(parent.size())}});
     if (below < 0)
         return false;
     if (below == childCount(parent))
@@ -122,12 +124,13 @@ bool ProgramRights::lock(const QString &user, const QString &branch)
     if (n != 4 && n != 6)
         return true;
     const QString parent = branch.chopped(2);
-    const int level = count(u"select count(*) as cnt from J131 Where USERID = :USERID AND SUBSTRING(PRDLVL,1,:LENGTH) = "
-                            u":PARENT  AND LENGTH(PRDLVL) = :LEVEL "_s,
-                            {{u"USERID"_s, user},
-                             {u"PARENT"_s, parent},
-                             {u"LENGTH"_s, int(parent.size())},
-                             {u"LEVEL"_s, int(n)}});
+    const int level =
+        count(u"select count(*) as cnt from J131 Where USERID = :USERID AND SUBSTRING(PRDLVL,1,:LENGTH) = "
+              u":PARENT  AND LENGTH(PRDLVL) = :LEVEL "_s,
+              {{u"USERID"_s, user},
+               {u"PARENT"_s, parent},
+               {u"LENGTH"_s, int(parent.size())},
+               {u"LEVEL"_s, int(n)}});
     if (level != 0)
         return level > 0;
     if (!revoke(user, parent))
@@ -139,9 +142,10 @@ bool ProgramRights::copyTemplate(const QString &user, const QString &group)
 {
     m_error.clear();
     return exec(u" DELETE FROM J131 WHERE  USERID = :USERID "_s, {{u"USERID"_s, user}}) &&
-           exec(u" INSERT INTO J131 ( USERID, PRDLVL, PRDNME ) SELECT :USERID, CDEKEY, CDENME FROM J104 WHERE "
-                u"JOBCDE = :JOBCDE "_s,
-                {{u"USERID"_s, user}, {u"JOBCDE"_s, group}});
+           exec(
+               u" INSERT INTO J131 ( USERID, PRDLVL, PRDNME ) SELECT :USERID, CDEKEY, CDENME FROM J104 WHERE "
+               u"JOBCDE = :JOBCDE "_s,
+               {{u"USERID"_s, user}, {u"JOBCDE"_s, group}});
 }
 
 bool ProgramRights::moveUser(const QString &from, const QString &to)

@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridcommands.h"
 #include "framework/libmessage.h"
 #include "tfkdm.h"
 
@@ -183,9 +184,7 @@ void TfLE1070::grdEnter()
 
 void TfLE1070::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    const TkcGridAttr &attr = grd->getGridAttr();
-    if (attr.EntryType == etOutBatch || attr.EntryType == etOutARec || attr.LinkWorkR ||
-        CA->GetCurStateMode() == smBrowse)
+    if (!framework::grid::rowSaveApplies(grd))
         return;
     if (!grd->chkTransValidation(DataRow)) {
         Cancel = true;
@@ -200,24 +199,14 @@ void TfLE1070::grdEndRowEdit(int DataRow, bool &Cancel)
 
 void TfLE1070::wf_Save_CA()
 {
-    const TStateMode state = CA->GetCurStateMode();
-    if (state != smEdit && state != smInsert)
-        return;
-    const int row = grd->CurrentDataRow();
-    const int col = grd->CurrentDataCol(); // 1-based: the column to the right, 0-based
-    bool cancel = false;
-    grdEndRowEdit(row, cancel);
-    // A refused row keeps the cursor on the cell its message names.
-    if (!cancel)
-        grd->goCell(col, row < grd->Rows() ? row + 1 : row - 1);
+    // On to the column right of the current one.
+    framework::grid::saveCurrentRow(grd, grd->CurrentDataCol(),
+                                    [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
 }
 
 void TfLE1070::wf_Cancel_CA()
 {
-    const TStateMode state = CA->GetCurStateMode();
-    if (state == smInsert || state == smEdit)
-        grd->CancelRecord();
-    CA->SetCurStateMode(smBrowse);
+    framework::grid::cancelRow(grd);
 }
 
 void TfLE1070::wf_Delete_CA()

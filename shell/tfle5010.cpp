@@ -1,8 +1,11 @@
 #include "tfle5010.h"
 
+#include "departmentsearch.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridcommands.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
+#include "orgtreepanel.h"
 #include "orgtreeview.h"
 #include "platform/kdmtransaction.h"
 #include "tfkdm.h"
@@ -48,26 +51,9 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
               .Navigator = CA,
               .TableName = u"L111"_s});
     SA->setFieldColumns(2);
-    const auto department = SA->addCodeEdit({.FieldName = u"GIIGBK"_s,
-                                             .Title = u"부서"_s,
-                                             .TransactionType = ttNone,
-                                             .FieldType = ftPrimaryKey,
-                                             .IsModeChange = false,
-                                             .Length = 1,
-                                             .Query = u"Select DPTCDE[코드], DPTNME[코드명] from I102 "_s,
-                                             .JoinTable = u"I102"_s,
-                                             .JoinField = u"DPTNME"_s,
-                                             .IsChkPilsoo = true,
-                                             .IsChkValidation = true},
-                                            {.FieldName = u"DPTCDEDSC"_s,
-                                             .TransactionType = ttSelectOnly,
-                                             .FieldType = ftForeignKeyName,
-                                             .IsModeChange = false,
-                                             .Length = 10},
-                                            {.maxLength = 10, .chars = 8, .name = u"DPTCDE_SA"_s});
+    const auto department = shell::addDepartmentSearch(SA);
     DPTCDE_SA = department.code;
     DPTCDEDSC_SA = department.name;
-    DPTCDEDSC_SA->setObjectName(u"DPTCDEDSC_SA"_s);
     USERNM_SA = SA->addEdit(
         {.FieldName = u"USERNM"_s, .Title = u"유저명"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.maxLength = 12, .chars = 12});
@@ -220,22 +206,9 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
         return col == residentCol ? gf_MaskResidentNumber(text) : text;
     });
 
-    auto *treePanel = new QWidget(split);
-    auto *treeBox = new QVBoxLayout(treePanel);
-    treeBox->setContentsMargins(0, 0, 0, 0);
-    auto *head = new QHBoxLayout;
-    auto *caption = new QLabel(u"조직도"_s, treePanel);
-    caption->setAlignment(Qt::AlignCenter);
-    head->addWidget(caption, 1);
-    btn_ReMake = new QToolButton(treePanel);
-    btn_ReMake->setObjectName(u"btn_ReMake"_s);
-    btn_ReMake->setToolTip(u"재구성"_s);
-    btn_ReMake->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    head->addWidget(btn_ReMake);
-    treeBox->addLayout(head);
-    TV = new shell::OrgTreeView(treePanel);
-    TV->setObjectName(u"TV"_s);
-    treeBox->addWidget(TV, 1);
+    auto *treePanel = new shell::OrgTreePanel(split);
+    btn_ReMake = treePanel->btn_ReMake;
+    TV = treePanel->TV;
     connect(btn_ReMake, &QToolButton::clicked, this, [this] {
         if (wf_Make_TreeView())
             wf_Make_TreeView_sabunn();
@@ -435,9 +408,7 @@ bool TfLE5010::numberTaken(const QString &sabunn, bool &ok) const
 
 void TfLE5010::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    const TkcGridAttr &attr = grd->getGridAttr();
-    if (attr.EntryType == etOutBatch || attr.EntryType == etOutARec || attr.LinkWorkR ||
-        CA->GetCurStateMode() == smBrowse)
+    if (!framework::grid::rowSaveApplies(grd))
         return;
     if (!grd->chkTransValidation(DataRow)) {
         Cancel = true;
@@ -543,24 +514,13 @@ void TfLE5010::patchTree(TStateMode state, int DataRow, const QString &oldNumber
 
 void TfLE5010::wf_Save_CA()
 {
-    const TStateMode state = CA->GetCurStateMode();
-    if (state != smEdit && state != smInsert)
-        return;
-    const int row = grd->CurrentDataRow();
-    const int col = qMax(0, grd->CurrentDataCol() - 1);
-    bool cancel = false;
-    grdEndRowEdit(row, cancel);
-    // A refused row keeps the cursor on the cell its message names.
-    if (!cancel)
-        grd->goCell(col, row < grd->Rows() ? row + 1 : row - 1);
+    framework::grid::saveCurrentRow(grd, qMax(0, grd->CurrentDataCol() - 1),
+                                    [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
 }
 
 void TfLE5010::wf_Cancel_CA()
 {
-    const TStateMode state = CA->GetCurStateMode();
-    if (state == smInsert || state == smEdit)
-        grd->CancelRecord();
-    CA->SetCurStateMode(smBrowse);
+    framework::grid::cancelRow(grd);
 }
 
 void TfLE5010::wf_Delete_CA()

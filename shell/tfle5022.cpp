@@ -3,6 +3,7 @@
 #include "framework/formclasses.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "orgtreepanel.h"
 #include "orgtreeview.h"
 #include "tfkdm.h"
 
@@ -32,22 +33,9 @@ TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
 
     auto *split = new QSplitter(Qt::Horizontal, this);
 
-    auto *left = new QWidget(split);
-    auto *leftBox = new QVBoxLayout(left);
-    leftBox->setContentsMargins(0, 0, 0, 0);
-    auto *head = new QHBoxLayout;
-    auto *caption = new QLabel(u"조직도"_s, left);
-    caption->setAlignment(Qt::AlignCenter);
-    head->addWidget(caption, 1);
-    btn_ReMake = new QToolButton(left);
-    btn_ReMake->setObjectName(u"btn_ReMake"_s);
-    btn_ReMake->setToolTip(u"재구성"_s);
-    btn_ReMake->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    head->addWidget(btn_ReMake);
-    leftBox->addLayout(head);
-    TV = new shell::OrgTreeView(left);
-    TV->setObjectName(u"TV"_s);
-    leftBox->addWidget(TV, 1);
+    auto *left = new shell::OrgTreePanel(split);
+    btn_ReMake = left->btn_ReMake;
+    TV = left->TV;
 
     auto *right = new QWidget(split);
     auto *rightBox = new QVBoxLayout(right);

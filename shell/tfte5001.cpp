@@ -1,6 +1,8 @@
 #include "tfte5001.h"
 
+#include "departmentsearch.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridcommands.h"
 #include "framework/inputbox.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -84,31 +86,18 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
 
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .AreaModeIndex = 1, .Navigator = CA, .TableName = u"L111"_s});
+    SA->init({.AreaMode = amSA,
+              .AreaType = atWorkROnly,
+              .AreaModeIndex = 1,
+              .Navigator = CA,
+              .TableName = u"L111"_s});
     SA->setFieldColumns(5);
     USERNM_SA = SA->addEdit(
         {.FieldName = u"USERNM"_s, .Title = u"유저명"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.maxLength = 15, .chars = 12});
-    const auto department = SA->addCodeEdit({.FieldName = u"GIIGBK"_s,
-                                             .Title = u"부서"_s,
-                                             .TransactionType = ttNone,
-                                             .FieldType = ftPrimaryKey,
-                                             .IsModeChange = false,
-                                             .Length = 1,
-                                             .Query = u"Select DPTCDE[코드], DPTNME[코드명] from I102 "_s,
-                                             .JoinTable = u"I102"_s,
-                                             .JoinField = u"DPTNME"_s,
-                                             .IsChkPilsoo = true,
-                                             .IsChkValidation = true},
-                                            {.FieldName = u"DPTCDEDSC"_s,
-                                             .TransactionType = ttSelectOnly,
-                                             .FieldType = ftForeignKeyName,
-                                             .IsModeChange = false,
-                                             .Length = 10},
-                                            {.maxLength = 10, .chars = 8, .name = u"DPTCDE_SA"_s});
+    const auto department = shell::addDepartmentSearch(SA);
     DPTCDE_SA = department.code;
     DPTCDEDSC_SA = department.name;
-    DPTCDEDSC_SA->setObjectName(u"DPTCDEDSC_SA"_s);
     cb2 = new QCheckBox(u"거래처만"_s, SA);
     cb2->setObjectName(u"cb2"_s);
     SA->addWidget(cb2);
@@ -121,7 +110,11 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
     auto *split = new QSplitter(Qt::Horizontal, this);
     MG = new TkcPanel(split);
     MG->setObjectName(u"MG"_s);
-    MG->init({.AreaMode = amMG, .AreaType = atGridOnly, .AreaModeIndex = 1, .Navigator = CA, .TableName = u"L001"_s});
+    MG->init({.AreaMode = amMG,
+              .AreaType = atGridOnly,
+              .AreaModeIndex = 1,
+              .Navigator = CA,
+              .TableName = u"L001"_s});
     grd = new TktGrid(MG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
@@ -159,9 +152,18 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
               .FieldName = u"PASSWD"_s,
               .TransactionType = ttNone,
               .Length = 20});
-    cols.add({.Title = u"신규비밀번호"_s, .Width = 250, .InputType = itNone, .FieldName = u"NEWPASS"_s, .Length = 70});
-    cols.add({.Title = u"핸드폰번호"_s, .Width = 100, .InputType = itNone, .FieldName = u"MODTEL"_s, .Length = 20});
-    cols.add({.Title = u"이메일"_s, .Width = 200, .InputType = itNone, .FieldName = u"EEMAIL"_s, .Length = 40});
+    cols.add({.Title = u"신규비밀번호"_s,
+              .Width = 250,
+              .InputType = itNone,
+              .FieldName = u"NEWPASS"_s,
+              .Length = 70});
+    cols.add({.Title = u"핸드폰번호"_s,
+              .Width = 100,
+              .InputType = itNone,
+              .FieldName = u"MODTEL"_s,
+              .Length = 20});
+    cols.add(
+        {.Title = u"이메일"_s, .Width = 200, .InputType = itNone, .FieldName = u"EEMAIL"_s, .Length = 40});
     cols.add({.Title = u"거래처코드"_s,
               .Width = 100,
               .InputType = itPopup,
@@ -205,7 +207,8 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
               .FieldName = u"DPTNME2"_s,
               .TransactionType = ttNone,
               .Length = 20});
-    cols.add({.Title = u"권한레벨"_s, .Width = 100, .InputType = itNone, .FieldName = u"LVLCDE"_s, .Length = 20});
+    cols.add(
+        {.Title = u"권한레벨"_s, .Width = 100, .InputType = itNone, .FieldName = u"LVLCDE"_s, .Length = 20});
     cols.add({.Title = u"권한단계명"_s,
               .Width = 120,
               .ReadOnly = true,
@@ -227,7 +230,7 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
     });
     grd->setShownText([passwordCol](int col, int, const QString &text) {
         return col == passwordCol && !text.isEmpty() && !isPasswordHash(text) ? QString(text.size(), u'●')
-                                                                               : text;
+                                                                              : text;
     });
     gridMenu = new QMenu(grd);
     MenuItem2 = gridMenu->addAction(u"CS직원 권한 부여"_s);
@@ -255,8 +258,8 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
     batchRow->addWidget(Button2);
     batchRow->addWidget(cb1, 1);
     rightsBox->addLayout(batchRow);
-    for (QWidget *w : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2),
-                       static_cast<QWidget *>(cb1)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2), static_cast<QWidget *>(cb1)})
         w->hide();
     TV = new QTreeWidget(rightsPanel);
     TV->setObjectName(u"TV"_s);
@@ -329,14 +332,19 @@ void TfTE5001::wf_InitForm()
 
 void TfTE5001::wf_Find_CA()
 {
-    QString sql =
-        u"SELECT A.*,B.CUSNME AS CUSNME,A.USERCK AS USERCK1, E.DPTNME AS DPTNME2,                  C.KORNME AS "
-        u"KORNME,D.DPTNME AS LVLCDEDSC                                               FROM L001 A                   "
-        u"                                                       LEFT OUTER JOIN L003 B ON(A.CUSCDE = B.CUSCDE)     "
-        u"                                   LEFT OUTER JOIN L101 C ON(A.SABUNN = C.SABUNN)                          "
-        u"              LEFT OUTER JOIN I102 D ON(A.LVLCDE = D.DPTCDE)                                        LEFT "
-        u"OUTER JOIN I102 E ON(C.DPTCDE = E.DPTCDE)                                        WHERE A.USERNM LIKE "
-        u":USERNM AND (A.USERCK = '' OR A.USERCK IS NULL) "_s;
+    QString sql = u"SELECT A.*,B.CUSNME AS CUSNME,A.USERCK AS USERCK1, E.DPTNME AS DPTNME2,                  "
+                  u"C.KORNME AS "
+                  u"KORNME,D.DPTNME AS LVLCDEDSC                                               FROM L001 A   "
+                  u"                "
+                  u"                                                       LEFT OUTER JOIN L003 B "
+                  u"ON(A.CUSCDE = B.CUSCDE)     "
+                  u"                                   LEFT OUTER JOIN L101 C ON(A.SABUNN = C.SABUNN)        "
+                  u"                  "
+                  u"              LEFT OUTER JOIN I102 D ON(A.LVLCDE = D.DPTCDE)                             "
+                  u"           LEFT "
+                  u"OUTER JOIN I102 E ON(C.DPTCDE = E.DPTCDE)                                        WHERE "
+                  u"A.USERNM LIKE "
+                  u":USERNM AND (A.USERCK = '' OR A.USERCK IS NULL) "_s;
     if (cb2->isChecked()) {
         DPTCDE_SA->clear();
         DPTCDEDSC_SA->clear();
@@ -373,12 +381,8 @@ void TfTE5001::wf_Save_CA()
 {
     if (CA->GetCurAreaMode() != amMG)
         return;
-    const int row = grd->CurrentDataRow();
-    const int col = qMax(0, grd->CurrentDataCol() - 1);
-    bool cancel = false;
-    grdEndRowEdit(row, cancel);
-    if (!cancel)
-        grd->goCell(col, row < grd->Rows() ? row + 1 : row - 1);
+    framework::grid::saveCurrentRow(grd, qMax(0, grd->CurrentDataCol() - 1),
+                                    [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
 }
 
 bool TfTE5001::userExists(const QString &user, bool &ok) const
@@ -398,10 +402,9 @@ void TfTE5001::refuseId(int DataRow, bool &Cancel)
 
 void TfTE5001::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    const TkcGridAttr &attr = grd->getGridAttr();
-    const TStateMode state = CA->GetCurStateMode();
-    if (attr.EntryType == etOutBatch || attr.EntryType == etOutARec || attr.LinkWorkR || state == smBrowse)
+    if (!framework::grid::rowSaveApplies(grd))
         return;
+    const TStateMode state = CA->GetCurStateMode();
     if (!grd->chkTransValidation(DataRow)) {
         Cancel = true;
         return;
@@ -415,7 +418,8 @@ void TfTE5001::grdEndRowEdit(int DataRow, bool &Cancel)
     const QString user = cell(u"USERID"_s, DataRow);
     const int idCol = grd->FindCi(u"USERID"_s);
     const std::vector<QVariant> &before = grd->CurrentTextArray();
-    const QString oldUser = idCol < int(before.size()) ? before[size_t(idCol)].toString().trimmed() : QString();
+    const QString oldUser =
+        idCol < int(before.size()) ? before[size_t(idCol)].toString().trimmed() : QString();
     const bool idChanged = state == smEdit && user != oldUser;
     if (idChanged || state == smInsert) {
         bool ok = false;
@@ -495,7 +499,8 @@ void TfTE5001::setNodeImage(QTreeWidgetItem *node, int image)
 void TfTE5001::wf_TreeView_Make()
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u" select A.* from J130 AS A                          where A.USEGBN = 'Y' order by A.PRONUM,A.DISSER  "_s);
+    q.setSQL(
+        u" select A.* from J130 AS A                          where A.USEGBN = 'Y' order by A.PRONUM,A.DISSER  "_s);
     if (!q.Open()) {
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
@@ -616,7 +621,8 @@ void TfTE5001::treeCommand(BranchCommand command)
     KdmTransaction tx(fKDM->db);
     bool done = bool(tx);
     for (const QString &user : listedUsers()) {
-        done = done && (command == BranchCommand::Grant ? m_rights.grant(user, branch) : m_rights.lock(user, branch));
+        done = done &&
+               (command == BranchCommand::Grant ? m_rights.grant(user, branch) : m_rights.lock(user, branch));
     }
     if (!done || !tx.commit())
         notice(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
@@ -639,8 +645,8 @@ void TfTE5001::wf_Grant_Template(const QString &group)
         notice(u"현재 선택된 행이 없습니다.마우스 포커스 이동해 주세요."_s);
         return;
     }
-    if (ShowMessageDlg(u"메뉴를 새롭게 갱신하겠습니까까..?"_s, dkConfirmation, {dlgYes, dlgNo}, parentWidget(),
-                       u"갱신"_s) != mrYes)
+    if (ShowMessageDlg(u"메뉴를 새롭게 갱신하겠습니까까..?"_s, dkConfirmation, {dlgYes, dlgNo},
+                       parentWidget(), u"갱신"_s) != mrYes)
         return;
     // The old grants and the template's in one transaction: a failure keeps the old ones.
     KdmTransaction tx(fKDM->db);
@@ -654,7 +660,8 @@ void TfTE5001::wf_Grant_Template(const QString &group)
 
 void TfTE5001::batchCommand(BranchCommand command)
 {
-    const QString level = framework::askText({.caption = u"일괄등록"_s, .prompt = u"레벨코드"_s, .owner = this});
+    const QString level =
+        framework::askText({.caption = u"일괄등록"_s, .prompt = u"레벨코드"_s, .owner = this});
     if (level.isEmpty())
         return;
     const QString scope =

@@ -17,23 +17,24 @@ namespace {
 //            1030 부서 (103010 부서등록 (10301010 조직도, 10301020 사원))
 //   20 조회: 2010 배송조회, an only child
 const QList<shell::ProgramRights::Node> kCatalogue{
-    {u"10"_s, u"관리"_s},       {u"1010"_s, u"공지"_s},      {u"1020"_s, u"사용자"_s},
-    {u"102010"_s, u"등록"_s},   {u"102020"_s, u"권한"_s},    {u"1030"_s, u"부서"_s},
-    {u"103010"_s, u"부서등록"_s}, {u"10301010"_s, u"조직도"_s}, {u"10301020"_s, u"사원"_s}, {u"20"_s, u"조회"_s},
-    {u"2010"_s, u"배송조회"_s}};
+    {u"10"_s, u"관리"_s},         {u"1010"_s, u"공지"_s},       {u"1020"_s, u"사용자"_s},
+    {u"102010"_s, u"등록"_s},     {u"102020"_s, u"권한"_s},     {u"1030"_s, u"부서"_s},
+    {u"103010"_s, u"부서등록"_s}, {u"10301010"_s, u"조직도"_s}, {u"10301020"_s, u"사원"_s},
+    {u"20"_s, u"조회"_s},         {u"2010"_s, u"배송조회"_s}};
 
 QString grants(const QString &user)
 {
-    return TestDatabase::scalar(u"SELECT IFNULL(GROUP_CONCAT(PRDLVL ORDER BY PRDLVL), '') FROM J131 WHERE USERID = '"_s +
-                                user + u"'"_s);
+    return TestDatabase::scalar(
+        u"SELECT IFNULL(GROUP_CONCAT(PRDLVL ORDER BY PRDLVL), '') FROM J131 WHERE USERID = '"_s + user +
+        u"'"_s);
 }
 
 void setGrants(const QString &user, const QStringList &numbers)
 {
     QVERIFY(TestDatabase::exec(u"DELETE FROM J131 WHERE USERID = '"_s + user + u"'"_s));
     for (const QString &n : numbers)
-        QVERIFY(TestDatabase::exec(u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('"_s + user + u"', '"_s + n +
-                                   u"', '')"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('"_s + user +
+                                   u"', '"_s + n + u"', '')"_s));
 }
 
 } // namespace
@@ -83,8 +84,7 @@ void tst_ProgramRights::grantBranch_data()
     QTest::addColumn<QString>("branch");
     QTest::addColumn<bool>("batch");
     QTest::addColumn<QString>("after");
-    QTest::newRow("a leaf takes its group along")
-        << QStringList{} << u"1010"_s << false << u"10,1010"_s;
+    QTest::newRow("a leaf takes its group along") << QStringList{} << u"1010"_s << false << u"10,1010"_s;
     QTest::newRow("a branch grants its whole subtree")
         << QStringList{} << u"1030"_s << false << u"10,1030,103010,10301010,10301020"_s;
     // The parent's grant is neither added nor rewritten when the grants below it
@@ -128,14 +128,16 @@ void tst_ProgramRights::lockBranch_data()
     QTest::newRow("the last of its level takes the group")
         << QStringList{u"10"_s, u"1010"_s} << u"1010"_s << QString();
     QTest::newRow("a branch locks its whole subtree")
-        << QStringList{u"10"_s, u"1010"_s, u"1030"_s, u"103010"_s, u"10301010"_s} << u"1030"_s << u"10,1010"_s;
+        << QStringList{u"10"_s, u"1010"_s, u"1030"_s, u"103010"_s, u"10301010"_s} << u"1030"_s
+        << u"10,1010"_s;
     // Six characters: the top group goes too, though other branches of it stay granted.
     QTest::newRow("the last of six takes the parent and the top group")
         << QStringList{u"10"_s, u"1010"_s, u"1020"_s, u"102010"_s} << u"102010"_s << u"1010"_s;
     QTest::newRow("a sibling of six keeps both")
         << QStringList{u"10"_s, u"1020"_s, u"102010"_s, u"102020"_s} << u"102020"_s << u"10,1020,102010"_s;
     QTest::newRow("eight characters lock no parent")
-        << QStringList{u"10"_s, u"1030"_s, u"103010"_s, u"10301010"_s} << u"10301010"_s << u"10,1030,103010"_s;
+        << QStringList{u"10"_s, u"1030"_s, u"103010"_s, u"10301010"_s} << u"10301010"_s
+        << u"10,1030,103010"_s;
 }
 
 void tst_ProgramRights::lockBranch()
@@ -154,8 +156,10 @@ void tst_ProgramRights::grantedNamesAreWithoutBlanks()
     m_rights->setCatalogue({{u"30"_s, u"배송조회"_s}, {u"3010"_s, u"O'Neil"_s}});
     QVERIFY(m_rights->grant(u"u1"_s, u"3010"_s));
     m_rights->setCatalogue(kCatalogue);
-    QCOMPARE(TestDatabase::scalar(u"SELECT PRDNME FROM J131 WHERE USERID = 'u1' AND PRDLVL = '3010'"_s), u"O'Neil"_s);
-    QCOMPARE(TestDatabase::scalar(u"SELECT PRDNME FROM J131 WHERE USERID = 'u1' AND PRDLVL = '30'"_s), u"배송조회"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT PRDNME FROM J131 WHERE USERID = 'u1' AND PRDLVL = '3010'"_s),
+             u"O'Neil"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT PRDNME FROM J131 WHERE USERID = 'u1' AND PRDLVL = '30'"_s),
+             u"배송조회"_s);
     bool ok = false;
     QCOMPARE(m_rights->granted(u"u1"_s, &ok), (QSet<QString>{u"30"_s, u"3010"_s}));
     QVERIFY(ok);
@@ -168,7 +172,8 @@ void tst_ProgramRights::templateReplacesTheGrants()
     setGrants(u"u1"_s, {u"10"_s, u"1010"_s});
     QVERIFY(m_rights->copyTemplate(u"u1"_s, u"G-901"_s));
     QCOMPARE(grants(u"u1"_s), u"20,2010"_s);
-    QCOMPARE(TestDatabase::scalar(u"SELECT PRDNME FROM J131 WHERE USERID = 'u1' AND PRDLVL = '2010'"_s), u"배송조회"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT PRDNME FROM J131 WHERE USERID = 'u1' AND PRDLVL = '2010'"_s),
+             u"배송조회"_s);
     // A template without rows empties the grants.
     QVERIFY(m_rights->copyTemplate(u"u1"_s, u"G-999"_s));
     QCOMPARE(grants(u"u1"_s), QString());
