@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, starts a private MariaDB with the demo data and
+# Sets up the machine, builds, starts a private MariaDB with the demo data (the
+# demo SQL, then the generated waybills of the last 40 days up to today) and
 # parvex-dbserver on loopback, and starts ParvexPrj with the command line the
 # updater gives it. The servers stop when the program ends.
 set -euo pipefail

@@ -7,8 +7,9 @@
 #
 # start writes DIR/parvex.ini (the client configuration for this server) and
 # DIR/env.ini (what the test harness needs). --demo loads schema and demo data
-# into the databases parvex and NORLIK_PDADB; without it (the tests) each test
-# creates its own databases, named tst_*.
+# into the databases parvex and NORLIK_PDADB and then fills parvex with the
+# generated waybills of the last 40 days (parvex-datagen, docs/data.md);
+# without it (the tests) each test creates its own databases, named tst_*.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cmd=${1:-}; dir=${2:-}
@@ -51,6 +52,8 @@ fi
 
 dbserver=${PARVEX_DBSERVER:-${PARVEX_BUILD_DIR:-$root/build}/dbserver/parvex-dbserver}
 [ -x "$dbserver" ] || { echo "devdb: $dbserver not built" >&2; exit 1; }
+datagen=${PARVEX_DATAGEN:-${PARVEX_BUILD_DIR:-$root/build}/bin/parvex-datagen}
+[ "$demo" = 0 ] || [ -x "$datagen" ] || { echo "devdb: $datagen not built" >&2; exit 1; }
 for t in mariadb-install-db mariadbd mariadb; do
   command -v $t >/dev/null 2>&1 || [ -x /usr/sbin/$t ] || { echo "devdb: $t missing (scripts/deps.sh)" >&2; exit 1; }
 done
@@ -131,4 +134,10 @@ dbserver=$dbserver
 dbserver_config=$dir/dbserver.ini
 source_dir=$root
 ENV
+if [ "$demo" = 1 ]; then
+  # Waybills, scans and C/S records up to the server's date, through the server.
+  "$datagen" --config "$dir/parvex.ini" --scale demo > "$dir/datagen.log" 2>&1 \
+    || { cat "$dir/datagen.log" >&2; echo "devdb: parvex-datagen failed" >&2; "$0" stop "$dir"; exit 1; }
+  tail -n 1 "$dir/datagen.log"
+fi
 echo "devdb: MariaDB on $sock, parvex-dbserver on 127.0.0.1:$port"
