@@ -40,4 +40,10 @@ QStringList classNames()
     return table().keys();
 }
 
+bool nameMatches(const QString &className, const char *metaClassName)
+{
+    PARVEX_CHECK(className == QLatin1StringView(metaClassName), return false);
+    return true;
+}
+
 } // namespace framework::formclasses

@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "session.h"
+#include "tsuperform.h"
 
 #include <QWidget>
 
@@ -9,6 +10,27 @@ namespace framework {
 MainForm *mainForm()
 {
     return qobject_cast<MainForm *>(gMainForm);
+}
+
+namespace {
+constexpr char kHintProperty[] = "parvexScreenHint";
+}
+
+QString screenHint(const QWidget *screen)
+{
+    if (!screen)
+        return {};
+    const QVariant hint = screen->property(kHintProperty);
+    if (hint.isValid())
+        return hint.toString();
+    const auto *form = qobject_cast<const TSuperForm *>(screen);
+    return form ? form->screenId() : QString();
+}
+
+void setScreenHint(QWidget *screen, const QString &hint)
+{
+    if (screen)
+        screen->setProperty(kHintProperty, hint);
 }
 
 } // namespace framework

@@ -35,10 +35,32 @@ public:
     virtual void hideProgramList() = 0;
     // The checkable menu item of the start page; null when the main form has none.
     virtual QAction *browserAction() const = 0;
+
+    // Opens the screen of a program id ("LE5401") as the menu opens it: one
+    // window per screen (an open one is brought forward), caption
+    // "<caption>-[<id>]" (the screen's own with an empty caption). Null, after
+    // the message for a program not built yet, when no class "Tf" + id is
+    // registered (framework/formclasses.h).
+    virtual QWidget *openProgram(const QString &programId, const QString &caption) = 0;
+    // Opens the tracking screen on a waybill (framework/trackingscreen.h).
+    // Without owner as the quick search does: one window per number, an open
+    // one brought forward. With an owner (a list screen): a new window each
+    // time, closed with its owner. Null, after the message for a program not
+    // built yet, while no tracking screen is registered.
+    virtual QWidget *openTracking(const QString &duncde, QWidget *owner) = 0;
+    // Adds a waybill number to the day's search history: the quick search's
+    // list and the day's history file. A number already listed is not added.
+    virtual void wf_AddDuncde(const QString &aDUNCDE) = 0;
 };
 
 // The main form's interface, or null.
 MainForm *mainForm();
+
+// The program id a screen window was opened under ("LE5401"; "LI5126" + the
+// number for a tracking window of the quick search). A screen opened without
+// one answers its own screen id.
+QString screenHint(const QWidget *screen);
+void setScreenHint(QWidget *screen, const QString &hint);
 
 } // namespace framework
 

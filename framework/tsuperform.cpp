@@ -44,7 +44,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyRelease) {
-            m_lastEvent = nullptr;
+            // Not while a key's hook runs: keys typed in a dialog it shows
+            // must not make that key count again when it climbs on.
+            if (m_depth == 0)
+                m_lastEvent = nullptr;
             return false;
         }
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
@@ -67,11 +70,19 @@ public:
         m_lastEvent = event;
         m_lastKey = key->key();
         m_lastReceiver = w;
-        return form->previewKey(watched, key);
+        ++m_depth;
+        const bool consumed = form->previewKey(watched, key);
+        --m_depth;
+        // Keys of a screen the hook showed do not stand for this one.
+        m_lastEvent = event;
+        m_lastKey = key->key();
+        m_lastReceiver = w;
+        return consumed;
     }
 
 private:
     using QObject::QObject;
+    int m_depth = 0;
     const QEvent *m_lastEvent = nullptr;
     int m_lastKey = 0;
     QPointer<QWidget> m_lastReceiver;
@@ -239,7 +250,8 @@ void TSuperForm::FormKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
         {Qt::Key_F2, FindB},   {Qt::Key_F3, NewB},   {Qt::Key_F4, SaveB},
         {Qt::Key_F5, DeleteB}, {Qt::Key_F6, Nick1B}, {Qt::Key_F7, Nick2B},
         {Qt::Key_F9, CloseB},  {Qt::Key_F10, HelpB}, {Qt::Key_Escape, CancelB}};
-    if (const auto it = keys.constFind(Key); it != keys.constEnd()) {
+    // A bar the screen hid answers no key.
+    if (const auto it = keys.constFind(Key); it != keys.constEnd() && !kcNavi->isHidden()) {
         const TNickName button = it.value();
         if (kcNavi->GetEnableSet().contains(button) && kcNavi->VisibleButtons().contains(button))
             (this->*hookOf(button))();

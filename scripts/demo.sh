@@ -22,14 +22,22 @@ trap 'exit 130' INT TERM
 port=$(cat "$run/port")
 
 export PARVEX_CONFIG="$run/parvex.ini"
+# The home folder: the shipped pictures and help pages, and the program's own
+# temp folder (the day's waybill search history), kept in the demo folder.
+home="$run/home"
+mkdir -p "$home"
+cp -R "$root/home/." "$home/"
 # Per-user settings of the demo's own, as the updater leaves them: the server
-# host (the login refuses without it) and the home folder with the pictures.
+# host (the login refuses without it) and the home folder.
 export XDG_CONFIG_HOME="$run/config"
 registry="$XDG_CONFIG_HOME/NORLIK/Registry.conf"
 if [ ! -f "$registry" ]; then
   mkdir -p "$(dirname "$registry")"
   printf '[SOFTWARE]\nNORLIK\\Parvex\\info\\curServer=127.0.0.1\nNORLIK\\Parvex\\info\\HomeDir=%s\n' \
-    "$root/home" > "$registry"
+    "$home" > "$registry"
+else
+  # Earlier demos named the source tree's home folder.
+  sed -i "s|HomeDir=$root/home\$|HomeDir=$home|" "$registry"
 fi
 args=(START demo "http://127.0.0.1:$port/PARVEX/Server2" 1.01)
 echo "demo: ParvexPrj ${args[*]}"

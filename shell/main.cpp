@@ -13,37 +13,39 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"파벡스택배정보시스템"_s);
-    QApplication::setApplicationDisplayName(u"파벡스택배정보시스템"_s);
-    const QString caption = u"파벡스 시스템"_s;
 
     // The address-check library is bound at load: without it or one of its
     // exports the program does not start.
     QString bindError;
     if (!adrilo::Binding::bind(&bindError)) {
         qCCritical(lcShell).noquote() << "address-check library not bound:" << bindError;
-        ShowPlainMessage(bindError, nullptr, caption);
+        ShowPlainMessage(bindError, nullptr, u"파벡스 시스템"_s);
         return 1;
     }
 
+    shell::setUpBrowserRuntime();
+    // The screens' help file takes its name from the title.
+    QApplication::setApplicationName(u"파벡스택배정보시스템"_s);
+    QApplication::setApplicationDisplayName(u"파벡스택배정보시스템"_s);
+
     const QStringList args = QApplication::arguments();
-    if (args.size() < 2 || args.at(1).toUpper() != u"START"_s) {
-        ShowPlainMessage(u"  실행할 수 없는 파일입니다."_s, nullptr, caption);
+    if (!shell::acceptStartArguments(args))
         return 0;
-    }
 
     framework::popups::install();
     TfKDM kdm;
     fKDM = &kdm;
     shell::showDataModuleMessages(kdm);
-    TfLM0002 mainForm;
-    // The login comes before anything else is shown.
-    if (!mainForm.runLogin(args)) {
-        fKDM = nullptr;
-        return 0;
+    int rc = 0;
+    {
+        TfLM0002 mainForm;
+        // The login comes before anything else is shown.
+        if (mainForm.runLogin(args)) {
+            mainForm.showMaximized();
+            mainForm.startSession();
+            rc = app.exec();
+        }
     }
-    mainForm.show();
-    const int rc = app.exec();
     fKDM = nullptr;
     return rc;
 }

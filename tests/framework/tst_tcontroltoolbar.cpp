@@ -39,6 +39,9 @@ public:
     void showStatus(const QString &, bool) override {}
     void hideProgramList() override { programList->hide(); }
     QAction *browserAction() const override { return browser; }
+    QWidget *openProgram(const QString &, const QString &) override { return nullptr; }
+    QWidget *openTracking(const QString &, QWidget *) override { return nullptr; }
+    void wf_AddDuncde(const QString &) override {}
 
     TControlToolBar *bar = nullptr;
     QListView *programList = nullptr;

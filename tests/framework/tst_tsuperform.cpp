@@ -6,6 +6,7 @@
 #include "shell/tflm0002.h"
 #include "tests/support/messagedlgspy.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -17,8 +18,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -63,7 +66,12 @@ public:
     }
 
     void wf_Find_CA() override { calls << u"Find"_s; }
-    void wf_New_CA() override { calls << u"New"_s; }
+    void wf_New_CA() override
+    {
+        calls << u"New"_s;
+        if (onNew)
+            onNew();
+    }
     void wf_Save_CA() override { calls << u"Save"_s; }
     void wf_Cancel_CA() override { calls << u"Cancel"_s; }
     void wf_Delete_CA() override { calls << u"Delete"_s; }
@@ -92,6 +100,7 @@ public:
     QTreeWidget *tree = nullptr;
     QTableWidget *table = nullptr;
     QStringList calls;
+    std::function<void()> onNew; // runs inside the New hook
     bool realClose = false;
     bool realHelp = false;
 };
@@ -107,6 +116,7 @@ private slots:
     void functionKeys_data();
     void functionKeys();
     void functionKeysNeedTheBar();
+    void functionKeyOnceAroundADialog();
     void buttonsReachHooks_data();
     void buttonsReachHooks();
     void enterMovesFocus();
@@ -203,6 +213,25 @@ void tst_TSuperForm::functionKeys()
     QCOMPARE(s->calls, hook.isEmpty() ? QStringList{} : QStringList{hook});
 }
 
+void tst_TSuperForm::functionKeyOnceAroundADialog()
+{
+    // F3 in the grid, which passes the key on to the form after the hook ran
+    // a dialog that took keys of its own.
+    TestScreen *s = open(u"LE5022"_s);
+    s->onNew = [] {
+        QDialog dialog;
+        auto *edit = new QLineEdit(&dialog);
+        QTimer::singleShot(0, &dialog, [&dialog, edit] {
+            QTest::keyClicks(edit, u"abc"_s);
+            dialog.accept();
+        });
+        dialog.exec();
+    };
+    s->table->setFocus();
+    QTest::keyClick(s->table, Qt::Key_F3);
+    QCOMPARE(s->calls, QStringList{u"New"_s});
+}
+
 void tst_TSuperForm::functionKeysNeedTheBar()
 {
     TestScreen *s = open(u"LE5022"_s);
@@ -216,6 +245,14 @@ void tst_TSuperForm::functionKeysNeedTheBar()
     s->CA->EnableButton(TEnableSet{});
     QTest::keyClick(s->edit1, Qt::Key_F2);
     QVERIFY(s->calls.isEmpty());
+    // A bar the screen hid answers no key either.
+    s->CA->SetCurStateMode(smBrowse);
+    s->CA->hide();
+    QTest::keyClick(s->edit1, Qt::Key_F2);
+    QVERIFY(s->calls.isEmpty());
+    s->CA->show();
+    QTest::keyClick(s->edit1, Qt::Key_F2);
+    QCOMPARE(s->calls, QStringList{u"Find"_s});
 }
 
 void tst_TSuperForm::buttonsReachHooks_data()

@@ -61,6 +61,21 @@ TSuperForm *ScreenFixture::show(TSuperForm *screen)
     m_main->openScreen(screen);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(screen->parentWidget()))
         m_main->mdiArea()->setActiveSubWindow(sub);
+    focusFirstControl(screen);
+    return screen;
+}
+
+QWidget *ScreenFixture::openProgram(const QString &programId)
+{
+    PARVEX_CHECK(m_main, return nullptr);
+    QWidget *screen = m_main->openProgram(programId, {});
+    if (screen)
+        focusFirstControl(screen);
+    return screen;
+}
+
+void ScreenFixture::focusFirstControl(QWidget *screen)
+{
     // The focus in the screen's first control, where a user finds it.
     for (QWidget *w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
         if (screen->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
@@ -70,7 +85,6 @@ TSuperForm *ScreenFixture::show(TSuperForm *screen)
         }
     }
     QCoreApplication::processEvents();
-    return screen;
 }
 
 void ScreenFixture::closeScreens()

@@ -59,6 +59,16 @@ public:
         return static_cast<T *>(show(new T()));
     }
 
+    // Opens the screen of a program id ("LE5401") through the screen-class
+    // registry and the main form's opening path, as the menu does: one window
+    // per screen (an open one comes forward), the focus in its first control.
+    // Null when no class "Tf" + id is registered (the main form then showed
+    // its message) or the screen is no T.
+    template <class T = TSuperForm> T *open(const QString &programId)
+    {
+        return qobject_cast<T *>(openProgram(programId));
+    }
+
     // Closes every open screen without its question and frees it; clears the
     // messages and popups seen so far.
     void closeScreens();
@@ -68,8 +78,9 @@ public:
     QString screenshot(const QString &name) const;
 
 private:
-    // The one way in for every opener (by class now, by program id later).
     TSuperForm *show(TSuperForm *screen);
+    QWidget *openProgram(const QString &programId);
+    static void focusFirstControl(QWidget *screen);
 
     MessageDlgSpy m_messages;
     PopupSpy m_popups;
