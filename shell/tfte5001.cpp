@@ -412,8 +412,11 @@ void TfTE5001::grdEndRowEdit(int DataRow, bool &Cancel)
     // A password typed in clear is stored as the hash the login compares.
     const int passwordCol = grd->FindCi(u"NEWPASS"_s);
     const QString password = cell(u"NEWPASS"_s, DataRow);
-    if (!password.isEmpty() && !isPasswordHash(password))
-        grd->SetCellOfTextArray(TfKDM::gm_sha256(password), passwordCol, DataRow - 1);
+    if (!password.isEmpty() && !isPasswordHash(password)) {
+        const QString hash = TfKDM::gm_sha256(password);
+        grd->SetCellOfTextArray(hash, passwordCol, DataRow - 1);
+        grd->setCell(passwordCol + 1, DataRow, hash);
+    }
 
     const QString user = cell(u"USERID"_s, DataRow);
     const int idCol = grd->FindCi(u"USERID"_s);

@@ -66,7 +66,7 @@ private slots:
     void grantBranch();
     void lockBranch_data();
     void lockBranch();
-    void grantedNamesAreWithoutBlanks();
+    void grantsCarryTheNodesNames();
     void templateReplacesTheGrants();
     void movedUserTakesTheGrants();
 };
@@ -150,10 +150,10 @@ void tst_ProgramRights::lockBranch()
     QCOMPARE(grants(u"u1"_s), after);
 }
 
-void tst_ProgramRights::grantedNamesAreWithoutBlanks()
+void tst_ProgramRights::grantsCarryTheNodesNames()
 {
     setGrants(u"u1"_s, {});
-    m_rights->setCatalogue({{u"30"_s, u"배송조회"_s}, {u"3010"_s, u"O'Neil"_s}});
+    m_rights->setCatalogue({{u"30"_s, u"배송조회"_s}, {u"3010"_s, u"O'Neil"_s}, {u"3020"_s, u"추적"_s}});
     QVERIFY(m_rights->grant(u"u1"_s, u"3010"_s));
     m_rights->setCatalogue(kCatalogue);
     QCOMPARE(TestDatabase::scalar(u"SELECT PRDNME FROM J131 WHERE USERID = 'u1' AND PRDLVL = '3010'"_s),

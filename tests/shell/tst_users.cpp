@@ -12,6 +12,7 @@
 #include "shell/tfte5001.h"
 #include "tests/support/gridinput.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 
@@ -38,8 +39,8 @@ QString scalar(const QString &sql)
 
 QString grants(const QString &user)
 {
-    return scalar(u"SELECT IFNULL(GROUP_CONCAT(PRDLVL ORDER BY PRDLVL), '') FROM J131 WHERE USERID = '"_s + user +
-                  u"'"_s);
+    return scalar(u"SELECT IFNULL(GROUP_CONCAT(PRDLVL ORDER BY PRDLVL), '') FROM J131 WHERE USERID = '"_s +
+                  user + u"'"_s);
 }
 
 // The numbers the tree marks as granted, in order.
@@ -119,7 +120,8 @@ void tst_Users::listsUsers()
     QCOMPARE(s->windowTitle(), u"사용자등록-[TE5001]"_s);
     QVERIFY(rowOf(s, u"staff"_s) > 0);
     QCOMPARE(rowOf(s, u"admin"_s), -1); // super users are never listed
-    QCOMPARE(s->grd->RecordCount(), scalar(u"SELECT COUNT(*) FROM L001 WHERE USERCK IS NULL OR USERCK = ''"_s).toInt());
+    QCOMPARE(s->grd->RecordCount(),
+             scalar(u"SELECT COUNT(*) FROM L001 WHERE USERCK IS NULL OR USERCK = ''"_s).toInt());
     const int staff = rowOf(s, u"staff"_s);
     QCOMPARE(text(s, u"KORNME"_s, staff), u"이수진"_s);
     QCOMPARE(text(s, u"DPTNME2"_s, staff), u"전산팀"_s);
@@ -199,7 +201,8 @@ void tst_Users::changedIdTakesTheGrants()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM, STRDAT, SABGBN) VALUES "
                                u"('newold', '바뀔사람', '20260301', '05')"_s));
-    QVERIFY(TestDatabase::exec(u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newold', '30', '배송조회')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newold', '30', '배송조회')"_s));
     TfTE5001 *s = open();
     const int row = rowOf(s, u"newold"_s);
     QVERIFY(focusGridCell(s->grd, col(s, u"USERID"_s), row));
@@ -266,7 +269,7 @@ void tst_Users::grantsAndLocksBranches()
     // Not while a new user is being entered.
     QVERIFY(pressKey(Qt::Key_F3));
     QVERIFY(typeIntoCell(s->grd, u"newx"_s));
-    s->N2->trigger();
+    s->N2Click();
     QCOMPARE(f.messages().last().text, u"사용자등록을 완료하신후 작업하여 주세요..."_s);
     QCOMPARE(grants(u"newx"_s), QString());
     QVERIFY(pressKey(Qt::Key_Escape));
@@ -274,7 +277,8 @@ void tst_Users::grantsAndLocksBranches()
 
 void tst_Users::branchForEveryListedUser()
 {
-    QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM) VALUES ('newa', '모두가'), ('newb', '모두나')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO L001 (USERID, USERNM) VALUES ('newa', '모두가'), ('newb', '모두나')"_s));
     TfTE5001 *s = open();
     s->USERNM_SA->setText(u"모두"_s);
     s->wf_Find_CA();
@@ -284,7 +288,8 @@ void tst_Users::branchForEveryListedUser()
     s->N2Click();
     QCOMPARE(grants(u"newa"_s), grants(u"newb"_s));
     QVERIFY(grants(u"newa"_s).startsWith(u"90,9010"_s));
-    QCOMPARE(grants(u"staff"_s), scalar(u"SELECT GROUP_CONCAT(PRONUM ORDER BY PRONUM) FROM J130"_s)); // unlisted
+    QCOMPARE(grants(u"staff"_s),
+             scalar(u"SELECT GROUP_CONCAT(PRONUM ORDER BY PRONUM) FROM J130"_s)); // unlisted
     s->N1Click();
     QCOMPARE(grants(u"newa"_s), QString());
     QCOMPARE(grants(u"newb"_s), QString());
@@ -293,7 +298,8 @@ void tst_Users::branchForEveryListedUser()
 void tst_Users::templateReplacesTheGrants()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM) VALUES ('newcs', '상담원')"_s));
-    QVERIFY(TestDatabase::exec(u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newcs', '70', '정산관리')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newcs', '70', '정산관리')"_s));
     TfTE5001 *s = open();
     QVERIFY(select(s, u"newcs"_s));
     f.messages().answer(dlgNo);
@@ -354,7 +360,8 @@ void tst_Users::batchCommandsForSuperUsers()
 void tst_Users::deletesTheUserWithTheGrants()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM) VALUES ('newdel', '삭제될')"_s));
-    QVERIFY(TestDatabase::exec(u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newdel', '30', '배송조회')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newdel', '30', '배송조회')"_s));
     TfTE5001 *s = open();
     QVERIFY(select(s, u"newdel"_s));
     f.messages().answer(dlgYes);
@@ -383,6 +390,7 @@ void tst_Users::passwordEncoder()
             e->cxButton1->click();
             typed = e->edit2->text();
             hidden = e->edit3->text();
+            saveScreenshot(e, u"ge100w"_s);
             e->close();
         }
     });
@@ -390,7 +398,8 @@ void tst_Users::passwordEncoder()
     QCOMPARE(title, u"암호엔코더-[GE100W]"_s);
     // FIPS 180-4: the hash of no bytes.
     QCOMPARE(empty, u"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"_s);
-    QCOMPARE(typed, u"84ba3f18dee9df85e158328f14b7b69003a0f979ae63002a282be60d585edb8d"_s); // the demo's NEWPASS
+    QCOMPARE(typed,
+             u"84ba3f18dee9df85e158328f14b7b69003a0f979ae63002a282be60d585edb8d"_s); // the demo's NEWPASS
     QCOMPARE(hidden, TfKDM::gm_sha256(u"demo1234!"_s));
     QVERIFY(masked);
 }
