@@ -876,7 +876,10 @@ QString TktGrid::MakeTransSQL(TTransactionMode tmMode)
 void TktGrid::failed(const QString &why, const QString &sql)
 {
     m_lastError = why;
-    qCWarning(lcFramework).noquote() << objectName() << "grid statement failed:" << why << "|" << sql;
+    // The table and the kind of statement, never its values (passwords' hashes, personal numbers).
+    const QString kind = sql.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
+    qCWarning(lcFramework).noquote() << objectName() << "grid statement failed:" << FTableName << kind << "|"
+                                     << why;
 }
 
 bool TktGrid::RunSQL(const QString &strSQL, TTransactionMode tmMode)

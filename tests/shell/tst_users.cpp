@@ -111,6 +111,8 @@ private slots:
     void deletesTheUserWithTheGrants();
     void passwordEncoder();
     void mainMenuShowsTheGrantedPrograms();
+    void opensByProgramId_data();
+    void opensByProgramId();
     void screenshot();
 };
 
@@ -435,6 +437,30 @@ void tst_Users::mainMenuShowsTheGrantedPrograms()
     }
     shown.sort();
     QCOMPARE(shown.join(u','), granted);
+}
+
+void tst_Users::opensByProgramId_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("users") << u"TE5001"_s << u"사용자등록-[TE5001]"_s;
+    QTest::newRow("encoder") << u"GE100W"_s << u"암호엔코더-[GE100W]"_s;
+    QTest::newRow("departments") << u"LE5022"_s << u"부서마스터입력-[LE5022]"_s;
+    QTest::newRow("employees") << u"LE5010"_s << u"사원 등록-[LE5010]"_s;
+    QTest::newRow("calendar") << u"LB1070"_s << u"달력 생성-[LB1070]"_s;
+    QTest::newRow("holidays") << u"LE1070"_s << u"휴일 등록-[LE1070]"_s;
+}
+
+void tst_Users::opensByProgramId()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, title);
+    // As the menu opens them: the catalogue's id, the class found by name.
+    QCOMPARE(scalar(u"SELECT COUNT(*) FROM J130 WHERE PROIDD = '"_s + id + u"' AND USEGBN = 'Y'"_s), u"1"_s);
+    TSuperForm *s = f.open(id);
+    QVERIFY(s);
+    QCOMPARE(s->windowTitle(), title);
+    QCOMPARE(f.messages().count(), 0);
 }
 
 void tst_Users::screenshot()
