@@ -5,9 +5,11 @@
 #include "framework/grid/gridcommands.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
+#include "listcolumns.h"
 #include "orgtreepanel.h"
 #include "orgtreeview.h"
 #include "platform/kdmtransaction.h"
+#include "prefixednumber.h"
 #include "tfkdm.h"
 
 #include <QDate>
@@ -71,17 +73,9 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .BackColor = kDisplay,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .IsPrimarySort = true,
-              .DataType = dttNumeric,
-              .Length = 3});
+    TkcGridColAttr rowNumber = shell::rowNumberColumn();
+    rowNumber.IsPrimarySort = true;
+    cols.add(rowNumber);
     cols.add({.Title = u"사원코드"_s,
               .Width = 100,
               .BackColor = kDisplay,
@@ -362,31 +356,14 @@ void TfLE5010::wf_New_CA()
 
 QString TfLE5010::nextEmployeeNumber(bool *ok) const
 {
-    if (ok)
-        *ok = false;
     // The first digit of the year and its last two: 2026 gives 226.
     const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    const QString prefix = today.left(1) + today.mid(2, 2);
-    TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT max(SABUNN) as aMax  FROM L101 A  Where "
-             u"Concat(SUBSTRING(SABUNN,1,1),SUBSTRING(SABUNN,2,2)) "
-             u"= :PREFIX "_s);
-    q.setParam(u"PREFIX"_s, prefix);
-    if (!q.Open())
-        return QString();
-    const QString highest = q.IsEmpty() ? QString() : q.FieldByName(u"aMax"_s).AsString().trimmed();
-    if (highest.isEmpty()) {
-        if (ok)
-            *ok = true;
-        return prefix + u"00001"_s;
-    }
-    bool number = false;
-    const qlonglong n = highest.toLongLong(&number);
-    if (!number)
-        return QString(); // no number to count on from: the user types one
+    bool read = false;
+    const QString number =
+        shell::nextPrefixedNumber(fKDM->db, u"L101"_s, u"SABUNN"_s, today.left(1) + today.mid(2, 2), read);
     if (ok)
-        *ok = true;
-    return QString::number(n + 1);
+        *ok = read; // unread, or no number to count on from: the user types one
+    return number;
 }
 
 void TfLE5010::grdRowCountChanged(int OldCount, int NewCount)

@@ -3,6 +3,7 @@
 #include "framework/formclasses.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "listcolumns.h"
 #include "orgtreepanel.h"
 #include "orgtreeview.h"
 #include "tfkdm.h"
@@ -64,17 +65,9 @@ TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .BackColor = 0xFFF4F0,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .IsPrimarySort = true,
-              .DataType = dttNumeric,
-              .Length = 3});
+    TkcGridColAttr rowNumber = shell::rowNumberColumn();
+    rowNumber.IsPrimarySort = true;
+    cols.add(rowNumber);
     cols.add({.Title = u"부서코드"_s,
               .Width = 150,
               .ReadOnly = true,

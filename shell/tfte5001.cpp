@@ -7,6 +7,7 @@
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "listcolumns.h"
 #include "platform/kdmtransaction.h"
 #include "tfge100w.h"
 #include "tfkdm.h"
@@ -118,17 +119,10 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
     grd = new TktGrid(MG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 50,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .BackColor = kReadOnly,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .IsPrimarySort = true,
-              .DataType = dttNumeric,
-              .Length = 3});
+    TkcGridColAttr rowNumber = shell::rowNumberColumn();
+    rowNumber.IsPrimarySort = true;
+    rowNumber.Width = 50;
+    cols.add(rowNumber);
     cols.add({.Title = u"USERID"_s,
               .Width = 100,
               .InputType = itNone,

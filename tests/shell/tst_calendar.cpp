@@ -6,7 +6,7 @@
 #include "shell/calendarday.h"
 #include "shell/tflb1070.h"
 #include "shell/tfle1070.h"
-#include "tests/support/gridinput.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -185,26 +185,26 @@ void tst_Calendar::holidayIsSaved()
     QVERIFY(row > 0);
     QCOMPARE(s->grd->GetCellOfTextArray(3, row - 1).toString(), u"화"_s);
 
-    QVERIFY(focusGridCell(s->grd, 7, row));
-    QVERIFY(typeIntoCell(s->grd, u"3"_s));
+    focusCell(s->grd, 7, row);
+    typeInCell(s->grd, u"3"_s);
     QCOMPARE(s->CA->GetCurStateMode(), smEdit);
-    QVERIFY(pressKey(Qt::Key_Tab));
-    QVERIFY(typeIntoCell(s->grd, u"제헌절"_s));
-    QVERIFY(pressKey(Qt::Key_Tab));
-    QVERIFY(typeIntoCell(s->grd, u"2"_s));
-    QVERIFY(pressKey(Qt::Key_Down)); // leaving the row writes it
+    pressKey(Qt::Key_Tab);
+    typeInCell(s->grd, u"제헌절"_s);
+    pressKey(Qt::Key_Tab);
+    typeInCell(s->grd, u"2"_s);
+    pressKey(Qt::Key_Down); // leaving the row writes it
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(day(u"20260714"_s, u"YOILCD, KSYOIL, JULDAT, SUMTYP, SUMNME, SUMNUM"_s),
              u"3/화/9692/3/제헌절/2"_s);
 
     // A day kind left empty is refused and keeps the row.
-    QVERIFY(focusGridCell(s->grd, 7, row));
-    QVERIFY(typeIntoCell(s->grd, QString()));
-    QVERIFY(pressKey(Qt::Key_F4));
+    focusCell(s->grd, 7, row);
+    typeInCell(s->grd, QString());
+    pressKey(Qt::Key_F4);
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"휴일구분 칼럼은 필수입력입니다."_s);
     QCOMPARE(s->grd->CurrentDataRow(), row);
-    QVERIFY(pressKey(Qt::Key_Escape));
+    pressKey(Qt::Key_Escape);
     QCOMPARE(day(u"20260714"_s, u"SUMTYP"_s), u"3"_s);
     QVERIFY(!f.screenshot(u"le1070"_s).isEmpty());
     QVERIFY(TestDatabase::exec(

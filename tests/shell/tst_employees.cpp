@@ -5,7 +5,7 @@
 
 #include "shell/orgtreeview.h"
 #include "shell/tfle5010.h"
-#include "tests/support/gridinput.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
@@ -50,14 +50,16 @@ class tst_Employees : public QObject
         return s->grd->GetCellOfTextArray(col(s, field), row - 1).toString();
     }
     // A new row: its name and department typed, the number left as given.
-    bool typeNewRow(TfLE5010 *s, const QString &name, const QString &department)
+    void typeNewRow(TfLE5010 *s, const QString &name, const QString &department)
     {
         s->grd->setFocus(Qt::OtherFocusReason);
         s->wf_New_CA();
         const int row = s->grd->CurrentDataRow();
-        return focusGridCell(s->grd, col(s, u"KORNME"_s), row) && typeIntoCell(s->grd, name) &&
-               focusGridCell(s->grd, col(s, u"DPTCDE"_s), row) && typeIntoCell(s->grd, department) &&
-               pressKey(Qt::Key_Tab);
+        focusCell(s->grd, col(s, u"KORNME"_s), row);
+        typeInCell(s->grd, name);
+        focusCell(s->grd, col(s, u"DPTCDE"_s), row);
+        typeInCell(s->grd, department);
+        pressKey(Qt::Key_Tab);
     }
 
 private slots:
@@ -123,78 +125,78 @@ void tst_Employees::newRowIsNumberedLoadingIsNot()
 
     const QString expected = QString::number(
         scalar(u"SELECT MAX(SABUNN) FROM L101 WHERE SABUNN LIKE '"_s + prefix() + u"%'"_s).toLongLong() + 1);
-    QVERIFY(typeNewRow(s, u"신입일"_s, u"104"_s));
+    typeNewRow(s, u"신입일"_s, u"104"_s);
     const int row = records + 1;
     QCOMPARE(text(s, u"SABUNN"_s, row), expected);
     QCOMPARE(text(s, u"DPTNME"_s, row), u"전산팀"_s);
-    QVERIFY(pressKey(Qt::Key_F4));
+    pressKey(Qt::Key_F4);
     QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
     QCOMPARE(scalar(u"SELECT CONCAT(KORNME, '/', DPTCDE) FROM L101 WHERE SABUNN = '"_s + expected + u"'"_s),
              u"신입일/104"_s);
     // Save goes on to the entry row, which gets the next number.
     QCOMPARE(s->grd->CurrentDataRow(), row + 1);
     QCOMPARE(text(s, u"SABUNN"_s, row + 1), QString::number(expected.toLongLong() + 1));
-    QVERIFY(pressKey(Qt::Key_Escape));
+    pressKey(Qt::Key_Escape);
 }
 
 void tst_Employees::numberTakenMeanwhileIsTakenAnew()
 {
     TfLE5010 *s = openListed();
-    QVERIFY(typeNewRow(s, u"신입이"_s, u"104"_s));
+    typeNewRow(s, u"신입이"_s, u"104"_s);
     const int row = s->grd->CurrentDataRow();
     const QString given = text(s, u"SABUNN"_s, row);
     // Another administrator saves the same number first.
     QVERIFY(TestDatabase::exec(u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('"_s + given +
                                u"', '신입 먼저', '105')"_s));
-    QVERIFY(pressKey(Qt::Key_F4));
+    pressKey(Qt::Key_F4);
     QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
     const QString next = QString::number(given.toLongLong() + 1);
     QCOMPARE(text(s, u"SABUNN"_s, row), next);
     QCOMPARE(scalar(u"SELECT KORNME FROM L101 WHERE SABUNN = '"_s + given + u"'"_s), u"신입 먼저"_s);
     QCOMPARE(scalar(u"SELECT KORNME FROM L101 WHERE SABUNN = '"_s + next + u"'"_s), u"신입이"_s);
-    QVERIFY(pressKey(Qt::Key_Escape));
+    pressKey(Qt::Key_Escape);
 
     // A number typed by hand is the user's own: taken, the row is refused.
     const int records = s->grd->RecordCount();
-    QVERIFY(typeNewRow(s, u"신입삼"_s, u"104"_s));
-    QVERIFY(focusGridCell(s->grd, col(s, u"SABUNN"_s), records + 1));
-    QVERIFY(typeIntoCell(s->grd, u"22600001"_s));
-    QVERIFY(pressKey(Qt::Key_F4));
+    typeNewRow(s, u"신입삼"_s, u"104"_s);
+    focusCell(s->grd, col(s, u"SABUNN"_s), records + 1);
+    typeInCell(s->grd, u"22600001"_s);
+    pressKey(Qt::Key_F4);
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"데이타가 저장이 안되었습니다"_s);
     QCOMPARE(s->grd->CurrentDataCol(), col(s, u"KORNME"_s) + 1);
     QCOMPARE(scalar(u"SELECT KORNME FROM L101 WHERE SABUNN = '22600001'"_s), u"김태호"_s);
-    QVERIFY(pressKey(Qt::Key_Escape));
+    pressKey(Qt::Key_Escape);
 }
 
 void tst_Employees::agencyKeepsItsStaffRow()
 {
     TfLE5010 *s = openListed();
-    QVERIFY(typeNewRow(s, u"대리점신규"_s, u"601"_s));
+    typeNewRow(s, u"대리점신규"_s, u"601"_s);
     const int row = s->grd->CurrentDataRow();
     const QString number = text(s, u"SABUNN"_s, row);
-    QVERIFY(pressKey(Qt::Key_F4));
+    pressKey(Qt::Key_F4);
     QCOMPARE(f.messages().count(), 0);
     const QString mirror = u"SELECT CONCAT(KORNME, '/', SABTEL) FROM G101 WHERE SABUNN = '"_s + number +
                            u"' AND SABUN1 = '"_s + number + u"'"_s;
     QCOMPARE(scalar(mirror), u"대리점신규/1"_s);
 
     // Moved to another department: its staff row goes.
-    QVERIFY(focusGridCell(s->grd, col(s, u"DPTCDE"_s), row));
-    QVERIFY(typeIntoCell(s->grd, u"501"_s));
-    QVERIFY(pressKey(Qt::Key_F4));
+    focusCell(s->grd, col(s, u"DPTCDE"_s), row);
+    typeInCell(s->grd, u"501"_s);
+    pressKey(Qt::Key_F4);
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(scalar(mirror), QString());
     QCOMPARE(scalar(u"SELECT DPTCDE FROM L101 WHERE SABUNN = '"_s + number + u"'"_s), u"501"_s);
 
     // Back to an agency, then deleted: the staff row goes with it.
-    QVERIFY(focusGridCell(s->grd, col(s, u"DPTCDE"_s), row));
-    QVERIFY(typeIntoCell(s->grd, u"601"_s));
-    QVERIFY(pressKey(Qt::Key_F4));
+    focusCell(s->grd, col(s, u"DPTCDE"_s), row);
+    typeInCell(s->grd, u"601"_s);
+    pressKey(Qt::Key_F4);
     QCOMPARE(scalar(mirror), u"대리점신규/1"_s);
-    QVERIFY(focusGridCell(s->grd, col(s, u"KORNME"_s), row));
+    focusCell(s->grd, col(s, u"KORNME"_s), row);
     f.messages().answer(dlgYes);
-    QVERIFY(pressKey(Qt::Key_F5));
+    pressKey(Qt::Key_F5);
     QCOMPARE(f.messages().last().text, u"자료를 삭제 하시겠습니까..?"_s);
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM L101 WHERE SABUNN = '"_s + number + u"'"_s), u"0"_s);
     QCOMPARE(scalar(mirror), QString());
@@ -223,18 +225,18 @@ void tst_Employees::treeFollowsTheRows()
     QVERIFY(!s->TV->findEmployee(u"99900001"_s));
 
     // Moved to a known department, it gets its node there.
-    QVERIFY(focusGridCell(s->grd, col(s, u"DPTCDE"_s), row));
-    QVERIFY(typeIntoCell(s->grd, u"105"_s));
-    QVERIFY(pressKey(Qt::Key_F4));
+    focusCell(s->grd, col(s, u"DPTCDE"_s), row);
+    typeInCell(s->grd, u"105"_s);
+    pressKey(Qt::Key_F4);
     QCOMPARE(f.messages().count(), 0);
     QTreeWidgetItem *moved = s->TV->findEmployee(u"99900001"_s);
     QVERIFY(moved);
     QCOMPARE(moved->parent(), s->TV->findDepartment(u"105"_s));
 
     // Renamed in place.
-    QVERIFY(focusGridCell(s->grd, col(s, u"KORNME"_s), row));
-    QVERIFY(typeIntoCell(s->grd, u"신입소속"_s));
-    QVERIFY(pressKey(Qt::Key_F4));
+    focusCell(s->grd, col(s, u"KORNME"_s), row);
+    typeInCell(s->grd, u"신입소속"_s);
+    pressKey(Qt::Key_F4);
     QCOMPARE(s->TV->findEmployee(u"99900001"_s)->text(0), u"99900001[ 신입소속 ]"_s);
     QCOMPARE(s->TV->currentItem(), s->TV->root());
 
@@ -259,14 +261,14 @@ void tst_Employees::residentNumberShownMasked()
     QCOMPARE(index.data().toString(), u"9001011******"_s);
     QCOMPARE(text(s, u"SABJUU"_s, 1), u"9001011234567"_s);
     // The editor holds the whole number; a changed number is written whole.
-    QVERIFY(focusGridCell(s->grd, c, 1));
+    focusCell(s->grd, c, 1);
     if (!qobject_cast<QLineEdit *>(QApplication::focusWidget()))
         s->grd->edit(s->grd->currentIndex());
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor);
     QCOMPARE(editor->text(), u"9001011234567"_s);
-    QVERIFY(typeIntoCell(s->grd, u"8505052345678"_s));
-    QVERIFY(pressKey(Qt::Key_F4));
+    typeInCell(s->grd, u"8505052345678"_s);
+    pressKey(Qt::Key_F4);
     QCOMPARE(scalar(u"SELECT SABJUU FROM L101 WHERE SABUNN = '22600002'"_s), u"8505052345678"_s);
     QCOMPARE(index.data().toString(), u"8505052******"_s);
     QVERIFY(TestDatabase::exec(u"UPDATE L101 SET SABJUU = '' WHERE SABUNN = '22600002'"_s));
@@ -277,10 +279,10 @@ void tst_Employees::failedWriteLeavesNothing()
     QVERIFY(TestDatabase::exec(u"CREATE TRIGGER L101_REFUSE BEFORE INSERT ON L101 FOR EACH ROW "
                                u"IF NEW.KORNME = '대리점실패' THEN SIGNAL SQLSTATE '45000'; END IF"_s));
     TfLE5010 *s = openListed();
-    QVERIFY(typeNewRow(s, u"대리점실패"_s, u"601"_s));
+    typeNewRow(s, u"대리점실패"_s, u"601"_s);
     const int row = s->grd->CurrentDataRow();
     const QString number = text(s, u"SABUNN"_s, row);
-    QVERIFY(pressKey(Qt::Key_F4));
+    pressKey(Qt::Key_F4);
     QCOMPARE(f.messages().last().text, u"데이타가 저장이 안되었습니다"_s);
     QCOMPARE(f.messages().last().kind, dkInformation);
     // The agency's staff row was not written either, and the row waits for another try.
@@ -289,7 +291,7 @@ void tst_Employees::failedWriteLeavesNothing()
     QCOMPARE(s->CA->GetCurStateMode(), smInsert);
     QCOMPARE(s->grd->CurrentDataRow(), row);
     QVERIFY(TestDatabase::exec(u"DROP TRIGGER L101_REFUSE"_s));
-    QVERIFY(pressKey(Qt::Key_Escape));
+    pressKey(Qt::Key_Escape);
 }
 
 void tst_Employees::screenshot()

@@ -246,7 +246,7 @@ void tst_MainForm::mainFormAfterLogin()
     QCOMPARE(treeText(main()->TV),
              u"나의 프로그램 | 기초정보관리 | 배송데이터관리 | 배송조회 | 운송장/스캔관리 | "
              u"배송율통계 | 출고/집하현황 | 정산관리 | 사고/클레임관리 | 시스템관리[공지사항, 사용자등록, "
-             u"부서마스터입력, 사원 등록, 달력 생성, 휴일 등록, 암호엔코더]"_s);
+             u"암호엔코더, 부서마스터입력, 사원 등록, 달력 생성, 휴일 등록]"_s);
     QCOMPARE(main()->openScreens().size(), 1);
     auto *board = qobject_cast<TfLE5401 *>(main()->openScreens().first());
     QVERIFY(board);

@@ -10,7 +10,7 @@
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
 #include "shell/tfte5001.h"
-#include "tests/support/gridinput.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
@@ -75,13 +75,12 @@ class tst_Users : public QObject
         return s->grd->GetCellOfTextArray(col(s, field), row - 1).toString();
     }
     // The user's row current and the tree marked for it.
-    bool select(TfTE5001 *s, const QString &user)
+    void select(TfTE5001 *s, const QString &user)
     {
         const int row = rowOf(s, user);
-        if (row < 1 || !focusGridCell(s->grd, col(s, u"USERNM"_s), row))
-            return false;
+        QVERIFY2(row > 0, qPrintable(user));
+        focusCell(s->grd, col(s, u"USERNM"_s), row);
         s->Timer1Timer();
-        return true;
     }
     void selectNode(TfTE5001 *s, const QString &number) { s->TV->setCurrentItem(s->wf_Find_TVNode(number)); }
 
@@ -157,23 +156,23 @@ void tst_Users::addsAUserWithThePasswordsHash()
 {
     TfTE5001 *s = open();
     const int records = s->grd->RecordCount();
-    QVERIFY(pressKey(Qt::Key_F3));
+    pressKey(Qt::Key_F3);
     const int row = records + 1;
     QCOMPARE(s->grd->CurrentDataRow(), row);
-    QVERIFY(focusGridCell(s->grd, col(s, u"USERID"_s), row));
-    QVERIFY(typeIntoCell(s->grd, u"newuser"_s));
-    QVERIFY(pressKey(Qt::Key_Tab));
-    QVERIFY(typeIntoCell(s->grd, u"신규사용자"_s));
-    QVERIFY(focusGridCell(s->grd, col(s, u"NEWPASS"_s), row));
-    QVERIFY(typeIntoCell(s->grd, u"secret12!"_s));
+    focusCell(s->grd, col(s, u"USERID"_s), row);
+    typeInCell(s->grd, u"newuser"_s);
+    pressKey(Qt::Key_Tab);
+    typeInCell(s->grd, u"신규사용자"_s);
+    focusCell(s->grd, col(s, u"NEWPASS"_s), row);
+    typeInCell(s->grd, u"secret12!"_s);
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor);
     QCOMPARE(editor->echoMode(), QLineEdit::Password); // what is typed stays hidden
-    QVERIFY(pressKey(Qt::Key_Tab));
+    pressKey(Qt::Key_Tab);
     const QModelIndex shown = s->grd->model()->index(row - 1, col(s, u"NEWPASS"_s));
     QCOMPARE(shown.data().toString(), QString(9, u'●'));
-    QVERIFY(typeIntoCell(s->grd, u"010-9999-0001"_s));
-    QVERIFY(pressKey(Qt::Key_F4));
+    typeInCell(s->grd, u"010-9999-0001"_s);
+    pressKey(Qt::Key_F4);
     QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
     const QString hash = TfKDM::gm_sha256(u"secret12!"_s);
     QCOMPARE(scalar(u"SELECT CONCAT(USERNM, '/', NEWPASS, '/', MODTEL) FROM L001 WHERE USERID = 'newuser'"_s),
@@ -181,22 +180,22 @@ void tst_Users::addsAUserWithThePasswordsHash()
     QCOMPARE(shown.data().toString(), hash);
 
     // A hash given as it is stays as it is; an id on file is refused.
-    QVERIFY(focusGridCell(s->grd, col(s, u"USERID"_s), row + 1));
-    QVERIFY(typeIntoCell(s->grd, u"staff"_s));
-    QVERIFY(pressKey(Qt::Key_Tab));
-    QVERIFY(typeIntoCell(s->grd, u"중복"_s));
-    QVERIFY(pressKey(Qt::Key_F4));
+    focusCell(s->grd, col(s, u"USERID"_s), row + 1);
+    typeInCell(s->grd, u"staff"_s);
+    pressKey(Qt::Key_Tab);
+    typeInCell(s->grd, u"중복"_s);
+    pressKey(Qt::Key_F4);
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"이미 사용하는 ID 입니다."_s);
     QCOMPARE(f.messages().last().kind, dkInformation);
     QCOMPARE(s->grd->CurrentDataCol(), col(s, u"USERID"_s) + 1);
     QCOMPARE(scalar(u"SELECT USERNM FROM L001 WHERE USERID = 'staff'"_s), u"이수진"_s);
-    QVERIFY(typeIntoCell(s->grd, u"newhash"_s));
-    QVERIFY(focusGridCell(s->grd, col(s, u"NEWPASS"_s), row + 1));
-    QVERIFY(typeIntoCell(s->grd, hash));
-    QVERIFY(pressKey(Qt::Key_F4));
+    typeInCell(s->grd, u"newhash"_s);
+    focusCell(s->grd, col(s, u"NEWPASS"_s), row + 1);
+    typeInCell(s->grd, hash);
+    pressKey(Qt::Key_F4);
     QCOMPARE(scalar(u"SELECT NEWPASS FROM L001 WHERE USERID = 'newhash'"_s), hash);
-    QVERIFY(pressKey(Qt::Key_Escape));
+    pressKey(Qt::Key_Escape);
 }
 
 void tst_Users::changedIdTakesTheGrants()
@@ -207,17 +206,17 @@ void tst_Users::changedIdTakesTheGrants()
         u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newold', '30', '배송조회')"_s));
     TfTE5001 *s = open();
     const int row = rowOf(s, u"newold"_s);
-    QVERIFY(focusGridCell(s->grd, col(s, u"USERID"_s), row));
+    focusCell(s->grd, col(s, u"USERID"_s), row);
     // To an id on file: nothing changes, the row stays in edit.
-    QVERIFY(typeIntoCell(s->grd, u"staff"_s));
-    QVERIFY(pressKey(Qt::Key_Down));
+    typeInCell(s->grd, u"staff"_s);
+    pressKey(Qt::Key_Down);
     QCOMPARE(f.messages().last().text, u"이미 사용하는 ID 입니다."_s);
     QCOMPARE(s->grd->CurrentDataRow(), row);
     QCOMPARE(s->CA->GetCurStateMode(), smEdit);
     QCOMPARE(grants(u"newold"_s), u"30"_s);
 
-    QVERIFY(typeIntoCell(s->grd, u"newid"_s));
-    QVERIFY(pressKey(Qt::Key_Down));
+    typeInCell(s->grd, u"newid"_s);
+    pressKey(Qt::Key_Down);
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM L001 WHERE USERID IN ('newold', 'newid')"_s), u"1"_s);
     QCOMPARE(grants(u"newold"_s), QString());
@@ -237,13 +236,13 @@ void tst_Users::treeMarksTheCurrentUser()
     QVERIFY(first->isExpanded());
     QVERIFY(s->wf_Find_TVNode(u"9010"_s));
     QCOMPARE(s->wf_Find_TVNode(u"9010"_s)->parent(), s->wf_Find_TVNode(u"90"_s));
-    QVERIFY(select(s, u"terminal"_s));
+    select(s, u"terminal"_s);
     QCOMPARE(marked(s), grants(u"terminal"_s));
-    QVERIFY(select(s, u"customer"_s));
+    select(s, u"customer"_s);
     QCOMPARE(marked(s), grants(u"customer"_s));
     // The row's change marks the tree by itself, half a second later.
     const int row = rowOf(s, u"terminal"_s);
-    QVERIFY(focusGridCell(s->grd, col(s, u"USERNM"_s), row));
+    focusCell(s->grd, col(s, u"USERNM"_s), row);
     QVERIFY(s->Timer1->isActive());
     QTRY_COMPARE(marked(s), grants(u"terminal"_s));
 }
@@ -252,7 +251,7 @@ void tst_Users::grantsAndLocksBranches()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM) VALUES ('newrights', '권한')"_s));
     TfTE5001 *s = open();
-    QVERIFY(select(s, u"newrights"_s));
+    select(s, u"newrights"_s);
     QCOMPARE(marked(s), QString());
     selectNode(s, u"9010"_s);
     s->PopupMenu1Popup();
@@ -269,12 +268,12 @@ void tst_Users::grantsAndLocksBranches()
     QCOMPARE(marked(s), QString());
 
     // Not while a new user is being entered.
-    QVERIFY(pressKey(Qt::Key_F3));
-    QVERIFY(typeIntoCell(s->grd, u"newx"_s));
+    pressKey(Qt::Key_F3);
+    typeInCell(s->grd, u"newx"_s);
     s->N2Click();
     QCOMPARE(f.messages().last().text, u"사용자등록을 완료하신후 작업하여 주세요..."_s);
     QCOMPARE(grants(u"newx"_s), QString());
-    QVERIFY(pressKey(Qt::Key_Escape));
+    pressKey(Qt::Key_Escape);
 }
 
 void tst_Users::branchForEveryListedUser()
@@ -303,7 +302,7 @@ void tst_Users::templateReplacesTheGrants()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newcs', '70', '정산관리')"_s));
     TfTE5001 *s = open();
-    QVERIFY(select(s, u"newcs"_s));
+    select(s, u"newcs"_s);
     f.messages().answer(dlgNo);
     s->MenuItem2->trigger();
     QCOMPARE(f.messages().last().text, u"메뉴를 새롭게 갱신하겠습니까까..?"_s);
@@ -365,9 +364,9 @@ void tst_Users::deletesTheUserWithTheGrants()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newdel', '30', '배송조회')"_s));
     TfTE5001 *s = open();
-    QVERIFY(select(s, u"newdel"_s));
+    select(s, u"newdel"_s);
     f.messages().answer(dlgYes);
-    QVERIFY(pressKey(Qt::Key_F5));
+    pressKey(Qt::Key_F5);
     QCOMPARE(f.messages().last().text, u"자료를 삭제 하시겠습니까..?"_s);
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM L001 WHERE USERID = 'newdel'"_s), u"0"_s);
     QCOMPARE(grants(u"newdel"_s), QString());
@@ -410,7 +409,7 @@ void tst_Users::mainMenuShowsTheGrantedPrograms()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM) VALUES ('newmenu', '메뉴')"_s));
     TfTE5001 *s = open();
-    QVERIFY(select(s, u"newmenu"_s));
+    select(s, u"newmenu"_s);
     selectNode(s, u"9010"_s);
     s->N2Click();
     selectNode(s, u"30"_s);
@@ -466,7 +465,7 @@ void tst_Users::opensByProgramId()
 void tst_Users::screenshot()
 {
     TfTE5001 *s = open();
-    QVERIFY(select(s, u"terminal"_s));
+    select(s, u"terminal"_s);
     s->TV->expandAll();
     QVERIFY(!f.screenshot(u"te5001"_s).isEmpty());
 }
