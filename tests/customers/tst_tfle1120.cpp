@@ -44,7 +44,7 @@ void typeCell(TktGrid *g, const QString &field, const QString &text)
 {
     g->setFocus(Qt::OtherFocusReason);
     g->goCell(g->FindCi(field), g->CurrentDataRow());
-    typeIntoCell(g, text);
+    typeInCell(g, text);
 }
 
 } // namespace

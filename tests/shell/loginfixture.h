@@ -28,6 +28,9 @@
 
 namespace LoginFixture {
 
+// The shared driver of modal windows (tests/support/modaldriver.h).
+using ::whenShown;
+
 inline const QString kDemoPassword = QStringLiteral("demo1234!");
 
 // Per-user settings in a folder of the test's own.
