@@ -69,14 +69,16 @@ QString CleanCellText(const QString &mode, const QString &text)
 const QStringList &OrderImport::knownFieldCodes()
 {
     static const QStringList codes = {
-        u"MEMNME"_s, u"OWNZIP"_s, u"OWNAD1"_s, u"OWNAD2"_s, u"ADMEMO"_s, u"OWNTEL"_s, u"MODTEL"_s, u"SNDNME"_s,
-        u"SNDZIP"_s, u"SNDAD1"_s, u"SNDAD2"_s, u"SNDTEL"_s, u"SNDMOD"_s, u"ITMLST"_s, u"ITMOPT"_s, u"ITMOP1"_s,
-        u"ORDQTY"_s, u"ITMCNT"_s, u"ORDAMT"_s, u"ORDCDE"_s, u"PIKCHK"_s, u"WIPGBN"_s, u"AIRGBN"_s, u"ARIAMT"_s,
-        u"DUNCDE"_s, u"ORDSER"_s, u"ORDNME"_s, u"DAAJNG"_s, u"REVMAN"_s, u"BYRGBN"_s, u"CRCGBN"_s, u"TRDGBN"_s,
-        u"PANGBN"_s, u"PANREG"_s, u"DOMAIN"_s, u"PANNME"_s, u"AGTREG"_s, u"AGTNME"_s, u"MIDREG"_s, u"MIDNME"_s,
-        u"REMAR1"_s, u"REMAR2"_s, u"HSCODE"_s, u"WEIGHT"_s, u"TONCDE"_s, u"GTBUHO"_s, u"BALGUK"_s, u"ITMSPC"_s,
-        u"SWUNBU"_s, u"SNDENG"_s, u"SADENG"_s, u"CTYCDE"_s, u"MEMENG"_s, u"OWNENG"_s, u"GUKGAA"_s, u"MTYCDE"_s,
-        u"ITMSIN"_s, u"TONGAA"_s, u"TTYCDE"_s, u"HWUNBU"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s, u"CHNCDE"_s,
+        u"MEMNME"_s, u"OWNZIP"_s, u"OWNAD1"_s, u"OWNAD2"_s, u"ADMEMO"_s, u"OWNTEL"_s, u"MODTEL"_s,
+        u"SNDNME"_s, u"SNDZIP"_s, u"SNDAD1"_s, u"SNDAD2"_s, u"SNDTEL"_s, u"SNDMOD"_s, u"ITMLST"_s,
+        u"ITMOPT"_s, u"ITMOP1"_s, u"ORDQTY"_s, u"ITMCNT"_s, u"ORDAMT"_s, u"ORDCDE"_s, u"PIKCHK"_s,
+        u"WIPGBN"_s, u"AIRGBN"_s, u"ARIAMT"_s, u"DUNCDE"_s, u"ORDSER"_s, u"ORDNME"_s, u"DAAJNG"_s,
+        u"REVMAN"_s, u"BYRGBN"_s, u"CRCGBN"_s, u"TRDGBN"_s, u"PANGBN"_s, u"PANREG"_s, u"DOMAIN"_s,
+        u"PANNME"_s, u"AGTREG"_s, u"AGTNME"_s, u"MIDREG"_s, u"MIDNME"_s, u"REMAR1"_s, u"REMAR2"_s,
+        u"HSCODE"_s, u"WEIGHT"_s, u"TONCDE"_s, u"GTBUHO"_s, u"BALGUK"_s, u"ITMSPC"_s, u"SWUNBU"_s,
+        u"SNDENG"_s, u"SADENG"_s, u"CTYCDE"_s, u"MEMENG"_s, u"OWNENG"_s, u"GUKGAA"_s, u"MTYCDE"_s,
+        u"ITMSIN"_s, u"TONGAA"_s, u"TTYCDE"_s, u"HWUNBU"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s,
+        u"CHNCDE"_s,
     };
     return codes;
 }
@@ -97,8 +99,9 @@ ImportResult OrderImport::run(const workbook::Sheet &sheet, const QList<LayoutFi
             const int found = titleColumn(sheet, f.excelTitle);
             // Without its column the field would take its neighbour's cells.
             if (found == 0)
-                return stopped(u"주문서 첫 행에 '%1' 항목이 없습니다. 주문서 매칭 정보를 확인해 주세요."_s.arg(
-                    f.excelTitle));
+                return stopped(
+                    u"주문서 첫 행에 '%1' 항목이 없습니다. 주문서 매칭 정보를 확인해 주세요."_s.arg(
+                        f.excelTitle));
             sources << found;
         } else {
             sources << stored;
@@ -127,7 +130,8 @@ ImportResult OrderImport::run(const workbook::Sheet &sheet, const QList<LayoutFi
     }
     if (settings.courier == u"06"_s && !settings.fixedBoxType.isEmpty() && settings.printsName == u"Y"_s &&
         layout.has(u"DAAJNG"_s))
-        return stopped(u" 거래처 마스터에  고정박스타입 단가로 설정된 업체는 화물규격 항목을 사용할 수 없습니다."_s);
+        return stopped(
+            u" 거래처 마스터에  고정박스타입 단가로 설정된 업체는 화물규격 항목을 사용할 수 없습니다."_s);
 
     // Where the data begin: after the title row, whose consignee-name cell
     // carries the layout's title of that field, or at row 1 without one.
@@ -153,8 +157,8 @@ ImportResult OrderImport::run(const workbook::Sheet &sheet, const QList<LayoutFi
     // A formula error in the title cells of any row: the customer corrects the file.
     for (const workbook::Sheet::Entry &e : sheet.cells()) {
         if (e.column <= width && e.cell.isError())
-            return stopped(QString::number(e.row) + u"번째줄 "_s + QString::number(e.column) + u"번째 칼럼에"_s +
-                           u"수식오류가 있습니다. 수정하시고 다시 불러와 주세요 ."_s);
+            return stopped(QString::number(e.row) + u"번째줄 "_s + QString::number(e.column) +
+                           u"번째 칼럼에"_s + u"수식오류가 있습니다. 수정하시고 다시 불러와 주세요 ."_s);
     }
 
     // Empty rows at the end are no order rows.
@@ -179,7 +183,8 @@ ImportResult OrderImport::run(const workbook::Sheet &sheet, const QList<LayoutFi
 
     const int itemColumn = fileColumns.value(u"ITMLST"_s);
     const bool across = settings.itemsAcross == u"Y"_s;
-    const int lastField = layout.columnCount() - (ResultGridLayout::hasSurcharges(settings.courier) ? 2 : 0) - 2;
+    const int lastField =
+        layout.columnCount() - (ResultGridLayout::hasSurcharges(settings.courier) ? 2 : 0) - 2;
     int shown = -1;
     for (int i = 0; i < rows.count(); ++i) {
         const int sheetRow = titled ? firstDataRow + 1 + i : 1 + i;

@@ -42,10 +42,10 @@ struct ImportResult
     QString message;
     int failedRow = 0; // sheet row
 
-    OrderTable rows;               // the order rows, in the result grid's columns
-    int titleRow = 0;              // sheet row of the title row; 0 without one
-    QStringList fieldCodes;        // each layout field's trimmed code, in layout order
-    QStringList deleteCodes;       // each layout field's trimmed delete characters
+    OrderTable rows;                 // the order rows, in the result grid's columns
+    int titleRow = 0;                // sheet row of the title row; 0 without one
+    QStringList fieldCodes;          // each layout field's trimmed code, in layout order
+    QStringList deleteCodes;         // each layout field's trimmed delete characters
     QHash<QString, int> fileColumns; // sheet column (from 1) of each known field code's matched letters
 
     bool done() const { return outcome == Outcome::Done; }

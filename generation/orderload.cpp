@@ -23,7 +23,8 @@ QStringList nextDayOffZips(const QString &zipcde)
     return text.split(u',');
 }
 
-BoxExpansion expandByBoxQuantity(const QList<QStringList> &sheet, int quantityColumn, bool titleRow, int maxRows)
+BoxExpansion expandByBoxQuantity(const QList<QStringList> &sheet, int quantityColumn, bool titleRow,
+                                 int maxRows)
 {
     const int columns = sheet.isEmpty() ? 0 : int(sheet.first().size());
     if (quantityColumn < 0 || quantityColumn >= columns)

@@ -122,8 +122,8 @@ bool wf_bacode_chk(const QString &aduncde, const QString &atakcde, const QList<W
     return false;
 }
 
-void wf_outqty_chk(TRemoteDBDatabase *db, const QString &contract, const QString &courier, const QString &date,
-                   const QString &customer, int &left, QString &flag)
+void wf_outqty_chk(TRemoteDBDatabase *db, const QString &contract, const QString &courier,
+                   const QString &date, const QString &customer, int &left, QString &flag)
 {
     flag = u"N"_s;
     left = 0;

@@ -54,8 +54,8 @@ bool wf_bacode_chk(const QString &aduncde, const QString &atakcde, const QList<W
 // The courier's daily quota (X005) for the customer's contract: flag "Y" when
 // one applies, with the waybills still left that day (0 or less when none);
 // "N" and 0 without one, also when the statements failed.
-void wf_outqty_chk(TRemoteDBDatabase *db, const QString &contract, const QString &courier, const QString &date,
-                   const QString &customer, int &left, QString &flag);
+void wf_outqty_chk(TRemoteDBDatabase *db, const QString &contract, const QString &courier,
+                   const QString &date, const QString &customer, int &left, QString &flag);
 
 // One waybill number of the duplicate check.
 struct TReck

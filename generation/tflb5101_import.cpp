@@ -18,7 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
-std::shared_ptr<const workbook::Workbook> TfLB5101::openOrderBook(const QString &path, const QString &notExcel)
+std::shared_ptr<const workbook::Workbook> TfLB5101::openOrderBook(const QString &path,
+                                                                  const QString &notExcel)
 {
     workbook::ReadResult read = workbook::Workbook::open(path);
     const bool excel = read && (read.workbook->format() == workbook::Format::Xlsx ||
@@ -53,8 +54,8 @@ bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generati
     if (!header.Open() || !titles.Open() ||
         !generation::readLayoutFields(fKDM->db, header.FieldByName(u"JOBTAB"_s).AsString(), customer, layout,
                                       fields, error)) {
-        qCWarning(lcGeneration).noquote() << "layout of the import:" << header.lastError() << titles.lastError()
-                                          << error;
+        qCWarning(lcGeneration).noquote()
+            << "layout of the import:" << header.lastError() << titles.lastError() << error;
         return false;
     }
     const auto option = [this](const QString &field) {
@@ -90,9 +91,9 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
     // What every import that got as far as the rows ends with, also a failed one.
     const auto finish = [this] {
         const QString courier = state.gCusCourier;
-        state.gZipRefineOff = (courier == u"02"_s || courier == u"04"_s || courier == u"44"_s ||
-                               courier == u"01"_s) &&
-                              !juso_chk2->isChecked();
+        state.gZipRefineOff =
+            (courier == u"02"_s || courier == u"04"_s || courier == u"44"_s || courier == u"01"_s) &&
+            !juso_chk2->isChecked();
         state.gGenerating = false;
         CA->SetCurAreaMode(amDG);
     };
@@ -108,9 +109,9 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
     };
 
     state.gBookKind.clear();
-    currentBook =
-        openOrderBook(aentFilename, u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아니거나 현재 파일이 열려 있지 않은지 "
-                                    u"확인해 주세요\r 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s);
+    currentBook = openOrderBook(
+        aentFilename, u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아니거나 현재 파일이 열려 있지 않은지 "
+                      u"확인해 주세요\r 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s);
     if (!currentBook)
         return false;
     state.gBookKind = currentBook->formatName();

@@ -68,8 +68,8 @@ bool TfLB5101::openCustomerRows(const QString &customer)
     }
     m_externalRanges.clear();
     for (QRY_J127->First(); !QRY_J127->Eof(); QRY_J127->Next())
-        m_externalRanges.append({QRY_J127->FieldByName(u"STANUM"_s).AsString(),
-                                 QRY_J127->FieldByName(u"ENDNUM"_s).AsString()});
+        m_externalRanges.append(
+            {QRY_J127->FieldByName(u"STANUM"_s).AsString(), QRY_J127->FieldByName(u"ENDNUM"_s).AsString()});
     QRY_J127->First();
     return true;
 }
@@ -203,7 +203,8 @@ void TfLB5101::wf_nick1_CA(const QString &)
     if (state.gQuotaOn == u"Y"_s)
         ShowMessageDlg(u"해당 택배사의 출고 제한 요청으로 인해 업로드된 주문서에서 "_s +
                            QLocale(QLocale::Korean).toString(state.gQuotaLeft) +
-                           u"건의 송장만 생성 가능합니다.\r생성안된 송장은 자동 업르도 복사본 파일을 통해서 \r송장번호가 "
+                           u"건의 송장만 생성 가능합니다.\r생성안된 송장은 자동 업르도 복사본 파일을 통해서 "
+                           u"\r송장번호가 "
                            u"등록 안된 데이터를  확인하시면 됩니다"_s,
                        dkInformation, {dlgOK}, this, windowTitle());
 
@@ -215,14 +216,16 @@ void TfLB5101::wf_nick1_CA(const QString &)
     if ((courier == u"03"_s || courier == u"05"_s) && customerValue(u"CJBOXT"_s).isEmpty())
         return stop(u"박스타입 운임단가가 설정되어 있지 않습니다. 영업대리점에 문의해 주세요  "_s);
     if (!state.gUploadDir.isEmpty() && !QFileInfo(state.gUploadDir).isDir())
-        return stop(u"업로드 파일 경로가 맞지 않습니다. \r기초정보등록에서 업로드 파일 경로를 다시 설정해 주세요."_s);
+        return stop(
+            u"업로드 파일 경로가 맞지 않습니다. \r기초정보등록에서 업로드 파일 경로를 다시 설정해 주세요."_s);
     state.gFixLay = customerValue(u"FIXLAY"_s);
     state.gCusCourier = courier;
     const QString telephone = customerValue(u"CUSTEL"_s);
     if (telephone.isEmpty())
         return stop(u"전화번호가 등록되 있지 않습니다.  기초정보 등록에서 다시 등록해 주세요. "_s);
     if (!gf_IsTelNo(telephone))
-        return stop(u"형식에 맞지않는 업체 전화번호가 등록되 있습니다.  기초정보 등록에서 다시 등록해 주세요. "_s);
+        return stop(
+            u"형식에 맞지않는 업체 전화번호가 등록되 있습니다.  기초정보 등록에서 다시 등록해 주세요. "_s);
     if (CUSSLN_SA->text().trimmed().isEmpty())
         return stop(u"레이아웃 타입을 입력해 주세요."_s, CUSSLN_SA);
     if (const QString refusal = creditCodeRefusal(); !refusal.isEmpty())
@@ -245,8 +248,8 @@ void TfLB5101::wf_nick1_CA(const QString &)
     }
     if (!temporary.isEmpty()) {
         if (!QFile::remove(temporary))
-            ShowMessageDlg(u" 임시 주문서 변화파일 삭제도중  오류가 발생하였습니다..  "_s, dkInformation, {dlgOK}, this,
-                           windowTitle());
+            ShowMessageDlg(u" 임시 주문서 변화파일 삭제도중  오류가 발생하였습니다..  "_s, dkInformation,
+                           {dlgOK}, this, windowTitle());
         temporary.clear();
     }
     grdview->setUpdatesEnabled(true);
@@ -292,14 +295,16 @@ bool TfLB5101::wf_boxqty_type1()
     if (grd2view->RecordCount() == 0)
         return refuse(u"주문서를 먼저 불러와 주세요."_s);
     TXDataset match(fKDM->db);
-    match.setSQL(u"SELECT EXLCDE FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN AND MATCDE = '10-27'"_s);
+    match.setSQL(
+        u"SELECT EXLCDE FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN AND MATCDE = '10-27'"_s);
     match.setParam(u"CUSCDE"_s, CUSCDE_SA->text().trimmed());
     match.setParam(u"CUSSLN"_s, CUSSLN_SA->text().trimmed());
     if (!match.Open())
         return refuse(databaseFailure());
     if (match.IsEmpty())
         return refuse(u"주문서 매칭마스터에 박스 수량이 매칭되 있어야 합니다."_s);
-    const int quantityColumn = TfKDM::gm_ExlnumericCel_Find(match.FieldByName(u"EXLCDE"_s).AsString().trimmed()) - 1;
+    const int quantityColumn =
+        TfKDM::gm_ExlnumericCel_Find(match.FieldByName(u"EXLCDE"_s).AsString().trimmed()) - 1;
     const bool titleRow = qry_L004->FieldByName(u"FRTOUT"_s).AsString() == u"N"_s;
     const generation::BoxExpansion expanded =
         generation::expandByBoxQuantity(viewRows(grd2view), quantityColumn, titleRow);
@@ -341,9 +346,10 @@ bool TfLB5101::wf_temp_save(QString &name)
         writer.writeRow(sheet, r + 1, rows.at(r));
     if (writer.save())
         return true;
-    ShowPlainMessage(u"Virira Error: : 파일 작업도중에러발생- WorkbookWriter error raised, with message : "_s +
-                         writer.errorText(),
-                     this);
+    ShowPlainMessage(
+        u"Virira Error: : 파일 작업도중에러발생- WorkbookWriter error raised, with message : "_s +
+            writer.errorText(),
+        this);
     grd3view->horizontalHeader()->show();
     return false;
 }

@@ -52,18 +52,18 @@ QList<LayoutField> fieldsOf(const QList<std::array<QString, 3>> &list)
 {
     QList<LayoutField> fields;
     for (const auto &[letters, title, code] : list)
-        fields.append({.excelColumn = letters, .excelTitle = title, .caption = u"칼럼 "_s + code, .code = code});
+        fields.append(
+            {.excelColumn = letters, .excelTitle = title, .caption = u"칼럼 "_s + code, .code = code});
     return fields;
 }
 
 // Name, zip, address, items: the order layout most cases read.
 const QList<LayoutField> &basicFields()
 {
-    static const QList<LayoutField> fields =
-        fieldsOf({{u"A"_s, u"받는분"_s, u"MEMNME"_s},
-                  {u"B"_s, u"우편번호"_s, u"OWNZIP"_s},
-                  {u"C"_s, u"주소"_s, u"OWNAD1"_s},
-                  {u"D"_s, u"상품"_s, u"ITMLST"_s}});
+    static const QList<LayoutField> fields = fieldsOf({{u"A"_s, u"받는분"_s, u"MEMNME"_s},
+                                                       {u"B"_s, u"우편번호"_s, u"OWNZIP"_s},
+                                                       {u"C"_s, u"주소"_s, u"OWNAD1"_s},
+                                                       {u"D"_s, u"상품"_s, u"ITMLST"_s}});
     return fields;
 }
 
@@ -78,10 +78,7 @@ struct Imported
     ResultGridLayout layout;
 
     int count() const { return result.rows.rowCount(); }
-    QString value(int row, const QString &code) const
-    {
-        return result.rows.text(layout.column(code), row);
-    }
+    QString value(int row, const QString &code) const { return result.rows.text(layout.column(code), row); }
     int rowNumber(int row) const { return result.rows.text(ResultGridLayout::RowNumberColumn, row).toInt(); }
     QList<int> rowNumbers() const
     {
@@ -129,25 +126,34 @@ void tst_OrderImport::dataRows_data()
     QTest::addColumn<int>("titleRow");
 
     const QStringList titles = {u"받는분"_s, u"우편번호"_s, u"주소"_s, u"상품"_s};
-    QTest::newRow("title row 1") << Rows{titles, {u"홍길동"_s, u"06164"_s, u"서울 강남구"_s, u"사과"_s},
+    QTest::newRow("title row 1") << Rows{titles,
+                                         {u"홍길동"_s, u"06164"_s, u"서울 강남구"_s, u"사과"_s},
                                          {u"김철수"_s, u"48058"_s, u"부산 해운대구"_s, u"배"_s}}
-                                 << u"N"_s << 4 << QList<int>{1, 2} << QStringList{u"홍길동"_s, u"김철수"_s} << 1;
+                                 << u"N"_s << 4 << QList<int>{1, 2} << QStringList{u"홍길동"_s, u"김철수"_s}
+                                 << 1;
     // The rows above the title row are dropped; three rows of blanks at the end are cut.
     QTest::newRow("title row 3, blank rows at the end")
-        << Rows{{u"스마트스토어 주문 목록"_s}, {}, titles, {u"홍길동"_s, u"06164"_s, u"서울"_s, u"사과"_s},
-                {u"김철수"_s, u"48058"_s, u"부산"_s, u"배"_s}, {u" "_s}, {u""_s, u" "_s}, {u" "_s}}
+        << Rows{{u"스마트스토어 주문 목록"_s},
+                {},
+                titles,
+                {u"홍길동"_s, u"06164"_s, u"서울"_s, u"사과"_s},
+                {u"김철수"_s, u"48058"_s, u"부산"_s, u"배"_s},
+                {u" "_s},
+                {u""_s, u" "_s},
+                {u" "_s}}
         << u"N"_s << 4 << QList<int>{3, 4} << QStringList{u"홍길동"_s, u"김철수"_s} << 3;
     // An empty row between orders is an order row of its own.
-    QTest::newRow("empty row inside") << Rows{titles, {u"홍길동"_s}, {}, {u"김철수"_s}} << u"N"_s << 4
-                                      << QList<int>{1, 2, 3} << QStringList{u"홍길동"_s, QString(), u"김철수"_s}
-                                      << 1;
-    QTest::newRow("no title row") << Rows{{u"홍길동"_s, u"06164"_s}, {u"김철수"_s, u"48058"_s}, {u" "_s}} << u"Y"_s
-                                  << 4 << QList<int>{1, 2} << QStringList{u"홍길동"_s, u"김철수"_s} << 0;
-    QTest::newRow("no title row, one row") << Rows{{u"홍길동"_s}} << QString() << 4 << QList<int>{1}
-                                           << QStringList{u"홍길동"_s} << 0;
+    QTest::newRow("empty row inside")
+        << Rows{titles, {u"홍길동"_s}, {}, {u"김철수"_s}} << u"N"_s << 4 << QList<int>{1, 2, 3}
+        << QStringList{u"홍길동"_s, QString(), u"김철수"_s} << 1;
+    QTest::newRow("no title row") << Rows{{u"홍길동"_s, u"06164"_s}, {u"김철수"_s, u"48058"_s}, {u" "_s}}
+                                  << u"Y"_s << 4 << QList<int>{1, 2} << QStringList{u"홍길동"_s, u"김철수"_s}
+                                  << 0;
+    QTest::newRow("no title row, one row")
+        << Rows{{u"홍길동"_s}} << QString() << 4 << QList<int>{1} << QStringList{u"홍길동"_s} << 0;
     // Without title cells every row counts as empty.
-    QTest::newRow("title row, no title cells") << Rows{titles, {u"홍길동"_s}} << u"N"_s << 0 << QList<int>{}
-                                               << QStringList{} << 1;
+    QTest::newRow("title row, no title cells")
+        << Rows{titles, {u"홍길동"_s}} << u"N"_s << 0 << QList<int>{} << QStringList{} << 1;
     // Only the first title cells decide whether a row at the end is empty.
     QTest::newRow("end row empty in the title cells")
         << Rows{titles, {u"홍길동"_s}, {QString(), QString(), u"주소만"_s}} << u"N"_s << 2 << QList<int>{1}
@@ -191,9 +197,9 @@ void tst_OrderImport::stopsBeforeAnyRow_data()
     const QString tail = u"는 필수 입력사항입니다. ."_s;
     QTest::newRow("sender name") << u"04"_s << u"N"_s << 4 << u"1"_s << sender.mid(1) << QString()
                                  << u" 엑셀정보로 송화주 출력 설정시 송화주명은 필수 입력사항입니다. ."_s;
-    QTest::newRow("courier 06: the sender name only") << u"06"_s << u"N"_s << 4 << u"1"_s << sender.mid(1)
-                                                      << QString()
-                                                      << u" 엑셀정보로 송화주 출력 설정시 송화주명은 필수 입력사항입니다. ."_s;
+    QTest::newRow("courier 06: the sender name only")
+        << u"06"_s << u"N"_s << 4 << u"1"_s << sender.mid(1) << QString()
+        << u" 엑셀정보로 송화주 출력 설정시 송화주명은 필수 입력사항입니다. ."_s;
     QTest::newRow("sender zip") << u"04"_s << u"N"_s << 4 << u"1"_s << QStringList{u"SNDNME"_s, u"SNDAD1"_s}
                                 << QString() << u" 엑셀정보로 송화주 출력 설정시 송화주 우편번호"_s + tail;
     QTest::newRow("sender address") << u"03"_s << u"N"_s << 4 << u"1"_s
@@ -201,17 +207,20 @@ void tst_OrderImport::stopsBeforeAnyRow_data()
                                     << u" 엑셀정보로 송화주 출력 설정시 송화주 주소"_s + tail;
     QTest::newRow("sender telephone") << u"04"_s << u"N"_s << 4 << u"1"_s << sender.mid(0, 3) << QString()
                                       << u" 엑셀정보로 송화주 출력 설정시 송화주 전화번호"_s + tail;
-    QTest::newRow("fixed box type and box size") << u"06"_s << u"N"_s << 4 << u"1"_s
-                                                 << QStringList{u"SNDNME"_s, u"DAAJNG"_s} << u"1"_s
-                                                 << u" 거래처 마스터에  고정박스타입 단가로 설정된 업체는 화물규격 "
-                                                    u"항목을 사용할 수 없습니다."_s;
+    QTest::newRow("fixed box type and box size")
+        << u"06"_s << u"N"_s << 4 << u"1"_s << QStringList{u"SNDNME"_s, u"DAAJNG"_s} << u"1"_s
+        << u" 거래처 마스터에  고정박스타입 단가로 설정된 업체는 화물규격 "
+           u"항목을 사용할 수 없습니다."_s;
     QTest::newRow("no title row, first row empty")
-        << u"04"_s << u"Y"_s << 4 << u"0"_s << QStringList{} << QString() << u"첫행의 데이터는 반드시 존재해야 합니다."_s;
+        << u"04"_s << u"Y"_s << 4 << u"0"_s << QStringList{} << QString()
+        << u"첫행의 데이터는 반드시 존재해야 합니다."_s;
     QTest::newRow("no title row, no title cells")
-        << u"04"_s << u"Y"_s << 0 << u"0"_s << QStringList{} << QString() << u"첫행의 데이터는 반드시 존재해야 합니다."_s;
+        << u"04"_s << u"Y"_s << 0 << u"0"_s << QStringList{} << QString()
+        << u"첫행의 데이터는 반드시 존재해야 합니다."_s;
     // Row 3, column 2 holds #DIV/0!: any row, also above the title row.
-    QTest::newRow("formula error") << u"04"_s << u"N"_s << 4 << u"0"_s << QStringList{} << QString()
-                                   << u"3번째줄 2번째 칼럼에수식오류가 있습니다. 수정하시고 다시 불러와 주세요 ."_s;
+    QTest::newRow("formula error")
+        << u"04"_s << u"N"_s << 4 << u"0"_s << QStringList{} << QString()
+        << u"3번째줄 2번째 칼럼에수식오류가 있습니다. 수정하시고 다시 불러와 주세요 ."_s;
 }
 
 void tst_OrderImport::stopsBeforeAnyRow()
@@ -230,11 +239,12 @@ void tst_OrderImport::stopsBeforeAnyRow()
     // A first row empty in its title cells, an error value in row 3 and one beyond the title cells.
     XlsxPackage p;
     p.sharedStrings = "<si><t>받는분</t></si><si><t>메모</t></si>";
-    p.sheets = {{u"주문"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"F1\" t=\"s\"><v>1</v></c></row>"
-                                                  "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c>"
-                                                  "<c r=\"H2\" t=\"e\"><v>#N/A</v></c></row>"
-                                                  "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>0</v></c>"
-                                                  "<c r=\"B3\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c></row>")}};
+    p.sheets = {
+        {u"주문"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"F1\" t=\"s\"><v>1</v></c></row>"
+                                           "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c>"
+                                           "<c r=\"H2\" t=\"e\"><v>#N/A</v></c></row>"
+                                           "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>0</v></c>"
+                                           "<c r=\"B3\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c></row>")}};
     const auto read = workbook::Workbook::open(writeScratchFile(u"stops.xlsx"_s, p.build()));
     QVERIFY(read);
     ImportSettings settings = titled(width);
@@ -266,8 +276,8 @@ void tst_OrderImport::cellsAsTheImportStoresThem()
                                                 {u"F"_s, u"상품"_s, u"ITMLST"_s},
                                                 {u"G"_s, u"금액"_s, u"ORDAMT"_s}});
     const Rows rows = {{u"받는분"_s, u"주문일"_s, u"중량"_s, u"수량"_s, u"주소"_s, u"상품"_s, u"금액"_s},
-                       {u"  홍길동 "_s, u"@2024-03-05"_s, u"#12.5"_s, u"#3"_s, u"서울?강남구\t역삼동\n1번지\r"_s,
-                        u"사과\n배"_s, u"#1234.56789"_s}};
+                       {u"  홍길동 "_s, u"@2024-03-05"_s, u"#12.5"_s, u"#3"_s,
+                        u"서울?강남구\t역삼동\n1번지\r"_s, u"사과\n배"_s, u"#1234.56789"_s}};
     const Imported r = import(sheetOf(rows), titled(7), fields);
     QVERIFY(r.result.done());
     QCOMPARE(r.value(0, u"MEMNME"_s), u"홍길동"_s);
@@ -309,7 +319,8 @@ void tst_OrderImport::itemsAcross()
     for (int c = 4; c < 101; ++c)
         order << QString();
     order << u"끝"_s << u"넘침"_s; // columns 102 (the last item column) and 103
-    const QList<LayoutField> fields = fieldsOf({{u"A"_s, u"받는분"_s, u"MEMNME"_s}, {u"B"_s, u"상품"_s, u"ITMLST"_s}});
+    const QList<LayoutField> fields =
+        fieldsOf({{u"A"_s, u"받는분"_s, u"MEMNME"_s}, {u"B"_s, u"상품"_s, u"ITMLST"_s}});
     ImportSettings settings = titled(2);
     settings.itemsAcross = u"Y"_s;
     const Imported r = import(sheetOf({wide, order}), settings, fields);
@@ -322,11 +333,13 @@ void tst_OrderImport::itemsAcross()
 void tst_OrderImport::columnsByTheirTitles()
 {
     // By title: the columns are found in row 1, whatever letters the layout stored.
-    const QList<LayoutField> fields = fieldsOf({{u"A"_s, u"받는분"_s, u"MEMNME"_s}, {u"B"_s, u"주소"_s, u"OWNAD1"_s}});
+    const QList<LayoutField> fields =
+        fieldsOf({{u"A"_s, u"받는분"_s, u"MEMNME"_s}, {u"B"_s, u"주소"_s, u"OWNAD1"_s}});
     ImportSettings settings = titled(3);
     settings.columnsByTitle = u"0"_s;
     const Imported r =
-        import(sheetOf({{u"주소"_s, u"메모"_s, u"\"받는분\""_s}, {u"서울"_s, u"문앞"_s, u"홍길동"_s}}), settings, fields);
+        import(sheetOf({{u"주소"_s, u"메모"_s, u"\"받는분\""_s}, {u"서울"_s, u"문앞"_s, u"홍길동"_s}}),
+               settings, fields);
     QVERIFY2(r.result.done(), qPrintable(r.result.message));
     QCOMPARE(r.value(0, u"MEMNME"_s), u"홍길동"_s);
     QCOMPARE(r.value(0, u"OWNAD1"_s), u"서울"_s);
@@ -334,7 +347,8 @@ void tst_OrderImport::columnsByTheirTitles()
     // A title the first row lacks: the other fields would take their neighbours' cells.
     const Imported missing = import(sheetOf({{u"주소"_s}, {u"서울"_s}}), settings, fields);
     QCOMPARE(missing.result.outcome, ImportResult::Outcome::Stopped);
-    QCOMPARE(missing.result.message, u"주문서 첫 행에 '받는분' 항목이 없습니다. 주문서 매칭 정보를 확인해 주세요."_s);
+    QCOMPARE(missing.result.message,
+             u"주문서 첫 행에 '받는분' 항목이 없습니다. 주문서 매칭 정보를 확인해 주세요."_s);
 }
 
 void tst_OrderImport::hostileCells()
@@ -382,7 +396,8 @@ void tst_OrderImport::rowChecksAndProgress()
     QVERIFY(std::is_sorted(shown.begin(), shown.end()));
 
     // A check that fails unexpectedly ends the import with the sheet row it was on.
-    r = OrderImport::run(sheet, basicFields(), layout, titled(), [](OrderRows &, int row) { return row != 9; });
+    r = OrderImport::run(sheet, basicFields(), layout, titled(),
+                         [](OrderRows &, int row) { return row != 9; });
     QCOMPARE(r.outcome, ImportResult::Outcome::Failed);
     QCOMPARE(r.failedRow, 11);
     QCOMPARE(r.rows.rowCount(), 0);

@@ -38,12 +38,15 @@ void tst_OrderRules::boxOrFareType_data()
     QTest::addColumn<QString>("fare");
     QTest::addColumn<QStringList>("customer"); // CJBOXT, CJBOX2, WUNTYP, HYBOXT
     QTest::addColumn<QString>("expected");
-    QTest::newRow("05 collect, no collect box") << u"05"_s << u"2"_s << QStringList{u"03"_s, u""_s, u""_s, u""_s}
-                                                << u"03"_s;
-    QTest::newRow("03 collect box") << u"03"_s << u"2"_s << QStringList{u"03"_s, u"04"_s, u""_s, u""_s} << u"04"_s;
+    QTest::newRow("05 collect, no collect box")
+        << u"05"_s << u"2"_s << QStringList{u"03"_s, u""_s, u""_s, u""_s} << u"03"_s;
+    QTest::newRow("03 collect box") << u"03"_s << u"2"_s << QStringList{u"03"_s, u"04"_s, u""_s, u""_s}
+                                    << u"04"_s;
     QTest::newRow("03 credit") << u"03"_s << u"3"_s << QStringList{u"03"_s, u"04"_s, u""_s, u""_s} << u"03"_s;
-    QTest::newRow("03 nothing set") << u"03"_s << u"2"_s << QStringList{u""_s, u""_s, u""_s, u""_s} << u"01"_s;
-    QTest::newRow("44 no fare type") << u"44"_s << u"1"_s << QStringList{u""_s, u""_s, u""_s, u""_s} << u"A"_s;
+    QTest::newRow("03 nothing set") << u"03"_s << u"2"_s << QStringList{u""_s, u""_s, u""_s, u""_s}
+                                    << u"01"_s;
+    QTest::newRow("44 no fare type") << u"44"_s << u"1"_s << QStringList{u""_s, u""_s, u""_s, u""_s}
+                                     << u"A"_s;
     QTest::newRow("01 fare type") << u"01"_s << u"1"_s << QStringList{u""_s, u""_s, u"C"_s, u""_s} << u"C"_s;
     QTest::newRow("06 fixed box") << u"06"_s << u"2"_s << QStringList{u""_s, u""_s, u""_s, u"2"_s} << u"2"_s;
     QTest::newRow("06 nothing set") << u"06"_s << u"2"_s << QStringList{u""_s, u""_s, u""_s, u""_s} << u"1"_s;
@@ -101,14 +104,13 @@ void tst_OrderRules::waybillNumberRule_data()
     QTest::newRow("a dash among 12 characters") << u"1234567890-3"_s << u"04"_s << QStringList{} << false;
     QTest::newRow("11 digits") << u"12345678901"_s << u"04"_s << QStringList{} << false;
     QTest::newRow("a letter") << u"12345678a013"_s << u"04"_s << QStringList{} << false;
-    QTest::newRow("in the second block") << u"123456789013"_s << u"04"_s
-                                         << QStringList{u"100-0000-0000"_s, u"100-0000-9999"_s, u"12345600000"_s,
-                                                        u"12345699999"_s}
-                                         << true;
-    QTest::newRow("above every block") << u"123456789013"_s << u"04"_s
-                                       << QStringList{u"12345600000"_s, u"12345678900"_s} << false;
-    QTest::newRow("a bound that is no number") << u"123456789013"_s << u"04"_s
-                                               << QStringList{u"x"_s, u"99999999999"_s} << false;
+    QTest::newRow("in the second block")
+        << u"123456789013"_s << u"04"_s
+        << QStringList{u"100-0000-0000"_s, u"100-0000-9999"_s, u"12345600000"_s, u"12345699999"_s} << true;
+    QTest::newRow("above every block")
+        << u"123456789013"_s << u"04"_s << QStringList{u"12345600000"_s, u"12345678900"_s} << false;
+    QTest::newRow("a bound that is no number")
+        << u"123456789013"_s << u"04"_s << QStringList{u"x"_s, u"99999999999"_s} << false;
 }
 
 void tst_OrderRules::waybillNumberRule()
@@ -129,8 +131,8 @@ void tst_OrderRules::duplicateWaybills()
     const ResultGridLayout layout = ResultGridLayout::build(fields, u"04"_s);
     generation::OrderTable table(layout.columnCount());
     OrderRows rows(layout, table);
-    const QStringList numbers = {u"111"_s, u"900000000012"_s, u"222"_s, u"333"_s, u"900000000012"_s,
-                                 u" 222"_s, u"'333'"_s, QString(), u"900000000012"_s};
+    const QStringList numbers = {u"111"_s,  u"900000000012"_s, u"222"_s,  u"333"_s,         u"900000000012"_s,
+                                 u" 222"_s, u"'333'"_s,        QString(), u"900000000012"_s};
     rows.reset(int(numbers.size()));
     for (int r = 0; r < rows.count(); ++r) {
         rows.setRowNumber(r, r + 2); // a title row in the file's first row
@@ -178,17 +180,20 @@ void tst_OrderRules::boxQuantityExpansion_data()
     QTest::addColumn<Rows>("expected");
     QTest::addColumn<QString>("message");
     const QStringList title = {u"받는분"_s, u"수량"_s};
-    QTest::newRow("3, 0 and a text") << Rows{title, {u"홍길동"_s, u"3"_s}, {u"김철수"_s, u"0"_s}, {u"이영희"_s, u"두개"_s}}
-                                     << 1 << true
-                                     << Rows{title, {u"홍길동"_s, u"1"_s}, {u"홍길동"_s, u"1"_s}, {u"홍길동"_s, u"1"_s},
-                                             {u"이영희"_s, u"1"_s}}
-                                     << QString();
+    QTest::newRow("3, 0 and a text")
+        << Rows{title, {u"홍길동"_s, u"3"_s}, {u"김철수"_s, u"0"_s}, {u"이영희"_s, u"두개"_s}} << 1 << true
+        << Rows{title,
+                {u"홍길동"_s, u"1"_s},
+                {u"홍길동"_s, u"1"_s},
+                {u"홍길동"_s, u"1"_s},
+                {u"이영희"_s, u"1"_s}}
+        << QString();
     QTest::newRow("no title row") << Rows{{u"홍길동"_s, u" 2 "_s}, {u"김철수"_s, QString()}} << 1 << false
                                   << Rows{{u"홍길동"_s, u"1"_s}, {u"홍길동"_s, u"1"_s}, {u"김철수"_s, u"1"_s}}
                                   << QString();
     const QString column = u"매칭된 수량 칼럼의 위치를 확인하시거나 첫타이틀 적용 여부를 확인해 주세요."_s;
-    QTest::newRow("quantity column outside the sheet") << Rows{title, {u"홍길동"_s, u"3"_s}} << 4 << true << Rows{}
-                                                       << column;
+    QTest::newRow("quantity column outside the sheet")
+        << Rows{title, {u"홍길동"_s, u"3"_s}} << 4 << true << Rows{} << column;
     QTest::newRow("no quantity column") << Rows{title} << -1 << true << Rows{} << column;
     QTest::newRow("a quantity beyond a workbook")
         << Rows{title, {u"홍길동"_s, u"99999999999999"_s}} << 1 << true << Rows{}

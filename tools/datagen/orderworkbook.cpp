@@ -12,8 +12,9 @@ namespace datagen {
 
 const QStringList &OrderWorkbook::titles()
 {
-    static const QStringList list = {u"주문번호"_s, u"받는분"_s, u"우편번호"_s, u"주소"_s,   u"상세주소"_s, u"전화번호"_s,
-                                     u"휴대폰"_s,   u"상품명"_s, u"수량"_s,     u"배송메모"_s, u"송장번호"_s};
+    static const QStringList list = {u"주문번호"_s, u"받는분"_s,   u"우편번호"_s, u"주소"_s,
+                                     u"상세주소"_s, u"전화번호"_s, u"휴대폰"_s,   u"상품명"_s,
+                                     u"수량"_s,     u"배송메모"_s, u"송장번호"_s};
     return list;
 }
 
@@ -39,12 +40,14 @@ QList<QStringList> OrderWorkbook::rows(const Options &options)
         const QString address = QString::fromUtf16(area.sido) + u' ' + QString::fromUtf16(area.gugun) + u' ' +
                                 QString::fromUtf16(area.road) + u' ' + QString::number(1 + below(400));
         const QString detail = u"%1동 %2호"_s.arg(101 + below(9)).arg(101 + below(1500));
-        const QString landline = QString::fromUtf16(area.areaCode) + u'-' + QString::number(200 + below(800)) +
-                                 u'-' + QString::number(below(10000)).rightJustified(4, u'0');
+        const QString landline = QString::fromUtf16(area.areaCode) + u'-' +
+                                 QString::number(200 + below(800)) + u'-' +
+                                 QString::number(below(10000)).rightJustified(4, u'0');
         const QString mobile = u"010-%1-%2"_s.arg(1000 + below(9000)).arg(below(10000), 4, 10, QChar(u'0'));
-        const bool repeated = options.repeatedWaybillEvery > 0 && i > 0 &&
-                              (i + 1) % options.repeatedWaybillEvery == 0;
-        const QString waybill = repeated ? out.last().at(10) : DataGenerator::waybillNumber(3, firstSerial + i);
+        const bool repeated =
+            options.repeatedWaybillEvery > 0 && i > 0 && (i + 1) % options.repeatedWaybillEvery == 0;
+        const QString waybill =
+            repeated ? out.last().at(10) : DataGenerator::waybillNumber(3, firstSerial + i);
         out << QStringList{u"ORD-%1"_s.arg(options.seed * 100'000 + i + 1, 9, 10, QChar(u'0')),
                            surnames.at(below(int(surnames.size()))) + given.at(below(int(given.size()))),
                            zip,

@@ -10,21 +10,6 @@ ALTER TABLE L003
   ADD COLUMN HYBOXT VARCHAR(2) NOT NULL DEFAULT '' COMMENT 'fixed box type of courier 06',
   ADD COLUMN HYNDAE VARCHAR(1) NOT NULL DEFAULT '' COMMENT '1: the courier gateway network 04, else 00';
 
--- Waybill-number blocks that customers received from outside (kept outside
--- the program): bounds of the first 11 digits of a waybill number, possibly
--- written with "-". Generation checks a billing group's blocks in use.
-CREATE TABLE IF NOT EXISTS J127 (
-  DATANO INT NOT NULL COMMENT 'row number and sort key',
-  CUSCDE VARCHAR(13) NOT NULL DEFAULT '',
-  CUSNME VARCHAR(30) NOT NULL DEFAULT '',
-  USECHK VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'Y: in use',
-  STANUM VARCHAR(20) NOT NULL DEFAULT '' COMMENT 'first number',
-  ENDNUM VARCHAR(20) NOT NULL DEFAULT '' COMMENT 'last number',
-  MEMTXT VARCHAR(200) NOT NULL DEFAULT '',
-  PRIMARY KEY (DATANO),
-  KEY J127_CUSCDE (CUSCDE)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
-
 -- Ranges of pre-printed manual waybill numbers handed out to employees; a
 -- range of a customer (CUSCDE) marked 'Y' is read by generation. Bounds hold
 -- the leading digits of the numbers, normally the first 11.
