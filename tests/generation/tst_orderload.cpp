@@ -188,21 +188,22 @@ void tst_OrderLoad::stops_data()
                        u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, TAKCDE, PIKCHK) VALUES "
                        u"(%1, '390000000010', 'TL001', '04', '1')"_s.arg(today)}
         << false << u"1"_s << u"해당 택배사의   제한출고  수량이 초과되서 당일 작업이 불가합니다.  "_s;
-    QTest::newRow("service ended") << QStringList{u"UPDATE L003 SET ENDDAT = '20260101' WHERE CUSCDE = 'TL001'"_s}
-                                   << false << u"1"_s
-                                   << u"서비스가 종료되었습니다 . 해당 택배 영업대리점 담당자에게 말씀해 주세요.  "_s;
+    QTest::newRow("service ended")
+        << QStringList{u"UPDATE L003 SET ENDDAT = '20260101' WHERE CUSCDE = 'TL001'"_s} << false << u"1"_s
+        << u"서비스가 종료되었습니다 . 해당 택배 영업대리점 담당자에게 말씀해 주세요.  "_s;
     QTest::newRow("CJ customer without box type")
-        << QStringList{u"UPDATE L003 SET TAKCDE = '03', CJBOXT = '' WHERE CUSCDE = 'TL001'"_s} << false << u"1"_s
-        << u"박스타입 운임단가가 설정되어 있지 않습니다. 영업대리점에 문의해 주세요  "_s;
-    QTest::newRow("upload folder removed") << QStringList{} << false << u"1"_s
-                                           << u"업로드 파일 경로가 맞지 않습니다. \r기초정보등록에서 업로드 파일 "
-                                              u"경로를 다시 설정해 주세요."_s;
-    QTest::newRow("no telephone") << QStringList{u"UPDATE L003 SET CUSTEL = '' WHERE CUSCDE = 'TL001'"_s} << false
-                                  << u"1"_s
-                                  << u"전화번호가 등록되 있지 않습니다.  기초정보 등록에서 다시 등록해 주세요. "_s;
-    QTest::newRow("unknown customer") << QStringList{u"DELETE FROM L003 WHERE CUSCDE = 'TL001'"_s} << false
-                                      << u"1"_s
-                                      << u"전화번호가 등록되 있지 않습니다.  기초정보 등록에서 다시 등록해 주세요. "_s;
+        << QStringList{u"UPDATE L003 SET TAKCDE = '03', CJBOXT = '' WHERE CUSCDE = 'TL001'"_s} << false
+        << u"1"_s << u"박스타입 운임단가가 설정되어 있지 않습니다. 영업대리점에 문의해 주세요  "_s;
+    QTest::newRow("upload folder removed")
+        << QStringList{} << false << u"1"_s
+        << u"업로드 파일 경로가 맞지 않습니다. \r기초정보등록에서 업로드 파일 "
+           u"경로를 다시 설정해 주세요."_s;
+    QTest::newRow("no telephone")
+        << QStringList{u"UPDATE L003 SET CUSTEL = '' WHERE CUSCDE = 'TL001'"_s} << false << u"1"_s
+        << u"전화번호가 등록되 있지 않습니다.  기초정보 등록에서 다시 등록해 주세요. "_s;
+    QTest::newRow("unknown customer")
+        << QStringList{u"DELETE FROM L003 WHERE CUSCDE = 'TL001'"_s} << false << u"1"_s
+        << u"전화번호가 등록되 있지 않습니다.  기초정보 등록에서 다시 등록해 주세요. "_s;
     QTest::newRow("telephone of no form")
         << QStringList{u"UPDATE L003 SET CUSTEL = '02-55' WHERE CUSCDE = 'TL001'"_s} << false << u"1"_s
         << u"형식에 맞지않는 업체 전화번호가 등록되 있습니다.  기초정보 등록에서 다시 등록해 주세요. "_s;
@@ -252,9 +253,10 @@ void tst_OrderLoad::quotaWithWaybillsLeftWarnsAndGoesOn()
     s->CA->button(Nick1B)->click();
     QCOMPARE(s->state.gQuotaOn, u"Y"_s);
     QCOMPARE(s->state.gQuotaLeft, 1);
-    QCOMPARE(f.messages().last().text,
-             u"해당 택배사의 출고 제한 요청으로 인해 업로드된 주문서에서 1건의 송장만 생성 가능합니다.\r생성안된 "
-             u"송장은 자동 업르도 복사본 파일을 통해서 \r송장번호가 등록 안된 데이터를  확인하시면 됩니다"_s);
+    QCOMPARE(
+        f.messages().last().text,
+        u"해당 택배사의 출고 제한 요청으로 인해 업로드된 주문서에서 1건의 송장만 생성 가능합니다.\r생성안된 "
+        u"송장은 자동 업르도 복사본 파일을 통해서 \r송장번호가 등록 안된 데이터를  확인하시면 됩니다"_s);
     QCOMPARE(dialogs.count(), 1);
     QCOMPARE(dialogs.last().caption, u"Open Excel File"_s);
 }
@@ -287,7 +289,8 @@ void tst_OrderLoad::creditServiceOnlyWhenTheCourierHasACode()
 
 void tst_OrderLoad::cancelledDialogKeepsTheRows()
 {
-    const QString path = writeOrders(u"keep.xlsx"_s, {{u"김민준"_s, u"06164"_s, u"서울 강남구 테헤란로 1"_s}});
+    const QString path =
+        writeOrders(u"keep.xlsx"_s, {{u"김민준"_s, u"06164"_s, u"서울 강남구 테헤란로 1"_s}});
     QVERIFY(!path.isEmpty());
     FileDialogSpy dialogs;
     dialogs.answer(path);
@@ -323,7 +326,8 @@ void tst_OrderLoad::demoCustomerWorkbook()
     QCOMPARE(s->grdview->RecordCount(), 12);
     QCOMPARE(s->state.gRowsRead + 1, s->state.gSheetRows);
 
-    const QList<QStringList> orders = datagen::OrderWorkbook::rows({.rows = 12, .seed = 7, .repeatedWaybillEvery = 5});
+    const QList<QStringList> orders =
+        datagen::OrderWorkbook::rows({.rows = 12, .seed = 7, .repeatedWaybillEvery = 5});
     const generation::OrderRows rows = s->rows();
     QCOMPARE(rows.rowNumber(0), 1);
     QCOMPARE(rows.rowNumber(11), 12);
@@ -350,15 +354,16 @@ void tst_OrderLoad::importRefusals_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("not a workbook") << QString() << QByteArray("받는분,우편번호\n김,06164\n")
-                                    << u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아니거나 현재 파일이 열려 있지 않은지 "
-                                       u"확인해 주세요\r 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s;
-    QTest::newRow("sender from the order data") << u"UPDATE L004 SET SONPRN = 1 WHERE CUSCDE = 'TL001'"_s
-                                                << QByteArray()
-                                                << u" 엑셀정보로 송화주 출력 설정시 송화주명은 필수 입력사항입니다. ."_s;
-    QTest::newRow("empty first row without title row") << u"UPDATE L004 SET FRTOUT = '' WHERE CUSCDE = 'TL001'"_s
-                                                       << QByteArray("first row empty")
-                                                       << u"첫행의 데이터는 반드시 존재해야 합니다."_s;
+    QTest::newRow("not a workbook")
+        << QString() << QByteArray("받는분,우편번호\n김,06164\n")
+        << u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아니거나 현재 파일이 열려 있지 않은지 "
+           u"확인해 주세요\r 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s;
+    QTest::newRow("sender from the order data")
+        << u"UPDATE L004 SET SONPRN = 1 WHERE CUSCDE = 'TL001'"_s << QByteArray()
+        << u" 엑셀정보로 송화주 출력 설정시 송화주명은 필수 입력사항입니다. ."_s;
+    QTest::newRow("empty first row without title row")
+        << u"UPDATE L004 SET FRTOUT = '' WHERE CUSCDE = 'TL001'"_s << QByteArray("first row empty")
+        << u"첫행의 데이터는 반드시 존재해야 합니다."_s;
 }
 
 void tst_OrderLoad::importRefusals()
@@ -387,7 +392,8 @@ void tst_OrderLoad::importRefusals()
     s->CA->button(Nick1B)->click();
     QCOMPARE(f.messages().count(), before + 2);
     QCOMPARE(f.messages().requests().at(before).text, expected);
-    QCOMPARE(f.messages().last().text, u" 같은 에러가 반복되면 해당 프로그램창을 닫은 후에  다시 실행해  주세요"_s);
+    QCOMPARE(f.messages().last().text,
+             u" 같은 에러가 반복되면 해당 프로그램창을 닫은 후에  다시 실행해  주세요"_s);
     QVERIFY(f.messages().last().plain);
     QCOMPARE(s->grdview->RecordCount(), 0);
     QVERIFY(!s->Pln->isVisible());
@@ -395,7 +401,8 @@ void tst_OrderLoad::importRefusals()
 
 void tst_OrderLoad::legacyXlsOfTheSameOrders()
 {
-    // A legacy .xls of 누리쇼핑몰's orders: a title row, six orders, every third repeating the number before it.
+    // A legacy .xls of 누리쇼핑몰's orders: a title row, six orders, every third repeating the number before
+    // it.
     const QString path = QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order_px00002.xls");
     FileDialogSpy dialogs;
     dialogs.answer(path);
@@ -416,9 +423,10 @@ void tst_OrderLoad::legacyXlsOfTheSameOrders()
 void tst_OrderLoad::boxQuantityMode()
 {
     // Quantities 3, 0 and a word: three copies, none, one; each with the quantity 1.
-    const QString path = writeOrders(u"boxes.xlsx"_s, {{u"김민준"_s, u"06164"_s, u"서울 1"_s, u"3"_s, u""_s},
-                                                        {u"이서연"_s, u"06164"_s, u"서울 2"_s, u"0"_s, u""_s},
-                                                        {u"박지훈"_s, u"06164"_s, u"서울 3"_s, u"두개"_s, u""_s}});
+    const QString path =
+        writeOrders(u"boxes.xlsx"_s, {{u"김민준"_s, u"06164"_s, u"서울 1"_s, u"3"_s, u""_s},
+                                      {u"이서연"_s, u"06164"_s, u"서울 2"_s, u"0"_s, u""_s},
+                                      {u"박지훈"_s, u"06164"_s, u"서울 3"_s, u"두개"_s, u""_s}});
     FileDialogSpy dialogs;
     dialogs.answer(path);
     auto *s = openFor(u"TL001"_s);
@@ -443,8 +451,10 @@ void tst_OrderLoad::quotaAndWriteBack()
                                u"('CT001', '04', '20260106', 'TL001', 'N', 100)"_s));
     QString values;
     for (int i = 0; i < 100; ++i)
-        values += u"%1('20260105', '3%2', 'TL001', '04', '1')"_s.arg(i ? u", "_s : QString()).arg(i, 11, 10, QChar(u'0'));
-    QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, TAKCDE, PIKCHK) VALUES "_s + values));
+        values += u"%1('20260105', '3%2', 'TL001', '04', '1')"_s.arg(i ? u", "_s : QString())
+                      .arg(i, 11, 10, QChar(u'0'));
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, TAKCDE, PIKCHK) VALUES "_s + values));
     int left = -1;
     QString flag;
     wf_outqty_chk(fKDM->db, u"CT001"_s, u"04"_s, u"20260105"_s, u"TL001"_s, left, flag);
@@ -466,8 +476,10 @@ void tst_OrderLoad::quotaAndWriteBack()
     QVERIFY(TestDatabase::exec(u"INSERT INTO L224 (CUSCDE, INDEXK, UPLOAD) VALUES ('TL001', 'K''X', 'N')"_s));
     QList<QStringList> sheet = {{u"받는분"_s, u"업로드키"_s, u"운송장번호"_s}};
     for (int i = 1; i <= 65; ++i)
-        sheet << QStringList{u"김"_s, u"K%1"_s.arg(i, 3, 10, QChar(u'0')), u"39%1"_s.arg(i, 10, 10, QChar(u'0'))};
-    sheet << QStringList{u"이"_s, u"K'X"_s, u"399999999999"_s} << QStringList{u"박"_s, u""_s, u"390000000000"_s};
+        sheet << QStringList{u"김"_s, u"K%1"_s.arg(i, 3, 10, QChar(u'0')),
+                             u"39%1"_s.arg(i, 10, 10, QChar(u'0'))};
+    sheet << QStringList{u"이"_s, u"K'X"_s, u"399999999999"_s}
+          << QStringList{u"박"_s, u""_s, u"390000000000"_s};
     QString message;
     QVERIFY2(wf_L224_dun_Update(fKDM->db, sheet, 0, u"TL001"_s, u"44"_s, message), qPrintable(message));
     TXDataset q(fKDM->db);
