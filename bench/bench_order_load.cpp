@@ -53,7 +53,8 @@ int main(int argc, char **argv)
     }
     const QString path = scratchFolder() + u"/orders_10000.xlsx"_s;
     QString error;
-    if (!datagen::OrderWorkbook::write(path, {.rows = kRows, .seed = 11, .repeatedWaybillEvery = 50}, &error)) {
+    if (!datagen::OrderWorkbook::write(path, {.rows = kRows, .seed = 11, .repeatedWaybillEvery = 50},
+                                       &error)) {
         std::fprintf(stderr, "bench: %s\n", qPrintable(error));
         return 1;
     }
