@@ -6,6 +6,7 @@
 //
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
+#include "bench/procstatus.h"
 #include "framework/session.h"
 #include "generation/tflb5101.h"
 #include "tests/support/filedialogspy.h"
@@ -25,21 +26,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
 constexpr int kRows = 10'000;
-
-qint64 statusKiB(const char *key)
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
