@@ -17,6 +17,7 @@
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/xlsxpackage.h"
 #include "tools/datagen/orderworkbook.h"
 
 #include <QApplication>
@@ -358,6 +359,9 @@ void tst_OrderLoad::importRefusals_data()
         << QString() << QByteArray("받는분,우편번호\n김,06164\n")
         << u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아니거나 현재 파일이 열려 있지 않은지 "
            u"확인해 주세요\r 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s;
+    // The reader's own messages: a damaged file and a sheet beyond what a workbook may hold.
+    QTest::newRow("damaged workbook") << QString() << QByteArray("damaged") << QString();
+    QTest::newRow("huge sheet") << QString() << QByteArray("huge") << QString();
     QTest::newRow("sender from the order data")
         << u"UPDATE L004 SET SONPRN = 1 WHERE CUSCDE = 'TL001'"_s << QByteArray()
         << u" 엑셀정보로 송화주 출력 설정시 송화주명은 필수 입력사항입니다. ."_s;
@@ -380,6 +384,21 @@ void tst_OrderLoad::importRefusals()
         const int sheet = w.addSheet(u"주문"_s);
         w.writeRow(sheet, 2, {u"김민준"_s, u"06164"_s});
         QVERIFY(w.save());
+    } else if (file == "damaged" || file == "huge") {
+        XlsxPackage p;
+        p.sheets = {{u"주문"_s,
+                     XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>받는분</t></is>"
+                                            "</c></row><row r=\"900000\"><c r=\"A900000\"><v>1</v></c></row>",
+                                            "<dimension ref=\"A1:A900000\"/>")}};
+        QByteArray bytes = p.build();
+        if (file == "damaged")
+            bytes.chop(bytes.size() / 3);
+        path = writeScratchFile(u"hostile.xlsx"_s, bytes);
+        const workbook::ReadResult read = workbook::Workbook::open(path);
+        QVERIFY(!read);
+        QCOMPARE(read.error.kind,
+                 file == "damaged" ? workbook::ReadErrorKind::Damaged : workbook::ReadErrorKind::TooLarge);
+        expected = read.error.message;
     } else if (!file.isEmpty()) {
         path = writeScratchFile(u"orders.xlsx"_s, file);
     } else {
