@@ -27,6 +27,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -217,6 +218,7 @@ public:
     QLineEdit *RETAD1_SA = nullptr;
     QLineEdit *RETAD2_SA = nullptr;
     QLineEdit *cjaddr_sa = nullptr;
+    QPlainTextEdit *Memo1 = nullptr; // the courier answer's fields, hidden
     QLabel *Label9 = nullptr;
 
     QWidget *Panel3 = nullptr;
