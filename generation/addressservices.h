@@ -14,7 +14,8 @@ struct AddressServices
     // The courier address service: customer number, sender address, receiver address, box type.
     std::function<QString(const QString &, const QString &, const QString &, const QString &)> courierAddress;
     // The courier gateway's address list: id, (ignored), network, address.
-    std::function<QString(const QString &, const QString &, const QString &, const QString &)> gatewayAddresses;
+    std::function<QString(const QString &, const QString &, const QString &, const QString &)>
+        gatewayAddresses;
 };
 
 AddressServices &addressServices();

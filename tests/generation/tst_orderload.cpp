@@ -106,6 +106,7 @@ private slots:
     void importRefusals();
     void legacyXlsOfTheSameOrders();
     void boxQuantityMode();
+    void boxQuantityRefusals();
     void quotaAndWriteBack();
 };
 
@@ -459,6 +460,34 @@ void tst_OrderLoad::boxQuantityMode()
     QCOMPARE(column(s->grdview, s->gridLayout.column(u"BOXQTY"_s)),
              (QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s}));
     // The temporary workbook is gone after the import.
+    QCOMPARE(QDir(scratchFolder()).entryList({u"TempNorlik_*"_s}), QStringList());
+}
+
+void tst_OrderLoad::boxQuantityRefusals()
+{
+    const QString path =
+        writeOrders(u"boxes2.xlsx"_s, {{u"김민준"_s, u"06164"_s, u"서울 1"_s, u"2"_s, u""_s}});
+    const QString empty = scratchFolder() + u"/emptysheet.xlsx"_s;
+    {
+        workbook::WorkbookWriter w(empty);
+        w.addSheet(u"주문"_s);
+        QVERIFY(w.save());
+    }
+    FileDialogSpy dialogs;
+    auto *s = openFor(u"TL001"_s, u"9"_s); // a layout without the box-quantity match
+    s->boxdunchk->setChecked(true);
+    s->state.gOrderDir = scratchFolder() + u'/';
+    dialogs.answer(path);
+    s->CA->button(Nick1B)->click();
+    QCOMPARE(f.messages().last().text, u"주문서 매칭마스터에 박스 수량이 매칭되 있어야 합니다."_s);
+    QCOMPARE(s->grdview->RecordCount(), 0);
+
+    s->CUSSLN_SA->setText(u"1"_s);
+    dialogs.answer(empty);
+    s->CA->button(Nick1B)->click();
+    QCOMPARE(f.messages().last().text, u"주문서를 먼저 불러와 주세요."_s);
+    QCOMPARE(dialogs.count(), 2);
+    QCOMPARE(s->grdview->RecordCount(), 0);
     QCOMPARE(QDir(scratchFolder()).entryList({u"TempNorlik_*"_s}), QStringList());
 }
 
