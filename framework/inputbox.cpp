@@ -1,8 +1,8 @@
 #include "inputbox.h"
 
-#include <QInputDialog>
+#include "fonts.h"
 
-using namespace Qt::StringLiterals;
+#include <QInputDialog>
 
 namespace framework {
 
@@ -23,19 +23,18 @@ InputBoxAnswerer setInputBoxAnswerer(InputBoxAnswerer a)
     return previous;
 }
 
-} // namespace framework
-
-QString InputBox(const QString &ACaption, const QString &APrompt, const QString &ADefault, QWidget *owner)
+QString askText(const InputBoxRequest &request)
 {
-    if (framework::answerer())
-        return framework::answerer()({ACaption, APrompt, ADefault, owner}).value_or(ADefault);
-    QInputDialog dialog(owner);
-    dialog.setWindowTitle(ACaption);
-    dialog.setLabelText(APrompt);
-    dialog.setTextValue(ADefault);
-    dialog.setOkButtonText(u"확인"_s);
-    dialog.setCancelButtonText(u"취소"_s);
+    if (answerer())
+        return answerer()(request);
+    QInputDialog dialog(request.owner);
+    dialog.setFont(fonts::screen());
+    dialog.setWindowTitle(request.caption);
+    dialog.setLabelText(request.prompt);
+    dialog.setTextValue(request.value);
     if (dialog.exec() != QDialog::Accepted)
-        return ADefault;
+        return request.value;
     return dialog.textValue();
 }
+
+} // namespace framework

@@ -1,15 +1,13 @@
 #pragma once
 
-// The one-line input box of the platform (a caption, a prompt, an edit with
-// OK and Cancel), behind one seam so that tests can answer it without a shown
-// dialog (see setInputBoxAnswerer).
+// The input box: one line of text asked for under a caption and a prompt,
+// behind a seam so that tests answer it without a shown dialog.
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 namespace framework {
 
@@ -17,19 +15,17 @@ struct InputBoxRequest
 {
     QString caption;
     QString prompt;
-    QString defaultText;
+    QString value; // shown at first; the answer when the user cancels
     QPointer<QWidget> owner;
 };
 
-// Takes the place of the user: the typed text, or nothing for Cancel. An empty
-// answerer shows the real box again.
-using InputBoxAnswerer = std::function<std::optional<QString>(const InputBoxRequest &)>;
+// The text the user typed, or the request's value when the box was cancelled.
+QString askText(const InputBoxRequest &request);
+
+// Takes the place of the user: gets each request instead of a shown box and
+// returns the answer. An empty answerer shows real boxes again.
+using InputBoxAnswerer = std::function<QString(const InputBoxRequest &)>;
 // Installs the answerer for the whole process; returns the one it replaces.
 InputBoxAnswerer setInputBoxAnswerer(InputBoxAnswerer answerer);
 
 } // namespace framework
-
-// Shows the box modally over owner; the text typed, or the default text when
-// the user cancelled.
-QString InputBox(const QString &ACaption, const QString &APrompt, const QString &ADefault,
-                 QWidget *owner = nullptr);

@@ -267,7 +267,8 @@ void TfLB5101::N1Click()
 
 void TfLB5101::N2Click()
 {
-    const QString answer = InputBox(u"범위 설정"_s, u"선택방법 - 시작행,끝행"_s, QString(), this);
+    const QString answer =
+        framework::askText({.caption = u"범위 설정"_s, .prompt = u"선택방법 - 시작행,끝행"_s, .owner = this});
     generation::OrderRows r = rows();
     QList<int> numbers;
     numbers.reserve(r.count());

@@ -600,14 +600,14 @@ void tst_TfLB5101::rangeDelete()
         rows.setRowNumber(r, r + 2);
     QList<framework::InputBoxRequest> asked;
     QStringList answers = {u"3,5"_s, u"4-5"_s, u"2,3,4"_s, u"a,3"_s};
-    framework::setInputBoxAnswerer([&](const framework::InputBoxRequest &r) -> std::optional<QString> {
+    framework::setInputBoxAnswerer([&](const framework::InputBoxRequest &r) {
         asked << r;
         return answers.takeFirst();
     });
     s->N2Click();
     QCOMPARE(asked.last().caption, u"범위 설정"_s);
     QCOMPARE(asked.last().prompt, u"선택방법 - 시작행,끝행"_s);
-    QCOMPARE(asked.last().defaultText, QString());
+    QCOMPARE(asked.last().value, QString());
     QCOMPARE(rows.count(), 3);
     QCOMPARE(rows.rowNumber(1), 6);
     const int before = f.messages().count();
