@@ -137,7 +137,8 @@ void paintHeader(BandPainter &p, const HistoryRow &r, const QString &printed)
     p.text({w - 260, 50, 260, 20}, u"출력일시: "_s + printed, Qt::AlignRight | Qt::AlignVCenter);
 
     // The waybill's data: label and value pairs in rows of kLine.
-    const auto cell = [&](double x, double y, double lw, double vw, const QString &label, const QString &value) {
+    const auto cell = [&](double x, double y, double lw, double vw, const QString &label,
+                          const QString &value) {
         p.box({x, y, lw, kLine});
         p.box({x + lw, y, vw, kLine});
         p.text({x + 2, y, lw - 4, kLine}, label, Qt::AlignCenter);
@@ -232,7 +233,8 @@ void paintFooter(BandPainter &p)
 
 } // namespace
 
-framework::report::Report historyReport(std::shared_ptr<const QList<HistoryRow>> rows, const QDateTime &printedAt)
+framework::report::Report historyReport(std::shared_ptr<const QList<HistoryRow>> rows,
+                                        const QDateTime &printedAt)
 {
     framework::report::Report r;
     r.setUnit(r.bodySize().height() / kPageUnits);
@@ -242,9 +244,9 @@ framework::report::Report historyReport(std::shared_ptr<const QList<HistoryRow>>
                          if (!rows->isEmpty())
                              paintHeader(p, rows->at(qMax(0, c.row)), printed);
                      }});
-    r.setDetail(int(rows->size()), {.height = kRowUnits, .paint = [rows](BandPainter &p, const BandContext &c) {
-                                        paintScan(p, rows->at(c.row));
-                                    }});
+    r.setDetail(int(rows->size()),
+                {.height = kRowUnits,
+                 .paint = [rows](BandPainter &p, const BandContext &c) { paintScan(p, rows->at(c.row)); }});
     // Half a unit at least, so that 24 rows and the header fill a page exactly.
     r.setPageFooter({.height = 0.5, .paint = [](BandPainter &p, const BandContext &) { paintFooter(p); }},
                     framework::report::FooterHeight::FillPage);

@@ -19,12 +19,12 @@ namespace tracking::history {
 // What decides the contact telephone of a scan.
 struct ScanContact
 {
-    QString postsa;           // the scanning point, L117.POSTSA
-    QString jngnum;           // the scan code
-    QString postte;           // the point's telephone stored with the scan
-    bool hasScanner = false;  // an L101 row for the scanning employee
-    QString scannerDptcde;    // its department
-    QString scannerSabtel;    // its telephone
+    QString postsa;              // the scanning point, L117.POSTSA
+    QString jngnum;              // the scan code
+    QString postte;              // the point's telephone stored with the scan
+    bool hasScanner = false;     // an L101 row for the scanning employee
+    QString scannerDptcde;       // its department
+    QString scannerSabtel;       // its telephone
     bool hasAgencyStaff = false; // a G101 row whose SABUN1 is the point
     QString agencyStaffModtel;
 };
@@ -58,6 +58,7 @@ inline constexpr double kRowUnits = 25;
 
 // The report of the rows, printed at the given time: 24 scans to a page under
 // the page header, the scan table's frame closed down the rest of each page.
-framework::report::Report historyReport(std::shared_ptr<const QList<HistoryRow>> rows, const QDateTime &printedAt);
+framework::report::Report historyReport(std::shared_ptr<const QList<HistoryRow>> rows,
+                                        const QDateTime &printedAt);
 
 } // namespace tracking::history

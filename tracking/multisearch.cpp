@@ -104,7 +104,8 @@ SliceQuery sliceQuery(const Conditions &c, const Scope &scope)
     // Each telephone compares the stored numbers without their dashes, in
     // parentheses of its own, so it combines with the others by AND.
     QStringList texts;
-    const auto add = [&](const QString &typed, const QString &name, const QString &sql, const QString &value) {
+    const auto add = [&](const QString &typed, const QString &name, const QString &sql,
+                         const QString &value) {
         if (typed.trimmed().isEmpty())
             return;
         texts << sql;

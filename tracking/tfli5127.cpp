@@ -45,10 +45,11 @@ TfLI5127::TfLI5127(QWidget *parent) : TSuperForm(u"LI5127"_s, u"다중검색 조
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(4);
+    SA->setFieldColumns(3);
     const auto date = [this](const QString &field, const QString &title) {
-        return SA->addCalEdit({.FieldName = field, .Title = title, .TransactionType = ttNone, .IsModeChange = false},
-                              {.mask = u"####-##-##;0;_"_s, .name = field + u"_SA"_s});
+        return SA->addCalEdit(
+            {.FieldName = field, .Title = title, .TransactionType = ttNone, .IsModeChange = false},
+            {.chars = 10, .mask = u"####-##-##;0;_"_s, .name = field + u"_SA"_s});
     };
     const auto text = [this](const QString &field, const QString &title, int length) {
         return SA->addEdit({.FieldName = field,
@@ -81,16 +82,16 @@ TfLI5127::TfLI5127(QWidget *parent) : TSuperForm(u"LI5127"_s, u"다중검색 조
 
     OWNTEL_SA = text(u"OWNTEL"_s, u"수화인전화번호"_s, 30);
     SNDTEL_SA = text(u"SNDTEL"_s, u"송화인전화번호"_s, 30);
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 20,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSNME"_s},
-                                          {.FieldName = u"CUSNME"_s, .Length = 20},
-                                          {.span = 2, .maxLength = 20, .chars = 10});
+    const auto customer =
+        SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
+                         .Title = u"거래처"_s,
+                         .TransactionType = ttNone,
+                         .IsModeChange = false,
+                         .Length = 20,
+                         .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
+                         .JoinTable = u"L003"_s,
+                         .JoinField = u"CUSNME"_s},
+                        {.FieldName = u"CUSNME"_s, .Length = 20}, {.maxLength = 20, .chars = 10});
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     CUSNME_SA->setObjectName(u"CUSNME_SA"_s);
@@ -98,7 +99,11 @@ TfLI5127::TfLI5127(QWidget *parent) : TSuperForm(u"LI5127"_s, u"다중검색 조
 
     DG = new TkcPanel(this);
     DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .AreaModeIndex = 3, .Navigator = CA, .TableName = u"L111"_s});
+    DG->init({.AreaMode = amDG,
+              .AreaType = atGridOnly,
+              .AreaModeIndex = 3,
+              .Navigator = CA,
+              .TableName = u"L111"_s});
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     using shell::listColumn;
@@ -225,8 +230,8 @@ void TfLI5127::wf_Display()
     }
     const auto plan = monthSlices(FRMDAT_SA->valueText(), TOODAT_SA->valueText());
     if (!plan) {
-        ShowMessageDlg(u"접수일자를 바르게 입력하여 주세요... (예: 2026-01-31)"_s, dkInformation, {dlgOK}, this,
-                       windowTitle());
+        ShowMessageDlg(u"접수일자를 바르게 입력하여 주세요... (예: 2026-01-31)"_s, dkInformation, {dlgOK},
+                       this, windowTitle());
         FRMDAT_SA->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -59,7 +59,8 @@ bool TfLR5127::wf_PrintOfReport(const QString &strOpt)
     }
     // The rows as they are now: the report is drawn from its own copy.
     const auto rows = std::make_shared<const QList<tracking::history::HistoryRow>>(*m_rows);
-    const framework::report::Report report = tracking::history::historyReport(rows, QDateTime::currentDateTime());
+    const framework::report::Report report =
+        tracking::history::historyReport(rows, QDateTime::currentDateTime());
     const framework::report::ReportFile file = framework::report::saveReport(report, screenId());
     if (file.ok() && framework::report::openInViewer(file.path, strOpt))
         gf_ShowStatus(u"출력자료 생성이 완료되었습니다."_s, false);

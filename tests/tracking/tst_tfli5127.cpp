@@ -24,7 +24,8 @@ using Slices = QList<MonthSlice>;
 
 // Waybills of a customer in three months; telephones stored with and without dashes.
 const char *const kWaybills =
-    "INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, INNEND, MEMNME, OWNTEL, MODTEL, SNDNME, SNDTEL, SNDMOD, ORDCDE) "
+    "INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, INNEND, MEMNME, OWNTEL, MODTEL, SNDNME, SNDTEL, SNDMOD, "
+    "ORDCDE) "
     "VALUES "
     "('20260105', '900000000011', 'PXT0001', 'Y', '가나다', '02-555-1234', '010-1234-5678', '한빛상사', "
     "'031-777-8888', '', 'ORD-100'),"
@@ -81,10 +82,11 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<Slices>("slices");
         QTest::addColumn<bool>("truncated");
-        QTest::newRow("leap-year February")
-            << u"20240115"_s << u"20240310"_s
-            << Slices{{u"20240115"_s, u"20240131"_s}, {u"20240201"_s, u"20240229"_s}, {u"20240301"_s, u"20240310"_s}}
-            << false;
+        QTest::newRow("leap-year February") << u"20240115"_s << u"20240310"_s
+                                            << Slices{{u"20240115"_s, u"20240131"_s},
+                                                      {u"20240201"_s, u"20240229"_s},
+                                                      {u"20240301"_s, u"20240310"_s}}
+                                            << false;
         QTest::newRow("one month") << u"20261203"_s << u"20261220"_s << Slices{{u"20261203"_s, u"20261220"_s}}
                                    << false;
         QTest::newRow("one day") << u"20261203"_s << u"20261203"_s << Slices{{u"20261203"_s, u"20261203"_s}}
@@ -187,20 +189,18 @@ private slots:
         QTest::newRow("sender telephone after a name finds the same numbers")
             << u"가나"_s << n << n << n << u"031-777"_s << 2 << n
             << QStringList{u"900000000011"_s, u"900000000022"_s};
-        QTest::newRow("sender mobile") << n << n << n << n << u"0103333"_s << 2 << n
-                                       << QStringList{u"900000000033"_s};
+        QTest::newRow("sender mobile")
+            << n << n << n << n << u"0103333"_s << 2 << n << QStringList{u"900000000033"_s};
         QTest::newRow("sender and receiver telephone must both match")
             << n << n << n << u"2222"_s << u"031777"_s << 2 << n << QStringList{u"900000000044"_s};
         QTest::newRow("sender telephone of one, receiver telephone of another")
             << n << n << n << u"1234"_s << u"031-777-9999"_s << 2 << n << QStringList{};
-        QTest::newRow("order number and sender name")
-            << n << u"ORD-1"_s << u"한빛"_s << n << n << 2 << n
-            << QStringList{u"900000000011"_s, u"900000000022"_s};
-        QTest::newRow("a quote typed is a character") << n << u"X'"_s << n << n << n << 2 << n
-                                                       << QStringList{u"900000000044"_s};
-        QTest::newRow("blanks add no condition")
-            << u"  "_s << n << n << n << n << 0 << u"PXT0001"_s
-            << QStringList{u"900000000011"_s, u"900000000022"_s};
+        QTest::newRow("order number and sender name") << n << u"ORD-1"_s << u"한빛"_s << n << n << 2 << n
+                                                      << QStringList{u"900000000011"_s, u"900000000022"_s};
+        QTest::newRow("a quote typed is a character")
+            << n << u"X'"_s << n << n << n << 2 << n << QStringList{u"900000000044"_s};
+        QTest::newRow("blanks add no condition") << u"  "_s << n << n << n << n << 0 << u"PXT0001"_s
+                                                 << QStringList{u"900000000011"_s, u"900000000022"_s};
         QTest::newRow("customer") << n << n << n << u"5678"_s << n << 2 << u"PXT0002"_s
                                   << QStringList{u"900000000044"_s};
     }

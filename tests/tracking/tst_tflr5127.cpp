@@ -28,20 +28,24 @@ const QString kCallCentre = u"1588-1255"_s;
 // staff member (with and without mobile), a department-601 employee, a branch
 // point and a terminal point. 900000000088 has no scan; 900000000099 has 26.
 const char *const kFixture[] = {
-    "INSERT INTO L101 (SABUNN, KORNME, DPTCDE, SABTEL) VALUES ('22650001', '강남대리점', '601', '02-111-1111'),"
+    "INSERT INTO L101 (SABUNN, KORNME, DPTCDE, SABTEL) VALUES ('22650001', '강남대리점', '601', "
+    "'02-111-1111'),"
     " ('22640001', '옥천터미널', '40101', '043-222-2222'), ('21000260', '허브', '40101', '043-260-0260')",
     "INSERT INTO G101 (SABUNN, SABUN1, KORNME, SABTEL, MODTEL) VALUES ('22650001', '32650001', '김기사', '', "
     "'010-5555-0001'), ('22650001', '32650002', '이기사', '', '')",
-    "INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, WIPGBN, PIKCHK, BAECDE, SNDNME, SNDTEL, SNDADD, MEMNME, OWNTEL, "
+    "INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, WIPGBN, PIKCHK, BAECDE, SNDNME, SNDTEL, SNDADD, MEMNME, "
+    "OWNTEL, "
     "MODTEL, OWNADD, GIPSAB, GIPDAT, BAEDAT, TAKCDE, BUNRUU, ITMLST, ADMEMO, CHNCDE) VALUES "
-    "('20261201', '900000000077', 'PXT0001', '3', '1', '01', '한빛상사', '02-123-4567', '서울 중구 세종대로 110', "
+    "('20261201', '900000000077', 'PXT0001', '3', '1', '01', '한빛상사', '02-123-4567', '서울 중구 세종대로 "
+    "110', "
     "'홍길동', '02-987-6543', '010-1234-5678', '부산 해운대구 센텀중앙로 79', '22650001', '20261201', "
     "'20261203', '03', 'A1', '사과 한 상자', '문 앞에 두세요', ''),"
     "('20261202', '900000000088', 'PXT0001', '2', '2', '', '누리', '', '', '김철수', '', '', '', '', '', '', "
     "'03', '', '', '', ''),"
     "('20261202', '900000000099', 'PXT0001', '1', '1', '', '누리', '', '', '박영희', '', '', '', '', '', '', "
     "'03', '', '', '', '')",
-    "INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGTIM, POSTSA, POSTTE, SABUNN, JNGSAA) VALUES "
+    "INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGTIM, POSTSA, POSTTE, SABUNN, JNGSAA) "
+    "VALUES "
     "('900000000077', 1, '11', '집하', '20261201', '1430', '32650001', '02-700-0001', '', ''),"
     "('900000000077', 2, '58', '간선상차', '20261201', '2010', '32650002', '', '22650001', ''),"
     "('900000000077', 3, '17', '간선하차', '20261202', '0310', '21000260', '', '22640001', ''),"
@@ -75,14 +79,16 @@ private slots:
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
         for (const char *sql : kFixture)
             QVERIFY(TestDatabase::exec(QString::fromUtf8(sql)));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('C-001', '01', '배송완료')"_s
-                                   u" ON DUPLICATE KEY UPDATE CDENME = CDENME"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('C-001', '01', '배송완료')"_s
+            u" ON DUPLICATE KEY UPDATE CDENME = CDENME"_s));
         platform::InstallationConfig::instance().setValue(u"Sms/CallCentreNumber"_s, kCallCentre);
         savedHome = std::exchange(gHomeDir, home.path());
-        previousStarter = framework::report::setViewerStarter([this](const QString &, const QStringList &args) {
-            started << args;
-            return true;
-        });
+        previousStarter =
+            framework::report::setViewerStarter([this](const QString &, const QStringList &args) {
+                started << args;
+                return true;
+            });
     }
     void cleanupTestCase()
     {
@@ -119,8 +125,8 @@ private slots:
         ScanContact s4 = at(u"32650002"_s, u"18"_s, u"02-700-0002"_s);
         s4.hasAgencyStaff = true;
         QTest::newRow("4: agency staff without mobile") << s4 << u"02-700-0002"_s;
-        QTest::newRow("3 and 4 not: agency point without staff row") << at(u"32659999"_s, u"18"_s, u"02-7"_s)
-                                                                     << kCallCentre;
+        QTest::newRow("3 and 4 not: agency point without staff row")
+            << at(u"32659999"_s, u"18"_s, u"02-7"_s) << kCallCentre;
         ScanContact s5 = at(u"22640001"_s, u"19"_s);
         s5.hasScanner = true;
         s5.scannerSabtel = u"043-222"_s;
@@ -255,11 +261,11 @@ private:
     static void keep(const QString &path, const QString &name)
     {
         const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath());
+        QDir().mkpath(dir);
         QFile::remove(dir + u'/' + name);
         QFile::copy(path, dir + u'/' + name);
     }
 };
-
 
 QTEST_MAIN(tst_TfLR5127)
 #include "tst_tflr5127.moc"
