@@ -9,6 +9,7 @@
 //
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
+#include "bench/benchrounds.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/grid/tktgrid.h"
@@ -32,31 +33,9 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using bench::bestOfRounds;
+using bench::die;
 using namespace tracking::multisearch;
-
-namespace {
-
-[[noreturn]] void die(const char *what, const QString &detail)
-{
-    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
-    std::exit(1);
-}
-
-std::vector<double> bestOfRounds(const std::vector<std::function<void()>> &cases, int rounds = 5)
-{
-    std::vector<double> bestMs(cases.size(), 1e300);
-    for (int r = 0; r < rounds; ++r) {
-        for (size_t i = 0; i < cases.size(); ++i) {
-            QElapsedTimer t;
-            t.start();
-            cases[i]();
-            bestMs[i] = std::min(bestMs[i], t.nsecsElapsed() / 1e6);
-        }
-    }
-    return bestMs;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
