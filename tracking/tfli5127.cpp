@@ -56,7 +56,7 @@ TfLI5127::TfLI5127(QWidget *parent) : TSuperForm(u"LI5127"_s, u"다중검색 조
                             .Title = title,
                             .TransactionType = ttNone,
                             .IsModeChange = false,
-                            .Length = double(length)},
+                            .Length = length},
                            {.maxLength = length, .chars = 14});
     };
     FRMDAT_SA = date(u"FRMDAT"_s, u"접수일자"_s);
