@@ -165,8 +165,9 @@ QString wf_gibunjuremove(TRemoteDBDatabase *db, const QString &aJuusoo, bool *ok
     QString rebuilt;
     for (qsizetype i = 0; i < w.size(); ++i) {
         const QString &word = w.at(i);
-        const bool areaWord = !hasBracket(word) && (((i == 2 || i == 3) && endsWithAny(word, {u"동", u"가"})) ||
-                                                    (i == 3 && word.endsWith(u"리")));
+        const bool areaWord =
+            !hasBracket(word) &&
+            (((i == 2 || i == 3) && endsWithAny(word, {u"동", u"가"})) || (i == 3 && word.endsWith(u"리")));
         if (areaWord)
             continue;
         if (i > 0)
@@ -245,7 +246,8 @@ QString wf_find_zipcde(TRemoteDBDatabase *db, const QString &gZIPADD)
     const bool sejongFirst = !w.isEmpty() && w.at(0).startsWith(u"세종");
     if (w.size() >= 3 && (endsWithAny(w.at(2), {u"동", u"리", u"로", u"가"}) || sejongFirst)) {
         const QString p = provinceOf(w.at(0), false);
-        key = sejong.contains(p) ? QString(u"세종 "_s + w.at(1)) : QString(p + u' ' + w.at(1) + u' ' + w.at(2));
+        key =
+            sejong.contains(p) ? QString(u"세종 "_s + w.at(1)) : QString(p + u' ' + w.at(1) + u' ' + w.at(2));
     } else if (w.size() >= 4 && (endsWithAny(w.at(2), {u"읍", u"구", u"면"}) ||
                                  endsWithAny(w.at(3), {u"리", u"면", u"동", u"읍"}) || sejongFirst)) {
         const QString p = provinceOf(w.at(0), false);
@@ -314,8 +316,8 @@ QString wf_find_doro(const QString &refined)
     const QStringList w = refined.split(u' ');
     for (qsizetype i = 1; i < w.size(); ++i) {
         const QString &word = w.at(i);
-        if (endsWithAny(word, {u"로", u"거리", u"길"}) || word == u"계변고개" || word == u"대전당진고속국도" ||
-            word == u"강촌문배길1")
+        if (endsWithAny(word, {u"로", u"거리", u"길"}) || word == u"계변고개" ||
+            word == u"대전당진고속국도" || word == u"강촌문배길1")
             return word;
     }
     return {};

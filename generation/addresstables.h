@@ -42,7 +42,8 @@ QString shortProvinceNames(const QString &text);
 
 // A five-digit zip is a J711 zone zip and the address agrees with one of the
 // J803 area names of its first three digits. ok false when a statement failed.
-bool wf_zone_addres_chk(TRemoteDBDatabase *db, const QString &zip, const QString &address, bool *ok = nullptr);
+bool wf_zone_addres_chk(TRemoteDBDatabase *db, const QString &zip, const QString &address,
+                        bool *ok = nullptr);
 // The province of the address's first word (J804) put in front, else unchanged.
 QString wf_city_doonme(TRemoteDBDatabase *db, const QString &address);
 // The road word of a refined address (from its second word on), or empty.

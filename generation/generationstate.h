@@ -29,7 +29,7 @@ struct GenerationState
     QStringList gNextDayOffZips;            // G111 zip codes (next-day delivery impossible)
 
     // ---- The import ----
-    RefineQueues gRefineQueues; // addresses the rows left for the batch refinement
+    RefineQueues gRefineQueues;     // addresses the rows left for the batch refinement
     QString gBookKind;              // "XLSX" or "XLS": how the order file was read
     bool gLoadFailed = false;       // the import met a wrong value
     int gLoadFailRow = 0;           // ... in this row

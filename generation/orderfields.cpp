@@ -7,10 +7,10 @@ using namespace Qt::StringLiterals;
 QString wf_daajng_code(const QString &text)
 {
     static const QHash<QString, QString> codes = {
-        {u"극소"_s, u"01"_s}, {u"소"_s, u"02"_s},       {u"중"_s, u"03"_s},  {u"대"_s, u"04"_s},
-        {u"대1"_s, u"04"_s},  {u"특대"_s, u"05"_s},     {u"취급제한"_s, u"06"_s}, {u"대2"_s, u"07"_s},
-        {u"1"_s, u"01"_s},    {u"2"_s, u"02"_s},        {u"3"_s, u"03"_s},   {u"4"_s, u"04"_s},
-        {u"5"_s, u"05"_s},    {u"6"_s, u"06"_s},        {u"7"_s, u"07"_s},
+        {u"극소"_s, u"01"_s}, {u"소"_s, u"02"_s},   {u"중"_s, u"03"_s},       {u"대"_s, u"04"_s},
+        {u"대1"_s, u"04"_s},  {u"특대"_s, u"05"_s}, {u"취급제한"_s, u"06"_s}, {u"대2"_s, u"07"_s},
+        {u"1"_s, u"01"_s},    {u"2"_s, u"02"_s},    {u"3"_s, u"03"_s},        {u"4"_s, u"04"_s},
+        {u"5"_s, u"05"_s},    {u"6"_s, u"06"_s},    {u"7"_s, u"07"_s},
     };
     return codes.value(text, text);
 }
@@ -68,7 +68,8 @@ bool convertBoxSize(const QString &courier, QString &value)
         return wf_daajng_alpha(value);
     }
     if (courier == u"06") {
-        static const QHash<QString, QString> words = {{u"소"_s, u"1"_s}, {u"중"_s, u"2"_s}, {u"대"_s, u"3"_s}};
+        static const QHash<QString, QString> words = {
+            {u"소"_s, u"1"_s}, {u"중"_s, u"2"_s}, {u"대"_s, u"3"_s}};
         value = value.toUpper();
         value = words.value(value, value);
         return wf_daajng_chk3(value);

@@ -78,10 +78,10 @@ QString queueCleaning(const QString &address, bool fromFirstHangul)
     return gf_DelBracket(text);
 }
 
-
 OrderRowCheck::OrderRowCheck(TfKDM *kdm, RowCheckCustomer customer, RowCheckOptions options,
                              AddressServices services)
-    : m_kdm(kdm), m_customer(std::move(customer)), m_options(std::move(options)), m_services(std::move(services))
+    : m_kdm(kdm), m_customer(std::move(customer)), m_options(std::move(options)),
+      m_services(std::move(services))
 {
 }
 
@@ -273,8 +273,8 @@ void OrderRowCheck::sizes(Row &r)
     {
         QString code, name;
     };
-    for (const Size &s : {Size{u"SGAROO"_s, u"length"_s}, Size{u"SSEROO"_s, u"width"_s},
-                          Size{u"HEIGHT"_s, u"높이"_s}}) {
+    for (const Size &s :
+         {Size{u"SGAROO"_s, u"length"_s}, Size{u"SSEROO"_s, u"width"_s}, Size{u"HEIGHT"_s, u"높이"_s}}) {
         if (!r.has(s.code))
             continue;
         QString value = r.v(s.code);
@@ -536,9 +536,9 @@ bool OrderRowCheck::refineRecheck(Row &r)
 
 bool OrderRowCheck::postalRefine(Row &r, const QString &sent)
 {
-    const QString answer =
-        m_services.postalArea ? m_services.postalArea(m_options.postalKey, postalZip(r.v(u"OWNZIP"_s)), sent)
-                              : QString();
+    const QString answer = m_services.postalArea
+                               ? m_services.postalArea(m_options.postalKey, postalZip(r.v(u"OWNZIP"_s)), sent)
+                               : QString();
     if (answer.left(2).toUpper() != u"OK") {
         r.add(u"수취인주소오류"_s);
         return true;
@@ -559,7 +559,8 @@ void OrderRowCheck::setJejuFare(Row &r, const QString &fare)
 
 bool OrderRowCheck::ediArea(Row &r, const QString &sent)
 {
-    const QString answer = m_services.ediArea ? m_services.ediArea(u"21465420"_s, QString(), sent) : QString();
+    const QString answer =
+        m_services.ediArea ? m_services.ediArea(u"21465420"_s, QString(), sent) : QString();
     const bool accepted = answer.left(2).toUpper() == u"OK";
     if (!accepted) {
         r.add(u"주소오류"_s);
@@ -592,9 +593,10 @@ bool OrderRowCheck::courierArea(Row &r, const QString &sent)
         if (!m_customer.ownAddress2.isEmpty())
             sender += u' ' + m_customer.ownAddress2;
     }
-    const QString answer = m_services.courierAddress
-                               ? m_services.courierAddress(m_customer.cjContract, sender, sent, m_customer.cjBox)
-                               : QString();
+    const QString answer =
+        m_services.courierAddress
+            ? m_services.courierAddress(m_customer.cjContract, sender, sent, m_customer.cjBox)
+            : QString();
     if (answer.isEmpty()) {
         r.add(u"정제시스템오류"_s);
         return true;
@@ -629,9 +631,10 @@ bool OrderRowCheck::courierArea(Row &r, const QString &sent)
 bool OrderRowCheck::addressList(Row &r, const QString &sent)
 {
     const QString address = queueCleaning(sent, false);
-    const QString answer = m_services.gatewayAddresses ? m_services.gatewayAddresses(
-                                                             m_customer.cjContract, u" "_s, m_customer.hdNetwork, address)
-                                                       : QString();
+    const QString answer =
+        m_services.gatewayAddresses
+            ? m_services.gatewayAddresses(m_customer.cjContract, u" "_s, m_customer.hdNetwork, address)
+            : QString();
     const QStringList f = answer.split(u'|');
     if (f.at(0).toUpper() != u"SUCCESS") {
         r.add(u"정제주소오류"_s);
@@ -668,7 +671,8 @@ bool OrderRowCheck::zipTable(Row &r, const QString &sent)
         return true;
     }
     TXDataset q(m_kdm->db);
-    q.setSQL(u"SELECT ZIPCDE, DOONME, GUNNME, DONGNM, ADDRTL FROM J701 WHERE ZIPCDE = :ZIPCDE ORDER BY ZIPCDE"_s);
+    q.setSQL(
+        u"SELECT ZIPCDE, DOONME, GUNNME, DONGNM, ADDRTL FROM J701 WHERE ZIPCDE = :ZIPCDE ORDER BY ZIPCDE"_s);
     q.setParam(u"ZIPCDE"_s, r.v(u"OWNZIP"_s));
     if (!q.Open()) {
         qCWarning(lcGeneration).noquote() << "zip candidates:" << q.lastError();
@@ -730,9 +734,9 @@ bool OrderRowCheck::senderZipImport(Row &r)
     QString address = r.v(u"SNDAD1"_s);
     if (r.has(u"SNDAD2"_s) && !r.v(u"SNDAD2"_s).isEmpty())
         address += u' ' + r.v(u"SNDAD2"_s);
-    const QString answer = m_services.postalArea
-                               ? m_services.postalArea(m_options.postalKey, postalZip(r.v(u"SNDZIP"_s)), address)
-                               : QString();
+    const QString answer = m_services.postalArea ? m_services.postalArea(m_options.postalKey,
+                                                                         postalZip(r.v(u"SNDZIP"_s)), address)
+                                                 : QString();
     if (answer.left(2).toUpper() != u"OK") {
         r.add(u"송화인주소오류"_s);
         return true;

@@ -11,10 +11,10 @@ struct OrderRowCheck::Row
     OrderRows &rows;
     int row;
     Path path;
-    QString ownText;      // the consignee address text of the length test
-    QString senderText;   // the sender address text of the refinement
-    QStringList reply;    // the courier area reply of this row
-    QString phone;        // the cleaned consignee phone
+    QString ownText;    // the consignee address text of the length test
+    QString senderText; // the sender address text of the refinement
+    QStringList reply;  // the courier area reply of this row
+    QString phone;      // the cleaned consignee phone
     bool has(const QString &code) const { return rows.layout().column(code) > 0; }
     QString v(const QString &code) const { return rows.value(row, code); }
     void set(const QString &code, const QString &text) { rows.setValue(row, code, text); }

@@ -2,13 +2,13 @@
 // read through its layout into the result grid, and the routines the import,
 // the row checks and the generators share.
 
+#include "addressservices.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
 #include "platform/txdataset.h"
 #include "platform/workbook/workbook.h"
 #include "shell/tfkdm.h"
-#include "addressservices.h"
 #include "tflb5101.h"
 
 #include <QCheckBox>

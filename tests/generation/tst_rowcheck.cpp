@@ -25,19 +25,38 @@ using Answer = FakeHttpService::Answer;
 
 namespace {
 
-const QStringList kCourierFields{
-    u"rcvrZipnum"_s,      u"rcvrOldAddr"_s,    u"rcvrOldAddrDtl"_s, u"rcvrNewAddr"_s,      u"rcvrNewAddrDtl"_s,
-    u"rcvrShortAddr"_s,   u"rcvrEtcAddr"_s,    u"rcvrNewAddrYn"_s,  u"dlvPreArrBranCd"_s,  u"dlvPreArrBranNm"_s,
-    u"dlvPreArrBranShortNm"_s, u"dlvPreArrEmpNum"_s, u"dlvPreArrEmpNm"_s, u"dlvPreArrEmpNickNm"_s,
-    u"dlvClsfCd"_s,       u"dlvSubClsfCd"_s,   u"dlvClsfNm"_s,      u"bscFare"_s,          u"jejuFare"_s,
-    u"dealFare"_s,        u"ferryFare"_s,      u"errorCd"_s,        u"errorMsg"_s,         u"rcvrClsfAddr"_s,
-    u"p2pcd"_s};
+const QStringList kCourierFields{u"rcvrZipnum"_s,
+                                 u"rcvrOldAddr"_s,
+                                 u"rcvrOldAddrDtl"_s,
+                                 u"rcvrNewAddr"_s,
+                                 u"rcvrNewAddrDtl"_s,
+                                 u"rcvrShortAddr"_s,
+                                 u"rcvrEtcAddr"_s,
+                                 u"rcvrNewAddrYn"_s,
+                                 u"dlvPreArrBranCd"_s,
+                                 u"dlvPreArrBranNm"_s,
+                                 u"dlvPreArrBranShortNm"_s,
+                                 u"dlvPreArrEmpNum"_s,
+                                 u"dlvPreArrEmpNm"_s,
+                                 u"dlvPreArrEmpNickNm"_s,
+                                 u"dlvClsfCd"_s,
+                                 u"dlvSubClsfCd"_s,
+                                 u"dlvClsfNm"_s,
+                                 u"bscFare"_s,
+                                 u"jejuFare"_s,
+                                 u"dealFare"_s,
+                                 u"ferryFare"_s,
+                                 u"errorCd"_s,
+                                 u"errorMsg"_s,
+                                 u"rcvrClsfAddr"_s,
+                                 u"p2pcd"_s};
 
 QByteArray postalAnswer(const QString &zip)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result><arrCnpoNm>서울</arrCnpoNm><delivPoNm>강남"
            "</delivPoNm><delivAreaCd>A1</delivAreaCd><printAreaCd>P1</printAreaCd><refineZip>" +
-           zip.toUtf8() + "</refineZip><courseNo>12</courseNo><refineAddr>서울 강남구 테헤란로 1</refineAddr></result>";
+           zip.toUtf8() +
+           "</refineZip><courseNo>12</courseNo><refineAddr>서울 강남구 테헤란로 1</refineAddr></result>";
 }
 
 // The courier address service's answer: zip, Jeju fare, ferry fare, error code.
@@ -71,7 +90,7 @@ QByteArray courierAnswer(const QStringList &values)
 QByteArray ediAnswer(const QStringList &values)
 {
     const QString result = u"P0ΞP1ΞP2ΞP3Ξ%1Ξ%2Ξ%3ΞP7ΞP8Ξ%4"_s.arg(values.value(0), values.value(1),
-                                                                values.value(2), values.value(3));
+                                                                  values.value(2), values.value(3));
     QByteArray out;
     QXmlStreamWriter w(&out);
     const QString env = u"http://www.w3.org/2003/05/soap-envelope"_s;
@@ -119,8 +138,9 @@ private slots:
     void waybillCounts();
 
 private:
-    void addCase(const char *name, const QString &courier, const QStringList &customer, const QStringList &cells,
-                 const QStringList &services, const QString &errors, const QStringList &rewritten);
+    void addCase(const char *name, const QString &courier, const QStringList &customer,
+                 const QStringList &cells, const QStringList &services, const QString &errors,
+                 const QStringList &rewritten);
     void run(bool recheck);
     // The services answer as the spec says: "postal=ZIP" ("postal=" an error),
     // "courier=zip,jeju,ferry,code", "edi=zip,jeju,ferry,fee" ("edi=" an error).
@@ -142,7 +162,8 @@ void tst_RowCheck::initTestCase()
     m_fake = std::make_unique<FakeHttpService>();
     m_config = std::make_unique<AdriloTestConfig>(*m_fake);
     QVERIFY(fixtureSql(u"INSERT INTO J711 (ZIPCDE) VALUES ('06236'), ('13487'), ('63100')"_s));
-    QVERIFY(fixtureSql(u"INSERT INTO J707 (ZIPCDE, BUNRUU, SABUNN, YESNO2) VALUES ('06236', 'A', 'AG1', 'Y')"_s));
+    QVERIFY(
+        fixtureSql(u"INSERT INTO J707 (ZIPCDE, BUNRUU, SABUNN, YESNO2) VALUES ('06236', 'A', 'AG1', 'Y')"_s));
     QVERIFY(fixtureSql(u"INSERT INTO J701 (ZIPCDE, ZIPADD, DOONME, GUNNME, DONGNM, ADDRTL) VALUES "
                        u"('135080', '서울 강남구 역삼동', '서울특별시', '강남구', '역삼동', ''), "
                        u"('06236', '서울 강남구 역삼동', '서울특별시', '강남구', '역삼동', ''), "
@@ -174,10 +195,11 @@ void tst_RowCheck::answer(const QStringList &services)
     m_fake->on("POST", AdriloTestConfig::postalPath,
                s.value(u"postal"_s).isEmpty() ? Answer::text(failure, "text/plain", 500)
                                               : Answer::text(postalAnswer(s.value(u"postal"_s)), "text/xml"));
-    m_fake->on("POST", AdriloTestConfig::courierPath,
-               s.value(u"courier"_s).isEmpty()
-                   ? Answer::text(failure, "text/plain", 500)
-                   : Answer::text(courierAnswer(s.value(u"courier"_s).split(u',')), "text/xml;charset=UTF-8"));
+    m_fake->on(
+        "POST", AdriloTestConfig::courierPath,
+        s.value(u"courier"_s).isEmpty()
+            ? Answer::text(failure, "text/plain", 500)
+            : Answer::text(courierAnswer(s.value(u"courier"_s).split(u',')), "text/xml;charset=UTF-8"));
     m_fake->on("POST", AdriloTestConfig::ediPath,
                s.value(u"edi"_s).isEmpty()
                    ? Answer::text(failure, "text/plain", 500)
@@ -207,9 +229,9 @@ static void columns()
 // A domestic row of courier 09 (postal refinement) that passes every check.
 static QStringList good(const QStringList &overrides = {})
 {
-    QHash<QString, QString> cells{{u"OWNZIP"_s, u"06236"_s},       {u"OWNAD1"_s, u"서울 강남구 테헤란로 1"_s},
-                                  {u"OWNAD2"_s, u"2층"_s},          {u"MEMNME"_s, u"김수취"_s},
-                                  {u"OWNTEL"_s, u"0212345678"_s},   {u"SNDNME"_s, u"보내는이"_s},
+    QHash<QString, QString> cells{{u"OWNZIP"_s, u"06236"_s},      {u"OWNAD1"_s, u"서울 강남구 테헤란로 1"_s},
+                                  {u"OWNAD2"_s, u"2층"_s},        {u"MEMNME"_s, u"김수취"_s},
+                                  {u"OWNTEL"_s, u"0212345678"_s}, {u"SNDNME"_s, u"보내는이"_s},
                                   {u"ORDQTY"_s, u"1"_s}};
     const QHash<QString, QString> o = pairs(overrides);
     for (auto it = o.cbegin(); it != o.cend(); ++it) {
@@ -234,17 +256,19 @@ void tst_RowCheck::importRow_data()
             {u"OWNZIP=06236"_s});
     addCase("empty sender and consignee names", u"09"_s, none, good({u"SNDNME="_s, u"MEMNME="_s}), ok,
             u"송화인명 에러, 수화인 에러"_s, {});
-    addCase("consignee address columns missing", u"09"_s, none, good({u"OWNAD1=<none>"_s, u"OWNTEL=<none>"_s}), ok,
+    addCase("consignee address columns missing", u"09"_s, none,
+            good({u"OWNAD1=<none>"_s, u"OWNTEL=<none>"_s}), ok,
             u"수화인주소1 항목이 누락 되었습니다., 수화인전화번호 항목이 누락 되었습니다."_s, {});
     addCase("address starting with a digit", u"09"_s, none, good({u"OWNAD1=1 서울 강남구"_s}), ok,
             u"수화인주소 형식오류(주소의 첫글자는 한글만 등록 가능)"_s, {});
-    addCase("bracketed zip at the start", u"09"_s, none, good({u"OWNAD1=(12345)서울 강남구 테헤란로 1"_s, u"OWNZIP="_s}),
-            ok, u""_s, {u"OWNAD1=서울 강남구 테헤란로 1"_s});
+    addCase("bracketed zip at the start", u"09"_s, none,
+            good({u"OWNAD1=(12345)서울 강남구 테헤란로 1"_s, u"OWNZIP="_s}), ok, u""_s,
+            {u"OWNAD1=서울 강남구 테헤란로 1"_s});
     addCase("address of 122 characters", u"09"_s, none,
             good({u"OWNAD1=서"_s + QString(79, u'가'), u"OWNAD2="_s + QString(41, u'나')}), ok,
             u"주소 길이 초과오류(120글자 이하요망)"_s, {});
-    addCase("box type of courier 03 in words", u"03"_s, {u"CJBOXT=01"_s},
-            good({u"DAAJNG=중"_s}), {u"courier=06236,0,0,0"_s}, u""_s, {u"DAAJNG=03"_s, u"OWNZIP=06236"_s});
+    addCase("box type of courier 03 in words", u"03"_s, {u"CJBOXT=01"_s}, good({u"DAAJNG=중"_s}),
+            {u"courier=06236,0,0,0"_s}, u""_s, {u"DAAJNG=03"_s, u"OWNZIP=06236"_s});
     addCase("box type 8 of courier 03", u"03"_s, {u"CJBOXT=01"_s}, good({u"DAAJNG=8"_s}),
             {u"courier=06236,0,0,0"_s}, u"규격코드 오류"_s, {});
     addCase("empty order number of a bundling customer", u"09"_s, {u"MUKFIL=0"_s}, good({u"ORDCDE="_s}), ok,
@@ -255,10 +279,12 @@ void tst_RowCheck::importRow_data()
             u"연결송장 길이 오류"_s, {});
     addCase("waybill number known with a blank", u"09"_s, none, good({u"DUNCDE=dup1 23"_s}), ok,
             u"송장번호 중복 에러"_s, {u"DUNCDE=DUP1 23"_s});
-    addCase("waybill number with a blank", u"09"_s, none, good({u"DUNCDE=AB 12"_s}), ok, u"송장번호 형식에러"_s, {});
+    addCase("waybill number with a blank", u"09"_s, none, good({u"DUNCDE=AB 12"_s}), ok,
+            u"송장번호 형식에러"_s, {});
     addCase("waybill number rule of 04", u"04"_s, none, good({u"DUNCDE=123456789012"_s}), ok,
             u"송장번호 체번규칙 오류"_s, {});
-    addCase("empty quantity", u"09"_s, none, good({u"ORDQTY="_s}), ok, u", 픔목 수량이 숫자 형식이 아닙니다."_s, {});
+    addCase("empty quantity", u"09"_s, none, good({u"ORDQTY="_s}), ok,
+            u", 픔목 수량이 숫자 형식이 아닙니다."_s, {});
     addCase("quantity with a unit and a comma", u"09"_s, none, good({u"ORDQTY=1,500(개)"_s}), ok, u""_s,
             {u"ORDQTY=1500"_s});
     addCase("quantity beyond any integer", u"09"_s, none, good({u"ORDQTY=99999999999999999999"_s}), ok,
@@ -267,14 +293,14 @@ void tst_RowCheck::importRow_data()
             u"송화인 전화번호 에러"_s, {});
     addCase("consignee phone in brackets", u"09"_s, none, good({u"OWNTEL=(02) 123 4567"_s}), ok, u""_s,
             {u"OWNTEL=021234567"_s});
-    addCase("short phone, good mobile", u"09"_s, none, good({u"OWNTEL=12345"_s, u"MODTEL=010-1234-5678"_s}), ok,
-            u""_s, {u"OWNTEL=01012345678"_s, u"MODTEL=01012345678"_s});
+    addCase("short phone, good mobile", u"09"_s, none, good({u"OWNTEL=12345"_s, u"MODTEL=010-1234-5678"_s}),
+            ok, u""_s, {u"OWNTEL=01012345678"_s, u"MODTEL=01012345678"_s});
     addCase("bad mobile takes the phone", u"09"_s, none, good({u"MODTEL=010"_s}), ok, u""_s,
             {u"MODTEL=0212345678"_s});
     addCase("empty fare class", u"09"_s, none, good({u"WIPGBN="_s}), ok, u""_s, {u"WIPGBN=신용"_s});
     addCase("postal service refuses", u"09"_s, none, good(), {u"postal="_s}, u"수취인주소오류"_s, {});
-    addCase("postal answer without a zip", u"09"_s, none, good(), {u"postal="_s.append(u' ').trimmed() + u"x"_s},
-            u""_s, {});
+    addCase("postal answer without a zip", u"09"_s, none, good(),
+            {u"postal="_s.append(u' ').trimmed() + u"x"_s}, u""_s, {});
     addCase("zip not served by 04", u"04"_s, none, good({u"OWNZIP=99999"_s}), {u"postal=99999"_s},
             u"배송불가 우편번호권역 "_s, {u"OWNZIP=99999"_s});
     addCase("zip of 04 in a closed area", u"04"_s, {u"closed=06236"_s}, good(), ok, u"배송불가권역"_s, {});
@@ -284,8 +310,8 @@ void tst_RowCheck::importRow_data()
             ok, u""_s, {u"SNDZIP=06236"_s});
     addCase("courier 03 not deliverable", u"03"_s, {u"CJBOXT=01"_s}, good(), {u"courier=06236,0,0,-20009"_s},
             u"주소오류(배송불가)"_s, {});
-    addCase("courier 03 address of two words", u"03"_s, {u"CJBOXT=01"_s}, good({u"OWNAD1=서울 강남구"_s, u"OWNAD2="_s}),
-            {u"courier=06236,0,0,0"_s}, u"주소오류"_s, {});
+    addCase("courier 03 address of two words", u"03"_s, {u"CJBOXT=01"_s},
+            good({u"OWNAD1=서울 강남구"_s, u"OWNAD2="_s}), {u"courier=06236,0,0,0"_s}, u"주소오류"_s, {});
     addCase("courier 03 ferry area refuses collect", u"03"_s, {u"CJBOXT=01"_s},
             good({u"WIPGBN=착불"_s, u"SNDNME="_s}), {u"courier=23008,0,3000,0"_s},
             u"해당 지역은 착불 불가 지역입니다.  신용으로 변경해 주세요."_s, {u"도선료=3000"_s});
@@ -296,29 +322,42 @@ void tst_RowCheck::importRow_data()
             {u"제주운임=1500"_s});
     addCase("courier 07 refuses", u"07"_s, none, good(), {u"edi="_s}, u"주소오류"_s, {});
     addCase("customs seller type empty", u"09"_s, {u"KGBOXT=Y"_s, u"TONBIZ="_s},
-            good({u"PANGBN="_s, u"PANREG="_s, u"PANNME="_s, u"AGTREG="_s, u"AGTNME="_s, u"MIDREG="_s, u"MIDNME=상호"_s,
-                  u"TRDGBN=a"_s, u"BYRGBN="_s, u"ITMLST=책"_s, u"ORDAMT=1,200"_s, u"ITMCNT=1"_s,
-                  u"HSCODE=4901"_s, u"WEIGHT=2.5"_s, u"DOMAIN=shop.example"_s}),
+            good({u"PANGBN="_s, u"PANREG="_s, u"PANNME="_s, u"AGTREG="_s, u"AGTNME="_s, u"MIDREG="_s,
+                  u"MIDNME=상호"_s, u"TRDGBN=a"_s, u"BYRGBN="_s, u"ITMLST=책"_s, u"ORDAMT=1,200"_s,
+                  u"ITMCNT=1"_s, u"HSCODE=4901"_s, u"WEIGHT=2.5"_s, u"DOMAIN=shop.example"_s}),
             ok, u"판매자유형 형식오류.,받는이구분 길이 및 유형 오류., 실중량 범위 오류  "_s,
             {u"PANGBN=Z"_s, u"TRDGBN=A"_s, u"BYRGBN=1"_s, u"ORDAMT=1200"_s});
     addCase("customs layout without seller columns", u"09"_s, {u"KGBOXT=Y"_s}, good(), ok,
-            u"판매자유형 항목이 누락, 판매자등록부호 항목 누락, 판매자상호 항목 누락, 구매/배송대행자등록부호 누락, "
-            u"구매/배송대행자상호 항목 누락, 판매중개자부 누락, 판매중개자상호 누락, 화물거래유형 항목이 매칭누락 "
-            u"되었습니다., 받는이구분 항목이 매칭누락 되었습니다., 상품명 항목이 매칭누락 되었습니다., 내품단가 항목이 "
-            u"누락 되었습니다., 박수수량은  항목이 누락 되었습니다., HS코드 항목이 매칭누락 되었습니다., 중량 항목이 "
+            u"판매자유형 항목이 누락, 판매자등록부호 항목 누락, 판매자상호 항목 누락, "
+            u"구매/배송대행자등록부호 누락, "
+            u"구매/배송대행자상호 항목 누락, 판매중개자부 누락, 판매중개자상호 누락, 화물거래유형 항목이 "
+            u"매칭누락 "
+            u"되었습니다., 받는이구분 항목이 매칭누락 되었습니다., 상품명 항목이 매칭누락 되었습니다., "
+            u"내품단가 항목이 "
+            u"누락 되었습니다., 박수수량은  항목이 누락 되었습니다., HS코드 항목이 매칭누락 되었습니다., "
+            u"중량 항목이 "
             u"매칭누락 되었습니다., 사이트 주소 매칭누락"_s,
             {});
     addCase("customs flag in lower case", u"09"_s, {u"KGBOXT=y"_s}, good(), ok, u""_s, {});
-    addCase("broker 1 English names", u"09"_s, {u"KGBOXT=Y"_s, u"TONBIZ=1"_s},
-            good({u"PANGBN=Z"_s, u"PANREG="_s, u"PANNME=Shop"_s, u"AGTREG="_s, u"AGTNME="_s, u"MIDREG="_s, u"MIDNME="_s,
-                  u"TRDGBN=D"_s, u"BYRGBN=2"_s, u"ITMLST=책"_s, u"ORDAMT=100"_s, u"ITMCNT=1"_s, u"HSCODE=4901"_s,
-                  u"WEIGHT=2"_s, u"DOMAIN="_s, u"GTBUHO=P123"_s, u"BALGUK=US"_s, u"SNDENG=O'NEIL/CO"_s,
-                  u"SADENG=1 MAIN ST"_s, u"CTYCDE=NYC"_s, u"MEMENG=KIM-SU JIN"_s,
-                  u"OWNENG=한글주소"_s + QString(30, u'가'), u"GUKGAA=KR"_s, u"MTYCDE=SEL"_s,
-                  u"ITMSIN=BOOK"_s, u"TONGAA="_s, u"TTYCDE=SEL"_s, u"HWUNBU=F1"_s}),
-            ok,
-            u"판매중개자상호 필수 입력 , 송화인영문명 데이터 오류., 수취인주소영문명 데이터 오류., 통지처국가항목 누락"_s,
-            {});
+    addCase(
+        "broker 1 English names", u"09"_s, {u"KGBOXT=Y"_s, u"TONBIZ=1"_s},
+        good({u"PANGBN=Z"_s,          u"PANREG="_s,
+              u"PANNME=Shop"_s,       u"AGTREG="_s,
+              u"AGTNME="_s,           u"MIDREG="_s,
+              u"MIDNME="_s,           u"TRDGBN=D"_s,
+              u"BYRGBN=2"_s,          u"ITMLST=책"_s,
+              u"ORDAMT=100"_s,        u"ITMCNT=1"_s,
+              u"HSCODE=4901"_s,       u"WEIGHT=2"_s,
+              u"DOMAIN="_s,           u"GTBUHO=P123"_s,
+              u"BALGUK=US"_s,         u"SNDENG=O'NEIL/CO"_s,
+              u"SADENG=1 MAIN ST"_s,  u"CTYCDE=NYC"_s,
+              u"MEMENG=KIM-SU JIN"_s, u"OWNENG=한글주소"_s + QString(30, u'가'),
+              u"GUKGAA=KR"_s,         u"MTYCDE=SEL"_s,
+              u"ITMSIN=BOOK"_s,       u"TONGAA="_s,
+              u"TTYCDE=SEL"_s,        u"HWUNBU=F1"_s}),
+        ok,
+        u"판매중개자상호 필수 입력 , 송화인영문명 데이터 오류., 수취인주소영문명 데이터 오류., 통지처국가항목 누락"_s,
+        {});
 }
 
 void tst_RowCheck::importRow()
@@ -338,17 +377,20 @@ void tst_RowCheck::recheckRow_data()
             u"수화인 주소 항목이 누락 되었습니다., 수화인주소 형식오류(주소의 첫글자는 한글만 등록 가능), "
             u"수취인주소 및 우편번호에러"_s,
             {});
-    addCase("empty consignee name", u"02"_s, none, good({u"MEMNME="_s}), ok, u"수화인명 항목이 누락 되었습니다."_s, {});
-    addCase("empty quantity", u"02"_s, none, good({u"ORDQTY="_s}), ok, u" 픔목 수량이 숫자 형식이 아닙니다."_s, {});
-    addCase("amount with a comma", u"02"_s, none, good({u"ORDAMT=1,200"_s}), ok, u" 금액이 숫자 형식이 아닙니다."_s,
-            {u"ORDAMT=1,200"_s});
+    addCase("empty consignee name", u"02"_s, none, good({u"MEMNME="_s}), ok,
+            u"수화인명 항목이 누락 되었습니다."_s, {});
+    addCase("empty quantity", u"02"_s, none, good({u"ORDQTY="_s}), ok,
+            u" 픔목 수량이 숫자 형식이 아닙니다."_s, {});
+    addCase("amount with a comma", u"02"_s, none, good({u"ORDAMT=1,200"_s}), ok,
+            u" 금액이 숫자 형식이 아닙니다."_s, {u"ORDAMT=1,200"_s});
     addCase("bad mobile reported", u"02"_s, none, good({u"MODTEL=010"_s}), ok, u"수화인핸드폰번호 에러"_s,
             {u"MODTEL=010"_s});
     addCase("sender zips", u"02"_s, none, good({u"SNDZIP=1234"_s}), ok, u"송화인 우편번호 오류 "_s, {});
     addCase("empty sender zip", u"02"_s, none, good({u"SNDZIP="_s}), ok, u"송화인 우편번호 검색 못함 "_s, {});
-    addCase("zone zip and area agree", u"09"_s, none, good({u"OWNAD1=서울 강남구 역삼동 1"_s}), none, u""_s, {u"OWNZIP=06236"_s});
-    addCase("zone zip and area disagree", u"09"_s, none, good({u"OWNAD1=경기 성남시 분당구 판교로 1"_s}), none,
-            u"수취인주소 및 우편번호에러"_s, {});
+    addCase("zone zip and area agree", u"09"_s, none, good({u"OWNAD1=서울 강남구 역삼동 1"_s}), none, u""_s,
+            {u"OWNZIP=06236"_s});
+    addCase("zone zip and area disagree", u"09"_s, none, good({u"OWNAD1=경기 성남시 분당구 판교로 1"_s}),
+            none, u"수취인주소 및 우편번호에러"_s, {});
     addCase("old zip found again from the address", u"04"_s, none,
             good({u"OWNZIP=135080"_s, u"OWNAD1=경기 성남시 분당구 정자동 1"_s, u"OWNAD2="_s}), none, u""_s,
             {u"OWNZIP=13487"_s});
@@ -362,20 +404,22 @@ void tst_RowCheck::recheckRow_data()
             good({u"OWNZIP=999999"_s, u"OWNAD1=경기 성남시 분당구 정자동 1"_s, u"OWNAD2="_s}), none, u""_s,
             {u"OWNZIP=13487"_s});
     addCase("old zip unknown, address unknown", u"09"_s, none,
-            good({u"OWNZIP=999999"_s, u"OWNAD1=부산 해운대구 1"_s, u"OWNAD2="_s}), none, u"우편번호 잘못 입력"_s,
-            {u"OWNZIP="_s});
+            good({u"OWNZIP=999999"_s, u"OWNAD1=부산 해운대구 1"_s, u"OWNAD2="_s}), none,
+            u"우편번호 잘못 입력"_s, {u"OWNZIP="_s});
     addCase("courier 07 four-digit zip emptied", u"07"_s, none, good(), {u"edi=1234,N,N,0"_s}, u""_s,
             {u"OWNZIP="_s});
     addCase("empty fare class becomes credit", u"03"_s, {u"CJBOXT=01"_s}, good({u"WIPGBN="_s}),
             {u"courier=23008,0,3000,0"_s}, u""_s, {u"WIPGBN=신용"_s});
-    addCase("customs defaults left as they are", u"02"_s, {u"KGBOXT=Y"_s, u"TONBIZ=0"_s},
-            good({u"PANGBN="_s, u"PANREG="_s, u"PANNME="_s, u"AGTREG="_s, u"AGTNME="_s, u"MIDREG="_s, u"MIDNME=상호"_s,
-                  u"TRDGBN=AB"_s, u"CRCGBN=01"_s, u"BYRGBN="_s, u"ORDCDE=A1"_s, u"ITMLST=책"_s, u"ORDAMT=-5"_s,
-                  u"ITMCNT=1"_s, u"HSCODE=49011234567"_s, u"WEIGHT=kg"_s, u"DOMAIN="_s}),
-            ok,
-            u" 금액이 숫자 형식이 아닙니다., 판매자유형 형식오류., 화물거래유형 길이및 유형 오류.,수입통관구분 길이 및 "
-            u"유형오류., 내품단가는 필수 입력사항입니다., HS코드 길이 오류.., 실중량 형식 오류  , 실중량 범위 오류  "_s,
-            {u"PANGBN="_s, u"BYRGBN="_s});
+    addCase(
+        "customs defaults left as they are", u"02"_s, {u"KGBOXT=Y"_s, u"TONBIZ=0"_s},
+        good({u"PANGBN="_s, u"PANREG="_s, u"PANNME="_s, u"AGTREG="_s, u"AGTNME="_s, u"MIDREG="_s,
+              u"MIDNME=상호"_s, u"TRDGBN=AB"_s, u"CRCGBN=01"_s, u"BYRGBN="_s, u"ORDCDE=A1"_s, u"ITMLST=책"_s,
+              u"ORDAMT=-5"_s, u"ITMCNT=1"_s, u"HSCODE=49011234567"_s, u"WEIGHT=kg"_s, u"DOMAIN="_s}),
+        ok,
+        u" 금액이 숫자 형식이 아닙니다., 판매자유형 형식오류., 화물거래유형 길이및 유형 오류.,수입통관구분 "
+        u"길이 및 "
+        u"유형오류., 내품단가는 필수 입력사항입니다., HS코드 길이 오류.., 실중량 형식 오류  , 실중량 범위 오류  "_s,
+        {u"PANGBN="_s, u"BYRGBN="_s});
 }
 
 void tst_RowCheck::recheckRow()
@@ -396,7 +440,8 @@ void tst_RowCheck::run(bool recheck)
     const QHash<QString, QString> given = pairs(cells);
     QList<LayoutField> fields;
     for (auto it = given.cbegin(); it != given.cend(); ++it)
-        fields.append({.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = it.key(), .code = it.key()});
+        fields.append(
+            {.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = it.key(), .code = it.key()});
     const ResultGridLayout layout = ResultGridLayout::build(fields, courier);
     generation::OrderTable table(layout.columnCount());
     OrderRows rows(layout, table);
@@ -454,9 +499,10 @@ void tst_RowCheck::queuesAndWaybillList()
 {
     // Courier 06: the consignee waits for the batch; GAATEL "Y" queues the sender too.
     QList<LayoutField> fields;
-    for (const QString &code : {u"OWNZIP"_s, u"OWNAD1"_s, u"SNDAD1"_s, u"SNDZIP"_s, u"DUNCDE"_s, u"MEMNME"_s,
-                                u"OWNTEL"_s})
-        fields.append({.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = code, .code = code});
+    for (const QString &code :
+         {u"OWNZIP"_s, u"OWNAD1"_s, u"SNDAD1"_s, u"SNDZIP"_s, u"DUNCDE"_s, u"MEMNME"_s, u"OWNTEL"_s})
+        fields.append(
+            {.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = code, .code = code});
     const ResultGridLayout layout = ResultGridLayout::build(fields, u"06"_s);
     generation::OrderTable table(layout.columnCount());
     OrderRows rows(layout, table);
@@ -471,7 +517,8 @@ void tst_RowCheck::queuesAndWaybillList()
         rows.setValue(r, u"MEMNME"_s, u"김"_s);
         rows.setValue(r, u"OWNTEL"_s, u"0212345678"_s);
     }
-    generation::OrderRowCheck check(m_kdm, {.courier = u"06"_s, .senderBatch = u"Y"_s}, {}, generation::addressServices());
+    generation::OrderRowCheck check(m_kdm, {.courier = u"06"_s, .senderBatch = u"Y"_s}, {},
+                                    generation::addressServices());
     QList<TReck> waybills;
     generation::RefineQueues queues;
     QVERIFY(check.importRow(rows, 0, waybills, queues));
@@ -496,7 +543,8 @@ void tst_RowCheck::failingRefinementEndsOnlyTheRow()
     // A postal record without its zip field ends the row with "엑셀 업로드 에러" alone.
     QList<LayoutField> fields;
     for (const QString &code : {u"OWNZIP"_s, u"OWNAD1"_s, u"MEMNME"_s, u"OWNTEL"_s, u"ORDQTY"_s})
-        fields.append({.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = code, .code = code});
+        fields.append(
+            {.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = code, .code = code});
     const ResultGridLayout layout = ResultGridLayout::build(fields, u"09"_s);
     generation::OrderTable table(layout.columnCount());
     OrderRows rows(layout, table);
@@ -518,13 +566,18 @@ void tst_RowCheck::roadNameRecognition_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("parcel area word dropped") << u"서울 강남구 역삼동 테헤란로 123"_s << u"서울 강남구 테헤란로 123"_s;
-    QTest::newRow("village word dropped") << u"경기 화성시 봉담읍 수기리 봉담로 12"_s << u"경기 화성시 봉담읍 봉담로 12"_s;
-    QTest::newRow("sejong town") << u"세종특별자치시 조치원읍 새내로 10"_s << u"세종특별자치시 조치원읍 새내로 10"_s;
-    QTest::newRow("city with districts") << u"경기 성남시 분당구 판교로 100"_s << u"경기 성남시 분당구 판교로 100"_s;
-    QTest::newRow("bracketed area word stays") << u"서울 강남구 (역삼)역삼동 테헤란로 1"_s
-                                               << u"서울 강남구 (역삼)역삼동 테헤란로 1"_s;
-    QTest::newRow("unknown road unchanged") << u"서울 강남구 역삼동 없는로 1"_s << u"서울 강남구 역삼동 없는로 1"_s;
+    QTest::newRow("parcel area word dropped")
+        << u"서울 강남구 역삼동 테헤란로 123"_s << u"서울 강남구 테헤란로 123"_s;
+    QTest::newRow("village word dropped")
+        << u"경기 화성시 봉담읍 수기리 봉담로 12"_s << u"경기 화성시 봉담읍 봉담로 12"_s;
+    QTest::newRow("sejong town") << u"세종특별자치시 조치원읍 새내로 10"_s
+                                 << u"세종특별자치시 조치원읍 새내로 10"_s;
+    QTest::newRow("city with districts")
+        << u"경기 성남시 분당구 판교로 100"_s << u"경기 성남시 분당구 판교로 100"_s;
+    QTest::newRow("bracketed area word stays")
+        << u"서울 강남구 (역삼)역삼동 테헤란로 1"_s << u"서울 강남구 (역삼)역삼동 테헤란로 1"_s;
+    QTest::newRow("unknown road unchanged")
+        << u"서울 강남구 역삼동 없는로 1"_s << u"서울 강남구 역삼동 없는로 1"_s;
 }
 
 void tst_RowCheck::roadNameRecognition()
@@ -563,7 +616,8 @@ void tst_RowCheck::zoneCheckAndPostalRoad()
     using generation::wf_zone_addres_chk;
     TRemoteDBDatabase *db = m_kdm->db;
     QVERIFY(wf_zone_addres_chk(db, u"06236"_s, u"서울 강남구 역삼동 1"_s));
-    QVERIFY(wf_zone_addres_chk(db, u"13487"_s, u"성남시 분당 정자동"_s)); // city first, area by two characters
+    QVERIFY(
+        wf_zone_addres_chk(db, u"13487"_s, u"성남시 분당 정자동"_s)); // city first, area by two characters
     QVERIFY(!wf_zone_addres_chk(db, u"99999"_s, u"서울 강남구 역삼동 1"_s));
     QVERIFY(wf_zone_addres_chk(db, u"63100"_s, u"제주 제주시 아무데"_s));
     QCOMPARE(generation::wf_city_doonme(db, u"성남시 분당구 정자동"_s), u"경기 성남시 분당구 정자동"_s);
@@ -584,7 +638,8 @@ void tst_RowCheck::quotesPassEveryQuery()
     // A quote in an address is a character of the value in every statement.
     TRemoteDBDatabase *db = m_kdm->db;
     bool ok = false;
-    QCOMPARE(generation::wf_gibunjuremove(db, u"서울 O'Neil구 역삼동 O'Neil로 1"_s, &ok), u"서울 O'Neil구 O'Neil로 1"_s);
+    QCOMPARE(generation::wf_gibunjuremove(db, u"서울 O'Neil구 역삼동 O'Neil로 1"_s, &ok),
+             u"서울 O'Neil구 O'Neil로 1"_s);
     QVERIFY(ok);
     QCOMPARE(generation::wf_find_zipcde(db, u"서울 O'Neil 빌딩동 1"_s), QString());
     QVERIFY(!generation::wf_zone_addres_chk(db, u"06'236"_s, u"O'Neil 빌딩"_s, &ok));
@@ -597,7 +652,8 @@ void tst_RowCheck::quotesPassEveryQuery()
     // Through the row checks: the waybill number, the zip table and the zone tables.
     QList<LayoutField> fields;
     for (const QString &code : {u"OWNZIP"_s, u"OWNAD1"_s, u"OWNAD2"_s, u"DUNCDE"_s, u"MEMNME"_s, u"OWNTEL"_s})
-        fields.append({.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = code, .code = code});
+        fields.append(
+            {.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = code, .code = code});
     const ResultGridLayout layout = ResultGridLayout::build(fields, u"09"_s);
     generation::OrderTable table(layout.columnCount());
     OrderRows rows(layout, table);
@@ -639,8 +695,8 @@ void tst_RowCheck::orderFields()
 
 void tst_RowCheck::waybillCounts()
 {
-    const QList<LayoutField> fields{{.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = {},
-                                     .code = u"WIPGBN"_s}};
+    const QList<LayoutField> fields{
+        {.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = {}, .code = u"WIPGBN"_s}};
     const ResultGridLayout layout = ResultGridLayout::build(fields, u"04"_s);
     generation::OrderTable table(layout.columnCount());
     OrderRows rows(layout, table);
