@@ -36,7 +36,7 @@ bool allDigits(const QString &text)
 }
 
 // The zip sent to the postal service: digits of at most five, else "00000".
-QString postalZip(const QString &cell)
+QString zipSent(const QString &cell)
 {
     const QString zip = cell.trimmed().remove(u'-');
     return (!gf_IsNumber(zip) || zip.size() > 5) ? u"00000"_s : zip;
@@ -536,19 +536,24 @@ bool OrderRowCheck::refineRecheck(Row &r)
 
 bool OrderRowCheck::postalRefine(Row &r, const QString &sent)
 {
+    return postalZip(r, u"OWNZIP"_s, sent, u"수취인주소오류"_s);
+}
+
+bool OrderRowCheck::postalZip(Row &r, const QString &zipCode, const QString &address, const QString &message)
+{
     const QString answer = m_services.postalArea
-                               ? m_services.postalArea(m_options.postalKey, postalZip(r.v(u"OWNZIP"_s)), sent)
+                               ? m_services.postalArea(m_options.postalKey, zipSent(r.v(zipCode)), address)
                                : QString();
     if (answer.left(2).toUpper() != u"OK") {
-        r.add(u"수취인주소오류"_s);
+        r.add(message);
         return true;
     }
     const QStringList f = wf_Rtn_StringList(answer, u"|"_s);
     if (f.size() <= 5)
         return false;
-    r.set(u"OWNZIP"_s, f.at(5));
-    if (r.v(u"OWNZIP"_s).trimmed().isEmpty())
-        r.add(u"수취인주소오류"_s);
+    r.set(zipCode, f.at(5));
+    if (r.v(zipCode).trimmed().isEmpty())
+        r.add(message);
     return true;
 }
 
@@ -734,20 +739,7 @@ bool OrderRowCheck::senderZipImport(Row &r)
     QString address = r.v(u"SNDAD1"_s);
     if (r.has(u"SNDAD2"_s) && !r.v(u"SNDAD2"_s).isEmpty())
         address += u' ' + r.v(u"SNDAD2"_s);
-    const QString answer = m_services.postalArea ? m_services.postalArea(m_options.postalKey,
-                                                                         postalZip(r.v(u"SNDZIP"_s)), address)
-                                                 : QString();
-    if (answer.left(2).toUpper() != u"OK") {
-        r.add(u"송화인주소오류"_s);
-        return true;
-    }
-    const QStringList f = wf_Rtn_StringList(answer, u"|"_s);
-    if (f.size() <= 5)
-        return false;
-    r.set(u"SNDZIP"_s, f.at(5));
-    if (r.v(u"SNDZIP"_s).trimmed().isEmpty())
-        r.add(u"송화인주소오류"_s);
-    return true;
+    return postalZip(r, u"SNDZIP"_s, address, u"송화인주소오류"_s);
 }
 
 void OrderRowCheck::senderZipRecheck(Row &r)

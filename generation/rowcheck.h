@@ -90,6 +90,8 @@ private:
     bool refineImport(Row &r, RefineQueues &queues);
     bool refineRecheck(Row &r);
     bool postalRefine(Row &r, const QString &sent);
+    // The postal lookup's zip into the cell; false when its record lacks the zip field.
+    bool postalZip(Row &r, const QString &zipCode, const QString &address, const QString &message);
     bool ediArea(Row &r, const QString &sent);
     bool courierArea(Row &r, const QString &sent);
     bool addressList(Row &r, const QString &sent);

@@ -4,6 +4,7 @@
 // the result grid with their row errors.
 
 #include "framework/session.h"
+#include "generation/addressservices.h"
 #include "generation/orderrules.h"
 #include "generation/tflb5101.h"
 #include "platform/installationconfig.h"
@@ -118,6 +119,10 @@ void tst_OrderLoad::initTestCase()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_registry.path());
     QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
     QVERIFY(m_credit.isListening());
+    // The postal service places every demo address in a zip the courier serves.
+    generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
+        return u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
+    };
     // The verdict by contract code: BLOCKED "1", FOREIGN "2", anything else "0".
     m_credit.on("GET", "/api/sweettracker/chk_credit_code.asp", [](const FakeHttpService::Request &r) {
         const QUrlQuery q(QString::fromLatin1(r.query));

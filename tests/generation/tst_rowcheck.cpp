@@ -114,6 +114,31 @@ QHash<QString, QString> pairs(const QStringList &list)
     return out;
 }
 
+QList<LayoutField> fieldsOf(const QStringList &codes)
+{
+    QList<LayoutField> fields;
+    for (const QString &code : codes)
+        fields.append(
+            {.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = code, .code = code});
+    return fields;
+}
+
+// Order rows of a layout of these fields, in a table of their own.
+struct TestRows
+{
+    TestRows(const QStringList &codes, const QString &courier, int count)
+        : layout(ResultGridLayout::build(fieldsOf(codes), courier)), table(layout.columnCount()),
+          rows(layout, table)
+    {
+        rows.reset(count);
+        for (int r = 0; r < count; ++r)
+            rows.setRowNumber(r, r + 1);
+    }
+    ResultGridLayout layout;
+    generation::OrderTable table;
+    OrderRows rows;
+};
+
 } // namespace
 
 class tst_RowCheck : public QObject
@@ -438,15 +463,9 @@ void tst_RowCheck::run(bool recheck)
 
     const QHash<QString, QString> c = pairs(customer);
     const QHash<QString, QString> given = pairs(cells);
-    QList<LayoutField> fields;
-    for (auto it = given.cbegin(); it != given.cend(); ++it)
-        fields.append(
-            {.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = it.key(), .code = it.key()});
-    const ResultGridLayout layout = ResultGridLayout::build(fields, courier);
-    generation::OrderTable table(layout.columnCount());
-    OrderRows rows(layout, table);
-    rows.reset(1);
-    rows.setRowNumber(0, 1);
+    TestRows t(given.keys(), courier, 1);
+    OrderRows &rows = t.rows;
+    const ResultGridLayout &layout = t.layout;
     for (auto it = given.cbegin(); it != given.cend(); ++it)
         rows.setValue(0, it.key(), it.value());
     if (layout.ferryColumn() > 0) {
@@ -498,17 +517,11 @@ void tst_RowCheck::run(bool recheck)
 void tst_RowCheck::queuesAndWaybillList()
 {
     // Courier 06: the consignee waits for the batch; GAATEL "Y" queues the sender too.
-    QList<LayoutField> fields;
-    for (const QString &code :
-         {u"OWNZIP"_s, u"OWNAD1"_s, u"SNDAD1"_s, u"SNDZIP"_s, u"DUNCDE"_s, u"MEMNME"_s, u"OWNTEL"_s})
-        fields.append(
-            {.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = code, .code = code});
-    const ResultGridLayout layout = ResultGridLayout::build(fields, u"06"_s);
-    generation::OrderTable table(layout.columnCount());
-    OrderRows rows(layout, table);
-    rows.reset(2);
+    TestRows t(QStringList{u"OWNZIP"_s, u"OWNAD1"_s, u"SNDAD1"_s, u"SNDZIP"_s, u"DUNCDE"_s, u"MEMNME"_s,
+                           u"OWNTEL"_s},
+               u"06"_s, 2);
+    OrderRows &rows = t.rows;
     for (int r = 0; r < 2; ++r) {
-        rows.setRowNumber(r, r + 1);
         rows.setValue(r, u"OWNZIP"_s, u"06236"_s);
         rows.setValue(r, u"OWNAD1"_s, u"서울 강남구 테헤란로 1 \"A\"동"_s);
         rows.setValue(r, u"SNDAD1"_s, u"12 서울 중구 세종대로 1"_s);
@@ -541,14 +554,8 @@ void tst_RowCheck::queuesAndWaybillList()
 void tst_RowCheck::failingRefinementEndsOnlyTheRow()
 {
     // A postal record without its zip field ends the row with "엑셀 업로드 에러" alone.
-    QList<LayoutField> fields;
-    for (const QString &code : {u"OWNZIP"_s, u"OWNAD1"_s, u"MEMNME"_s, u"OWNTEL"_s, u"ORDQTY"_s})
-        fields.append(
-            {.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = code, .code = code});
-    const ResultGridLayout layout = ResultGridLayout::build(fields, u"09"_s);
-    generation::OrderTable table(layout.columnCount());
-    OrderRows rows(layout, table);
-    rows.reset(1);
+    TestRows t(QStringList{u"OWNZIP"_s, u"OWNAD1"_s, u"MEMNME"_s, u"OWNTEL"_s, u"ORDQTY"_s}, u"09"_s, 1);
+    OrderRows &rows = t.rows;
     rows.setValue(0, u"OWNZIP"_s, u"06236"_s);
     rows.setValue(0, u"OWNAD1"_s, u"서울 강남구 테헤란로 1"_s);
     rows.setValue(0, u"ORDQTY"_s, u"x"_s);
@@ -650,14 +657,9 @@ void tst_RowCheck::quotesPassEveryQuery()
                                           u"O'Neil 빌딩"_s));
 
     // Through the row checks: the waybill number, the zip table and the zone tables.
-    QList<LayoutField> fields;
-    for (const QString &code : {u"OWNZIP"_s, u"OWNAD1"_s, u"OWNAD2"_s, u"DUNCDE"_s, u"MEMNME"_s, u"OWNTEL"_s})
-        fields.append(
-            {.excelColumn = {}, .excelTitle = {}, .deleteChars = {}, .caption = code, .code = code});
-    const ResultGridLayout layout = ResultGridLayout::build(fields, u"09"_s);
-    generation::OrderTable table(layout.columnCount());
-    OrderRows rows(layout, table);
-    rows.reset(1);
+    TestRows t(QStringList{u"OWNZIP"_s, u"OWNAD1"_s, u"OWNAD2"_s, u"DUNCDE"_s, u"MEMNME"_s, u"OWNTEL"_s},
+               u"09"_s, 1);
+    OrderRows &rows = t.rows;
     rows.setValue(0, u"OWNZIP"_s, u"135080"_s);
     rows.setValue(0, u"OWNAD1"_s, u"서울 O'Neil 빌딩동 1"_s);
     rows.setValue(0, u"OWNAD2"_s, u"O'Neil 빌딩"_s);
