@@ -98,6 +98,8 @@ public:
 
     // ---- Options ----
     void juso_chk2Click();
+    // Remembers the address-history box ("jusochk"); the import does not read it.
+    void juso_chkClick();
     void post_dochkClick();
     void cxcombo1PropertiesChange();
     void cxcombo2PropertiesChange();
@@ -184,6 +186,7 @@ public:
     // ---- Controls ----
     TkcNavigator *CA = nullptr;
     QCheckBox *juso_chk2 = nullptr;
+    QCheckBox *juso_chk = nullptr;
     QCheckBox *lastlay_chk = nullptr;
 
     TkcPanel *SA = nullptr;

@@ -15,7 +15,6 @@
 #include "tests/support/testdatabase.h"
 
 #include <QTest>
-#include <QXmlStreamWriter>
 
 using namespace Qt::StringLiterals;
 using generation::LayoutField;
@@ -24,32 +23,6 @@ using generation::ResultGridLayout;
 using Answer = FakeHttpService::Answer;
 
 namespace {
-
-const QStringList kCourierFields{u"rcvrZipnum"_s,
-                                 u"rcvrOldAddr"_s,
-                                 u"rcvrOldAddrDtl"_s,
-                                 u"rcvrNewAddr"_s,
-                                 u"rcvrNewAddrDtl"_s,
-                                 u"rcvrShortAddr"_s,
-                                 u"rcvrEtcAddr"_s,
-                                 u"rcvrNewAddrYn"_s,
-                                 u"dlvPreArrBranCd"_s,
-                                 u"dlvPreArrBranNm"_s,
-                                 u"dlvPreArrBranShortNm"_s,
-                                 u"dlvPreArrEmpNum"_s,
-                                 u"dlvPreArrEmpNm"_s,
-                                 u"dlvPreArrEmpNickNm"_s,
-                                 u"dlvClsfCd"_s,
-                                 u"dlvSubClsfCd"_s,
-                                 u"dlvClsfNm"_s,
-                                 u"bscFare"_s,
-                                 u"jejuFare"_s,
-                                 u"dealFare"_s,
-                                 u"ferryFare"_s,
-                                 u"errorCd"_s,
-                                 u"errorMsg"_s,
-                                 u"rcvrClsfAddr"_s,
-                                 u"p2pcd"_s};
 
 QByteArray postalAnswer(const QString &zip)
 {
@@ -60,48 +33,19 @@ QByteArray postalAnswer(const QString &zip)
 }
 
 // The courier address service's answer: zip, Jeju fare, ferry fare, error code.
-QByteArray courierAnswer(const QStringList &values)
+QByteArray courierAnswerOf(const QStringList &values)
 {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    const QString env = u"http://schemas.xmlsoap.org/soap/envelope/"_s;
-    w.writeStartDocument();
-    w.writeStartElement(env, u"Envelope"_s);
-    w.writeStartElement(env, u"Body"_s);
-    w.writeStartElement(u"http://address.test/"_s, u"getAreaByValue3Response"_s);
-    w.writeStartElement(u"return"_s);
-    for (const QString &name : kCourierFields) {
-        QString value = name;
-        if (name == u"rcvrZipnum")
-            value = values.value(0);
-        else if (name == u"jejuFare")
-            value = values.value(1);
-        else if (name == u"ferryFare")
-            value = values.value(2);
-        else if (name == u"errorCd")
-            value = values.value(3);
-        w.writeTextElement(name, value);
-    }
-    w.writeEndDocument();
-    return out;
+    return courierAnswer({{u"rcvrZipnum"_s, values.value(0)},
+                          {u"jejuFare"_s, values.value(1)},
+                          {u"ferryFare"_s, values.value(2)},
+                          {u"errorCd"_s, values.value(3)}});
 }
 
 // The courier EDI service's answer: zip, Jeju "Y"/"N", ferry "Y"/"N", ferry fee.
-QByteArray ediAnswer(const QStringList &values)
+QByteArray ediAnswerOf(const QStringList &values)
 {
-    const QString result = u"P0ΞP1ΞP2ΞP3Ξ%1Ξ%2Ξ%3ΞP7ΞP8Ξ%4"_s.arg(values.value(0), values.value(1),
-                                                                  values.value(2), values.value(3));
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    const QString env = u"http://www.w3.org/2003/05/soap-envelope"_s;
-    const QString ns = u"http://edi.test/KGLS.EDI.WebService/"_s;
-    w.writeStartDocument();
-    w.writeStartElement(env, u"Envelope"_s);
-    w.writeStartElement(env, u"Body"_s);
-    w.writeStartElement(ns, u"W_PHP_NTx_Get_RcvDivCd_FixCustResponse"_s);
-    w.writeTextElement(ns, u"W_PHP_NTx_Get_RcvDivCd_FixCustResult"_s, result);
-    w.writeEndDocument();
-    return out;
+    return ediAnswer(u"P0ΞP1ΞP2ΞP3Ξ%1Ξ%2Ξ%3ΞP7ΞP8Ξ%4"_s.arg(values.value(0), values.value(1), values.value(2),
+                                                            values.value(3)));
 }
 
 QHash<QString, QString> pairs(const QStringList &list)
@@ -224,11 +168,11 @@ void tst_RowCheck::answer(const QStringList &services)
         "POST", AdriloTestConfig::courierPath,
         s.value(u"courier"_s).isEmpty()
             ? Answer::text(failure, "text/plain", 500)
-            : Answer::text(courierAnswer(s.value(u"courier"_s).split(u',')), "text/xml;charset=UTF-8"));
+            : Answer::text(courierAnswerOf(s.value(u"courier"_s).split(u',')), "text/xml;charset=UTF-8"));
     m_fake->on("POST", AdriloTestConfig::ediPath,
                s.value(u"edi"_s).isEmpty()
                    ? Answer::text(failure, "text/plain", 500)
-                   : Answer::text(ediAnswer(s.value(u"edi"_s).split(u',')), "application/soap+xml"));
+                   : Answer::text(ediAnswerOf(s.value(u"edi"_s).split(u',')), "application/soap+xml"));
 }
 
 void tst_RowCheck::addCase(const char *name, const QString &courier, const QStringList &customer,

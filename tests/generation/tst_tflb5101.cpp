@@ -408,6 +408,8 @@ void tst_TfLB5101::optionsAreRemembered()
 
     s->juso_chk2->click(); // cleared again for the next show
     s->post_dochk->click();
+    s->juso_chk->click(); // the address-history box: remembered without a notice
+    QCOMPARE(registry(u"jusochk"_s), u"Y"_s);
     s->cxcombo1->setCurrentIndex(2);
     QCOMPARE(registry(u"post_Weight"_s), u"2:5kg"_s);
     s->cxcombo2->setCurrentIndex(0);
@@ -421,6 +423,7 @@ void tst_TfLB5101::optionsAreRemembered()
     s = f.open<TfLB5101>();
     QVERIFY(!s->juso_chk2->isChecked());
     QVERIFY(s->post_dochk->isChecked());
+    QVERIFY(s->juso_chk->isChecked());
     QCOMPARE(s->cxcombo1->currentIndex(), 2);
     QCOMPARE(s->cxcombo2->currentIndex(), 0);
 
