@@ -280,7 +280,7 @@ void tst_TfLE1118::dropRules_data()
                                              << QString();
     QTest::newRow("across: right of the product")
         << true << u"I"_s << 15 << u"배송메모"_s << 0
-        << u" 가로나열방식을 사용할때 상품칼럼의 위치는 다른 칼럼보다  아래여야 합니다. ."_s << u"L"_s;
+        << u" 가로나열방식을 사용할때 상품칼럼의 위치는 다른 칼럼보다  아래여야 합니다. ."_s << u"F"_s;
     QTest::newRow("across: product unmatched") << true << QString() << 15 << u"배송메모"_s << 0 << QString()
                                                << u"O"_s;
     QTest::newRow("across: product left of a match")
@@ -297,7 +297,8 @@ void tst_TfLE1118::dropRules()
     QFETCH(int, answer);
     QFETCH(QString, message);
     QFETCH(QString, stored);
-    // PX00001 layout 1 has product I, option J and a match up to O; across, only columns up to I stay.
+    // PX00001 layout 1 has product I, option J and matches up to O; across, only columns up to I
+    // stay, the delivery memo moved to F.
     if (across)
         QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND EXLCDE > 'I' "
                                    u"AND MATCDE <> '05-1'"_s));
@@ -321,7 +322,7 @@ void tst_TfLE1118::dropRules()
         QCOMPARE(f.messages().last().text, message);
     QCOMPARE(q(u"SELECT EXLCDE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '"_s + code +
                u"'"_s),
-             stored == u"L"_s ? u"F"_s : stored);
+             stored);
 }
 
 void tst_TfLE1118::layoutNumbers()
@@ -334,7 +335,7 @@ void tst_TfLE1118::layoutNumbers()
         const auto closing = qScopeGuard([d] { d->close(); });
         QCOMPARE(d->mCuscde, u"PX00001"_s);
         typeText(d->laynme_SA, u"자사몰2 "_s); // stored as typed
-        QTest::keyClick(d->laynme_SA, Qt::Key_Return);
+        QTest::mouseClick(d->Button1, Qt::LeftButton);
     });
     QTest::mouseClick(s->BitBtn1, Qt::LeftButton);
     QCOMPARE(header(u"PX00001"_s, 3, u"LAYNME, JOBTAB"_s), u"자사몰2 |C-031"_s);
@@ -451,7 +452,7 @@ void tst_TfLE1118::uploadCondition()
 {
     // PX00001 layout 1: name C, address 1 G, address 2 H, telephone D, order number A.
     TfLE1118 *s = openOn(u"PX00001"_s, 1);
-    QCOMPARE(s->ComboBox2->currentIndex(), -1); // the demo's combination is none of the five
+    QCOMPARE(s->ComboBox2->currentIndex(), 4); // name, telephone and order number set: the addresses do not count
     s->ComboBox2->setCurrentIndex(3);
     QTest::mouseClick(s->BitBtn4, Qt::LeftButton);
     QCOMPARE(f.messages().last().text, u"완료 하였습니다.."_s);
@@ -528,7 +529,9 @@ void tst_TfLE1118::horizontalListing()
     QCOMPARE(header(u"PX00001"_s, 1, u"PGAROO"_s), QString());
 
     // With the product rightmost: stored, "$" for the customer, the option matches gone.
-    QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND EXLCDE > 'J'"_s));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '25-1'"_s));
+    QVERIFY(TestDatabase::exec(
+        u"UPDATE J118 SET EXLCDE = 'O' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '22-1'"_s));
     s->wf_Find_CA();
     f.messages().clear();
     s->chk_itmList->setChecked(true);
