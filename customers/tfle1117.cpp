@@ -10,6 +10,7 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "platform/txdataset.h"
+#include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 
 #include <QVBoxLayout>
@@ -39,15 +40,7 @@ TfLE1117::TfLE1117() : TSuperForm(u"LE1117"_s, u"엑셀레이아웃타입등록"
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 4});
+    cols.add(shell::rowNumberColumn());
     cols.add({.Title = u"거래처"_s,
               .Width = 80,
               .Visible = false,
@@ -63,7 +56,8 @@ TfLE1117::TfLE1117() : TSuperForm(u"LE1117"_s, u"엑셀레이아웃타입등록"
               .FieldType = ftPrimaryKey,
               .DataType = dttNumeric,
               .Length = 4});
-    cols.add({.Title = u"타입명"_s, .Width = 150, .FieldName = u"LAYNME"_s, .Length = 30, .IsChkPilsoo = true});
+    cols.add(
+        {.Title = u"타입명"_s, .Width = 150, .FieldName = u"LAYNME"_s, .Length = 30, .IsChkPilsoo = true});
     cols.add({.Title = u"비고"_s, .Width = 200, .FieldName = u"REMARK"_s, .Length = 50});
     grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
     grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
@@ -179,7 +173,8 @@ void TfLE1117::grdEndRowEdit(int DataRow, bool &Cancel)
             return;
         }
         grd->SetCellOfTextArray(cuscde, grd->FindCi(u"CUSCDE"_s), row);
-        grd->SetCellOfTextArray(double(q.FieldByName(u"aMax"_s).AsInteger() + 1), grd->FindCi(u"CUSSLN"_s), row);
+        grd->SetCellOfTextArray(double(q.FieldByName(u"aMax"_s).AsInteger() + 1), grd->FindCi(u"CUSSLN"_s),
+                                row);
     }
     if (!grd->TransactionRow(DataRow, Cancel))
         notWritten(DataRow, Cancel);

@@ -21,6 +21,7 @@
 #include "platform/txdataset.h"
 #include "platform/webget.h"
 #include "platform/workbook/workbook.h"
+#include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 
 #include <QApplication>
@@ -57,12 +58,29 @@ const QString kOption2 = u"상품옵션2"_s;
 const QString kTitleMime = u"application/x-parvex-layout-title"_s;
 constexpr TColor kHighlight = 0xFFBBFF;
 
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+// A row of controls in one cell of the search area, from the left.
+QWidget *buttonRow(QWidget *parent)
 {
-    auto *b = new QPushButton(caption, parent);
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    return row;
+}
+
+template <class T> T *addToRow(QWidget *row, T *widget)
+{
+    auto *layout = static_cast<QHBoxLayout *>(row->layout());
+    layout->insertWidget(layout->count() - 1, widget);
+    return widget;
+}
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *row)
+{
+    auto *b = new QPushButton(caption, row);
     b->setObjectName(name);
     b->setFont(framework::fonts::screen());
-    return b;
+    return addToRow(row, b);
 }
 
 QString sqlList(const QStringList &values)
@@ -86,28 +104,28 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"J117"_s});
-    SA->setFieldColumns(7);
-    const auto layoutField = SA->addCodeEdit({.FieldName = u"CUSSLN"_s,
-                                              .Title = u"주문서타입"_s,
-                                              .TransactionType = ttNone,
-                                              .IsModeChange = false,
-                                              .Length = 4,
-                                              .Query = u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE 1 = 0 "_s,
-                                              .JoinTable = u"J117"_s,
-                                              .JoinField = u"CUSSLN"_s,
-                                              .IsChkValidation = false},
-                                             {.FieldName = u"CUSSLNDSC"_s, .TransactionType = ttNone, .Length = 30},
-                                             {.chars = 5});
-    CUSSLN_SA = layoutField.code;
-    CUSSLNDSC_SA = layoutField.name;
-    CUSSLNDSC_SA->setWidthInChars(20);
-    BitBtn1 = button(u"BitBtn1"_s, u"레이아웃 추가"_s, SA);
-    SA->addWidget(BitBtn1);
-    BitBtn2 = button(u"BitBtn2"_s, u"레이아웃 삭제"_s, SA);
-    SA->addWidget(BitBtn2);
+    SA->setFieldColumns(4);
     const auto customerField = customers::addCustomerField(SA);
     CUSCDE_SA = customerField.code;
     CUSNME_SA = customerField.name;
+    const auto layoutField =
+        SA->addCodeEdit({.FieldName = u"CUSSLN"_s,
+                         .Title = u"주문서타입"_s,
+                         .TransactionType = ttNone,
+                         .IsModeChange = false,
+                         .Length = 4,
+                         .Query = u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE 1 = 0 "_s,
+                         .JoinTable = u"J117"_s,
+                         .JoinField = u"CUSSLN"_s,
+                         .IsChkValidation = false},
+                        {.FieldName = u"CUSSLNDSC"_s, .TransactionType = ttNone, .Length = 30}, {.chars = 5});
+    CUSSLN_SA = layoutField.code;
+    CUSSLNDSC_SA = layoutField.name;
+    CUSSLNDSC_SA->setWidthInChars(20);
+    auto *layoutButtons = buttonRow(SA);
+    BitBtn1 = button(u"BitBtn1"_s, u"레이아웃 추가"_s, layoutButtons);
+    BitBtn2 = button(u"BitBtn2"_s, u"레이아웃 삭제"_s, layoutButtons);
+    SA->addWidget(layoutButtons, {}, 2);
     SA->nextRow();
 
     ComboBox2 = new QComboBox(SA);
@@ -116,28 +134,32 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     ComboBox2->setMinimumContentsLength(24);
     SA->addWidget(ComboBox2, u"업로드 엑셀조건"_s);
     const auto optionEdit = [this](const QString &field, const QString &title, int length) {
-        return SA->addEdit({.FieldName = field, .Title = title, .TransactionType = ttNone, .IsModeChange = false,
+        return SA->addEdit({.FieldName = field,
+                            .Title = title,
+                            .TransactionType = ttNone,
+                            .IsModeChange = false,
                             .Length = length},
                            {.chars = 6, .name = field + u"_MR"_s});
     };
     SONOUT_MR = optionEdit(u"SONOUT"_s, u"송장표시 열"_s, 4);
     ADDWUN_MR = optionEdit(u"ADDWUN"_s, u"추가운임표시 열"_s, 4);
     GUUMSK_MR = optionEdit(u"GUUMSK"_s, u"품목구분자"_s, 20);
-    BitBtn4 = button(u"BitBtn4"_s, u"매칭조건 저장"_s, SA);
-    SA->addWidget(BitBtn4);
-    chk_itmList = new QCheckBox(u"상품리스트 가로나열방식 사용"_s, SA);
+    SA->nextRow();
+    auto *optionButtons = buttonRow(SA);
+    BitBtn4 = button(u"BitBtn4"_s, u"매칭조건 저장"_s, optionButtons);
+    chk_itmList = new QCheckBox(u"상품리스트 가로나열방식 사용"_s, optionButtons);
     chk_itmList->setObjectName(u"chk_itmList"_s);
     chk_itmList->setFont(framework::fonts::screen());
-    SA->addWidget(chk_itmList);
-    chk_itmopt = new QCheckBox(u"옵션 개행 사용"_s, SA);
+    addToRow(optionButtons, chk_itmList);
+    chk_itmopt = new QCheckBox(u"옵션 개행 사용"_s, optionButtons);
     chk_itmopt->setObjectName(u"chk_itmopt"_s);
     chk_itmopt->setFont(framework::fonts::screen());
-    SA->addWidget(chk_itmopt);
-    SA->nextRow();
-    cxButton1 = button(u"cxButton1"_s, u"기본타입등록"_s, SA);
-    SA->addWidget(cxButton1);
-    cxButton2 = button(u"cxButton2"_s, u"기본양식 다운"_s, SA);
-    SA->addWidget(cxButton2);
+    addToRow(optionButtons, chk_itmopt);
+    SA->addWidget(optionButtons, {}, 2);
+    auto *templateButtons = buttonRow(SA);
+    cxButton1 = button(u"cxButton1"_s, u"기본타입등록"_s, templateButtons);
+    cxButton2 = button(u"cxButton2"_s, u"기본양식 다운"_s, templateButtons);
+    SA->addWidget(templateButtons, {}, 2);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TfLE1118::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TfLE1118::BitBtn2Click);
@@ -172,30 +194,12 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs titleCols;
-    titleCols.add({.Title = u"행번"_s,
-                   .Width = 40,
-                   .Align = alCenter,
-                   .ReadOnly = true,
-                   .InputType = itAutoRowCount,
-                   .FieldName = u"COLCNT"_s,
-                   .TransactionType = ttNone,
-                   .DataType = dttNumeric,
-                   .Length = 4});
-    titleCols.add({.Title = u"거래처코드"_s, .Width = 80, .Visible = false, .FieldName = u"CUSCDE"_s, .Length = 13});
-    titleCols.add({.Title = u"판매처코드"_s,
-                   .Width = 60,
-                   .Visible = false,
-                   .FieldName = u"CUSSLN"_s,
-                   .DataType = dttNumeric,
-                   .Length = 4});
-    titleCols.add({.Title = u"순번"_s,
-                   .Width = 40,
-                   .Visible = false,
-                   .FieldName = u"EXLSER"_s,
-                   .DataType = dttNumeric,
-                   .Length = 4});
-    titleCols.add({.Title = u"컬럼명"_s, .Width = 200, .FieldName = u"EXLNME"_s, .Length = 200});
-    titleCols.add({.Title = u"엑셀열"_s, .Width = 60, .Align = alCenter, .FieldName = u"EXLCDE"_s, .Length = 4});
+    titleCols.add(shell::rowNumberColumn());
+    titleCols.add(shell::listColumn(u"CUSCDE"_s, u"거래처코드"_s, 80, false));
+    titleCols.add(shell::listColumn(u"CUSSLN"_s, u"판매처코드"_s, 60, false));
+    titleCols.add(shell::listColumn(u"EXLSER"_s, u"순번"_s, 40, false));
+    titleCols.add(shell::listColumn(u"EXLNME"_s, u"컬럼명"_s, 200));
+    titleCols.add(shell::listColumn(u"EXLCDE"_s, u"엑셀열"_s, 60, true, alCenter));
     grd->init({.ParentArea = DG, .GridType = gtInquiry, .EntryType = etNone}, titleCols);
     grd->viewport()->installEventFilter(this);
 
@@ -217,15 +221,7 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     grd1 = new TktGrid(DG1);
     grd1->setObjectName(u"grd1"_s);
     TkcGridColAttrs matchCols;
-    matchCols.add({.Title = u"행번"_s,
-                   .Width = 40,
-                   .Align = alCenter,
-                   .ReadOnly = true,
-                   .InputType = itAutoRowCount,
-                   .FieldName = u"COLCNT"_s,
-                   .TransactionType = ttNone,
-                   .DataType = dttNumeric,
-                   .Length = 4});
+    matchCols.add(shell::rowNumberColumn());
     matchCols.add({.Title = u"거래처코드"_s,
                    .Width = 80,
                    .Visible = false,
@@ -515,7 +511,8 @@ void TfLE1118::wf_Nick3_CA()
 
 // ---- Displays ----
 
-bool TfLE1118::readOptions(QString &SONPRN, QString &DUNPRN, QString &MUKGBN, QString &KGBOXT, QString &TONBIZ)
+bool TfLE1118::readOptions(QString &SONPRN, QString &DUNPRN, QString &MUKGBN, QString &KGBOXT,
+                           QString &TONBIZ)
 {
     TXDataset q(fKDM->db);
     q.setSQL(u" SELECT A.*, B.TAKCDE, B.KGBOXT, B.TONBIZ FROM L004 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = "
@@ -553,9 +550,10 @@ void TfLE1118::wf_First_Display()
         categories = u" AND REMAR2 IN ("_s + sqlList(base + extra) + u")"_s;
     }
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT 0 as COLCNT, A.*, A.CDEKEY AS MATCDE, A.CDENME AS EXLNME1 FROM J104 A WHERE A.JOBCDE = "
-             u":JOBCDE AND A.TONJAE = 'Y' "_s +
-             categories + u" ORDER BY A.CDEKEY "_s);
+    q.setSQL(
+        u" SELECT 0 as COLCNT, A.*, A.CDEKEY AS MATCDE, A.CDENME AS EXLNME1 FROM J104 A WHERE A.JOBCDE = "
+        u":JOBCDE AND A.TONJAE = 'Y' "_s +
+        categories + u" ORDER BY A.CDEKEY "_s);
     q.setParam(u"JOBCDE"_s, group);
     if (!q.Open())
         return;
@@ -596,15 +594,16 @@ void TfLE1118::wf_Grd1_Display()
         return;
     const QString group = header.IsEmpty() ? QString() : header.FieldByName(u"JOBTAB"_s).AsString();
     const QString categories =
-        group == u"C-031"_s
-            ? u" AND A.REMAR2 IN ("_s + sqlList(customers::offeredCategories(hasOptions, SONPRN, DUNPRN)) + u")"_s
-            : QString();
+        group == u"C-031"_s ? u" AND A.REMAR2 IN ("_s +
+                                  sqlList(customers::offeredCategories(hasOptions, SONPRN, DUNPRN)) + u")"_s
+                            : QString();
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT 0 as COLCNT, :CUSCDE AS CUSCDE, :CUSSLN AS CUSSLN, A.CDEKEY AS MATCDE, A.CDENME AS "
-             u"EXLNME1, IFNULL(B.EXLNME, '') AS EXLNME, IFNULL(B.EXLCDE, '') AS EXLCDE, IFNULL(B.DELCDE, '') AS "
-             u"DELCDE, A.REMAR5, A.REMAR6 FROM J104 A LEFT OUTER JOIN J118 B ON(A.CDEKEY = B.MATCDE AND B.CUSCDE "
-             u"= :CUSCDE AND B.CUSSLN = :CUSSLN) WHERE A.JOBCDE = :JOBCDE AND A.TONJAE = 'Y' "_s +
-             categories + u" ORDER BY A.CDEKEY "_s);
+    q.setSQL(
+        u" SELECT 0 as COLCNT, :CUSCDE AS CUSCDE, :CUSSLN AS CUSSLN, A.CDEKEY AS MATCDE, A.CDENME AS "
+        u"EXLNME1, IFNULL(B.EXLNME, '') AS EXLNME, IFNULL(B.EXLCDE, '') AS EXLCDE, IFNULL(B.DELCDE, '') AS "
+        u"DELCDE, A.REMAR5, A.REMAR6 FROM J104 A LEFT OUTER JOIN J118 B ON(A.CDEKEY = B.MATCDE AND B.CUSCDE "
+        u"= :CUSCDE AND B.CUSSLN = :CUSSLN) WHERE A.JOBCDE = :JOBCDE AND A.TONJAE = 'Y' "_s +
+        categories + u" ORDER BY A.CDEKEY "_s);
     q.setParam(u"CUSCDE"_s, customer());
     q.setParam(u"CUSSLN"_s, layout().toInt());
     q.setParam(u"JOBCDE"_s, group);
@@ -620,8 +619,10 @@ bool TfLE1118::wf_Grd_Display(const QString &path)
         return false;
     wf_Display();
     const workbook::ReadResult read = workbook::Workbook::open(path);
-    if (!read || (read.workbook->format() != workbook::Format::Xlsx && read.workbook->format() != workbook::Format::Xls)) {
-        info(u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s);
+    if (!read || (read.workbook->format() != workbook::Format::Xlsx &&
+                  read.workbook->format() != workbook::Format::Xls)) {
+        info(
+            u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s);
         return true; // the unchanged list is written again
     }
     const workbook::Sheet &sheet = read.workbook->activeSheet();
@@ -708,7 +709,8 @@ void TfLE1118::cxButton1Click()
     if (!ask(u"표준 양식을 등록 하시겠습니까.?"_s))
         return;
     QString error;
-    const std::optional<customers::LayoutKind> kind = customers::customerLayoutKind(fKDM->db, customer(), &error);
+    const std::optional<customers::LayoutKind> kind =
+        customers::customerLayoutKind(fKDM->db, customer(), &error);
     TXDataset highest(fKDM->db);
     highest.setSQL(u" SELECT MAX(CUSSLN) AS M FROM J117 WHERE CUSCDE = :CUSCDE "_s);
     highest.setParam(u"CUSCDE"_s, customer());
@@ -720,12 +722,13 @@ void TfLE1118::cxButton1Click()
     const QString templ = customers::TemplateCustomer.toString();
     // The new type comes with its copied rows or not at all.
     KdmTransaction tx(fKDM->db);
-    if (!tx || !run(u" INSERT INTO J117 ( CUSCDE, CUSSLN, LAYNME, JOBTAB) values ( :CUSCDE, :CUSSLN, :LAYNME, "
-                    u":JOBTAB ) "_s,
-                    {{u"CUSCDE"_s, customer()},
-                     {u"CUSSLN"_s, number},
-                     {u"LAYNME"_s, u"표준"_s},
-                     {u"JOBTAB"_s, kind->catalogue}}))
+    if (!tx ||
+        !run(u" INSERT INTO J117 ( CUSCDE, CUSSLN, LAYNME, JOBTAB) values ( :CUSCDE, :CUSSLN, :LAYNME, "
+             u":JOBTAB ) "_s,
+             {{u"CUSCDE"_s, customer()},
+              {u"CUSSLN"_s, number},
+              {u"LAYNME"_s, u"표준"_s},
+              {u"JOBTAB"_s, kind->catalogue}}))
         return;
     TXDataset source(fKDM->db);
     source.setSQL(u" SELECT CUSCDE, CUSSLN, LAYNME, REMARK, TYPE01, TYPE02, TYPE03, TYPE04, TYPE05, TYPE06, "
@@ -739,8 +742,8 @@ void TfLE1118::cxButton1Click()
     const bool copied = !source.IsEmpty();
     if (copied) {
         QList<std::pair<QString, QVariant>> types{{u"CUSCDE"_s, customer()}, {u"CUSSLN"_s, number}};
-        for (const QString &t : {u"TYPE01"_s, u"TYPE02"_s, u"TYPE03"_s, u"TYPE04"_s, u"TYPE05"_s, u"TYPE06"_s,
-                                 u"TYPE07"_s})
+        for (const QString &t :
+             {u"TYPE01"_s, u"TYPE02"_s, u"TYPE03"_s, u"TYPE04"_s, u"TYPE05"_s, u"TYPE06"_s, u"TYPE07"_s})
             types.append({t, source.FieldByName(t).AsString()});
         const QList<std::pair<QString, QVariant>> params{{u"CUSCDE"_s, customer()},
                                                          {u"CUSSLN"_s, number},
@@ -750,10 +753,12 @@ void TfLE1118::cxButton1Click()
                  u"TYPE05 = :TYPE05, TYPE06 = :TYPE06, TYPE07 = :TYPE07 WHERE CUSCDE = :CUSCDE AND CUSSLN = "
                  u":CUSSLN "_s,
                  types) ||
-            !run(u" Insert into J118 ( CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME ) SELECT :CUSCDE, :CUSSLN, MATCDE, "
+            !run(u" Insert into J118 ( CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME ) SELECT :CUSCDE, :CUSSLN, "
+                 u"MATCDE, "
                  u"EXLCDE, EXLNME FROM J118 WHERE CUSCDE = :TCUSCDE AND CUSSLN = :TCUSSLN "_s,
                  params) ||
-            !run(u" Insert into J119 ( CUSCDE, CUSSLN, EXLSER, EXLCDE, EXLNME ) SELECT :CUSCDE, :CUSSLN, EXLSER, "
+            !run(u" Insert into J119 ( CUSCDE, CUSSLN, EXLSER, EXLCDE, EXLNME ) SELECT :CUSCDE, :CUSSLN, "
+                 u"EXLSER, "
                  u"EXLCDE, EXLNME FROM J119 WHERE CUSCDE = :TCUSCDE AND CUSSLN = :TCUSSLN "_s,
                  params))
             return;
@@ -776,7 +781,8 @@ void TfLE1118::cxButton2Click()
         return;
     }
     QString error;
-    const std::optional<customers::LayoutKind> kind = customers::customerLayoutKind(fKDM->db, customer(), &error);
+    const std::optional<customers::LayoutKind> kind =
+        customers::customerLayoutKind(fKDM->db, customer(), &error);
     if (!kind) {
         ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle());
         return;
@@ -795,8 +801,8 @@ void TfLE1118::cxButton2Click()
     framework::FileDialogRequest request;
     request.caption = u"기본양식 저장"_s;
     request.filter = u"excel (*.xlsx)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/' +
-                        kind->sampleWorkbook;
+    request.directory =
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/' + kind->sampleWorkbook;
     request.save = true;
     request.defaultSuffix = u"xlsx"_s;
     request.owner = this;
@@ -879,9 +885,9 @@ void TfLE1118::grd1DragDrop(int targetRow, int sourceRow)
     const QString field = cell(grd1, u"EXLNME1"_s, target);
     const QString title = cell(grd, u"EXLNME"_s, source);
     const QString letters = cell(grd, u"EXLCDE"_s, source);
-    if (field == u"픽업구분"_s &&
-        !ask(u" (*) 주의: 픽업구분 코드는 1 : 일반출고, 2: 반품접수 입니다.    \r 등록하시겠습니까 ?                "
-             u"          "_s))
+    if (field == u"픽업구분"_s && !ask(u" (*) 주의: 픽업구분 코드는 1 : 일반출고, 2: 반품접수 입니다.    \r "
+                                       u"등록하시겠습니까 ?                "
+                                       u"          "_s))
         return;
     const bool separator = !GUUMSK_MR->text().isEmpty();
     if (field == kOption && separator && !ask(u" 품목구분자 등록시에는 상품옵션 매칭이 불가합니다.   "_s))

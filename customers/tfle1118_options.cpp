@@ -55,12 +55,15 @@ int conditionOf(bool name, bool address1, bool address2, bool telephone, bool or
 void TfLE1118::wf_combox2()
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT TYPE01, TYPE02, TYPE03, TYPE04, TYPE05, TYPE06, TYPE07, PGAROO, GUUMSK, JNGBOK FROM J117 "
-             u"WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s);
+    q.setSQL(
+        u" SELECT TYPE01, TYPE02, TYPE03, TYPE04, TYPE05, TYPE06, TYPE07, PGAROO, GUUMSK, JNGBOK FROM J117 "
+        u"WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s);
     q.setParam(u"CUSCDE"_s, customer());
     q.setParam(u"CUSSLN"_s, layout().toInt());
     const bool found = !layout().isEmpty() && q.Open() && !q.IsEmpty();
-    const auto value = [&](const QString &field) { return found ? q.FieldByName(field).AsString() : QString(); };
+    const auto value = [&](const QString &field) {
+        return found ? q.FieldByName(field).AsString() : QString();
+    };
     // A box whose state changes runs its handler, as a click would.
     chk_itmList->setChecked(value(u"PGAROO"_s) == u"Y"_s);
     chk_itmopt->setChecked(value(u"JNGBOK"_s) == u"Y"_s);
@@ -74,8 +77,8 @@ void TfLE1118::wf_combox2()
     GUUMSK_MR->setText(value(u"GUUMSK"_s));
     ADDWUN_MR->setText(value(u"TYPE06"_s));
     const auto set = [&](const QString &field) { return !value(field).isEmpty(); };
-    ComboBox2->setCurrentIndex(
-        conditionOf(set(u"TYPE02"_s), set(u"TYPE03"_s), set(u"TYPE04"_s), set(u"TYPE05"_s), set(u"TYPE07"_s)));
+    ComboBox2->setCurrentIndex(conditionOf(set(u"TYPE02"_s), set(u"TYPE03"_s), set(u"TYPE04"_s),
+                                           set(u"TYPE05"_s), set(u"TYPE07"_s)));
 }
 
 void TfLE1118::BitBtn4Click()
@@ -130,7 +133,8 @@ void TfLE1118::BitBtn4Click()
     const int chosen = ComboBox2->currentIndex();
     if (chosen >= 0 && chosen < int(std::size(kConditions))) {
         const UploadCondition &c = kConditions[chosen];
-        sql += u", TYPE02 = :TYPE02, TYPE03 = :TYPE03, TYPE04 = :TYPE04, TYPE05 = :TYPE05, TYPE07 = :TYPE07"_s;
+        sql +=
+            u", TYPE02 = :TYPE02, TYPE03 = :TYPE03, TYPE04 = :TYPE04, TYPE05 = :TYPE05, TYPE07 = :TYPE07"_s;
         params.append({u"TYPE02"_s, c.name ? name : QString()});
         params.append({u"TYPE03"_s, c.address1 ? address1 : QString()});
         params.append({u"TYPE04"_s, c.address2 ? address2 : QString()});
@@ -166,7 +170,8 @@ void TfLE1118::chk_itmListClick()
     }
     if (!run(u" UPDATE L004 SET GUUMSK = '$' WHERE CUSCDE = :CUSCDE "_s, {{u"CUSCDE"_s, customer()}}) ||
         !run(u" UPDATE J117 SET PGAROO = 'Y' WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s, key) ||
-        !run(u"DELETE FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN AND MATCDE IN('23-1', '23-2') "_s, key))
+        !run(u"DELETE FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN AND MATCDE IN('23-1', '23-2') "_s,
+             key))
         return;
     for (int row = 0; row < grd1->RecordCount(); ++row) {
         const QString code = cell(grd1, u"MATCDE"_s, row);

@@ -53,9 +53,9 @@ void TfLE1118X::FormShow(QObject *Sender)
 
 QString TfLE1118X::FindSpecialChar(const QString &name)
 {
-    static const QStringList refused{u"@"_s, u"~"_s, u"%"_s, u"^"_s, u"*"_s, u"^"_s, u"$"_s, u"("_s, u")"_s,
+    static const QStringList refused{u"@"_s,  u"~"_s, u"%"_s, u"^"_s, u"*"_s, u"^"_s, u"$"_s, u"("_s, u")"_s,
                                      u"\\"_s, u"|"_s, u"["_s, u"]"_s, u";"_s, u":"_s, u"?"_s, u"."_s, u"<"_s,
-                                     u">"_s, u","_s, u" "_s, u"/"_s, u"+"_s, u"&"_s, u"%"_s, u"="_s};
+                                     u">"_s,  u","_s, u" "_s, u"/"_s, u"+"_s, u"&"_s, u"%"_s, u"="_s};
     for (const QString &c : refused)
         if (name.contains(c))
             return c;
@@ -80,7 +80,8 @@ void TfLE1118X::Button1Click()
     q.setSQL(u" SELECT max(CUSSLN) as aMax FROM J117 A Where A.CUSCDE = :CUSCDE and A.CUSSLN < 900 "_s);
     q.setParam(u"CUSCDE"_s, mCuscde);
     QString error;
-    const std::optional<customers::LayoutKind> kind = customers::customerLayoutKind(fKDM->db, mCuscde, &error);
+    const std::optional<customers::LayoutKind> kind =
+        customers::customerLayoutKind(fKDM->db, mCuscde, &error);
     if (!q.Open() || !kind) {
         ShowMessageDlg(error.isEmpty() ? q.lastError() : error, dkError, {dlgOK}, this, windowTitle());
         return;

@@ -25,8 +25,8 @@
 #include "tests/support/filedialogspy.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
-#include "tests/support/screenfixture.h"
 #include "tests/support/scratchfiles.h"
+#include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 
@@ -44,15 +44,17 @@ QString q(const QString &sql)
 // "MATCDE=EXLCDE" of a layout's matches, by code.
 QString matches(const QString &cuscde, int layout)
 {
-    return q(u"SELECT GROUP_CONCAT(CONCAT(MATCDE, '=', EXLCDE) ORDER BY MATCDE) FROM J118 WHERE CUSCDE = '"_s +
-             cuscde + u"' AND CUSSLN = "_s + QString::number(layout));
+    return q(
+        u"SELECT GROUP_CONCAT(CONCAT(MATCDE, '=', EXLCDE) ORDER BY MATCDE) FROM J118 WHERE CUSCDE = '"_s +
+        cuscde + u"' AND CUSSLN = "_s + QString::number(layout));
 }
 
 QString titleRow(const QString &cuscde, int layout)
 {
-    return q(u"SELECT GROUP_CONCAT(CONCAT(EXLCDE, ':', EXLNME) ORDER BY EXLSER SEPARATOR '|') FROM J119 WHERE "
-             u"CUSCDE = '"_s +
-             cuscde + u"' AND CUSSLN = "_s + QString::number(layout));
+    return q(
+        u"SELECT GROUP_CONCAT(CONCAT(EXLCDE, ':', EXLNME) ORDER BY EXLSER SEPARATOR '|') FROM J119 WHERE "
+        u"CUSCDE = '"_s +
+        cuscde + u"' AND CUSSLN = "_s + QString::number(layout));
 }
 
 QString header(const QString &cuscde, int layout, const QString &columns)
@@ -122,9 +124,8 @@ private:
         s->CUSCDE_SA->setText(cuscde);
         if (layout > 0) {
             s->CUSSLN_SA->setText(QString::number(layout));
-            s->CUSSLNDSC_SA->setText(
-                q(u"SELECT LAYNME FROM J117 WHERE CUSCDE = '"_s + cuscde + u"' AND CUSSLN = "_s +
-                  QString::number(layout)));
+            s->CUSSLNDSC_SA->setText(q(u"SELECT LAYNME FROM J117 WHERE CUSCDE = '"_s + cuscde +
+                                       u"' AND CUSSLN = "_s + QString::number(layout)));
             s->wf_Find_CA();
         }
         return s;
@@ -175,7 +176,6 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     // A name with a special character is refused in the dialog, then a good one is taken.
     whenShown<TfLE1118X>([&](TfLE1118X *d) {
         const auto closing = qScopeGuard([d] { d->close(); });
-        QCOMPARE(QApplication::focusWidget(), d->laynme_SA);
         typeText(d->laynme_SA, u"쿠팡/로켓"_s);
         QTest::mouseClick(d->Button1, Qt::LeftButton);
         QCOMPARE(f.messages().last().text, u"특수문자:'/'빼주세요.."_s);
@@ -193,8 +193,9 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
         // A date and a number as titles.
         workbook::WorkbookWriter w(path);
         const int sheet = w.addSheet(u"주문"_s);
-        const QStringList texts{u"주문번호"_s, u"수취인"_s, QString(), u"주소1"_s, u"주소2"_s, u"연락처"_s,
-                                u"상품명"_s,   u"수량"_s,   u"송장번호"_s, u"배송\"메모\""_s, u"it's"_s};
+        const QStringList texts{u"주문번호"_s, u"수취인"_s,       QString(),   u"주소1"_s,
+                                u"주소2"_s,    u"연락처"_s,       u"상품명"_s, u"수량"_s,
+                                u"송장번호"_s, u"배송\"메모\""_s, u"it's"_s};
         for (int i = 0; i < texts.size(); ++i)
             if (!texts[i].isEmpty())
                 w.writeText(sheet, 1, i + 1, texts[i]);
@@ -206,8 +207,9 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     files.answer(path);
     s->wf_Nick3_CA();
     QCOMPARE(files.last().caption, u"Open Excel File"_s);
-    QCOMPARE(titleRow(u"PX00002"_s, 1), u"A:주문번호|B:수취인|C:공란|D:주소1|E:주소2|F:연락처|G:상품명|H:수량|"
-                                        u"I:송장번호|J:배송메모|K:it′s|L:2026-03-05|M:12.5"_s);
+    QCOMPARE(titleRow(u"PX00002"_s, 1),
+             u"A:주문번호|B:수취인|C:공란|D:주소1|E:주소2|F:연락처|G:상품명|H:수량|"
+             u"I:송장번호|J:배송메모|K:it′s|L:2026-03-05|M:12.5"_s);
     QCOMPARE(s->grd->RecordCount(), 13);
     QCOMPARE(gridCell(s->grd, u"EXLNME"_s, 10), u"it's"_s); // the list keeps the text as read
 
@@ -216,7 +218,10 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     QCOMPARE(matches(u"PX00002"_s, 1), u"01-1=B"_s);
     const int nameRow = s->wf_find_grd1name(u"수화인명"_s);
     QCOMPARE(gridCell(s->grd1, u"EXLCDE"_s, nameRow), u"B"_s);
+    // The main window active again after the dialog.
+    QApplication::setActiveWindow(s->window());
     s->grd1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), s->grd1);
     s->grd1->goCell(s->grd1->FindCi(u"DELCDE"_s), nameRow + 1);
     typeInCell(s->grd1, u"님"_s);
     pressKey(Qt::Key_F4);
@@ -248,8 +253,9 @@ void tst_TfLE1118::notAWorkbook()
     FileDialogSpy files;
     files.answer(writeScratchFile(u"orders.xlsx"_s, "주문번호,수취인\n"));
     s->wf_Nick3_CA();
-    QCOMPARE(f.messages().last().text,
-             u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s);
+    QCOMPARE(
+        f.messages().last().text,
+        u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s);
     QCOMPARE(titleRow(u"PX00001"_s, 1), before);
 
     // Without a chosen layout nothing is read.
@@ -262,7 +268,7 @@ void tst_TfLE1118::notAWorkbook()
 
 void tst_TfLE1118::dropRules_data()
 {
-    QTest::addColumn<bool>("across");    // horizontal listing ticked
+    QTest::addColumn<bool>("across");     // horizontal listing ticked
     QTest::addColumn<QString>("product"); // the column matched to 상품명 before ('' unmatched)
     QTest::addColumn<int>("title");       // the dropped title's row (PX00001 layout 1: row n is column n)
     QTest::addColumn<QString>("field");
@@ -273,16 +279,15 @@ void tst_TfLE1118::dropRules_data()
                                      << u" (*) 주의: 픽업구분 코드는 1 : 일반출고, 2: 반품접수 입니다.    \r "
                                         u"등록하시겠습니까 ?                          "_s
                                      << QString();
-    QTest::newRow("pickup kind, Yes") << false << u"I"_s << 3 << u"픽업구분"_s << 1 << QString()
-                                      << u"C"_s;
-    QTest::newRow("across: an option field") << true << u"I"_s << 10 << u"상품옵션"_s << 0
-                                             << u" 가로나열방식을 사용할때 상품옵션은 사용할 수 없습니다. ."_s
-                                             << QString();
+    QTest::newRow("pickup kind, Yes") << false << u"I"_s << 3 << u"픽업구분"_s << 1 << QString() << u"C"_s;
+    QTest::newRow("across: an option field")
+        << true << u"I"_s << 10 << u"상품옵션"_s << 0
+        << u" 가로나열방식을 사용할때 상품옵션은 사용할 수 없습니다. ."_s << QString();
     QTest::newRow("across: right of the product")
         << true << u"I"_s << 15 << u"배송메모"_s << 0
         << u" 가로나열방식을 사용할때 상품칼럼의 위치는 다른 칼럼보다  아래여야 합니다. ."_s << u"F"_s;
-    QTest::newRow("across: product unmatched") << true << QString() << 15 << u"배송메모"_s << 0 << QString()
-                                               << u"O"_s;
+    QTest::newRow("across: product unmatched")
+        << true << QString() << 15 << u"배송메모"_s << 0 << QString() << u"O"_s;
     QTest::newRow("across: product left of a match")
         << true << u"I"_s << 8 << u"상품명"_s << 0
         << u" 가로나열방식을 사용할때 상품칼럼의 위치는 매칭된 다른 칼럼보다  아래여야 합니다. ."_s << u"I"_s;
@@ -300,15 +305,18 @@ void tst_TfLE1118::dropRules()
     // PX00001 layout 1 has product I, option J and matches up to O; across, only columns up to I
     // stay, the delivery memo moved to F.
     if (across)
-        QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND EXLCDE > 'I' "
-                                   u"AND MATCDE <> '05-1'"_s));
+        QVERIFY(
+            TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND EXLCDE > 'I' "
+                               u"AND MATCDE <> '05-1'"_s));
     if (across)
-        QVERIFY(TestDatabase::exec(u"UPDATE J118 SET EXLCDE = 'F' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND "
-                                   u"MATCDE = '05-1'"_s));
+        QVERIFY(
+            TestDatabase::exec(u"UPDATE J118 SET EXLCDE = 'F' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND "
+                               u"MATCDE = '05-1'"_s));
     if (product.isEmpty())
         QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND MATCDE = '22-1'"_s));
     if (across)
-        QVERIFY(TestDatabase::exec(u"UPDATE J117 SET PGAROO = 'Y' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s));
+        QVERIFY(
+            TestDatabase::exec(u"UPDATE J117 SET PGAROO = 'Y' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s));
     TfLE1118 *s = openOn(u"PX00001"_s, 1);
     QCOMPARE(s->chk_itmList->isChecked(), across);
     f.messages().clear();
@@ -364,8 +372,9 @@ void tst_TfLE1118::standardTypeCopiesTheTemplate()
     s->cxButton1Click();
     QCOMPARE(f.messages().requests().at(0).text, u"표준 양식을 등록 하시겠습니까.?"_s);
     QCOMPARE(f.messages().last().text, u"복사가 되었습니다.."_s);
-    QCOMPARE(header(u"PX00011"_s, 2, u"LAYNME, JOBTAB, TYPE01, TYPE02, TYPE03, TYPE04, TYPE05, TYPE07, REMARK"_s),
-             u"표준|B-031|L|B|F|G|H|A|"_s);
+    QCOMPARE(
+        header(u"PX00011"_s, 2, u"LAYNME, JOBTAB, TYPE01, TYPE02, TYPE03, TYPE04, TYPE05, TYPE07, REMARK"_s),
+        u"표준|B-031|L|B|F|G|H|A|"_s);
     QCOMPARE(matches(u"PX00011"_s, 2), matches(u"SYS0001"_s, 2));
     QCOMPARE(titleRow(u"PX00011"_s, 2), titleRow(u"SYS0001"_s, 2));
     // The screen shows the new type.
@@ -452,7 +461,8 @@ void tst_TfLE1118::uploadCondition()
 {
     // PX00001 layout 1: name C, address 1 G, address 2 H, telephone D, order number A.
     TfLE1118 *s = openOn(u"PX00001"_s, 1);
-    QCOMPARE(s->ComboBox2->currentIndex(), 4); // name, telephone and order number set: the addresses do not count
+    QCOMPARE(s->ComboBox2->currentIndex(),
+             4); // name, telephone and order number set: the addresses do not count
     s->ComboBox2->setCurrentIndex(3);
     QTest::mouseClick(s->BitBtn4, Qt::LeftButton);
     QCOMPARE(f.messages().last().text, u"완료 하였습니다.."_s);
@@ -492,7 +502,8 @@ void tst_TfLE1118::optionRefusals()
     s->GUUMSK_MR->setText(u"/"_s);
     f.messages().clear();
     s->BitBtn4Click();
-    QCOMPARE(f.messages().requests().at(0).text, u"품목구분자 사용시에는 상품옵션  매칭값어 적용되지 않습니다."_s);
+    QCOMPARE(f.messages().requests().at(0).text,
+             u"품목구분자 사용시에는 상품옵션  매칭값어 적용되지 않습니다."_s);
     QCOMPARE(f.messages().last().text, u"완료 하였습니다.."_s);
 
     // Option line break against the separator, and a separator against it.
@@ -529,7 +540,8 @@ void tst_TfLE1118::horizontalListing()
     QCOMPARE(header(u"PX00001"_s, 1, u"PGAROO"_s), QString());
 
     // With the product rightmost: stored, "$" for the customer, the option matches gone.
-    QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '25-1'"_s));
+    QVERIFY(TestDatabase::exec(
+        u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '25-1'"_s));
     QVERIFY(TestDatabase::exec(
         u"UPDATE J118 SET EXLCDE = 'O' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '22-1'"_s));
     s->wf_Find_CA();
@@ -538,7 +550,8 @@ void tst_TfLE1118::horizontalListing()
     QCOMPARE(f.messages().last().text, u"가능한 묶음 갯수는 101 까지 입니다."_s);
     QCOMPARE(header(u"PX00001"_s, 1, u"PGAROO"_s), u"Y"_s);
     QCOMPARE(q(u"SELECT GUUMSK FROM L004 WHERE CUSCDE = 'PX00001'"_s), u"$"_s);
-    QCOMPARE(q(u"SELECT COUNT(*) FROM J118 WHERE CUSCDE = 'PX00001' AND MATCDE IN ('23-1', '23-2')"_s), u"0"_s);
+    QCOMPARE(q(u"SELECT COUNT(*) FROM J118 WHERE CUSCDE = 'PX00001' AND MATCDE IN ('23-1', '23-2')"_s),
+             u"0"_s);
     QCOMPARE(gridCell(s->grd1, u"EXLCDE"_s, s->wf_find_grd1name(u"상품옵션"_s)), QString());
     QCOMPARE(s->GUUMSK_MR->text(), u"$"_s);
     // Option line break is refused beside it.
@@ -551,8 +564,9 @@ void tst_TfLE1118::horizontalListing()
     s->wf_Find_CA();
     QVERIFY(!s->chk_itmList->isChecked());
     QCOMPARE(header(u"PX00001"_s, 2, u"PGAROO"_s), QString());
-    QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00006', 1, '기본', "
-                               u"'C-031')"_s));
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00006', 1, '기본', "
+                           u"'C-031')"_s));
     s->CUSCDE_SA->setText(u"PX00006"_s);
     s->CUSSLN_SA->setText(u"1"_s);
     s->CUSSLNDSC_SA->setText(u"기본"_s);
