@@ -18,8 +18,10 @@
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
+#include "generation/resultgridlayout.h"
 #include "platform/installationconfig.h"
 #include "platform/workbook/workbookwriter.h"
+#include "shell/tfkdm.h"
 #include "tests/customers/customersession.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/filedialogspy.h"
@@ -239,10 +241,17 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     QCOMPARE(titleRow(u"PX00002"_s, 1).count(u'|'), 12);
     QCOMPARE(gridCell(s->grd1, u"EXLNME"_s, s->wf_find_grd1name(u"수화인주소2"_s)), u"주소2"_s);
 
-    // What the order-file load joins: every match of the layout on a field of its catalogue.
-    QCOMPARE(q(u"SELECT GROUP_CONCAT(B.REMARK ORDER BY A.MATCDE) FROM J118 A JOIN J104 B ON (B.JOBCDE = "
-               u"'C-031' AND B.CDEKEY = A.MATCDE) WHERE A.CUSCDE = 'PX00002' AND A.CUSSLN = 1"_s),
-             u"MEMNME,OWNAD1,OWNAD2,OWNTEL,ADMEMO,ORDCDE,ITMLST,ORDQTY"_s);
+    // The result grid of the order-file load follows the new layout.
+    QList<generation::LayoutField> fields;
+    QString error;
+    QVERIFY2(generation::readLayoutFields(fKDM->db, u"C-031"_s, u"PX00002"_s, u"1"_s, fields, error),
+             qPrintable(error));
+    QStringList columns;
+    for (const generation::ResultColumn &c : generation::ResultGridLayout::build(fields, u"04"_s).columns())
+        columns << c.caption;
+    QCOMPARE(columns, (QStringList{u"행번"_s, u"에러내용"_s, u"수화인명"_s, u"수화인주소1"_s,
+                                   u"수화인주소2"_s, u"수화인전화번호"_s, u"배송메모"_s, u"주문번호"_s,
+                                   u"상품명"_s, u"상품수량"_s, u"묶음키워드"_s}));
     QVERIFY(f.messages().problems().isEmpty());
 }
 
