@@ -11,6 +11,7 @@
 #include "framework/session.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
+#include "shell/screenmessages.h"
 #include "shell/tfkdm.h"
 
 #include <QVBoxLayout>
@@ -95,7 +96,7 @@ bool TfLE1117::refuseWithoutCustomer()
 {
     if (!CUSCDE_SA->text().trimmed().isEmpty())
         return false;
-    ShowMessageDlg(u"거래처 코드를 입력하여 주세요."_s, dkInformation, {dlgOK}, this, windowTitle());
+    shell::showInfo(this, u"거래처 코드를 입력하여 주세요."_s);
     CUSCDE_SA->setFocus();
     return true;
 }
@@ -150,8 +151,7 @@ void TfLE1117::wf_Delete_CA()
     if (CA->GetCurAreaMode() != amDG)
         return;
     if (!grd->DeleteRecord())
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
-                       this, windowTitle());
+        shell::showSaveFailed(this, "layout type delete", grd->lastError());
 }
 
 void TfLE1117::grdEndRowEdit(int DataRow, bool &Cancel)
@@ -182,7 +182,7 @@ void TfLE1117::grdEndRowEdit(int DataRow, bool &Cancel)
 
 void TfLE1117::notWritten(int DataRow, bool &Cancel)
 {
-    ShowMessageDlg(u"데이타가 저장이 안되었습니다"_s, dkInformation, {dlgOK}, this, windowTitle());
+    shell::showInfo(this, u"데이타가 저장이 안되었습니다"_s);
     grd->goCell(grd->FindCi(u"LAYNME"_s), DataRow);
     Cancel = true;
 }

@@ -22,6 +22,7 @@
 #include "platform/webget.h"
 #include "platform/workbook/workbook.h"
 #include "shell/listcolumns.h"
+#include "shell/screenmessages.h"
 #include "shell/tfkdm.h"
 
 #include <QApplication>
@@ -57,6 +58,30 @@ const QString kOption2 = u"상품옵션2"_s;
 // The drag of a title: the screen it comes from and the title list's data row.
 const QString kTitleMime = u"application/x-parvex-layout-title"_s;
 constexpr TColor kHighlight = 0xFFBBFF;
+
+// A hidden key column of the matching grid.
+TkcGridColAttr keyColumn(const QString &field, const QString &title, int length, TDataType type)
+{
+    return {.Title = title,
+            .Width = 60,
+            .Visible = false,
+            .FieldName = field,
+            .FieldType = ftPrimaryKey,
+            .DataType = type,
+            .Length = double(length)};
+}
+
+// A read-only column of the matching grid, written by the given statements only.
+TkcGridColAttr shownColumn(const QString &field, const QString &title, int width, TTransactionType tt,
+                           int length)
+{
+    return {.Title = title,
+            .Width = width,
+            .ReadOnly = true,
+            .FieldName = field,
+            .TransactionType = tt,
+            .Length = double(length)};
+}
 
 // A row of controls in one cell of the search area, from the left.
 QWidget *buttonRow(QWidget *parent)
@@ -222,57 +247,19 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     grd1->setObjectName(u"grd1"_s);
     TkcGridColAttrs matchCols;
     matchCols.add(shell::rowNumberColumn());
-    matchCols.add({.Title = u"거래처코드"_s,
-                   .Width = 80,
-                   .Visible = false,
-                   .FieldName = u"CUSCDE"_s,
-                   .FieldType = ftPrimaryKey,
-                   .Length = 13});
-    matchCols.add({.Title = u"판매처코드"_s,
-                   .Width = 60,
-                   .Visible = false,
-                   .FieldName = u"CUSSLN"_s,
-                   .FieldType = ftPrimaryKey,
-                   .DataType = dttNumeric,
-                   .Length = 4});
-    matchCols.add({.Title = u"매칭코드"_s,
-                   .Width = 60,
-                   .Visible = false,
-                   .FieldName = u"MATCDE"_s,
-                   .FieldType = ftPrimaryKey,
-                   .Length = 20});
-    matchCols.add({.Title = u"매칭필드"_s,
-                   .Width = 130,
-                   .ReadOnly = true,
-                   .FieldName = u"EXLNME1"_s,
-                   .TransactionType = ttNone,
-                   .Length = 50});
-    matchCols.add({.Title = u"컬럼명"_s,
-                   .Width = 130,
-                   .ReadOnly = true,
-                   .FieldName = u"EXLNME"_s,
-                   .TransactionType = ttSelectOnly,
-                   .Length = 200});
-    matchCols.add({.Title = u"엑셀열"_s,
-                   .Width = 40,
-                   .Align = alCenter,
-                   .ReadOnly = true,
-                   .FieldName = u"EXLCDE"_s,
-                   .TransactionType = ttSelectOnly,
-                   .Length = 4});
+    matchCols.add(keyColumn(u"CUSCDE"_s, u"거래처코드"_s, 13, dttCharacter));
+    matchCols.add(keyColumn(u"CUSSLN"_s, u"판매처코드"_s, 4, dttNumeric));
+    matchCols.add(keyColumn(u"MATCDE"_s, u"매칭코드"_s, 20, dttCharacter));
+    matchCols.add(shownColumn(u"EXLNME1"_s, u"매칭필드"_s, 130, ttNone, 50));
+    matchCols.add(shownColumn(u"EXLNME"_s, u"컬럼명"_s, 130, ttSelectOnly, 200));
+    TkcGridColAttr letters = shownColumn(u"EXLCDE"_s, u"엑셀열"_s, 40, ttSelectOnly, 4);
+    letters.Align = alCenter;
+    matchCols.add(letters);
     matchCols.add({.Title = u"제거문자"_s, .Width = 100, .FieldName = u"DELCDE"_s, .Length = 500});
-    matchCols.add({.Title = u"특정문자열"_s,
-                   .Width = 40,
-                   .Visible = false,
-                   .FieldName = u"REMAR5"_s,
-                   .TransactionType = ttNone,
-                   .Length = 10});
-    matchCols.add({.Title = u"매칭참고사항"_s,
-                   .Width = 200,
-                   .ReadOnly = true,
-                   .FieldName = u"REMAR6"_s,
-                   .TransactionType = ttNone,
-                   .Length = 200});
+    TkcGridColAttr mark = shownColumn(u"REMAR5"_s, u"특정문자열"_s, 40, ttNone, 10);
+    mark.Visible = false;
+    matchCols.add(mark);
+    matchCols.add(shownColumn(u"REMAR6"_s, u"매칭참고사항"_s, 200, ttNone, 200));
     grd1->init({.ParentArea = DG1, .GridType = gtEditOnly, .EntryType = etInARec}, matchCols);
     grd1->setUseCustomGrid(true);
     grd1->OnCellLoaded = [this](QObject *, int DataCol, int DataRow, QVariant &Value) {
@@ -970,7 +957,7 @@ bool TfLE1118::refuseWithoutLayout()
 
 void TfLE1118::info(const QString &text)
 {
-    ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
+    shell::showInfo(this, text);
 }
 
 bool TfLE1118::ask(const QString &text)
