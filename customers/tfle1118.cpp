@@ -415,16 +415,8 @@ void TfLE1118::wf_Nick1_CA()
     }
     if (!ask(u" 레이아웃 타입명에 있는 지정된 데이터를 모두 삭제 합니다.    "_s))
         return;
-    const QList<std::pair<QString, QVariant>> key{{u"CUSCDE"_s, customer()}, {u"CUSSLN"_s, layout().toInt()}};
-    KdmTransaction tx(fKDM->db);
-    if (!tx || !run(u"DELETE FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s, key) ||
-        !run(u"DELETE FROM J119 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s, key))
-        return;
-    if (!tx.commit()) {
-        ShowMessageDlg(tx.lastError(), dkError, {dlgOK}, this, windowTitle());
-        return;
-    }
-    wf_Display();
+    if (deleteLayoutRows({u"J118"_s, u"J119"_s}))
+        wf_Display();
 }
 
 void TfLE1118::wf_Nick2_CA()
@@ -671,16 +663,8 @@ void TfLE1118::BitBtn2Click()
     }
     if (!ask(u" 해당 레이아웃 타입을 삭제하시겠습니까   "_s))
         return;
-    const QList<std::pair<QString, QVariant>> key{{u"CUSCDE"_s, customer()}, {u"CUSSLN"_s, layout().toInt()}};
-    KdmTransaction tx(fKDM->db);
-    if (!tx || !run(u" DELETE FROM J117 WHERE CUSCDE = :CUSCDE and CUSSLN = :CUSSLN "_s, key) ||
-        !run(u" DELETE FROM J118 WHERE CUSCDE = :CUSCDE and CUSSLN = :CUSSLN "_s, key) ||
-        !run(u" DELETE FROM J119 WHERE CUSCDE = :CUSCDE and CUSSLN = :CUSSLN "_s, key))
+    if (!deleteLayoutRows({u"J117"_s, u"J118"_s, u"J119"_s}))
         return;
-    if (!tx.commit()) {
-        ShowMessageDlg(tx.lastError(), dkError, {dlgOK}, this, windowTitle());
-        return;
-    }
     CUSSLN_SA->clear();
     CUSSLNDSC_SA->clear();
     info(u" 레이아웃이 삭제 되었습니다."_s);
@@ -1006,6 +990,25 @@ int TfLE1118::rightmostMatch() const
     for (int row = 0; row < grd1->RecordCount(); ++row)
         rightmost = qMax(rightmost, TfKDM::gm_ExlnumericCel_Find(cell(grd1, u"EXLCDE"_s, row)));
     return rightmost;
+}
+
+bool TfLE1118::deleteLayoutRows(const QStringList &tables)
+{
+    // Table names are the screen's own; only the key is a value.
+    const QList<std::pair<QString, QVariant>> key{{u"CUSCDE"_s, customer()}, {u"CUSSLN"_s, layout().toInt()}};
+    KdmTransaction tx(fKDM->db);
+    if (!tx) {
+        ShowMessageDlg(tx.lastError(), dkError, {dlgOK}, this, windowTitle());
+        return false;
+    }
+    for (const QString &table : tables)
+        if (!run(u"DELETE FROM "_s + table + u" WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s, key))
+            return false;
+    if (!tx.commit()) {
+        ShowMessageDlg(tx.lastError(), dkError, {dlgOK}, this, windowTitle());
+        return false;
+    }
+    return true;
 }
 
 bool TfLE1118::run(const QString &sql, const QList<std::pair<QString, QVariant>> &params)

@@ -118,5 +118,7 @@ private:
     int productColumn() const;
     // The highest column position matched to any field.
     int rightmostMatch() const;
+    // Deletes the layout's rows of these tables in one transaction; false (told) when that failed.
+    bool deleteLayoutRows(const QStringList &tables);
     bool run(const QString &sql, const QList<std::pair<QString, QVariant>> &params);
 };
