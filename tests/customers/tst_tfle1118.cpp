@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "customers/tfle1117.h"
@@ -19,6 +22,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "generation/resultgridlayout.h"
+#include "generation/tflb5101.h"
 #include "platform/installationconfig.h"
 #include "platform/workbook/workbookwriter.h"
 #include "shell/tfkdm.h"
@@ -85,11 +89,17 @@ QString orderWorkbook(const QString &name, const QStringList &titles)
 class tst_TfLE1118 : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_registry;
     ScreenFixture f;
 
 private slots:
     void initTestCase()
     {
+        // The generation screen's registry values stay in the test's own folder.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_registry.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_registry.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_registry.path());
         QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
         for (const QString &t : kTables)
             QVERIFY(TestDatabase::exec(u"CREATE TABLE SAVED_"_s + t + u" AS SELECT * FROM "_s + t));
@@ -186,8 +196,8 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
         QTest::mouseClick(d->Button1, Qt::LeftButton);
     });
     QTest::mouseClick(s->BitBtn1, Qt::LeftButton);
-    QCOMPARE(header(u"PX00002"_s, 1, u"LAYNME, JOBTAB"_s), u"쿠팡|C-031"_s);
-    QCOMPARE(s->CUSSLN_SA->text(), u"1"_s);
+    QCOMPARE(header(u"PX00002"_s, 2, u"LAYNME, JOBTAB"_s), u"쿠팡|C-031"_s);
+    QCOMPARE(s->CUSSLN_SA->text(), u"2"_s);
     QCOMPARE(s->CUSSLNDSC_SA->text(), u"쿠팡"_s);
 
     const QString path = scratchFolder() + u"/coupang.xlsx"_s;
@@ -203,13 +213,16 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
                 w.writeText(sheet, 1, i + 1, texts[i]);
         w.writeDate(sheet, 1, 12, QDate(2026, 3, 5));
         w.writeNumber(sheet, 1, 13, 12.50, {});
+        w.writeRow(sheet, 2,
+                   {u"ORD-1"_s, u"김민준"_s, QString(), u"서울특별시 강남구 테헤란로 521"_s, u"12층"_s,
+                    u"02-555-0002"_s, u"티셔츠"_s, u"2"_s, QString(), u"문 앞"_s});
         QVERIFY(w.save());
     }
     FileDialogSpy files;
     files.answer(path);
     s->wf_Nick3_CA();
     QCOMPARE(files.last().caption, u"Open Excel File"_s);
-    QCOMPARE(titleRow(u"PX00002"_s, 1),
+    QCOMPARE(titleRow(u"PX00002"_s, 2),
              u"A:주문번호|B:수취인|C:공란|D:주소1|E:주소2|F:연락처|G:상품명|H:수량|"
              u"I:송장번호|J:배송메모|K:it′s|L:2026-03-05|M:12.5"_s);
     QCOMPARE(s->grd->RecordCount(), 13);
@@ -217,7 +230,7 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
 
     // By hand: the receiver's name, with characters to remove typed afterwards.
     drop(s, 2, u"수화인명"_s);
-    QCOMPARE(matches(u"PX00002"_s, 1), u"01-1=B"_s);
+    QCOMPARE(matches(u"PX00002"_s, 2), u"01-1=B"_s);
     const int nameRow = s->wf_find_grd1name(u"수화인명"_s);
     QCOMPARE(gridCell(s->grd1, u"EXLCDE"_s, nameRow), u"B"_s);
     // The main window active again after the dialog.
@@ -227,24 +240,26 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     s->grd1->goCell(s->grd1->FindCi(u"DELCDE"_s), nameRow + 1);
     typeInCell(s->grd1, u"님"_s);
     pressKey(Qt::Key_F4);
-    QCOMPARE(q(u"SELECT DELCDE FROM J118 WHERE CUSCDE = 'PX00002' AND MATCDE = '01-1'"_s), u"님"_s);
+    QCOMPARE(q(u"SELECT DELCDE FROM J118 WHERE CUSCDE = 'PX00002' AND CUSSLN = 2 AND MATCDE = '01-1'"_s),
+             u"님"_s);
     QVERIFY(!f.screenshot(u"le1118"_s).isEmpty());
 
     // Automatically: every match made again from the titles, the characters to remove gone.
     f.messages().answer(dlgYes);
     s->wf_Nick2_CA();
     QCOMPARE(f.messages().last().caption, u"진행"_s);
-    QCOMPARE(matches(u"PX00002"_s, 1), u"01-1=B,03-1=D,03-2=E,04-1=F,05-1=J,06-1=A,22-1=G,24-1=H"_s);
-    QCOMPARE(q(u"SELECT COUNT(*) FROM J118 WHERE CUSCDE = 'PX00002' AND DELCDE <> ''"_s), u"0"_s);
-    QCOMPARE(header(u"PX00002"_s, 1, u"TYPE01"_s), u"I"_s);
+    QCOMPARE(matches(u"PX00002"_s, 2), u"01-1=B,03-1=D,03-2=E,04-1=F,05-1=J,06-1=A,22-1=G,24-1=H"_s);
+    QCOMPARE(q(u"SELECT COUNT(*) FROM J118 WHERE CUSCDE = 'PX00002' AND CUSSLN = 2 AND DELCDE <> ''"_s),
+             u"0"_s);
+    QCOMPARE(header(u"PX00002"_s, 2, u"TYPE01"_s), u"I"_s);
     QCOMPARE(s->SONOUT_MR->text(), u"I"_s);
-    QCOMPARE(titleRow(u"PX00002"_s, 1).count(u'|'), 12);
+    QCOMPARE(titleRow(u"PX00002"_s, 2).count(u'|'), 12);
     QCOMPARE(gridCell(s->grd1, u"EXLNME"_s, s->wf_find_grd1name(u"수화인주소2"_s)), u"주소2"_s);
 
     // The result grid of the order-file load follows the new layout.
     QList<generation::LayoutField> fields;
     QString error;
-    QVERIFY2(generation::readLayoutFields(fKDM->db, u"C-031"_s, u"PX00002"_s, u"1"_s, fields, error),
+    QVERIFY2(generation::readLayoutFields(fKDM->db, u"C-031"_s, u"PX00002"_s, u"2"_s, fields, error),
              qPrintable(error));
     QStringList columns;
     for (const generation::ResultColumn &c : generation::ResultGridLayout::build(fields, u"04"_s).columns())
@@ -253,6 +268,25 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
                                    u"수화인주소2"_s, u"수화인전화번호"_s, u"배송메모"_s, u"주문번호"_s,
                                    u"상품명"_s, u"상품수량"_s, u"묶음키워드"_s}));
     QVERIFY(f.messages().problems().isEmpty());
+
+    // The generation screen's order-file load reads the customer's file through it.
+    f.closeScreens();
+    auto *g = f.open<TfLB5101>();
+    g->CUSCDE_SA->setText(u"PX00002"_s);
+    g->CUSCDE_SAExit();
+    g->CUSSLN_SA->setText(u"2"_s);
+    g->juso_chk2->setChecked(false);
+    files.answer(path);
+    g->CA->button(Nick1B)->click();
+    QCOMPARE(g->state.gLoadFailed, false);
+    QCOMPARE(g->grdview->RecordCount(), 1);
+    const generation::OrderRows rows = g->rows();
+    QCOMPARE(rows.value(0, u"MEMNME"_s), u"김민준"_s);
+    QCOMPARE(rows.value(0, u"OWNAD2"_s), u"12층"_s);
+    QCOMPARE(rows.value(0, u"ITMLST"_s), u"티셔츠"_s);
+    QCOMPARE(rows.value(0, u"ORDQTY"_s), u"2"_s);
+    QCOMPARE(rows.value(0, u"ADMEMO"_s), u"문 앞"_s);
+    QCOMPARE(rows.value(0, u"ORDCDE"_s), u"ORD-1"_s);
 }
 
 void tst_TfLE1118::notAWorkbook()
