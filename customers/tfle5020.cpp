@@ -65,8 +65,10 @@ TfLE5020::TfLE5020() : TSuperForm(u"LE5020"_s, u"거래처마스터입력"_s)
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L003"_s});
     SA->setFieldColumns(4);
-    CUSCDE_SA = SA->addEdit({.FieldName = u"CUSCDE"_s, .Title = u"거래처코드"_s, .IsModeChange = false, .Length = 13});
-    CUSNME_SA = SA->addEdit({.FieldName = u"CUSNME"_s, .Title = u"거래처명"_s, .IsModeChange = false, .Length = 20});
+    CUSCDE_SA = SA->addEdit(
+        {.FieldName = u"CUSCDE"_s, .Title = u"거래처코드"_s, .IsModeChange = false, .Length = 13});
+    CUSNME_SA =
+        SA->addEdit({.FieldName = u"CUSNME"_s, .Title = u"거래처명"_s, .IsModeChange = false, .Length = 20});
     const auto sales = SA->addCodeEdit({.FieldName = u"SABUNN"_s,
                                         .Title = u"영업사원"_s,
                                         .TransactionType = ttNone,
@@ -115,16 +117,18 @@ void TfLE5020::buildRecordForm()
 {
     MR = new TkcPanel(this);
     MR->setObjectName(u"MR"_s);
-    MR->init({.AreaMode = amMR, .AreaType = atNone, .AreaModeIndex = 2, .Navigator = CA, .TableName = u"L003"_s});
+    MR->init(
+        {.AreaMode = amMR, .AreaType = atNone, .AreaModeIndex = 2, .Navigator = CA, .TableName = u"L003"_s});
     MR->setFieldColumns(3);
     const auto edit = [this](const QString &field, const QString &title, int length, int typed,
                              framework::areas::FieldPlace place = {}, bool required = false) {
         place.maxLength = typed;
-        return MR->addEdit({.FieldName = field, .Title = title, .Length = length, .IsChkPilsoo = required}, place);
+        return MR->addEdit({.FieldName = field, .Title = title, .Length = length, .IsChkPilsoo = required},
+                           place);
     };
     const auto number = [this](const QString &field, const QString &title, bool required = false) {
-        TkcNumEdit *e =
-            MR->addNumEdit({.FieldName = field, .Title = title, .Length = 9, .IsChkPilsoo = required}, {.maxLength = 9});
+        TkcNumEdit *e = MR->addNumEdit(
+            {.FieldName = field, .Title = title, .Length = 9, .IsChkPilsoo = required}, {.maxLength = 9});
         e->setFormatStr(u"%12.0n"_s);
         e->setDigFormatStyle(4); // "#,##0"
         return e;
@@ -132,16 +136,19 @@ void TfLE5020::buildRecordForm()
     const auto code = [this](const QString &field, const QString &title, const QString &query,
                              const QString &joinTable, const QString &joinField, const QString &group,
                              const QString &nameField, bool required = false) {
-        return MR->addCodeEdit({.FieldName = field,
-                                .Title = title,
-                                .Length = 16,
-                                .Query = query,
-                                .JoinTable = joinTable,
-                                .JoinField = joinField,
-                                .JoinCritiriaValue = group,
-                                .IsChkPilsoo = required,
-                                .IsChkValidation = true},
-                               {.FieldName = nameField, .Length = 20}, {.maxLength = 16, .chars = 7});
+        const framework::areas::CodeField f =
+            MR->addCodeEdit({.FieldName = field,
+                             .Title = title,
+                             .Length = 16,
+                             .Query = query,
+                             .JoinTable = joinTable,
+                             .JoinField = joinField,
+                             .JoinCritiriaValue = group,
+                             .IsChkPilsoo = required,
+                             .IsChkValidation = true},
+                            {.FieldName = nameField, .Length = 20}, {.maxLength = 16, .chars = 6});
+        f.name->setWidthInChars(9);
+        return f;
     };
     const auto zip = [this](const QString &field, const QString &title, TTransactionType tt) {
         return MR->addPopEdit({.FieldName = field,
@@ -175,8 +182,8 @@ void TfLE5020::buildRecordForm()
     ENDDAT_MR = MR->addCalEdit({.FieldName = u"ENDDAT"_s, .Title = u"서비스종료일"_s}, {.maxLength = 10});
     CHLDAT_MR = MR->addCalEdit({.FieldName = u"CHLDAT"_s, .Title = u"출고일"_s}, {.maxLength = 10});
     const auto boxType = code(u"WUNTYP"_s, u"운임타입"_s,
-                              u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE ='W-006'  "_s, u"J104"_s,
-                              u"JOBCDE"_s, u"W-006"_s, u"WUNTYPDSC"_s, true);
+                              u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE ='W-006'  "_s,
+                              u"J104"_s, u"JOBCDE"_s, u"W-006"_s, u"WUNTYPDSC"_s, true);
     WUNTYP_MR = boxType.code;
     WUNTYPDSC_MR = boxType.name;
     CUSDAN_MR = number(u"CUSDAN"_s, u"신용단가"_s);
@@ -186,14 +193,14 @@ void TfLE5020::buildRecordForm()
     DOOAMT_MR = number(u"DOOAMT"_s, u"도선료"_s);
     BOOAMT_MR = number(u"BOOAMT"_s, u"사회적합의비용"_s);
     const auto origin = code(u"BALGII"_s, u"발지코드"_s,
-                             u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE ='B-001'  "_s, u"J104"_s,
-                             u"JOBCDE"_s, u"B-001"_s, u"BALNME"_s);
+                             u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE ='B-001'  "_s,
+                             u"J104"_s, u"JOBCDE"_s, u"B-001"_s, u"BALNME"_s);
     BALGII_MR = origin.code;
     BALNME_MR = origin.name;
     CJADDR_MR = edit(u"CJADDR"_s, u"계약코드"_s, 2, 12);
     const auto pickup = code(u"GIPSAB"_s, u"집하대리점"_s,
-                             u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE <> '105'  "_s, u"L101"_s,
-                             u"SABUNN"_s, QString(), u"GIPSABDSC"_s);
+                             u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE <> '105'  "_s,
+                             u"L101"_s, u"SABUNN"_s, QString(), u"GIPSABDSC"_s);
     GIPSAB_MR = pickup.code;
     GIPSABDSC_MR = pickup.name;
     GIPSUR_MR = number(u"GIPSUR"_s, u"집화수수료 %"_s);
@@ -399,10 +406,12 @@ void TfLE5020::wf_InitForm()
 
     Combo->clear();
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT  CDEKEY, CDENME FROM J104 WHERE JOBCDE = 'C-025'   AND TONJAE='Y' AND JOBNME='택배사코드'  "_s);
+    q.setSQL(
+        u" SELECT  CDEKEY, CDENME FROM J104 WHERE JOBCDE = 'C-025'   AND TONJAE='Y' AND JOBNME='택배사코드'  "_s);
     if (q.Open()) {
         for (q.First(); !q.Eof(); q.Next())
-            Combo->addItem(q.FieldByName(u"CDEKEY"_s).AsString() + u":"_s + q.FieldByName(u"CDENME"_s).AsString());
+            Combo->addItem(q.FieldByName(u"CDEKEY"_s).AsString() + u":"_s +
+                           q.FieldByName(u"CDENME"_s).AsString());
     }
     Combo->setCurrentIndex(-1);
     // The broker's position is stored, so the list is the one every reader of TONBIZ builds.
@@ -427,19 +436,18 @@ void TfLE5020::wf_Find_CA()
 void TfLE5020::wf_Display()
 {
     m_justSearched = true;
-    QString sql =
-        u" SELECT 0 as COLCNT, A.*, A.LEEFML, C.KORNME AS GIPSABDSC, D.KORNME AS BIZSABDSC, "
-        u"F.CDENME AS BOOJUNDSC, G.CDENME AS BOOSINDSC, H.KORNME AS BAESABDSC, U.CDENME AS BALNME, "
-        u"M.CDENME AS WUNTYPDSC, I.CDENME AS TONBIZDSC FROM L003 A "
-        u"LEFT OUTER JOIN L101 C ON (A.GIPSAB = C.SABUNN) "
-        u"LEFT OUTER JOIN L101 D ON (A.BIZSAB = D.SABUNN) "
-        u"LEFT OUTER JOIN J104 F ON (A.BOOJUN = F.CDEKEY AND F.JOBCDE = 'C-038') "
-        u"LEFT OUTER JOIN J104 G ON (A.BOOSIN = G.CDEKEY AND G.JOBCDE = 'C-038') "
-        u"LEFT OUTER JOIN L101 H ON (A.BAESAB = H.SABUNN) "
-        u"LEFT OUTER JOIN J104 U ON (A.BALGII = U.CDEKEY AND U.JOBCDE = 'B-001') "
-        u"LEFT OUTER JOIN J104 M ON (A.WUNTYP = M.CDEKEY AND M.JOBCDE = 'W-006') "
-        u"LEFT OUTER JOIN J104 I ON (A.TONBIZ = I.CDEKEY AND I.JOBCDE = 'B-002') "
-        u"WHERE A.CUSCDE LIKE :CUSCDE AND A.CUSNME LIKE :CUSNME "_s;
+    QString sql = u" SELECT 0 as COLCNT, A.*, A.LEEFML, C.KORNME AS GIPSABDSC, D.KORNME AS BIZSABDSC, "
+                  u"F.CDENME AS BOOJUNDSC, G.CDENME AS BOOSINDSC, H.KORNME AS BAESABDSC, U.CDENME AS BALNME, "
+                  u"M.CDENME AS WUNTYPDSC, I.CDENME AS TONBIZDSC FROM L003 A "
+                  u"LEFT OUTER JOIN L101 C ON (A.GIPSAB = C.SABUNN) "
+                  u"LEFT OUTER JOIN L101 D ON (A.BIZSAB = D.SABUNN) "
+                  u"LEFT OUTER JOIN J104 F ON (A.BOOJUN = F.CDEKEY AND F.JOBCDE = 'C-038') "
+                  u"LEFT OUTER JOIN J104 G ON (A.BOOSIN = G.CDEKEY AND G.JOBCDE = 'C-038') "
+                  u"LEFT OUTER JOIN L101 H ON (A.BAESAB = H.SABUNN) "
+                  u"LEFT OUTER JOIN J104 U ON (A.BALGII = U.CDEKEY AND U.JOBCDE = 'B-001') "
+                  u"LEFT OUTER JOIN J104 M ON (A.WUNTYP = M.CDEKEY AND M.JOBCDE = 'W-006') "
+                  u"LEFT OUTER JOIN J104 I ON (A.TONBIZ = I.CDEKEY AND I.JOBCDE = 'B-002') "
+                  u"WHERE A.CUSCDE LIKE :CUSCDE AND A.CUSNME LIKE :CUSNME "_s;
     if (CUSEND->isChecked())
         sql += u" AND A.ENDDAT = '' "_s;
     const QString sales = SABUNN_SA->text().trimmed();
@@ -505,7 +513,8 @@ void TfLE5020::wf_opton_setting(const QString &cuscde)
     q.setSQL(u" SELECT A.TAKCDE FROM L005 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
              u"WHERE A.CUSCDE = :CUSCDE "_s);
     q.setParam(u"CUSCDE"_s, cuscde);
-    Combo->setCurrentIndex(q.Open() && !q.IsEmpty() ? wf_finnd_combo(q.FieldByName(u"TAKCDE"_s).AsString()) : -1);
+    Combo->setCurrentIndex(q.Open() && !q.IsEmpty() ? wf_finnd_combo(q.FieldByName(u"TAKCDE"_s).AsString())
+                                                    : -1);
 
     bool found = false;
     IDENME_MG->setText(customerLogin(cuscde, found));
@@ -780,7 +789,8 @@ void TfLE5020::btn2Click()
         if (!ok)
             reason = q.lastError();
     };
-    run(u" INSERT INTO L005 ( CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK)  Values( :CUSCDE, :TAKCDE, 'Y', 'Y', :TAKCDE ) "
+    run(u" INSERT INTO L005 ( CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK)  Values( :CUSCDE, :TAKCDE, 'Y', 'Y', "
+        u":TAKCDE ) "
         u"ON DUPLICATE KEY UPDATE TAKCDE = :TAKCDE, FIXBAR = 'Y', SNJUSE = 'Y', BANTAK = :TAKCDE "_s);
     run(u" UPDATE L003 SET TAKCDE = :TAKCDE   WHERE CUSCDE = :CUSCDE "_s);
     if (ok && !tx.commit()) {

@@ -43,8 +43,8 @@ public:
     void DEFZIP_MRPopBtnclick();
     void EXTZIP_MRPopBtnclick();
     void KGBOXT_chkClick();
-    void btn2Click();  // the courier save
-    void btn3Click();  // the login: create or rename, rights, options row, courier
+    void btn2Click();      // the courier save
+    void btn3Click();      // the login: create or rename, rights, options row, courier
     void cxButton3Click(); // the box-type amounts
 
     // A new temporary password: 4 digits and 4 lower-case letters.

@@ -51,9 +51,10 @@ bool TfLE5020::wf_send_mailOk(const QString &password)
     m.recipient = CUSMAL_MR->text().trimmed();
     m.subject = u"노를릭로지스 "_s + CUSNME_MR->text() + u"  임시비번"_s;
     const QString font = u"<font face=\"굴림\" style=\"font-size:18pt\""_s;
-    m.htmlBody = u"<html><head></head><body>  <div style=\"font-size:20px\"><p>  "_s + font + u">아이디 :   </font>"_s +
-                 font + u" color=\"#0033FF\">"_s + IDENME_MG->text().trimmed().toHtmlEscaped() + u"</font><br>  "_s +
-                 font + u">비번 &nbsp;&nbsp;&nbsp;: </font>"_s + font + u" color=\"blue\">"_s + password +
+    m.htmlBody = u"<html><head></head><body>  <div style=\"font-size:20px\"><p>  "_s + font +
+                 u">아이디 :   </font>"_s + font + u" color=\"#0033FF\">"_s +
+                 IDENME_MG->text().trimmed().toHtmlEscaped() + u"</font><br>  "_s + font +
+                 u">비번 &nbsp;&nbsp;&nbsp;: </font>"_s + font + u" color=\"blue\">"_s + password +
                  u"</font></p>  </div>  임시 패스워드를 변경하려면 로그인창의 옵션 페이지에서 변경하시면 "
                  u"됩니다.<P>      </body></html>"_s;
     const platform::SmtpClient::Result result = platform::SmtpClient::send(server, m);
@@ -92,8 +93,8 @@ void TfLE5020::btn3Click()
     bool ok = false;
     QString login = customerLogin(cuscde, ok);
     if (!ok) {
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, this,
-                       windowTitle());
+        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                       this, windowTitle());
         return;
     }
     QString error;
@@ -106,9 +107,8 @@ void TfLE5020::btn3Click()
         }
         if (!login.isEmpty()) {
             // An existing login only changes its id: password and mail stay.
-            if (id != login &&
-                !exec(u" UPDATE L001 SET USERID = :NEWID WHERE USERID = :OLDID "_s,
-                      {{u"NEWID"_s, id}, {u"OLDID"_s, login}}, error)) {
+            if (id != login && !exec(u" UPDATE L001 SET USERID = :NEWID WHERE USERID = :OLDID "_s,
+                                     {{u"NEWID"_s, id}, {u"OLDID"_s, login}}, error)) {
                 qCWarning(lcCustomers).noquote() << "login not renamed:" << error;
                 info(u"중복된 아이디가 있습니다.  중복입력하지 않았는지 확인해 주세요."_s);
                 return;
@@ -147,7 +147,8 @@ void TfLE5020::btn3Click()
     KdmTransaction tx(fKDM->db);
     ok = bool(tx);
     error = tx.lastError();
-    ok = ok && exec(u" INSERT IGNORE INTO L004 ( CUSCDE ) VAlues ( :CUSCDE ) "_s, {{u"CUSCDE"_s, cuscde}}, error);
+    ok = ok &&
+         exec(u" INSERT IGNORE INTO L004 ( CUSCDE ) VAlues ( :CUSCDE ) "_s, {{u"CUSCDE"_s, cuscde}}, error);
     ok = ok && exec(u" UPDATE L003 SET TAKCDE = :TAKCDE, CTCBAE='G'  WHERE CUSCDE = :CUSCDE "_s,
                     {{u"TAKCDE"_s, courier}, {u"CUSCDE"_s, cuscde}}, error);
     if (ok && !tx.commit()) {
@@ -156,8 +157,8 @@ void TfLE5020::btn3Click()
     }
     if (!ok) {
         qCWarning(lcCustomers).noquote() << "login's options and courier not saved:" << error;
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, this,
-                       windowTitle());
+        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                       this, windowTitle());
     }
 }
 
@@ -166,7 +167,8 @@ bool TfLE5020::copyRights(const QString &userId)
     // Exactly the template's rights, however often it runs.
     KdmTransaction tx(fKDM->db);
     QString error = tx.lastError();
-    bool ok = bool(tx) && exec(u" DELETE FROM J131 WHERE USERID = :USERID "_s, {{u"USERID"_s, userId}}, error) &&
+    bool ok = bool(tx) &&
+              exec(u" DELETE FROM J131 WHERE USERID = :USERID "_s, {{u"USERID"_s, userId}}, error) &&
               exec(u" INSERT INTO J131 ( USERID, PRDLVL, PRDNME ) SELECT :USERID, PRDLVL, PRDNME FROM J131 "
                    u"WHERE USERID = :TEMPLATE "_s,
                    {{u"USERID"_s, userId}, {u"TEMPLATE"_s, kRightsTemplate}}, error);
@@ -176,8 +178,8 @@ bool TfLE5020::copyRights(const QString &userId)
     }
     if (!ok) {
         qCWarning(lcCustomers).noquote() << "rights not copied:" << error;
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, this,
-                       windowTitle());
+        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                       this, windowTitle());
     }
     return ok;
 }

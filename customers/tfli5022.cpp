@@ -99,12 +99,13 @@ void TfLI5022::wf_Fare_Display()
     cxGrid1BandedTableView1->setRecordCount(0);
     // A customer user is held to its own code whatever the box holds.
     const QString cuscde = gUserClass == u"거래처"_s ? gCUSCDE : CUSCDE_SA->text().trimmed();
-    QString sql =
-        u" SELECT C.CUSCDE, C.CUSNME, C.BOXTYP, C.SINDAN, C.BANDAN, C.CHKDAN FROM ( "
-        u"SELECT 0 AS SRC, CUSCDE, CUSNME, WUNTYP AS BOXTYP, CUSDAN AS SINDAN, BANDAN, PIKAMT AS CHKDAN FROM L003 "
-        u"WHERE WUNTYP <> '' UNION ALL "
-        u"SELECT 1 AS SRC, CUSCDE, ' ' AS CUSNME, HJBOXT AS BOXTYP, SINDAN, BANDAN, CHKAMT AS CHKDAN FROM HJCHKAMT "
-        u"WHERE CUSCDE <> '' ) C "_s;
+    QString sql = u" SELECT C.CUSCDE, C.CUSNME, C.BOXTYP, C.SINDAN, C.BANDAN, C.CHKDAN FROM ( "
+                  u"SELECT 0 AS SRC, CUSCDE, CUSNME, WUNTYP AS BOXTYP, CUSDAN AS SINDAN, BANDAN, PIKAMT AS "
+                  u"CHKDAN FROM L003 "
+                  u"WHERE WUNTYP <> '' UNION ALL "
+                  u"SELECT 1 AS SRC, CUSCDE, ' ' AS CUSNME, HJBOXT AS BOXTYP, SINDAN, BANDAN, CHKAMT AS "
+                  u"CHKDAN FROM HJCHKAMT "
+                  u"WHERE CUSCDE <> '' ) C "_s;
     if (!cuscde.isEmpty())
         sql += u" WHERE C.CUSCDE = :CUSCDE  "_s;
     // One set per customer and box type: its own type's when a further type repeats it.

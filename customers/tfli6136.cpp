@@ -65,10 +65,12 @@ TfLI6136::TfLI6136() : TSuperForm(u"LI6136"_s, u"배송권역 조회"_s)
     kindRow->addWidget(RadioButton1);
     kindRow->addWidget(RadioButton2);
     SA->addWidget(kind, u"우편번호구분"_s);
-    ZIPADD_SA = SA->addEdit({.FieldName = u"ZIPADD"_s, .Title = u"(구)주 소"_s, .IsModeChange = false, .Length = 16},
-                            {.chars = 20});
-    ZIPCDE_SA = SA->addEdit({.FieldName = u"ZIPCDE"_s, .Title = u"우편번호"_s, .IsModeChange = false, .Length = 16},
-                            {.chars = 10});
+    ZIPADD_SA =
+        SA->addEdit({.FieldName = u"ZIPADD"_s, .Title = u"(구)주 소"_s, .IsModeChange = false, .Length = 16},
+                    {.chars = 20});
+    ZIPCDE_SA =
+        SA->addEdit({.FieldName = u"ZIPCDE"_s, .Title = u"우편번호"_s, .IsModeChange = false, .Length = 16},
+                    {.chars = 10});
     Button1 = new QPushButton(u"엑셀저장"_s, SA);
     Button1->setObjectName(u"Button1"_s);
     SA->addWidget(Button1);
@@ -182,7 +184,8 @@ void TfLI6136::Button1Click()
 {
     const QString fileName = wf_Open_Dialog();
     if (grd->RecordCount() == 0) {
-        ShowMessageDlg(u"데이터 조회후 그리드 내역을 저장합니다.."_s, dkInformation, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(u"데이터 조회후 그리드 내역을 저장합니다.."_s, dkInformation, {dlgOK}, this,
+                       windowTitle());
         return;
     }
     if (!fileName.isEmpty() && wf_Save_Exl(fileName))
@@ -195,7 +198,7 @@ bool TfLI6136::wf_Save_Exl(const QString &fileName)
     Panel1->show();
     workbook::WorkbookWriter w(fileName);
     const int sheet = w.addSheet(u"Report_배송권역"_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s));
-    const int cols = grd->ColCountOfTextArray();
+    const int cols = grd->gridColAttrs().count();
     const int rows = grd->RecordCount();
     QStringList titles;
     for (int c = 0; c < cols; ++c)

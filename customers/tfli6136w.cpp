@@ -28,8 +28,8 @@ constexpr int kZipCol = 1, kAgencyCol = 6, kAgencyCodeCol = 7, kSortCol = 8, kDe
 
 int deliverableColumn(const workbook::Sheet &sheet)
 {
-    const bool ownExport = sheet.text(1, 9).trimmed() == u"KG분류코드"_s &&
-                           sheet.text(1, 10).trimmed() == u"가능여부"_s;
+    const bool ownExport =
+        sheet.text(1, 9).trimmed() == u"KG분류코드"_s && sheet.text(1, 10).trimmed() == u"가능여부"_s;
     return ownExport ? 10 : kDeliverableCol;
 }
 

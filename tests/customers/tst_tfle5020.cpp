@@ -35,7 +35,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kTables = {u"L003"_s, u"L004"_s, u"L005"_s, u"L001"_s, u"L002"_s, u"J131"_s,
+const QStringList kTables = {u"L003"_s,     u"L004"_s, u"L005"_s, u"L001"_s, u"L002"_s, u"J131"_s,
                              u"HJCHKAMT"_s, u"L009"_s, u"L010"_s, u"J117"_s, u"J118"_s, u"J119"_s};
 
 QString q1(const QString &sql)
@@ -132,8 +132,8 @@ void tst_TfLE5020::newCode_data()
     QTest::newRow("no PX code") << u"DELETE FROM L003 WHERE CUSCDE LIKE 'PX%'"_s << u"PX00001"_s;
     QTest::newRow("after PX00041") << u"INSERT INTO L003 (CUSCDE, CUSNME) VALUES ('PX00041', 'x')"_s
                                    << u"PX00042"_s;
-    QTest::newRow("SYS0001 never counts") << u"UPDATE L003 SET CUSCDE = 'PXSYS' WHERE CUSCDE = 'SYS0001'"_s
-                                          << u"PX00014"_s;
+    QTest::newRow("SYS0001 never counts")
+        << u"UPDATE L003 SET CUSCDE = 'PXSYS' WHERE CUSCDE = 'SYS0001'"_s << u"PX00014"_s;
 }
 
 void tst_TfLE5020::newCode()
@@ -164,9 +164,10 @@ void tst_TfLE5020::savesANewCustomer()
     s->CHLDAT_MR->setText(u"20261201"_s);
     s->wf_Save_CA();
     QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
-    QCOMPARE(q1(u"SELECT CONCAT_WS('|', CUSNME, CUSTEL, WUNTYP, PIKAMT, CUSZIP, APICHK, KGBOXT, TONBIZ, CHLDAT) "
-                u"FROM L003 WHERE CUSCDE = 'PX00014'"_s),
-             u"새거래처|02-123-4567|B|3500|04524|Y|N|-1|20261201"_s);
+    QCOMPARE(
+        q1(u"SELECT CONCAT_WS('|', CUSNME, CUSTEL, WUNTYP, PIKAMT, CUSZIP, APICHK, KGBOXT, TONBIZ, CHLDAT) "
+           u"FROM L003 WHERE CUSCDE = 'PX00014'"_s),
+        u"새거래처|02-123-4567|B|3500|04524|Y|N|-1|20261201"_s);
     QCOMPARE(q1(u"SELECT CONCAT('[', GUUMSK, ']') FROM L004 WHERE CUSCDE = 'PX00014'"_s), u"[$]"_s);
     // The new customer is in the list, current, and its login may be made.
     QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"CUSCDE"_s), s->grd->CurrentDataRow() - 1).toString(),
@@ -181,7 +182,8 @@ void tst_TfLE5020::saveRefusals_data()
     QTest::addColumn<bool>("customs");
     QTest::addColumn<bool>("api");
     QTest::addColumn<QString>("message");
-    QTest::newRow("customs without broker") << 3000 << true << false << u"세관정보 등록 업체는 통관사를 지정해 주세요"_s;
+    QTest::newRow("customs without broker")
+        << 3000 << true << false << u"세관정보 등록 업체는 통관사를 지정해 주세요"_s;
     QTest::newRow("API without first shipping date")
         << 3000 << false << true << u"API 출고 업체는첫 출고일을 지정해 주세요 "_s;
     QTest::newRow("collect amount 0") << 0 << false << false << QString();
@@ -221,8 +223,9 @@ void tst_TfLE5020::editSaveKeepsOptions()
     QCOMPARE(s->CA->GetCurStateMode(), smEdit);
     s->wf_Save_CA();
     QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
-    QCOMPARE(q1(u"SELECT CONCAT_WS('|', KGBOXT, TONBIZ, RIGHT(CUSNME, 1)) FROM L003 WHERE CUSCDE = 'PX00011'"_s),
-             u"Y|0|2"_s);
+    QCOMPARE(
+        q1(u"SELECT CONCAT_WS('|', KGBOXT, TONBIZ, RIGHT(CUSNME, 1)) FROM L003 WHERE CUSCDE = 'PX00011'"_s),
+        u"Y|0|2"_s);
 }
 
 void tst_TfLE5020::courierSave()
@@ -241,8 +244,9 @@ void tst_TfLE5020::courierSave()
         s->Combo->setCurrentIndex(s->wf_finnd_combo(courier));
         f.messages().answer(dlgYes);
         s->btn2Click();
-        QCOMPARE(q1(u"SELECT CONCAT_WS('|', TAKCDE, FIXBAR, SNJUSE, BANTAK) FROM L005 WHERE CUSCDE = 'PX00004'"_s),
-                 courier + u"|Y|Y|"_s + courier);
+        QCOMPARE(
+            q1(u"SELECT CONCAT_WS('|', TAKCDE, FIXBAR, SNJUSE, BANTAK) FROM L005 WHERE CUSCDE = 'PX00004'"_s),
+            courier + u"|Y|Y|"_s + courier);
         QCOMPARE(q1(u"SELECT TAKCDE FROM L003 WHERE CUSCDE = 'PX00004'"_s), courier);
     }
     QVERIFY(f.messages().problems().isEmpty());
@@ -272,11 +276,12 @@ void tst_TfLE5020::loginCreatesAndMails()
     QVERIFY(QRegularExpression(u"^\\d{4}[a-z]{4}$"_s).match(password).hasMatch());
     QVERIFY(CheckPasswordPolicy(password));
     // Only the hash is stored.
-    QCOMPARE(q1(u"SELECT CONCAT_WS('|', USERNM, NEWPASS, CUSCDE, EEMAIL, MODTEL) FROM L001 WHERE USERID = 'baro01'"_s),
-             u"baro01|"_s + TfKDM::gm_sha256(password) + u"|PX00004|px4@example.com|"_s +
-                 q1(u"SELECT CUSTEL FROM L003 WHERE CUSCDE = 'PX00004'"_s));
-    QCOMPARE(q1(u"SELECT COUNT(*) FROM L001 WHERE NEWPASS = '"_s + password + u"' OR PASSWD = '"_s + password +
-                u"'"_s),
+    QCOMPARE(
+        q1(u"SELECT CONCAT_WS('|', USERNM, NEWPASS, CUSCDE, EEMAIL, MODTEL) FROM L001 WHERE USERID = 'baro01'"_s),
+        u"baro01|"_s + TfKDM::gm_sha256(password) + u"|PX00004|px4@example.com|"_s +
+            q1(u"SELECT CUSTEL FROM L003 WHERE CUSCDE = 'PX00004'"_s));
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L001 WHERE NEWPASS = '"_s + password + u"' OR PASSWD = '"_s +
+                password + u"'"_s),
              u"0"_s);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'baro01'"_s),
              q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = '시스템코드'"_s));
@@ -291,7 +296,8 @@ void tst_TfLE5020::loginRightsOnlyWhenAsked()
     QCOMPARE(s->IDENME_MG->text(), u"customer"_s);
     const QString staffRights = q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'staff'"_s);
     const QString template_ = q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = '시스템코드'"_s);
-    QVERIFY(TestDatabase::exec(u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('customer', '9090', 'x')"_s));
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('customer', '9090', 'x')"_s));
     s->IDENME_MG->setText(u"staff"_s);
     s->Combo->setCurrentIndex(s->wf_finnd_combo(u"03"_s));
     f.messages().answer(dlgNo); // no id change
@@ -357,7 +363,8 @@ void tst_TfLE5020::deleteByCustomerKey()
 {
     gDPTCDE = u"103"_s;
     for (const QString &sql :
-         {u"INSERT INTO L002 (USERID) VALUES ('customer'), ('staff')"_s, u"INSERT INTO L009 (CUSCDE) VALUES ('PX00001')"_s,
+         {u"INSERT INTO L002 (USERID) VALUES ('customer'), ('staff')"_s,
+          u"INSERT INTO L009 (CUSCDE) VALUES ('PX00001')"_s,
           u"INSERT INTO L010 (JUKDAT, CUSCDE) VALUES ('202612', 'PX00001'), ('202612', 'PX00002')"_s})
         QVERIFY(TestDatabase::exec(sql));
     const QString keptRights = q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'customer'"_s);
@@ -366,8 +373,8 @@ void tst_TfLE5020::deleteByCustomerKey()
     s->IDENME_MG->setText(u"staff"_s);
     f.messages().answer(dlgYes);
     s->wf_Delete_CA();
-    for (const QString &t : {u"L003"_s, u"L004"_s, u"L005"_s, u"L009"_s, u"L010"_s, u"J117"_s, u"J118"_s, u"J119"_s,
-                             u"L001"_s})
+    for (const QString &t :
+         {u"L003"_s, u"L004"_s, u"L005"_s, u"L009"_s, u"L010"_s, u"J117"_s, u"J118"_s, u"J119"_s, u"L001"_s})
         QCOMPARE(q1(u"SELECT COUNT(*) FROM "_s + t + u" WHERE CUSCDE = 'PX00001'"_s), u"0"_s);
     QCOMPARE(q1(u"SELECT GROUP_CONCAT(USERID) FROM L002"_s), u"staff"_s);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM L001 WHERE USERID = 'staff'"_s), u"1"_s);
@@ -404,9 +411,10 @@ void tst_TfLE5020::boxTypeAmounts()
         focusCell(d->grd, d->grd->FindCi(u"SINDAN"_s), d->grd->CurrentDataRow());
         typeInCell(d->grd, u"2100"_s);
         d->wf_Save_CA();
-        QCOMPARE(q1(u"SELECT CONCAT_WS('|', SINDAN, CHKAMT, BANDAN) FROM HJCHKAMT WHERE CUSCDE = 'PX00002' AND "
-                    u"HJBOXT = 'C'"_s),
-                 u"2100|0|0"_s);
+        QCOMPARE(
+            q1(u"SELECT CONCAT_WS('|', SINDAN, CHKAMT, BANDAN) FROM HJCHKAMT WHERE CUSCDE = 'PX00002' AND "
+               u"HJBOXT = 'C'"_s),
+            u"2100|0|0"_s);
         saveScreenshot(d, u"ue4010w"_s);
         // A second row of the same type is refused and written nowhere.
         d->wf_New_CA();
