@@ -16,6 +16,7 @@
 #include "framework/zipsearch.h"
 #include "platform/kdmtransaction.h"
 #include "platform/txdataset.h"
+#include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 
 #include <QCheckBox>
@@ -39,19 +40,17 @@ namespace {
 const QString kNotDone = u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s;
 const QString kStaffQuery = u"Select SABUNN[코드], KORNME[코드명] from L101 "_s;
 
+// A list column; amounts right-aligned as "#,##0".
 TkcGridColAttr column(const QString &field, const QString &title, int width, bool visible = true,
                       bool number = false)
 {
-    return {.Title = title,
-            .Width = width,
-            .Align = number ? alRight : alLeft,
-            .Visible = visible,
-            .ReadOnly = true,
-            .InputType = itNone,
-            .FieldName = field,
-            .TransactionType = ttNone,
-            .DataType = number ? dttNumeric : dttCharacter,
-            .MaskDefsPicture = number ? u"#,##0"_s : QString()};
+    TkcGridColAttr c = shell::listColumn(field, title, width, visible, number ? alRight : alLeft);
+    c.TransactionType = ttNone;
+    if (number) {
+        c.DataType = dttNumeric;
+        c.MaskDefsPicture = u"#,##0"_s;
+    }
+    return c;
 }
 
 } // namespace
@@ -302,10 +301,6 @@ void TfLE5020::buildSideControls(QWidget *side)
     connect(TONBIZ_com, &QComboBox::activated, this, &TfLE5020::optionChanged);
     // A click on the login group leaves any editing of the form.
     GroupBox1->installEventFilter(this);
-    connect(IDENME_MG, &QLineEdit::textEdited, this, [this] {
-        if (CA->GetCurStateMode() == smEdit && !MR->Dirty())
-            CA->SetCurStateMode(smBrowse);
-    });
 }
 
 void TfLE5020::buildList()
@@ -320,15 +315,7 @@ void TfLE5020::buildList()
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 3});
+    cols.add(shell::rowNumberColumn());
     cols.add(column(u"CUSCDE"_s, u"거래처코드"_s, 150));
     cols.add(column(u"CUSNME"_s, u"거래처명"_s, 200));
     cols.add(column(u"OWNNME"_s, u"대표자성명"_s, 100));

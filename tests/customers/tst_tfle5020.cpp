@@ -128,12 +128,12 @@ void tst_TfLE5020::newCode_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("demo") << QString() << u"PX00014"_s;
+    QTest::newRow("demo") << QString() << u"PX00015"_s;
     QTest::newRow("no PX code") << u"DELETE FROM L003 WHERE CUSCDE LIKE 'PX%'"_s << u"PX00001"_s;
     QTest::newRow("after PX00041") << u"INSERT INTO L003 (CUSCDE, CUSNME) VALUES ('PX00041', 'x')"_s
                                    << u"PX00042"_s;
     QTest::newRow("SYS0001 never counts")
-        << u"UPDATE L003 SET CUSCDE = 'PXSYS' WHERE CUSCDE = 'SYS0001'"_s << u"PX00014"_s;
+        << u"UPDATE L003 SET CUSCDE = 'PXSYS' WHERE CUSCDE = 'SYS0001'"_s << u"PX00015"_s;
 }
 
 void tst_TfLE5020::newCode()
@@ -166,12 +166,12 @@ void tst_TfLE5020::savesANewCustomer()
     QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
     QCOMPARE(
         q1(u"SELECT CONCAT_WS('|', CUSNME, CUSTEL, WUNTYP, PIKAMT, CUSZIP, APICHK, KGBOXT, TONBIZ, CHLDAT) "
-           u"FROM L003 WHERE CUSCDE = 'PX00014'"_s),
+           u"FROM L003 WHERE CUSCDE = 'PX00015'"_s),
         u"새거래처|02-123-4567|B|3500|04524|Y|N|-1|20261201"_s);
-    QCOMPARE(q1(u"SELECT CONCAT('[', GUUMSK, ']') FROM L004 WHERE CUSCDE = 'PX00014'"_s), u"[$]"_s);
+    QCOMPARE(q1(u"SELECT CONCAT('[', GUUMSK, ']') FROM L004 WHERE CUSCDE = 'PX00015'"_s), u"[$]"_s);
     // The new customer is in the list, current, and its login may be made.
     QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"CUSCDE"_s), s->grd->CurrentDataRow() - 1).toString(),
-             u"PX00014"_s);
+             u"PX00015"_s);
     QVERIFY(s->btn3->isEnabled());
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
 }
@@ -209,7 +209,7 @@ void tst_TfLE5020::saveRefusals()
         QCOMPARE(f.messages().last().text, message);
     else
         QVERIFY(f.messages().last().text.contains(u"착불금액"_s));
-    QCOMPARE(q1(u"SELECT COUNT(*) FROM L003 WHERE CUSCDE = 'PX00014'"_s), u"0"_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L003 WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
     QCOMPARE(s->CA->GetCurStateMode(), smInsert);
 }
 

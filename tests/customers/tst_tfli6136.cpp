@@ -24,8 +24,9 @@ namespace {
 
 QString areas()
 {
-    return TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT_WS(',', ZIPCDE, BRNNME, SABUNN, BUNRU1, BUNRUU, YESNOO) "
-                                u"ORDER BY ZIPCDE SEPARATOR '|') FROM J707"_s);
+    return TestDatabase::scalar(
+        u"SELECT GROUP_CONCAT(CONCAT_WS(',', ZIPCDE, BRNNME, SABUNN, BUNRU1, BUNRUU, YESNOO) "
+        u"ORDER BY ZIPCDE SEPARATOR '|') FROM J707"_s);
 }
 
 QString listed(TktGrid *g)
@@ -100,10 +101,12 @@ void tst_TfLI6136::search_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("zip");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("six digits, nothing typed") << false << QString() << QString() << u"100101,135080,612020,799800"_s;
+    QTest::newRow("six digits, nothing typed")
+        << false << QString() << QString() << u"100101,135080,612020,799800"_s;
     QTest::newRow("five digits, address") << true << u"강남구"_s << QString() << u"06164,06236"_s;
     QTest::newRow("address and zip") << true << u"강남구"_s << u"06236"_s << u"06236"_s;
-    QTest::newRow("address of blanks is not used") << false << u"   "_s << QString() << u"100101,135080,612020,799800"_s;
+    QTest::newRow("address of blanks is not used")
+        << false << u"   "_s << QString() << u"100101,135080,612020,799800"_s;
     QTest::newRow("zip with dashes") << false << QString() << u"135-080"_s << u"135080"_s;
     QTest::newRow("zip of the other length") << true << QString() << u"135080"_s << QString();
     QTest::newRow("quote in the address") << true << u"'강남"_s << QString() << QString();
@@ -169,7 +172,7 @@ void tst_TfLI6136::exportUploadsBackUnchanged()
 void tst_TfLI6136::uploadForm()
 {
     auto *s = f.open<TfLI6136>();
-    const QStringList title = {u"우편번호"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s,
+    const QStringList title = {u"우편번호"_s, u"b"_s,          u"c"_s,        u"d"_s,       u"e"_s,
                                u"대리점"_s,   u"대리점코드"_s, u"분류코드"_s, u"가능여부"_s};
     const QString path = workbookOf(
         u"form.xlsx"_s, {title,
