@@ -17,6 +17,7 @@
 #include "platform/kdmtransaction.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
+#include "shell/screenmessages.h"
 #include "shell/tfkdm.h"
 
 #include <QCheckBox>
@@ -37,7 +38,6 @@ static const bool registered = framework::formclasses::add<TfLE5020>(u"TfLE5020"
 
 namespace {
 
-const QString kNotDone = u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s;
 const QString kStaffQuery = u"Select SABUNN[코드], KORNME[코드명] from L101 "_s;
 
 // A list column; amounts right-aligned as "#,##0".
@@ -448,8 +448,7 @@ void TfLE5020::wf_Display()
     if (!sales.isEmpty())
         q.setParam(u"BIZSAB"_s, sales);
     if (!q.Open()) {
-        qCWarning(lcCustomers).noquote() << "customer list:" << q.lastError();
-        ShowMessageDlg(kNotDone, dkError, {dlgOK}, this, windowTitle());
+        shell::showSaveFailed(this, "customer list:", q.lastError());
         return;
     }
     MR->clearData();
@@ -546,8 +545,7 @@ void TfLE5020::wf_New_CA()
     q.setSQL(u" SELECT CUSCDE FROM L003 WHERE CUSCDE LIKE 'PX%'  AND NOT CUSCDE IN ('SYS0001') "
              u"order by CUSCDE desc limit 1 "_s);
     if (!q.Open()) {
-        qCWarning(lcCustomers).noquote() << "highest customer code:" << q.lastError();
-        ShowMessageDlg(kNotDone, dkError, {dlgOK}, this, windowTitle());
+        shell::showSaveFailed(this, "highest customer code:", q.lastError());
         return;
     }
     int n = 1;
@@ -608,8 +606,7 @@ void TfLE5020::wf_Save_CA()
         q.setSQL(u"select * from L003 where CUSCDE = :CUSCDE "_s);
         q.setParam(u"CUSCDE"_s, cuscde);
         if (!q.Open()) {
-            qCWarning(lcCustomers).noquote() << "customer code check:" << q.lastError();
-            ShowMessageDlg(kNotDone, dkError, {dlgOK}, this, windowTitle());
+            shell::showSaveFailed(this, "customer code check:", q.lastError());
             return;
         }
         if (!q.IsEmpty()) {
@@ -659,8 +656,7 @@ bool TfLE5020::saveRecord(bool insert, const QString &guumsk)
     if (!ok) {
         // The framework's own refusal (duplicate key) has shown its message.
         if (!reason.isEmpty()) {
-            qCWarning(lcCustomers).noquote() << "customer not saved:" << reason;
-            ShowMessageDlg(kNotDone, dkError, {dlgOK}, this, windowTitle());
+            shell::showSaveFailed(this, "customer not saved:", reason);
         }
     }
     return ok;
@@ -742,8 +738,7 @@ bool TfLE5020::deleteCustomer(const QString &cuscde)
         reason = tx.lastError();
     }
     if (!ok) {
-        qCWarning(lcCustomers).noquote() << "customer not deleted:" << reason;
-        ShowMessageDlg(kNotDone, dkError, {dlgOK}, this, windowTitle());
+        shell::showSaveFailed(this, "customer not deleted:", reason);
     }
     return ok;
 }
@@ -785,8 +780,7 @@ void TfLE5020::btn2Click()
         reason = tx.lastError();
     }
     if (!ok) {
-        qCWarning(lcCustomers).noquote() << "courier not saved:" << reason;
-        ShowMessageDlg(kNotDone, dkError, {dlgOK}, this, windowTitle());
+        shell::showSaveFailed(this, "courier not saved:", reason);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/kdmtransaction.h"
 #include "platform/smtpclient.h"
 #include "platform/txdataset.h"
+#include "shell/screenmessages.h"
 #include "shell/temppasswordmail.h"
 #include "shell/tfkdm.h"
 #include "tfle5020.h"
@@ -93,8 +94,7 @@ void TfLE5020::btn3Click()
     bool ok = false;
     QString login = customerLogin(cuscde, ok);
     if (!ok) {
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
-                       this, windowTitle());
+        shell::showSaveFailed(this, "customer's login:", u"not read"_s);
         return;
     }
     QString error;
@@ -156,9 +156,7 @@ void TfLE5020::btn3Click()
         error = tx.lastError();
     }
     if (!ok) {
-        qCWarning(lcCustomers).noquote() << "login's options and courier not saved:" << error;
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
-                       this, windowTitle());
+        shell::showSaveFailed(this, "login's options and courier not saved:", error);
     }
 }
 
@@ -177,9 +175,7 @@ bool TfLE5020::copyRights(const QString &userId)
         error = tx.lastError();
     }
     if (!ok) {
-        qCWarning(lcCustomers).noquote() << "rights not copied:" << error;
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
-                       this, windowTitle());
+        shell::showSaveFailed(this, "rights not copied:", error);
     }
     return ok;
 }
