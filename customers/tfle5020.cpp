@@ -1,7 +1,6 @@
 #include "tfle5020.h"
 
 #include "customers/layoutkind.h"
-#include "customers/logging.h"
 #include "customers/tfue4010w.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -808,7 +807,7 @@ void TfLE5020::CUSZIP_MRPopBtnclick()
     request.owner = this;
     if (const std::optional<framework::ZipAddress> found = framework::askZipAddress(request)) {
         CUSZIP_MR->setText(found->zip);
-        CUSADD_MR->setText(found->address);
+        CUSADD_MR->setText(gf_DelBracket(found->address));
         CUSAD1_MR->setText(found->detail);
         CUSAD1_MR->setFocus();
     }
@@ -820,7 +819,7 @@ void TfLE5020::DEFZIP_MRPopBtnclick()
     request.owner = this;
     if (const std::optional<framework::ZipAddress> found = framework::askZipAddress(request)) {
         DEFZIP_MR->setText(found->zip);
-        DEFADD_MR->setText(found->address);
+        DEFADD_MR->setText(gf_DelBracket(found->address));
         DEFAD1_MR->setText(found->detail);
         DEFAD1_MR->setFocus();
     }
@@ -833,7 +832,8 @@ void TfLE5020::EXTZIP_MRPopBtnclick()
     request.english = true;
     if (const std::optional<framework::ZipAddress> found = framework::askZipAddress(request)) {
         EXTZIP_MR->setText(found->zip);
-        EXTADD_MR->setText(found->detail.isEmpty() ? found->address : found->address + u' ' + found->detail);
+        const QString address = gf_DelBracket(found->address);
+        EXTADD_MR->setText(found->detail.isEmpty() ? address : address + u' ' + found->detail);
         EXTADD_MR->setFocus();
     }
 }

@@ -23,6 +23,7 @@
 #include "shell/passwordpolicy.h"
 #include "shell/tfkdm.h"
 #include "tests/customers/customersession.h"
+#include "tests/support/fakehttpservice.h"
 #include "tests/support/fakesmtpserver.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
@@ -30,6 +31,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
+#include "tests/support/zipsearchdriver.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +58,7 @@ class tst_TfLE5020 : public QObject
 {
     Q_OBJECT
     ScreenFixture f;
+    FakeHttpService fake;
 
     TfLE5020 *openAndFind(const QString &code)
     {
@@ -121,6 +124,7 @@ private slots:
     void deleteByCustomerKey();
     void deleteNeedsItsDepartment();
     void boxTypeAmounts();
+    void listAndZipSearch();
     void looks();
 };
 
@@ -426,6 +430,30 @@ void tst_TfLE5020::boxTypeAmounts()
     });
     s->cxButton3Click();
     QVERIFY(ran);
+}
+
+void tst_TfLE5020::listAndZipSearch()
+{
+    auto *s = f.open<TfLE5020>();
+    s->wf_Find_CA();
+    QVERIFY(s->grd->GetFindRow(s->grd->FindCi(u"CUSCDE"_s), u"PX00003"_s) > 0); // service ended, still listed
+    s->CUSEND->setChecked(true);
+    s->wf_Find_CA();
+    QCOMPARE(s->grd->GetFindRow(s->grd->FindCi(u"CUSCDE"_s), u"PX00003"_s) > 0, false);
+
+    fake.on(
+        "GET", "/apijuso/jusoApi.asp",
+        FakeHttpService::Answer::text(
+            R"j({"status":"정상","result":[{"zipcde":"03154","rAddr":"서울특별시 종로구 종로 1 (종로1가)","jAddr":"서울특별시 종로구 종로1가 1"}]})j",
+            "application/json"));
+    gFIXIP2 = fake.url(u"/apijuso/jusoApi.asp"_s).toString() + u"?keyword="_s;
+    bool ran = false;
+    answerZipSearch(u"종로 1"_s, 0, u"5층"_s, &ran);
+    s->CUSZIP_MRPopBtnclick();
+    QVERIFY(ran);
+    QCOMPARE(s->CUSZIP_MR->text(), u"03154"_s);
+    QCOMPARE(s->CUSADD_MR->text().trimmed(), u"서울특별시 종로구 종로 1"_s);
+    QCOMPARE(s->CUSAD1_MR->text(), u"5층"_s);
 }
 
 void tst_TfLE5020::looks()
