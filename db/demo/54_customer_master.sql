@@ -4,9 +4,9 @@
 INSERT INTO I102 (DPTCDE, DPTNME, REMARK, TAKCDE, BUNRUU, SHTCDE, ENDDAT) VALUES
   ('103', '전산관리팀', '거래처 삭제', '03', 'D', 'ITM', '');
 INSERT INTO L101 (SABUNN, KORNME, KORNM1, DPTCDE, SABGBN, GIIGBN, GIICDE, GIPCHK, SABADD, SABTEL, MODTEL, STRDAT, ENDDAT, ENTCDE) VALUES
-  ('10300001', '서지훈', '서지훈', '103', '05', '', '', '', '서울특별시 중구 세종대로 110', '02-1234-5603', '010-1111-0011', '20260102', '', 'demo');
+  ('90300001', '서지훈', '서지훈', '103', '05', '', '', '', '서울특별시 중구 세종대로 110', '02-1234-5603', '010-1111-0011', '20260102', '', 'demo');
 INSERT INTO L001 (USERID, USERNM, NEWPASS, CUSCDE, SABUNN, LVLCDE, USERCK, SABGBN, STRDAT, ENDDAT, EEMAIL, MODTEL) VALUES
-  ('master', '서지훈', '84ba3f18dee9df85e158328f14b7b69003a0f979ae63002a282be60d585edb8d', '', '10300001', '', NULL, '05', '20260102', '', 'master@example.com', '010-1111-0011');
+  ('master', '서지훈', '84ba3f18dee9df85e158328f14b7b69003a0f979ae63002a282be60d585edb8d', '', '90300001', '', NULL, '05', '20260102', '', 'master@example.com', '010-1111-0011');
 
 -- `master` has the whole catalogue; the template the customers' menu.
 INSERT IGNORE INTO J131 (USERID, PRDLVL, PRDNME)
