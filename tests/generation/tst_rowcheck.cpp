@@ -98,6 +98,8 @@ private slots:
     void recheckRow();
     void queuesAndWaybillList();
     void failingRefinementEndsOnlyTheRow();
+    void gatewayListOnRecheck_data();
+    void gatewayListOnRecheck();
     void roadNameRecognition_data();
     void roadNameRecognition();
     void zipAndAreaChecks();
@@ -511,6 +513,51 @@ void tst_RowCheck::failingRefinementEndsOnlyTheRow()
     QVERIFY(check.importRow(rows, 0, waybills, queues));
     QCOMPARE(rows.errors(0), u"엑셀 업로드 에러"_s);
     QCOMPARE(rows.value(0, u"ORDQTY"_s), u"x"_s); // the later checks did not run
+}
+
+void tst_RowCheck::gatewayListOnRecheck_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<QStringList>("cells"); // OWNZIP, 제주운임, 도선료
+    QTest::newRow("zip of the area number") << u"SUCCESS|1|2|3|4|5|6|7||3000| |63100|x|x|x|[정상]$"_s << u""_s
+                                            << QStringList{u"63100"_s, u"0"_s, u"3000"_s};
+    QTest::newRow("not deliverable") << u"success|1|2|3|4|5|6|7|1500|0|06236||x|x|x|[배송불가]"_s
+                                     << u"배송불가권역"_s << QStringList{u"06236"_s, u"2500"_s, u"0"_s};
+    QTest::newRow("refused") << u"FAIL|주소"_s << u"정제주소오류"_s
+                             << QStringList{u"06236"_s, u"0"_s, u"0"_s};
+}
+
+void tst_RowCheck::gatewayListOnRecheck()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, errors);
+    QFETCH(QStringList, cells);
+    TestRows t({u"OWNZIP"_s, u"OWNAD1"_s, u"MEMNME"_s, u"OWNTEL"_s}, u"06"_s, 1);
+    OrderRows &rows = t.rows;
+    rows.setValue(0, u"OWNZIP"_s, u"06236"_s);
+    rows.setValue(0, u"OWNAD1"_s, u"서울 강남구 \"테헤란로\" 1|$"_s);
+    rows.setValue(0, u"MEMNME"_s, u"김"_s);
+    rows.setValue(0, u"OWNTEL"_s, u"0212345678"_s);
+    rows.setCell(0, t.layout.ferryColumn(), u"0"_s);
+    rows.setCell(0, t.layout.jejuColumn(), u"0"_s);
+    QStringList sent;
+    generation::AddressServices services;
+    services.gatewayAddresses = [&](const QString &id, const QString &, const QString &network,
+                                    const QString &address) {
+        sent << id << network << address;
+        return answer;
+    };
+    generation::OrderRowCheck check(
+        m_kdm, {.courier = u"06"_s, .cjContract = u"HD01"_s, .jejuFare = u"2500"_s, .hdNetwork = u"04"_s}, {},
+        services);
+    QList<TReck> waybills;
+    check.recheckRow(rows, 0, waybills);
+    QCOMPARE(sent, (QStringList{u"HD01"_s, u"04"_s, u"서울 강남구 테헤란로 1"_s}));
+    QVERIFY2(rows.errors(0) == errors, qPrintable(rows.errors(0)));
+    QCOMPARE(rows.value(0, u"OWNZIP"_s), cells.at(0));
+    QCOMPARE(rows.cell(0, t.layout.jejuColumn()), cells.at(1));
+    QCOMPARE(rows.cell(0, t.layout.ferryColumn()), cells.at(2));
 }
 
 void tst_RowCheck::roadNameRecognition_data()
