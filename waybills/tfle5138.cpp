@@ -1,0 +1,906 @@
+#include "tfle5138.h"
+
+#include "closingmonth.h"
+#include "framework/areas/areavalidation.h"
+#include "framework/areas/tkclabel.h"
+#include "framework/formclasses.h"
+#include "framework/lib_general.h"
+#include "framework/libmessage.h"
+#include "framework/session.h"
+#include "logging.h"
+#include "platform/kdmtransaction.h"
+#include "platform/txdataset.h"
+#include "serialnumber.h"
+#include "shell/tfkdm.h"
+#include "tfle5138w.h"
+#include "waybillrules.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace waybills;
+
+static const bool registered = framework::formclasses::add<TfLE5138>(u"TfLE5138"_s);
+
+namespace {
+
+const QString kSaveFailed = u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s;
+const QString kFareQuery = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s;
+
+struct ListColumn
+{
+    const char16_t *title;
+    int width;
+    TAlign align;
+    bool visible;
+    const char16_t *field;
+    bool numeric;
+};
+
+// The list's columns after the row number and the mark.
+const ListColumn kColumns[] = {
+    {u"거래처명", 100, alLeft, true, u"CUSNME", false},
+    {u"접수일자", 70, alCenter, true, u"ADDDAT", false},
+    {u"차수", 40, alRight, true, u"ADMCHH", true},
+    {u"일련번호", 50, alRight, true, u"ADMSER", true},
+    {u"송장번호", 100, alRight, true, u"DUNCDE", false},
+    {u"원송장번호", 100, alRight, true, u"NEWCDE", false},
+    {u"송화인", 80, alLeft, true, u"SNDNME", false},
+    {u"송화인우편번호", 60, alCenter, true, u"SNDZIP", false},
+    {u"송화인주소1", 150, alLeft, true, u"SNDAD1", false},
+    {u"송화인전화번호", 90, alLeft, true, u"SNDTEL", false},
+    {u"송화인모바일", 90, alLeft, true, u"SNDMOD", false},
+    {u"수화인", 80, alLeft, true, u"MEMNME", false},
+    {u"수화인우편번호", 60, alCenter, true, u"OWNZIP", false},
+    {u"수화인주소1", 150, alLeft, true, u"OWNAD1", false},
+    {u"수화인주소2", 150, alLeft, true, u"OWNAD2", false},
+    {u"수화인전화번호", 90, alLeft, true, u"OWNTEL", false},
+    {u"수화인모바일", 90, alLeft, true, u"MODTEL", false},
+    {u"품목", 100, alLeft, true, u"ITMLST", false},
+    {u"비고", 100, alLeft, true, u"ADMEMO", false},
+    {u"수량", 40, alRight, true, u"ORDQTY", true},
+    {u"요금구분", 60, alCenter, true, u"WIPGBNDSC", false},
+    {u"분류코드", 50, alCenter, true, u"BUNRUU", false},
+    {u"출고지", 50, alCenter, true, u"TAKCDE", false},
+    {u"인수구분", 50, alCenter, true, u"INNEND", false},
+    {u"거래처", 60, alLeft, false, u"CUSCDE", false},
+    {u"픽업구분", 40, alLeft, false, u"PIKCHK", false},
+    {u"송화인주소", 150, alLeft, false, u"SNDADD", false},
+    {u"수화인주소", 150, alLeft, false, u"OWNADD", false},
+    {u"요금구분", 40, alLeft, false, u"WIPGBN", false},
+    {u"금액", 60, alRight, false, u"ITMAMT", true},
+    {u"항공료", 60, alRight, false, u"AIRAMT", true},
+    {u"항공료구분", 40, alLeft, false, u"AIRGBN", false},
+    {u"항공료구분", 60, alLeft, false, u"AIRGBNDSC", false},
+    {u"도선료", 60, alRight, false, u"DOOAMT", true},
+    {u"도선료구분", 40, alLeft, false, u"DOOGBN", false},
+    {u"도선료구분", 60, alLeft, false, u"DOOGBNDSC", false},
+    {u"집하일자", 70, alLeft, false, u"GIPDAT", false},
+    {u"입력자", 60, alLeft, false, u"ENTCDE", false},
+    {u"입력시간", 100, alLeft, false, u"ENTTME", false},
+    {u"출고", 40, alLeft, false, u"CHLEND", false},
+    {u"출고1", 40, alLeft, false, u"CHLEN1", false},
+    {u"출고2", 40, alLeft, false, u"CHLEN2", false},
+    {u"출고3", 40, alLeft, false, u"CHLEN3", false},
+    {u"송장구분", 40, alLeft, false, u"HANCDE", false},
+};
+
+bool exec(TRemoteDBDatabase *db, const QString &sql, const QVariantHash &params, QString *error)
+{
+    TXDataset q(db);
+    q.setSQL(sql);
+    q.setParams(params);
+    if (q.ExecSQL())
+        return true;
+    *error = q.lastError();
+    return false;
+}
+
+} // namespace
+
+QString TfLE5138::listSelect()
+{
+    return u"SELECT 0 AS COLCNT, 'N' AS CHKBOX, A.CUSCDE, B.CUSNME, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DUNCDE, "
+           u"D.DUNCDE AS NEWCDE, A.SNDNME, A.SNDZIP, A.SNDAD1, A.SNDADD, A.SNDTEL, A.SNDMOD, A.MEMNME, A.OWNZIP, "
+           u"A.OWNAD1, A.OWNAD2, A.OWNADD, A.OWNTEL, A.MODTEL, A.ITMLST, A.ADMEMO, A.ORDQTY, A.WIPGBN, "
+           u"W.CDENME AS WIPGBNDSC, A.BUNRUU, A.TAKCDE, A.INNEND, A.PIKCHK, P.CDENME AS PIKCHKDSC, A.ITMAMT, "
+           u"A.AIRAMT, A.AIRGBN, R.CDENME AS AIRGBNDSC, A.DOOAMT, A.DOOGBN, O.CDENME AS DOOGBNDSC, "
+           u"M.CDENME AS MAKGBNDSC, A.GIPDAT, A.ENTCDE, A.ENTTME, A.CHLEND, A.CHLEN1, A.CHLEN2, A.CHLEN3, "
+           u"A.HANCDE FROM L111 A "
+           u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
+           u"LEFT OUTER JOIN L111 D ON (D.NEWCDE = A.DUNCDE AND D.NEWCDE <> '') "
+           u"LEFT OUTER JOIN J104 W ON (W.JOBCDE = 'C-010' AND W.CDEKEY = A.WIPGBN) "
+           u"LEFT OUTER JOIN J104 R ON (R.JOBCDE = 'C-010' AND R.CDEKEY = A.AIRGBN) "
+           u"LEFT OUTER JOIN J104 O ON (O.JOBCDE = 'C-010' AND O.CDEKEY = A.DOOGBN) "
+           u"LEFT OUTER JOIN J104 M ON (M.JOBCDE = 'C-010' AND M.CDEKEY = A.MAKGBN) "
+           u"LEFT OUTER JOIN J104 P ON (P.JOBCDE = 'C-008' AND P.CDEKEY = A.PIKCHK) "_s;
+}
+
+TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_s)
+{
+    resize(800, 750);
+    CA = addNavigator(TButtonSet{FindB, NewB, SaveB, CancelB, DeleteB, CloseB});
+    CA->setDataSource(fKDM->db);
+
+    // Search: the receipt dates and the agency.
+    SA = new TkcPanel(this);
+    SA->setObjectName(u"SA"_s);
+    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
+    SA->setFieldColumns(4);
+    ADDDAT_SA = SA->addCalEdit({.FieldName = u"ADDDAT"_s,
+                                .Title = u"접수일자"_s,
+                                .TransactionType = ttNone,
+                                .IsModeChange = false,
+                                .IsChkValidation = false});
+    ADDDA1_SA = SA->addCalEdit({.FieldName = u"ADDDA1"_s,
+                                .Title = u"~"_s,
+                                .TransactionType = ttNone,
+                                .IsModeChange = false,
+                                .IsChkValidation = false});
+    LB_giisaa = new QLabel(u"지사코드"_s, SA);
+    SA->addWidget(LB_giisaa);
+    const auto agency = SA->addCodeEdit(
+        {.FieldName = u"SABUNN"_s,
+         .Title = u"배송사원"_s,
+         .TransactionType = ttNone,
+         .IsModeChange = false,
+         .Length = 20,
+         .Query = u"select SABUNN[사번], KORNME[사원명] from L101 WHERE DPTCDE IN ('601', '401') "
+                  u"AND (ENDDAT = '' OR ENDDAT IS NULL) "_s,
+         .JoinTable = u"L101"_s,
+         .JoinField = u"SABUNN"_s,
+         .IsChkPilsoo = true},
+        {.FieldName = u"KORNME"_s, .Length = 20});
+    SABUNN_SA = agency.code;
+    KORNME_SA = agency.name;
+    CB_M = new QCheckBox(u"미등록 송장만 보기"_s, SA);
+    CB_M->setObjectName(u"CB_M"_s);
+    SA->addWidget(CB_M);
+
+    // The waybill.
+    MR = new TkcPanel(this);
+    MR->setObjectName(u"MR"_s);
+    MR->init({.AreaMode = amMR, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L111"_s});
+    MR->setFieldColumns(3);
+    DUNCDE_MR = MR->addEdit(
+        {.FieldName = u"DUNCDE"_s, .Title = u"송장번호"_s, .FieldType = ftPrimaryKey, .Length = 13});
+    DUNCDE_MR->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), DUNCDE_MR));
+    CB2 = new QCheckBox(u"자동생성"_s, MR);
+    CB2->setObjectName(u"CB2"_s);
+    MR->addWidget(CB2);
+    auto *numberNote = new QLabel(u"송장번호는 - 없이 입력하고, 입력할 때마다 신규(F3)를 누르세요."_s, MR);
+    MR->addWidget(numberNote);
+    NEWCDE_MR = MR->addEdit({.FieldName = u"NEWCDE"_s, .Title = u"원송장번호"_s, .Length = 13});
+    klNEWCDE = NEWCDE_MR->GetAttribute()->LabelControl;
+    ADDDAT_MR = MR->addCalEdit({.FieldName = u"ADDDAT"_s, .Title = u"접수일자"_s, .IsChkPilsoo = true});
+    ADDDAT_MR->setReadOnly(true);
+    ADDDAT_MR->setEnabled(false);
+    // Disabled and never filled on a new waybill: a required check would refuse every new one.
+    GIPDAT_MR = MR->addCalEdit({.FieldName = u"GIPDAT"_s, .Title = u"집하일자"_s});
+    MR->nextRow();
+    const auto customer = MR->addCodeEdit(
+        {.FieldName = u"CUSCDE"_s,
+         .Title = u"거래처"_s,
+         .FieldType = ftForeignKey,
+         .Length = 13,
+         .Query = u"select CUSCDE[거래처코드], CUSNME[거래처명] from L003 WHERE (ENDDAT = '' OR ENDDAT IS NULL) "_s,
+         .JoinTable = u"L003"_s,
+         .JoinField = u"CUSCDE"_s,
+         .IsChkPilsoo = true},
+        {.FieldName = u"CUSNME"_s, .Length = 20}, {.span = 2});
+    CUSCDE_MR = customer.code;
+    CUSNME_MR = customer.name;
+    CUSCDE_MR->setToolTip(u"거래처 코드가 없을때는 개인거래처 코드를 사용하세요."_s);
+    MR->addWidget(new QLabel(u"거래처 코드가 없을때는 개인거래처 코드를 사용하세요."_s, MR));
+    SNDNME_MR = MR->addEdit({.FieldName = u"SNDNME"_s, .Title = u"송화인명"_s, .Length = 12});
+    SNDZIP_MR = MR->addPopEdit(
+        {.FieldName = u"SNDZIP"_s, .Title = u"우편번호"_s, .Length = 7, .PopupType = ptNone, .IsChkValidation = false});
+    SNDTEL_MR = MR->addEdit({.FieldName = u"SNDTEL"_s, .Title = u"송화인전화"_s, .Length = 16});
+    SNDAD1_MR = MR->addEdit({.FieldName = u"SNDAD1"_s, .Title = u"송화인주소"_s, .Length = 60}, {.span = 2});
+    SNDMOD_MR = MR->addEdit({.FieldName = u"SNDMOD"_s, .Title = u"송화인핸드폰"_s, .Length = 16});
+    MEMNME_MR =
+        MR->addEdit({.FieldName = u"MEMNME"_s, .Title = u"수취인명"_s, .Length = 12, .IsChkPilsoo = true});
+    OWNZIP_MR = MR->addPopEdit({.FieldName = u"OWNZIP"_s,
+                                .Title = u"우편번호"_s,
+                                .Length = 7,
+                                .PopupType = ptNone,
+                                .IsChkPilsoo = true,
+                                .IsChkValidation = false});
+    OWNTEL_MR = MR->addEdit({.FieldName = u"OWNTEL"_s, .Title = u"수취인전화"_s, .Length = 16});
+    OWNAD1_MR = MR->addEdit(
+        {.FieldName = u"OWNAD1"_s, .Title = u"수취인주소1"_s, .Length = 60, .IsChkPilsoo = true}, {.span = 2});
+    MODTEL_MR = MR->addEdit({.FieldName = u"MODTEL"_s, .Title = u"수취인핸드폰"_s, .Length = 16});
+    OWNAD2_MR = MR->addEdit({.FieldName = u"OWNAD2"_s, .Title = u"수취인주소2"_s, .Length = 60}, {.span = 2});
+    ORDQTY_MR = MR->addNumEdit({.FieldName = u"ORDQTY"_s, .Title = u"수량"_s});
+    ITMLST_MR = MR->addEdit({.FieldName = u"ITMLST"_s, .Title = u"품목"_s, .Length = 100}, {.span = 2});
+    ITMAMT_MR = MR->addNumEdit(
+        {.FieldName = u"ITMAMT"_s, .Title = u"배송비"_s, .IsChkPilsoo = true, .IsChkValidation = true});
+    ADMEMO_MR = MR->addEdit({.FieldName = u"ADMEMO"_s, .Title = u"비고"_s, .Length = 100}, {.span = 2});
+    const auto fare = MR->addCodeEdit({.FieldName = u"WIPGBN"_s,
+                                       .Title = u"정산구분"_s,
+                                       .FieldType = ftForeignKey,
+                                       .Length = 1,
+                                       .Query = kFareQuery,
+                                       .JoinTable = u"J104"_s,
+                                       .JoinField = u"JOBCDE"_s,
+                                       .JoinCritiriaValue = u"C-010"_s,
+                                       .IsChkPilsoo = true},
+                                      {.FieldName = u"WIPGBNDSC"_s, .Length = 10});
+    WIPGBN_MR = fare.code;
+    WIPGBNDSC_MR = fare.name;
+    MR->nextRow();
+    RG_GUBUN->setParent(MR);
+    MR->addWidget(RG_GUBUN, u"송장구분"_s);
+    auto *fixed = new QWidget(MR);
+    auto *fixedRow = new QHBoxLayout(fixed);
+    fixedRow->setContentsMargins(0, 0, 0, 0);
+    fixedRow->addWidget(new QLabel(u"고정:"_s, fixed));
+    const std::pair<QCheckBox **, QString> fixes[] = {
+        {&CB1, u"거래처"_s}, {&cb1_3, u"송화인"_s}, {&cb1_1, u"수량"_s}, {&cb1_2, u"정산구분"_s}, {&cb1_4, u"배송비"_s}};
+    for (const auto &[box, text] : fixes) {
+        *box = new QCheckBox(text, fixed);
+        fixedRow->addWidget(*box);
+    }
+    CB1->setObjectName(u"CB1"_s);
+    cb1_1->setObjectName(u"cb1_1"_s);
+    cb1_2->setObjectName(u"cb1_2"_s);
+    cb1_3->setObjectName(u"cb1_3"_s);
+    cb1_4->setObjectName(u"cb1_4"_s);
+    fixedRow->addStretch();
+    MR->addWidget(fixed, QString(), 2);
+
+    // Written with the row, never shown.
+    MR->nextRow();
+    const auto hidden = [this](const QString &field, int length) {
+        return MR->addEdit({.FieldName = field, .Visible = false, .Length = length});
+    };
+    SNDADD_MR = hidden(u"SNDADD"_s, 60);
+    OWNADD_MR = hidden(u"OWNADD"_s, 60);
+    ENTCDE_MR = hidden(u"ENTCDE"_s, 20);
+    ENTTME_MR = hidden(u"ENTTME"_s, 20);
+    PIKCHK_MR = hidden(u"PIKCHK"_s, 1);
+    BUNRUU_MR = hidden(u"BUNRUU"_s, 1);
+    TAKCDE_MR = hidden(u"TAKCDE"_s, 1);
+    INNEND_MR = hidden(u"INNEND"_s, 1);
+    CHLEND_MR = hidden(u"CHLEND"_s, 1);
+    CHLEN1_MR = hidden(u"CHLEN1"_s, 1);
+    CHLEN2_MR = hidden(u"CHLEN2"_s, 1);
+    CHLEN3_MR = hidden(u"CHLEN3"_s, 1);
+    HANCDE_MR = hidden(u"HANCDE"_s, 1);
+    const auto hiddenNumber = [this](const QString &field) {
+        return MR->addNumEdit({.FieldName = field, .Visible = false});
+    };
+    ADMCHH_MR = hiddenNumber(u"ADMCHH"_s);
+    ADMSER_MR = hiddenNumber(u"ADMSER"_s);
+    AIRAMT_MR = hiddenNumber(u"AIRAMT"_s);
+    DOOAMT_MR = hiddenNumber(u"DOOAMT"_s);
+    const auto hiddenFare = [this](const QString &field, const QString &nameField) {
+        return MR->addCodeEdit({.FieldName = field,
+                                .Visible = false,
+                                .Length = 1,
+                                .Query = kFareQuery,
+                                .JoinTable = u"J104"_s,
+                                .JoinField = u"JOBCDE"_s,
+                                .JoinCritiriaValue = u"C-010"_s},
+                               {.FieldName = nameField, .Visible = false, .Length = 10});
+    };
+    const auto air = hiddenFare(u"AIRGBN"_s, u"AIRGBNDSC"_s);
+    AIRGBN_MR = air.code;
+    AIRGBNDSC_MR = air.name;
+    const auto ferry = hiddenFare(u"DOOGBN"_s, u"DOOGBNDSC"_s);
+    DOOGBN_MR = ferry.code;
+    DOOGBNDSC_MR = ferry.name;
+
+    // The list.
+    DG = new TkcPanel(this);
+    DG->setObjectName(u"DG"_s);
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
+    grd = new TktGrid(DG);
+    grd->setObjectName(u"grd"_s);
+    TkcGridColAttrs cols;
+    cols.add({.Title = u"행번"_s,
+              .Width = 40,
+              .ReadOnly = true,
+              .InputType = itAutoRowCount,
+              .FieldName = u"COLCNT"_s,
+              .TransactionType = ttNone,
+              .DataType = dttNumeric});
+    cols.add({.Title = u"출력"_s, .Width = 30, .Visible = false, .FieldName = u"CHKBOX"_s, .TransactionType = ttNone});
+    for (const ListColumn &c : kColumns)
+        cols.add({.Title = QString::fromUtf16(c.title),
+                  .Width = c.width,
+                  .Align = c.align,
+                  .Visible = c.visible,
+                  .FieldName = QString::fromUtf16(c.field),
+                  .DataType = c.numeric ? dttNumeric : dttCharacter,
+                  .MaskDefsPicture = c.numeric ? u"#,##0"_s : QString()});
+    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
+    connect(grd, &TktGrid::OnRowChanged, this, [this] { grdRowChanged(); });
+
+    body()->addWidget(SA);
+    body()->addWidget(MR);
+    body()->addWidget(DG, 1);
+
+    connectEntryHandlers();
+    connect(DUNCDE_MR, &TkcEdit::OnExit, this, [this] { DUNCDE_MRExit(); });
+    connect(NEWCDE_MR, &TkcEdit::OnExit, this, [this] { NEWCDE_MRExit(); });
+    connect(MODTEL_MR, &TkcEdit::OnExit, this, [this] { MODTEL_MRExit(); });
+    connect(CUSCDE_MR, &TkcPopEdit::OnChange, this, [this] { CUSCDE_MRChange(); });
+    connect(CB2, &QCheckBox::toggled, this, [this](bool on) { DUNCDE_MR->setEnabled(!on); });
+}
+
+bool TfLE5138::wf_SongJangNumber_Chk(const QString &number)
+{
+    return checkDigitOk(number);
+}
+
+void TfLE5138::setNewcdeVisible(bool visible)
+{
+    NEWCDE_MR->setVisible(visible);
+    if (klNEWCDE)
+        klNEWCDE->setVisible(visible);
+}
+
+void TfLE5138::wf_InitForm()
+{
+    initCommon();
+    GIPDAT_MR->setEnabled(false);
+    LB_giisaa->setText(u"대리점"_s);
+    if (gDPTCDE == u"601"_s) {
+        CA->setVisibleButtons(TButtonSet{FindB, NewB, SaveB, CancelB, CloseB});
+        RG_GUBUN->setVisible(false);
+    } else if (gDPTCDE == u"401"_s) {
+        setGubunIndex(0);
+        CA->setVisibleButtons(TButtonSet{FindB, NewB, SaveB, CancelB, PrintB, CloseB});
+        setNewcdeVisible(false);
+        SABUNN_SA->setText(gSABUNN);
+        KORNME_SA->setText(gKORNME);
+        SABUNN_SA->setEnabled(false);
+    }
+    CA->SetCurStateMode(smBrowse);
+}
+
+void TfLE5138::showGubunOfRow()
+{
+    setGubunIndex(HANCDE_MR->text() == u"2"_s ? 1 : 0);
+}
+
+void TfLE5138::grdRowChanged()
+{
+    if (grd->hasFocus() && grd->RecordCount() > 0)
+        showGubunOfRow();
+}
+
+void TfLE5138::wf_Display()
+{
+    if (ADDDAT_SA->valueText().isEmpty()) {
+        info(u"접수일자를 입력하여 주세요."_s, SNDNME_MR);
+        return;
+    }
+    if (ADDDAT_SA->valueText() > ADDDA1_SA->valueText())
+        ADDDA1_SA->setText(ADDDAT_SA->valueText());
+    // A waybill in two ranges of the agency is listed once.
+    QString sql = listSelect() +
+                  u"WHERE A.ADDDAT BETWEEN :FROM AND :TO AND EXISTS (SELECT 1 FROM J126 K WHERE K.SABUNN = :SABUNN "
+                  u"AND K.FRMSLN <= SUBSTRING(A.DUNCDE, 1, 11) AND K.TOOSLN >= SUBSTRING(A.DUNCDE, 1, 11)) "_s;
+    sql += CB_M->isChecked() ? u"AND A.CUSCDE = '미등록' "_s : u"AND A.ADMCHH IN (993, 999) AND A.CUSCDE <> '미등록' "_s;
+    TXDataset q(fKDM->db);
+    q.setSQL(sql);
+    q.setParam(u"FROM"_s, ADDDAT_SA->valueText());
+    q.setParam(u"TO"_s, gf_RPadHigh(ADDDA1_SA->valueText(), 8));
+    q.setParam(u"SABUNN"_s, SABUNN_SA->text());
+    if (!q.Open()) {
+        ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    MR->clearData();
+    if (grd->SelectFromDB2(&q) <= 0) {
+        info(u"조회된 자료가 없습니다."_s);
+        return;
+    }
+    grd->MoveToWorkR(1);
+    (CB2->isChecked() ? static_cast<QWidget *>(SNDNME_MR) : DUNCDE_MR)->setFocus();
+    showGubunOfRow();
+}
+
+void TfLE5138::wf_New_CA()
+{
+    setGubunIndex(-1);
+    const QString cuscde = CUSCDE_MR->text(), cusnme = CUSNME_MR->text();
+    const QStringList senderFields{u"SNDNME"_s, u"SNDZIP"_s, u"SNDAD1"_s, u"SNDADD"_s, u"SNDTEL"_s, u"SNDMOD"_s};
+    const QList<TkcCustomEdit *> senderEdits{SNDNME_MR, SNDZIP_MR, SNDAD1_MR, SNDADD_MR, SNDTEL_MR, SNDMOD_MR};
+    QStringList sender;
+    for (TkcCustomEdit *e : senderEdits)
+        sender << e->text();
+    const double qty = ORDQTY_MR->Value(), fee = ITMAMT_MR->Value();
+    const QString wipgbn = WIPGBN_MR->text(), wipgbnName = WIPGBNDSC_MR->text();
+    MR->clearData();
+    if (SABUNN_SA->text().isEmpty()) {
+        info(u"대리점을 입력하여 주세요.."_s, SABUNN_SA);
+        gSkipKeyMove = false;
+        return;
+    }
+    setGubunIndex(0);
+    setNewcdeVisible(false);
+    CA->SetCurStateMode(smInsert);
+    ADDDAT_MR->setText(fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s));
+    if (CB1->isChecked()) {
+        CUSCDE_MR->setText(cuscde);
+        CUSNME_MR->setText(cusnme);
+    }
+    if (cb1_3->isChecked()) {
+        for (int i = 0; i < senderEdits.size(); ++i)
+            senderEdits.at(i)->setText(sender.at(i));
+    } else if (CB1->isChecked()) {
+        SNDNME_MR->setText(cusnme);
+    }
+    ORDQTY_MR->setValue(cb1_1->isChecked() ? qty : 1);
+    if (cb1_2->isChecked()) {
+        WIPGBN_MR->setText(wipgbn);
+        WIPGBNDSC_MR->setText(wipgbnName);
+    }
+    ITMAMT_MR->setValue(cb1_4->isChecked() ? fee : 0);
+    DUNCDE_MR->setFocus();
+}
+
+void TfLE5138::DUNCDE_MRExit()
+{
+    if (!editing())
+        return;
+    Busy busy(this);
+    if (!busy)
+        return;
+    const QString number = DUNCDE_MR->text();
+    if (number.contains(u'-')) {
+        info(u"송장번호에  - 를 빼주세요.."_s, DUNCDE_MR);
+        return;
+    }
+    if (number.isEmpty())
+        return;
+    TXDataset q(fKDM->db);
+    q.setSQL(listSelect() + u"WHERE A.DUNCDE = :DUNCDE"_s);
+    q.setParam(u"DUNCDE"_s, number);
+    if (!q.Open() || q.IsEmpty())
+        return;
+    if (!ask(u"기존의 입력된 자료가 존재 합니다 ..?\r수정 입력을 하시겠습니까."_s, u"수정"_s)) {
+        wf_Cancel_CA();
+        return;
+    }
+    const QString cuscde = CUSCDE_MR->text(), cusnme = CUSNME_MR->text();
+    const QList<TkcCustomEdit *> senderEdits{SNDNME_MR, SNDZIP_MR, SNDAD1_MR, SNDADD_MR, SNDTEL_MR, SNDMOD_MR};
+    QStringList sender;
+    for (TkcCustomEdit *e : senderEdits)
+        sender << e->text();
+    const double qty = ORDQTY_MR->Value(), fee = ITMAMT_MR->Value();
+    const QString wipgbn = WIPGBN_MR->text(), wipgbnName = WIPGBNDSC_MR->text();
+    grd->SelectFromDB2(&q);
+    grd->MoveToWorkR(1);
+    if (CB1->isChecked()) {
+        CUSCDE_MR->setText(cuscde);
+        CUSNME_MR->setText(cusnme);
+    }
+    if (cb1_3->isChecked())
+        for (int i = 0; i < senderEdits.size(); ++i)
+            senderEdits.at(i)->setText(sender.at(i));
+    if (cb1_1->isChecked())
+        ORDQTY_MR->setValue(qty);
+    if (cb1_4->isChecked())
+        ITMAMT_MR->setValue(fee);
+    if (cb1_2->isChecked()) {
+        // The remembered fare class is what is written; the edits show the loaded one.
+        WIPGBN_MR->SetPriviousValue(WIPGBN_MR->text());
+        WIPGBN_MR->setText(wipgbn);
+        WIPGBNDSC_MR->setText(wipgbnName);
+    }
+    ADMCHH_MR->setValue(993);
+    ADMSER_MR->setValue(1);
+    PIKCHK_MR->setText(u"1"_s);
+    CA->SetCurStateMode(smEdit);
+    showGubunOfRow();
+    if (cb1_3->isChecked())
+        MODTEL_MR->setFocus();
+}
+
+void TfLE5138::CUSCDE_MRChange()
+{
+    if (!editing() || CUSCDE_MR->text().size() != 7 || !SNDNME_MR->text().isEmpty())
+        return;
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT CUSNME FROM L003 WHERE CUSCDE = :CUSCDE"_s);
+    q.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
+    SNDNME_MR->setText(q.Open() && !q.IsEmpty() ? q.FieldByName(u"CUSNME"_s).AsString() : QString());
+}
+
+void TfLE5138::NEWCDE_MRExit()
+{
+    Busy busy(this);
+    if (!busy)
+        return;
+    const QString prior = NEWCDE_MR->text();
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT A.MEMNME, A.OWNZIP, A.OWNAD1, A.OWNAD2, A.OWNTEL, A.MODTEL, A.INNEND, A.SNDNME, A.SNDZIP, "
+             u"A.SNDAD1, A.SNDTEL, A.SNDMOD, A.ITMLST, A.NEWCDE, B.CUSCDE, B.CUSNME, B.CUSZIP, B.CUSADD, B.CUSTEL "
+             u"FROM L111 A LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) WHERE A.DUNCDE = :DUNCDE AND A.DUNCDE <> ''"_s);
+    q.setParam(u"DUNCDE"_s, prior);
+    if (!q.Open())
+        return;
+    if (q.IsEmpty()) {
+        if (!prior.isEmpty()) {
+            info(u"존재하지 않는 운송장번호 입니다.."_s, NEWCDE_MR);
+            gSkipKeyMove = true;
+        } else {
+            wf_New_CA();
+        }
+        return;
+    }
+    const auto field = [&](const QString &name) { return q.FieldByName(name).AsString(); };
+    if (field(u"INNEND"_s).isEmpty()) {
+        info(u"미집화 송장번호로는 작업하실 수 없습니다.."_s, NEWCDE_MR);
+        return;
+    }
+    if (!field(u"NEWCDE"_s).isEmpty()) {
+        TXDataset follow(fKDM->db);
+        follow.setSQL(u"SELECT 1 FROM L111 WHERE DUNCDE = :DUNCDE"_s);
+        follow.setParam(u"DUNCDE"_s, field(u"NEWCDE"_s));
+        if (follow.Open() && !follow.IsEmpty()) {
+            MR->clearData();
+            CA->SetCurStateMode(smBrowse);
+            info(u"이미 처리된 송장입니다.."_s, NEWCDE_MR);
+            return;
+        }
+    }
+    CUSCDE_MR->setText(field(u"CUSCDE"_s));
+    CUSNME_MR->setText(field(u"CUSNME"_s));
+    if (gubunIndex() == 1) {
+        MEMNME_MR->setText(field(u"MEMNME"_s));
+        OWNZIP_MR->setText(field(u"OWNZIP"_s));
+        OWNAD1_MR->setText(field(u"OWNAD1"_s));
+        OWNAD2_MR->setText(field(u"OWNAD2"_s));
+        OWNTEL_MR->setText(field(u"OWNTEL"_s));
+        MODTEL_MR->setText(field(u"MODTEL"_s));
+        ITMLST_MR->setText(field(u"ITMLST"_s));
+        if (field(u"SNDNME"_s).isEmpty() && field(u"SNDAD1"_s).isEmpty() && field(u"SNDTEL"_s).isEmpty()) {
+            SNDNME_MR->setText(field(u"CUSNME"_s));
+            SNDZIP_MR->setText(field(u"CUSZIP"_s));
+            SNDAD1_MR->setText(field(u"CUSADD"_s));
+            SNDTEL_MR->setText(field(u"CUSTEL"_s));
+        } else {
+            SNDNME_MR->setText(field(u"SNDNME"_s));
+            SNDZIP_MR->setText(field(u"SNDZIP"_s));
+            SNDAD1_MR->setText(field(u"SNDAD1"_s));
+            SNDTEL_MR->setText(field(u"SNDTEL"_s));
+            SNDMOD_MR->setText(field(u"SNDMOD"_s));
+        }
+    }
+    DUNCDE_MR->setFocus();
+}
+
+void TfLE5138::MODTEL_MRExit()
+{
+    if ((RG_GUBUN->isVisible() && gubunIndex() != 0) || CUSCDE_MR->text().isEmpty() || MODTEL_MR->text().isEmpty())
+        return;
+    if (!OWNZIP_MR->text().isEmpty() || !OWNAD1_MR->text().isEmpty() || !MEMNME_MR->text().isEmpty() ||
+        !OWNTEL_MR->text().isEmpty())
+        return;
+    Busy busy(this);
+    if (!busy)
+        return;
+    TXDataset qry(fKDM->db);
+    qry.setSQL(u"SELECT OWNZIP, MEMNME, OWNAD1, OWNAD2, OWNTEL, MODTEL, MAX(ADDDAT) AS ADDDAT, MAX(DUNCDE) AS DUNCDE "
+               u"FROM L111 WHERE ADDDAT > :SINCE AND CUSCDE = :CUSCDE AND (MODTEL = :MODTEL OR MODTEL = :DIGITS) "
+               u"AND PIKCHK = '1' GROUP BY CONCAT(OWNADD, OWNAD2) ORDER BY ADDDAT DESC LIMIT 10"_s);
+    qry.setParam(u"SINCE"_s, gf_AddDays(fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s), -30));
+    qry.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
+    qry.setParam(u"MODTEL"_s, MODTEL_MR->text());
+    qry.setParam(u"DIGITS"_s, QString(MODTEL_MR->text()).remove(u'-'));
+    if (!qry.Open()) {
+        qCWarning(lcWaybills) << "recent receivers not read";
+        return;
+    }
+    if (qry.IsEmpty())
+        return;
+    auto *popup = new TfLE5138W(this);
+    popup->wf_display(&qry);
+    if (popup->ShowModal() == mrOk) {
+        const TfLE5138W::Receiver r = popup->chosen();
+        MEMNME_MR->setText(r.name);
+        OWNZIP_MR->setText(r.zip);
+        OWNAD1_MR->setText(r.address1);
+        OWNAD2_MR->setText(r.address2);
+        OWNTEL_MR->setText(r.telephone);
+        MODTEL_MR->setText(r.mobile);
+    }
+}
+
+void TfLE5138::reloadCourierSettings(const QString &cuscde)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT TAKCDE, FIXBAR, SNJUSE, BANTAK, PSTLOC, DOOAIR FROM L005 WHERE CUSCDE = :CUSCDE"_s);
+    q.setParam(u"CUSCDE"_s, cuscde);
+    const bool found = q.Open() && !q.IsEmpty();
+    const auto field = [&](const QString &name) { return found ? q.FieldByName(name).AsString() : QString(); };
+    gTAKCDE = field(u"TAKCDE"_s);
+    gFIXBAR = field(u"FIXBAR"_s);
+    gSNJUSE = field(u"SNJUSE"_s);
+    gBANTAK = field(u"BANTAK"_s);
+    gPSTLOC = field(u"PSTLOC"_s);
+    gDOOAIR = field(u"DOOAIR"_s);
+}
+
+bool TfLE5138::checkBeforeWrite(bool inserting)
+{
+    // The closing month.
+    ClosingMonth closing;
+    if (!closing.load(fKDM->db)) {
+        info(kSaveFailed, SNDNME_MR);
+        return false;
+    }
+    if (closing.closes(GIPDAT_MR->valueText())) {
+        info(u"%1년 %2월 데이터는 정산 마감되었습니다."_s.arg(closing.year(), closing.monthOfYear()));
+        return false;
+    }
+    if (CUSCDE_MR->text() == u"미등록"_s) {
+        info(u"거래처를 수정하여 주세요 ."_s, CUSCDE_MR);
+        return false;
+    }
+    const QString number = DUNCDE_MR->text();
+    if (number.isEmpty()) {
+        // There are no automatic manual numbers: every one is printed on its waybill.
+        info(CB2->isChecked() ? u"수기 송장번호는 자동생성할 수 없습니다. 송장번호를 입력하여 주세요."_s
+                              : u"송장번호를 입력하여 주세요 ."_s,
+             DUNCDE_MR);
+        if (CB2->isChecked()) {
+            CB2->setChecked(false);
+            DUNCDE_MR->setFocus();
+        }
+        return false;
+    }
+    if (!wf_SongJangNumber_Chk(number)) {
+        info(u"송장번호를 잘못 입력 하였습니다."_s, DUNCDE_MR);
+        return false;
+    }
+    // The agency's ranges in use; an agency without any is not limited.
+    TXDataset ranges(fKDM->db);
+    ranges.setSQL(u"SELECT SABUNN, FRMSLN, TOOSLN FROM J126 WHERE SABUNN = :SABUNN AND ENDCHK = '사'"_s);
+    ranges.setParam(u"SABUNN"_s, SABUNN_SA->text());
+    if (!ranges.Open()) {
+        info(kSaveFailed, SNDNME_MR);
+        return false;
+    }
+    if (!ranges.IsEmpty()) {
+        const qint64 leading = number.left(11).toLongLong();
+        bool inside = false;
+        for (ranges.First(); !ranges.Eof() && !inside; ranges.Next())
+            inside = ranges.FieldByName(u"FRMSLN"_s).AsInteger() <= leading &&
+                     leading <= ranges.FieldByName(u"TOOSLN"_s).AsInteger();
+        if (!inside) {
+            info(u"할당되신 수기 송장 권역대가 아닙니다."_s, DUNCDE_MR);
+            return false;
+        }
+    }
+    if (!NEWCDE_MR->text().isEmpty()) {
+        TXDataset prior(fKDM->db);
+        prior.setSQL(u"SELECT 1 FROM L111 WHERE DUNCDE = :DUNCDE"_s);
+        prior.setParam(u"DUNCDE"_s, NEWCDE_MR->text());
+        if (!prior.Open()) {
+            info(kSaveFailed, SNDNME_MR);
+            return false;
+        }
+        if (prior.IsEmpty()) {
+            info(u"존재하지 않은 원송장번호 입니다."_s, NEWCDE_MR);
+            return false;
+        }
+    }
+    switch (feeFault(ITMAMT_MR->Value())) {
+    case FeeFault::None:
+        break;
+    case FeeFault::Zero:
+        info(u"배송비 금액을 필수 입력입니다."_s, ITMAMT_MR);
+        return false;
+    case FeeFault::Below3000:
+        confirm(u" 배송비는 3000원 이상이어야 합니다.. "_s, u"확인"_s, ITMAMT_MR);
+        return false;
+    case FeeFault::NotHundreds:
+        confirm(u" 배송비는  100원 단위로 등록해야 합니다. "_s, u"확인"_s, ITMAMT_MR);
+        return false;
+    }
+    QString tel = OWNTEL_MR->text();
+    for (const QChar c : {u'/', u'.', u',', u' ', u':'})
+        tel.replace(c, u'-');
+    OWNTEL_MR->setText(tel);
+    OWNADD_MR->setText(OWNAD1_MR->text() + u' ' + OWNAD2_MR->text());
+    SNDADD_MR->setText(SNDAD1_MR->text());
+
+    TXDataset customer(fKDM->db);
+    customer.setSQL(u"SELECT TAKCDE FROM L003 WHERE CUSCDE = :CUSCDE"_s);
+    customer.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
+    if (!customer.Open()) {
+        info(kSaveFailed, SNDNME_MR);
+        return false;
+    }
+    const QString takcde = customer.IsEmpty() ? QString() : customer.FieldByName(u"TAKCDE"_s).AsString();
+    if (!refineReceiver(takcde))
+        return false;
+    if (!MR->ChkTransValidation()) {
+        SNDNME_MR->setFocus();
+        return false;
+    }
+    if (inserting && MR->ChkDuplication()) {
+        ShowMessageDlg(framework::areas::kDuplicateRowText, dkWarning, {dlgOK}, this,
+                       framework::areas::kDuplicateRowCaption);
+        DUNCDE_MR->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TfLE5138::writeWaybill(bool inserting, QString *error)
+{
+    TRemoteDBDatabase *db = fKDM->db;
+    // The serial is read and its row written while no other client takes one.
+    std::optional<SerialLock> lock;
+    if (inserting) {
+        lock.emplace(db, admserLockName(CUSCDE_MR->text(), ADDDAT_MR->valueText()));
+        if (!*lock) {
+            *error = lock->lastError();
+            return false;
+        }
+    }
+    KdmTransaction tx(db);
+    if (!tx) {
+        *error = tx.lastError();
+        return false;
+    }
+    if (inserting) {
+        const std::optional<int> serial = nextAdmser(db, CUSCDE_MR->text(), ADDDAT_MR->valueText(), error);
+        if (!serial)
+            return false;
+        ADMSER_MR->setValue(*serial);
+    }
+    const QString prior = NEWCDE_MR->text();
+    if (!prior.isEmpty() &&
+        !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
+              {{u"NEWCDE"_s, DUNCDE_MR->text()}, {u"DUNCDE"_s, prior}}, error))
+        return false;
+    QStringList statements;
+    if (inserting)
+        statements << MR->MakeTransSQL(tmInsert);
+    else if (MR->GetPrimaryKeyChange())
+        statements << MR->MakeTransSQL(tmDelete) << MR->MakeTransSQL(tmInsert);
+    else
+        statements << MR->MakeTransSQL(tmUpdate);
+    for (const QString &sql : statements)
+        if (!exec(db, sql, {}, error))
+            return false;
+    if (!fKDM->gm_L222_Giisaa_Find(DUNCDE_MR->text())) {
+        *error = u"진행 정보를 저장하지 못했습니다."_s;
+        return false;
+    }
+    if (!tx.commit()) {
+        *error = tx.lastError();
+        return false;
+    }
+    return true;
+}
+
+void TfLE5138::wf_Save_CA()
+{
+    Busy busy(this);
+    if (!busy)
+        return;
+    if (!wf_Input_Chk())
+        return;
+    if (inBrowse())
+        return;
+    if (gDPTCDE == u"401"_s || !RG_GUBUN->isVisible())
+        setGubunIndex(0);
+    const bool inserting = CA->GetCurStateMode() == smInsert;
+    if (!inserting) {
+        if (ADDDAT_MR->valueText() != ADDDAT_MR->GetPriviousValue()) {
+            ShowMessageDlg(u"접수일자는 수정 불가 입니다."_s, dkInformation, {dlgYes}, this, u"수정 불가"_s);
+            wf_Cancel_CA();
+            SNDNME_MR->setFocus();
+            return;
+        }
+        if (!ask(u"기존의 입력된 자료를 수정하시겠습니까 ..?\r새로운 주문을 입력하시려면 신규(F3) 버튼을 선택하여 주세요."_s,
+                 u"수정"_s)) {
+            wf_Cancel_CA();
+            return;
+        }
+    }
+    if (gubunIndex() < 0) {
+        ShowMessageDlg(u"송장구분을 선택하세요"_s, dkInformation, {dlgYes}, this, u"송장구분"_s);
+        RG_GUBUN->setFocus();
+        return;
+    }
+    HANCDE_MR->setText(gubunIndex() == 1 ? u"2"_s : QString());
+    PIKCHK_MR->setText(u"1"_s);
+    ADMCHH_MR->setValue(993);
+    if (inserting)
+        ADMSER_MR->setValue(1);
+    if (!checkBeforeWrite(inserting))
+        return;
+    if (ORDQTY_MR->Value() <= 0)
+        ORDQTY_MR->setValue(1);
+    ENTCDE_MR->setText(gSABUNN.isEmpty() ? gCUSCDE : gSABUNN);
+    ENTTME_MR->setText(entryStamp(QDateTime::currentDateTime()));
+    if (gUserClass != u"거래처"_s)
+        reloadCourierSettings(CUSCDE_MR->text());
+    if (inserting || BUNRUU_MR->text().isEmpty()) {
+        QString letter;
+        TfKDM::gm_TakbaesaCode(gTAKCDE, letter);
+        BUNRUU_MR->setText(letter);
+        TAKCDE_MR->setText(TfKDM::gm_TAKCDE_Find(letter));
+    }
+    QString error;
+    if (!writeWaybill(inserting, &error)) {
+        qCWarning(lcWaybills).noquote() << "manual waybill not saved:" << error;
+        info(u"데이타 저장중 오류가 발생하였습니다."_s, SNDNME_MR);
+        return;
+    }
+    grd->GridByDataAdd(MR);
+    MR->PriviousValueChange();
+    MR->ClearDirty();
+    if (inserting) {
+        SNDNME_MR->setFocus();
+        CA->SetCurStateMode(smBrowse);
+    } else {
+        CA->SetCurStateMode(smBrowse);
+    }
+}
+
+void TfLE5138::wf_Delete_CA()
+{
+    const TAreaMode am = CA->GetCurAreaMode();
+    if (am != amMR && am != amDG)
+        return;
+    const QString number = DUNCDE_MR->text();
+    if (number.isEmpty())
+        return;
+    if (gUserClass == u"거래처"_s && ADDDAT_MR->valueText() < gToday) {
+        info(u"이전 날짜의 자료는 삭제하실 수 없습니다."_s, SNDNME_MR);
+        return;
+    }
+    if (!ask(u"자료를 삭제 하시겠습니까..?"_s, u"삭제"_s))
+        return;
+    // The companion rows and the waybill go together or not at all.
+    QString error;
+    bool done = false;
+    {
+        KdmTransaction tx(fKDM->db);
+        done = bool(tx);
+        QStringList tables{u"L110"_s, u"L114"_s, u"L115"_s};
+        if (PIKCHK_MR->text() == u"2"_s)
+            tables << u"L223"_s;
+        for (const QString &table : tables)
+            done = done &&
+                   exec(fKDM->db, u"DELETE FROM "_s + table + u" WHERE DUNCDE = :DUNCDE"_s, {{u"DUNCDE"_s, number}}, &error);
+        done = done && exec(fKDM->db, MR->MakeTransSQL(tmDelete), {}, &error);
+        done = done && tx.commit();
+    }
+    if (!done) {
+        qCWarning(lcWaybills).noquote() << "manual waybill not deleted:" << error;
+        info(kSaveFailed, SNDNME_MR);
+        return;
+    }
+    MR->clearData();
+    const int row = grd->CurrentDataRow();
+    if (grd->RecordCount() <= 1) {
+        grd->ClearAll();
+        ADDDAT_SA->setFocus();
+    } else {
+        grd->DeleteRowTextArray(row - 1);
+        grd->SelectFromSelf();
+        const int shown = qMax(1, row - 1);
+        grd->gotoRow(shown);
+        grd->MoveToWorkR(shown);
+    }
+    CA->SetCurStateMode(smBrowse);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcnumedit.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/tsuperform.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
+
+namespace waybills {
+
+// The form the waybill entry screens share: a search area SA, the input area
+// MR over L111, the list grd in DG and the bar CA. The screens declare their
+// own edits into the members below and call connectEntryHandlers() once; the
+// zip popups, the telephone formatting, the sender look-up, the address check
+// against the zip, wf_Input_Chk, the receiver refinement, cancel and the area
+// moves are here.
+class WaybillEntryForm : public TSuperForm
+{
+    Q_OBJECT
+public:
+    WaybillEntryForm(const QString &formId, const QString &caption);
+
+    void wf_Find_CA() override;
+    void wf_Cancel_CA() override;
+    void wf_Print_CA() override {}
+
+    // The list; each screen's own.
+    virtual void wf_Display() = 0;
+    // Every check runs and shows its message; false when any failed.
+    virtual bool wf_Input_Chk();
+    // The address holds the zip's place names (J701).
+    bool wf_compare_add(const QString &zip, const QString &address);
+    // The receiver address through the refinement service, then the zip's
+    // form and the J707 surcharges; false (after its message) stops the save.
+    // takcde: the customer's courier, for the service-area test of a refusal.
+    bool refineReceiver(const QString &takcde, bool checkZipForm = true);
+    // The J707 surcharges of a zip into AIRAMT_MR and DOOAMT_MR.
+    void applySurcharges(const QString &zip);
+
+    TkcNavigator *CA = nullptr;
+    TkcPanel *SA = nullptr;
+    TkcCalEdit *ADDDAT_SA = nullptr;
+    TkcCalEdit *ADDDA1_SA = nullptr;
+    TkcPopEdit *SABUNN_SA = nullptr;
+    TkcEdit *KORNME_SA = nullptr;
+
+    TkcPanel *MR = nullptr;
+    TkcPopEdit *CUSCDE_MR = nullptr;
+    TkcEdit *CUSNME_MR = nullptr;
+    TkcCalEdit *ADDDAT_MR = nullptr;
+    TkcEdit *MEMNME_MR = nullptr;
+    TkcPopEdit *OWNZIP_MR = nullptr;
+    TkcEdit *OWNAD1_MR = nullptr;
+    TkcEdit *OWNAD2_MR = nullptr;
+    TkcEdit *OWNADD_MR = nullptr;
+    TkcEdit *OWNTEL_MR = nullptr;
+    TkcEdit *MODTEL_MR = nullptr;
+    TkcEdit *SNDNME_MR = nullptr;
+    TkcPopEdit *SNDZIP_MR = nullptr;
+    TkcEdit *SNDAD1_MR = nullptr;
+    TkcEdit *SNDADD_MR = nullptr;
+    TkcEdit *SNDTEL_MR = nullptr;
+    TkcEdit *SNDMOD_MR = nullptr;
+    TkcNumEdit *AIRAMT_MR = nullptr;
+    TkcNumEdit *DOOAMT_MR = nullptr;
+
+    TkcPanel *DG = nullptr;
+    TktGrid *grd = nullptr;
+
+    // "일반" item 0, "착지변경" item 1.
+    QGroupBox *RG_GUBUN = nullptr;
+    QButtonGroup *RG_GUBUNGroup = nullptr;
+    int gubunIndex() const;
+    void setGubunIndex(int index); // -1: no choice
+
+protected:
+    // The common start: area mode, areas cleared, today's dates, the agency.
+    void initCommon();
+    // After the screen declared its edits.
+    void connectEntryHandlers();
+    // The sender name is required too (the unregistered and return screens).
+    bool m_senderNameRequired = false;
+
+    // An information message with OK, then the focus on the edit.
+    void info(const QString &text, QWidget *focus = nullptr);
+    // A confirmation with the single button Yes.
+    void confirm(const QString &text, const QString &caption, QWidget *focus = nullptr);
+    bool ask(const QString &text, const QString &caption);
+
+    bool inBrowse() const;
+    bool editing() const; // smEdit or smInsert
+
+    // Steps started by a field left or a command run one at a time: a message
+    // they show moves the focus, which must not start them again.
+    class Busy
+    {
+    public:
+        explicit Busy(WaybillEntryForm *form) : m_form(form), m_entered(!form->m_busy) { form->m_busy = true; }
+        ~Busy()
+        {
+            if (m_entered)
+                m_form->m_busy = false;
+        }
+        explicit operator bool() const { return m_entered; }
+        Busy(const Busy &) = delete;
+        Busy &operator=(const Busy &) = delete;
+
+    private:
+        WaybillEntryForm *m_form;
+        bool m_entered;
+    };
+
+    void SNDNME_MRExit();
+    void SNDAD1_MRExit();
+    void CUSCDE_MREnter();
+    void SAEnter();
+    void grdEnter();
+    void zipPopup(bool receiver);
+
+private:
+    bool m_busy = false;
+};
+
+} // namespace waybills
