@@ -56,8 +56,8 @@ Refinement refineAddress(const QString &address)
     const char *addressItems[] = {text->constData()};
     const AdriloStringList keys{1, keyItems};
     const AdriloStringList addresses{1, addressItems};
-    const char *reply = adrilo::Binding::exports().Get_HJJUSOOS(id->constData(), key->constData(), "H", &keys,
-                                                                 &addresses);
+    const char *reply =
+        adrilo::Binding::exports().Get_HJJUSOOS(id->constData(), key->constData(), "H", &keys, &addresses);
     QStringDecoder decoder("windows-949");
     const QString answer = reply ? decoder.decode(QByteArrayView(reply)) : QString();
     if (answer.left(5).toUpper() == u"DONOT"_s || answer.isEmpty())

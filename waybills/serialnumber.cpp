@@ -68,7 +68,8 @@ QString rangeSerialLockName(const QString &sabunn)
 std::optional<int> nextAdmser(TRemoteDBDatabase *db, const QString &cuscde, const QString &adddat,
                               QString *error)
 {
-    return nextOf(db, u"SELECT MAX(ADMSER) AS ADMSER FROM L111 WHERE CUSCDE = :CUSCDE AND ADDDAT = :ADDDAT "_s,
+    return nextOf(db,
+                  u"SELECT MAX(ADMSER) AS ADMSER FROM L111 WHERE CUSCDE = :CUSCDE AND ADDDAT = :ADDDAT "_s,
                   {{u"CUSCDE"_s, cuscde}, {u"ADDDAT"_s, adddat}}, error);
 }
 

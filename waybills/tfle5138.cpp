@@ -108,7 +108,8 @@ bool exec(TRemoteDBDatabase *db, const QString &sql, const QVariantHash &params,
 QString TfLE5138::listSelect()
 {
     return u"SELECT 0 AS COLCNT, 'N' AS CHKBOX, A.CUSCDE, B.CUSNME, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DUNCDE, "
-           u"D.DUNCDE AS NEWCDE, A.SNDNME, A.SNDZIP, A.SNDAD1, A.SNDADD, A.SNDTEL, A.SNDMOD, A.MEMNME, A.OWNZIP, "
+           u"D.DUNCDE AS NEWCDE, A.SNDNME, A.SNDZIP, A.SNDAD1, A.SNDADD, A.SNDTEL, A.SNDMOD, A.MEMNME, "
+           u"A.OWNZIP, "
            u"A.OWNAD1, A.OWNAD2, A.OWNADD, A.OWNTEL, A.MODTEL, A.ITMLST, A.ADMEMO, A.ORDQTY, A.WIPGBN, "
            u"W.CDENME AS WIPGBNDSC, A.BUNRUU, A.TAKCDE, A.INNEND, A.PIKCHK, P.CDENME AS PIKCHKDSC, A.ITMAMT, "
            u"A.AIRAMT, A.AIRGBN, R.CDENME AS AIRGBNDSC, A.DOOAMT, A.DOOGBN, O.CDENME AS DOOGBNDSC, "
@@ -138,12 +139,16 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
                                 .Title = u"접수일자"_s,
                                 .TransactionType = ttNone,
                                 .IsModeChange = false,
-                                .IsChkValidation = false});
+                                .IsChkValidation = false},
+                               {.chars = 10});
     ADDDA1_SA = SA->addCalEdit({.FieldName = u"ADDDA1"_s,
                                 .Title = u"~"_s,
                                 .TransactionType = ttNone,
                                 .IsModeChange = false,
-                                .IsChkValidation = false});
+                                .IsChkValidation = false},
+                               {.chars = 10});
+    for (TkcCalEdit *e : {ADDDAT_SA, ADDDA1_SA})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
     LB_giisaa = new QLabel(u"지사코드"_s, SA);
     SA->addWidget(LB_giisaa);
     const auto agency = SA->addCodeEdit(
@@ -171,11 +176,13 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
     MR->setFieldColumns(3);
     DUNCDE_MR = MR->addEdit(
         {.FieldName = u"DUNCDE"_s, .Title = u"송장번호"_s, .FieldType = ftPrimaryKey, .Length = 13});
+    DUNCDE_MR->setMinimumWidth(DUNCDE_MR->fontMetrics().horizontalAdvance(u"0000000000000"_s) + 12);
     DUNCDE_MR->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), DUNCDE_MR));
     CB2 = new QCheckBox(u"자동생성"_s, MR);
     CB2->setObjectName(u"CB2"_s);
     MR->addWidget(CB2);
     auto *numberNote = new QLabel(u"송장번호는 - 없이 입력하고, 입력할 때마다 신규(F3)를 누르세요."_s, MR);
+    numberNote->setWordWrap(true);
     MR->addWidget(numberNote);
     NEWCDE_MR = MR->addEdit({.FieldName = u"NEWCDE"_s, .Title = u"원송장번호"_s, .Length = 13});
     klNEWCDE = NEWCDE_MR->GetAttribute()->LabelControl;
@@ -184,13 +191,16 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
     ADDDAT_MR->setEnabled(false);
     // Disabled and never filled on a new waybill: a required check would refuse every new one.
     GIPDAT_MR = MR->addCalEdit({.FieldName = u"GIPDAT"_s, .Title = u"집하일자"_s});
+    for (TkcCalEdit *e : {ADDDAT_MR, GIPDAT_MR})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
     MR->nextRow();
     const auto customer = MR->addCodeEdit(
         {.FieldName = u"CUSCDE"_s,
          .Title = u"거래처"_s,
          .FieldType = ftForeignKey,
          .Length = 13,
-         .Query = u"select CUSCDE[거래처코드], CUSNME[거래처명] from L003 WHERE (ENDDAT = '' OR ENDDAT IS NULL) "_s,
+         .Query =
+             u"select CUSCDE[거래처코드], CUSNME[거래처명] from L003 WHERE (ENDDAT = '' OR ENDDAT IS NULL) "_s,
          .JoinTable = u"L003"_s,
          .JoinField = u"CUSCDE"_s,
          .IsChkPilsoo = true},
@@ -200,8 +210,11 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
     CUSCDE_MR->setToolTip(u"거래처 코드가 없을때는 개인거래처 코드를 사용하세요."_s);
     MR->addWidget(new QLabel(u"거래처 코드가 없을때는 개인거래처 코드를 사용하세요."_s, MR));
     SNDNME_MR = MR->addEdit({.FieldName = u"SNDNME"_s, .Title = u"송화인명"_s, .Length = 12});
-    SNDZIP_MR = MR->addPopEdit(
-        {.FieldName = u"SNDZIP"_s, .Title = u"우편번호"_s, .Length = 7, .PopupType = ptNone, .IsChkValidation = false});
+    SNDZIP_MR = MR->addPopEdit({.FieldName = u"SNDZIP"_s,
+                                .Title = u"우편번호"_s,
+                                .Length = 7,
+                                .PopupType = ptNone,
+                                .IsChkValidation = false});
     SNDTEL_MR = MR->addEdit({.FieldName = u"SNDTEL"_s, .Title = u"송화인전화"_s, .Length = 16});
     SNDAD1_MR = MR->addEdit({.FieldName = u"SNDAD1"_s, .Title = u"송화인주소"_s, .Length = 60}, {.span = 2});
     SNDMOD_MR = MR->addEdit({.FieldName = u"SNDMOD"_s, .Title = u"송화인핸드폰"_s, .Length = 16});
@@ -214,8 +227,9 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
                                 .IsChkPilsoo = true,
                                 .IsChkValidation = false});
     OWNTEL_MR = MR->addEdit({.FieldName = u"OWNTEL"_s, .Title = u"수취인전화"_s, .Length = 16});
-    OWNAD1_MR = MR->addEdit(
-        {.FieldName = u"OWNAD1"_s, .Title = u"수취인주소1"_s, .Length = 60, .IsChkPilsoo = true}, {.span = 2});
+    OWNAD1_MR =
+        MR->addEdit({.FieldName = u"OWNAD1"_s, .Title = u"수취인주소1"_s, .Length = 60, .IsChkPilsoo = true},
+                    {.span = 2});
     MODTEL_MR = MR->addEdit({.FieldName = u"MODTEL"_s, .Title = u"수취인핸드폰"_s, .Length = 16});
     OWNAD2_MR = MR->addEdit({.FieldName = u"OWNAD2"_s, .Title = u"수취인주소2"_s, .Length = 60}, {.span = 2});
     ORDQTY_MR = MR->addNumEdit({.FieldName = u"ORDQTY"_s, .Title = u"수량"_s});
@@ -237,13 +251,16 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
     WIPGBNDSC_MR = fare.name;
     MR->nextRow();
     RG_GUBUN->setParent(MR);
-    MR->addWidget(RG_GUBUN, u"송장구분"_s);
+    MR->addWidget(RG_GUBUN, QString(), 2);
     auto *fixed = new QWidget(MR);
     auto *fixedRow = new QHBoxLayout(fixed);
     fixedRow->setContentsMargins(0, 0, 0, 0);
     fixedRow->addWidget(new QLabel(u"고정:"_s, fixed));
-    const std::pair<QCheckBox **, QString> fixes[] = {
-        {&CB1, u"거래처"_s}, {&cb1_3, u"송화인"_s}, {&cb1_1, u"수량"_s}, {&cb1_2, u"정산구분"_s}, {&cb1_4, u"배송비"_s}};
+    const std::pair<QCheckBox **, QString> fixes[] = {{&CB1, u"거래처"_s},
+                                                      {&cb1_3, u"송화인"_s},
+                                                      {&cb1_1, u"수량"_s},
+                                                      {&cb1_2, u"정산구분"_s},
+                                                      {&cb1_4, u"배송비"_s}};
     for (const auto &[box, text] : fixes) {
         *box = new QCheckBox(text, fixed);
         fixedRow->addWidget(*box);
@@ -254,7 +271,7 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
     cb1_3->setObjectName(u"cb1_3"_s);
     cb1_4->setObjectName(u"cb1_4"_s);
     fixedRow->addStretch();
-    MR->addWidget(fixed, QString(), 2);
+    MR->addWidget(fixed, QString(), 1);
 
     // Written with the row, never shown.
     MR->nextRow();
@@ -312,14 +329,20 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
               .FieldName = u"COLCNT"_s,
               .TransactionType = ttNone,
               .DataType = dttNumeric});
-    cols.add({.Title = u"출력"_s, .Width = 30, .Visible = false, .FieldName = u"CHKBOX"_s, .TransactionType = ttNone});
+    cols.add({.Title = u"출력"_s,
+              .Width = 30,
+              .Visible = false,
+              .FieldName = u"CHKBOX"_s,
+              .TransactionType = ttNone});
     for (const ListColumn &c : kColumns)
         cols.add({.Title = QString::fromUtf16(c.title),
                   .Width = c.width,
                   .Align = c.align,
                   .Visible = c.visible,
                   .FieldName = QString::fromUtf16(c.field),
-                  .DataType = c.numeric ? dttNumeric : dttCharacter,
+                  .DataType = c.numeric                               ? dttNumeric
+                              : QStringView(c.field).endsWith(u"DAT") ? dttDate
+                                                                      : dttCharacter,
                   .MaskDefsPicture = c.numeric ? u"#,##0"_s : QString()});
     grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
     connect(grd, &TktGrid::OnRowChanged, this, [this] { grdRowChanged(); });
@@ -387,10 +410,12 @@ void TfLE5138::wf_Display()
     if (ADDDAT_SA->valueText() > ADDDA1_SA->valueText())
         ADDDA1_SA->setText(ADDDAT_SA->valueText());
     // A waybill in two ranges of the agency is listed once.
-    QString sql = listSelect() +
-                  u"WHERE A.ADDDAT BETWEEN :FROM AND :TO AND EXISTS (SELECT 1 FROM J126 K WHERE K.SABUNN = :SABUNN "
-                  u"AND K.FRMSLN <= SUBSTRING(A.DUNCDE, 1, 11) AND K.TOOSLN >= SUBSTRING(A.DUNCDE, 1, 11)) "_s;
-    sql += CB_M->isChecked() ? u"AND A.CUSCDE = '미등록' "_s : u"AND A.ADMCHH IN (993, 999) AND A.CUSCDE <> '미등록' "_s;
+    QString sql =
+        listSelect() +
+        u"WHERE A.ADDDAT BETWEEN :FROM AND :TO AND EXISTS (SELECT 1 FROM J126 K WHERE K.SABUNN = :SABUNN "
+        u"AND K.FRMSLN <= SUBSTRING(A.DUNCDE, 1, 11) AND K.TOOSLN >= SUBSTRING(A.DUNCDE, 1, 11)) "_s;
+    sql += CB_M->isChecked() ? u"AND A.CUSCDE = '미등록' "_s
+                             : u"AND A.ADMCHH IN (993, 999) AND A.CUSCDE <> '미등록' "_s;
     TXDataset q(fKDM->db);
     q.setSQL(sql);
     q.setParam(u"FROM"_s, ADDDAT_SA->valueText());
@@ -414,8 +439,10 @@ void TfLE5138::wf_New_CA()
 {
     setGubunIndex(-1);
     const QString cuscde = CUSCDE_MR->text(), cusnme = CUSNME_MR->text();
-    const QStringList senderFields{u"SNDNME"_s, u"SNDZIP"_s, u"SNDAD1"_s, u"SNDADD"_s, u"SNDTEL"_s, u"SNDMOD"_s};
-    const QList<TkcCustomEdit *> senderEdits{SNDNME_MR, SNDZIP_MR, SNDAD1_MR, SNDADD_MR, SNDTEL_MR, SNDMOD_MR};
+    const QStringList senderFields{u"SNDNME"_s, u"SNDZIP"_s, u"SNDAD1"_s,
+                                   u"SNDADD"_s, u"SNDTEL"_s, u"SNDMOD"_s};
+    const QList<TkcCustomEdit *> senderEdits{SNDNME_MR, SNDZIP_MR, SNDAD1_MR,
+                                             SNDADD_MR, SNDTEL_MR, SNDMOD_MR};
     QStringList sender;
     for (TkcCustomEdit *e : senderEdits)
         sender << e->text();
@@ -474,7 +501,8 @@ void TfLE5138::DUNCDE_MRExit()
         return;
     }
     const QString cuscde = CUSCDE_MR->text(), cusnme = CUSNME_MR->text();
-    const QList<TkcCustomEdit *> senderEdits{SNDNME_MR, SNDZIP_MR, SNDAD1_MR, SNDADD_MR, SNDTEL_MR, SNDMOD_MR};
+    const QList<TkcCustomEdit *> senderEdits{SNDNME_MR, SNDZIP_MR, SNDAD1_MR,
+                                             SNDADD_MR, SNDTEL_MR, SNDMOD_MR};
     QStringList sender;
     for (TkcCustomEdit *e : senderEdits)
         sender << e->text();
@@ -525,9 +553,10 @@ void TfLE5138::NEWCDE_MRExit()
         return;
     const QString prior = NEWCDE_MR->text();
     TXDataset q(fKDM->db);
-    q.setSQL(u"SELECT A.MEMNME, A.OWNZIP, A.OWNAD1, A.OWNAD2, A.OWNTEL, A.MODTEL, A.INNEND, A.SNDNME, A.SNDZIP, "
-             u"A.SNDAD1, A.SNDTEL, A.SNDMOD, A.ITMLST, A.NEWCDE, B.CUSCDE, B.CUSNME, B.CUSZIP, B.CUSADD, B.CUSTEL "
-             u"FROM L111 A LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) WHERE A.DUNCDE = :DUNCDE AND A.DUNCDE <> ''"_s);
+    q.setSQL(
+        u"SELECT A.MEMNME, A.OWNZIP, A.OWNAD1, A.OWNAD2, A.OWNTEL, A.MODTEL, A.INNEND, A.SNDNME, A.SNDZIP, "
+        u"A.SNDAD1, A.SNDTEL, A.SNDMOD, A.ITMLST, A.NEWCDE, B.CUSCDE, B.CUSNME, B.CUSZIP, B.CUSADD, B.CUSTEL "
+        u"FROM L111 A LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) WHERE A.DUNCDE = :DUNCDE AND A.DUNCDE <> ''"_s);
     q.setParam(u"DUNCDE"_s, prior);
     if (!q.Open())
         return;
@@ -584,7 +613,8 @@ void TfLE5138::NEWCDE_MRExit()
 
 void TfLE5138::MODTEL_MRExit()
 {
-    if ((RG_GUBUN->isVisible() && gubunIndex() != 0) || CUSCDE_MR->text().isEmpty() || MODTEL_MR->text().isEmpty())
+    if ((!RG_GUBUN->isHidden() && gubunIndex() != 0) || CUSCDE_MR->text().isEmpty() ||
+        MODTEL_MR->text().isEmpty())
         return;
     if (!OWNZIP_MR->text().isEmpty() || !OWNAD1_MR->text().isEmpty() || !MEMNME_MR->text().isEmpty() ||
         !OWNTEL_MR->text().isEmpty())
@@ -593,9 +623,11 @@ void TfLE5138::MODTEL_MRExit()
     if (!busy)
         return;
     TXDataset qry(fKDM->db);
-    qry.setSQL(u"SELECT OWNZIP, MEMNME, OWNAD1, OWNAD2, OWNTEL, MODTEL, MAX(ADDDAT) AS ADDDAT, MAX(DUNCDE) AS DUNCDE "
-               u"FROM L111 WHERE ADDDAT > :SINCE AND CUSCDE = :CUSCDE AND (MODTEL = :MODTEL OR MODTEL = :DIGITS) "
-               u"AND PIKCHK = '1' GROUP BY CONCAT(OWNADD, OWNAD2) ORDER BY ADDDAT DESC LIMIT 10"_s);
+    qry.setSQL(
+        u"SELECT OWNZIP, MEMNME, OWNAD1, OWNAD2, OWNTEL, MODTEL, MAX(ADDDAT) AS ADDDAT, MAX(DUNCDE) AS "
+        u"DUNCDE "
+        u"FROM L111 WHERE ADDDAT > :SINCE AND CUSCDE = :CUSCDE AND (MODTEL = :MODTEL OR MODTEL = :DIGITS) "
+        u"AND PIKCHK = '1' GROUP BY CONCAT(OWNADD, OWNAD2) ORDER BY ADDDAT DESC LIMIT 10"_s);
     qry.setParam(u"SINCE"_s, gf_AddDays(fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s), -30));
     qry.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
     qry.setParam(u"MODTEL"_s, MODTEL_MR->text());
@@ -625,7 +657,9 @@ void TfLE5138::reloadCourierSettings(const QString &cuscde)
     q.setSQL(u"SELECT TAKCDE, FIXBAR, SNJUSE, BANTAK, PSTLOC, DOOAIR FROM L005 WHERE CUSCDE = :CUSCDE"_s);
     q.setParam(u"CUSCDE"_s, cuscde);
     const bool found = q.Open() && !q.IsEmpty();
-    const auto field = [&](const QString &name) { return found ? q.FieldByName(name).AsString() : QString(); };
+    const auto field = [&](const QString &name) {
+        return found ? q.FieldByName(name).AsString() : QString();
+    };
     gTAKCDE = field(u"TAKCDE"_s);
     gFIXBAR = field(u"FIXBAR"_s);
     gSNJUSE = field(u"SNJUSE"_s);
@@ -765,9 +799,8 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error)
         ADMSER_MR->setValue(*serial);
     }
     const QString prior = NEWCDE_MR->text();
-    if (!prior.isEmpty() &&
-        !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
-              {{u"NEWCDE"_s, DUNCDE_MR->text()}, {u"DUNCDE"_s, prior}}, error))
+    if (!prior.isEmpty() && !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
+                                  {{u"NEWCDE"_s, DUNCDE_MR->text()}, {u"DUNCDE"_s, prior}}, error))
         return false;
     QStringList statements;
     if (inserting)
@@ -799,7 +832,7 @@ void TfLE5138::wf_Save_CA()
         return;
     if (inBrowse())
         return;
-    if (gDPTCDE == u"401"_s || !RG_GUBUN->isVisible())
+    if (gDPTCDE == u"401"_s || RG_GUBUN->isHidden())
         setGubunIndex(0);
     const bool inserting = CA->GetCurStateMode() == smInsert;
     if (!inserting) {
@@ -809,8 +842,9 @@ void TfLE5138::wf_Save_CA()
             SNDNME_MR->setFocus();
             return;
         }
-        if (!ask(u"기존의 입력된 자료를 수정하시겠습니까 ..?\r새로운 주문을 입력하시려면 신규(F3) 버튼을 선택하여 주세요."_s,
-                 u"수정"_s)) {
+        if (!ask(
+                u"기존의 입력된 자료를 수정하시겠습니까 ..?\r새로운 주문을 입력하시려면 신규(F3) 버튼을 선택하여 주세요."_s,
+                u"수정"_s)) {
             wf_Cancel_CA();
             return;
         }
@@ -880,8 +914,8 @@ void TfLE5138::wf_Delete_CA()
         if (PIKCHK_MR->text() == u"2"_s)
             tables << u"L223"_s;
         for (const QString &table : tables)
-            done = done &&
-                   exec(fKDM->db, u"DELETE FROM "_s + table + u" WHERE DUNCDE = :DUNCDE"_s, {{u"DUNCDE"_s, number}}, &error);
+            done = done && exec(fKDM->db, u"DELETE FROM "_s + table + u" WHERE DUNCDE = :DUNCDE"_s,
+                                {{u"DUNCDE"_s, number}}, &error);
         done = done && exec(fKDM->db, MR->MakeTransSQL(tmDelete), {}, &error);
         done = done && tx.commit();
     }

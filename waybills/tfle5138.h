@@ -54,12 +54,12 @@ public:
     TkcEdit *HANCDE_MR = nullptr;
     TkcLabel *klNEWCDE = nullptr;
 
-    QCheckBox *CB1 = nullptr;  // 고정: customer
+    QCheckBox *CB1 = nullptr;   // 고정: customer
     QCheckBox *cb1_1 = nullptr; // 고정: quantity
     QCheckBox *cb1_2 = nullptr; // 고정: fare class
     QCheckBox *cb1_3 = nullptr; // 고정: sender
     QCheckBox *cb1_4 = nullptr; // 고정: delivery fee
-    QCheckBox *CB2 = nullptr;  // 자동생성
+    QCheckBox *CB2 = nullptr;   // 자동생성
 
 private:
     void DUNCDE_MRExit();

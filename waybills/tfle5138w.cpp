@@ -22,12 +22,17 @@ TfLE5138W::TfLE5138W(QWidget *owner) : TSuperForm(u"LE5138W"_s, u"전화번호 �
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s, .Width = 30, .ReadOnly = true, .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s, .TransactionType = ttNone, .DataType = dttNumeric});
-    const std::pair<QString, int> columns[] = {{u"MODTEL"_s, 100}, {u"MEMNME"_s, 80},  {u"OWNAD1"_s, 200},
-                                               {u"OWNAD2"_s, 150}, {u"OWNZIP"_s, 60},  {u"OWNTEL"_s, 100},
+    cols.add({.Title = u"행번"_s,
+              .Width = 30,
+              .ReadOnly = true,
+              .InputType = itAutoRowCount,
+              .FieldName = u"COLCNT"_s,
+              .TransactionType = ttNone,
+              .DataType = dttNumeric});
+    const std::pair<QString, int> columns[] = {{u"MODTEL"_s, 100}, {u"MEMNME"_s, 80}, {u"OWNAD1"_s, 200},
+                                               {u"OWNAD2"_s, 150}, {u"OWNZIP"_s, 60}, {u"OWNTEL"_s, 100},
                                                {u"ADDDAT"_s, 70},  {u"DUNCDE"_s, 100}};
-    const QStringList titles{u"핸드폰"_s, u"수취인"_s, u"주소1"_s,    u"주소2"_s,
+    const QStringList titles{u"핸드폰"_s,   u"수취인"_s,   u"주소1"_s,    u"주소2"_s,
                              u"우편번호"_s, u"전화번호"_s, u"접수일자"_s, u"송장번호"_s};
     for (int i = 0; i < 8; ++i)
         cols.add({.Title = titles.at(i), .Width = columns[i].second, .FieldName = columns[i].first});
@@ -64,7 +69,9 @@ void TfLE5138W::wf_display(TXDataset *qry)
 void TfLE5138W::wf_Return_Row()
 {
     const int row = grd->CurrentDataRow() - 1;
-    const auto cell = [&](const QString &field) { return grd->GetCellOfTextArray(grd->FindCi(field), row).toString(); };
+    const auto cell = [&](const QString &field) {
+        return grd->GetCellOfTextArray(grd->FindCi(field), row).toString();
+    };
     m_chosen = {cell(u"MODTEL"_s), cell(u"MEMNME"_s), cell(u"OWNAD1"_s),
                 cell(u"OWNAD2"_s), cell(u"OWNZIP"_s), cell(u"OWNTEL"_s)};
 }

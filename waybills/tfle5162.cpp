@@ -35,27 +35,31 @@ TfLE5162::TfLE5162() : TSuperForm(u"LE5162"_s, u"수기송장 권역 등록"_s)
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA});
     SA->setFieldColumns(2);
-    const auto employee = SA->addCodeEdit({.FieldName = u"SABUNN"_s,
-                                           .Title = u"사   번"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 20,
-                                           .Query = u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE "_s + kEmployees,
-                                           .JoinTable = u"L101"_s,
-                                           .JoinField = u"SABUNN"_s,
-                                           .IsChkPilsoo = true},
-                                          {.FieldName = u"SAANME"_s, .Length = 20});
+    const auto employee =
+        SA->addCodeEdit({.FieldName = u"SABUNN"_s,
+                         .Title = u"사   번"_s,
+                         .TransactionType = ttNone,
+                         .IsModeChange = false,
+                         .Length = 20,
+                         .Query = u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE "_s + kEmployees,
+                         .JoinTable = u"L101"_s,
+                         .JoinField = u"SABUNN"_s,
+                         .IsChkPilsoo = true},
+                        {.FieldName = u"SAANME"_s, .Length = 20});
     SABUNN_SA = employee.code;
     SAANME_SA = employee.name;
-    DUNCDE_SA = SA->addEdit(
-        {.FieldName = u"DUNCDE"_s, .Title = u"운송장번호"_s, .TransactionType = ttNone, .IsModeChange = false},
-        {.maxLength = 13});
+    DUNCDE_SA = SA->addEdit({.FieldName = u"DUNCDE"_s,
+                             .Title = u"운송장번호"_s,
+                             .TransactionType = ttNone,
+                             .IsModeChange = false},
+                            {.maxLength = 13});
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setReadOnly(true);
-    Memo1->setPlainText(u" 시작번호와 종료번호는 송장번호의 왼쪽 자리수 부터 \n 1 ~ 11 자리 까지 입력하세요"_s);
+    Memo1->setPlainText(
+        u" 시작번호와 종료번호는 송장번호의 왼쪽 자리수 부터 \n 1 ~ 11 자리 까지 입력하세요"_s);
     Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 3 + 8);
     Memo1->setFocusPolicy(Qt::NoFocus);
 
@@ -65,27 +69,73 @@ TfLE5162::TfLE5162() : TSuperForm(u"LE5162"_s, u"수기송장 권역 등록"_s)
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s, .Width = 40, .ReadOnly = true, .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s, .TransactionType = ttNone, .DataType = dttNumeric, .Length = 4});
-    cols.add({.Title = u"사   번"_s, .Width = 90, .InputType = itPopup, .PopupType = ptDefault,
-              .FieldName = u"SABUNN"_s, .FieldType = ftPrimaryKey, .Length = 20,
+    cols.add({.Title = u"행번"_s,
+              .Width = 40,
+              .ReadOnly = true,
+              .InputType = itAutoRowCount,
+              .FieldName = u"COLCNT"_s,
+              .TransactionType = ttNone,
+              .DataType = dttNumeric,
+              .Length = 4});
+    cols.add({.Title = u"사   번"_s,
+              .Width = 90,
+              .InputType = itPopup,
+              .PopupType = ptDefault,
+              .FieldName = u"SABUNN"_s,
+              .FieldType = ftPrimaryKey,
+              .Length = 20,
               .Query = u"select SABUNN [코드], KORNME [코드명] from L101 WHERE  "_s + kEmployees + u"  "_s,
-              .JoinTable = u"L101"_s, .JoinField = u"SABUNN"_s, .IsChkPilsoo = true, .IsChkValidation = true});
-    cols.add({.Title = u"사원명"_s, .Width = 120, .ReadOnly = true, .FieldName = u"KORNME"_s,
-              .TransactionType = ttNone, .FieldType = ftForeignKeyName});
-    cols.add({.Title = u"일련번호"_s, .Width = 50, .Visible = false, .FieldName = u"SLINEE"_s,
-              .FieldType = ftPrimaryKey, .DataType = dttNumeric, .Length = 6});
-    cols.add({.Title = u"시작번호"_s, .Width = 110, .Align = alRight, .FieldName = u"FRMSLN"_s,
-              .DataType = dttNumeric, .Length = 12, .IsChkPilsoo = true});
-    cols.add({.Title = u"종료번호"_s, .Width = 110, .Align = alRight, .FieldName = u"TOOSLN"_s,
-              .DataType = dttNumeric, .Length = 12, .IsChkPilsoo = true});
-    cols.add({.Title = u"불출일자"_s, .Width = 90, .InputType = itPopup, .PopupType = ptCalendar,
-              .FieldName = u"BULDAT"_s, .DataType = dttDate, .Length = 10});
+              .JoinTable = u"L101"_s,
+              .JoinField = u"SABUNN"_s,
+              .IsChkPilsoo = true,
+              .IsChkValidation = true});
+    cols.add({.Title = u"사원명"_s,
+              .Width = 120,
+              .ReadOnly = true,
+              .FieldName = u"KORNME"_s,
+              .TransactionType = ttNone,
+              .FieldType = ftForeignKeyName});
+    cols.add({.Title = u"일련번호"_s,
+              .Width = 50,
+              .Visible = false,
+              .FieldName = u"SLINEE"_s,
+              .FieldType = ftPrimaryKey,
+              .DataType = dttNumeric,
+              .Length = 6});
+    cols.add({.Title = u"시작번호"_s,
+              .Width = 110,
+              .Align = alRight,
+              .FieldName = u"FRMSLN"_s,
+              .DataType = dttNumeric,
+              .Length = 12,
+              .IsChkPilsoo = true});
+    cols.add({.Title = u"종료번호"_s,
+              .Width = 110,
+              .Align = alRight,
+              .FieldName = u"TOOSLN"_s,
+              .DataType = dttNumeric,
+              .Length = 12,
+              .IsChkPilsoo = true});
+    cols.add({.Title = u"불출일자"_s,
+              .Width = 90,
+              .InputType = itPopup,
+              .PopupType = ptCalendar,
+              .FieldName = u"BULDAT"_s,
+              .DataType = dttDate,
+              .Length = 10});
     cols.add({.Title = u"사용여부"_s, .Width = 60, .Align = alCenter, .FieldName = u"ENDCHK"_s, .Length = 1});
-    cols.add({.Title = u"다음시작번호"_s, .Width = 110, .Visible = false, .FieldName = u"FR1SLN"_s,
-              .DataType = dttNumeric, .Length = 12});
-    cols.add({.Title = u"다음종료번호"_s, .Width = 110, .Visible = false, .FieldName = u"TO1SLN"_s,
-              .DataType = dttNumeric, .Length = 12});
+    cols.add({.Title = u"다음시작번호"_s,
+              .Width = 110,
+              .Visible = false,
+              .FieldName = u"FR1SLN"_s,
+              .DataType = dttNumeric,
+              .Length = 12});
+    cols.add({.Title = u"다음종료번호"_s,
+              .Width = 110,
+              .Visible = false,
+              .FieldName = u"TO1SLN"_s,
+              .DataType = dttNumeric,
+              .Length = 12});
     grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
     grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
 
@@ -132,10 +182,12 @@ void TfLE5162::wf_Find_CA()
 
 void TfLE5162::wf_Display()
 {
-    QString sql = u"SELECT 0 AS COLCNT, A.*, B.KORNME FROM J126 A LEFT OUTER JOIN L101 B ON(A.SABUNN = B.SABUNN) "_s;
+    QString sql =
+        u"SELECT 0 AS COLCNT, A.*, B.KORNME FROM J126 A LEFT OUTER JOIN L101 B ON(A.SABUNN = B.SABUNN) "_s;
     QVariantHash params;
     if (!DUNCDE_SA->text().trimmed().isEmpty()) {
-        sql += u"WHERE (SUBSTRING(:DUNCDE, 1, 11) >= A.FRMSLN) AND (SUBSTRING(:DUNCDE, 1, 11) <= A.TOOSLN) "_s;
+        sql +=
+            u"WHERE (SUBSTRING(:DUNCDE, 1, 11) >= A.FRMSLN) AND (SUBSTRING(:DUNCDE, 1, 11) <= A.TOOSLN) "_s;
         params.insert(u"DUNCDE"_s, DUNCDE_SA->text().trimmed());
     } else if (!SABUNN_SA->text().isEmpty()) {
         sql += u"WHERE A.SABUNN = :SABUNN "_s;
@@ -180,7 +232,8 @@ void TfLE5162::wf_Delete_CA()
 {
     if (grd->RecordCount() <= 0)
         return;
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) != mrYes)
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
+        mrYes)
         return;
     if (!grd->DeleteRecord())
         ShowMessageDlg(u"데이타가 저장이 안되었습니다"_s, dkInformation, {dlgOK}, this, windowTitle());
@@ -204,7 +257,8 @@ void TfLE5162::grdEndRowEdit(int DataRow, bool &Cancel)
     const qint64 from = cell(u"FRMSLN"_s, DataRow).toLongLong();
     const qint64 to = cell(u"TOOSLN"_s, DataRow).toLongLong();
     if (from > to) {
-        ShowMessageDlg(u"시작번호가 종료번호보다 큽니다. 확인해 주세요."_s, dkInformation, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(u"시작번호가 종료번호보다 큽니다. 확인해 주세요."_s, dkInformation, {dlgOK}, this,
+                       windowTitle());
         grd->goCell(grd->FindCi(u"FRMSLN"_s), DataRow);
         Cancel = true;
         return;
@@ -242,10 +296,11 @@ void TfLE5162::grdEndRowEdit(int DataRow, bool &Cancel)
             TXDataset q(fKDM->db);
             q.setSQL(u"SELECT SABUNN FROM J126 WHERE FRMSLN <= :TOO AND TOOSLN >= :FRM "
                      u"AND NOT (SABUNN = :OLDSAB AND SLINEE = :OLDSLN) LIMIT 1"_s);
-            q.setParams({{u"FRM"_s, from},
-                         {u"TOO"_s, to},
-                         {u"OLDSAB"_s, oldSabunn},
-                         {u"OLDSLN"_s, oldSlinee.isEmpty() ? QVariant(-1) : QVariant(oldSlinee.toLongLong())}});
+            q.setParams(
+                {{u"FRM"_s, from},
+                 {u"TOO"_s, to},
+                 {u"OLDSAB"_s, oldSabunn},
+                 {u"OLDSLN"_s, oldSlinee.isEmpty() ? QVariant(-1) : QVariant(oldSlinee.toLongLong())}});
             if (!q.Open()) {
                 error = q.lastError();
                 return;

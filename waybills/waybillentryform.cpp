@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -48,12 +49,14 @@ protected:
 
 } // namespace
 
-WaybillEntryForm::WaybillEntryForm(const QString &formId, const QString &caption) : TSuperForm(formId, caption)
+WaybillEntryForm::WaybillEntryForm(const QString &formId, const QString &caption)
+    : TSuperForm(formId, caption)
 {
     RG_GUBUN = new QGroupBox(this);
     RG_GUBUN->setObjectName(u"RG_GUBUN"_s);
     auto *row = new QHBoxLayout(RG_GUBUN);
     row->setContentsMargins(4, 0, 4, 0);
+    row->addWidget(new QLabel(u"송장구분"_s, RG_GUBUN));
     RG_GUBUNGroup = new QButtonGroup(RG_GUBUN);
     const QStringList items{u"일반"_s, u"착지변경"_s};
     for (int i = 0; i < items.size(); ++i) {
@@ -198,7 +201,7 @@ void WaybillEntryForm::zipPopup(bool receiver)
 
 void WaybillEntryForm::SNDNME_MRExit()
 {
-    if (gubunIndex() != 0 && RG_GUBUN->isVisible())
+    if (gubunIndex() != 0 && !RG_GUBUN->isHidden())
         return;
     if (CUSCDE_MR->text().isEmpty() || SNDNME_MR->text().isEmpty())
         return;
@@ -217,7 +220,9 @@ void WaybillEntryForm::SNDNME_MRExit()
         return;
     }
     const bool found = !qry.IsEmpty();
-    const auto field = [&](const QString &name) { return found ? qry.FieldByName(name).AsString() : QString(); };
+    const auto field = [&](const QString &name) {
+        return found ? qry.FieldByName(name).AsString() : QString();
+    };
     SNDZIP_MR->setText(field(u"SNDZIP"_s));
     SNDAD1_MR->setText(field(u"SNDAD1"_s));
     SNDADD_MR->setText(field(u"SNDADD"_s));
@@ -233,8 +238,8 @@ void WaybillEntryForm::SNDAD1_MRExit()
     if (!busy)
         return;
     if (!wf_compare_add(SNDZIP_MR->text(), SNDAD1_MR->text()))
-        confirm(u" 우편번호에 해당하는 주소가 맞지 않습니다. 우편번호를  조회하여 다시 입력해주세요..  "_s, u"확인"_s,
-                SNDZIP_MR);
+        confirm(u" 우편번호에 해당하는 주소가 맞지 않습니다. 우편번호를  조회하여 다시 입력해주세요..  "_s,
+                u"확인"_s, SNDZIP_MR);
 }
 
 bool WaybillEntryForm::wf_compare_add(const QString &zip, const QString &address)
@@ -302,9 +307,10 @@ bool WaybillEntryForm::refineReceiver(const QString &takcde, bool checkZipForm)
         info(u"배송불가 권역입니다."_s, OWNAD1_MR);
         return false;
     } else if (fKDM->gm_takbae_gunyuk(takcde, OWNZIP_MR->text())) {
-        if (!ask(u"해당주소로 우편번호를 찾지 못했습니다. 들록된 우편번호로 강제로 적용하시겠습니까 ..?\r"
-                 u"(우편번호에 맞지 않는 주소를  강제로적용시킬 경우 터미널 분류가 잘못되어 문제가 발생할수 있습니다.) "_s,
-                 u"삭제"_s)) {
+        if (!ask(
+                u"해당주소로 우편번호를 찾지 못했습니다. 들록된 우편번호로 강제로 적용하시겠습니까 ..?\r"
+                u"(우편번호에 맞지 않는 주소를  강제로적용시킬 경우 터미널 분류가 잘못되어 문제가 발생할수 있습니다.) "_s,
+                u"삭제"_s)) {
             info(u"우편번호 및 주소오류."_s, OWNAD1_MR);
             return false;
         }

@@ -101,7 +101,10 @@ protected:
     class Busy
     {
     public:
-        explicit Busy(WaybillEntryForm *form) : m_form(form), m_entered(!form->m_busy) { form->m_busy = true; }
+        explicit Busy(WaybillEntryForm *form) : m_form(form), m_entered(!form->m_busy)
+        {
+            form->m_busy = true;
+        }
         ~Busy()
         {
             if (m_entered)
