@@ -30,18 +30,18 @@ const QString kPrior = u"900000000006"_s;
 
 Answer refinement(const QString &result, const QString &message, const QString &zip)
 {
-    const QJsonObject e{{u"result"_s, result}, {u"message"_s, message}, {u"bunruu"_s, u"B"_s},
-                        {u"dlvcde"_s, u"D"_s}, {u"kgtrcd"_s, u"K"_s},    {u"arvcde"_s, u"A"_s},
-                        {u"gudong"_s, u"강남구"_s}, {u"zipcde"_s, zip},  {u"newzip"_s, zip},
-                        {u"airamt"_s, u"0"_s}, {u"dooamt"_s, u"0"_s},    {u"ukey"_s, u"1"_s}};
+    const QJsonObject e{{u"result"_s, result},      {u"message"_s, message}, {u"bunruu"_s, u"B"_s},
+                        {u"dlvcde"_s, u"D"_s},      {u"kgtrcd"_s, u"K"_s},   {u"arvcde"_s, u"A"_s},
+                        {u"gudong"_s, u"강남구"_s}, {u"zipcde"_s, zip},      {u"newzip"_s, zip},
+                        {u"airamt"_s, u"0"_s},      {u"dooamt"_s, u"0"_s},   {u"ukey"_s, u"1"_s}};
     const QJsonObject o{{u"status"_s, u"ok"_s}, {u"list"_s, QJsonArray{e}}};
     return Answer::text(QJsonDocument(o).toJson(QJsonDocument::Compact), "application/json;charset=utf-8");
 }
 
 QString stored(const QString &duncde, const QString &columns)
 {
-    return TestDatabase::scalar(u"SELECT CONCAT_WS('|', "_s + columns + u") FROM L111 WHERE DUNCDE = '"_s + duncde +
-                                u"'"_s);
+    return TestDatabase::scalar(u"SELECT CONCAT_WS('|', "_s + columns + u") FROM L111 WHERE DUNCDE = '"_s +
+                                duncde + u"'"_s);
 }
 
 } // namespace
@@ -76,7 +76,8 @@ private slots:
     void initTestCase()
     {
         adrilo = std::make_unique<AdriloTestConfig>(fake);
-        fake.on("POST", AdriloTestConfig::gtxHanjinPath, [this](const FakeHttpService::Request &) { return answer; });
+        fake.on("POST", AdriloTestConfig::gtxHanjinPath,
+                [this](const FakeHttpService::Request &) { return answer; });
         QString error;
         QVERIFY2(adrilo::Binding::bind(&error, QStringLiteral(ADRILO_FILE)), qPrintable(error));
         QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
@@ -84,9 +85,10 @@ private slots:
         gDPTCDE = u"601"_s;
         gSABUNN = u"22600006"_s;
         gKORNME = u"강남대리점"_s;
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNZIP, OWNAD1, INNEND, "
-                                   u"PIKCHK) VALUES ('20261201', '"_s +
-                                   kPrior + u"', 'PX00001', '김민지', '04524', '서울특별시 중구 세종대로 110', 'Y', '1')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNZIP, OWNAD1, INNEND, "
+            u"PIKCHK) VALUES ('20261201', '"_s +
+            kPrior + u"', 'PX00001', '김민지', '04524', '서울특별시 중구 세종대로 110', 'Y', '1')"_s));
     }
     void cleanup()
     {
@@ -105,8 +107,8 @@ private slots:
         QTest::addColumn<QString>("storedZip");
         const Answer ok = refinement(u"ok"_s, QString(), u"06236"_s);
         const Answer refused = refinement(u"err"_s, u"주소불명"_s, u""_s);
-        QTest::newRow("saved, zip refined") << u"400000000002"_s << 3000.0 << u"0623"_s << ok << false << QString()
-                                            << u"06236"_s;
+        QTest::newRow("saved, zip refined")
+            << u"400000000002"_s << 3000.0 << u"0623"_s << ok << false << QString() << u"06236"_s;
         QTest::newRow("range end") << u"400000099995"_s << 3000.0 << u"0623"_s << ok << false << QString()
                                    << u"06236"_s;
         QTest::newRow("wrong digit") << u"400000000003"_s << 3000.0 << u"0623"_s << ok << false
@@ -117,20 +119,21 @@ private slots:
                                         << u" 배송비는 3000원 이상이어야 합니다.. "_s << QString();
         QTest::newRow("fee not in hundreds") << u"400000000013"_s << 3050.0 << u"0623"_s << ok << false
                                              << u" 배송비는  100원 단위로 등록해야 합니다. "_s << QString();
-        QTest::newRow("ok without zip") << u"400000000013"_s << 3000.0 << u"0623"_s
-                                        << refinement(u"ok"_s, QString(), QString()) << false << u"주소 오류"_s
-                                        << QString();
+        QTest::newRow("ok without zip")
+            << u"400000000013"_s << 3000.0 << u"0623"_s << refinement(u"ok"_s, QString(), QString()) << false
+            << u"주소 오류"_s << QString();
         QTest::newRow("no delivery") << u"400000000013"_s << 3000.0 << u"0623"_s
                                      << refinement(u"err"_s, u"배송불가"_s, QString()) << false
                                      << u"배송불가 권역입니다."_s << QString();
         QTest::newRow("refused, not forced") << u"400000000013"_s << 3000.0 << u"06236"_s << refused << false
                                              << u"우편번호 및 주소오류."_s << QString();
-        QTest::newRow("refused, forced") << u"400000000013"_s << 3000.0 << u"06-236"_s << refused << true
-                                         << QString() << u"06236"_s;
+        QTest::newRow("refused, forced")
+            << u"400000000013"_s << 3000.0 << u"06-236"_s << refused << true << QString() << u"06236"_s;
         QTest::newRow("forced 4-character zip") << u"400000000024"_s << 3000.0 << u"0623"_s << refused << true
                                                 << u"수화인 우편번호 형식이 잘못되었습니다."_s << QString();
         QTest::newRow("HTTP 500") << u"400000000024"_s << 3000.0 << u"0623"_s
-                                  << Answer::text("", "text/plain", 500) << false << u"정제 시스템 오류"_s << QString();
+                                  << Answer::text("", "text/plain", 500) << false << u"정제 시스템 오류"_s
+                                  << QString();
         QTest::newRow("broken JSON") << u"400000000024"_s << 3000.0 << u"0623"_s
                                      << Answer::text("{\"status\":", "application/json") << false
                                      << u"정제 시스템 오류"_s << QString();
@@ -156,9 +159,11 @@ private slots:
                      storedZip + u"|홍길동|한빛상사|"_s + QString::number(int(fee)) +
                          u"|993|1||서울특별시 강남구 테헤란로 152 12층"_s);
             // The stamp carries the seconds; the progress row follows the waybill.
-            QVERIFY(stored(number, u"ENTTME"_s).contains(QRegularExpression(u"^\\d{8} \\d\\d:\\d\\d:\\d\\d$"_s)));
+            QVERIFY(
+                stored(number, u"ENTTME"_s).contains(QRegularExpression(u"^\\d{8} \\d\\d:\\d\\d:\\d\\d$"_s)));
             QCOMPARE(stored(number, u"ENTCDE"_s), u"22600006"_s);
-            QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + number + u"'"_s), u"1"_s);
+            QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + number + u"'"_s),
+                     u"1"_s);
             QCOMPARE(s->grd->RecordCount(), 1);
         } else {
             QCOMPARE(f.messages().last().text, message);
@@ -191,7 +196,8 @@ private slots:
         s->CB2->setChecked(true);
         f.messages().clear();
         s->wf_Save_CA();
-        QCOMPARE(f.messages().last().text, u"수기 송장번호는 자동생성할 수 없습니다. 송장번호를 입력하여 주세요."_s);
+        QCOMPARE(f.messages().last().text,
+                 u"수기 송장번호는 자동생성할 수 없습니다. 송장번호를 입력하여 주세요."_s);
     }
 
     void destinationChangeLinksBoth()

@@ -21,9 +21,10 @@ int col(TfLE5162 *s, const QString &field)
 
 QString ranges(const QString &sabunn)
 {
-    return TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT_WS(':', SLINEE, FRMSLN, TOOSLN, ENDCHK) ORDER BY SLINEE "
-                                u"SEPARATOR ' ') FROM J126 WHERE SABUNN = '"_s +
-                                sabunn + u"'"_s);
+    return TestDatabase::scalar(
+        u"SELECT GROUP_CONCAT(CONCAT_WS(':', SLINEE, FRMSLN, TOOSLN, ENDCHK) ORDER BY SLINEE "
+        u"SEPARATOR ' ') FROM J126 WHERE SABUNN = '"_s +
+        sabunn + u"'"_s);
 }
 
 } // namespace
@@ -68,9 +69,10 @@ private slots:
         QTest::newRow("over a start") << u"40000009000"_s << u"40000010500"_s << overlap;
         QTest::newRow("over an end") << u"40000019000"_s << u"40000020500"_s << overlap;
         QTest::newRow("containing another") << u"39999999999"_s << u"40000039999"_s << overlap;
-        QTest::newRow("start after end") << u"40000059999"_s << u"40000050000"_s
-                                         << u"시작번호가 종료번호보다 큽니다. 확인해 주세요."_s;
-        QTest::newRow("ten digits") << u"4000005000"_s << u"40000059999"_s << u"데이타 등록 형식이 맞지 않습니다."_s;
+        QTest::newRow("start after end")
+            << u"40000059999"_s << u"40000050000"_s << u"시작번호가 종료번호보다 큽니다. 확인해 주세요."_s;
+        QTest::newRow("ten digits") << u"4000005000"_s << u"40000059999"_s
+                                    << u"데이타 등록 형식이 맞지 않습니다."_s;
         QTest::newRow("eleven digits") << u"40000050000"_s << u"40000059999"_s << QString();
         QTest::newRow("twelve digits") << u"400000600000"_s << u"400000699999"_s << QString();
     }
@@ -84,8 +86,10 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
             const int serial = before.split(u' ').size() + 1;
-            QCOMPARE(ranges(u"22600007"_s), before + u' ' + QString::number(serial) + u':' + from + u':' + to + u":사"_s);
-            QCOMPARE(TestDatabase::scalar(u"SELECT BULDAT FROM J126 WHERE SABUNN = '22600007' AND FRMSLN = "_s + from),
+            QCOMPARE(ranges(u"22600007"_s),
+                     before + u' ' + QString::number(serial) + u':' + from + u':' + to + u":사"_s);
+            QCOMPARE(TestDatabase::scalar(
+                         u"SELECT BULDAT FROM J126 WHERE SABUNN = '22600007' AND FRMSLN = "_s + from),
                      QDate::currentDate().toString(u"yyyyMMdd"_s));
         } else {
             QCOMPARE(f.messages().last().text, message);

@@ -75,10 +75,11 @@ private slots:
         const QStringList gangnam{u"서울특별시 강남구 역삼동"_s};
         QTest::newRow("three prefixes") << u"서울 강남구 역삼로 1"_s << gangnam << true;
         QTest::newRow("two of three") << u"서울 강남구 테헤란로 1"_s << gangnam << false;
-        QTest::newRow("sejong needs two") << u"세종시 조치원읍 1"_s << QStringList{u"세종특별자치시 조치원읍"_s} << true;
-        QTest::newRow("second candidate") << u"서울 강남구 역삼로 1"_s
-                                          << QStringList{u"부산광역시 중구 중앙동"_s, u"서울특별시 강남구 역삼동"_s}
-                                          << true;
+        QTest::newRow("sejong needs two")
+            << u"세종시 조치원읍 1"_s << QStringList{u"세종특별자치시 조치원읍"_s} << true;
+        QTest::newRow("second candidate")
+            << u"서울 강남구 역삼로 1"_s
+            << QStringList{u"부산광역시 중구 중앙동"_s, u"서울특별시 강남구 역삼동"_s} << true;
         QTest::newRow("no candidates") << u"서울 강남구 역삼로 1"_s << QStringList{} << false;
         // A prefix found once counts once.
         QTest::newRow("prefix taken out") << u"서울 강남"_s << QStringList{u"서울 서울 강남"_s} << false;
