@@ -26,32 +26,7 @@ public:
     QCheckBox *CB_M = nullptr;
     QLabel *LB_giisaa = nullptr;
 
-    TkcEdit *DUNCDE_MR = nullptr;
-    TkcNumEdit *ADMCHH_MR = nullptr;
-    TkcNumEdit *ADMSER_MR = nullptr;
     TkcEdit *NEWCDE_MR = nullptr;
-    TkcEdit *ITMLST_MR = nullptr;
-    TkcEdit *ADMEMO_MR = nullptr;
-    TkcNumEdit *ORDQTY_MR = nullptr;
-    TkcNumEdit *ITMAMT_MR = nullptr;
-    TkcPopEdit *WIPGBN_MR = nullptr;
-    TkcEdit *WIPGBNDSC_MR = nullptr;
-    TkcPopEdit *AIRGBN_MR = nullptr;
-    TkcEdit *AIRGBNDSC_MR = nullptr;
-    TkcPopEdit *DOOGBN_MR = nullptr;
-    TkcEdit *DOOGBNDSC_MR = nullptr;
-    TkcEdit *ENTCDE_MR = nullptr;
-    TkcEdit *ENTTME_MR = nullptr;
-    TkcEdit *PIKCHK_MR = nullptr;
-    TkcCalEdit *GIPDAT_MR = nullptr;
-    TkcEdit *BUNRUU_MR = nullptr;
-    TkcEdit *TAKCDE_MR = nullptr;
-    TkcEdit *INNEND_MR = nullptr;
-    TkcEdit *CHLEND_MR = nullptr;
-    TkcEdit *CHLEN1_MR = nullptr;
-    TkcEdit *CHLEN2_MR = nullptr;
-    TkcEdit *CHLEN3_MR = nullptr;
-    TkcEdit *HANCDE_MR = nullptr;
     TkcLabel *klNEWCDE = nullptr;
 
     QCheckBox *CB1 = nullptr;   // 고정: customer
@@ -74,8 +49,4 @@ private:
     bool checkBeforeWrite(bool inserting);
     // The row, the prior's link and the progress row, in one transaction.
     bool writeWaybill(bool inserting, QString *error);
-    void reloadCourierSettings(const QString &cuscde);
-
-    // Rows of the list's select with the joins that name the codes.
-    static QString listSelect();
 };

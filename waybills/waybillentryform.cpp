@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QDate>
+#include <QDateTime>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,7 +48,267 @@ protected:
     }
 };
 
+const QString kFareQuery = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s;
+
+struct ListColumn
+{
+    const char16_t *title;
+    int width;
+    TAlign align;
+    bool visible;
+    const char16_t *field;
+    bool numeric;
+};
+
+// The list's columns after the row number and the mark.
+const ListColumn kColumns[] = {
+    {u"거래처명", 100, alLeft, true, u"CUSNME", false},
+    {u"접수일자", 70, alCenter, true, u"ADDDAT", false},
+    {u"차수", 40, alRight, true, u"ADMCHH", true},
+    {u"일련번호", 50, alRight, true, u"ADMSER", true},
+    {u"송장번호", 100, alRight, true, u"DUNCDE", false},
+    {u"원송장번호", 100, alRight, true, u"NEWCDE", false},
+    {u"송화인", 80, alLeft, true, u"SNDNME", false},
+    {u"송화인우편번호", 60, alCenter, true, u"SNDZIP", false},
+    {u"송화인주소1", 150, alLeft, true, u"SNDAD1", false},
+    {u"송화인전화번호", 90, alLeft, true, u"SNDTEL", false},
+    {u"송화인모바일", 90, alLeft, true, u"SNDMOD", false},
+    {u"수화인", 80, alLeft, true, u"MEMNME", false},
+    {u"수화인우편번호", 60, alCenter, true, u"OWNZIP", false},
+    {u"수화인주소1", 150, alLeft, true, u"OWNAD1", false},
+    {u"수화인주소2", 150, alLeft, true, u"OWNAD2", false},
+    {u"수화인전화번호", 90, alLeft, true, u"OWNTEL", false},
+    {u"수화인모바일", 90, alLeft, true, u"MODTEL", false},
+    {u"품목", 100, alLeft, true, u"ITMLST", false},
+    {u"비고", 100, alLeft, true, u"ADMEMO", false},
+    {u"수량", 40, alRight, true, u"ORDQTY", true},
+    {u"요금구분", 60, alCenter, true, u"WIPGBNDSC", false},
+    {u"분류코드", 50, alCenter, true, u"BUNRUU", false},
+    {u"출고지", 50, alCenter, true, u"TAKCDE", false},
+    {u"인수구분", 50, alCenter, true, u"INNEND", false},
+    {u"거래처", 60, alLeft, false, u"CUSCDE", false},
+    {u"픽업구분", 40, alLeft, false, u"PIKCHK", false},
+    {u"송화인주소", 150, alLeft, false, u"SNDADD", false},
+    {u"수화인주소", 150, alLeft, false, u"OWNADD", false},
+    {u"요금구분", 40, alLeft, false, u"WIPGBN", false},
+    {u"금액", 60, alRight, false, u"ITMAMT", true},
+    {u"항공료", 60, alRight, false, u"AIRAMT", true},
+    {u"항공료구분", 40, alLeft, false, u"AIRGBN", false},
+    {u"항공료구분", 60, alLeft, false, u"AIRGBNDSC", false},
+    {u"도선료", 60, alRight, false, u"DOOAMT", true},
+    {u"도선료구분", 40, alLeft, false, u"DOOGBN", false},
+    {u"도선료구분", 60, alLeft, false, u"DOOGBNDSC", false},
+    {u"집하일자", 70, alLeft, false, u"GIPDAT", false},
+    {u"입력자", 60, alLeft, false, u"ENTCDE", false},
+    {u"입력시간", 100, alLeft, false, u"ENTTME", false},
+    {u"출고", 40, alLeft, false, u"CHLEND", false},
+    {u"출고1", 40, alLeft, false, u"CHLEN1", false},
+    {u"출고2", 40, alLeft, false, u"CHLEN2", false},
+    {u"출고3", 40, alLeft, false, u"CHLEN3", false},
+    {u"송장구분", 40, alLeft, false, u"HANCDE", false},
+};
+
 } // namespace
+
+bool WaybillEntryForm::exec(TRemoteDBDatabase *db, const QString &sql, const QVariantHash &params,
+                            QString *error)
+{
+    TXDataset q(db);
+    q.setSQL(sql);
+    q.setParams(params);
+    if (q.ExecSQL())
+        return true;
+    *error = q.lastError();
+    return false;
+}
+
+void WaybillEntryForm::declareParties()
+{
+    const auto customer = MR->addCodeEdit(
+        {.FieldName = u"CUSCDE"_s,
+         .Title = u"거래처"_s,
+         .FieldType = ftForeignKey,
+         .Length = 13,
+         .Query =
+             u"select CUSCDE[거래처코드], CUSNME[거래처명] from L003 WHERE (ENDDAT = '' OR ENDDAT IS NULL) "_s,
+         .JoinTable = u"L003"_s,
+         .JoinField = u"CUSCDE"_s,
+         .IsChkPilsoo = true},
+        {.FieldName = u"CUSNME"_s, .Length = 20}, {.span = 2});
+    CUSCDE_MR = customer.code;
+    CUSNME_MR = customer.name;
+    CUSCDE_MR->setToolTip(u"거래처 코드가 없을때는 개인거래처 코드를 사용하세요."_s);
+    MR->addWidget(new QLabel(u"거래처 코드가 없을때는 개인거래처 코드를 사용하세요."_s, MR));
+    SNDNME_MR = MR->addEdit({.FieldName = u"SNDNME"_s, .Title = u"송화인명"_s, .Length = 12});
+    SNDZIP_MR = MR->addPopEdit({.FieldName = u"SNDZIP"_s,
+                                .Title = u"우편번호"_s,
+                                .Length = 7,
+                                .PopupType = ptNone,
+                                .IsChkValidation = false});
+    SNDTEL_MR = MR->addEdit({.FieldName = u"SNDTEL"_s, .Title = u"송화인전화"_s, .Length = 16});
+    SNDAD1_MR = MR->addEdit({.FieldName = u"SNDAD1"_s, .Title = u"송화인주소"_s, .Length = 60}, {.span = 2});
+    SNDMOD_MR = MR->addEdit({.FieldName = u"SNDMOD"_s, .Title = u"송화인핸드폰"_s, .Length = 16});
+    MEMNME_MR =
+        MR->addEdit({.FieldName = u"MEMNME"_s, .Title = u"수취인명"_s, .Length = 12, .IsChkPilsoo = true});
+    OWNZIP_MR = MR->addPopEdit({.FieldName = u"OWNZIP"_s,
+                                .Title = u"우편번호"_s,
+                                .Length = 7,
+                                .PopupType = ptNone,
+                                .IsChkPilsoo = true,
+                                .IsChkValidation = false});
+    OWNTEL_MR = MR->addEdit({.FieldName = u"OWNTEL"_s, .Title = u"수취인전화"_s, .Length = 16});
+    OWNAD1_MR =
+        MR->addEdit({.FieldName = u"OWNAD1"_s, .Title = u"수취인주소1"_s, .Length = 60, .IsChkPilsoo = true},
+                    {.span = 2});
+    MODTEL_MR = MR->addEdit({.FieldName = u"MODTEL"_s, .Title = u"수취인핸드폰"_s, .Length = 16});
+    OWNAD2_MR = MR->addEdit({.FieldName = u"OWNAD2"_s, .Title = u"수취인주소2"_s, .Length = 60}, {.span = 2});
+    ORDQTY_MR = MR->addNumEdit({.FieldName = u"ORDQTY"_s, .Title = u"수량"_s});
+    ITMLST_MR = MR->addEdit({.FieldName = u"ITMLST"_s, .Title = u"품목"_s, .Length = 100}, {.span = 2});
+    ITMAMT_MR = MR->addNumEdit(
+        {.FieldName = u"ITMAMT"_s, .Title = u"배송비"_s, .IsChkPilsoo = true, .IsChkValidation = true});
+    ADMEMO_MR = MR->addEdit({.FieldName = u"ADMEMO"_s, .Title = u"비고"_s, .Length = 100}, {.span = 2});
+    const auto fare = MR->addCodeEdit({.FieldName = u"WIPGBN"_s,
+                                       .Title = u"정산구분"_s,
+                                       .FieldType = ftForeignKey,
+                                       .Length = 1,
+                                       .Query = kFareQuery,
+                                       .JoinTable = u"J104"_s,
+                                       .JoinField = u"JOBCDE"_s,
+                                       .JoinCritiriaValue = u"C-010"_s,
+                                       .IsChkPilsoo = true},
+                                      {.FieldName = u"WIPGBNDSC"_s, .Length = 10});
+    WIPGBN_MR = fare.code;
+    WIPGBNDSC_MR = fare.name;
+}
+
+void WaybillEntryForm::declareHiddenFields()
+{
+    const auto hidden = [this](const QString &field, int length) {
+        return MR->addEdit({.FieldName = field, .Visible = false, .Length = length});
+    };
+    SNDADD_MR = hidden(u"SNDADD"_s, 60);
+    OWNADD_MR = hidden(u"OWNADD"_s, 60);
+    ENTCDE_MR = hidden(u"ENTCDE"_s, 20);
+    ENTTME_MR = hidden(u"ENTTME"_s, 20);
+    PIKCHK_MR = hidden(u"PIKCHK"_s, 1);
+    BUNRUU_MR = hidden(u"BUNRUU"_s, 1);
+    TAKCDE_MR = hidden(u"TAKCDE"_s, 1);
+    INNEND_MR = hidden(u"INNEND"_s, 1);
+    CHLEND_MR = hidden(u"CHLEND"_s, 1);
+    CHLEN1_MR = hidden(u"CHLEN1"_s, 1);
+    CHLEN2_MR = hidden(u"CHLEN2"_s, 1);
+    CHLEN3_MR = hidden(u"CHLEN3"_s, 1);
+    HANCDE_MR = hidden(u"HANCDE"_s, 1);
+    const auto hiddenNumber = [this](const QString &field) {
+        return MR->addNumEdit({.FieldName = field, .Visible = false});
+    };
+    ADMCHH_MR = hiddenNumber(u"ADMCHH"_s);
+    ADMSER_MR = hiddenNumber(u"ADMSER"_s);
+    AIRAMT_MR = hiddenNumber(u"AIRAMT"_s);
+    DOOAMT_MR = hiddenNumber(u"DOOAMT"_s);
+    const auto hiddenFare = [this](const QString &field, const QString &nameField) {
+        return MR->addCodeEdit({.FieldName = field,
+                                .Visible = false,
+                                .Length = 1,
+                                .Query = kFareQuery,
+                                .JoinTable = u"J104"_s,
+                                .JoinField = u"JOBCDE"_s,
+                                .JoinCritiriaValue = u"C-010"_s},
+                               {.FieldName = nameField, .Visible = false, .Length = 10});
+    };
+    const auto air = hiddenFare(u"AIRGBN"_s, u"AIRGBNDSC"_s);
+    AIRGBN_MR = air.code;
+    AIRGBNDSC_MR = air.name;
+    const auto ferry = hiddenFare(u"DOOGBN"_s, u"DOOGBNDSC"_s);
+    DOOGBN_MR = ferry.code;
+    DOOGBNDSC_MR = ferry.name;
+}
+
+void WaybillEntryForm::declareList(bool withPrior)
+{
+    DG = new TkcPanel(this);
+    DG->setObjectName(u"DG"_s);
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
+    grd = new TktGrid(DG);
+    grd->setObjectName(u"grd"_s);
+    TkcGridColAttrs cols;
+    cols.add({.Title = u"행번"_s,
+              .Width = 40,
+              .ReadOnly = true,
+              .InputType = itAutoRowCount,
+              .FieldName = u"COLCNT"_s,
+              .TransactionType = ttNone,
+              .DataType = dttNumeric});
+    cols.add({.Title = u"출력"_s,
+              .Width = 30,
+              .Visible = false,
+              .FieldName = u"CHKBOX"_s,
+              .TransactionType = ttNone});
+    for (const ListColumn &c : kColumns) {
+        if (!withPrior && QStringView(c.field) == u"NEWCDE")
+            continue;
+        cols.add({.Title = QString::fromUtf16(c.title),
+                  .Width = c.width,
+                  .Align = c.align,
+                  .Visible = c.visible,
+                  .FieldName = QString::fromUtf16(c.field),
+                  .DataType = c.numeric                               ? dttNumeric
+                              : QStringView(c.field).endsWith(u"DAT") ? dttDate
+                                                                      : dttCharacter,
+                  .MaskDefsPicture = c.numeric ? u"#,##0"_s : QString()});
+    }
+    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
+}
+
+QString WaybillEntryForm::listSelect()
+{
+    return u"SELECT 0 AS COLCNT, 'N' AS CHKBOX, A.CUSCDE, B.CUSNME, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DUNCDE, "
+           u"D.DUNCDE AS NEWCDE, A.SNDNME, A.SNDZIP, A.SNDAD1, A.SNDADD, A.SNDTEL, A.SNDMOD, A.MEMNME, "
+           u"A.OWNZIP, "
+           u"A.OWNAD1, A.OWNAD2, A.OWNADD, A.OWNTEL, A.MODTEL, A.ITMLST, A.ADMEMO, A.ORDQTY, A.WIPGBN, "
+           u"W.CDENME AS WIPGBNDSC, A.BUNRUU, A.TAKCDE, A.INNEND, A.PIKCHK, P.CDENME AS PIKCHKDSC, A.ITMAMT, "
+           u"A.AIRAMT, A.AIRGBN, R.CDENME AS AIRGBNDSC, A.DOOAMT, A.DOOGBN, O.CDENME AS DOOGBNDSC, "
+           u"M.CDENME AS MAKGBNDSC, A.GIPDAT, A.ENTCDE, A.ENTTME, A.CHLEND, A.CHLEN1, A.CHLEN2, A.CHLEN3, "
+           u"A.HANCDE FROM L111 A "
+           u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
+           u"LEFT OUTER JOIN L111 D ON (D.NEWCDE = A.DUNCDE AND D.NEWCDE <> '') "
+           u"LEFT OUTER JOIN J104 W ON (W.JOBCDE = 'C-010' AND W.CDEKEY = A.WIPGBN) "
+           u"LEFT OUTER JOIN J104 R ON (R.JOBCDE = 'C-010' AND R.CDEKEY = A.AIRGBN) "
+           u"LEFT OUTER JOIN J104 O ON (O.JOBCDE = 'C-010' AND O.CDEKEY = A.DOOGBN) "
+           u"LEFT OUTER JOIN J104 M ON (M.JOBCDE = 'C-010' AND M.CDEKEY = A.MAKGBN) "
+           u"LEFT OUTER JOIN J104 P ON (P.JOBCDE = 'C-008' AND P.CDEKEY = A.PIKCHK) "_s;
+}
+
+void WaybillEntryForm::reloadCourierSettings(const QString &cuscde)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT TAKCDE, FIXBAR, SNJUSE, BANTAK, PSTLOC, DOOAIR FROM L005 WHERE CUSCDE = :CUSCDE"_s);
+    q.setParam(u"CUSCDE"_s, cuscde);
+    const bool found = q.Open() && !q.IsEmpty();
+    const auto field = [&](const QString &name) {
+        return found ? q.FieldByName(name).AsString() : QString();
+    };
+    gTAKCDE = field(u"TAKCDE"_s);
+    gFIXBAR = field(u"FIXBAR"_s);
+    gSNJUSE = field(u"SNJUSE"_s);
+    gBANTAK = field(u"BANTAK"_s);
+    gPSTLOC = field(u"PSTLOC"_s);
+    gDOOAIR = field(u"DOOAIR"_s);
+}
+
+void WaybillEntryForm::stampEntry()
+{
+    ENTCDE_MR->setText(gSABUNN.isEmpty() ? gCUSCDE : gSABUNN);
+    ENTTME_MR->setText(entryStamp(QDateTime::currentDateTime()));
+}
+
+void WaybillEntryForm::setSortingClass()
+{
+    QString letter;
+    TfKDM::gm_TakbaesaCode(gTAKCDE, letter);
+    BUNRUU_MR->setText(letter);
+    TAKCDE_MR->setText(TfKDM::gm_TAKCDE_Find(letter));
+}
 
 WaybillEntryForm::WaybillEntryForm(const QString &formId, const QString &caption)
     : TSuperForm(formId, caption)

@@ -9,6 +9,7 @@
 #include "framework/tsuperform.h"
 
 class QButtonGroup;
+class TRemoteDBDatabase;
 class QGroupBox;
 class QRadioButton;
 
@@ -69,6 +70,31 @@ public:
     TkcEdit *SNDMOD_MR = nullptr;
     TkcNumEdit *AIRAMT_MR = nullptr;
     TkcNumEdit *DOOAMT_MR = nullptr;
+    TkcEdit *DUNCDE_MR = nullptr;
+    TkcNumEdit *ADMCHH_MR = nullptr;
+    TkcNumEdit *ADMSER_MR = nullptr;
+    TkcEdit *ITMLST_MR = nullptr;
+    TkcEdit *ADMEMO_MR = nullptr;
+    TkcNumEdit *ORDQTY_MR = nullptr;
+    TkcNumEdit *ITMAMT_MR = nullptr;
+    TkcPopEdit *WIPGBN_MR = nullptr;
+    TkcEdit *WIPGBNDSC_MR = nullptr;
+    TkcPopEdit *AIRGBN_MR = nullptr;
+    TkcEdit *AIRGBNDSC_MR = nullptr;
+    TkcPopEdit *DOOGBN_MR = nullptr;
+    TkcEdit *DOOGBNDSC_MR = nullptr;
+    TkcEdit *ENTCDE_MR = nullptr;
+    TkcEdit *ENTTME_MR = nullptr;
+    TkcEdit *PIKCHK_MR = nullptr;
+    TkcCalEdit *GIPDAT_MR = nullptr;
+    TkcEdit *BUNRUU_MR = nullptr;
+    TkcEdit *TAKCDE_MR = nullptr;
+    TkcEdit *INNEND_MR = nullptr;
+    TkcEdit *CHLEND_MR = nullptr;
+    TkcEdit *CHLEN1_MR = nullptr;
+    TkcEdit *CHLEN2_MR = nullptr;
+    TkcEdit *CHLEN3_MR = nullptr;
+    TkcEdit *HANCDE_MR = nullptr;
 
     TkcPanel *DG = nullptr;
     TktGrid *grd = nullptr;
@@ -82,6 +108,22 @@ public:
 protected:
     // The common start: area mode, areas cleared, today's dates, the agency.
     void initCommon();
+    // The input area's customer, sender, receiver, items, fee and fare rows.
+    void declareParties();
+    // The columns written with the row and never shown.
+    void declareHiddenFields();
+    // The list in DG, linked to MR; withPrior: with the prior waybill's column.
+    void declareList(bool withPrior);
+    // The list's select with the joins that name the codes, before its WHERE.
+    static QString listSelect();
+    // The courier settings of the customer into the session (none: emptied).
+    static void reloadCourierSettings(const QString &cuscde);
+    // Who entered the row and when.
+    void stampEntry();
+    // The sorting letter and courier of the session's courier code.
+    void setSortingClass();
+    static bool exec(TRemoteDBDatabase *db, const QString &sql, const QVariantHash &params, QString *error);
+
     // After the screen declared its edits.
     void connectEntryHandlers();
     // The sender name is required too (the unregistered and return screens).
