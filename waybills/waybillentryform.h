@@ -162,7 +162,7 @@ protected:
     };
 
     void SNDNME_MRExit();
-    void SNDAD1_MRExit();
+    virtual void SNDAD1_MRExit();
     void CUSCDE_MREnter();
     void SAEnter();
     void grdEnter();

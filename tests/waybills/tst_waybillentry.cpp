@@ -1,7 +1,8 @@
-// Manual waybill registration on the demo data, as an agency of department
-// '601', with the refinement service faked on loopback: the save's refusals
-// and answers, the destination change's link, a failed write leaving nothing
-// behind, and serials under the lock.
+// The waybill entry screens on the demo data, as an agency of department
+// '601', with the refinement service faked on loopback. Manual waybills: the
+// save's refusals and answers, the destination change's link, a failed write
+// leaving nothing behind, serials under the lock. Unregistered waybills:
+// listed once, completed in place, the closing month.
 
 #include "addrcheck/adrilobinding.h"
 #include "framework/session.h"
@@ -13,6 +14,7 @@
 #include "tests/support/testdatabase.h"
 #include "waybills/serialnumber.h"
 #include "waybills/tfle5138.h"
+#include "waybills/tfle5163.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -46,7 +48,7 @@ QString stored(const QString &duncde, const QString &columns)
 
 } // namespace
 
-class tst_TfLE5138 : public QObject
+class tst_WaybillEntry : public QObject
 {
     Q_OBJECT
     FakeHttpService fake;
@@ -252,7 +254,7 @@ private slots:
     void serialsUnderTheLock()
     {
         // Two clients: the second waits while the first holds the customer's day.
-        auto other = TestDatabase::newConnection(TestDatabase::dataUri(), u"tst_tfle5138_b"_s);
+        auto other = TestDatabase::newConnection(TestDatabase::dataUri(), u"tst_waybillentry_b"_s);
         QVERIFY(other);
         const QString name = waybills::admserLockName(u"PX00001"_s, u"20261229"_s);
         {
@@ -277,6 +279,72 @@ private slots:
         QCOMPARE(b, a + 1);
     }
 
+    void unregisteredCompletedInPlace()
+    {
+        // Inside two ranges of the agency: listed once.
+        QVERIFY(TestDatabase::exec(u"INSERT INTO J126 (SABUNN, SLINEE, FRMSLN, TOOSLN, ENDCHK) VALUES "
+                                   u"('22600006', 9, 40000000000, 40000000500, '사')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, GIPDAT, INNEND, PIKCHK) "
+            u"VALUES ('20261228', '400000001101', '미등록', 999, 4, '20261228', 'Y', '1'), "
+            u"('20261031', '400000001112', '미등록', 999, 5, '20261031', 'Y', '1')"_s));
+        auto *s = f.open<TfLE5163>();
+        s->ADDDAT_SA->setText(u"20261001"_s);
+        s->ADDDA1_SA->setText(u"20261231"_s);
+        s->DUNCDE1_SA->setText(u"400000001101"_s);
+        s->wf_Display();
+        QCOMPARE(s->grd->RecordCount(), 1);
+        QCOMPARE(s->DUNCDE_MR->text(), u"400000001101"_s);
+        s->CUSCDE_MR->setText(u"PX00001"_s);
+        s->SNDNME_MR->setText(u"한빛상사"_s);
+        s->MEMNME_MR->setText(u"홍길동"_s);
+        s->OWNZIP_MR->setText(u"0623"_s);
+        s->OWNAD1_MR->setText(u"서울특별시 강남구 테헤란로 152"_s);
+        s->OWNTEL_MR->setText(u"02-555-1234"_s);
+        s->WIPGBN_MR->setText(u"1"_s);
+        s->ITMAMT_MR->setValue(3100);
+        s->CA->SetCurStateMode(smEdit);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(stored(u"400000001101"_s, u"CUSCDE, ADMCHH, ADMSER, OWNZIP, OWNTEL, OWNADD"_s),
+                 u"PX00001|999|4|06236|02-555-1234|서울특별시 강남구 테헤란로 152 "_s);
+    }
+
+    void unregisteredStopsInAClosedMonth()
+    {
+        auto *s = f.open<TfLE5163>();
+        s->ADDDAT_SA->setText(u"20261001"_s);
+        s->ADDDA1_SA->setText(u"20261231"_s);
+        s->DUNCDE1_SA->setText(u"400000001112"_s);
+        s->wf_Display();
+        QCOMPARE(s->grd->RecordCount(), 1);
+        s->CUSCDE_MR->setText(u"PX00001"_s);
+        s->SNDNME_MR->setText(u"한빛상사"_s);
+        s->MEMNME_MR->setText(u"홍길동"_s);
+        s->OWNAD1_MR->setText(u"서울특별시 강남구 테헤란로 152"_s);
+        s->OWNTEL_MR->setText(u"02-555-1234"_s);
+        s->WIPGBN_MR->setText(u"1"_s);
+        s->ITMAMT_MR->setValue(3000);
+        s->CA->SetCurStateMode(smEdit);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QCOMPARE(f.messages().last().text, u"2026년 10월 데이터는 정산 마감되었습니다."_s);
+        QCOMPARE(stored(u"400000001112"_s, u"CUSCDE"_s), u"미등록"_s);
+        // Without a closed month: no refusal.
+        const QString month =
+            TestDatabase::scalar(u"SELECT CDENME FROM J104 WHERE JOBCDE = 'J-101' AND CDEKEY = 'LB4000'"_s);
+        QVERIFY(TestDatabase::exec(
+            u"UPDATE J104 SET CDENME = '' WHERE JOBCDE = 'J-101' AND CDEKEY = 'LB4000'"_s));
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY(TestDatabase::exec(u"UPDATE J104 SET CDENME = '"_s + month +
+                                   u"' WHERE JOBCDE = 'J-101' AND CDEKEY = 'LB4000'"_s));
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(stored(u"400000001112"_s, u"CUSCDE"_s), u"PX00001"_s);
+        f.screenshot(u"le5163"_s);
+    }
+
     void screenshot()
     {
         auto *s = typed(u"400000000094"_s, 3000);
@@ -288,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TfLE5138)
-#include "tst_tfle5138.moc"
+QTEST_MAIN(tst_WaybillEntry)
+#include "tst_waybillentry.moc"
