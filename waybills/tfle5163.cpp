@@ -54,15 +54,18 @@ TfLE5163::TfLE5163() : WaybillEntryForm(u"LE5163"_s, u"미등록 운송장 등�
          .TransactionType = ttNone,
          .IsModeChange = false,
          .Length = 20,
-         .Query = u"select SABUNN[사번], KORNME[사원명] from L101 WHERE DPTCDE = '601' AND (ENDDAT = '' OR ENDDAT IS NULL) "_s,
+         .Query =
+             u"select SABUNN[사번], KORNME[사원명] from L101 WHERE DPTCDE = '601' AND (ENDDAT = '' OR ENDDAT IS NULL) "_s,
          .JoinTable = u"L101"_s,
          .JoinField = u"SABUNN"_s},
         {.FieldName = u"KORNME"_s, .Length = 20}, {.span = 2});
     SABUNN_SA = agency.code;
     KORNME_SA = agency.name;
-    DUNCDE1_SA = SA->addEdit(
-        {.FieldName = u"DUNCDE1"_s, .Title = u"운송장번호"_s, .TransactionType = ttNone, .IsModeChange = false},
-        {.maxLength = 13});
+    DUNCDE1_SA = SA->addEdit({.FieldName = u"DUNCDE1"_s,
+                              .Title = u"운송장번호"_s,
+                              .TransactionType = ttNone,
+                              .IsModeChange = false},
+                             {.maxLength = 13});
     auto *kind = new QGroupBox(SA);
     auto *kindRow = new QHBoxLayout(kind);
     kindRow->setContentsMargins(4, 0, 4, 0);
@@ -175,7 +178,8 @@ void TfLE5163::MEMNME_MRExit()
     if (!busy)
         return;
     TXDataset qry(fKDM->db);
-    qry.setSQL(u"SELECT OWNZIP, OWNAD1, OWNAD2, OWNTEL, MODTEL FROM L111 WHERE CUSCDE = :CUSCDE AND MEMNME = :MEMNME "
+    qry.setSQL(u"SELECT OWNZIP, OWNAD1, OWNAD2, OWNTEL, MODTEL FROM L111 WHERE CUSCDE = :CUSCDE AND MEMNME = "
+               u":MEMNME "
                u"AND PIKCHK = '1' LIMIT 1"_s);
     qry.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
     qry.setParam(u"MEMNME"_s, MEMNME_MR->text());
@@ -184,7 +188,9 @@ void TfLE5163::MEMNME_MRExit()
         return;
     }
     const bool found = !qry.IsEmpty();
-    const auto field = [&](const QString &name) { return found ? qry.FieldByName(name).AsString() : QString(); };
+    const auto field = [&](const QString &name) {
+        return found ? qry.FieldByName(name).AsString() : QString();
+    };
     OWNZIP_MR->setText(field(u"OWNZIP"_s));
     OWNAD1_MR->setText(field(u"OWNAD1"_s));
     OWNAD2_MR->setText(field(u"OWNAD2"_s));

@@ -393,11 +393,9 @@ void WaybillEntryForm::initCommon()
 
 void WaybillEntryForm::connectEntryHandlers()
 {
-    connect(OWNZIP_MR, &TkcPopEdit::PopBtnclick, this, [this] { zipPopup(true); });
-    connect(SNDZIP_MR, &TkcPopEdit::PopBtnclick, this, [this] { zipPopup(false); });
-    auto *formatter = new TelFormatter(this);
-    for (TkcEdit *e : {SNDTEL_MR, SNDMOD_MR, OWNTEL_MR, MODTEL_MR})
-        e->installEventFilter(formatter);
+    connect(OWNZIP_MR, &TkcPopEdit::PopBtnclick, this, [this] { zipPopup(OWNZIP_MR, OWNAD1_MR, OWNAD2_MR); });
+    connect(SNDZIP_MR, &TkcPopEdit::PopBtnclick, this, [this] { zipPopup(SNDZIP_MR, SNDAD1_MR, nullptr); });
+    formatTelephonesOnEnter();
     connect(SNDNME_MR, &TkcEdit::OnExit, this, [this] { SNDNME_MRExit(); });
     connect(SNDAD1_MR, &TkcEdit::OnExit, this, [this] { SNDAD1_MRExit(); });
     for (TkcCustomEdit *e : std::initializer_list<TkcCustomEdit *>{MEMNME_MR, CUSCDE_MR, SNDNME_MR})
@@ -405,6 +403,13 @@ void WaybillEntryForm::connectEntryHandlers()
     connect(MR, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amMR); });
     connect(SA, &TkcPanel::OnEnter, this, [this] { SAEnter(); });
     connect(grd, &TktGrid::OnEnter, this, [this] { grdEnter(); });
+}
+
+void WaybillEntryForm::formatTelephonesOnEnter()
+{
+    auto *formatter = new TelFormatter(this);
+    for (TkcEdit *e : {SNDTEL_MR, SNDMOD_MR, OWNTEL_MR, MODTEL_MR})
+        e->installEventFilter(formatter);
 }
 
 void WaybillEntryForm::wf_Find_CA()
@@ -439,7 +444,7 @@ void WaybillEntryForm::CUSCDE_MREnter()
     }
 }
 
-void WaybillEntryForm::zipPopup(bool receiver)
+void WaybillEntryForm::zipPopup(TkcPopEdit *zip, TkcEdit *address1, TkcEdit *address2)
 {
     Busy busy(this);
     if (!busy)
@@ -449,13 +454,12 @@ void WaybillEntryForm::zipPopup(bool receiver)
     const std::optional<framework::ZipAddress> found = framework::askZipAddress(request);
     if (!found)
         return;
-    if (receiver) {
-        OWNZIP_MR->setText(found->zip);
-        OWNAD1_MR->setText(removeBracket(found->address));
-        OWNAD2_MR->setText(found->detail);
+    zip->setText(found->zip);
+    if (address2) {
+        address1->setText(removeBracket(found->address));
+        address2->setText(found->detail);
     } else {
-        SNDZIP_MR->setText(found->zip);
-        SNDAD1_MR->setText(removeBracket(found->address) + u' ' + found->detail);
+        address1->setText(removeBracket(found->address) + u' ' + found->detail);
     }
     MR->markDirty();
 }

@@ -166,7 +166,10 @@ protected:
     void CUSCDE_MREnter();
     void SAEnter();
     void grdEnter();
-    void zipPopup(bool receiver);
+    // The zip search into a zip and its address lines; without a second line
+    // the detail follows the address on the first.
+    void zipPopup(TkcPopEdit *zip, TkcEdit *address1, TkcEdit *address2);
+    void formatTelephonesOnEnter();
 
 private:
     bool m_busy = false;

@@ -2,7 +2,9 @@
 // '601', with the refinement service faked on loopback. Manual waybills: the
 // save's refusals and answers, the destination change's link, a failed write
 // leaving nothing behind, serials under the lock. Unregistered waybills:
-// listed once, completed in place, the closing month.
+// listed once, completed in place, the closing month. Returns: the copy with
+// sender and receiver swapped, the new number and the link, renumbering, the
+// delete's link, refusals and a failed write leaving nothing behind.
 
 #include "addrcheck/adrilobinding.h"
 #include "framework/session.h"
@@ -14,6 +16,7 @@
 #include "tests/support/testdatabase.h"
 #include "waybills/serialnumber.h"
 #include "waybills/tfle5138.h"
+#include "waybills/tfle5161.h"
 #include "waybills/tfle5163.h"
 
 #include <QCheckBox>
@@ -29,6 +32,12 @@ using Answer = FakeHttpService::Answer;
 namespace {
 
 const QString kPrior = u"900000000006"_s;
+const QString kPickedUp = u"900000000010"_s;
+
+int countOf(const QString &sql)
+{
+    return TestDatabase::scalar(sql).toInt();
+}
 
 Answer refinement(const QString &result, const QString &message, const QString &zip)
 {
@@ -87,6 +96,15 @@ private slots:
         gDPTCDE = u"601"_s;
         gSABUNN = u"22600006"_s;
         gKORNME = u"강남대리점"_s;
+        gLoginOK = u"Y"_s;
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNZIP, OWNAD1, OWNTEL, SNDNME, SNDZIP, "
+            u"SNDAD1, SNDTEL, "
+            u"ITMLST, INNEND, PIKCHK) VALUES ('20261201', '"_s +
+            kPickedUp +
+            u"', 'PX00002', '김수화', '06236', '서울특별시 강남구 테헤란로 152', '010-2222-3333', "
+            u"'누리쇼핑몰', "
+            u"'04524', '서울특별시 중구 세종대로 110', '02-777-8888', '셔츠', 'Y', '1')"_s));
         QVERIFY(TestDatabase::exec(
             u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNZIP, OWNAD1, INNEND, "
             u"PIKCHK) VALUES ('20261201', '"_s +
@@ -343,6 +361,140 @@ private slots:
         QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         QCOMPARE(stored(u"400000001112"_s, u"CUSCDE"_s), u"PX00001"_s);
         f.screenshot(u"le5163"_s);
+    }
+
+    TfLE5161 *returnOf(const QString &prior)
+    {
+        auto *s = f.open<TfLE5161>();
+        s->DUNCDE_SA->setText(prior);
+        s->CA->SetCurAreaMode(amSA);
+        s->wf_Find_CA();
+        return s;
+    }
+
+    void returnSwapsSenderAndReceiver()
+    {
+        auto *s = returnOf(kPickedUp);
+        QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+        QCOMPARE(s->CUSCDE_MR->text(), u"PX00002"_s);
+        QCOMPARE(s->SNDNME_MR->text(), u"김수화"_s);
+        QCOMPARE(s->SNDZIP_MR->text(), u"06236"_s);
+        QCOMPARE(s->MEMNME_MR->text(), u"누리쇼핑몰"_s);
+        QCOMPARE(s->OWNAD1_MR->text(), u"서울특별시 중구 세종대로 110"_s);
+        s->WIPGBN_MR->setText(u"1"_s);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        const QString follow = stored(kPickedUp, u"NEWCDE"_s);
+        QVERIFY(!follow.isEmpty());
+        QCOMPARE(s->DUNCDE_MR->text(), follow);
+        QCOMPARE(stored(follow, u"CUSCDE, ADMCHH, HANCDE, PIKCHK, SNDNME, MEMNME, BUNRUU"_s),
+                 u"PX00002|994|3|2|김수화|누리쇼핑몰|H"_s);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + follow + u"'"_s), 1);
+        // The prior now has its follow-up: a second search edits that one.
+        s = returnOf(kPickedUp);
+        QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+        QCOMPARE(s->DUNCDE_MR->text(), follow);
+        f.screenshot(u"le5161"_s);
+    }
+
+    void returnRefusals_data()
+    {
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("fare");
+        QTest::addColumn<QString>("senderZip");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no customer") << QString() << u"1"_s << u"06236"_s << u"업체코드를 등록해 주세요,  "_s;
+        QTest::newRow("unregistered customer")
+            << u"미등록"_s << u"1"_s << u"06236"_s
+            << u"미등록 거래처로는 입력작업을 하실수 없습니다.\r거래처 정보를 확인하여 주세요."_s;
+        QTest::newRow("no fare class")
+            << u"PX00002"_s << QString() << u"06236"_s << u"선/착불 구분을 입력하여 주세요"_s;
+        QTest::newRow("six-digit sender zip")
+            << u"PX00002"_s << u"1"_s << u"135-080"_s << u"송화인 우편번호 형식이 잘못되었습니다."_s;
+        // Courier '03' has no number range: the save is refused, never written without a number.
+        QTest::newRow("no number") << u"PX00001"_s << u"1"_s << u"06236"_s
+                                   << u"송장번호를 발번하지 못했습니다.\r송장번호 대역을 확인하여 주세요."_s;
+    }
+    void returnRefusals()
+    {
+        QFETCH(QString, customer);
+        QFETCH(QString, fare);
+        QFETCH(QString, senderZip);
+        QFETCH(QString, message);
+        const int before = countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s);
+        auto *s = f.open<TfLE5161>();
+        s->wf_New_CA();
+        s->CUSCDE_MR->setText(customer);
+        s->CUSNME_MR->setText(u"이름"_s);
+        s->MEMNME_MR->setText(u"홍길동"_s);
+        s->OWNZIP_MR->setText(u"04524"_s);
+        s->OWNAD1_MR->setText(u"서울특별시 중구 세종대로 110"_s);
+        s->OWNTEL_MR->setText(u"02-777-8888"_s);
+        s->SNDNME_MR->setText(u"김수화"_s);
+        s->SNDZIP_MR->setText(senderZip);
+        s->SNDAD1_MR->setText(u"서울특별시 강남구 테헤란로 152"_s);
+        s->SNDTEL_MR->setText(u"010-2222-3333"_s);
+        s->WIPGBN_MR->setText(fare);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QCOMPARE(f.messages().last().text, message);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s), before);
+    }
+
+    void renumberedReturnTakesItsRowsAlong()
+    {
+        const QString old = stored(kPickedUp, u"NEWCDE"_s);
+        QVERIFY(!old.isEmpty());
+        QVERIFY(TestDatabase::exec(u"UPDATE L111 SET BUNRUU = 'C' WHERE DUNCDE = '"_s + old + u"'"_s));
+        auto *s = returnOf(kPickedUp);
+        QCOMPARE(s->DUNCDE_MR->text(), old);
+        s->WIPGBN_MR->setText(u"2"_s);
+        s->CA->SetCurStateMode(smEdit);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        const QString renumbered = s->DUNCDE_MR->text();
+        QVERIFY(renumbered != old);
+        QCOMPARE(stored(old, u"DUNCDE"_s), QString());
+        QCOMPARE(stored(renumbered, u"WIPGBN, HANCDE"_s), u"2|3"_s);
+        QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), renumbered);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + renumbered + u"'"_s), 1);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + old + u"'"_s), 0);
+    }
+
+    void deletedReturnClearsItsPriorsLink()
+    {
+        auto *s = returnOf(kPickedUp);
+        const QString follow = s->DUNCDE_MR->text();
+        QVERIFY(!follow.isEmpty());
+        // Another number typed meanwhile does not lose the link of the right prior.
+        s->DUNCDE_SA->setText(kPrior);
+        s->CA->SetCurAreaMode(amMR);
+        const QString otherLink = stored(kPrior, u"NEWCDE"_s);
+        f.messages().answer(dlgYes);
+        s->wf_Delete_CA();
+        QCOMPARE(stored(follow, u"DUNCDE"_s), QString());
+        QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), QString());
+        QCOMPARE(stored(kPrior, u"NEWCDE"_s), otherLink);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + follow + u"'"_s), 0);
+    }
+
+    void failedReturnLeavesNothing()
+    {
+        QVERIFY(TestDatabase::exec(
+            u"CREATE TRIGGER L222_FAIL BEFORE INSERT ON L222 FOR EACH ROW "
+            u"IF NEW.CHLSAB = '22600006' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; "
+            u"END IF"_s));
+        const int before = countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s);
+        auto *s = returnOf(kPickedUp);
+        s->WIPGBN_MR->setText(u"1"_s);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY(TestDatabase::exec(u"DROP TRIGGER L222_FAIL"_s));
+        QCOMPARE(f.messages().last().text, u"데이타 저장중 오류가 발생하였습니다."_s);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s), before);
+        QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), QString());
     }
 
     void screenshot()
