@@ -245,7 +245,8 @@ void tst_MainForm::mainFormAfterLogin()
     // The demo user's programs, the notice board as the first screen.
     QCOMPARE(
         treeText(main()->TV),
-        u"나의 프로그램 | 기초정보관리[기초정보관리, 송화인타이틀변경등록] | 배송데이터관리 | 배송조회 | "
+        u"나의 프로그램 | 기초정보관리[기초정보관리, 송화인타이틀변경등록] | 배송데이터관리[배송정보생성] | "
+        u"배송조회 | "
         u"운송장/스캔관리 | 배송율통계 | 출고/집하현황 | 정산관리 | 사고/클레임관리 | 시스템관리[공지사항, "
         u"사용자등록, "
         u"암호엔코더, 부서마스터입력, 사원 등록, 달력 생성, 휴일 등록, 사용자마스터등록, 지사사원마스터입력, "
