@@ -1,6 +1,5 @@
 #include "tfle5138.h"
 
-#include "closingmonth.h"
 #include "framework/areas/areavalidation.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/formclasses.h"
@@ -37,29 +36,9 @@ const QString kSaveFailed = u"데이타 처리가 완료되지 않았습니다\r
 
 TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_s)
 {
-    resize(800, 750);
-    CA = addNavigator(TButtonSet{FindB, NewB, SaveB, CancelB, DeleteB, CloseB});
-    CA->setDataSource(fKDM->db);
-
     // Search: the receipt dates and the agency.
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(4);
-    ADDDAT_SA = SA->addCalEdit({.FieldName = u"ADDDAT"_s,
-                                .Title = u"접수일자"_s,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false,
-                                .IsChkValidation = false},
-                               {.chars = 10});
-    ADDDA1_SA = SA->addCalEdit({.FieldName = u"ADDDA1"_s,
-                                .Title = u"~"_s,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false,
-                                .IsChkValidation = false},
-                               {.chars = 10});
-    for (TkcCalEdit *e : {ADDDAT_SA, ADDDA1_SA})
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
+    declareBarAndSearch(TButtonSet{FindB, NewB, SaveB, CancelB, DeleteB, CloseB}, 4);
+    declareDateRange(SA, u"접수일자"_s);
     LB_giisaa = new QLabel(u"지사코드"_s, SA);
     SA->addWidget(LB_giisaa);
     const auto agency = SA->addCodeEdit(
@@ -443,15 +422,8 @@ void TfLE5138::MODTEL_MRExit()
 bool TfLE5138::checkBeforeWrite(bool inserting)
 {
     // The closing month.
-    ClosingMonth closing;
-    if (!closing.load(fKDM->db)) {
-        info(kSaveFailed, SNDNME_MR);
+    if (monthClosed(SNDNME_MR))
         return false;
-    }
-    if (closing.closes(GIPDAT_MR->valueText())) {
-        info(u"%1년 %2월 데이터는 정산 마감되었습니다."_s.arg(closing.year(), closing.monthOfYear()));
-        return false;
-    }
     if (CUSCDE_MR->text() == u"미등록"_s) {
         info(u"거래처를 수정하여 주세요 ."_s, CUSCDE_MR);
         return false;
@@ -504,34 +476,15 @@ bool TfLE5138::checkBeforeWrite(bool inserting)
             return false;
         }
     }
-    switch (feeFault(ITMAMT_MR->Value())) {
-    case FeeFault::None:
-        break;
-    case FeeFault::Zero:
-        info(u"배송비 금액을 필수 입력입니다."_s, ITMAMT_MR);
+    if (!feeAccepted())
         return false;
-    case FeeFault::Below3000:
-        confirm(u" 배송비는 3000원 이상이어야 합니다.. "_s, u"확인"_s, ITMAMT_MR);
-        return false;
-    case FeeFault::NotHundreds:
-        confirm(u" 배송비는  100원 단위로 등록해야 합니다. "_s, u"확인"_s, ITMAMT_MR);
-        return false;
-    }
-    QString tel = OWNTEL_MR->text();
-    for (const QChar c : {u'/', u'.', u',', u' ', u':'})
-        tel.replace(c, u'-');
-    OWNTEL_MR->setText(tel);
-    OWNADD_MR->setText(OWNAD1_MR->text() + u' ' + OWNAD2_MR->text());
-    SNDADD_MR->setText(SNDAD1_MR->text());
+    joinAddresses();
 
-    TXDataset customer(fKDM->db);
-    customer.setSQL(u"SELECT TAKCDE FROM L003 WHERE CUSCDE = :CUSCDE"_s);
-    customer.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
-    if (!customer.Open()) {
+    QString takcde;
+    if (!customerCourier(&takcde)) {
         info(kSaveFailed, SNDNME_MR);
         return false;
     }
-    const QString takcde = customer.IsEmpty() ? QString() : customer.FieldByName(u"TAKCDE"_s).AsString();
     if (!refineReceiver(takcde))
         return false;
     if (!MR->ChkTransValidation()) {
@@ -552,24 +505,15 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error)
     TRemoteDBDatabase *db = fKDM->db;
     // The serial is read and its row written while no other client takes one.
     std::optional<SerialLock> lock;
-    if (inserting) {
-        lock.emplace(db, admserLockName(CUSCDE_MR->text(), ADDDAT_MR->valueText()));
-        if (!*lock) {
-            *error = lock->lastError();
-            return false;
-        }
-    }
+    if (inserting && !lockSerial(lock, error))
+        return false;
     KdmTransaction tx(db);
     if (!tx) {
         *error = tx.lastError();
         return false;
     }
-    if (inserting) {
-        const std::optional<int> serial = nextAdmser(db, CUSCDE_MR->text(), ADDDAT_MR->valueText(), error);
-        if (!serial)
-            return false;
-        ADMSER_MR->setValue(*serial);
-    }
+    if (inserting && !takeSerial(error))
+        return false;
     const QString prior = NEWCDE_MR->text();
     if (!prior.isEmpty() && !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
                                   {{u"NEWCDE"_s, DUNCDE_MR->text()}, {u"DUNCDE"_s, prior}}, error))
@@ -584,15 +528,7 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error)
     for (const QString &sql : statements)
         if (!exec(db, sql, {}, error))
             return false;
-    if (!fKDM->gm_L222_Giisaa_Find(DUNCDE_MR->text())) {
-        *error = u"진행 정보를 저장하지 못했습니다."_s;
-        return false;
-    }
-    if (!tx.commit()) {
-        *error = tx.lastError();
-        return false;
-    }
-    return true;
+    return commitWithProgress(tx, error);
 }
 
 void TfLE5138::wf_Save_CA()

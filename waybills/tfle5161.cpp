@@ -3,12 +3,12 @@
 #include "framework/formclasses.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
-#include "platform/sqlquote.h"
 #include "framework/session.h"
 #include "logging.h"
 #include "platform/kdmtransaction.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
+#include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "serialnumber.h"
 #include "shell/tfkdm.h"
@@ -60,19 +60,15 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
 {
     m_senderNameRequired = true;
     RG_GUBUN->hide();
-    resize(800, 750);
-    CA = addNavigator(framework::EntryButtons);
-    CA->setDataSource(fKDM->db);
-
     // The prior waybill and the entry kind.
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(3);
-    DUNCDE_SA = SA->addEdit(
-        {.FieldName = u"DUNCDE"_s, .Title = u"원송장번호"_s, .TransactionType = ttNone, .IsModeChange = false},
-        {.maxLength = 13});
-    auto *kinds = radioGroup(SA, {&RadioButton1, &RadioButton2, &RadioButton3}, {u"반송"_s, u"착지변경"_s, u"반품"_s});
+    declareBarAndSearch(framework::EntryButtons, 3);
+    DUNCDE_SA = SA->addEdit({.FieldName = u"DUNCDE"_s,
+                             .Title = u"원송장번호"_s,
+                             .TransactionType = ttNone,
+                             .IsModeChange = false},
+                            {.maxLength = 13});
+    auto *kinds =
+        radioGroup(SA, {&RadioButton1, &RadioButton2, &RadioButton3}, {u"반송"_s, u"착지변경"_s, u"반품"_s});
     kinds->setObjectName(u"GroupBox1"_s);
     RadioButton1->setEnabled(false);
     RadioButton2->setEnabled(false);
@@ -96,7 +92,8 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
          .Title = u"거래처코드"_s,
          .FieldType = ftForeignKey,
          .Length = 13,
-         .Query = u"select CUSCDE[거래처코드], CUSNME[거래처명] from L003 WHERE (ENDDAT = '' OR ENDDAT IS NULL) "_s,
+         .Query =
+             u"select CUSCDE[거래처코드], CUSNME[거래처명] from L003 WHERE (ENDDAT = '' OR ENDDAT IS NULL) "_s,
          .JoinTable = u"L003"_s,
          .JoinField = u"CUSCDE"_s,
          .IsChkPilsoo = true},
@@ -115,12 +112,14 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
                                 .PopupType = ptNone,
                                 .IsChkPilsoo = true,
                                 .IsChkValidation = false});
-    OWNTEL_MR =
-        MR->addEdit({.FieldName = u"OWNTEL"_s, .Title = u"수화인전화번호"_s, .Length = 16, .IsChkPilsoo = true});
-    OWNAD1_MR = MR->addEdit(
-        {.FieldName = u"OWNAD1"_s, .Title = u"수화인주소1"_s, .Length = 100, .IsChkPilsoo = true}, {.span = 2});
+    OWNTEL_MR = MR->addEdit(
+        {.FieldName = u"OWNTEL"_s, .Title = u"수화인전화번호"_s, .Length = 16, .IsChkPilsoo = true});
+    OWNAD1_MR =
+        MR->addEdit({.FieldName = u"OWNAD1"_s, .Title = u"수화인주소1"_s, .Length = 100, .IsChkPilsoo = true},
+                    {.span = 2});
     MODTEL_MR = MR->addEdit({.FieldName = u"MODTEL"_s, .Title = u"수화인모바일"_s, .Length = 16});
-    OWNAD2_MR = MR->addEdit({.FieldName = u"OWNAD2"_s, .Title = u"수화인주소2"_s, .Length = 100}, {.span = 3});
+    OWNAD2_MR =
+        MR->addEdit({.FieldName = u"OWNAD2"_s, .Title = u"수화인주소2"_s, .Length = 100}, {.span = 3});
     SNDNME_MR =
         MR->addEdit({.FieldName = u"SNDNME"_s, .Title = u"송화인성명"_s, .Length = 13, .IsChkPilsoo = true});
     SNDZIP_MR = MR->addPopEdit({.FieldName = u"SNDZIP"_s,
@@ -129,27 +128,29 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
                                 .PopupType = ptNone,
                                 .IsChkPilsoo = true,
                                 .IsChkValidation = false});
-    SNDTEL_MR =
-        MR->addEdit({.FieldName = u"SNDTEL"_s, .Title = u"송화인전화번호"_s, .Length = 16, .IsChkPilsoo = true});
-    SNDAD1_MR = MR->addEdit(
-        {.FieldName = u"SNDAD1"_s, .Title = u"송화인주소1"_s, .Length = 100, .IsChkPilsoo = true}, {.span = 2});
+    SNDTEL_MR = MR->addEdit(
+        {.FieldName = u"SNDTEL"_s, .Title = u"송화인전화번호"_s, .Length = 16, .IsChkPilsoo = true});
+    SNDAD1_MR =
+        MR->addEdit({.FieldName = u"SNDAD1"_s, .Title = u"송화인주소1"_s, .Length = 100, .IsChkPilsoo = true},
+                    {.span = 2});
     SNDMOD_MR = MR->addEdit({.FieldName = u"SNDMOD"_s, .Title = u"송화인모바일"_s, .Length = 16});
-    SNDAD2_MR = MR->addEdit({.FieldName = u"SNDAD2"_s, .Title = u"송화인주소2"_s, .Length = 100}, {.span = 3});
+    SNDAD2_MR =
+        MR->addEdit({.FieldName = u"SNDAD2"_s, .Title = u"송화인주소2"_s, .Length = 100}, {.span = 3});
     ITMLST_MR = MR->addEdit({.FieldName = u"ITMLST"_s, .Title = u"상품명"_s, .Length = 100}, {.span = 2});
     ITMCNT_MR = MR->addNumEdit({.FieldName = u"ITMCNT"_s, .Title = u"수량"_s, .IsChkPilsoo = true});
     ADMEMO_MR = MR->addEdit({.FieldName = u"ADMEMO"_s, .Title = u"비고"_s, .Length = 100}, {.span = 2});
     ITMAMT_MR = MR->addNumEdit({.FieldName = u"ITMAMT"_s, .Title = u"금액"_s});
-    const auto fare = MR->addCodeEdit(
-        {.FieldName = u"WIPGBN"_s,
-         .Title = u"선/착불"_s,
-         .FieldType = ftForeignKey,
-         .Length = 1,
-         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s,
-         .JoinTable = u"J104"_s,
-         .JoinField = u"JOBCDE"_s,
-         .JoinCritiriaValue = u"C-010"_s,
-         .IsChkPilsoo = true},
-        {.FieldName = u"WIPGBNDSC"_s, .Length = 10});
+    const auto fare =
+        MR->addCodeEdit({.FieldName = u"WIPGBN"_s,
+                         .Title = u"선/착불"_s,
+                         .FieldType = ftForeignKey,
+                         .Length = 1,
+                         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s,
+                         .JoinTable = u"J104"_s,
+                         .JoinField = u"JOBCDE"_s,
+                         .JoinCritiriaValue = u"C-010"_s,
+                         .IsChkPilsoo = true},
+                        {.FieldName = u"WIPGBNDSC"_s, .Length = 10});
     WIPGBN_MR = fare.code;
     WIPGBNDSC_MR = fare.name;
     BUNRUU_MR = MR->addEdit({.FieldName = u"BUNRUU"_s, .Title = u"분류코드"_s, .Length = 2});
@@ -167,15 +168,16 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
     TAKCDE_MR = hidden(u"TAKCDE"_s, 4);
     ORDCDE_MR = hidden(u"ORDCDE"_s, 100);
     const auto surchargeClass = [this](const QString &field, const QString &nameField) {
-        return MR->addCodeEdit({.FieldName = field,
-                                .Visible = false,
-                                .Length = 1,
-                                .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s,
-                                .JoinTable = u"J104"_s,
-                                .JoinField = u"JOBCDE"_s,
-                                .JoinCritiriaValue = u"C-010"_s,
-                                .IsChkValidation = false},
-                               {.FieldName = nameField, .Visible = false, .Length = 10});
+        return MR->addCodeEdit(
+            {.FieldName = field,
+             .Visible = false,
+             .Length = 1,
+             .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s,
+             .JoinTable = u"J104"_s,
+             .JoinField = u"JOBCDE"_s,
+             .JoinCritiriaValue = u"C-010"_s,
+             .IsChkValidation = false},
+            {.FieldName = nameField, .Visible = false, .Length = 10});
     };
     AIRGBN_MR = surchargeClass(u"AIRGBN"_s, u"AIRGBNDSC"_s).code;
     DOOGBN_MR = surchargeClass(u"DOOGBN"_s, u"DOOGBNDSC"_s).code;
@@ -192,20 +194,7 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
     SA1->setObjectName(u"SA1"_s);
     SA1->init({.AreaMode = amSAA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
     SA1->setFieldColumns(3);
-    ADDDAT_SA = SA1->addCalEdit({.FieldName = u"ADDDAT"_s,
-                                 .Title = u"접수일자"_s,
-                                 .TransactionType = ttNone,
-                                 .IsModeChange = false,
-                                 .IsChkValidation = false},
-                                {.name = u"ADDDAT_SA"_s});
-    ADDDA1_SA = SA1->addCalEdit({.FieldName = u"ADDDA1"_s,
-                                 .Title = u"~"_s,
-                                 .TransactionType = ttNone,
-                                 .IsModeChange = false,
-                                 .IsChkValidation = false},
-                                {.name = u"ADDDA1_SA"_s});
-    for (TkcCalEdit *e : {ADDDAT_SA, ADDDA1_SA})
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
+    declareDateRange(SA1, u"접수일자"_s);
     const auto agency = SA1->addCodeEdit(
         {.FieldName = u"SABUNN"_s,
          .Title = u"지사 코드"_s,
@@ -239,8 +228,13 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s, .Width = 40, .ReadOnly = true, .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s, .TransactionType = ttNone, .DataType = dttNumeric});
+    cols.add({.Title = u"행번"_s,
+              .Width = 40,
+              .ReadOnly = true,
+              .InputType = itAutoRowCount,
+              .FieldName = u"COLCNT"_s,
+              .TransactionType = ttNone,
+              .DataType = dttNumeric});
     cols.add({.Title = u"출력"_s, .Width = 40, .FieldName = u"CHKBOX"_s, .TransactionType = ttNone});
     cols.add({.Title = u"기출력"_s, .Width = 40, .FieldName = u"PIKPRN"_s, .TransactionType = ttNone});
     struct Column
@@ -251,24 +245,42 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
         bool numeric;
     };
     const Column columns[] = {
-        {u"거래처", u"CUSCDE", false, false},        {u"거래처명", u"CUSNME", true, false},
-        {u"접수일자", u"ADDDAT", true, false},       {u"차수", u"ADMCHH", false, true},
-        {u"일련번호", u"ADMSER", false, true},       {u"접수번호", u"DUNCDE", true, false},
-        {u"수화인", u"MEMNME", true, false},         {u"수화인우편번호", u"OWNZIP", true, false},
-        {u"수화인주소", u"OWNADD", false, false},    {u"수화인주소1", u"OWNAD1", true, false},
-        {u"수화인주소2", u"OWNAD2", true, false},    {u"수화인전화번호", u"OWNTEL", true, false},
-        {u"수화인모바일", u"MODTEL", true, false},   {u"송화인", u"SNDNME", true, false},
-        {u"송화인우편번호", u"SNDZIP", true, false}, {u"송화인주소", u"SNDADD", false, false},
-        {u"송화인주소1", u"SNDAD1", true, false},    {u"송화인주소2", u"SNDAD2", true, false},
-        {u"송화인전화번호", u"SNDTEL", true, false}, {u"송화인모바일", u"SNDMOD", true, false},
-        {u"상품명", u"ITMLST", true, false},         {u"비고", u"ADMEMO", true, false},
-        {u"수량", u"ITMCNT", true, true},            {u"요금구분", u"WIPGBN", false, false},
-        {u"요금구분", u"WIPGBNDSC", true, false},    {u"금액", u"ITMAMT", false, true},
-        {u"항공료구분", u"AIRGBN", false, false},    {u"항공료구분", u"AIRGBNDSC", true, false},
-        {u"도선료구분", u"DOOGBN", false, false},    {u"도선료구분", u"DOOGBNDSC", true, false},
-        {u"픽업구분", u"PIKCHK", false, false},      {u"입력자", u"ENTCDE", false, false},
-        {u"입력시간", u"ENTTME", false, false},      {u"분류코드", u"BUNRUU", true, false},
-        {u"주문번호", u"ORDCDE", true, false},       {u"반송/착지변경", u"HANCDE", false, false},
+        {u"거래처", u"CUSCDE", false, false},
+        {u"거래처명", u"CUSNME", true, false},
+        {u"접수일자", u"ADDDAT", true, false},
+        {u"차수", u"ADMCHH", false, true},
+        {u"일련번호", u"ADMSER", false, true},
+        {u"접수번호", u"DUNCDE", true, false},
+        {u"수화인", u"MEMNME", true, false},
+        {u"수화인우편번호", u"OWNZIP", true, false},
+        {u"수화인주소", u"OWNADD", false, false},
+        {u"수화인주소1", u"OWNAD1", true, false},
+        {u"수화인주소2", u"OWNAD2", true, false},
+        {u"수화인전화번호", u"OWNTEL", true, false},
+        {u"수화인모바일", u"MODTEL", true, false},
+        {u"송화인", u"SNDNME", true, false},
+        {u"송화인우편번호", u"SNDZIP", true, false},
+        {u"송화인주소", u"SNDADD", false, false},
+        {u"송화인주소1", u"SNDAD1", true, false},
+        {u"송화인주소2", u"SNDAD2", true, false},
+        {u"송화인전화번호", u"SNDTEL", true, false},
+        {u"송화인모바일", u"SNDMOD", true, false},
+        {u"상품명", u"ITMLST", true, false},
+        {u"비고", u"ADMEMO", true, false},
+        {u"수량", u"ITMCNT", true, true},
+        {u"요금구분", u"WIPGBN", false, false},
+        {u"요금구분", u"WIPGBNDSC", true, false},
+        {u"금액", u"ITMAMT", false, true},
+        {u"항공료구분", u"AIRGBN", false, false},
+        {u"항공료구분", u"AIRGBNDSC", true, false},
+        {u"도선료구분", u"DOOGBN", false, false},
+        {u"도선료구분", u"DOOGBNDSC", true, false},
+        {u"픽업구분", u"PIKCHK", false, false},
+        {u"입력자", u"ENTCDE", false, false},
+        {u"입력시간", u"ENTTME", false, false},
+        {u"분류코드", u"BUNRUU", true, false},
+        {u"주문번호", u"ORDCDE", true, false},
+        {u"반송/착지변경", u"HANCDE", false, false},
         {u"택배사", u"TAKCDE", false, false},
     };
     for (const Column &c : columns)
@@ -403,11 +415,15 @@ void TfLE5161::wf_Display()
     MR->clearData();
     if (!follow.isEmpty()) {
         const QString sql = sqlFormat(
-            u"SELECT 0 AS COLCNT, A.ADDDAT, A.CUSCDE, B.CUSNME AS CUSNME, A.DUNCDE, A.MEMNME, A.OWNZIP, A.OWNAD1, "
-            u"A.OWNAD2, A.OWNTEL, A.MODTEL, A.SNDNME, A.SNDZIP, A.SNDAD1, A.SNDAD2, A.SNDTEL, A.SNDMOD, A.ITMLST, "
+            u"SELECT 0 AS COLCNT, A.ADDDAT, A.CUSCDE, B.CUSNME AS CUSNME, A.DUNCDE, A.MEMNME, A.OWNZIP, "
+            u"A.OWNAD1, "
+            u"A.OWNAD2, A.OWNTEL, A.MODTEL, A.SNDNME, A.SNDZIP, A.SNDAD1, A.SNDAD2, A.SNDTEL, A.SNDMOD, "
+            u"A.ITMLST, "
             u"A.ADMEMO, A.ITMCNT, A.ITMAMT, A.WIPGBN, W.CDENME AS WIPGBNDSC, A.BUNRUU, A.ADMCHH, A.ADMSER, "
-            u"A.PIKCHK, A.HANCDE, A.OWNADD, A.SNDADD, A.ENTCDE, A.ENTTME, A.TAKCDE, A.ORDCDE, A.AIRGBN, A.AIRAMT, "
-            u"A.DOOGBN, A.DOOAMT, A.ORDQTY, A.NEWCDE FROM L111 A LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
+            u"A.PIKCHK, A.HANCDE, A.OWNADD, A.SNDADD, A.ENTCDE, A.ENTTME, A.TAKCDE, A.ORDCDE, A.AIRGBN, "
+            u"A.AIRAMT, "
+            u"A.DOOGBN, A.DOOAMT, A.ORDQTY, A.NEWCDE FROM L111 A LEFT OUTER JOIN L003 B ON (B.CUSCDE = "
+            u"A.CUSCDE) "
             u"LEFT OUTER JOIN J104 W ON (W.JOBCDE = 'C-010' AND W.CDEKEY = A.WIPGBN) WHERE A.DUNCDE = %s"_s,
             {follow});
         if (MR->SelectFromDB(sql) > 0) {
@@ -436,10 +452,12 @@ void TfLE5161::wf_CUSCDE_Find()
 {
     // The prior waybill read again by its number, whatever ran since the search.
     TXDataset q(fKDM->db);
-    q.setSQL(u"SELECT A.MEMNME, A.OWNZIP, A.OWNAD1, A.OWNAD2, A.OWNTEL, A.MODTEL, A.SNDNME, A.SNDZIP, A.SNDAD1, "
-             u"A.SNDAD2, A.SNDTEL, A.SNDMOD, A.ITMLST, A.ORDCDE, B.CUSCDE, B.CUSNME, B.CUSZIP, B.CUSADD, B.CUSAD1, "
-             u"B.CUSTEL FROM L111 A LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
-             u"WHERE A.DUNCDE = :DUNCDE AND A.DUNCDE <> ''"_s);
+    q.setSQL(
+        u"SELECT A.MEMNME, A.OWNZIP, A.OWNAD1, A.OWNAD2, A.OWNTEL, A.MODTEL, A.SNDNME, A.SNDZIP, A.SNDAD1, "
+        u"A.SNDAD2, A.SNDTEL, A.SNDMOD, A.ITMLST, A.ORDCDE, B.CUSCDE, B.CUSNME, B.CUSZIP, B.CUSADD, "
+        u"B.CUSAD1, "
+        u"B.CUSTEL FROM L111 A LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
+        u"WHERE A.DUNCDE = :DUNCDE AND A.DUNCDE <> ''"_s);
     q.setParam(u"DUNCDE"_s, DUNCDE_SA->text().trimmed());
     if (!q.Open() || q.IsEmpty()) {
         qCWarning(lcWaybills).noquote() << "prior waybill not read:" << q.lastError();
@@ -453,8 +471,10 @@ void TfLE5161::wf_CUSCDE_Find()
     ORDCDE_MR->setText(v(u"ORDCDE"_s));
     const QList<TkcCustomEdit *> receiver{MEMNME_MR, OWNZIP_MR, OWNAD1_MR, OWNAD2_MR, OWNTEL_MR, MODTEL_MR};
     const QList<TkcCustomEdit *> sender{SNDNME_MR, SNDZIP_MR, SNDAD1_MR, SNDAD2_MR, SNDTEL_MR, SNDMOD_MR};
-    const QStringList priorReceiver{u"MEMNME"_s, u"OWNZIP"_s, u"OWNAD1"_s, u"OWNAD2"_s, u"OWNTEL"_s, u"MODTEL"_s};
-    const QStringList priorSender{u"SNDNME"_s, u"SNDZIP"_s, u"SNDAD1"_s, u"SNDAD2"_s, u"SNDTEL"_s, u"SNDMOD"_s};
+    const QStringList priorReceiver{u"MEMNME"_s, u"OWNZIP"_s, u"OWNAD1"_s,
+                                    u"OWNAD2"_s, u"OWNTEL"_s, u"MODTEL"_s};
+    const QStringList priorSender{u"SNDNME"_s, u"SNDZIP"_s, u"SNDAD1"_s,
+                                  u"SNDAD2"_s, u"SNDTEL"_s, u"SNDMOD"_s};
     const QStringList theCustomer{u"CUSNME"_s, u"CUSZIP"_s, u"CUSADD"_s, u"CUSAD1"_s, u"CUSTEL"_s};
     const bool noSender = v(u"SNDZIP"_s).isEmpty() && v(u"SNDAD1"_s).isEmpty() && v(u"SNDTEL"_s).isEmpty();
     const auto fill = [&](const QList<TkcCustomEdit *> &edits, const QStringList &fields) {
@@ -494,7 +514,8 @@ void TfLE5161::SNDNME_MRExit()
         !SNDAD1_MR->text().isEmpty() || !SNDTEL_MR->text().isEmpty() || !SNDMOD_MR->text().isEmpty())
         return;
     TXDataset q(fKDM->db);
-    q.setSQL(u"SELECT SNDZIP, SNDAD1, SNDAD2, SNDTEL, SNDMOD FROM L111 WHERE CUSCDE = :CUSCDE AND SNDNME = :SNDNME "
+    q.setSQL(u"SELECT SNDZIP, SNDAD1, SNDAD2, SNDTEL, SNDMOD FROM L111 WHERE CUSCDE = :CUSCDE AND SNDNME = "
+             u":SNDNME "
              u"LIMIT 1"_s);
     q.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
     q.setParam(u"SNDNME"_s, SNDNME_MR->text());
@@ -515,8 +536,8 @@ void TfLE5161::OWNAD1_MRExit()
     if (OWNZIP_MR->text().isEmpty())
         confirm(u" 해당 우편번호가 맞지 않습니다.  조회하여 다시 입력해주세요..  "_s, u"확인"_s, OWNZIP_MR);
     else if (!wf_compare_add(OWNZIP_MR->text(), OWNAD1_MR->text()))
-        confirm(u" 우편번호에 해당하는 주소가 맞지 않습니다. 우편번호를  조회하여 다시 입력해주세요..  "_s, u"확인"_s,
-                OWNZIP_MR);
+        confirm(u" 우편번호에 해당하는 주소가 맞지 않습니다. 우편번호를  조회하여 다시 입력해주세요..  "_s,
+                u"확인"_s, OWNZIP_MR);
 }
 
 void TfLE5161::wf_PrintForm_Find()
@@ -532,7 +553,8 @@ void TfLE5161::wf_PrintForm_Find()
     if (!q.Open())
         return;
     for (q.First(); !q.Eof(); q.Next())
-        ComboBox2->addItem(q.FieldByName(u"CDEKEY"_s).AsString() + u'-' + q.FieldByName(u"CDENME"_s).AsString());
+        ComboBox2->addItem(q.FieldByName(u"CDEKEY"_s).AsString() + u'-' +
+                           q.FieldByName(u"CDENME"_s).AsString());
     for (int i = 0; i < ComboBox2->count(); ++i)
         if (ComboBox2->itemText(i).toUpper() == formCode + u'-' + formName) {
             ComboBox2->setCurrentIndex(i);
@@ -563,13 +585,8 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
 {
     TRemoteDBDatabase *db = fKDM->db;
     std::optional<SerialLock> lock;
-    if (inserting) {
-        lock.emplace(db, admserLockName(CUSCDE_MR->text(), ADDDAT_MR->valueText()));
-        if (!*lock) {
-            *error = lock->lastError();
-            return false;
-        }
-    }
+    if (inserting && !lockSerial(lock, error))
+        return false;
     KdmTransaction tx(db);
     if (!tx) {
         *error = tx.lastError();
@@ -588,10 +605,8 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
                     error);
     };
     if (inserting) {
-        const std::optional<int> serial = nextAdmser(db, CUSCDE_MR->text(), ADDDAT_MR->valueText(), error);
-        if (!serial)
+        if (!takeSerial(error))
             return false;
-        ADMSER_MR->setValue(*serial);
         if (!exec(db, MR->MakeTransSQL(tmInsert), {}, error))
             return false;
         if (kind() == u"3"_s && !insertProgress())
@@ -606,8 +621,10 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
                                      {u"OLD"_s, number},
                                      {u"BUNRUU"_s, BUNRUU_MR->text()},
                                      {u"ADDDAT"_s, ADDDAT_MR->valueText()}};
-            if (!exec(db, u"UPDATE L111 SET DUNCDE = :NEW, BUNRUU = :BUNRUU WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
-                      moved, error) ||
+            if (!exec(
+                    db,
+                    u"UPDATE L111 SET DUNCDE = :NEW, BUNRUU = :BUNRUU WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
+                    moved, error) ||
                 !exec(db, u"UPDATE L222 SET DUNCDE = :NEW WHERE DUNCDE = :OLD"_s, moved, error) ||
                 !exec(db, u"UPDATE L111 SET NEWCDE = :NEW WHERE NEWCDE = :OLD"_s, moved, error))
                 return false;
@@ -686,7 +703,8 @@ void TfLE5161::wf_Save_CA()
         return;
     }
     if (!fee.IsEmpty()) {
-        const double amount = fee.FieldByName(WIPGBN_MR->text() == u"2"_s ? u"PIKAMT"_s : u"BANDAN"_s).AsFloat();
+        const double amount =
+            fee.FieldByName(WIPGBN_MR->text() == u"2"_s ? u"PIKAMT"_s : u"BANDAN"_s).AsFloat();
         if (amount > ITMAMT_MR->Value())
             ITMAMT_MR->setValue(amount);
     }
@@ -784,7 +802,8 @@ void TfLE5161::wf_Delete_CA()
         done = bool(tx);
         const QVariantHash key{{u"DUNCDE"_s, number}};
         for (const QString &table : {u"L110"_s, u"L109"_s, u"L114"_s, u"L115"_s})
-            done = done && exec(fKDM->db, u"DELETE FROM "_s + table + u" WHERE DUNCDE = :DUNCDE"_s, key, &error);
+            done =
+                done && exec(fKDM->db, u"DELETE FROM "_s + table + u" WHERE DUNCDE = :DUNCDE"_s, key, &error);
         // The prior that names this follow-up, whatever stands in the search field.
         done = done && exec(fKDM->db, u"UPDATE L111 SET NEWCDE = '' WHERE NEWCDE = :DUNCDE"_s, key, &error);
         if (PIKCHK_MR->text() == u"2"_s)
@@ -832,18 +851,19 @@ void TfLE5161::wf_Display1()
         ADDDA1_SA->setText(ADDDAT_SA->valueText());
     if (CA->GetCurAreaMode() != amSAA)
         return;
-    QString sql = u"SELECT 0 AS COLCNT, 'N' AS CHKBOX, A.PIKPRN, A.CUSCDE, B.CUSNME AS CUSNME, A.ADDDAT, A.ADMCHH, "
-                  u"A.ADMSER, A.DUNCDE, A.MEMNME, A.OWNZIP, A.OWNADD, A.OWNAD1, A.OWNAD2, A.OWNTEL, A.MODTEL, "
-                  u"A.SNDNME, A.SNDZIP, A.SNDADD, A.SNDAD1, A.SNDAD2, A.SNDTEL, A.SNDMOD, A.ITMLST, A.ADMEMO, "
-                  u"A.ITMCNT, A.WIPGBN, W.CDENME AS WIPGBNDSC, A.ITMAMT, A.AIRGBN, R.CDENME AS AIRGBNDSC, A.DOOGBN, "
-                  u"O.CDENME AS DOOGBNDSC, A.PIKCHK, P.CDENME AS PIKCHKDSC, A.ENTCDE, A.ENTTME, A.BUNRUU, A.ORDCDE, "
-                  u"A.HANCDE, A.TAKCDE, A.AIRAMT, A.DOOAMT FROM L111 A "
-                  u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
-                  u"LEFT OUTER JOIN J104 W ON (W.JOBCDE = 'C-010' AND W.CDEKEY = A.WIPGBN) "
-                  u"LEFT OUTER JOIN J104 R ON (R.JOBCDE = 'C-010' AND R.CDEKEY = A.AIRGBN) "
-                  u"LEFT OUTER JOIN J104 O ON (O.JOBCDE = 'C-010' AND O.CDEKEY = A.DOOGBN) "
-                  u"LEFT OUTER JOIN J104 P ON (P.JOBCDE = 'C-008' AND P.CDEKEY = A.PIKCHK) "
-                  u"WHERE A.ADDDAT BETWEEN :FROM AND :TO AND A.ADMCHH = 994 "_s;
+    QString sql =
+        u"SELECT 0 AS COLCNT, 'N' AS CHKBOX, A.PIKPRN, A.CUSCDE, B.CUSNME AS CUSNME, A.ADDDAT, A.ADMCHH, "
+        u"A.ADMSER, A.DUNCDE, A.MEMNME, A.OWNZIP, A.OWNADD, A.OWNAD1, A.OWNAD2, A.OWNTEL, A.MODTEL, "
+        u"A.SNDNME, A.SNDZIP, A.SNDADD, A.SNDAD1, A.SNDAD2, A.SNDTEL, A.SNDMOD, A.ITMLST, A.ADMEMO, "
+        u"A.ITMCNT, A.WIPGBN, W.CDENME AS WIPGBNDSC, A.ITMAMT, A.AIRGBN, R.CDENME AS AIRGBNDSC, A.DOOGBN, "
+        u"O.CDENME AS DOOGBNDSC, A.PIKCHK, P.CDENME AS PIKCHKDSC, A.ENTCDE, A.ENTTME, A.BUNRUU, A.ORDCDE, "
+        u"A.HANCDE, A.TAKCDE, A.AIRAMT, A.DOOAMT FROM L111 A "
+        u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
+        u"LEFT OUTER JOIN J104 W ON (W.JOBCDE = 'C-010' AND W.CDEKEY = A.WIPGBN) "
+        u"LEFT OUTER JOIN J104 R ON (R.JOBCDE = 'C-010' AND R.CDEKEY = A.AIRGBN) "
+        u"LEFT OUTER JOIN J104 O ON (O.JOBCDE = 'C-010' AND O.CDEKEY = A.DOOGBN) "
+        u"LEFT OUTER JOIN J104 P ON (P.JOBCDE = 'C-008' AND P.CDEKEY = A.PIKCHK) "
+        u"WHERE A.ADDDAT BETWEEN :FROM AND :TO AND A.ADMCHH = 994 "_s;
     if (!SABUNN_SA->text().isEmpty())
         sql += u"AND A.ENTCDE = :SABUNN "_s;
     if (srb2->isChecked())

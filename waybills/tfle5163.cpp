@@ -1,6 +1,5 @@
 #include "tfle5163.h"
 
-#include "closingmonth.h"
 #include "framework/formclasses.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -28,26 +27,8 @@ TfLE5163::TfLE5163() : WaybillEntryForm(u"LE5163"_s, u"미등록 운송장 등�
 {
     m_senderNameRequired = true;
     RG_GUBUN->hide();
-    resize(800, 750);
-    CA = addNavigator(TButtonSet{FindB, SaveB, CancelB, CloseB});
-    CA->setDataSource(fKDM->db);
-
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(4);
-    ADDDAT_SA = SA->addCalEdit({.FieldName = u"ADDDAT"_s,
-                                .Title = u"집하일자"_s,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false,
-                                .IsChkValidation = false});
-    ADDDA1_SA = SA->addCalEdit({.FieldName = u"ADDDA1"_s,
-                                .Title = u"~"_s,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false,
-                                .IsChkValidation = false});
-    for (TkcCalEdit *e : {ADDDAT_SA, ADDDA1_SA})
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
+    declareBarAndSearch(TButtonSet{FindB, SaveB, CancelB, CloseB}, 4);
+    declareDateRange(SA, u"집하일자"_s);
     const auto agency = SA->addCodeEdit(
         {.FieldName = u"SABUNN"_s,
          .Title = u"지사코드"_s,
@@ -246,15 +227,7 @@ bool TfLE5163::writeCompletion(QString *error)
     }
     if (!exec(fKDM->db, MR->MakeTransSQL(tmUpdate), {}, error))
         return false;
-    if (!fKDM->gm_L222_Giisaa_Find(DUNCDE_MR->text())) {
-        *error = u"진행 정보를 저장하지 못했습니다."_s;
-        return false;
-    }
-    if (!tx.commit()) {
-        *error = tx.lastError();
-        return false;
-    }
-    return true;
+    return commitWithProgress(tx, error);
 }
 
 void TfLE5163::wf_Save_CA()
@@ -266,25 +239,16 @@ void TfLE5163::wf_Save_CA()
         return;
     if (!wf_Input_Chk())
         return;
-    TXDataset customer(fKDM->db);
-    customer.setSQL(u"SELECT TAKCDE FROM L003 WHERE CUSCDE = :CUSCDE"_s);
-    customer.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
-    if (!customer.Open()) {
+    QString takcde;
+    if (!customerCourier(&takcde)) {
         info(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, CUSCDE_MR);
         return;
     }
-    if (!refineReceiver(customer.IsEmpty() ? QString() : customer.FieldByName(u"TAKCDE"_s).AsString(), false))
+    if (!refineReceiver(takcde, false))
         return;
     // A closed month stops the save; without a closed month nothing is said.
-    ClosingMonth closing;
-    if (!closing.load(fKDM->db)) {
-        info(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, CUSCDE_MR);
+    if (monthClosed(CUSCDE_MR))
         return;
-    }
-    if (closing.closes(GIPDAT_MR->valueText())) {
-        info(u"%1년 %2월 데이터는 정산 마감되었습니다."_s.arg(closing.year(), closing.monthOfYear()));
-        return;
-    }
     if (DUNCDE_MR->text().isEmpty()) {
         info(u"송장번호를 입력하여 주세요 ."_s, DUNCDE_MR);
         return;
@@ -293,31 +257,15 @@ void TfLE5163::wf_Save_CA()
         return;
     if (ORDQTY_MR->Value() <= 0)
         ORDQTY_MR->setValue(1);
-    switch (feeFault(ITMAMT_MR->Value())) {
-    case FeeFault::None:
-        break;
-    case FeeFault::Zero:
-        info(u"배송비 금액을 필수 입력입니다."_s, ITMAMT_MR);
+    if (!feeAccepted())
         return;
-    case FeeFault::Below3000:
-        confirm(u" 배송비는 3000원 이상이어야 합니다.. "_s, u"확인"_s, ITMAMT_MR);
-        return;
-    case FeeFault::NotHundreds:
-        confirm(u" 배송비는  100원 단위로 등록해야 합니다. "_s, u"확인"_s, ITMAMT_MR);
-        return;
-    }
     const QString zip = cleanZip(OWNZIP_MR->text());
     OWNZIP_MR->setText(zip);
     if (!zipLengthOk(zip)) {
         info(u"수화인 우편번호 형식이 잘못되었습니다."_s, OWNZIP_MR);
         return;
     }
-    QString tel = OWNTEL_MR->text();
-    for (const QChar c : {u'/', u'.', u',', u' ', u':'})
-        tel.replace(c, u'-');
-    OWNTEL_MR->setText(tel);
-    OWNADD_MR->setText(OWNAD1_MR->text() + u' ' + OWNAD2_MR->text());
-    SNDADD_MR->setText(SNDAD1_MR->text());
+    joinAddresses();
     stampEntry();
     if (gUserClass != u"거래처"_s)
         reloadCourierSettings(CUSCDE_MR->text());

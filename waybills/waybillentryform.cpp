@@ -1,12 +1,15 @@
 #include "waybillentryform.h"
 
 #include "addressrefinement.h"
+#include "closingmonth.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/zipsearch.h"
 #include "logging.h"
+#include "platform/kdmtransaction.h"
 #include "platform/txdataset.h"
+#include "serialnumber.h"
 #include "shell/tfkdm.h"
 #include "waybillrules.h"
 
@@ -120,6 +123,35 @@ bool WaybillEntryForm::exec(TRemoteDBDatabase *db, const QString &sql, const QVa
         return true;
     *error = q.lastError();
     return false;
+}
+
+void WaybillEntryForm::declareBarAndSearch(TButtonSet buttons, int searchColumns)
+{
+    resize(800, 750);
+    CA = addNavigator(buttons);
+    CA->setDataSource(fKDM->db);
+    SA = new TkcPanel(this);
+    SA->setObjectName(u"SA"_s);
+    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
+    SA->setFieldColumns(searchColumns);
+}
+
+void WaybillEntryForm::declareDateRange(TkcPanel *area, const QString &title)
+{
+    ADDDAT_SA = area->addCalEdit({.FieldName = u"ADDDAT"_s,
+                                  .Title = title,
+                                  .TransactionType = ttNone,
+                                  .IsModeChange = false,
+                                  .IsChkValidation = false},
+                                 {.name = u"ADDDAT_SA"_s});
+    ADDDA1_SA = area->addCalEdit({.FieldName = u"ADDDA1"_s,
+                                  .Title = u"~"_s,
+                                  .TransactionType = ttNone,
+                                  .IsModeChange = false,
+                                  .IsChkValidation = false},
+                                 {.name = u"ADDDA1_SA"_s});
+    for (TkcCalEdit *e : {ADDDAT_SA, ADDDA1_SA})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
 }
 
 void WaybillEntryForm::declareParties()
@@ -294,6 +326,89 @@ void WaybillEntryForm::reloadCourierSettings(const QString &cuscde)
     gBANTAK = field(u"BANTAK"_s);
     gPSTLOC = field(u"PSTLOC"_s);
     gDOOAIR = field(u"DOOAIR"_s);
+}
+
+bool WaybillEntryForm::feeAccepted()
+{
+    switch (feeFault(ITMAMT_MR->Value())) {
+    case FeeFault::None:
+        return true;
+    case FeeFault::Zero:
+        info(u"배송비 금액을 필수 입력입니다."_s, ITMAMT_MR);
+        return false;
+    case FeeFault::Below3000:
+        confirm(u" 배송비는 3000원 이상이어야 합니다.. "_s, u"확인"_s, ITMAMT_MR);
+        return false;
+    case FeeFault::NotHundreds:
+        confirm(u" 배송비는  100원 단위로 등록해야 합니다. "_s, u"확인"_s, ITMAMT_MR);
+        return false;
+    }
+    return false;
+}
+
+bool WaybillEntryForm::monthClosed(QWidget *focusOnFailure)
+{
+    ClosingMonth closing;
+    if (!closing.load(fKDM->db)) {
+        info(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, focusOnFailure);
+        return true;
+    }
+    if (!closing.closes(GIPDAT_MR->valueText()))
+        return false;
+    info(u"%1년 %2월 데이터는 정산 마감되었습니다."_s.arg(closing.year(), closing.monthOfYear()));
+    return true;
+}
+
+void WaybillEntryForm::joinAddresses()
+{
+    QString tel = OWNTEL_MR->text();
+    for (const QChar c : {u'/', u'.', u',', u' ', u':'})
+        tel.replace(c, u'-');
+    OWNTEL_MR->setText(tel);
+    OWNADD_MR->setText(OWNAD1_MR->text() + u' ' + OWNAD2_MR->text());
+    SNDADD_MR->setText(SNDAD1_MR->text());
+}
+
+bool WaybillEntryForm::customerCourier(QString *takcde)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT TAKCDE FROM L003 WHERE CUSCDE = :CUSCDE"_s);
+    q.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
+    if (!q.Open())
+        return false;
+    *takcde = q.IsEmpty() ? QString() : q.FieldByName(u"TAKCDE"_s).AsString();
+    return true;
+}
+
+bool WaybillEntryForm::lockSerial(std::optional<SerialLock> &lock, QString *error)
+{
+    lock.emplace(fKDM->db, admserLockName(CUSCDE_MR->text(), ADDDAT_MR->valueText()));
+    if (*lock)
+        return true;
+    *error = lock->lastError();
+    return false;
+}
+
+bool WaybillEntryForm::takeSerial(QString *error)
+{
+    const std::optional<int> serial = nextAdmser(fKDM->db, CUSCDE_MR->text(), ADDDAT_MR->valueText(), error);
+    if (!serial)
+        return false;
+    ADMSER_MR->setValue(*serial);
+    return true;
+}
+
+bool WaybillEntryForm::commitWithProgress(KdmTransaction &tx, QString *error)
+{
+    if (!fKDM->gm_L222_Giisaa_Find(DUNCDE_MR->text())) {
+        *error = u"진행 정보를 저장하지 못했습니다."_s;
+        return false;
+    }
+    if (!tx.commit()) {
+        *error = tx.lastError();
+        return false;
+    }
+    return true;
 }
 
 void WaybillEntryForm::stampEntry()

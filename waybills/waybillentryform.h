@@ -7,8 +7,12 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/tsuperform.h"
+#include "serialnumber.h"
+
+#include <optional>
 
 class QButtonGroup;
+class KdmTransaction;
 class TRemoteDBDatabase;
 class QGroupBox;
 class QRadioButton;
@@ -108,6 +112,10 @@ public:
 protected:
     // The common start: area mode, areas cleared, today's dates, the agency.
     void initCommon();
+    // The bar CA and the search area SA over L111.
+    void declareBarAndSearch(TButtonSet buttons, int searchColumns);
+    // The date range ADDDAT_SA to ADDDA1_SA on a search area.
+    void declareDateRange(TkcPanel *area, const QString &title);
     // The input area's customer, sender, receiver, items, fee and fare rows.
     void declareParties();
     // The columns written with the row and never shown.
@@ -118,6 +126,20 @@ protected:
     static QString listSelect();
     // The courier settings of the customer into the session (none: emptied).
     static void reloadCourierSettings(const QString &cuscde);
+    // The fee's rules, each with its message; false: refused.
+    bool feeAccepted();
+    // The pickup date lies in a closed month (after its message), or the month could not be read.
+    bool monthClosed(QWidget *focusOnFailure);
+    // The receiver telephone's separators as dashes, the whole addresses.
+    void joinAddresses();
+    // The courier code of the customer in CUSCDE_MR; false when the read failed.
+    bool customerCourier(QString *takcde);
+    // The customer's day held for its next ADMSER (before the transaction), and
+    // the serial read into ADMSER_MR (inside it).
+    bool lockSerial(std::optional<SerialLock> &lock, QString *error);
+    bool takeSerial(QString *error);
+    // The progress row of DUNCDE_MR, then the commit.
+    bool commitWithProgress(KdmTransaction &tx, QString *error);
     // Who entered the row and when.
     void stampEntry();
     // The sorting letter and courier of the session's courier code.
