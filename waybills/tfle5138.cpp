@@ -171,12 +171,8 @@ void TfLE5138::grdRowChanged()
 
 void TfLE5138::wf_Display()
 {
-    if (ADDDAT_SA->valueText().isEmpty()) {
-        info(u"접수일자를 입력하여 주세요."_s, SNDNME_MR);
+    if (!searchDatesGiven(SNDNME_MR))
         return;
-    }
-    if (ADDDAT_SA->valueText() > ADDDA1_SA->valueText())
-        ADDDA1_SA->setText(ADDDAT_SA->valueText());
     // A waybill in two ranges of the agency is listed once.
     QString sql =
         listSelect() +
@@ -184,21 +180,13 @@ void TfLE5138::wf_Display()
         u"AND K.FRMSLN <= SUBSTRING(A.DUNCDE, 1, 11) AND K.TOOSLN >= SUBSTRING(A.DUNCDE, 1, 11)) "_s;
     sql += CB_M->isChecked() ? u"AND A.CUSCDE = '미등록' "_s
                              : u"AND A.ADMCHH IN (993, 999) AND A.CUSCDE <> '미등록' "_s;
-    TXDataset q(fKDM->db);
-    q.setSQL(sql);
-    q.setParam(u"FROM"_s, ADDDAT_SA->valueText());
-    q.setParam(u"TO"_s, gf_RPadHigh(ADDDA1_SA->valueText(), 8));
-    q.setParam(u"SABUNN"_s, SABUNN_SA->text());
-    if (!q.Open()) {
-        ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
+    const int rows = loadList(sql);
+    if (rows < 0)
         return;
-    }
-    MR->clearData();
-    if (grd->SelectFromDB2(&q) <= 0) {
+    if (rows == 0) {
         info(u"조회된 자료가 없습니다."_s);
         return;
     }
-    grd->MoveToWorkR(1);
     (CB2->isChecked() ? static_cast<QWidget *>(SNDNME_MR) : DUNCDE_MR)->setFocus();
     showGubunOfRow();
 }

@@ -843,12 +843,8 @@ void TfLE5161::wf_Cancel_CA()
 
 void TfLE5161::wf_Display1()
 {
-    if (ADDDAT_SA->valueText().isEmpty()) {
-        info(u"접수일자를 입력하여 주세요."_s, ADDDAT_MR);
+    if (!searchDatesGiven(ADDDAT_MR))
         return;
-    }
-    if (ADDDAT_SA->valueText() > ADDDA1_SA->valueText())
-        ADDDA1_SA->setText(ADDDAT_SA->valueText());
     if (CA->GetCurAreaMode() != amSAA)
         return;
     QString sql =
@@ -872,17 +868,6 @@ void TfLE5161::wf_Display1()
         sql += u"AND A.HANCDE = '2' "_s;
     else if (sRb4->isChecked())
         sql += u"AND A.HANCDE = '3' "_s;
-    TXDataset q(fKDM->db);
-    q.setSQL(sql);
-    q.setParam(u"FROM"_s, ADDDAT_SA->valueText());
-    q.setParam(u"TO"_s, gf_RPadHigh(ADDDA1_SA->valueText(), 8));
-    q.setParam(u"SABUNN"_s, SABUNN_SA->text());
-    if (!q.Open()) {
-        ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
-        return;
-    }
-    MR->clearData();
-    if (grd->SelectFromDB2(&q) > 0)
-        grd->MoveToWorkR(1);
+    loadList(sql);
     ADDDAT_SA->setFocus();
 }

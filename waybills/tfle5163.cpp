@@ -111,12 +111,8 @@ void TfLE5163::MREnter()
 
 void TfLE5163::wf_Display()
 {
-    if (ADDDAT_SA->valueText().isEmpty()) {
-        info(u"접수일자를 입력하여 주세요."_s, ADDDAT_SA);
+    if (!searchDatesGiven(ADDDAT_SA))
         return;
-    }
-    if (ADDDAT_SA->valueText() > ADDDA1_SA->valueText())
-        ADDDA1_SA->setText(ADDDAT_SA->valueText());
     // A waybill inside two ranges is listed once.
     QString sql = listSelect() + u"WHERE A.GIPDAT BETWEEN :FROM AND :TO AND A.CUSCDE = '미등록' "_s;
     if (!DUNCDE1_SA->text().trimmed().isEmpty())
@@ -129,22 +125,13 @@ void TfLE5163::wf_Display()
                u"AND C.DUNCDE = A.DUNCDE AND C.GIPDAE = :SABUNN)) "_s;
     else
         sql += u"AND "_s + inRange.arg(u":SABUNN"_s);
-    TXDataset q(fKDM->db);
-    q.setSQL(sql);
-    q.setParam(u"FROM"_s, ADDDAT_SA->valueText());
-    q.setParam(u"TO"_s, gf_RPadHigh(ADDDA1_SA->valueText(), 8));
-    q.setParam(u"DUNCDE"_s, DUNCDE1_SA->text().trimmed());
-    q.setParam(u"SABUNN"_s, SABUNN_SA->text());
-    if (!q.Open()) {
-        ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
+    const int rows = loadList(sql, {{u"DUNCDE"_s, DUNCDE1_SA->text().trimmed()}});
+    if (rows < 0)
         return;
-    }
-    MR->clearData();
-    if (grd->SelectFromDB2(&q) <= 0) {
+    if (rows == 0) {
         info(u"조건에 만족하는 데이타가 없습니다."_s, ADDDAT_SA);
         return;
     }
-    grd->MoveToWorkR(1);
     DUNCDE_MR->setFocus();
 }
 

@@ -154,6 +154,36 @@ void WaybillEntryForm::declareDateRange(TkcPanel *area, const QString &title)
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
 }
 
+bool WaybillEntryForm::searchDatesGiven(QWidget *focus)
+{
+    if (ADDDAT_SA->valueText().isEmpty()) {
+        info(u"접수일자를 입력하여 주세요."_s, focus);
+        return false;
+    }
+    if (ADDDAT_SA->valueText() > ADDDA1_SA->valueText())
+        ADDDA1_SA->setText(ADDDAT_SA->valueText());
+    return true;
+}
+
+int WaybillEntryForm::loadList(const QString &sql, const QVariantHash &params)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(sql);
+    q.setParams(params);
+    q.setParam(u"FROM"_s, ADDDAT_SA->valueText());
+    q.setParam(u"TO"_s, gf_RPadHigh(ADDDA1_SA->valueText(), 8));
+    q.setParam(u"SABUNN"_s, SABUNN_SA->text());
+    if (!q.Open()) {
+        ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
+        return -1;
+    }
+    MR->clearData();
+    const int rows = grd->SelectFromDB2(&q);
+    if (rows > 0)
+        grd->MoveToWorkR(1);
+    return rows;
+}
+
 void WaybillEntryForm::declareParties()
 {
     const auto customer = MR->addCodeEdit(

@@ -112,6 +112,11 @@ public:
 protected:
     // The common start: area mode, areas cleared, today's dates, the agency.
     void initCommon();
+    // The search's first date is given (else its message); a first date after the last one moves the last.
+    bool searchDatesGiven(QWidget *focus);
+    // The list from its select over :FROM to :TO (the search dates, the last padded) and :SABUNN
+    // (the agency); its first row in MR. The rows loaded, -1 after the error's message.
+    int loadList(const QString &sql, const QVariantHash &params = {});
     // The bar CA and the search area SA over L111.
     void declareBarAndSearch(TButtonSet buttons, int searchColumns);
     // The date range ADDDAT_SA to ADDDA1_SA on a search area.
