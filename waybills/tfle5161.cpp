@@ -317,6 +317,8 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
     connect(OWNZIP_MR, &TkcPopEdit::PopBtnclick, this, [this] { zipPopup(OWNZIP_MR, OWNAD1_MR, OWNAD2_MR); });
     connect(SNDZIP_MR, &TkcPopEdit::PopBtnclick, this, [this] { zipPopup(SNDZIP_MR, SNDAD1_MR, SNDAD2_MR); });
     formatTelephonesOnEnter();
+    connect(grd, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &index) { grdClickCell(index.column()); });
     connect(DUNCDE_SA, &TkcEdit::OnExit, this, [this] {
         if (!DUNCDE_SA->text().trimmed().isEmpty())
             wf_Display();

@@ -548,6 +548,8 @@ void WaybillEntryForm::connectEntryHandlers()
     connect(MR, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amMR); });
     connect(SA, &TkcPanel::OnEnter, this, [this] { SAEnter(); });
     connect(grd, &TktGrid::OnEnter, this, [this] { grdEnter(); });
+    connect(grd, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &index) { grdClickCell(index.column()); });
 }
 
 void WaybillEntryForm::formatTelephonesOnEnter()
@@ -555,6 +557,16 @@ void WaybillEntryForm::formatTelephonesOnEnter()
     auto *formatter = new TelFormatter(this);
     for (TkcEdit *e : {SNDTEL_MR, SNDMOD_MR, OWNTEL_MR, MODTEL_MR})
         e->installEventFilter(formatter);
+}
+
+void WaybillEntryForm::grdClickCell(int col)
+{
+    const int mark = grd->FindCi(u"CHKBOX"_s);
+    if (col != mark || grd->RecordCount() <= 0 || !inBrowse())
+        return;
+    const int row = grd->CurrentDataRow() - 1;
+    const bool marked = grd->GetCellOfTextArray(mark, row).toString() == u"N"_s;
+    grd->SetCellOfTextArray(marked ? u"Y"_s : u"N"_s, mark, row);
 }
 
 void WaybillEntryForm::wf_Find_CA()

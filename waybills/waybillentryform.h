@@ -197,6 +197,8 @@ protected:
     // the detail follows the address on the first.
     void zipPopup(TkcPopEdit *zip, TkcEdit *address1, TkcEdit *address2);
     void formatTelephonesOnEnter();
+    // A click on the print mark column of a browsed list turns the row's mark.
+    void grdClickCell(int col);
 
 private:
     bool m_busy = false;
