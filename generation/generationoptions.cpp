@@ -53,6 +53,7 @@ RememberedOptions RememberedOptions::read()
     o.nextDayErrors = reg.readString(u"post_dochk"_s) == u"Y"_s;
     o.weightItem = storedItemIndex(reg.readString(u"post_Weight"_s));
     o.volumeItem = storedItemIndex(reg.readString(u"post_Bupi"_s));
+    o.printForm = reg.readString(u"prngbn"_s);
     return o;
 }
 

@@ -20,6 +20,7 @@ struct RememberedOptions
     bool nextDayErrors = false;     // "post_dochk" is "Y"
     std::optional<int> weightItem;  // "post_Weight": the number before its first ":"
     std::optional<int> volumeItem;  // "post_Bupi"
+    QString printForm;              // "prngbn": the print form of the generation
 
     static RememberedOptions read();
 };

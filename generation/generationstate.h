@@ -1,5 +1,9 @@
 #pragma once
 
+#include "orderrules.h"
+
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,15 +28,19 @@ struct GenerationState
     QStringList gNextDayOffZips;            // G111 zip codes (next-day delivery impossible)
 
     // ---- The import ----
-    QString gBookKind;          // "XLSX" or "XLS": how the order file was read
-    bool gLoadFailed = false;   // the import met a wrong value
-    int gLoadFailRow = 0;       // ... in this row
-    int gSheetRows = 0;         // order rows the import kept
-    int gRowsRead = 0;          // position (from 0) of the last row it finished
-    int gTitleRow = 0;          // the sheet's title row, 0 without one
-    QString gItemAcross;        // J117.PGAROO: "Y" when items run across several columns
-    bool gRefineDone = false;   // the batch refinement after the import went through
-    bool gZipRefineOff = false; // loaded without the recipient zip refinement (couriers 01, 02, 04, 44)
+    QString gBookKind;              // "XLSX" or "XLS": how the order file was read
+    bool gLoadFailed = false;       // the import met a wrong value
+    int gLoadFailRow = 0;           // ... in this row
+    int gSheetRows = 0;             // order rows the import kept
+    int gRowsRead = 0;              // position (from 0) of the last row it finished
+    int gTitleRow = 0;              // the sheet's title row, 0 without one
+    QString gItemAcross;            // J117.PGAROO: "Y" when items run across several columns
+    QStringList gLayoutFields;      // the layout's field codes, trimmed, in layout order
+    QStringList gLayoutDeleteCodes; // the layout's delete characters (J118.DELCDE), trimmed, in layout order
+    QHash<QString, int> gFileColumns; // sheet column (from 1) of each field code the layout matches
+    QList<TReck> gDupList;            // the waybill numbers of the last duplicate check
+    bool gRefineDone = false;         // the batch refinement after the import went through
+    bool gZipRefineOff = false;       // loaded without the recipient zip refinement (couriers 01, 02, 04, 44)
 
     // ---- The generation (택배정보생성) ----
     bool gGenerating = false;
@@ -50,6 +58,7 @@ struct GenerationState
     bool gFocusArmed = false;      // cleared by the import and the generation: the first row change only arms
     bool gMukClickMute = false;    // the next change of the bundling box is the screen's own
     bool gBundleErrorMark = false; // the bundling generator's error mark
+    QString gPrintForm;            // the print form ("prngbn"), read by wf_PrintForm_Find
 };
 
 } // namespace generation

@@ -92,7 +92,8 @@ int ResultGridLayout::column(const QString &fieldCode) const
 {
     if (fieldCode.isEmpty())
         return 0;
-    for (int i = 2; i < columnCount(); ++i) {
+    // A code matched twice: the later field is the one the import and the checks use.
+    for (int i = columnCount() - 1; i >= 2; --i) {
         if (m_columns.at(i).fieldCode == fieldCode)
             return i;
     }

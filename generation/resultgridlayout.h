@@ -60,7 +60,7 @@ public:
     const QList<ResultColumn> &columns() const { return m_columns; }
     int columnCount() const { return int(m_columns.size()); }
     bool isEmpty() const { return m_columns.isEmpty(); }
-    // The column of the first field with that code; 0 when the layout has none
+    // The column of the last field with that code; 0 when the layout has none
     // (position 0 is always the row number).
     int column(const QString &fieldCode) const;
     bool has(const QString &fieldCode) const { return column(fieldCode) > 0; }

@@ -36,6 +36,30 @@ void ResultGridStore::reset(int rows)
     m_grid->SelectFromSelf();
 }
 
+void ResultGridStore::assign(const OrderTable &table)
+{
+    const int rows = table.rowCount();
+    const int columns = qMin(table.columnCount(), m_grid->ColCount());
+    m_grid->ClearAll();
+    if (rows == 0)
+        return;
+    framework::grid::GridModel *model = m_grid->gridModel();
+    model->beginBulk();
+    model->resetRows(rows);
+    model->createTextArray(rows);
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const QString text = table.text(c, r);
+            if (text.isEmpty())
+                continue;
+            model->setText(c, r, text);
+            model->setCell(c, r, text);
+        }
+    }
+    model->endBulk();
+    m_grid->SelectFromSelf();
+}
+
 void ResultGridStore::removeRow(int row)
 {
     if (row < 0 || row >= rowCount())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orderrows.h"
+#include "ordertable.h"
 
 class TktGrid;
 
@@ -18,6 +19,8 @@ public:
     void setText(int col, int row, const QString &text) override;
     void reset(int rows) override;
     void removeRow(int row) override;
+    // The table's rows in place of the grid's, in one reset of the view.
+    void assign(const OrderTable &table);
 
 private:
     TktGrid *m_grid;

@@ -4,6 +4,8 @@
 
 #include "tflb5101.h"
 
+#include "addressservices.h"
+#include "addresstest.h"
 #include "framework/formclasses.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -25,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -40,11 +43,6 @@ static const bool registered = framework::formclasses::add<TfLB5101>(u"TfLB5101"
 namespace {
 
 constexpr auto kCustomerUser = u"거래처";
-
-QString databaseFailure()
-{
-    return u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 말씀해 주세요."_s;
-}
 
 TkcLabel *caption(const QString &text, QWidget *parent)
 {
@@ -113,6 +111,11 @@ TfLB5101::TfLB5101() : TSuperForm(u"LB5101"_s, u"배송정보생성"_s), m_store
 }
 
 TfLB5101::~TfLB5101() = default;
+
+QString TfLB5101::databaseFailure()
+{
+    return u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 말씀해 주세요."_s;
+}
 
 void TfLB5101::buildSearchArea()
 {
@@ -341,6 +344,9 @@ void TfLB5101::buildOptions()
     cjaddr_sa = new QLineEdit(Panel5);
     cjaddr_sa->setObjectName(u"cjaddr_sa"_s);
     cjaddr_sa->hide();
+    Memo1 = new QPlainTextEdit(Panel5);
+    Memo1->setObjectName(u"Memo1"_s);
+    Memo1->hide();
     lookup->addWidget(caption(u"주소 입력"_s, Panel5));
     lookup->addWidget(addres_sa, 2);
     lookup->addWidget(Button1);
@@ -639,11 +645,6 @@ void TfLB5101::CAClick(TkcNavigator *, TNickName Button)
     }
 }
 
-void TfLB5101::wf_nick1_CA(const QString &)
-{
-    // The load of an order file comes with the order-file import.
-}
-
 void TfLB5101::wf_nick2_CA()
 {
     // The generation comes with the generators.
@@ -651,7 +652,22 @@ void TfLB5101::wf_nick2_CA()
 
 void TfLB5101::Button1Click()
 {
-    // The address test comes with the address services of the import.
+    Memo1->clear();
+    ZIPAD1_SA->clear();
+    RETAD1_SA->clear();
+    RETAD2_SA->clear();
+    const QString typed = addres_sa->text();
+    // A sender the courier surely serves, so that only the typed address decides.
+    const QString sender = platform::InstallationConfig::instance().value(u"AddressTest/SenderAddress"_s);
+    const generation::AddressServices &services = generation::addressServices();
+    const QString courier = services.courierAddress(cjaddr_sa->text(), sender, typed, u"01"_s);
+    const QString gateway = services.gatewayAddresses(m_ljaddr, QString(), u"00"_s, typed);
+    const generation::AddressTestResult r = generation::readAddressTest(courier, gateway);
+    Memo1->setPlainText(r.memo.join(u'\n'));
+    ZIPAD1_SA->setText(r.zip5);
+    ZIPAD2_SA->setText(r.zip6);
+    RETAD1_SA->setText(r.address1);
+    RETAD2_SA->setText(r.address2);
 }
 
 void TfLB5101::wf_Help_CA()

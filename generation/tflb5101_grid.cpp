@@ -187,7 +187,7 @@ void TfLB5101::showProgress(QFrame *panel, QProgressBar *gauge, bool shown)
     panel->repaint();
 }
 
-void TfLB5101::wf_open_boxqty(const QString &afilename)
+bool TfLB5101::wf_open_boxqty(const QString &afilename)
 {
     grd2view->setUpdatesEnabled(false);
     const auto resume = qScopeGuard([this] {
@@ -195,22 +195,12 @@ void TfLB5101::wf_open_boxqty(const QString &afilename)
         grd2view->setUpdatesEnabled(true);
     });
     state.gBookKind.clear();
-    workbook::ReadResult read = workbook::Workbook::open(afilename);
-    const bool excel = read && (read.workbook->format() == workbook::Format::Xlsx ||
-                                read.workbook->format() == workbook::Format::Xls);
-    if (!excel) {
-        // A damaged, protected or oversized workbook says what is wrong with it.
-        const bool known = !read && read.error.kind != workbook::ReadErrorKind::NotWorkbook &&
-                           read.error.kind != workbook::ReadErrorKind::Unreadable;
-        ShowMessageDlg(
-            known ? read.error.message
-                  : u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 "
-                    u"저장해 주세요."_s,
-            dkInformation, {dlgOK}, this, windowTitle());
-        return;
-    }
-    state.gBookKind = read.workbook->formatName();
-    currentBook = std::make_shared<const workbook::Workbook>(std::move(*read.workbook));
+    currentBook =
+        openOrderBook(afilename, u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 "
+                                 u"엑셀형식으로 저장해 주세요."_s);
+    if (!currentBook)
+        return false;
+    state.gBookKind = currentBook->formatName();
     currentSheet = currentBook->activeSheetIndex();
     const workbook::Sheet &sheet = currentBook->sheet(currentSheet);
 
@@ -254,6 +244,7 @@ void TfLB5101::wf_open_boxqty(const QString &afilename)
     model->endBulk();
     grd2view->SelectFromSelf();
     showProgress(Pln, Gauge1, false);
+    return true;
 }
 
 void TfLB5101::N1Click()

@@ -3,6 +3,7 @@
 
 #include "generation/generationoptions.h"
 #include "generation/orderrows.h"
+#include "generation/ordertable.h"
 #include "generation/resultgridlayout.h"
 #include "platform/registrykeys.h"
 #include "platform/tregistry.h"
@@ -12,32 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <vector>
-
 using namespace Qt::StringLiterals;
 using generation::LayoutField;
 using generation::ResultGridLayout;
 
 namespace {
-
-// Order rows in a plain table.
-class TableStore : public generation::OrderRowStore
-{
-public:
-    explicit TableStore(int columns) : m_columns(columns) {}
-    int rowCount() const override { return int(m_rows.size()); }
-    QString text(int col, int row) const override { return m_rows.at(size_t(row)).at(size_t(col)); }
-    void setText(int col, int row, const QString &text) override
-    {
-        m_rows.at(size_t(row)).at(size_t(col)) = text;
-    }
-    void reset(int rows) override { m_rows.assign(size_t(rows), std::vector<QString>(size_t(m_columns))); }
-    void removeRow(int row) override { m_rows.erase(m_rows.begin() + row); }
-
-private:
-    int m_columns;
-    std::vector<std::vector<QString>> m_rows;
-};
 
 QList<LayoutField> tenFields()
 {
@@ -173,7 +153,7 @@ void TstResultGrid::fieldColumnsAreNamedAndShaped()
 void TstResultGrid::orderRowsByFieldCode()
 {
     const ResultGridLayout g = ResultGridLayout::build(tenFields(), u"03"_s);
-    TableStore store(g.columnCount());
+    generation::OrderTable store(g.columnCount());
     generation::OrderRows rows(g, store);
     rows.reset(2);
     QCOMPARE(rows.count(), 2);
@@ -201,7 +181,7 @@ void TstResultGrid::orderRowsByFieldCode()
 void TstResultGrid::errorLineAndNavigation()
 {
     const ResultGridLayout g = ResultGridLayout::build(tenFields(), u"04"_s);
-    TableStore store(g.columnCount());
+    generation::OrderTable store(g.columnCount());
     generation::OrderRows rows(g, store);
     rows.reset(6);
     QCOMPARE(rows.errorLine(), QString());
@@ -222,7 +202,7 @@ void TstResultGrid::errorLineAndNavigation()
 void TstResultGrid::deletes()
 {
     const ResultGridLayout g = ResultGridLayout::build(tenFields(), u"04"_s);
-    TableStore store(g.columnCount());
+    generation::OrderTable store(g.columnCount());
     generation::OrderRows rows(g, store);
     rows.reset(6);
     for (int r = 0; r < 6; ++r)

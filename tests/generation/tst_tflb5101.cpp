@@ -5,6 +5,7 @@
 #include "framework/inputbox.h"
 #include "framework/popups/tfpopdefault_xe.h"
 #include "framework/session.h"
+#include "generation/addressservices.h"
 #include "generation/resultgridlayout.h"
 #include "generation/tflb5101.h"
 #include "generation/zipsearch.h"
@@ -28,7 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -131,6 +134,7 @@ private slots:
     void recheckOnLeavingARow();
     void zipSearchFillsTheRow();
     void boxQuantityRawLoad();
+    void addressTest();
 };
 
 void tst_TfLB5101::initTestCase()
@@ -183,6 +187,7 @@ void tst_TfLB5101::cleanup()
     f.closeScreens();
     framework::setInputBoxAnswerer({});
     generation::setZipSearchOpener({});
+    generation::resetAddressServices();
 }
 
 void tst_TfLB5101::staffSeesCustomerRowAndCommands()
@@ -752,6 +757,53 @@ void tst_TfLB5101::boxQuantityRawLoad()
                                        u"엑셀형식으로 저장해 주세요."_s);
     QCOMPARE(s->state.gBookKind, QString());
     QCOMPARE(s->grd2view->RecordCount(), 1); // the views keep what they held
+}
+
+void tst_TfLB5101::addressTest()
+{
+    platform::InstallationConfig::instance().setValue(u"AddressTest/SenderAddress"_s,
+                                                      u"대전광역시 대덕구 대화로 100"_s);
+    QStringList courierArgs;
+    QStringList gatewayArgs;
+    QString courierAnswer = u"06164|서울특별시|강남구 테헤란로|521,|12층, 동관|B|C"_s;
+    QString gatewayAnswer = u"0|1|2|3|4|5|6|7|8|9|135080|11|"_s;
+    generation::addressServices() = {
+        .courierAddress =
+            [&](const QString &a, const QString &b, const QString &c, const QString &d) {
+                courierArgs = {a, b, c, d};
+                return courierAnswer;
+            },
+        .gatewayAddresses =
+            [&](const QString &a, const QString &b, const QString &c, const QString &d) {
+                gatewayArgs = {a, b, c, d};
+                return gatewayAnswer;
+            },
+    };
+    auto *s = f.open<TfLB5101>();
+    s->addres_sa->setText(u"테헤란로 521"_s);
+    s->Button1->click();
+    // The demo's test contract code and id (J104 W-005).
+    QCOMPARE(courierArgs,
+             (QStringList{u"30259201"_s, u"대전광역시 대덕구 대화로 100"_s, u"테헤란로 521"_s, u"01"_s}));
+    QCOMPARE(gatewayArgs, (QStringList{u"demo-address-test"_s, QString(), u"00"_s, u"테헤란로 521"_s}));
+    QCOMPARE(s->ZIPAD1_SA->text(), u"06164"_s);
+    QCOMPARE(s->ZIPAD2_SA->text(), u"135080"_s);
+    QCOMPARE(s->RETAD1_SA->text(), u"서울특별시 강남구 테헤란로"_s);
+    QCOMPARE(s->RETAD2_SA->text(), u"521 12층 동관"_s);
+    QCOMPARE(s->Memo1->toPlainText().split(u'\n').size(), 7);
+
+    // No usable answers: the results are empty, none of the last ones stays.
+    courierAnswer = u"0616|a|b"_s;
+    gatewayAnswer = u"DONOT|주소 없음|"_s;
+    s->Button1->click();
+    QCOMPARE(s->ZIPAD1_SA->text(), QString());
+    QCOMPARE(s->ZIPAD2_SA->text(), QString());
+    QCOMPARE(s->RETAD1_SA->text(), QString());
+    QCOMPARE(s->RETAD2_SA->text(), QString());
+    courierAnswer = u"1234|a|b|c|d"_s; // a zip of four characters is no zip
+    s->Button1->click();
+    QCOMPARE(s->ZIPAD1_SA->text(), QString());
+    QCOMPARE(s->RETAD1_SA->text(), u"a b"_s);
 }
 
 QTEST_MAIN(tst_TfLB5101)
