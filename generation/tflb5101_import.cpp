@@ -85,6 +85,9 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
     state.gRowsRead = -1;
     state.gTitleRow = 0;
     state.gRefineDone = false;
+    state.gSenderQueue.clear();
+    grdview->setEnabled(true);
+    state.gOwnQueue.clear();
     LblErrLine->clear();
     Gauge1->setValue(0);
 
@@ -179,12 +182,6 @@ bool TfLB5101::checkImportedRow(generation::OrderRows &rows, int row)
     if (state.gCusCourier == u"02"_s && post_dochk->isChecked() &&
         wf_post_dosan(rows.value(row, u"OWNZIP"_s).trimmed(), state.gNextDayOffZips))
         rows.addError(row, u"익일배송불가예정"_s);
-    return true;
-}
-
-bool TfLB5101::refineQueuedAddresses(generation::OrderRows &)
-{
-    // No address is queued for the batch refinement yet.
     return true;
 }
 
