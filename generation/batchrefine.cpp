@@ -2,6 +2,8 @@
 
 #include "orderrules.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace generation {
@@ -77,25 +79,33 @@ public:
         if (pieces.size() != queue.addresses.size() + 1)
             return reload;
         // Every record must find its row before any is written, so a stop leaves the rows as they were.
+        if (m_rowOf.isEmpty()) {
+            for (int r = m_rows.count() - 1; r >= 0; --r)
+                m_rowOf.insert(m_rows.rowNumber(r), r); // the first row of a number wins
+        }
         QList<int> targets;
         QList<QStringList> records;
         for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
             const QStringList f = pieces.at(i).split(u'|');
             bool ok = false;
             const int number = field(f, gateway ? 12 : 11).trimmed().toInt(&ok);
-            const int row = ok ? m_rows.findRowByNumber(number) : -1;
+            const int row = ok ? m_rowOf.value(number, -1) : -1;
             if (row < 0)
                 return u" 정제시스템 오류 입니다. 주문서를 다시 불러와 주세요. ."_s;
             targets << row;
             records << f;
         }
+        int shown = -100;
         for (qsizetype i = 0; i < records.size(); ++i) {
             if (side.sender)
                 sender(targets.at(i), records.at(i), gateway);
             else
                 consignee(targets.at(i), records.at(i), side.service);
-            if (m_progress)
-                m_progress(side.sender, int((i + 1) * 100 / pieces.size()) - 2);
+            const int percent = int((i + 1) * 100 / pieces.size()) - 2;
+            if (m_progress && percent != shown) {
+                shown = percent;
+                m_progress(side.sender, percent);
+            }
         }
         return {};
     }
@@ -190,6 +200,7 @@ private:
     const BatchRefineSettings &m_s;
     const AddressServices &m_services;
     const std::function<void(bool, int)> &m_progress;
+    QHash<int, int> m_rowOf; // row number (COLROW) -> grid row
 };
 
 } // namespace

@@ -144,7 +144,7 @@ bool TfLB5101::wf_BatchJob1()
     generation::SingleOrderSettings s;
     s.customer = customer;
     s.layout = CUSSLN_SA->text().trimmed();
-    s.date = ADDDAT_SA->text().trimmed();
+    s.date = ADDDAT_SA->valueText().trimmed();
     s.courier = gTAKCDE;
     s.enteredBy = gCUSCDE;
     s.entryTime = QDateTime::currentDateTime().toString(u"yyyyMMdd HH:mm:ss"_s);
@@ -167,8 +167,10 @@ bool TfLB5101::wf_BatchJob1()
                  u"SNDCDE = :SNDCDE"_s);
         q.setParam(u"CUSCDE"_s, customer);
         q.setParam(u"SNDCDE"_s, SNDCDE_SA->text().trimmed());
-        if (!q.Open())
+        if (!q.Open()) {
+            qCWarning(lcGeneration).noquote() << "sender title:" << q.lastError();
             return refuse(databaseFailure());
+        }
         s.title = {q.FieldByName(u"SNDNME"_s).AsString(), q.FieldByName(u"SNDZIP"_s).AsString(),
                    q.FieldByName(u"SNDAD1"_s).AsString(), q.FieldByName(u"SNDAD2"_s).AsString(),
                    q.FieldByName(u"SNDTEL"_s).AsString()};
@@ -187,8 +189,10 @@ bool TfLB5101::wf_BatchJob1()
     if (genCourier == u"04"_s || genCourier == u"44"_s) {
         TXDataset q(fKDM->db);
         q.setSQL(u"SELECT ZIPCDE, GIPGUU FROM J711 WHERE GIPGUU IN ('7', '9')"_s);
-        if (!q.Open())
+        if (!q.Open()) {
+            qCWarning(lcGeneration).noquote() << "zone list:" << q.lastError();
             return refuse(databaseFailure());
+        }
         for (q.First(); !q.Eof(); q.Next())
             s.zoneZips.insert(q.FieldByName(u"ZIPCDE"_s).AsString(), q.FieldByName(u"GIPGUU"_s).AsString());
     }
