@@ -60,9 +60,8 @@ int main(int argc, char **argv)
     }
     TestDatabase::exec(u"DELETE FROM L111 WHERE CUSCDE = 'PX00002'"_s);
     generation::addressServices().gtxBatch = [](const QString &, const QString &, const QString &,
-                                                const QStringList &keys, const QStringList &) {
-        return refinedAnswer(keys);
-    };
+                                                const QStringList &keys,
+                                                const QStringList &) { return refinedAnswer(keys); };
     gUserClass = u"사원"_s;
     gDPTCDE = u"104"_s;
     auto *s = f.open<TfLB5101>();
@@ -96,7 +95,8 @@ int main(int argc, char **argv)
     const double refineMs = msSince(part);
     s->wf_error_count();
     if (!refined || !s->LblErrLine->text().isEmpty()) {
-        std::fprintf(stderr, "bench: refinement left errors: %s\n", qPrintable(s->LblErrLine->text().left(80)));
+        std::fprintf(stderr, "bench: refinement left errors: %s\n",
+                     qPrintable(s->LblErrLine->text().left(80)));
         return 1;
     }
 

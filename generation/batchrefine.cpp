@@ -57,7 +57,7 @@ public:
         QString answer;
         if (gateway) {
             answer = m_services.gatewayBatch ? m_services.gatewayBatch(m_s.cjContract, u" "_s, m_s.hdNetwork,
-                                                                        queue.rowKeys, queue.addresses)
+                                                                       queue.rowKeys, queue.addresses)
                                              : QString();
         } else {
             const QString kind = side.service == Service::GtxHome ? u"H"_s : u"P"_s;
@@ -68,7 +68,8 @@ public:
         // No answer at all is a failed call, as a DONOT text is.
         if (answer.isEmpty() || isDonot(answer)) {
             if (side.sender)
-                return gateway ? u" 송화인 정제시스템 오류 입니다. ."_s : u" 송화인정제시스템 오류 입니다. ."_s;
+                return gateway ? u" 송화인 정제시스템 오류 입니다. ."_s
+                               : u" 송화인정제시스템 오류 입니다. ."_s;
             return u" 정제시스템 오류 입니다. ."_s;
         }
         result.accepted = true;
@@ -222,7 +223,7 @@ BatchRefineResult refineBatches(OrderRows &rows, const RefineQueue &senders, con
     }
     if (!consignees.isEmpty()) {
         static const QStringList homeCouriers{u"04"_s, u"44"_s, u"01"_s, u"12"_s};
-        const Service service = gateway                                ? Service::Gateway
+        const Service service = gateway                                   ? Service::Gateway
                                 : homeCouriers.contains(settings.courier) ? Service::GtxHome
                                                                           : Service::GtxPost;
         result.stopMessage = refiner.run(consignees, {false, service}, result);

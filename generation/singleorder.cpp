@@ -16,12 +16,12 @@ namespace generation {
 
 namespace {
 
-const QStringList kQuotesOnly{
-    u"WEIGHT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s, u"CHNCDE"_s, u"BYRGBN"_s, u"CRCGBN"_s,
-    u"TRDGBN"_s, u"PANGBN"_s, u"PANREG"_s, u"DOMAIN"_s, u"PANNME"_s, u"AGTREG"_s, u"AGTNME"_s,
-    u"MIDREG"_s, u"MIDNME"_s, u"REMAR1"_s, u"REMAR2"_s, u"HSCODE"_s, u"GTBUHO"_s, u"BALGUK"_s,
-    u"ITMSPC"_s, u"SWUNBU"_s, u"SNDENG"_s, u"SADENG"_s, u"CTYCDE"_s, u"MEMENG"_s, u"OWNENG"_s,
-    u"GUKGAA"_s, u"MTYCDE"_s, u"ITMSIN"_s, u"TONGAA"_s, u"TTYCDE"_s, u"HWUNBU"_s};
+const QStringList kQuotesOnly{u"WEIGHT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s, u"CHNCDE"_s, u"BYRGBN"_s,
+                              u"CRCGBN"_s, u"TRDGBN"_s, u"PANGBN"_s, u"PANREG"_s, u"DOMAIN"_s, u"PANNME"_s,
+                              u"AGTREG"_s, u"AGTNME"_s, u"MIDREG"_s, u"MIDNME"_s, u"REMAR1"_s, u"REMAR2"_s,
+                              u"HSCODE"_s, u"GTBUHO"_s, u"BALGUK"_s, u"ITMSPC"_s, u"SWUNBU"_s, u"SNDENG"_s,
+                              u"SADENG"_s, u"CTYCDE"_s, u"MEMENG"_s, u"OWNENG"_s, u"GUKGAA"_s, u"MTYCDE"_s,
+                              u"ITMSIN"_s, u"TONGAA"_s, u"TTYCDE"_s, u"HWUNBU"_s};
 
 const QStringList kCustomsFields{u"BYRGBN"_s, u"CRCGBN"_s, u"TRDGBN"_s, u"PANGBN"_s, u"PANREG"_s, u"PANNME"_s,
                                  u"AGTREG"_s, u"AGTNME"_s, u"MIDREG"_s, u"MIDNME"_s, u"REMAR1"_s, u"REMAR2"_s,
@@ -30,12 +30,12 @@ const QStringList kCustomsFields{u"BYRGBN"_s, u"CRCGBN"_s, u"TRDGBN"_s, u"PANGBN
                                  u"ITMSIN"_s, u"TONGAA"_s, u"TTYCDE"_s, u"HWUNBU"_s, u"HSCODE"_s};
 
 // The fields read from a row, in the order they are cleaned.
-const QStringList kRowFields = QStringList{u"ORDSER"_s, u"ORDCDE"_s, u"ORDNME"_s, u"MEMNME"_s, u"ORDQTY"_s, u"ORDAMT"_s,
-                             u"OWNZIP"_s, u"OWNAD1"_s, u"OWNAD2"_s, u"ADMEMO"_s, u"ITMLST"_s, u"ITMOPT"_s,
-                             u"ITMOP1"_s, u"SNDNME"_s, u"SNDTEL"_s, u"SNDMOD"_s, u"SNDZIP"_s, u"SNDAD1"_s,
-                             u"SNDAD2"_s, u"WIPGBN"_s, u"ITMCNT"_s, u"AIRGBN"_s, u"DAAJNG"_s, u"REVMAN"_s,
-                             u"TONCDE"_s, u"DUNCDE"_s} +
-                             kQuotesOnly;
+const QStringList kRowFields =
+    QStringList{u"ORDSER"_s, u"ORDCDE"_s, u"ORDNME"_s, u"MEMNME"_s, u"ORDQTY"_s, u"ORDAMT"_s, u"OWNZIP"_s,
+                u"OWNAD1"_s, u"OWNAD2"_s, u"ADMEMO"_s, u"ITMLST"_s, u"ITMOPT"_s, u"ITMOP1"_s, u"SNDNME"_s,
+                u"SNDTEL"_s, u"SNDMOD"_s, u"SNDZIP"_s, u"SNDAD1"_s, u"SNDAD2"_s, u"WIPGBN"_s, u"ITMCNT"_s,
+                u"AIRGBN"_s, u"DAAJNG"_s, u"REVMAN"_s, u"TONCDE"_s, u"DUNCDE"_s} +
+    kQuotesOnly;
 
 const QStringList kL111Columns{
     u"CUSCDE"_s, u"CUSSLN"_s, u"ORDSER"_s, u"ORDCDE"_s, u"ORDNME"_s, u"MEMNME"_s, u"ORDQTY"_s, u"ORDAMT"_s,
@@ -84,7 +84,8 @@ qint64 amount(const QString &text)
 class InsertBuffer
 {
 public:
-    InsertBuffer(QString table, QStringList columns) : m_table(std::move(table)), m_columns(std::move(columns))
+    InsertBuffer(QString table, QStringList columns)
+        : m_table(std::move(table)), m_columns(std::move(columns))
     {
     }
     void add(const QHash<QString, QString> &values, int gridRow)
@@ -202,8 +203,7 @@ QString orderTelephone(const QString &text, const QString &deleteCodes)
 {
     const qsizetype lf = text.indexOf(u'\n');
     const QString first = (lf < 0 ? text : text.left(lf)).trimmed();
-    const QString value =
-        TfKDM::gm_telnumer_remake(TfKDM::gm_telnumer_StringReplace(first), text.trimmed());
+    const QString value = TfKDM::gm_telnumer_remake(TfKDM::gm_telnumer_StringReplace(first), text.trimmed());
     return gf_DelStrings(value, deleteCodes);
 }
 
@@ -258,7 +258,7 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     if (reserves) {
         for (int r = 0; r < count; ++r)
             (fareClass(m_rows.value(r, u"WIPGBN"_s)) == u"2"_s && layout.has(u"WIPGBN"_s) ? collectCount
-                                                                                         : otherCount)++;
+                                                                                          : otherCount)++;
         QString alpha;
         numberCourier = TfKDM::gm_TakbaesaCode(courier, alpha);
         const auto reserve = [&](const QString &group, int n, qint64 &fix, qint64 &ser) {
@@ -294,7 +294,8 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     };
     {
         TXDataset q(m_kdm->db);
-        q.setSQL(u"INSERT INTO L133 (ADDDAT, CUSCDE, ADMCHH, MUKGBN) VALUES (:ADDDAT, :CUSCDE, :ADMCHH, 'N')"_s);
+        q.setSQL(
+            u"INSERT INTO L133 (ADDDAT, CUSCDE, ADMCHH, MUKGBN) VALUES (:ADDDAT, :CUSCDE, :ADMCHH, 'N')"_s);
         q.setParam(u"ADDDAT"_s, m_s.date.trimmed());
         q.setParam(u"CUSCDE"_s, m_s.customer.trimmed());
         q.setParam(u"ADMCHH"_s, result.batch);
@@ -333,7 +334,8 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
             if (layout.has(code))
                 v[code] = cleanOrderValue(code, m_rows.value(r, code), m_s.deleteCodes.value(code));
         }
-        for (const QString &c : {u"ORDQTY"_s, u"ORDAMT"_s, u"WEIGHT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s})
+        for (const QString &c :
+             {u"ORDQTY"_s, u"ORDAMT"_s, u"WEIGHT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s})
             if (!layout.has(c))
                 v[c] = u"0"_s;
         if (!layout.has(u"ITMCNT"_s))
@@ -342,10 +344,10 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         v[u"DOOAMT"_s] = u"0"_s;
         v[u"OWNTEL"_s] = layout.has(u"OWNTEL"_s) ? orderTelephone(m_rows.value(r, u"OWNTEL"_s),
                                                                   m_s.deleteCodes.value(u"OWNTEL"_s))
-                                                : QString();
+                                                 : QString();
         v[u"MODTEL"_s] = layout.has(u"MODTEL"_s) ? orderTelephone(m_rows.value(r, u"MODTEL"_s),
                                                                   m_s.deleteCodes.value(u"MODTEL"_s))
-                                                : QString();
+                                                 : QString();
         if (!layout.has(u"SNDTEL"_s) && m_s.senderInOrder == u"1"_s)
             v[u"SNDTEL"_s] = m_s.master.telephone;
         if (!layout.has(u"DAAJNG"_s) && (courier == u"04"_s || courier == u"44"_s))
@@ -361,8 +363,10 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         const QString zip = v.value(u"OWNZIP"_s);
         if (fare != u"2"_s) {
             if (QStringList{u"03"_s, u"05"_s, u"06"_s, u"07"_s}.contains(courier)) {
-                const QString ferry = layout.ferryColumn() > 0 ? m_rows.cell(r, layout.ferryColumn()) : QString();
-                const QString jeju = layout.jejuColumn() > 0 ? m_rows.cell(r, layout.jejuColumn()) : QString();
+                const QString ferry =
+                    layout.ferryColumn() > 0 ? m_rows.cell(r, layout.ferryColumn()) : QString();
+                const QString jeju =
+                    layout.jejuColumn() > 0 ? m_rows.cell(r, layout.jejuColumn()) : QString();
                 if (!isZero(ferry))
                     v[u"DOOAMT"_s] = ferry.trimmed();
                 if (!isZero(jeju))
@@ -419,7 +423,8 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
             }
         } else if (!ownNumbers) {
             if (fare == u"2"_s)
-                number = TfKDM::gm_create_Duncde(numberCourier, fare, collectFix, collectSer + takenCollect++);
+                number =
+                    TfKDM::gm_create_Duncde(numberCourier, fare, collectFix, collectSer + takenCollect++);
             else
                 number = TfKDM::gm_create_Duncde(numberCourier, fare, otherFix, otherSer + takenOther++);
         } else {
@@ -455,7 +460,8 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         };
         const auto senderAddress = [&] {
             v[u"SNDMOD"_s] = QString();
-            v[u"SNDADD"_s] = gf_KeepValidChars2(QString(v.value(u"SNDAD1"_s) + u" "_s + v.value(u"SNDAD2"_s)).trimmed());
+            v[u"SNDADD"_s] =
+                gf_KeepValidChars2(QString(v.value(u"SNDAD1"_s) + u" "_s + v.value(u"SNDAD2"_s)).trimmed());
         };
         if (!m_s.defaultSender) {
             fromSender(m_s.title);
@@ -476,11 +482,13 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
             senderAddress();
         }
         if (!customs)
-            v[u"SNDTEL"_s] = TfKDM::gm_telnumer_StringReplace(QString(v.value(u"SNDTEL"_s)).remove(u'-').trimmed());
+            v[u"SNDTEL"_s] =
+                TfKDM::gm_telnumer_StringReplace(QString(v.value(u"SNDTEL"_s)).remove(u'-').trimmed());
         const QString digits = QString(v.value(u"SNDTEL"_s)).remove(u'-');
         const qsizetype telLength = v.value(u"SNDTEL"_s).size();
         if (telLength < 8 || telLength > 14 || !gf_IsNumber(digits))
-            return stop(u" 다중 거래처에 혹은 거래처 마스터 등록된 전화번호가 유효하지 안습니다. 확인해 주세요  "_s);
+            return stop(
+                u" 다중 거래처에 혹은 거래처 마스터 등록된 전화번호가 유효하지 안습니다. 확인해 주세요  "_s);
         if (fare == u"1"_s && m_s.prepaidUse != u"Y"_s)
             fare = u"3"_s;
         v[u"WIPGBN"_s] = fare;

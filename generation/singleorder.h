@@ -35,10 +35,10 @@ struct RegistrationEntry
 // screen and the session.
 struct SingleOrderSettings
 {
-    QString customer; // CUSCDE_SA
-    QString layout;   // CUSSLN_SA
-    QString date;     // ADDDAT_SA, YYYYMMDD
-    QString courier;  // gTAKCDE (L005.TAKCDE)
+    QString customer;  // CUSCDE_SA
+    QString layout;    // CUSSLN_SA
+    QString date;      // ADDDAT_SA, YYYYMMDD
+    QString courier;   // gTAKCDE (L005.TAKCDE)
     QString enteredBy; // gCUSCDE
     QString entryTime; // "YYYYMMDD HH:MM:SS"
     // L003

@@ -70,9 +70,9 @@ TfBB5102W::TfBB5102W(QWidget *owner) : QDialog(owner)
     finda->setObjectName(u"finda"_s);
     finda->setFixedWidth(116);
     top->addWidget(finda);
-    top->addWidget(note(this,
-                        u"\n 확인을 누르시면  오류난 건을 제외한  배송정보 자료가 생성됩니다.\n"
-                        u" 오류난 내역은 자동으로 생성된 업로드용 엑셀 파일의 송장번호 열을 참조해  주세요.."_s));
+    top->addWidget(
+        note(this, u"\n 확인을 누르시면  오류난 건을 제외한  배송정보 자료가 생성됩니다.\n"
+                   u" 오류난 내역은 자동으로 생성된 업로드용 엑셀 파일의 송장번호 열을 참조해  주세요.."_s));
     layout->addLayout(top);
 
     gridPanel = new TkcPanel(this);
@@ -83,7 +83,8 @@ TfBB5102W::TfBB5102W(QWidget *owner) : QDialog(owner)
     gridLayout->addWidget(cxGrid1TableView1);
     TkcGridColAttrs cols;
     for (const Column &c : kColumns)
-        cols.add({.Title = c.caption, .Width = c.width, .Align = alLeft, .ReadOnly = true, .FieldName = c.name});
+        cols.add(
+            {.Title = c.caption, .Width = c.width, .Align = alLeft, .ReadOnly = true, .FieldName = c.name});
     cxGrid1TableView1->init({.ParentArea = gridPanel, .GridType = gtInquiry, .EntryType = etNone}, cols);
     layout->addWidget(gridPanel, 1);
 

@@ -72,8 +72,8 @@ void TfLB5101::wf_nick2_CA()
     if (state.gGenerating || grdview->RecordCount() == 0 || !grdview->isEnabled())
         return;
     if (!state.gRefineDone) {
-        ShowMessageDlg(u"주소정제가 완료되지 않았습니다. 주문서를 다시 불러와 주세요."_s, dkInformation, {dlgOK},
-                       this, windowTitle());
+        ShowMessageDlg(u"주소정제가 완료되지 않았습니다. 주문서를 다시 불러와 주세요."_s, dkInformation,
+                       {dlgOK}, this, windowTitle());
         return;
     }
     // Returns and bundles of orders have generators of their own.

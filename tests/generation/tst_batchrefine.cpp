@@ -111,8 +111,8 @@ void tst_BatchRefine::consigneeAnswers_data()
     QTest::newRow("06 success") << u"06"_s << gatewayRecord(u"SUCCESS"_s, u"2"_s, u"06236"_s) << u"06236"_s
                                 << QString() << QString();
     QTest::newRow("06 area when no zip")
-        << u"06"_s << gatewayRecord(u"success"_s, u"2"_s, u" "_s, {}, {}, {}, u"A77"_s) << u"A77"_s << QString()
-        << QString();
+        << u"06"_s << gatewayRecord(u"success"_s, u"2"_s, u" "_s, {}, {}, {}, u"A77"_s) << u"A77"_s
+        << QString() << QString();
     QTest::newRow("06 no delivery in brackets")
         << u"06"_s << gatewayRecord(u"SUCCESS"_s, u"2"_s, u"06236"_s, {}, {}, u"[배송불가]"_s) << u"06236"_s
         << u"배송불가권역"_s << QString();
@@ -121,15 +121,18 @@ void tst_BatchRefine::consigneeAnswers_data()
     QTest::newRow("H newzip") << u"04"_s << gtxRecord(u"OK"_s, u"2"_s, u"135080"_s, u"06236"_s) << u"06236"_s
                               << QString() << u"H"_s;
     QTest::newRow("H six-digit zipcde for 01")
-        << u"01"_s << gtxRecord(u"ok"_s, u"2"_s, u"135080"_s, QString()) << QString() << u"주소오류"_s << u"H"_s;
+        << u"01"_s << gtxRecord(u"ok"_s, u"2"_s, u"135080"_s, QString()) << QString() << u"주소오류"_s
+        << u"H"_s;
     QTest::newRow("H six-digit zipcde for 04")
-        << u"04"_s << gtxRecord(u"OK"_s, u"2"_s, u"135080"_s, QString()) << u"135080"_s << QString() << u"H"_s;
+        << u"04"_s << gtxRecord(u"OK"_s, u"2"_s, u"135080"_s, QString()) << u"135080"_s << QString()
+        << u"H"_s;
     QTest::newRow("H refused keeps the zip")
         << u"04"_s << gtxRecord(u"NO"_s, u"2"_s, {}, {}) << u"11111"_s << u"정제주소오류"_s << u"H"_s;
     QTest::newRow("P refused empties the zip")
         << u"02"_s << gtxRecord(u"NO"_s, u"2"_s, {}, {}) << QString() << u"정제주소오류"_s << u"P"_s;
     QTest::newRow("P six-digit zipcde for 02")
-        << u"02"_s << gtxRecord(u"OK"_s, u"2"_s, u"135080"_s, QString()) << QString() << u"주소오류"_s << u"P"_s;
+        << u"02"_s << gtxRecord(u"OK"_s, u"2"_s, u"135080"_s, QString()) << QString() << u"주소오류"_s
+        << u"P"_s;
     QTest::newRow("P closed area") << u"02"_s << gtxRecord(u"OK"_s, u"2"_s, {}, u"99999"_s) << u"99999"_s
                                    << u"배송불가권역"_s << u"P"_s;
     QTest::newRow("12 not served") << u"12"_s << gtxRecord(u"OK"_s, u"2"_s, {}, u"88888"_s) << u"88888"_s
@@ -163,12 +166,12 @@ void tst_BatchRefine::senderAnswers_data()
     QTest::addColumn<QString>("zip");
     QTest::addColumn<QString>("errors");
 
-    QTest::newRow("06 success any case") << u"06"_s << gatewayRecord(u"Success"_s, u"2"_s, u"34300"_s)
-                                         << u"34300"_s << QString();
+    QTest::newRow("06 success any case")
+        << u"06"_s << gatewayRecord(u"Success"_s, u"2"_s, u"34300"_s) << u"34300"_s << QString();
     QTest::newRow("06 refused keeps the zip")
         << u"06"_s << gatewayRecord(u"FAIL"_s, u"2"_s, u"34300"_s) << u"77777"_s << u"송화인정제주소오류"_s;
-    QTest::newRow("GTX six-digit for 02") << u"02"_s << gtxRecord(u"OK"_s, u"2"_s, u"305340"_s, {}) << QString()
-                                          << u"송화인주소오류"_s;
+    QTest::newRow("GTX six-digit for 02")
+        << u"02"_s << gtxRecord(u"OK"_s, u"2"_s, u"305340"_s, {}) << QString() << u"송화인주소오류"_s;
     QTest::newRow("GTX refused empties the zip")
         << u"04"_s << gtxRecord(u"ERR"_s, u"2"_s, {}, {}) << QString() << u"송화인정제주소오류"_s;
 }
@@ -202,7 +205,8 @@ void tst_BatchRefine::stops_data()
                                      << u" 송화인정제시스템 오류 입니다. ."_s;
     QTest::newRow("consignee no answer") << u"02"_s << false << QString() << u" 정제시스템 오류 입니다. ."_s;
     QTest::newRow("06 sender too many records")
-        << u"06"_s << true << gatewayRecord(u"SUCCESS"_s, u"2"_s, u"1"_s) + gatewayRecord(u"SUCCESS"_s, u"3"_s, u"1"_s)
+        << u"06"_s << true
+        << gatewayRecord(u"SUCCESS"_s, u"2"_s, u"1"_s) + gatewayRecord(u"SUCCESS"_s, u"3"_s, u"1"_s)
         << u" 송화인 정제시스템 오류 입니다. 주문서를 다시 불러와 주세요. ."_s;
     QTest::newRow("GTX sender too few records")
         << u"04"_s << true << u"x"_s << u" 정제시스템 오류 입니다. 주문서를 다시 불러와 주세요. ."_s;

@@ -48,7 +48,8 @@ SingleOrderSettings settings()
 
 QString stored(const QString &column, const QString &orderNumber)
 {
-    return TestDatabase::scalar(u"SELECT "_s + column + u" FROM L111 WHERE ORDCDE = "_s + sqlQuote(orderNumber));
+    return TestDatabase::scalar(u"SELECT "_s + column + u" FROM L111 WHERE ORDCDE = "_s +
+                                sqlQuote(orderNumber));
 }
 
 int count(const QString &sql)
@@ -100,10 +101,12 @@ void tst_SingleOrder::init()
     QVERIFY(fixtureSql(u"DELETE FROM L111_JOBS"_s));
     QVERIFY(fixtureSql(u"DELETE FROM J110 WHERE TAKCDE = '02'"_s));
     for (const QString &group : {u"2"_s, u"3"_s}) {
-        QVERIFY(fixtureSql(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, "
-                           u"NXTFRM, NXTTOO) VALUES ('02', "_s +
-                           sqlQuote(group) + (group == u"2"_s ? u", 0, 'Y', 1000, 4999, 1000, 0, 0, 0)"_s
-                                                               : u", 0, 'Y', 5000, 9999, 5000, 0, 0, 0)"_s)));
+        QVERIFY(
+            fixtureSql(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, "
+                       u"NXTFRM, NXTTOO) VALUES ('02', "_s +
+                       sqlQuote(group) +
+                       (group == u"2"_s ? u", 0, 'Y', 1000, 4999, 1000, 0, 0, 0)"_s
+                                        : u", 0, 'Y', 5000, 9999, 5000, 0, 0, 0)"_s)));
     }
 }
 
@@ -136,11 +139,12 @@ void tst_SingleOrder::storedColumns_data()
         << u"OWNAD1"_s << u"서울 강남구 샾빌?\r\n101호"_s << u"OWNAD1"_s << u"서울 강남구 샵빌 101호"_s;
     QTest::newRow("full address") << u"OWNAD1"_s << u"서울 강남구 테헤란로 1"_s << u"OWNADD"_s
                                   << u"서울 강남구 테헤란로 1 3층"_s;
-    QTest::newRow("REVMAN comma and backquote") << u"REVMAN"_s << u"a,b`c?\"d"_s << u"REVMAN"_s
-                                                << u"a，b′c ″d"_s;
+    QTest::newRow("REVMAN comma and backquote")
+        << u"REVMAN"_s << u"a,b`c?\"d"_s << u"REVMAN"_s << u"a，b′c ″d"_s;
     QTest::newRow("memo 딮 and quotes") << u"ADMEMO"_s << u"'딮'\"문\" 앞"_s << u"ADMEMO"_s << u"딥문 앞"_s;
     QTest::newRow("zip with hyphen") << u"OWNZIP"_s << u"135-080"_s << u"OWNZIP"_s << u"135080"_s;
-    QTest::newRow("mobile with dots") << u"MODTEL"_s << u"010.1234.5678"_s << u"MODTEL"_s << u"010-1234-5678"_s;
+    QTest::newRow("mobile with dots")
+        << u"MODTEL"_s << u"010.1234.5678"_s << u"MODTEL"_s << u"010-1234-5678"_s;
     QTest::newRow("telephone on two lines")
         << u"OWNTEL"_s << u"02-123-4567\n031-999-8888"_s << u"OWNTEL"_s << u"02-123-4567"_s;
     QTest::newRow("collect word") << u"WIPGBN"_s << u"착불"_s << u"WIPGBN"_s << u"2"_s;
@@ -148,8 +152,8 @@ void tst_SingleOrder::storedColumns_data()
     QTest::newRow("prepaid word is credit") << u"WIPGBN"_s << u"선불"_s << u"WIPGBN"_s << u"3"_s;
     QTest::newRow("prepaid without SUNUSE") << u"WIPGBN"_s << u"1"_s << u"WIPGBN"_s << u"3"_s;
     QTest::newRow("quote in an uncleaned field") << u"ORDSER"_s << u"A'1"_s << u"ORDSER"_s << u"A'1"_s;
-    QTest::newRow("sender from the master") << u"ORDSER"_s << u"1"_s << u"SNDADD"_s
-                                            << u"대전광역시 대덕구 대화로 100 2층"_s;
+    QTest::newRow("sender from the master")
+        << u"ORDSER"_s << u"1"_s << u"SNDADD"_s << u"대전광역시 대덕구 대화로 100 2층"_s;
     QTest::newRow("sorting letter") << u"ORDSER"_s << u"1"_s << u"BUNRUU"_s << u"C"_s;
     QTest::newRow("batch") << u"ORDSER"_s << u"1"_s << u"ADMCHH"_s << u"1"_s;
     QTest::newRow("entry time") << u"ORDSER"_s << u"1"_s << u"ENTTME"_s << u"20261229 09:05:00"_s;
@@ -185,15 +189,17 @@ void tst_SingleOrder::unmappedFields()
     const SingleOrderResult result =
         generate({u"ORDCDE"_s, u"OWNAD1"_s}, {{u"U-1"_s, u"서울 강남구"_s}, {u"U-2"_s, u"부산 해운대구"_s}});
     QVERIFY2(result.committed, qPrintable(result.message));
-    QCOMPARE(stored(u"CONCAT_WS('/', ORDQTY, ORDAMT, WEIGHT, SGAROO, SSEROO, HEIGHT, ITMCNT, CODAMT, PIKCHK)"_s,
-                    u"U-1"_s),
-             u"0/0/0.00/0.00/0.00/0.00/1/0/1"_s);
+    QCOMPARE(
+        stored(u"CONCAT_WS('/', ORDQTY, ORDAMT, WEIGHT, SGAROO, SSEROO, HEIGHT, ITMCNT, CODAMT, PIKCHK)"_s,
+               u"U-1"_s),
+        u"0/0/0.00/0.00/0.00/0.00/1/0/1"_s);
     QCOMPARE(stored(u"CONCAT(MEMNME, '|', ADMEMO, '|', ITMLST, '|', CHNCDE)"_s, u"U-1"_s), u"|||"_s);
     // Serials follow each other; the waybill numbers come from the non-collect block.
     QCOMPARE(stored(u"ADMSER"_s, u"U-2"_s).toInt(), stored(u"ADMSER"_s, u"U-1"_s).toInt() + 1);
     QVERIFY(stored(u"DUNCDE"_s, u"U-1"_s) != stored(u"DUNCDE"_s, u"U-2"_s));
-    QCOMPARE(count(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = "_s + sqlQuote(kCustomer) + u" AND MUKGBN = 'N'"_s),
-             1);
+    QCOMPARE(
+        count(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = "_s + sqlQuote(kCustomer) + u" AND MUKGBN = 'N'"_s),
+        1);
     QCOMPARE(count(u"SELECT COUNT(*) FROM L109"_s), 0);
     QCOMPARE(count(u"SELECT COUNT(*) FROM L111_JOBS"_s), 0);
 }
@@ -202,15 +208,16 @@ void tst_SingleOrder::customsRows()
 {
     SingleOrderSettings s = settings();
     s.customs = u"Y"_s;
-    const SingleOrderResult result =
-        generate({u"ORDCDE"_s, u"OWNAD1"_s, u"HSCODE"_s, u"TONCDE"_s},
-                 {{u"C-1"_s, u"서울"_s, u"6109"_s, QString()}, {u"C-2"_s, u"서울"_s, u"6110"_s, u"P'123"_s}}, s);
+    const SingleOrderResult result = generate(
+        {u"ORDCDE"_s, u"OWNAD1"_s, u"HSCODE"_s, u"TONCDE"_s},
+        {{u"C-1"_s, u"서울"_s, u"6109"_s, QString()}, {u"C-2"_s, u"서울"_s, u"6110"_s, u"P'123"_s}}, s);
     QVERIFY2(result.committed, qPrintable(result.message));
     const QString first = stored(u"DUNCDE"_s, u"C-1"_s);
     QCOMPARE(count(u"SELECT COUNT(*) FROM L109 WHERE ADMSLN = 1"_s), 2);
     QCOMPARE(TestDatabase::scalar(u"SELECT HSCODE FROM L109 WHERE DUNCDE = "_s + sqlQuote(first)), u"6109"_s);
     // Without a clearance code the waybill number stands in.
-    QCOMPARE(TestDatabase::scalar(u"SELECT TONCDE FROM L111_JOBS WHERE DUNCDE = "_s + sqlQuote(first)), first);
+    QCOMPARE(TestDatabase::scalar(u"SELECT TONCDE FROM L111_JOBS WHERE DUNCDE = "_s + sqlQuote(first)),
+             first);
     QCOMPARE(TestDatabase::scalar(u"SELECT TONCDE FROM L111_JOBS WHERE DUNCDE = "_s +
                                   sqlQuote(stored(u"DUNCDE"_s, u"C-2"_s))),
              u"P123"_s);

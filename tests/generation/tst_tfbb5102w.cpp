@@ -39,10 +39,12 @@ void tst_TfBB5102W::listsTheRows()
     dialog.setErrors(kRecords, 7);
     QCOMPARE(dialog.windowTitle(), u"주소 API 오류내역-[BB5102W]"_s);
     QCOMPARE(dialog.cxGrid1TableView1->RecordCount(), 3);
-    QCOMPARE(dialog.cxGrid1TableView1->GetCellOfTextArray(dialog.grdcol(u"ORDCDE"_s), 1).toString(), u"A-2"_s);
+    QCOMPARE(dialog.cxGrid1TableView1->GetCellOfTextArray(dialog.grdcol(u"ORDCDE"_s), 1).toString(),
+             u"A-2"_s);
     QCOMPARE(dialog.cxGrid1TableView1->GetCellOfTextArray(dialog.grdcol(u"ERRMSG"_s), 2).toString(),
              u"오류내역(서버통신 오류:호출정보 불일치)"_s);
-    QCOMPARE(dialog.cxGrid1TableView1->GetCellOfTextArray(dialog.grdcol(u"OWNTEL"_s), 2).toString(), QString());
+    QCOMPARE(dialog.cxGrid1TableView1->GetCellOfTextArray(dialog.grdcol(u"OWNTEL"_s), 2).toString(),
+             QString());
     QCOMPARE(dialog.grdcol(u"NONE"_s), -1);
     QCOMPARE(dialog.NumTotCount->text(), u"3"_s);
     QCOMPARE(dialog.NumTotCount2->text(), u"7"_s);
