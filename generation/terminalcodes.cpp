@@ -57,8 +57,8 @@ QString terminalCodes(const QString &path, bool waybill, const QString &customer
                             u"\"address\":"_s + json(addresses.at(i)) + u",\"snd_zip\":"_s + json(senderZip) +
                             u",\"rcv_zip\":"_s + json(zips.value(i)) + u"}"_s;
         }
-        const QString body =
-            u"{\"client_id\":"_s + json(clientId) + u", \"address_list\":["_s + elements.join(u", "_s) + u"]}"_s;
+        const QString body = u"{\"client_id\":"_s + json(clientId) + u", \"address_list\":["_s +
+                             elements.join(u", "_s) + u"]}"_s;
         const platform::WebAnswer answer =
             platform::webPost(url, "text/plain;charset=utf-8", body.toUtf8(), {}, timeoutMs);
         if (!answer.ok)
@@ -92,11 +92,13 @@ QString terminalCodes(const QString &path, bool waybill, const QString &customer
 QString RequestTerminalCodes(const QString &csr_num, const QString &snd_zip, const QStringList &rcv_zips,
                              const QStringList &msg_keys, const QStringList &addresses)
 {
-    return terminalCodes(u"/HanjinAPI/PrintWBLsSC.jsp"_s, false, csr_num, snd_zip, rcv_zips, msg_keys, addresses);
+    return terminalCodes(u"/HanjinAPI/PrintWBLsSC.jsp"_s, false, csr_num, snd_zip, rcv_zips, msg_keys,
+                         addresses);
 }
 
-QString RequestTerminalCodesWaybill(const QString &csr_num, const QString &snd_zip, const QStringList &rcv_zips,
-                                    const QStringList &msg_keys, const QStringList &addresses)
+QString RequestTerminalCodesWaybill(const QString &csr_num, const QString &snd_zip,
+                                    const QStringList &rcv_zips, const QStringList &msg_keys,
+                                    const QStringList &addresses)
 {
     return terminalCodes(u"/HanjinAPI/PrintWBLsSC_norlik.jsp"_s, true, csr_num, snd_zip, rcv_zips, msg_keys,
                          addresses);

@@ -13,7 +13,8 @@ namespace generation {
 QString RequestTerminalCodes(const QString &csr_num, const QString &snd_zip, const QStringList &rcv_zips,
                              const QStringList &msg_keys, const QStringList &addresses);
 // The same at the registration path, whose records also carry the waybill number (field 18).
-QString RequestTerminalCodesWaybill(const QString &csr_num, const QString &snd_zip, const QStringList &rcv_zips,
-                                    const QStringList &msg_keys, const QStringList &addresses);
+QString RequestTerminalCodesWaybill(const QString &csr_num, const QString &snd_zip,
+                                    const QStringList &rcv_zips, const QStringList &msg_keys,
+                                    const QStringList &addresses);
 
 } // namespace generation

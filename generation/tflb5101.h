@@ -272,6 +272,8 @@ private:
     bool openCustomerRows(const QString &customer);
     // A value of the customer row the load read; empty before.
     QString customerValue(const QString &field) const;
+    // A value of the customer's options row (L004); empty before it was read.
+    QString optionValue(const QString &field) const;
     // The workbook of an order file; empty after its message.
     std::shared_ptr<const workbook::Workbook> openOrderBook(const QString &path, const QString &notExcel);
     // The settings of the chosen layout for the import; false when a statement failed.

@@ -77,7 +77,7 @@ void TfLB5101::wf_nick2_CA()
         return;
     }
     // Returns and bundles of orders have generators of their own.
-    const QString bundling = qry_L004 ? qry_L004->FieldByName(u"MUKGBN"_s).AsString() : QString();
+    const QString bundling = optionValue(u"MUKGBN"_s);
     if (!pikgbnOut->isChecked() || bundling == u"Y"_s)
         return;
     state.gGenerating = true;
@@ -137,9 +137,6 @@ bool TfLB5101::wf_BatchJob1()
         gDOOAIR = field(u"DOOAIR"_s);
         gLB5101Scratch = field(u"CJADDR"_s);
     }
-    const auto option = [this](const QString &name) {
-        return qry_L004 ? qry_L004->FieldByName(name).AsString() : QString();
-    };
     const generation::OptionValues chosen = options();
     generation::SingleOrderSettings s;
     s.customer = customer;
@@ -158,8 +155,8 @@ bool TfLB5101::wf_BatchJob1()
     s.fareType = customerValue(u"WUNTYP"_s);
     s.master = {customerValue(u"CUSNME"_s), customerValue(u"CUSZIP"_s), customerValue(u"CUSADD"_s),
                 customerValue(u"CUSAD1"_s), customerValue(u"CUSTEL"_s)};
-    s.collectWords = option(u"CHKBUL"_s);
-    s.senderInOrder = option(u"SONPRN"_s);
+    s.collectWords = optionValue(u"CHKBUL"_s);
+    s.senderInOrder = optionValue(u"SONPRN"_s);
     s.defaultSender = CheckBox1->isChecked();
     if (!s.defaultSender) {
         TXDataset q(fKDM->db);

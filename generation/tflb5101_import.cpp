@@ -38,6 +38,11 @@ QString TfLB5101::customerValue(const QString &field) const
     return qry_L003 ? qry_L003->FieldByName(field).AsString() : QString();
 }
 
+QString TfLB5101::optionValue(const QString &field) const
+{
+    return qry_L004 ? qry_L004->FieldByName(field).AsString() : QString();
+}
+
 bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generation::ImportSettings &settings)
 {
     const QString customer = CUSCDE_SA->text().trimmed();
@@ -58,9 +63,7 @@ bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generati
             << "layout of the import:" << header.lastError() << titles.lastError() << error;
         return false;
     }
-    const auto option = [this](const QString &field) {
-        return qry_L004 ? qry_L004->FieldByName(field).AsString() : QString();
-    };
+    const auto option = [this](const QString &field) { return optionValue(field); };
     settings.courier = customerValue(u"TAKCDE"_s);
     settings.fixedBoxType = customerValue(u"HYBOXT"_s);
     settings.printsName = customerValue(u"PRNJUM"_s);

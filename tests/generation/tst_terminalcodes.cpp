@@ -82,8 +82,12 @@ void tst_TerminalCodes::chunksOfHundred()
     }
     QCOMPARE(sizes, (QList<int>{100, 100, 30}));
     // The quotes of an address stay inside its value.
-    const QJsonObject first =
-        QJsonDocument::fromJson(requests.at(1).body).object().value(u"address_list"_s).toArray().at(0).toObject();
+    const QJsonObject first = QJsonDocument::fromJson(requests.at(1).body)
+                                  .object()
+                                  .value(u"address_list"_s)
+                                  .toArray()
+                                  .at(0)
+                                  .toObject();
     QCOMPARE(first.value(u"address"_s).toString(), u"서울 \"강남\" 101"_s);
     QCOMPARE(first.value(u"rcv_zip"_s).toString(), u"z101"_s);
     QCOMPARE(first.value(u"csr_num"_s).toString(), u"C100"_s);
@@ -118,7 +122,8 @@ void tst_TerminalCodes::refusedAndWaybillRecords()
 
 void tst_TerminalCodes::serverDown()
 {
-    m_relay.on("POST", "/HanjinAPI/PrintWBLsSC.jsp", FakeHttpService::Answer::text("busy", "text/plain", 500));
+    m_relay.on("POST", "/HanjinAPI/PrintWBLsSC.jsp",
+               FakeHttpService::Answer::text("busy", "text/plain", 500));
     QCOMPARE(generation::RequestTerminalCodes(u"C"_s, u"1"_s, {}, {}, numbered(u"a"_s, 150)),
              u"DONOT|Server error|"_s);
     m_relay.on("POST", "/HanjinAPI/PrintWBLsSC.jsp", FakeHttpService::Answer::text("not json"));
