@@ -7,6 +7,7 @@
 #include "adrilo.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace adrilo {
 
@@ -39,6 +40,12 @@ public:
     static QString ediArea(const QString &userId, const QString &password, const QString &address);
     static QString gatewayAddresses(const QString &id, const QString &ignored, const QString &network,
                                     const QString &address);
+    // The batch exports the same way: the gateway's address list (Get_NewHDJUSOOS) and the GTX
+    // refinement (Get_HJJUSOOS), one request for all addresses.
+    static QString gatewayAddressBatch(const QString &id, const QString &ignored, const QString &network,
+                                       const QStringList &keys, const QStringList &addresses);
+    static QString gtxAddressBatch(const QString &id, const QString &serviceKey, const QString &kind,
+                                   const QStringList &keys, const QStringList &addresses);
 };
 
 } // namespace adrilo

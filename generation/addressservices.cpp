@@ -12,7 +12,9 @@ AddressServices libraryServices()
     return {.postalArea = &adrilo::Binding::postalArea,
             .ediArea = &adrilo::Binding::ediArea,
             .courierAddress = &adrilo::Binding::courierAddress,
-            .gatewayAddresses = &adrilo::Binding::gatewayAddresses};
+            .gatewayAddresses = &adrilo::Binding::gatewayAddresses,
+            .gatewayBatch = &adrilo::Binding::gatewayAddressBatch,
+            .gtxBatch = &adrilo::Binding::gtxAddressBatch};
 }
 
 } // namespace

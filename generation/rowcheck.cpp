@@ -85,7 +85,8 @@ OrderRowCheck::OrderRowCheck(TfKDM *kdm, RowCheckCustomer customer, RowCheckOpti
 {
 }
 
-bool OrderRowCheck::importRow(OrderRows &rows, int row, QList<TReck> &waybills, RefineQueues &queues)
+bool OrderRowCheck::importRow(OrderRows &rows, int row, QList<TReck> &waybills, RefineQueue &senderQueue,
+                              RefineQueue &ownQueue)
 {
     Row r{rows, row, Path::Import, {}, {}, {}, {}};
     if (r.has(u"OWNZIP"_s)) {
@@ -108,9 +109,7 @@ bool OrderRowCheck::importRow(OrderRows &rows, int row, QList<TReck> &waybills, 
     if (r.has(u"SNDAD1"_s) && r.has(u"SNDZIP"_s) && m_customer.senderBatch == u"Y" &&
         !r.senderText.trimmed().isEmpty()) {
         r.senderText = queueCleaning(r.senderText);
-        queues.senderAddresses << r.senderText;
-        queues.senderZips << r.v(u"SNDZIP"_s);
-        queues.senderRows << rows.cell(row, ResultGridLayout::RowNumberColumn);
+        senderQueue.append(r.senderText, r.v(u"SNDZIP"_s), rows.cell(row, ResultGridLayout::RowNumberColumn));
     }
     boxSize(r);
     consigneeName(r);
@@ -118,7 +117,7 @@ bool OrderRowCheck::importRow(OrderRows &rows, int row, QList<TReck> &waybills, 
     orderNumber(r);
     sizes(r);
     linkedWaybill(r);
-    if (!refineImport(r, queues)) {
+    if (!refineImport(r, ownQueue)) {
         r.replace(u"엑셀 업로드 에러"_s);
         return true;
     }
@@ -459,7 +458,7 @@ void OrderRowCheck::mobileTest(Row &r)
         r.replace(u"수화인핸드폰번호 에러"_s);
 }
 
-bool OrderRowCheck::refineImport(Row &r, RefineQueues &queues)
+bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
 {
     if (!r.has(u"OWNZIP"_s)) {
         r.add(u"수화인우편번호 항목이 누락 되었습니다."_s);
@@ -497,9 +496,8 @@ bool OrderRowCheck::refineImport(Row &r, RefineQueues &queues)
 
     if (isOneOf(c, {u"06", u"12"}) || batchGroup) {
         if (!sent.trimmed().isEmpty()) {
-            queues.ownAddresses << queueCleaning(sent);
-            queues.ownZips << r.v(u"OWNZIP"_s);
-            queues.ownRows << r.rows.cell(r.row, ResultGridLayout::RowNumberColumn);
+            ownQueue.append(queueCleaning(sent), r.v(u"OWNZIP"_s),
+                            r.rows.cell(r.row, ResultGridLayout::RowNumberColumn));
         }
         return true;
     }

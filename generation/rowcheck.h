@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addressservices.h"
+#include "batchrefine.h"
 #include "orderrows.h"
 #include "orderrules.h"
 
@@ -39,14 +40,6 @@ struct RowCheckOptions
     QString postalKey;          // the postal open API's service key
 };
 
-// Addresses left for the batch refinement after the last row: three parallel lists each.
-struct RefineQueues
-{
-    QStringList ownAddresses, ownZips, ownRows;
-    QStringList senderAddresses, senderZips, senderRows;
-    void clear() { *this = {}; }
-};
-
 // The checks of one order row, written into its error column: the import's
 // checks of a row just read from the order file, and the re-check of a row the
 // user edited. Both rewrite the cells they clean. The refinement asks the
@@ -55,7 +48,7 @@ struct RefineQueues
 //
 //   OrderRowCheck check(kdm, customer, options, addressServices());
 //   for (int r = 0; r < rows.count(); ++r)
-//       if (!check.importRow(rows, r, dupList, queues)) ... // the import fails
+//       if (!check.importRow(rows, r, dupList, senders, owners)) ... // the import fails
 //   check.recheckRow(rows, row, dupList);
 class OrderRowCheck
 {
@@ -63,7 +56,9 @@ public:
     OrderRowCheck(TfKDM *kdm, RowCheckCustomer customer, RowCheckOptions options, AddressServices services);
 
     // False when a reading failed that ends the whole import.
-    bool importRow(OrderRows &rows, int row, QList<TReck> &waybills, RefineQueues &queues);
+    // Addresses left for the batch refinement go into the two queues.
+    bool importRow(OrderRows &rows, int row, QList<TReck> &waybills, RefineQueue &senderQueue,
+                   RefineQueue &ownQueue);
     // Empties the row's error column first; marks the grid's duplicate waybills again.
     void recheckRow(OrderRows &rows, int row, QList<TReck> &waybills);
 
@@ -87,7 +82,7 @@ private:
     void mobileFixUp(Row &r);
     void mobileTest(Row &r);
     // False when the refinement failed and ends the row.
-    bool refineImport(Row &r, RefineQueues &queues);
+    bool refineImport(Row &r, RefineQueue &ownQueue);
     bool refineRecheck(Row &r);
     bool postalRefine(Row &r, const QString &sent);
     // The postal lookup's zip into the cell; false when its record lacks the zip field.

@@ -39,6 +39,11 @@ QString TfLB5101::customerValue(const QString &field) const
     return qry_L003 ? qry_L003->FieldByName(field).AsString() : QString();
 }
 
+QString TfLB5101::optionValue(const QString &field) const
+{
+    return qry_L004 ? qry_L004->FieldByName(field).AsString() : QString();
+}
+
 bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generation::ImportSettings &settings)
 {
     const QString customer = CUSCDE_SA->text().trimmed();
@@ -59,9 +64,7 @@ bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generati
             << "layout of the import:" << header.lastError() << titles.lastError() << error;
         return false;
     }
-    const auto option = [this](const QString &field) {
-        return qry_L004 ? qry_L004->FieldByName(field).AsString() : QString();
-    };
+    const auto option = [this](const QString &field) { return optionValue(field); };
     settings.courier = customerValue(u"TAKCDE"_s);
     settings.fixedBoxType = customerValue(u"HYBOXT"_s);
     settings.printsName = customerValue(u"PRNJUM"_s);
@@ -79,7 +82,6 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
     state.gLoadFailed = false;
     state.gLoadFailRow = 0;
     state.gDupList.clear();
-    state.gRefineQueues.clear();
     state.gLayoutFields.clear();
     state.gLayoutDeleteCodes.clear();
     state.gFileColumns.clear();
@@ -87,6 +89,9 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
     state.gRowsRead = -1;
     state.gTitleRow = 0;
     state.gRefineDone = false;
+    state.gSenderQueue.clear();
+    grdview->setEnabled(true);
+    state.gOwnQueue.clear();
     LblErrLine->clear();
     Gauge1->setValue(0);
 
@@ -131,7 +136,7 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
     generation::ImportResult r = generation::OrderImport::run(
         currentBook->sheet(currentSheet), fields, gridLayout, settings,
         [this, &check](generation::OrderRows &rows, int row) {
-            return check.importRow(rows, row, state.gDupList, state.gRefineQueues);
+            return check.importRow(rows, row, state.gDupList, state.gSenderQueue, state.gOwnQueue);
         },
         [this](int percent) {
             Gauge1->setValue(percent);
@@ -180,7 +185,7 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
 
 bool TfLB5101::checkImportedRow(generation::OrderRows &rows, int row)
 {
-    return rowCheck().importRow(rows, row, state.gDupList, state.gRefineQueues);
+    return rowCheck().importRow(rows, row, state.gDupList, state.gSenderQueue, state.gOwnQueue);
 }
 
 generation::OrderRowCheck TfLB5101::rowCheck() const
@@ -210,12 +215,6 @@ generation::OrderRowCheck TfLB5101::rowCheck() const
             options.closedZips << qry_j721->FieldAt(i, u"ZIPCDE"_s).AsString().trimmed();
     }
     return generation::OrderRowCheck(fKDM, customer, options, generation::addressServices());
-}
-
-bool TfLB5101::refineQueuedAddresses(generation::OrderRows &)
-{
-    // No address is queued for the batch refinement yet.
-    return true;
 }
 
 void TfLB5101::wf_open_grd2(const QString &)

@@ -439,12 +439,13 @@ void tst_RowCheck::run(bool recheck)
                                         .postalKey = u"5b90c3e8d4a7f16e0c2b9d85fa3c71"_s};
     generation::OrderRowCheck check(m_kdm, customerValues, options, generation::addressServices());
     QList<TReck> waybills;
-    generation::RefineQueues queues;
+    generation::RefineQueue senders;
+    generation::RefineQueue owners;
     if (recheck) {
         rows.setErrors(0, u"이전 에러"_s);
         check.recheckRow(rows, 0, waybills);
     } else {
-        QVERIFY(check.importRow(rows, 0, waybills, queues));
+        QVERIFY(check.importRow(rows, 0, waybills, senders, owners));
     }
     QVERIFY2(rows.errors(0) == errors, qPrintable(u"got: ["_s + rows.errors(0) + u']'));
     const QHash<QString, QString> expected = pairs(rewritten);
@@ -479,13 +480,14 @@ void tst_RowCheck::queuesAndWaybillList()
     generation::OrderRowCheck check(m_kdm, {.courier = u"06"_s, .senderBatch = u"Y"_s}, {},
                                     generation::addressServices());
     QList<TReck> waybills;
-    generation::RefineQueues queues;
-    QVERIFY(check.importRow(rows, 0, waybills, queues));
-    QVERIFY(check.importRow(rows, 1, waybills, queues));
-    QCOMPARE(queues.ownAddresses, QStringList(2, u"서울 강남구 테헤란로 1 A동"_s));
-    QCOMPARE(queues.ownRows, (QStringList{u"1"_s, u"2"_s}));
-    QCOMPARE(queues.senderAddresses.value(0), u"서울 중구 세종대로 1"_s);
-    QCOMPARE(queues.senderZips.value(1), u"04524"_s);
+    generation::RefineQueue senders;
+    generation::RefineQueue owners;
+    QVERIFY(check.importRow(rows, 0, waybills, senders, owners));
+    QVERIFY(check.importRow(rows, 1, waybills, senders, owners));
+    QCOMPARE(owners.addresses, QStringList(2, u"서울 강남구 테헤란로 1 A동"_s));
+    QCOMPARE(owners.rowKeys, (QStringList{u"1"_s, u"2"_s}));
+    QCOMPARE(senders.addresses.value(0), u"서울 중구 세종대로 1"_s);
+    QCOMPARE(senders.zips.value(1), u"04524"_s);
     QCOMPARE(waybills.size(), 1);
     QCOMPARE(waybills.at(0).SUNSER, u"1,2"_s);
     QCOMPARE(waybills.at(0).JUNCNT, 1);
@@ -509,8 +511,9 @@ void tst_RowCheck::failingRefinementEndsOnlyTheRow()
     services.postalArea = [](const QString &, const QString &, const QString &) { return u"ok|a|b$"_s; };
     generation::OrderRowCheck check(m_kdm, {.courier = u"09"_s}, {}, services);
     QList<TReck> waybills;
-    generation::RefineQueues queues;
-    QVERIFY(check.importRow(rows, 0, waybills, queues));
+    generation::RefineQueue senders;
+    generation::RefineQueue owners;
+    QVERIFY(check.importRow(rows, 0, waybills, senders, owners));
     QCOMPARE(rows.errors(0), u"엑셀 업로드 에러"_s);
     QCOMPARE(rows.value(0, u"ORDQTY"_s), u"x"_s); // the later checks did not run
 }
