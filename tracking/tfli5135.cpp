@@ -148,7 +148,7 @@ const DetailColumn kColumns[] = {
 };
 
 // Columns the list leaves empty (the exports fill some of them).
-const QStringList kEmptyInList = {u"JNGNUM"_s, u"JNGCDE"_s, u"MIIDAT"_s, u"MIIGBNDSC"_s,
+const QStringList kEmptyInList = {u"JNGNUM"_s, u"JNGCDE"_s,    u"MIIDAT"_s,   u"MIIGBNDSC"_s,
                                   u"MIIGIP"_s, u"MIIGIPDSC"_s, u"BAECDEDSC"_s};
 
 // The logins that see the principal operator's name and representative.
@@ -200,7 +200,7 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(4);
+    SA->setFieldColumns(3);
 
     Combodat = new QComboBox(SA);
     Combodat->setObjectName(u"Combodat"_s);
@@ -210,27 +210,28 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     datesRow->setContentsMargins(0, 0, 0, 0);
     FRMDAT_SA = new TkcCalEdit(dates);
     FRMDAT_SA->setObjectName(u"FRMDAT_SA"_s);
-    FRMDAT_SA->Init(TkcCalEditAttr{.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
+    FRMDAT_SA->Init(
+        TkcCalEditAttr{.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
     TOODAT_SA = new TkcCalEdit(dates);
     TOODAT_SA->setObjectName(u"TOODAT_SA"_s);
-    TOODAT_SA->Init(TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
+    TOODAT_SA->Init(
+        TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
     datesRow->addWidget(Combodat);
     datesRow->addWidget(FRMDAT_SA);
     datesRow->addWidget(new QLabel(u"~"_s, dates));
     datesRow->addWidget(TOODAT_SA);
     SA->addWidget(dates, u"조회일자"_s);
 
-    const auto customer = SA->addCodeEdit(
-        {.FieldName = u"CUSCDE"_s,
-         .Title = u"거래처코드"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 13,
-         .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
-         .JoinTable = u"L003"_s,
-         .JoinField = u"CUSNME"_s,
-         .IsChkValidation = true},
-        {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 8});
+    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
+                                           .Title = u"거래처코드"_s,
+                                           .TransactionType = ttNone,
+                                           .IsModeChange = false,
+                                           .Length = 13,
+                                           .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
+                                           .JoinTable = u"L003"_s,
+                                           .JoinField = u"CUSNME"_s,
+                                           .IsChkValidation = true},
+                                          {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 8});
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     const auto fare = SA->addCodeEdit(
@@ -276,46 +277,48 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     SA->addWidget(kinds, u"등록구분"_s);
 
     SA->nextRow();
-    const auto agency = SA->addCodeEdit(
-        {.FieldName = u"BIZSAB"_s,
-         .Title = u"대리점명"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query = u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE = '601'  "_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"KORNME"_s},
-        {.FieldName = u"BIZSABDSC"_s, .Length = 30}, {.chars = 8});
+    const auto agency =
+        SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
+                         .Title = u"대리점명"_s,
+                         .TransactionType = ttNone,
+                         .IsModeChange = false,
+                         .Length = 16,
+                         .Query = u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE = '601'  "_s,
+                         .JoinTable = u"L101"_s,
+                         .JoinField = u"KORNME"_s},
+                        {.FieldName = u"BIZSABDSC"_s, .Length = 30}, {.chars = 8});
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
-    const auto salesperson = SA->addCodeEdit(
-        {.FieldName = u"SABUNN"_s,
-         .Title = u"대리점영업사원"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query = u"Select SABUN1[코드], KORNME[코드명] from G101 WHERE SABTEL = '1'  "_s,
-         .JoinTable = u"G101"_s,
-         .JoinField = u"KORNME"_s},
-        {.FieldName = u"KORNME"_s, .Length = 30}, {.chars = 8});
+    const auto salesperson =
+        SA->addCodeEdit({.FieldName = u"SABUNN"_s,
+                         .Title = u"대리점영업사원"_s,
+                         .TransactionType = ttNone,
+                         .IsModeChange = false,
+                         .Length = 16,
+                         .Query = u"Select SABUN1[코드], KORNME[코드명] from G101 WHERE SABTEL = '1'  "_s,
+                         .JoinTable = u"G101"_s,
+                         .JoinField = u"KORNME"_s},
+                        {.FieldName = u"KORNME"_s, .Length = 30}, {.chars = 8});
     SABUNN_SA = salesperson.code;
     KORNME_SA = salesperson.name;
     Combo = new QComboBox(SA);
     Combo->setObjectName(u"Combo"_s);
     Combo->setMinimumContentsLength(10);
     SA->addWidget(Combo, u"택배사코드"_s);
-    SNDNME_SA =
-        SA->addEdit({.FieldName = u"SNDNME"_s, .Title = u"송화주명"_s, .TransactionType = ttNone, .IsModeChange = false},
-                    {.maxLength = 100, .chars = 10});
+    SNDNME_SA = SA->addEdit(
+        {.FieldName = u"SNDNME"_s, .Title = u"송화주명"_s, .TransactionType = ttNone, .IsModeChange = false},
+        {.maxLength = 100, .chars = 10});
 
     SA->nextRow();
     auto *checks = new QWidget(SA);
-    auto *checksRow = new QHBoxLayout(checks);
-    checksRow->setContentsMargins(0, 0, 0, 0);
+    auto *checksGrid = new QGridLayout(checks);
+    checksGrid->setContentsMargins(0, 0, 0, 0);
+    int checkCount = 0;
     const auto check = [&](QCheckBox *&box, const QString &name, const QString &caption) {
         box = new QCheckBox(caption, checks);
         box->setObjectName(name);
-        checksRow->addWidget(box);
+        checksGrid->addWidget(box, checkCount / 3, checkCount % 3);
+        ++checkCount;
     };
     check(cb1, u"cb1"_s, u"건별송장보기"_s);
     check(cb2, u"cb2"_s, u"분류코드 누락건 보기"_s);
@@ -323,7 +326,6 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     check(cb4, u"cb4"_s, u"집하송장보기"_s);
     check(cb5, u"cb5"_s, u"미집하스캔내역"_s);
     check(cb_jikbae, u"cb_jikbae"_s, u"직배권역 한진택배 출고건 조회"_s);
-    checksRow->addStretch(1);
     SA->addWidget(checks, u"조건"_s, 2);
 
     auto *orders = new QWidget(SA);
@@ -357,6 +359,8 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     }
     baegbn_ent->setChecked(true);
     SA->addWidget(classes, u"배송구분"_s);
+    for (TkcEdit *name : {CUSNME_SA, WIPGBNDSC_SA, CUSSLNDSC_SA, BIZSABDSC_SA, KORNME_SA})
+        name->setMaximumWidth(150);
     body()->addWidget(SA);
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
@@ -430,7 +434,8 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
         wf_AddDisplay_Grd();
     });
     connect(cxGridTableView1, &framework::lists::ListView::recordActivated, this, [this](int record) {
-        const QString duncde = cxGridTableView1->list()->text(record, cxGridTableView1->list()->column(u"DUNCDE"_s));
+        const QString duncde =
+            cxGridTableView1->list()->text(record, cxGridTableView1->list()->column(u"DUNCDE"_s));
         if (!duncde.isEmpty() && framework::mainForm())
             framework::mainForm()->openTracking(duncde, this);
     });
@@ -444,7 +449,8 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
                     wf_AddDisplay_Grd();
             });
     });
-    connect(cxGridTableView1, &framework::lists::ListView::filterChanged, this, &TfLI5135::updateCurrentCount);
+    connect(cxGridTableView1, &framework::lists::ListView::filterChanged, this,
+            &TfLI5135::updateCurrentCount);
     connect(cxGridTableView1, &framework::lists::ListView::columnMoved, this,
             [this] { kColumnOrder.write(cxGridTableView1->columnOrder()); });
     connect(cxGridTableView1, &framework::lists::ListView::columnResized, this,
@@ -466,9 +472,8 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
             info(u" 대리점코드를 먼저 등록해 주세요."_s);
             return;
         }
-        SABUNN_SA->GetAttribute()->Query =
-            u"select SABUN1[코드],KORNME[코드명] from G101 WHERE SABUNN= "_s + sqlQuote(BIZSAB_SA->text()) +
-            u" AND SABTEL <>  '1'   "_s;
+        SABUNN_SA->GetAttribute()->Query = u"select SABUN1[코드],KORNME[코드명] from G101 WHERE SABUNN= "_s +
+                                           sqlQuote(BIZSAB_SA->text()) + u" AND SABTEL <>  '1'   "_s;
     });
 }
 
@@ -480,8 +485,9 @@ void TfLI5135::info(const QString &text)
 bool TfLI5135::customerRow(QString &bizsab, QString &bizsabdsc, QString &mukgbn)
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u"SELECT A.BIZSAB, B.KORNME AS BIZSABDSC, C.MUKGBN FROM L003 A LEFT OUTER JOIN L101 B ON "
-             u"(A.BIZSAB = B.SABUNN) LEFT OUTER JOIN L004 C ON (A.CUSCDE = C.CUSCDE) WHERE A.CUSCDE = :CUSCDE"_s);
+    q.setSQL(
+        u"SELECT A.BIZSAB, B.KORNME AS BIZSABDSC, C.MUKGBN FROM L003 A LEFT OUTER JOIN L101 B ON "
+        u"(A.BIZSAB = B.SABUNN) LEFT OUTER JOIN L004 C ON (A.CUSCDE = C.CUSCDE) WHERE A.CUSCDE = :CUSCDE"_s);
     q.setParam(u"CUSCDE"_s, gCUSCDE);
     if (!q.Open())
         return false;
@@ -509,15 +515,16 @@ void TfLI5135::wf_InitForm()
     if (gUserClass == u"거래처"_s && gCustomerSelect == u"N"_s) {
         CUSCDE_SA->setText(gCUSCDE);
         CUSNME_SA->setText(gCUSNME);
-        for (QWidget *w : std::initializer_list<QWidget *>{CUSCDE_SA, CUSNME_SA, Combo, BIZSAB_SA, BIZSABDSC_SA, cb5,
-                                                           SABUNN_SA, KORNME_SA}) {
+        for (QWidget *w : std::initializer_list<QWidget *>{CUSCDE_SA, CUSNME_SA, Combo, BIZSAB_SA,
+                                                           BIZSABDSC_SA, cb5, SABUNN_SA, KORNME_SA}) {
             w->hide();
             if (QWidget *label = captionOf(SA, w))
                 label->hide();
         }
         if (!customerRow(bizsab, bizsabdsc, mukgbn)) {
             // The screen cannot work without it: it closes, the program stays.
-            info(u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 "
+            info(u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 "
+                 u"담당자에게 "
                  u"말씀해 주세요."_s);
             QTimer::singleShot(0, this, &QWidget::close);
             return;
@@ -543,7 +550,8 @@ void TfLI5135::wf_InitForm()
             BIZSABDSC_SA->setText(top ? gTopKORNME : gKORNME);
         } else {
             if (!customerRow(bizsab, bizsabdsc, mukgbn)) {
-                info(u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 담당자에게 "
+                info(u" DB 접속 오류 입니다. 다시 로그인 해주세요. 로그인 이후 같은 문제가 반복되면 노를릭 "
+                     u"담당자에게 "
                      u"말씀해 주세요."_s);
                 QTimer::singleShot(0, this, &QWidget::close);
                 return;
@@ -656,13 +664,15 @@ QString TfLI5135::wf_ListSql(bool forExport) const
 {
     const bool maskReceiver = !cxRB2->isChecked();
     const bool maskSender = !cxRB1->isChecked();
-    QString sql = u"SELECT 0 AS COLCNT, A.WIPGBN, A.CUSCDE, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DUNCDE, A.NEWCDE, "
-                  u"A.CHNCDE, A.PIKCDE, A.ORDNME, A.ORDCDE, "_s;
-    sql += masked(maskReceiver, u"MEMNME"_s, false) + u", "_s + masked(maskReceiver, u"OWNTEL"_s, true) + u", "_s +
-           masked(maskReceiver, u"MODTEL"_s, true) + u", "_s;
+    QString sql =
+        u"SELECT 0 AS COLCNT, A.WIPGBN, A.CUSCDE, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DUNCDE, A.NEWCDE, "
+        u"A.CHNCDE, A.PIKCDE, A.ORDNME, A.ORDCDE, "_s;
+    sql += masked(maskReceiver, u"MEMNME"_s, false) + u", "_s + masked(maskReceiver, u"OWNTEL"_s, true) +
+           u", "_s + masked(maskReceiver, u"MODTEL"_s, true) + u", "_s;
     sql += u"A.OWNZIP, A.OWNADD, A.DAAJNG, A.ITMLST, A.ITMOPT, A.ITMOP1, A.ADMEMO, "_s;
-    sql += masked(maskSender, u"SNDNME"_s, false) + u", A.SNDADD, "_s + masked(maskSender, u"SNDTEL"_s, true) +
-           u", A.SNDZIP, "_s + masked(maskSender, u"SNDMOD"_s, true) + u", "_s;
+    sql += masked(maskSender, u"SNDNME"_s, false) + u", A.SNDADD, "_s +
+           masked(maskSender, u"SNDTEL"_s, true) + u", A.SNDZIP, "_s + masked(maskSender, u"SNDMOD"_s, true) +
+           u", "_s;
     sql += u"A.BAECDE, A.PIKCHK, A.TAKCDE, A.BUNRUU, A.REMARK, "_s + masked(true, u"REVMAN"_s, false) +
            u", A.BAEDAT, A.TONCDE, A.ORDQTY, A.AIRAMT, A.DOOAMT, A.ENTTME, A.WEIGHT, A.WEIGH2 AS BUUPII, "
            u"A.ORDAMT, A.SGAROO, A.SSEROO, A.HEIGHT, A.ITMAMT, H.CJADDR, H.CUSNME, H.TAXNME, H.TAXMAN, "
@@ -716,9 +726,10 @@ void TfLI5135::wf_Display()
 void TfLI5135::showDetail()
 {
     const Where w = wf_Conditions(false);
-    const QString count = u"SELECT count(*) AS ALLCNT FROM L111 A LEFT OUTER JOIN L003 H ON (A.CUSCDE = H.CUSCDE) "
-                          u"WHERE "_s +
-                          w.sql;
+    const QString count =
+        u"SELECT count(*) AS ALLCNT FROM L111 A LEFT OUTER JOIN L003 H ON (A.CUSCDE = H.CUSCDE) "
+        u"WHERE "_s +
+        w.sql;
     cxGridTableView1->list()->clear();
     TXDataset page;
     if (!m_list.open(fKDM->db, wf_ListSql(false), w.params, count, page)) {
@@ -808,10 +819,11 @@ void TfLI5135::showDaily()
     const QString column = basisColumn[qBound(0, basis, 2)];
     const Where w = wf_Conditions(true);
     TXDataset groups(fKDM->db);
-    groups.setSQL(u"SELECT A.CUSCDE, A.GIPDAT, A.ADDDAT, A.ADMCHH, CONCAT(A.ADDDAT,'(',C.KSYOIL,')') AS ADDDAT1, "
-                  u"Count(*) AS ITMCNT, A.BAEDAT, %1 AS DAYKEY FROM L111 A LEFT OUTER JOIN L003 B ON "
-                  u"(A.CUSCDE = B.CUSCDE) LEFT OUTER JOIN J107 C ON (A.ADDDAT = C.CALDAT) WHERE "_s.arg(column) +
-                  w.sql + u" GROUP BY "_s + column + u" ORDER BY "_s + column);
+    groups.setSQL(
+        u"SELECT A.CUSCDE, A.GIPDAT, A.ADDDAT, A.ADMCHH, CONCAT(A.ADDDAT,'(',C.KSYOIL,')') AS ADDDAT1, "
+        u"Count(*) AS ITMCNT, A.BAEDAT, %1 AS DAYKEY FROM L111 A LEFT OUTER JOIN L003 B ON "
+        u"(A.CUSCDE = B.CUSCDE) LEFT OUTER JOIN J107 C ON (A.ADDDAT = C.CALDAT) WHERE "_s.arg(column) +
+        w.sql + u" GROUP BY "_s + column + u" ORDER BY "_s + column);
     groups.setParams(QVariantHash(w.params.cbegin(), w.params.cend()));
     if (!groups.Open()) {
         ShowMessageDlg(groups.lastError(), dkError, {dlgOK}, this, windowTitle());
@@ -836,10 +848,12 @@ void TfLI5135::showDaily()
     }
     QHash<QString, qint64> pickedByDay;
     for (pickups.First(); !pickups.Eof(); pickups.Next())
-        pickedByDay.insert(pickups.FieldByName(u"DAYKEY"_s).AsString(), pickups.FieldByName(u"ITMCN1"_s).AsInteger());
+        pickedByDay.insert(pickups.FieldByName(u"DAYKEY"_s).AsString(),
+                           pickups.FieldByName(u"ITMCN1"_s).AsInteger());
 
-    const int cCount = grd2->FindCi(u"COLCNT"_s), cCus = grd2->FindCi(u"CUSCDE"_s), cAdd = grd2->FindCi(u"ADDDAT"_s),
-              cAdd1 = grd2->FindCi(u"ADDDAT1"_s), cGip = grd2->FindCi(u"GIPDAT"_s), cN = grd2->FindCi(u"ITMCNT"_s),
+    const int cCount = grd2->FindCi(u"COLCNT"_s), cCus = grd2->FindCi(u"CUSCDE"_s),
+              cAdd = grd2->FindCi(u"ADDDAT"_s), cAdd1 = grd2->FindCi(u"ADDDAT1"_s),
+              cGip = grd2->FindCi(u"GIPDAT"_s), cN = grd2->FindCi(u"ITMCNT"_s),
               cN1 = grd2->FindCi(u"ITMCN1"_s);
     grd2->ClearAll();
     const int rows = groups.RecordCount() + 1;
@@ -931,9 +945,9 @@ bool TfLI5135::wf_Save_Exl3(const QString &path)
     const Where w = wf_Conditions(false);
     framework::lists::ExportSource source{fKDM->db, wf_ListSql(true), w.params, 20000};
     gf_ShowStatus(u"자 료 생 성 중"_s, true);
-    const auto result = framework::lists::exportText(
-        source, exportColumns(false), path, "windows-949",
-        [this](qint64 rows) { exportProgress(u"TXT파일 생성중..   "_s, rows); });
+    const auto result =
+        framework::lists::exportText(source, exportColumns(false), path, "windows-949",
+                                     [this](qint64 rows) { exportProgress(u"TXT파일 생성중..   "_s, rows); });
     gf_ShowStatus(QString(), false);
     Label8->setText(u"TXT 파일 생성완료 :   "_s + QString::number(result.rows));
     if (!result.ok) {

@@ -28,7 +28,10 @@ QString withoutLineBreaks(QString text)
 class PageReader
 {
 public:
-    PageReader(const ExportSource &source, const QList<ExportColumn> &columns) : m_source(source), m_columns(columns) {}
+    PageReader(const ExportSource &source, const QList<ExportColumn> &columns)
+        : m_source(source), m_columns(columns)
+    {
+    }
 
     // False with error when a page failed; stops early when row() answers false.
     bool run(const std::function<bool(qint64 number, const QStringList &values)> &row, QString &error)
@@ -99,8 +102,8 @@ QString exportCellText(ExportColumn::Kind kind, const QString &value)
     return withoutLineBreaks(value);
 }
 
-ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn> &columns, const QString &path,
-                            const QString &sheetName, const ExportProgress &progress)
+ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn> &columns,
+                            const QString &path, const QString &sheetName, const ExportProgress &progress)
 {
     ExportResult result;
     if (!source.db || (!source.db->Connected() && !source.db->Connect())) {
@@ -111,9 +114,9 @@ ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn
     if (total < 0)
         return result;
     if (total + 1 > kWorkbookMaxRows) {
-        result.error = u"자료가 %1건으로 엑셀 시트 한 장(%2행)에 담을 수 없습니다. 조회 조건을 줄여 주세요."_s
-                           .arg(total)
-                           .arg(kWorkbookMaxRows - 1);
+        result.error =
+            u"자료가 %1건으로 엑셀 시트 한 장(%2행)에 담을 수 없습니다. 조회 조건을 줄여 주세요."_s.arg(total)
+                .arg(kWorkbookMaxRows - 1);
         return result;
     }
     workbook::WorkbookWriter book(path, workbook::WorkbookWriter::Memory::RowByRow);

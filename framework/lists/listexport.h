@@ -55,8 +55,9 @@ using ExportProgress = std::function<void(qint64 rows)>;
 // A new workbook of one sheet: the captions in row 1, then every row; every
 // cell a text. Nothing reaches path unless the whole workbook was written; a
 // result larger than a sheet holds is refused before anything is written.
-ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn> &columns, const QString &path,
-                            const QString &sheetName, const ExportProgress &progress = {});
+ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn> &columns,
+                            const QString &path, const QString &sheetName,
+                            const ExportProgress &progress = {});
 
 // Appends a header line and one line per row to path (made when missing):
 // fields separated by tabs, lines ended by CR LF, in the encoding given (a

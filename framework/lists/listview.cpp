@@ -90,14 +90,15 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::EditRole)
         return text(index.row(), index.column());
     if (role == Qt::TextAlignmentRole && c.numeric)
-        return QVariant::fromValue(Qt::Alignment(
-            (index.column() == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment((index.column() == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter));
     return {};
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.size())
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < m_columns.size())
         return m_columns.at(section).caption;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -122,7 +123,8 @@ protected:
     }
 };
 
-ListView::ListView(QWidget *parent) : QTableView(parent), m_model(new ListModel(this)), m_proxy(new FilterProxy(this))
+ListView::ListView(QWidget *parent)
+    : QTableView(parent), m_model(new ListModel(this)), m_proxy(new FilterProxy(this))
 {
     m_proxy->setSourceModel(m_model);
     setModel(m_proxy);
