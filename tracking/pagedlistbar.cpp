@@ -48,7 +48,8 @@ PagedListBar::PagedListBar(TktGrid *grid, framework::grid::GridPager *pager, QWi
             return;
         // After the cursor move has finished.
         QTimer::singleShot(0, this, [this] {
-            if (m_pager && m_pager->canFetchMore() && m_grid && m_grid->CurrentDataRow() == m_pager->loadedRows())
+            if (m_pager && m_pager->canFetchMore() && m_grid &&
+                m_grid->CurrentDataRow() == m_pager->loadedRows())
                 m_pager->fetchMore();
         });
     });

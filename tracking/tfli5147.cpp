@@ -48,10 +48,12 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
     Combodat->addItems({u"주문생성일자"_s, u"집하일자"_s, u"반품완료일자"_s});
     FRMDAT_SA = new TkcCalEdit(dates);
     FRMDAT_SA->setObjectName(u"FRMDAT_SA"_s);
-    FRMDAT_SA->Init(TkcCalEditAttr{.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
+    FRMDAT_SA->Init(
+        TkcCalEditAttr{.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
     TOODAT_SA = new TkcCalEdit(dates);
     TOODAT_SA->setObjectName(u"TOODAT_SA"_s);
-    TOODAT_SA->Init(TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
+    TOODAT_SA->Init(
+        TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
     datesRow->addWidget(Combodat);
     datesRow->addWidget(FRMDAT_SA);
     datesRow->addWidget(new QLabel(u"~"_s, dates));
@@ -73,20 +75,22 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
                                {.FieldName = nameField, .Length = 30}, {.chars = qMin(8, length + 2)});
     };
     auto f = code(u"GIPSAB"_s, u"집하대리점"_s, 16,
-                  u"Select SABUNN[사원코드], KORNME[사원명] from L101 where   DPTCDE in ('401', '601')"_s, u"L101"_s,
-                  u"KORNME"_s, {}, u"GIPNME"_s);
+                  u"Select SABUNN[사원코드], KORNME[사원명] from L101 where   DPTCDE in ('401', '601')"_s,
+                  u"L101"_s, u"KORNME"_s, {}, u"GIPNME"_s);
     GIPSAB_SA = f.code;
     GIPNME_SA = f.name;
-    f = code(u"CUSCDE"_s, u"거래처코드"_s, 13, TfKDM::gm_cuscdeauthority_make(QString()), u"L003"_s, u"CUSNME"_s, {},
-             u"CUSNME"_s);
+    f = code(u"CUSCDE"_s, u"거래처코드"_s, 13, TfKDM::gm_cuscdeauthority_make(QString()), u"L003"_s,
+             u"CUSNME"_s, {}, u"CUSNME"_s);
     CUSCDE_SA = f.code;
     CUSNME_SA = f.name;
-    f = code(u"WIPGBN"_s, u"선/착불"_s, 1, u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-010') "_s,
-             u"J104"_s, u"JOBCDE"_s, u"C-010"_s, u"WIPGBNDSC"_s);
+    f = code(u"WIPGBN"_s, u"선/착불"_s, 1,
+             u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-010') "_s, u"J104"_s,
+             u"JOBCDE"_s, u"C-010"_s, u"WIPGBNDSC"_s);
     WIPGBN_SA = f.code;
     WIPGBNDSC_SA = f.name;
-    f = code(u"PIKCHK"_s, u"픽업구분"_s, 1, u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-008') "_s,
-             u"J104"_s, u"JOBCDE"_s, u"C-008"_s, u"PIKCHKDSC"_s);
+    f = code(u"PIKCHK"_s, u"픽업구분"_s, 1,
+             u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-008') "_s, u"J104"_s,
+             u"JOBCDE"_s, u"C-008"_s, u"PIKCHKDSC"_s);
     PIKCHK_SA = f.code;
     PIKCHKDSC_SA = f.name;
     f = code(u"CUSSLN"_s, u"레이아웃"_s, 4,
@@ -94,9 +98,10 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
              u"LAYNME"_s, {}, u"CUSSLNDSC"_s);
     CUSSLN_SA = f.code;
     CUSSLNDSC_SA = f.name;
-    f = code(u"BAECDE"_s, u"배달구분"_s, 2,
-             u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-001' AND CDEKEY IN('01','02','05')) "_s,
-             u"J104"_s, u"JOBCDE"_s, u"C-001"_s, u"BAECDEDSC"_s);
+    f = code(
+        u"BAECDE"_s, u"배달구분"_s, 2,
+        u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-001' AND CDEKEY IN('01','02','05')) "_s,
+        u"J104"_s, u"JOBCDE"_s, u"C-001"_s, u"BAECDEDSC"_s);
     BAECDE_SA = f.code;
     BAECDEDSC_SA = f.name;
 
@@ -266,21 +271,25 @@ void TfLI5147::wf_Display()
     else if (RB2->isChecked())
         where += u"AND A.INNEND = '' "_s;
     if (!BAECDE_SA->text().isEmpty())
-        add(u"AND A.BAECDE  = :BAECDE "_s, u"BAECDE"_s, BAECDE_SA->text() == u"05"_s ? QString() : BAECDE_SA->text());
+        add(u"AND A.BAECDE  = :BAECDE "_s, u"BAECDE"_s,
+            BAECDE_SA->text() == u"05"_s ? QString() : BAECDE_SA->text());
     if (CB2->isChecked())
         where += u"AND A.BUNRUU = '' "_s;
     if (CB3->isChecked())
         where += u"AND A.HANCDE =  '' "_s;
 
-    const QString count = u"SELECT Count(*) as ALLCNT FROM L111 A LEFT OUTER JOIN L003 H ON (H.CUSCDE = A.CUSCDE) "
-                          u"WHERE "_s +
-                          where;
+    const QString count =
+        u"SELECT Count(*) as ALLCNT FROM L111 A LEFT OUTER JOIN L003 H ON (H.CUSCDE = A.CUSCDE) "
+        u"WHERE "_s +
+        where;
     const QString list =
-        u"SELECT 0 AS COLCNT, IF(A.INNEND = 'Y', '등록', '미등록') AS INNENDDSC, A.WIPGBN, J.CDENME AS WIPGBNDSC, "
+        u"SELECT 0 AS COLCNT, IF(A.INNEND = 'Y', '등록', '미등록') AS INNENDDSC, A.WIPGBN, J.CDENME AS "
+        u"WIPGBNDSC, "
         u"CASE CONCAT(A.PIKCHK, A.HANCDE) WHEN '1' THEN '일반' WHEN '2' THEN '반품' ELSE "
         u"CASE A.HANCDE WHEN '1' THEN '반송' WHEN '2' THEN '착지변경' ELSE '' END END AS PIKCHKDSC, "
         u"L.CDENME AS BAECDEDSC, O.JNGCDE, Q.KORNME AS SCNJIS, A.CUSCDE, H.CUSNME, N.LAYNME AS LAYNMEDSC, "
-        u"A.ADDDAT, A.GIPDAT, A.ADMCHH, A.ADMSER, A.BAEDAT, A.BANDAT, A.DUNCDE, A.NEWCDE, A.PIKCDE, A.ORDNME, "
+        u"A.ADDDAT, A.GIPDAT, A.ADMCHH, A.ADMSER, A.BAEDAT, A.BANDAT, A.DUNCDE, A.NEWCDE, A.PIKCDE, "
+        u"A.ORDNME, "
         u"A.ORDCDE, "_s +
         maskedNameSql(u"A.MEMNME"_s) + u" AS MEMNME, A.OWNZIP, A.OWNADD, "_s + maskedPhoneSql(u"A.OWNTEL"_s) +
         u" AS OWNTEL, "_s + maskedPhoneSql(u"A.MODTEL"_s) +

@@ -126,8 +126,8 @@ void TfLI514W::wf_Display()
     if (!owner) {
         grd->ClearAll();
         grd->SelectFromSelf();
-        ShowMessageDlg(u"주문데이타를 조회할 화면(거래처별 집하내역)에서 열어 주세요."_s, dkInformation, {dlgOK}, this,
-                       windowTitle());
+        ShowMessageDlg(u"주문데이타를 조회할 화면(거래처별 집하내역)에서 열어 주세요."_s, dkInformation,
+                       {dlgOK}, this, windowTitle());
         return;
     }
     QHash<QString, QVariant> params;
@@ -144,8 +144,10 @@ void TfLI514W::wf_Display()
     }
     where += u"AND A.INNEND = 'Y' AND A.PIKCHK = '1' "_s;
     const QString list =
-        u"SELECT 0 AS COLCNT, A.WIPGBN, A.CUSCDE, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DUNCDE, A.NEWCDE, A.PIKCDE, "
-        u"A.ORDNME, A.ORDCDE, A.MEMNME, A.OWNZIP, A.OWNADD, A.OWNTEL, A.MODTEL, A.ITMLST, A.ITMOPT, A.ITMOP1, "
+        u"SELECT 0 AS COLCNT, A.WIPGBN, A.CUSCDE, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DUNCDE, A.NEWCDE, "
+        u"A.PIKCDE, "
+        u"A.ORDNME, A.ORDCDE, A.MEMNME, A.OWNZIP, A.OWNADD, A.OWNTEL, A.MODTEL, A.ITMLST, A.ITMOPT, "
+        u"A.ITMOP1, "
         u"A.ADMEMO, A.SNDNME, A.SNDADD, A.SNDTEL, A.SNDMOD, A.BAECDE, A.PIKCHK, A.TAKCDE, A.GIPDAT, "
         u"IF(A.INNEND = 'Y', '등록', '미등록') AS INNENDDSC, H.CUSNME, I.CDENME AS PIKCHKDSC, "
         u"J.CDENME AS WIPGBNDSC, L.CDENME AS BAECDEDSC, N.LAYNME AS LAYNMEDSC "
@@ -155,8 +157,7 @@ void TfLI514W::wf_Display()
         u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-001' AND L.CDEKEY = A.BAECDE) "
         u"LEFT OUTER JOIN J117 N ON (N.CUSCDE = A.CUSCDE AND N.CUSSLN = A.CUSSLN) WHERE "_s +
         where + u"ORDER BY A.ADDDAT, A.DUNCDE "_s;
-    const int total =
-        pager->open(list, params, u"SELECT Count(*) as ALLCNT FROM L111 A WHERE "_s + where);
+    const int total = pager->open(list, params, u"SELECT Count(*) as ALLCNT FROM L111 A WHERE "_s + where);
     if (total < 0) {
         ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
         return;

@@ -51,10 +51,12 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     datesRow->setContentsMargins(0, 0, 0, 0);
     FRMDAT_SA = new TkcCalEdit(dates);
     FRMDAT_SA->setObjectName(u"FRMDAT_SA"_s);
-    FRMDAT_SA->Init(TkcCalEditAttr{.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
+    FRMDAT_SA->Init(
+        TkcCalEditAttr{.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
     TOODAT_SA = new TkcCalEdit(dates);
     TOODAT_SA->setObjectName(u"TOODAT_SA"_s);
-    TOODAT_SA->Init(TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
+    TOODAT_SA->Init(
+        TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
     datesRow->addWidget(FRMDAT_SA);
     datesRow->addWidget(new QLabel(u"~"_s, dates));
     datesRow->addWidget(TOODAT_SA);
@@ -94,16 +96,15 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     SNGGBN_SA->setObjectName(u"SNGGBN_SA"_s);
     SNGGBN_SA->addItems({u"전체"_s, u"일반"_s, u"반송"_s, u"착지변경"_s});
     SA->addWidget(SNGGBN_SA, u"운송장구분"_s);
-    const auto customer = SA->addCodeEdit(
-        {.FieldName = u"CUSCDE"_s,
-         .Title = u"거래처코드"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 13,
-         .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-         .JoinTable = u"L003"_s,
-         .JoinField = u"CUSNME"_s},
-        {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 8});
+    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
+                                           .Title = u"거래처코드"_s,
+                                           .TransactionType = ttNone,
+                                           .IsModeChange = false,
+                                           .Length = 13,
+                                           .Query = TfKDM::gm_cuscdeauthority_make(QString()),
+                                           .JoinTable = u"L003"_s,
+                                           .JoinField = u"CUSNME"_s},
+                                          {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 8});
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     ComboBox1 = new QComboBox(SA);
@@ -112,17 +113,17 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
                          u"D+6일"_s, u"D+7일이상"_s});
     ComboBox1->setCurrentIndex(-1);
     SA->addWidget(ComboBox1, u"소요기일"_s);
-    const auto fare = SA->addCodeEdit(
-        {.FieldName = u"WIPGBN"_s,
-         .Title = u"요금구분"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 1,
-         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s,
-         .JoinTable = u"J104"_s,
-         .JoinField = u"JOBCDE"_s,
-         .JoinCritiriaValue = u"C-010"_s},
-        {.FieldName = u"WIPGBNDSC"_s, .Length = 20}, {.chars = 3});
+    const auto fare =
+        SA->addCodeEdit({.FieldName = u"WIPGBN"_s,
+                         .Title = u"요금구분"_s,
+                         .TransactionType = ttNone,
+                         .IsModeChange = false,
+                         .Length = 1,
+                         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s,
+                         .JoinTable = u"J104"_s,
+                         .JoinField = u"JOBCDE"_s,
+                         .JoinCritiriaValue = u"C-010"_s},
+                        {.FieldName = u"WIPGBNDSC"_s, .Length = 20}, {.chars = 3});
     WIPGBN_SA = fare.code;
     WIPGBNDSC_SA = fare.name;
     auto *others = new QWidget(SA);
@@ -304,18 +305,22 @@ void TfTI5014::wf_Display()
         where += u"AND B.WIPGBN = :WIPGBN "_s;
         params.insert(u"WIPGBN"_s, WIPGBN_SA->text());
     }
-    const QString count = u"SELECT Count(*) as ALLCNT FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT "
-                          u"AND A.DUNCDE = B.DUNCDE) WHERE "_s +
-                          where;
+    const QString count =
+        u"SELECT Count(*) as ALLCNT FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT "
+        u"AND A.DUNCDE = B.DUNCDE) WHERE "_s +
+        where;
     const QString list =
         u"SELECT 0 AS COLCNT, B.ADDDAT, A.ADDDAT AS JUPDAT, "
         u"IF(J.CTCBAE = 'C', A.YEADAT, IF(B.PIKCHK = '1', '', A.YEADAT)) AS YEADAT, B.GIPDAT AS HISDAT, "
         u"A.WIPDAT, A.DUNCDE, K.JNGNUM, B.HANCDE AS HANCDEDSC, K.JNGCDE, K.POSTSA AS SCNJIS, "
-        u"IF(B.PIKCHK = '1', IFNULL(NULLIF(N.KORNME, ''), O.KORNME), P.KORNME) AS GIPGII, M.KORNME AS BAEGII, "
-        u"J.CUSNME, B.DAAJNG, B.MEMNME, B.OWNTEL, B.MODTEL, B.OWNADD, B.SNDNME, B.SNDTEL, B.SNDMOD, B.SNDADD, "
+        u"IF(B.PIKCHK = '1', IFNULL(NULLIF(N.KORNME, ''), O.KORNME), P.KORNME) AS GIPGII, M.KORNME AS "
+        u"BAEGII, "
+        u"J.CUSNME, B.DAAJNG, B.MEMNME, B.OWNTEL, B.MODTEL, B.OWNADD, B.SNDNME, B.SNDTEL, B.SNDMOD, "
+        u"B.SNDADD, "
         u"H.CDENME AS WIPGBNDSC, B.ITMAMT, I.KORNME AS CHLSABDSC, C.KORNME, E.CDENME AS BAECDEDSC, A.BAEDAT, "
         u"D.CDENME AS REVCONDSC, F.CDENME AS BANGBNDSC, G.CDENME AS MIIGBNDSC, A.REVMAN, A.REMARK, "
-        u"Q.CDENME AS MIGGBNDSC, A.REMAR2, A.DATETM, A.SOOYOO, L.DUNCDE AS NEWCDE, A.GIPSAB AS SABUN1, A.MIIGBN, "
+        u"Q.CDENME AS MIGGBNDSC, A.REMAR2, A.DATETM, A.SOOYOO, L.DUNCDE AS NEWCDE, A.GIPSAB AS SABUN1, "
+        u"A.MIIGBN, "
         u"A.REVCON, A.BAECDE, B.CUSCDE "
         u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "
         u"LEFT OUTER JOIN G101 C ON (C.SABUN1 = A.BAESAB) "
@@ -368,9 +373,9 @@ QString TfTI5014::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)
 void TfTI5014::convertRows(int fromRow, int toRow)
 {
     const int kind = grd->FindCi(u"HANCDEDSC"_s), scan = grd->FindCi(u"SCNJIS"_s);
-    const QList<QPair<int, int>> masked = {
-        {grd->FindCi(u"MEMNME"_s), 1}, {grd->FindCi(u"SNDNME"_s), 1}, {grd->FindCi(u"OWNTEL"_s), 4},
-        {grd->FindCi(u"MODTEL"_s), 4}, {grd->FindCi(u"SNDTEL"_s), 4}, {grd->FindCi(u"SNDMOD"_s), 4}};
+    const QList<QPair<int, int>> masked = {{grd->FindCi(u"MEMNME"_s), 1}, {grd->FindCi(u"SNDNME"_s), 1},
+                                           {grd->FindCi(u"OWNTEL"_s), 4}, {grd->FindCi(u"MODTEL"_s), 4},
+                                           {grd->FindCi(u"SNDTEL"_s), 4}, {grd->FindCi(u"SNDMOD"_s), 4}};
     for (int row = fromRow - 1; row < toRow; ++row) {
         const QString k = grd->GetCellOfTextArray(kind, row).toString();
         if (k.isEmpty())
@@ -379,8 +384,8 @@ void TfTI5014::convertRows(int fromRow, int toRow)
             grd->SetCellOfTextArray(u"반송"_s, kind, row);
         else if (k == u"2"_s)
             grd->SetCellOfTextArray(u"착지변경"_s, kind, row);
-        grd->SetCellOfTextArray(wf_Rtn_KORNME_V101(grd->GetCellOfTextArray(scan, row).toString(), u"1"_s), scan,
-                                row);
+        grd->SetCellOfTextArray(wf_Rtn_KORNME_V101(grd->GetCellOfTextArray(scan, row).toString(), u"1"_s),
+                                scan, row);
         for (const auto &[col, n] : masked)
             grd->SetCellOfTextArray(wf_MaskTail(grd->GetCellOfTextArray(col, row).toString(), n), col, row);
     }

@@ -44,6 +44,7 @@ bool CountedList::connected(TRemoteDBDatabase *db)
 void CountedList::close()
 {
     m_open = false;
+    m_pending = false;
     m_total = 0;
     m_loaded = 0;
     m_base.clear();
@@ -74,6 +75,7 @@ bool CountedList::open(TRemoteDBDatabase *db, const QString &baseSql, const QHas
     m_params = params;
     m_total = total;
     m_open = true;
+    m_pending = true;
     return true;
 }
 
@@ -89,11 +91,13 @@ bool CountedList::next(TRemoteDBDatabase *db, TXDataset &page)
     bind(page, m_params);
     if (!page.Open())
         return fail(page.lastError());
+    m_pending = true;
     return true;
 }
 
 void CountedList::pageRead(int rows)
 {
+    m_pending = false;
     m_loaded += rows;
     if (rows < m_pageSize)
         m_total = m_loaded;

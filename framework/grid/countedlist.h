@@ -39,7 +39,9 @@ public:
     void pageRead(int rows);
 
     bool isOpen() const { return m_open; }
-    bool canFetchMore() const { return m_open && m_loaded < m_total; }
+    // Not while a page read is not yet taken in (pageRead): a view that asks
+    // while the rows go in must not read the same page again.
+    bool canFetchMore() const { return m_open && !m_pending && m_loaded < m_total; }
     // Forgets the list.
     void close();
 
@@ -55,6 +57,7 @@ private:
     QString m_base;
     QHash<QString, QVariant> m_params;
     bool m_open = false;
+    bool m_pending = false;
     int m_total = 0;
     int m_loaded = 0;
     QString m_error;

@@ -20,8 +20,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -152,13 +152,13 @@ private slots:
         QTest::addColumn<QStringList>("phones");
         QTest::addColumn<QStringList>("takers");
         QTest::newRow("일반") << 1 << QStringList{u"홍길*"_s, u"*"_s} << QStringList{u"김보냄"_s, u""_s}
-                            << QStringList{u"0212345***"_s, u"***"_s} << QStringList{u"이받*"_s, u"*"_s};
+                              << QStringList{u"0212345***"_s, u"***"_s} << QStringList{u"이받*"_s, u"*"_s};
         QTest::newRow("반품") << 2 << QStringList{u"반품인"_s} << QStringList{u"보낸*"_s}
-                            << QStringList{u"0299998888"_s} << QStringList{u"인*"_s};
+                              << QStringList{u"0299998888"_s} << QStringList{u"인*"_s};
         QTest::newRow("전체") << 3 << QStringList{u"홍길*"_s, u"*"_s, u"반품*"_s}
-                            << QStringList{u"김보*"_s, u"*"_s, u"보낸*"_s}
-                            << QStringList{u"0212345***"_s, u"***"_s, u"0299998***"_s}
-                            << QStringList{u"이받*"_s, u"*"_s, u"인*"_s};
+                              << QStringList{u"김보*"_s, u"*"_s, u"보낸*"_s}
+                              << QStringList{u"0212345***"_s, u"***"_s, u"0299998***"_s}
+                              << QStringList{u"이받*"_s, u"*"_s, u"인*"_s};
     }
     void masksByPickupKind()
     {
@@ -182,19 +182,26 @@ private slots:
     void rulesPerUserKind()
     {
         // A customer user without customer choice: its own rows, no customer controls, no company column.
-        setSession({.userClass = u"거래처"_s, .cuscde = u"IQ00001"_s, .cusnme = u"조회상사"_s,
-                    .customerSelect = u"N"_s, .userid = u"iquser"_s});
+        setSession({.userClass = u"거래처"_s,
+                    .cuscde = u"IQ00001"_s,
+                    .cusnme = u"조회상사"_s,
+                    .customerSelect = u"N"_s,
+                    .userid = u"iquser"_s});
         auto *s = f.open<TfLI5135>();
         QCOMPARE(s->CUSCDE_SA->text(), u"IQ00001"_s);
-        QVERIFY(s->CUSCDE_SA->isHidden() && s->Combo->isHidden() && s->SABUNN_SA->isHidden() && s->cb5->isHidden());
+        QVERIFY(s->CUSCDE_SA->isHidden() && s->Combo->isHidden() && s->SABUNN_SA->isHidden() &&
+                s->cb5->isHidden());
         QVERIFY(!s->cxGridTableView1->isColumnShown(u"CUSNME"_s));
         QVERIFY(!s->cxGridTableView1->isColumnShown(u"TAXNME"_s));
         QVERIFY(!s->radio2->isEnabled()); // no bundling option
         f.closeScreens();
 
         // An agency user with a top agency searches under it.
-        setSession({.userClass = u"대리점"_s, .customerSelect = u"N"_s, .sabunn = u"IQAG0001"_s,
-                    .topSabunn = u"IQAG0009"_s, .userid = u"agency"_s});
+        setSession({.userClass = u"대리점"_s,
+                    .customerSelect = u"N"_s,
+                    .sabunn = u"IQAG0001"_s,
+                    .topSabunn = u"IQAG0009"_s,
+                    .userid = u"agency"_s});
         s = open(u"20250310"_s, u"20250310"_s);
         QCOMPARE(s->BIZSAB_SA->text(), u"IQAG0009"_s);
         QVERIFY(!s->BIZSAB_SA->isEnabled());
@@ -343,10 +350,14 @@ private slots:
         const QString path = QFileInfo(f.screenshot(u"li5135_pages"_s)).absolutePath() + u"/pages.txt"_s;
         QFile::remove(path);
         framework::lists::ExportSource source{
-            fKDM->db, u"SELECT DUNCDE FROM L111 WHERE CUSCDE = :C ORDER BY ADDDAT, DUNCDE"_s, {{u"C"_s, u"IQ00001"_s}},
+            fKDM->db,
+            u"SELECT DUNCDE FROM L111 WHERE CUSCDE = :C ORDER BY ADDDAT, DUNCDE"_s,
+            {{u"C"_s, u"IQ00001"_s}},
             2};
         const auto result = framework::lists::exportText(
-            source, {{u"COLCNT"_s, u"행번"_s, framework::lists::ExportColumn::Kind::RowNumber}, {u"DUNCDE"_s, u"송장"_s}},
+            source,
+            {{u"COLCNT"_s, u"행번"_s, framework::lists::ExportColumn::Kind::RowNumber},
+             {u"DUNCDE"_s, u"송장"_s}},
             path, "UTF-8");
         QVERIFY2(result.ok, qPrintable(result.error));
         QFile file(path);
