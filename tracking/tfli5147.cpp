@@ -55,6 +55,8 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
     TOODAT_SA->Init(
         TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
     datesRow->addWidget(Combodat);
+    for (TkcCalEdit *date : {FRMDAT_SA, TOODAT_SA})
+        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 16);
     datesRow->addWidget(FRMDAT_SA);
     datesRow->addWidget(new QLabel(u"~"_s, dates));
     datesRow->addWidget(TOODAT_SA);

@@ -57,6 +57,8 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     TOODAT_SA->setObjectName(u"TOODAT_SA"_s);
     TOODAT_SA->Init(
         TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
+    for (TkcCalEdit *date : {FRMDAT_SA, TOODAT_SA})
+        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 16);
     datesRow->addWidget(FRMDAT_SA);
     datesRow->addWidget(new QLabel(u"~"_s, dates));
     datesRow->addWidget(TOODAT_SA);

@@ -6,3 +6,7 @@ CREATE TABLE L111_HJ (
   HJCODE VARCHAR(20) NOT NULL DEFAULT '' COMMENT 'Hanjin contract code',
   PRIMARY KEY (DUNCDE)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The delivery data inquiry's order within a receipt-date range: its first
+-- page is read off the index instead of sorting the whole range.
+CREATE INDEX L111_RECEIPT_ORDER ON L111 (ADDDAT, CUSCDE, ADMCHH, ADMSER, DUNCDE);
