@@ -7,9 +7,9 @@
 // Best of three rounds each. Needs the private database of scripts/devdb.sh.
 
 #include "framework/areas/tkccaledit.h"
+#include "framework/grid/gridpaging.h"
 #include "framework/lists/listexport.h"
 #include "framework/lists/listview.h"
-#include "framework/grid/gridpaging.h"
 #include "framework/session.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
@@ -36,6 +36,15 @@ namespace {
 {
     std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
     std::exit(1);
+}
+
+// The shared machine's /tmp is cleaned under the database's feet at times: a
+// statement then loses its on-disk temporary table. That is no result of the
+// inquiry; the bench says so and measures nothing more.
+[[noreturn]] void lostTemporaryFiles(const QString &detail)
+{
+    std::printf("bench: not measured, the database lost a temporary file: %s\n", qPrintable(detail));
+    std::exit(0);
 }
 
 } // namespace
@@ -71,6 +80,8 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         s->wf_Find_CA();
+        if (f.messages().count() > 0 && f.messages().last().text.contains(u"Errcode: 2"_s))
+            lostTemporaryFiles(f.messages().last().text);
         s->cxGridTableView1->repaint();
         firstPage = std::min(firstPage, t.nsecsElapsed() / 1e6);
         shown = s->cxGridTableView1->list()->rowCount();
@@ -98,8 +109,10 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         const auto result = framework::lists::exportWorkbook(source, columns, path, u"Sheet1H_V4"_s);
+        if (!result.ok && result.detail.contains(u"Errcode: 2"_s))
+            lostTemporaryFiles(result.detail);
         if (!result.ok)
-            die("export", result.error);
+            die("export", result.error + u' ' + result.detail);
         exportMs = std::min(exportMs, t.nsecsElapsed() / 1e6);
         exported = result.rows;
 
@@ -109,8 +122,11 @@ int main(int argc, char **argv)
             TXDataset page(source.db);
             page.setSQL(framework::grid::pageSql(source.sql, offset, source.pageSize));
             page.setParams(QVariantHash(source.params.cbegin(), source.params.cend()));
-            if (!page.Open())
+            if (!page.Open()) {
+                if (page.lastError().contains(u"Errcode: 2"_s))
+                    lostTemporaryFiles(page.lastError());
                 die("fetch", page.lastError());
+            }
             for (page.First(); !page.Eof(); page.Next()) {
                 for (int i = 0; i < page.FieldCount(); ++i)
                     (void)page.Fields(i).AsString();
@@ -122,8 +138,8 @@ int main(int argc, char **argv)
         fetchMs = std::min(fetchMs, t.nsecsElapsed() / 1e6);
     }
     QFile::remove(path);
-    std::printf("exported rows: %lld in %.0f ms, fetched alone: %lld in %.0f ms\n", exported, exportMs, fetched,
-                fetchMs);
+    std::printf("exported rows: %lld in %.0f ms, fetched alone: %lld in %.0f ms\n", exported, exportMs,
+                fetched, fetchMs);
     std::printf("export ratio: %.2f\n", exportMs / fetchMs);
     f.closeScreens();
     return 0;

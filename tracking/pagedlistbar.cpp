@@ -12,8 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-PagedListBar::PagedListBar(TktGrid *grid, framework::grid::GridPager *pager, QWidget *owner)
-    : QWidget(owner), m_grid(grid), m_pager(pager), m_owner(owner)
+PagedListBar::PagedListBar(QWidget *owner) : QWidget(owner), m_owner(owner)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -36,7 +35,12 @@ PagedListBar::PagedListBar(TktGrid *grid, framework::grid::GridPager *pager, QWi
     row->addWidget(NumCurCount);
     row->addWidget(SpeedButton2);
     row->addStretch(1);
+}
 
+void PagedListBar::attach(TktGrid *grid, framework::grid::GridPager *pager)
+{
+    m_grid = grid;
+    m_pager = pager;
     connect(pager, &framework::grid::GridPager::pageLoaded, this, &PagedListBar::showCounts);
     connect(pager, &framework::grid::GridPager::pageFailed, this, &PagedListBar::pageFailed);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {

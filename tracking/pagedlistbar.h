@@ -11,14 +11,16 @@ class GridPager;
 }
 
 // The bottom bar of a paged waybill list: "전체레코드 :" (NumTotCount), "조회된
-// 레코드 :" (NumCurCount) and the next-page button (SpeedButton2). It loads the
-// next page by the button or when the last loaded row becomes the current
-// one, and opens the tracking screen on the DUNCDE of a double-clicked row.
+// 레코드 :" (NumCurCount) and the next-page button (SpeedButton2). Attached to
+// a grid and its pager it shows their counts, loads the next page by the
+// button or when the last loaded row becomes the current one, and opens the
+// tracking screen on the DUNCDE of a double-clicked row.
 class PagedListBar : public QWidget
 {
     Q_OBJECT
 public:
-    PagedListBar(TktGrid *grid, framework::grid::GridPager *pager, QWidget *owner);
+    explicit PagedListBar(QWidget *owner);
+    void attach(TktGrid *grid, framework::grid::GridPager *pager);
 
     void resetCounts(); // both counters 0
 

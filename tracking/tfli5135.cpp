@@ -17,11 +17,13 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "pagedlistbar.h"
 #include "platform/installationconfig.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "searchfields.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 
@@ -173,21 +175,6 @@ QString masked(bool mask, const QString &field, bool phone)
            u" AS "_s + field;
 }
 
-// The caption label of a field of the area; null when it has none.
-QWidget *captionOf(TkcPanel *area, QWidget *field)
-{
-    if (auto *code = qobject_cast<TkcPopEdit *>(field))
-        return code->GetAttribute() ? code->GetAttribute()->LabelControl : nullptr;
-    QGridLayout *grid = area->fieldLayout();
-    const int i = grid->indexOf(field);
-    if (i < 0)
-        return nullptr;
-    int row = 0, col = 0, rows = 0, cols = 0;
-    grid->getItemPosition(i, &row, &col, &rows, &cols);
-    QLayoutItem *item = col > 0 ? grid->itemAtPosition(row, col - 1) : nullptr;
-    return item ? item->widget() : nullptr;
-}
-
 } // namespace
 
 TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
@@ -205,22 +192,9 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     Combodat = new QComboBox(SA);
     Combodat->setObjectName(u"Combodat"_s);
     Combodat->addItems({u"접수일자"_s, u"집하일자"_s, u"배송일자"_s});
-    auto *dates = new QWidget(SA);
-    auto *datesRow = new QHBoxLayout(dates);
-    datesRow->setContentsMargins(0, 0, 0, 0);
-    FRMDAT_SA = new TkcCalEdit(dates);
-    FRMDAT_SA->setObjectName(u"FRMDAT_SA"_s);
-    FRMDAT_SA->Init(
-        TkcCalEditAttr{.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
-    TOODAT_SA = new TkcCalEdit(dates);
-    TOODAT_SA->setObjectName(u"TOODAT_SA"_s);
-    TOODAT_SA->Init(
-        TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
-    datesRow->addWidget(Combodat);
-    datesRow->addWidget(FRMDAT_SA);
-    datesRow->addWidget(new QLabel(u"~"_s, dates));
-    datesRow->addWidget(TOODAT_SA);
-    SA->addWidget(dates, u"조회일자"_s);
+    const DateRange range = addDateRange(SA, u"조회일자"_s, Combodat);
+    FRMDAT_SA = range.from;
+    TOODAT_SA = range.to;
 
     const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
                                            .Title = u"거래처코드"_s,
@@ -400,26 +374,13 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     body()->addWidget(cxPageControl1, 1);
 
     auto *bottom = new QHBoxLayout;
-    NumTotCount = new QLabel(u"0"_s, this);
-    NumTotCount->setObjectName(u"NumTotCount"_s);
-    NumCurCount = new QLabel(u"0"_s, this);
-    NumCurCount->setObjectName(u"NumCurCount"_s);
-    for (QLabel *l : {NumTotCount, NumCurCount}) {
-        l->setMinimumWidth(80);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFrameShape(QFrame::StyledPanel);
-    }
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(u"SpeedButton2"_s);
-    SpeedButton2->setText(u"다음 5,000건"_s);
+    auto *bar = new PagedListBar(this);
+    NumTotCount = bar->NumTotCount;
+    NumCurCount = bar->NumCurCount;
+    SpeedButton2 = bar->SpeedButton2;
     Label8 = new QLabel(this);
     Label8->setObjectName(u"Label8"_s);
-    bottom->addWidget(new QLabel(u"전체레코드 :"_s, this));
-    bottom->addWidget(NumTotCount);
-    bottom->addSpacing(12);
-    bottom->addWidget(new QLabel(u"조회된 레코드 :"_s, this));
-    bottom->addWidget(NumCurCount);
-    bottom->addWidget(SpeedButton2);
+    bottom->addWidget(bar);
     bottom->addSpacing(12);
     bottom->addWidget(Label8, 1);
     body()->addLayout(bottom);

@@ -14,6 +14,7 @@
 #include "framework/tkcnavigator.h"
 #include "pagedlistbar.h"
 #include "platform/sqlquote.h"
+#include "searchfields.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 
@@ -40,27 +41,12 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
     SA->setFieldColumns(3);
-    auto *dates = new QWidget(SA);
-    auto *datesRow = new QHBoxLayout(dates);
-    datesRow->setContentsMargins(0, 0, 0, 0);
-    Combodat = new QComboBox(dates);
+    Combodat = new QComboBox(SA);
     Combodat->setObjectName(u"Combodat"_s);
     Combodat->addItems({u"주문생성일자"_s, u"집하일자"_s, u"반품완료일자"_s});
-    FRMDAT_SA = new TkcCalEdit(dates);
-    FRMDAT_SA->setObjectName(u"FRMDAT_SA"_s);
-    FRMDAT_SA->Init(
-        TkcCalEditAttr{.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
-    TOODAT_SA = new TkcCalEdit(dates);
-    TOODAT_SA->setObjectName(u"TOODAT_SA"_s);
-    TOODAT_SA->Init(
-        TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
-    datesRow->addWidget(Combodat);
-    for (TkcCalEdit *date : {FRMDAT_SA, TOODAT_SA})
-        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 16);
-    datesRow->addWidget(FRMDAT_SA);
-    datesRow->addWidget(new QLabel(u"~"_s, dates));
-    datesRow->addWidget(TOODAT_SA);
-    SA->addWidget(dates, u"조회일자"_s);
+    const DateRange range = addDateRange(SA, u"조회일자"_s, Combodat);
+    FRMDAT_SA = range.from;
+    TOODAT_SA = range.to;
 
     const auto code = [this](const QString &field, const QString &title, int length, const QString &query,
                              const QString &joinTable, const QString &joinField, const QString &group,
@@ -211,7 +197,8 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
     grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
     pager = new framework::grid::GridPager(grd);
     body()->addWidget(DG, 1);
-    bar = new PagedListBar(grd, pager, this);
+    bar = new PagedListBar(this);
+    bar->attach(grd, pager);
     body()->addWidget(bar);
     connect(bar, &PagedListBar::pageFailed, this,
             [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });

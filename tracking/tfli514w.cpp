@@ -74,7 +74,8 @@ TfLI514W::TfLI514W() : TSuperForm(u"LI514W"_s, u"주문데이타  조회"_s)
     grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
     pager = new framework::grid::GridPager(grd);
     body()->addWidget(DG, 1);
-    bar = new PagedListBar(grd, pager, this);
+    bar = new PagedListBar(this);
+    bar->attach(grd, pager);
     body()->addWidget(bar);
     connect(bar, &PagedListBar::pageFailed, this,
             [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });

@@ -15,6 +15,7 @@
 #include "framework/tkcnavigator.h"
 #include "pagedlistbar.h"
 #include "platform/txdataset.h"
+#include "searchfields.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 
@@ -46,23 +47,9 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L222"_s});
     SA->setFieldColumns(3);
-    auto *dates = new QWidget(SA);
-    auto *datesRow = new QHBoxLayout(dates);
-    datesRow->setContentsMargins(0, 0, 0, 0);
-    FRMDAT_SA = new TkcCalEdit(dates);
-    FRMDAT_SA->setObjectName(u"FRMDAT_SA"_s);
-    FRMDAT_SA->Init(
-        TkcCalEditAttr{.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
-    TOODAT_SA = new TkcCalEdit(dates);
-    TOODAT_SA->setObjectName(u"TOODAT_SA"_s);
-    TOODAT_SA->Init(
-        TkcCalEditAttr{.FieldName = u"TOODAT"_s, .TransactionType = ttNone, .IsModeChange = false});
-    for (TkcCalEdit *date : {FRMDAT_SA, TOODAT_SA})
-        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 16);
-    datesRow->addWidget(FRMDAT_SA);
-    datesRow->addWidget(new QLabel(u"~"_s, dates));
-    datesRow->addWidget(TOODAT_SA);
-    SA->addWidget(dates, u"집하일자"_s);
+    const DateRange range = addDateRange(SA, u"집하일자"_s);
+    FRMDAT_SA = range.from;
+    TOODAT_SA = range.to;
 
     auto *roles = new QWidget(SA);
     auto *rolesRow = new QHBoxLayout(roles);
@@ -141,18 +128,8 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     SA->addWidget(others, u"기타조건"_s);
     body()->addWidget(SA);
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
-    const auto caption = [this](QWidget *w) -> QWidget * {
-        QGridLayout *g = SA->fieldLayout();
-        int r = 0, c = 0, rs = 0, cs = 0;
-        const int at = g->indexOf(w);
-        if (at < 0)
-            return nullptr;
-        g->getItemPosition(at, &r, &c, &rs, &cs);
-        QLayoutItem *item = c > 0 ? g->itemAtPosition(r, c - 1) : nullptr;
-        return item ? item->widget() : nullptr;
-    };
-    m_dateLabel = caption(dates);
-    m_kindLabel = caption(SNGGBN_SA);
+    m_dateLabel = captionOf(SA, range.cell);
+    m_kindLabel = captionOf(SA, SNGGBN_SA);
     connect(DAESAB_SA, &TkcPopEdit::OnExit, this, [this] {
         if (DAESAB_SA->isVisible() && DAESAB_SA->text().isEmpty()) {
             ShowMessageDlg(u"대표대리점을 입력하여 주세요."_s, dkInformation, {dlgOK}, this, windowTitle());
@@ -220,7 +197,8 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
     pager = new framework::grid::GridPager(grd);
     body()->addWidget(DG, 1);
-    bar = new PagedListBar(grd, pager, this);
+    bar = new PagedListBar(this);
+    bar->attach(grd, pager);
     body()->addWidget(bar);
     connect(bar, &PagedListBar::pageAdded, this, &TfTI5014::convertRows);
     connect(bar, &PagedListBar::pageFailed, this,

@@ -34,7 +34,8 @@ public:
     }
 
     // False with error when a page failed; stops early when row() answers false.
-    bool run(const std::function<bool(qint64 number, const QStringList &values)> &row, QString &error)
+    bool run(const std::function<bool(qint64 number, const QStringList &values)> &row, QString &error,
+             QString &detail)
     {
         if (!m_source.db || (!m_source.db->Connected() && !m_source.db->Connect())) {
             error = m_source.db ? m_source.db->lastErrorText() : u"데이터베이스에 연결되어 있지 않습니다."_s;
@@ -49,6 +50,7 @@ public:
             if (!page.Open()) {
                 qCWarning(lcFramework).noquote() << "list export:" << page.lastError();
                 error = u"SQL 문장 오류 !!"_s;
+                detail = page.lastError();
                 return false;
             }
             if (page.IsEmpty())
@@ -74,7 +76,7 @@ private:
     const QList<ExportColumn> &m_columns;
 };
 
-qint64 countRows(const ExportSource &source, QString &error)
+qint64 countRows(const ExportSource &source, QString &error, QString &detail)
 {
     TXDataset count(source.db);
     count.setSQL(framework::grid::countSql(source.sql));
@@ -83,6 +85,7 @@ qint64 countRows(const ExportSource &source, QString &error)
     if (!count.Open()) {
         qCWarning(lcFramework).noquote() << "list export count:" << count.lastError();
         error = u"SQL 문장 오류 !!"_s;
+        detail = count.lastError();
         return -1;
     }
     return count.IsEmpty() ? 0 : count.Fields(0).AsInteger();
@@ -110,7 +113,7 @@ ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn
         result.error = source.db ? source.db->lastErrorText() : u"데이터베이스에 연결되어 있지 않습니다."_s;
         return result;
     }
-    const qint64 total = countRows(source, result.error);
+    const qint64 total = countRows(source, result.error, result.detail);
     if (total < 0)
         return result;
     if (total + 1 > kWorkbookMaxRows) {
@@ -143,7 +146,7 @@ ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn
                 progress(number);
             return !book.failed();
         },
-        result.error);
+        result.error, result.detail);
     if (!read)
         return result; // the writer's temporary file goes with it
     if (!book.save()) {
@@ -199,7 +202,7 @@ ExportResult exportText(const ExportSource &source, const QList<ExportColumn> &c
             }
             return written;
         },
-        result.error);
+        result.error, result.detail);
     if (!read)
         return result;
     if (!written || !file.flush()) {

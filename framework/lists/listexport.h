@@ -46,7 +46,8 @@ struct ExportResult
 {
     bool ok = false;
     qint64 rows = 0;
-    QString error; // Korean, for the user
+    QString error;  // Korean, for the user
+    QString detail; // the database's own error text, for the log
 };
 
 // progress: the rows written so far, after each row.

@@ -110,21 +110,22 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("misScans");
         QTest::addColumn<QStringList>("waybills");
-        QTest::newRow("delivering agency") << 0 << u"ODAG0001"_s << QString() << 0 << false
-                                           << QStringList{u"700000000011"_s, u"700000000022"_s, u"700000000055"_s};
+        QTest::newRow("delivering agency")
+            << 0 << u"ODAG0001"_s << QString() << 0 << false
+            << QStringList{u"700000000011"_s, u"700000000022"_s, u"700000000055"_s};
         QTest::newRow("with mis-scans")
             << 0 << u"ODAG0001"_s << QString() << 0 << true
             << QStringList{u"700000000011"_s, u"700000000022"_s, u"700000000044"_s, u"700000000055"_s};
         QTest::newRow("pickup agency") << 1 << u"ODAG0002"_s << QString() << 0 << false
                                        << QStringList{u"700000000011"_s, u"700000000022"_s};
-        QTest::newRow("return agency, any kind") << 2 << u"ODAG0003"_s << QString() << 2 << false
-                                                 << QStringList{u"700000000033"_s};
+        QTest::newRow("return agency, any kind")
+            << 2 << u"ODAG0003"_s << QString() << 2 << false << QStringList{u"700000000033"_s};
         QTest::newRow("D+0 is 0.1") << 0 << u"ODAG0001"_s << u"D+0일"_s << 0 << false
                                     << QStringList{u"700000000022"_s};
-        QTest::newRow("D+1 takes 1.5") << 0 << u"ODAG0001"_s << u"D+1일"_s << 0 << false
-                                       << QStringList{u"700000000011"_s};
-        QTest::newRow("D+7 and more") << 0 << u"ODAG0001"_s << u"D+7일이상"_s << 0 << false
-                                      << QStringList{u"700000000055"_s};
+        QTest::newRow("D+1 takes 1.5")
+            << 0 << u"ODAG0001"_s << u"D+1일"_s << 0 << false << QStringList{u"700000000011"_s};
+        QTest::newRow("D+7 and more")
+            << 0 << u"ODAG0001"_s << u"D+7일이상"_s << 0 << false << QStringList{u"700000000055"_s};
         QTest::newRow("send-backs") << 0 << u"ODAG0001"_s << QString() << 2 << false
                                     << QStringList{u"700000000022"_s};
     }
@@ -188,8 +189,8 @@ private slots:
         QTest::newRow("all, result 05 is empty")
             << 3 << u"05"_s << QStringList{u"700000000022"_s, u"700000000033"_s, u"700000000055"_s}
             << QStringList{u"반송"_s, u"반품"_s, u"착지변경"_s};
-        QTest::newRow("unregistered") << 2 << QString() << QStringList{u"700000000055"_s}
-                                      << QStringList{u"착지변경"_s};
+        QTest::newRow("unregistered")
+            << 2 << QString() << QStringList{u"700000000055"_s} << QStringList{u"착지변경"_s};
     }
     void ordersByConditions()
     {
@@ -232,7 +233,8 @@ private slots:
         QTest::addColumn<QStringList>("waybills");
         QTest::newRow("registered outgoing orders")
             << u"OD00001"_s << QStringList{u"700000000011"_s, u"700000000022"_s};
-        QTest::newRow("PA00001: under the user's own number") << u"PA00001"_s << QStringList{u"700000000066"_s};
+        QTest::newRow("PA00001: under the user's own number")
+            << u"PA00001"_s << QStringList{u"700000000066"_s};
     }
     void popupListsTheOwnersCustomer()
     {
