@@ -34,7 +34,13 @@ bool showHelpTopic(const QString &helpFolder, const QString &topic)
     const QString page = helpTopicPage(helpFolder, topic);
     if (page.isEmpty())
         return false;
-    const QUrl url = QUrl::fromLocalFile(page);
+    return showHelpPage(QUrl::fromLocalFile(page));
+}
+
+bool showHelpPage(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
     if (opener())
         return opener()(url);
     return QDesktopServices::openUrl(url);

@@ -59,7 +59,8 @@ for t in mariadb-install-db mariadbd mariadb; do
 done
 mariadbd=$(command -v mariadbd || echo /usr/sbin/mariadbd)
 
-# Unix sockets have a short path limit; keep the socket in a short folder.
+# Unix sockets have a short path limit; keep the socket in a short folder. The server's
+# temporary files go there too, private to this instance (a shared /tmp lost them under load).
 sockdir=$(mktemp -d /tmp/parvexdb.XXXXXX)
 echo "$sockdir" > "$dir/sockdir"
 sock=$sockdir/mysql.sock
@@ -72,7 +73,7 @@ mariadb-install-db --no-defaults --datadir="$data" "${userflag[@]}" \
   --auth-root-authentication-method=normal --skip-test-db --lower-case-table-names=1 \
   > "$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
 
-"$mariadbd" --no-defaults --datadir="$data" --socket="$sock" --skip-networking \
+"$mariadbd" --no-defaults --datadir="$data" --socket="$sock" --tmpdir="$sockdir" --skip-networking \
   "${userflag[@]}" --skip-log-bin --lower-case-table-names=1 \
   --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
   --sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION \

@@ -20,8 +20,6 @@
 
 #include <QVBoxLayout>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 static const bool registered = framework::formclasses::add<TfGE5021>(u"TfGE5021"_s);
@@ -383,19 +381,13 @@ void TfGE5021::wf_Delete_CA()
 
 void TfGE5021::CUSZIP_MRPopBtnclick()
 {
-    std::unique_ptr<QWidget> dialog(framework::formclasses::create(framework::ZipSearchClassName.toString()));
-    auto *form = qobject_cast<TSuperForm *>(dialog.get());
-    auto *search = qobject_cast<framework::ZipSearch *>(dialog.get());
-    if (!form || !search) {
-        ShowMessageDlg(u"개발중인 프로그램이거나 새 버전의 프로그램입니다.\r"_s, dkInformation, {dlgOK}, this,
-                       windowTitle());
+    framework::ZipSearchRequest request;
+    request.owner = this;
+    const std::optional<framework::ZipAddress> found = framework::askZipAddress(request);
+    if (!found)
         return;
-    }
-    form->setParent(this, form->windowFlags());
-    if (form->ShowModal() != mrOk)
-        return;
-    CUSZIP_MR->setText(search->zipCode());
-    CUSADD_MR->setText(gf_DelBracket(search->address()));
-    CUSAD1_MR->setText(search->detailAddress());
+    CUSZIP_MR->setText(found->zip);
+    CUSADD_MR->setText(gf_DelBracket(found->address));
+    CUSAD1_MR->setText(found->detail);
     CUSAD1_MR->setFocus();
 }

@@ -120,7 +120,10 @@ INSERT INTO L003 (CUSCDE, CUSNME, OWNNME, CUSNUM, EUBTAE, JONMOK, ITMNME, CUSTEL
    'overseas@example.com', 'Y', 'N', '1', '', ''),
   ('PX00013', '동네배송', '신동네', '101-81-13131', '서비스', '배송', '근거리배송', '02-735-0013', '03188',
    '서울특별시 종로구 종로 51', '', '20260601', '', 2000, 3000, 1500, 'B', '10', 'D', '22600010', '',
-   'dongne@example.com', 'N', 'N', '-1', '', '');
+   'dongne@example.com', 'N', 'N', '-1', '', ''),
+  ('PX00014', '제휴마켓', '장제휴', '126-81-14141', '통신판매', '잡화', '문구', '032-860-0014', '21554',
+   '인천광역시 남동구 예술로 150', '2층', '20260601', '', 2500, 4000, 2000, 'B', '08', 'G', '22600007', '22600008',
+   'partner@example.com', 'N', 'N', '-1', '', '');
 
 INSERT INTO L005 (CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK, PSTLOC, DOOAIR) VALUES
   ('PX00001', '03', 'Y', 'Y', '03', '', ''),
@@ -135,7 +138,8 @@ INSERT INTO L005 (CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK, PSTLOC, DOOAIR) VALUES
   ('PX00010', '44', 'Y', 'Y', '44', '', ''),
   ('PX00011', '03', 'Y', 'Y', '03', '', ''),
   ('PX00012', '04', 'Y', 'Y', '04', '', ''),
-  ('PX00013', '10', 'Y', 'Y', '10', '', '');
+  ('PX00013', '10', 'Y', 'Y', '10', '', ''),
+  ('PX00014', '08', 'Y', 'Y', '08', '', '');
 
 -- Options. CHKBUL is set outside the program; the options screen keeps it.
 INSERT INTO L004 (CUSCDE, LAYTYP, MUKGBN, MUKAMT, SONPRN, ORDPRN, AMTPRN, GAEPRN, MUKFIL, GUUMSK, EXLGBN,
