@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's file dialogs (open and save), behind one seam so that tests
+// The program's file dialogs (open, save and folder), behind one seam so that tests
 // can answer them without a shown dialog (see setFileDialogAnswerer).
 
 #include <QPointer>
@@ -13,7 +13,8 @@ namespace framework {
 
 struct FileDialogRequest
 {
-    bool save = false; // a save dialog; else an open dialog for an existing file
+    bool save = false;   // a save dialog; else an open dialog for an existing file
+    bool folder = false; // a folder chooser: an existing folder
     QString caption;
     QString directory;
     QString filter;        // Qt's form: "Excel File(*.xls *.xlsx)"

@@ -21,6 +21,16 @@ trap '"$root/scripts/devdb.sh" stop "$run"' EXIT
 trap 'exit 130' INT TERM
 port=$(cat "$run/port")
 
+# The address-search service of the zip-code search, where the demo data's fixed addresses point.
+jusopid=
+if (exec 3<>/dev/tcp/127.0.0.1/18082) 2>/dev/null; then
+  echo "demo: port 18082 is taken; the zip-code search has no address service"
+else
+  "$build/tests/support/demo_address_service" 18082 &
+  jusopid=$!
+fi
+trap '[ -n "$jusopid" ] && kill "$jusopid" 2>/dev/null; "$root/scripts/devdb.sh" stop "$run"' EXIT
+
 export PARVEX_CONFIG="$run/parvex.ini"
 # The home folder: the shipped pictures and help pages, and the program's own
 # temp folder (the day's waybill search history), kept in the demo folder.

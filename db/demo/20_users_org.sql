@@ -1,5 +1,6 @@
--- Demo organisation, staff, customers and logins. Every login's password is
--- demo1234! (see README.md), stored as its lower-case hex SHA-256.
+-- Demo organisation, staff and logins; the customers are in 50_customers.sql.
+-- Every login's password is demo1234! (see README.md), stored as its
+-- lower-case hex SHA-256.
 
 -- Departments: the head office (10x), pickup sales (201), terminals (401),
 -- branches (501), agencies (601) and sales agencies (701).
@@ -39,17 +40,6 @@ INSERT INTO G101 (SABUNN, SABUN1, KORNME, SABTEL, JIKGUP, MODTEL, SABJUU, SABADD
   ('22600006', '32600001', '오준호', '010-2222-0001', '', '010-2222-0001', 'a123456', '서울특별시 강남구 역삼동', 'Y', '20260210', ''),
   ('22600006', '32600002', '한지민', '010-2222-0002', '', '010-2222-0002', 'b123456', '서울특별시 강남구 삼성동', 'Y', '20260210', ''),
   ('22600007', '32600003', '배성민', '010-2222-0003', '', '010-2222-0003', 'c123456', '부산광역시 해운대구 우동', 'Y', '20260215', '');
-
--- Customers; PX00003 ended its service.
-INSERT INTO L003 (CUSCDE, CUSNME, CUSZIP, TAKCDE, BIZSAB, ENDDAT) VALUES
-  ('PX00001', '한빛상사', '04524', '03', '22600008', ''),
-  ('PX00002', '누리쇼핑몰', '06164', '04', '22600008', ''),
-  ('PX00003', '다온유통', '48058', '03', '', '20261130');
-
-INSERT INTO L005 (CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK, PSTLOC, DOOAIR) VALUES
-  ('PX00001', '03', 'Y', 'Y', '03', '', ''),
-  ('PX00002', '04', 'Y', 'Y', '04', '', ''),
-  ('PX00003', '03', 'Y', 'Y', '03', '', '');
 
 -- Logins, one per user kind. USERCK stays NULL for everyone but the super user.
 INSERT INTO L001 (USERID, USERNM, NEWPASS, CUSCDE, SABUNN, LVLCDE, USERCK, SABGBN, STRDAT, ENDDAT, EEMAIL, MODTEL) VALUES

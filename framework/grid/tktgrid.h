@@ -207,7 +207,10 @@ public:
     // After a title-click sort: the text array taken from the shown cells, the
     // row numbers renumbered.
     void RebuildTextArrayFromCells();
-    // The button of a popup cell; without a handler it opens the popup.
+    // The button of a popup cell, and F1 on a popup column without a popup
+    // of the framework's (ptNone): the screen's own popup (0-based column,
+    // grid row). The cell editor is closed meanwhile and opens again
+    // afterwards. Without a handler the button opens the column's popup.
     std::function<void(QObject *Sender, int ACol, int ARow)> OnEllipsClick;
     // The fill of a data cell (0-based column and data row) from its column's
     // BackColor, OddColor and OnCellLoaded; none keeps the grid's own.
@@ -280,6 +283,7 @@ private:
     void titleClicked(int section);
     QLineEdit *createCellEditor(QWidget *parent, int col);
     void ellipsisClicked(int col, int row);
+    void screenPopup(int col, int row);
 
     int fill(TXDataset *qry);
     void prepareRowForStatement(int dataRow);

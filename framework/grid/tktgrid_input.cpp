@@ -73,6 +73,11 @@ void TktGrid::CallPopup(const QString &akeystate)
     const int col = m_curCol - 1;
     const int row = m_curRow;
     const TkcGridColAttr *attr = colAttr(col);
+    // A popup column without a popup of the framework's is the screen's own.
+    if (attr && attr->InputType == itPopup && attr->PopupType == ptNone && OnEllipsClick) {
+        screenPopup(col, row);
+        return;
+    }
     if (!attr || (attr->PopupType != ptCalendar && attr->Query.trimmed().isEmpty()))
         return;
     const QString title =
@@ -127,10 +132,22 @@ bool TktGrid::PopupCalendarForCell(QString &text)
     return open.calendar && open.calendar(this, text);
 }
 
+void TktGrid::screenPopup(int col, int row)
+{
+    // The editor closes while the screen's popup runs (its text is in the
+    // cell already) and opens again on what the popup left in the cell.
+    m_delegate->closeOpenEditor();
+    OnEllipsClick(this, col, row);
+    setFocus(Qt::OtherFocusReason);
+    const QModelIndex current = m_model->index(m_curRow - 1, m_curCol - 1);
+    if (current.isValid() && (current.flags() & Qt::ItemIsEditable))
+        QAbstractItemView::edit(current);
+}
+
 void TktGrid::ellipsisClicked(int col, int row)
 {
     if (OnEllipsClick) {
-        OnEllipsClick(this, col, row);
+        screenPopup(col, row);
         return;
     }
     CallPopup(u"F1"_s);

@@ -9,6 +9,7 @@
 #include "platform/sqlquote.h"
 #include "tests/framework/tfts9020.h"
 #include "tests/framework/tfts9021.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -35,30 +36,6 @@ void focusCell(TktGrid *g, int col, int row)
     g->goCell(col, row);
     QCOMPARE(g->CurrentDataRow(), row);
     QCOMPARE(g->CurrentDataCol(), col + 1);
-}
-
-// Types into the current cell: the first key opens the editor, which takes the rest.
-void type(TktGrid *g, const QString &text)
-{
-    QWidget *editor = QApplication::focusWidget();
-    if (!qobject_cast<QLineEdit *>(editor) || !g->isAncestorOf(editor)) {
-        g->edit(g->currentIndex());
-        editor = QApplication::focusWidget();
-    }
-    auto *line = qobject_cast<QLineEdit *>(editor);
-    QVERIFY2(line, "no cell editor");
-    line->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(line, Qt::Key_Delete);
-    typeText(line, text);
-}
-
-// A key as the user presses it: into the editor when one is open.
-void press(Qt::Key key)
-{
-    QWidget *w = QApplication::focusWidget();
-    QVERIFY(w);
-    QTest::keyClick(w, key);
 }
 
 } // namespace
@@ -156,17 +133,17 @@ void tst_GridScreen::editedRowIsWrittenWhenLeft()
     const int row = s->grd->GetFindRow(1, u"104"_s);
     QVERIFY(row > 0);
     focusCell(s->grd, 2, row);
-    type(s->grd, u"전산개발팀"_s);
+    typeIntoCell(s->grd, u"전산개발팀"_s);
     QCOMPARE(s->CA->GetCurStateMode(), smEdit); // the bar offers save and cancel
-    press(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
     QCOMPARE(s->grd->CurrentDataRow(), row + 1);
     QCOMPARE(scalar(u"SELECT DPTNME FROM I102 WHERE DPTCDE = '104'"_s), u"전산개발팀"_s);
     QCOMPARE(f.messages().count(), 0);
 
     // Save (F4) writes the row in place as well.
     focusCell(s->grd, 5, row);
-    type(s->grd, u"O'Neil \"A\" \\"_s);
-    press(Qt::Key_F4);
+    typeIntoCell(s->grd, u"O'Neil \"A\" \\"_s);
+    pressKey(Qt::Key_F4);
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
     QCOMPARE(scalar(u"SELECT REMARK FROM I102 WHERE DPTCDE = '104'"_s), u"O'Neil \"A\" \\"_s);
     QCOMPARE(s->grd->CurrentDataRow(), row);
@@ -177,8 +154,8 @@ void tst_GridScreen::refusedRowKeepsTheCursor()
     TfTS9020 *s = openDepartments(u"105"_s);
     const QString before = scalar(u"SELECT DPTNME FROM I102 WHERE DPTCDE = '105'"_s);
     focusCell(s->grd, 2, 1);
-    type(s->grd, QString());
-    press(Qt::Key_Down);
+    typeIntoCell(s->grd, QString());
+    pressKey(Qt::Key_Down);
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"부서명 칼럼은 필수입력입니다."_s);
     QCOMPARE(f.messages().last().caption, u"필수입력Error"_s);
@@ -188,7 +165,7 @@ void tst_GridScreen::refusedRowKeepsTheCursor()
     QCOMPARE(scalar(u"SELECT DPTNME FROM I102 WHERE DPTCDE = '105'"_s), before);
 
     // Esc puts the row back as it was.
-    press(Qt::Key_Escape);
+    pressKey(Qt::Key_Escape);
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
     QCOMPARE(s->grd->Cell(3, 1), before);
 }
@@ -198,20 +175,20 @@ void tst_GridScreen::entryRowBecomesADepartment()
     TfTS9020 *s = openDepartments(u"40"_s);
     const int records = s->grd->RecordCount();
     s->grd->setFocus();
-    press(Qt::Key_F3); // new: the entry row
+    pressKey(Qt::Key_F3); // new: the entry row
     const int entry = records + 1;
     QCOMPARE(s->grd->CurrentDataRow(), entry);
     QCOMPARE(s->CA->GetCurStateMode(), smInsert);
     QCOMPARE(s->grd->Cell(1, entry), QString::number(entry));
-    type(s->grd, u"40199"_s);
+    typeIntoCell(s->grd, u"40199"_s);
     QCOMPARE(s->grd->Cell(1, entry + 1), u"▶"_s); // the next entry row
-    press(Qt::Key_Tab);
-    type(s->grd, u"신규'터미널"_s);
-    press(Qt::Key_Tab);
-    type(s->grd, u"04"_s);
-    press(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
+    typeIntoCell(s->grd, u"신규'터미널"_s);
+    pressKey(Qt::Key_Tab);
+    typeIntoCell(s->grd, u"04"_s);
+    pressKey(Qt::Key_Tab);
     QCOMPARE(s->grd->Cell(5, entry), u"한진택배"_s); // the code's name
-    press(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(scalar(u"SELECT CONCAT(DPTNME, '/', TAKCDE) FROM I102 WHERE DPTCDE = '40199'"_s),
              u"신규'터미널/04"_s);
@@ -221,10 +198,10 @@ void tst_GridScreen::entryRowBecomesADepartment()
 
     // A new code already on file is refused by the database: the row stays.
     focusCell(s->grd, 1, entry + 1);
-    type(s->grd, u"401"_s);
-    press(Qt::Key_Tab);
-    type(s->grd, u"중복"_s);
-    press(Qt::Key_Up);
+    typeIntoCell(s->grd, u"401"_s);
+    pressKey(Qt::Key_Tab);
+    typeIntoCell(s->grd, u"중복"_s);
+    pressKey(Qt::Key_Up);
     QCOMPARE(f.messages().count(), 1);
     QVERIFY(f.messages().last().text.startsWith(u"데이타 처리가 완료되지 않았습니다"_s));
     QCOMPARE(s->grd->CurrentDataRow(), entry + 1);
@@ -249,12 +226,12 @@ void tst_GridScreen::codeCellIsChecked()
     QFETCH(QString, name);
     TfTS9020 *s = openDepartments(u"501"_s);
     focusCell(s->grd, 3, 1);
-    type(s->grd, code);
-    press(Qt::Key_Tab);
+    typeIntoCell(s->grd, code);
+    pressKey(Qt::Key_Tab);
     QCOMPARE(s->grd->Cell(4, 1), shown);
     QCOMPARE(s->grd->Cell(5, 1), name);
     QCOMPARE(s->grd->GetCellOfTextArray(3, 0).toString(), shown);
-    press(Qt::Key_Escape);
+    pressKey(Qt::Key_Escape);
     QCOMPARE(f.messages().count(), 0);
 }
 
@@ -262,8 +239,8 @@ void tst_GridScreen::unknownCodeRefusesTheRow()
 {
     TfTS9020 *s = openDepartments(u"501"_s);
     focusCell(s->grd, 3, 1);
-    type(s->grd, u"99"_s);
-    press(Qt::Key_Down); // straight out of the row: the row's check finds the code
+    typeIntoCell(s->grd, u"99"_s);
+    pressKey(Qt::Key_Down); // straight out of the row: the row's check finds the code
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"택배사 칼럼의 코드값은 유효하지 않습니다."_s);
     QCOMPARE(f.messages().last().caption, u"코드Error"_s);
@@ -271,7 +248,7 @@ void tst_GridScreen::unknownCodeRefusesTheRow()
     QCOMPARE(s->grd->CurrentDataRow(), 1);
     QCOMPARE(s->grd->CurrentDataCol(), 4);
     QCOMPARE(scalar(u"SELECT TAKCDE FROM I102 WHERE DPTCDE = '501'"_s), u"03"_s);
-    press(Qt::Key_Escape);
+    pressKey(Qt::Key_Escape);
 }
 
 void tst_GridScreen::changedKeyMovesTheRow()
@@ -280,8 +257,8 @@ void tst_GridScreen::changedKeyMovesTheRow()
         u"INSERT INTO I102 (DPTCDE, DPTNME, SHTCDE) VALUES ('90101', '이전부서', 'KEEP')"_s));
     TfTS9020 *s = openDepartments(u"901"_s);
     focusCell(s->grd, 1, 1);
-    type(s->grd, u"90102"_s);
-    press(Qt::Key_Down);
+    typeIntoCell(s->grd, u"90102"_s);
+    pressKey(Qt::Key_Down);
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM I102 WHERE DPTCDE = '90101'"_s), u"0"_s);
     // The row itself changed its key: what the grid does not show is kept.
@@ -297,7 +274,7 @@ void tst_GridScreen::deletesARow()
     TfTS9020 *s = openDepartments(u"902"_s);
     focusCell(s->grd, 2, 2);
     f.messages().answer(dlgYes);
-    press(Qt::Key_F5);
+    pressKey(Qt::Key_F5);
     QCOMPARE(scalar(u"SELECT GROUP_CONCAT(DPTCDE) FROM I102 WHERE DPTCDE LIKE '902%'"_s), u"90201"_s);
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(s->grd->Rows(), 2);
@@ -321,25 +298,25 @@ void tst_GridScreen::detailLineGetsItsKeys()
 
     s->grd->setFocus();
     QCOMPARE(s->CA->GetCurAreaMode(), amDG);
-    press(Qt::Key_F3);
+    pressKey(Qt::Key_F3);
     QCOMPARE(s->grd->CurrentDataRow(), 3);
     QCOMPARE(s->grd->Cell(3, 3), u"8"_s);   // the next line number
     QCOMPARE(s->grd->Cell(2, 3), u"M01"_s); // the master's key
     QCOMPARE(s->grd->CurrentDataCol(), 4);  // the first column to type in
-    type(s->grd, u"테이프"_s);
-    press(Qt::Key_Tab);
-    type(s->grd, u"3"_s);
-    press(Qt::Key_Tab);
-    type(s->grd, u"1,500"_s);
-    press(Qt::Key_Tab); // the amount follows
+    typeIntoCell(s->grd, u"테이프"_s);
+    pressKey(Qt::Key_Tab);
+    typeIntoCell(s->grd, u"3"_s);
+    pressKey(Qt::Key_Tab);
+    typeIntoCell(s->grd, u"1,500"_s);
+    pressKey(Qt::Key_Tab); // the amount follows
     QCOMPARE(s->grd->CurrentDataCol(), 7);
     QCOMPARE(s->grd->Cell(7, 3), u"4500"_s);
-    press(Qt::Key_Tab);
-    type(s->grd, u"2024-03-05"_s);
-    press(Qt::Key_Tab);
-    type(s->grd, u"04"_s);
-    press(Qt::Key_Tab);
-    press(Qt::Key_F4);
+    pressKey(Qt::Key_Tab);
+    typeIntoCell(s->grd, u"2024-03-05"_s);
+    pressKey(Qt::Key_Tab);
+    typeIntoCell(s->grd, u"04"_s);
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_F4);
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(
         scalar(u"SELECT CONCAT_WS('/', ITMNME, QTY + 0e0, PRICE + 0e0, AMT + 0e0, GIPDAT, TAKCDE, USEYN) "
@@ -351,7 +328,7 @@ void tst_GridScreen::detailLineGetsItsKeys()
     focusCell(s->grd, 10, 2);
     const QModelIndex box = s->grd->gridModel()->index(1, 10);
     s->grd->gridModel()->setData(box, Qt::Checked, Qt::CheckStateRole);
-    press(Qt::Key_Up);
+    pressKey(Qt::Key_Up);
     QCOMPARE(scalar(u"SELECT USEYN FROM TS_GDTL WHERE MSTCDE = 'M01' AND DTLSEQ = 7"_s), u"Y"_s);
     QCOMPARE(f.messages().count(), 0);
 }
@@ -369,7 +346,7 @@ void tst_GridScreen::lastLineTakesItsMaster()
     s->wf_Find_CA();
     focusCell(s->grd, 3, 1);
     f.messages().answer(dlgYes);
-    press(Qt::Key_F5);
+    pressKey(Qt::Key_F5);
     QCOMPARE(f.messages().count(), 2);
     QVERIFY(f.messages().last().text.startsWith(u"데이타 처리가 완료되지 않았습니다"_s));
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM TS_GDTL WHERE MSTCDE = 'M03'"_s), u"1"_s);
@@ -382,7 +359,7 @@ void tst_GridScreen::lastLineTakesItsMaster()
     s->wf_Find_CA();
     focusCell(s->grd, 3, 1);
     f.messages().answer(dlgYes);
-    press(Qt::Key_F5);
+    pressKey(Qt::Key_F5);
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM TS_GDTL WHERE MSTCDE = 'M02'"_s), u"0"_s);
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM TS_GMST WHERE MSTCDE = 'M02'"_s), u"0"_s);

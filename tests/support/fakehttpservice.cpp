@@ -174,7 +174,9 @@ void FakeHttpService::Private::answer(QPointer<QTcpSocket> socket, const Answer 
     socket->disconnectFromHost();
 }
 
-FakeHttpService::FakeHttpService() : d(std::make_unique<Private>())
+FakeHttpService::FakeHttpService() : FakeHttpService(0) {}
+
+FakeHttpService::FakeHttpService(quint16 port) : d(std::make_unique<Private>())
 {
     d->thread.setObjectName(u"FakeHttpService"_s);
     d->thread.start();
@@ -184,9 +186,9 @@ FakeHttpService::FakeHttpService() : d(std::make_unique<Private>())
     Private *p = d.get();
     QMetaObject::invokeMethod(
         d->server,
-        [p] {
+        [p, port] {
             QObject::connect(p->server, &QTcpServer::newConnection, p->server, [p] { p->accept(); });
-            if (p->server->listen(QHostAddress::LocalHost, 0))
+            if (p->server->listen(QHostAddress::LocalHost, port))
                 p->port = p->server->serverPort();
         },
         Qt::BlockingQueuedConnection);

@@ -60,6 +60,8 @@ public:
     using Responder = std::function<Answer(const Request &)>;
 
     FakeHttpService();
+    // On this loopback port (0: a free one); isListening() says whether it could.
+    explicit FakeHttpService(quint16 port);
     ~FakeHttpService();
     FakeHttpService(const FakeHttpService &) = delete;
     FakeHttpService &operator=(const FakeHttpService &) = delete;

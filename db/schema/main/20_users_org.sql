@@ -1,4 +1,4 @@
--- Organisation, staff, customers and users: what the login and the
+-- Organisation, staff and users: what the login and the
 -- administration screens read and write. Text columns default to the empty
 -- text, which is how the program marks "not set" (ENDDAT = '' is active).
 
@@ -81,41 +81,6 @@ SELECT G.SABUN1, G.KORNME, A.DPTCDE, A.GIIGBN,
   JOIN L101 A ON (A.SABUNN = G.SABUNN)
  WHERE G.SABUN1 <> G.SABUNN
    AND NOT EXISTS (SELECT 1 FROM L101 X WHERE X.SABUNN = G.SABUN1);
-
--- Customer master: the columns the login, the customer rights and the fee
--- lookups read. The customer master screen owns the full layout.
-CREATE TABLE L003 (
-  CUSCDE VARCHAR(13) NOT NULL,
-  CUSNME VARCHAR(30) NOT NULL DEFAULT '',
-  CUSZIP VARCHAR(7) NOT NULL DEFAULT '',
-  TAKCDE VARCHAR(4) NOT NULL DEFAULT '' COMMENT 'courier, J104 C-025',
-  BIZSAB VARCHAR(16) NOT NULL DEFAULT '' COMMENT 'sales agency, L101.SABUNN',
-  GIPSAB VARCHAR(16) NOT NULL DEFAULT '' COMMENT 'pickup agency, L101.SABUNN',
-  GIPCDE VARCHAR(16) NOT NULL DEFAULT '' COMMENT 'pickup point, matched against the user''s employee number',
-  LVLCDE VARCHAR(20) NOT NULL DEFAULT '' COMMENT 'organisation level, 4 characters a level',
-  CUSDAN INT NOT NULL DEFAULT 0 COMMENT 'unit delivery fee',
-  CUSDA1 INT NOT NULL DEFAULT 0 COMMENT 'second unit delivery fee',
-  PIKAMT INT NOT NULL DEFAULT 0 COMMENT 'pickup (collect) amount',
-  PRNJUM VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'Y: the customer name is printed',
-  PRNADD VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'Y: the customer address is printed',
-  BULCHK VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'Y: the customer''s own delivery-area list (J737) is in force',
-  CTCBAE VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'delivery class, J104 C-027',
-  JUNDAM VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'Y: dedicated courier handling',
-  ENDDAT VARCHAR(8) NOT NULL DEFAULT '' COMMENT 'end of service, empty while active',
-  PRIMARY KEY (CUSCDE)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
-
--- Courier settings of a customer, at most one row each.
-CREATE TABLE L005 (
-  CUSCDE VARCHAR(13) NOT NULL,
-  TAKCDE VARCHAR(4) NOT NULL DEFAULT '',
-  FIXBAR VARCHAR(1) NOT NULL DEFAULT '',
-  SNJUSE VARCHAR(1) NOT NULL DEFAULT '',
-  BANTAK VARCHAR(4) NOT NULL DEFAULT '' COMMENT 'courier for returns',
-  PSTLOC VARCHAR(1) NOT NULL DEFAULT '',
-  DOOAIR VARCHAR(1) NOT NULL DEFAULT '',
-  PRIMARY KEY (CUSCDE)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Login users. USERCK 'Y' marks a super user; ordinary users have NULL there,
 -- which the user screens select on.

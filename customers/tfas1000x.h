@@ -1,0 +1,64 @@
+#pragma once
+
+#include "customers/addresssearch.h"
+#include "framework/tsuperform.h"
+#include "framework/zipsearch.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TkcPanel;
+class TktGrid;
+
+// The zip-code search: the keyword goes to the address-search service on
+// Enter, the matches are listed with their zip codes, a double click takes
+// one to the detail page, and "주소 입력" (or Enter in the detail field)
+// confirms zip code, road-name address and detail. Opened through
+// framework::askZipAddress() (modal, the usual way) or
+// framework::showZipSearchWindow() (free-standing).
+class TfAS1000X : public TSuperForm, public framework::ZipSearchDialog
+{
+    Q_OBJECT
+    Q_INTERFACES(framework::ZipSearchDialog)
+public:
+    TfAS1000X();
+
+    void setKeyword(const QString &keyword) override;
+    framework::ZipAddress chosenAddress() const override;
+
+    // The search of the keyword field: the request, then the grid filled from
+    // the reply; failures and an empty result as messages.
+    void wf_Juso_Search();
+    // The request: the reply text, or empty with the error word in error.
+    QString wf_Juso_Request(const QString &keyword, QString &error) const;
+    void wf_Juso_Fill(const QList<customers::FoundAddress> &addresses);
+    // The focused row to the detail page.
+    void wf_Select_Address();
+    // Confirms the chosen address (the modal result OK).
+    void wf_Confirm();
+    // The grid column of a field name; -1 when there is none.
+    int grdcol2(const QString &name) const;
+
+    QLabel *lblTitle = nullptr;
+    QLineEdit *JUUSOO_SA = nullptr;
+    QTabWidget *page1 = nullptr;
+    TkcPanel *DG = nullptr;
+    TktGrid *cxGrid2TableView1 = nullptr;
+    QLineEdit *CUSTZP_MR = nullptr;
+    QLineEdit *CUSTAD_MR = nullptr;
+    QLineEdit *CUSTA2_MR = nullptr;
+    QLabel *lbl_etcadd = nullptr;
+    QPushButton *cxButton1 = nullptr;
+
+protected:
+    // The address the keyword is appended to.
+    virtual QString searchPrefix() const;
+    // Whether a search without matches says so.
+    virtual bool reportsNoMatches() const { return true; }
+    // Whether Esc closes the dialog.
+    virtual bool closesOnEscape() const { return true; }
+
+    void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) override;
+    void FormShow(QObject *Sender) override;
+};
