@@ -34,7 +34,11 @@ bool showHelpTopic(const QString &helpFolder, const QString &topic)
     const QString page = helpTopicPage(helpFolder, topic);
     if (page.isEmpty())
         return false;
-    const QUrl url = QUrl::fromLocalFile(page);
+    return openInSystemViewer(QUrl::fromLocalFile(page));
+}
+
+bool openInSystemViewer(const QUrl &url)
+{
     if (opener())
         return opener()(url);
     return QDesktopServices::openUrl(url);

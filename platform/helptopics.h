@@ -16,6 +16,9 @@ QString helpTopicPage(const QString &helpFolder, const QString &topic);
 // Opens the topic's page; false when there is no page or no viewer took it.
 bool showHelpTopic(const QString &helpFolder, const QString &topic);
 
+// Opens a page (a help page, a web page) in the system's viewer; false when none took it.
+bool openInSystemViewer(const QUrl &url);
+
 // Takes the place of the system viewer (tests); empty restores it. Returns the previous one.
 using HelpUrlOpener = std::function<bool(const QUrl &)>;
 HelpUrlOpener setHelpUrlOpener(HelpUrlOpener opener);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/tsuperform.h"
+
+#include <QList>
+#include <QPointer>
+
+class TktGrid;
+
+namespace tracking {
+
+// The small modal windows of the tracking screen: tool windows shown with
+// ShowModal() over their screen. Esc closes them without a choice; a list
+// bound with chooseFrom() chooses its current row by a double click or Enter
+// while it has rows.
+class PopupWindow : public TSuperForm
+{
+    Q_OBJECT
+public:
+    PopupWindow(const QString &id, const QString &caption, QWidget *parent);
+
+    // Left edge 20 pixels right of the field's, top edge on its last line,
+    // moved back onto the screen when it would leave it.
+    void placeUnder(const QWidget *field);
+
+protected:
+    void chooseFrom(TktGrid *list);
+    void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) override;
+
+private:
+    QList<QPointer<TktGrid>> m_choices;
+};
+
+} // namespace tracking
