@@ -276,6 +276,14 @@ QString gf_LPadZero(const QString &text, int width)
     return text.size() >= width ? text : text.rightJustified(width, u'0');
 }
 
+QString gf_MaskResidentNumber(const QString &number)
+{
+    const qsizetype keep = number.size() > 6 && number.at(6) == u'-' ? 8 : 7;
+    if (number.size() <= keep)
+        return number;
+    return number.left(keep) + QString(number.size() - keep, u'*');
+}
+
 QString gf_RPadHigh(const QString &text, int width)
 {
     return text.size() >= width ? text : text.leftJustified(width, QChar(HighFillChar));

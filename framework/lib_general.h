@@ -46,6 +46,10 @@ QStringList gf_SplitList(const QString &text, const QString &separator);
 QString gf_GetToken(const QString &text, int n);
 int gf_TokenCount(const QString &text);
 QString gf_LPadZero(const QString &text, int width);
+// A resident registration number as lists show it: the birth date and the
+// digit after it kept (a "-" after the sixth digit counts along), every later
+// character "*". Shorter texts come back as they are.
+QString gf_MaskResidentNumber(const QString &number);
 QString gf_RPadHigh(const QString &text, int width);
 
 // Fill character above every digit, Latin letter and Hangul syllable: the

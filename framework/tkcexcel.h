@@ -8,6 +8,7 @@
 // horizontal header is the grid's fixed row 0, its vertical header the fixed
 // column 0, and cell (c, r) of the grid is the table's item (r - 1, c - 1).
 
+#include "framework/grid/tktgrid.h"
 #include "platform/workbook/workbook.h"
 
 #include <QObject>
@@ -18,8 +19,6 @@
 
 #include <optional>
 
-class TktGrid; // the data grid: the import loads nothing into it
-
 class TkcExcel : public QObject
 {
     Q_OBJECT
@@ -28,6 +27,8 @@ public:
 
     QTableWidget *STringGrd() const { return FStringGrid; }
     void setSTringGrd(QTableWidget *grid) { FStringGrid = grid; }
+    // The data grid: with only this set, the import reads the chosen workbook
+    // but loads nothing into it, and the export writes nothing.
     TktGrid *KtGrid() const { return FKtGrid; }
     void setKtGrid(TktGrid *grid) { FKtGrid = grid; }
     QProgressBar *ProgressBar() const { return FProgressBar; }
@@ -61,7 +62,7 @@ private:
 
     std::optional<workbook::Workbook> ExcelIns; // the workbook the import holds while it loads
     QPointer<QTableWidget> FStringGrid;
-    TktGrid *FKtGrid = nullptr;
+    QPointer<TktGrid> FKtGrid;
     QString FFileName;
     QPointer<QProgressBar> FProgressBar;
 };

@@ -80,5 +80,12 @@ void Tfaddupdate2::chkbox1Click()
     // Plain digits: the edit shows the number with thousands separators.
     const qint64 number = qint64(std::llround(kcNumEdit1->Value()));
     platform::RegistrySetting(SettingsKey, u"UpdateVer"_s).write(QString::number(number));
+    m_dismissed = true;
     close();
+}
+
+void Tfaddupdate2::reject()
+{
+    if (m_dismissed)
+        QDialog::reject();
 }

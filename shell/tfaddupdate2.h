@@ -25,6 +25,12 @@ public:
 
     void chkbox1Click();
 
+    // Esc and the window system do not close it: only the box does.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_dismissed = false;
 };

@@ -16,6 +16,13 @@ const QString kLockJ110 = u"lock tables J110 write, J110 AS A READ "_s;
 const QString kLockJ111 = u"lock tables J111 write, J111 AS A READ "_s;
 const QString kLockJ112 = u"lock tables J112 write, J112 AS A READ "_s;
 const QString kUnlock = u"unlock tables"_s;
+// A block switch is two writes that stand or fall together: under table locks
+// a transaction begins with autocommit off and ends with COMMIT before the
+// unlock ("begin" would release the locks).
+const QString kAutocommitOff = u"SET autocommit = 0"_s;
+const QString kAutocommitOn = u"SET autocommit = 1"_s;
+const QString kCommit = u"COMMIT"_s;
+const QString kRollback = u"ROLLBACK"_s;
 
 const QString kSelectBlock =
     u" select FIXNUM,FRMNUM,TOONUM,CURNUM,NXTNUM,NXTFRM,NXTTOO  from  J110 AS A where "
@@ -89,20 +96,23 @@ bool TfKDM::failCounter(const QString &message, const QString &detail)
 }
 
 // Ending the lock connection's instance ends its table locks on the server,
-// even when "unlock tables" itself could not be delivered.
+// even when "unlock tables" itself could not be delivered. Under locks
+// "unlock tables" commits an open transaction, so what was written goes back
+// first.
 void TfKDM::releaseLockAfterFailure()
 {
     if (!db_Lock->Connected())
         return;
     TXDataset unlock(db_Lock);
-    if (!shell::kdmExec(&unlock, kUnlock))
-        qCWarning(lcKdm) << "data module: unlock failed, ending the lock instance";
+    if (!shell::kdmExec(&unlock, kRollback) || !shell::kdmExec(&unlock, kUnlock))
+        qCWarning(lcKdm) << "data module: rollback or unlock failed, ending the lock instance";
     db_Lock->Disconnect();
 }
 
 // The lock connection keeps its instance between allocations, and the server
-// ends an instance left idle too long. A lock request that finds its instance
-// gone has done nothing, so it is sent once more in a fresh instance.
+// ends an instance left idle too long. The first request of an allocation (the
+// lock, or the autocommit switch before it) that finds its instance gone has
+// done nothing, so it is sent once more in a fresh instance.
 bool TfKDM::takeTableLock(TXDataset &lock, const QString &lockSql)
 {
     if (shell::kdmExec(&lock, lockSql))
@@ -123,7 +133,7 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
     if (aRow < 1)
         return failCounter(u"송장번호 발급 건수가 올바르지 않습니다."_s, num(aRow));
     TXDataset q(db_Lock);
-    if (!takeTableLock(q, kLockJ110)) {
+    if (!takeTableLock(q, kAutocommitOff) || !shell::kdmExec(&q, kLockJ110)) {
         releaseLockAfterFailure();
         return failCounter(u"송장번호 테이블을 잠글 수 없어 송장번호를 발급하지 못했습니다."_s,
                            q.lastError());
@@ -175,7 +185,11 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
             ser = curnum + 1;
         }
     }
-    if (!shell::kdmExec(&q, kUnlock)) {
+    if (!shell::kdmExec(&q, kCommit))
+        return fail(u"송장번호를 기록하지 못했습니다."_s, q.lastError());
+    // The instance stays for the next allocation and the lock connection's
+    // other routines, which write with autocommit on.
+    if (!shell::kdmExec(&q, kUnlock) || !shell::kdmExec(&q, kAutocommitOn)) {
         // The lock may still be held: end the instance and hand out nothing.
         fix = 0;
         ser = 0;

@@ -15,6 +15,7 @@
 #include "tbiztimer.h"
 #include "tfaddupdate2.h"
 #include "tfkdm.h"
+#include "tflb7002.h"
 #include "tfloading.h"
 #include "tflogin.h"
 #include "tfpasswdform.h"
@@ -161,6 +162,7 @@ void TfLM0002::buildTopBar()
     tb_postfind = toolButton(bar, u"tb_postfind"_s, u"우편번호검색"_s, QStyle::SP_FileDialogContentsView);
     tb_help = toolButton(bar, u"tb_help"_s, u"도움말"_s, QStyle::SP_DialogHelpButton);
     tb_board = toolButton(bar, u"tb_board"_s, u"게시판"_s, QStyle::SP_FileDialogDetailedView);
+    tb_sms = toolButton(bar, u"tb_sms"_s, u"SMS"_s, QStyle::SP_MessageBoxInformation);
     tb_close = toolButton(bar, u"tb_close"_s, u"종료"_s, QStyle::SP_DialogCloseButton);
     bar->addSeparator();
 
@@ -190,6 +192,7 @@ void TfLM0002::buildTopBar()
             [this] { ShowMessageDlg(u"개발중 입니다.\r"_s, dkInformation, {dlgOK}, this, windowTitle()); });
     connect(tb_board, &QToolButton::clicked, this,
             [this] { wf_Show_Program_Default(u"TfLE5401"_s, u"LE5401"_s, u"공지사항"_s); });
+    connect(tb_sms, &QToolButton::clicked, this, &TfLM0002::tb_smsClick);
     connect(tb_close, &QToolButton::clicked, this, &QWidget::close);
 }
 
@@ -239,6 +242,16 @@ void TfLM0002::tb_postfindClick()
     search->setParent(this, Qt::Window);
     search->setAttribute(Qt::WA_DeleteOnClose);
     search->show();
+}
+
+void TfLM0002::tb_smsClick()
+{
+    if (gUserClass != u"사원"_s && gUserClass != u"슈퍼"_s) {
+        ShowMessageDlg(u"사용권한이 없습니다."_s, dkInformation, {dlgOK}, this, windowTitle());
+        return;
+    }
+    TfLB7002 sending(this);
+    sending.ShowModal();
 }
 
 bool TfLM0002::runLogin(const QStringList &arguments)

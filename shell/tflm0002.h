@@ -96,6 +96,8 @@ public:
     void wf_BizTimer();
     // The tool button "우편번호검색": the zip-code search, free-standing.
     void tb_postfindClick();
+    // The tool button "SMS": the bulk sending screen, modal, for staff and super users.
+    void tb_smsClick();
 
     // The own menu (the tree's popup menu and drag and drop).
     void mi_AddClick();
@@ -136,6 +138,7 @@ public:
     QToolButton *tb_postfind = nullptr;
     QToolButton *tb_help = nullptr;
     QToolButton *tb_board = nullptr;
+    QToolButton *tb_sms = nullptr;
     QToolButton *tb_close = nullptr;
     QMenu *PopMenu = nullptr;
     TbizTimer *BizTimer = nullptr;

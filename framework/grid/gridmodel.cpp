@@ -87,7 +87,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             return QString();
         const TkcGridColAttr *attr = column(col);
         const QString &cell = m_cells[size_t(col)][size_t(row)];
-        return attr ? displayText(*attr, cell) : cell;
+        const QString shown = attr ? displayText(*attr, cell) : cell;
+        return shownText ? shownText(col, row, shown) : shown;
     }
     case Qt::EditRole:
         return m_cells[size_t(col)][size_t(row)];

@@ -66,6 +66,9 @@ public:
     std::function<void(int col, int row, const QString &text)> onEditText;
     // A check box clicked to the state given.
     std::function<void(int col, int row, bool checked)> onCheckBox;
+    // What a cell shows in place of its text (a masked number); the editor and
+    // the text array keep the text. Without it the cell shows its text.
+    std::function<QString(int col, int row, const QString &text)> shownText;
     // Rows that can still be fetched when the view reaches the last row.
     std::function<bool()> canFetch;
     std::function<void()> fetch;

@@ -475,6 +475,12 @@ void TktGrid::setCellColor(int i, int j, TColor color)
     m_model->setCellColor(i - 1, j - 1, color);
 }
 
+void TktGrid::setShownText(std::function<QString(int DataCol, int DataRow, const QString &Text)> shown)
+{
+    m_model->shownText = std::move(shown);
+    viewport()->update();
+}
+
 void TktGrid::setRowSelected(int i, bool selected)
 {
     if (i < 1 || i > Rows())
@@ -870,7 +876,10 @@ QString TktGrid::MakeTransSQL(TTransactionMode tmMode)
 void TktGrid::failed(const QString &why, const QString &sql)
 {
     m_lastError = why;
-    qCWarning(lcFramework).noquote() << objectName() << "grid statement failed:" << why << "|" << sql;
+    // The table and the kind of statement, never its values (passwords' hashes, personal numbers).
+    const QString kind = sql.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
+    qCWarning(lcFramework).noquote() << objectName() << "grid statement failed:" << FTableName << kind << "|"
+                                     << why;
 }
 
 bool TktGrid::RunSQL(const QString &strSQL, TTransactionMode tmMode)

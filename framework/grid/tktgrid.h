@@ -192,6 +192,19 @@ public:
     void CheckBoxClick(int ACol, int ARow, bool checked);
     bool FIsEntered() const { return m_entered; }
 
+    // What a cell (0-based column and data row) shows in place of its text, in
+    // the grid and in the clipboard copy: a personal number masked in a list,
+    // say. The editor opens on the text itself and the text array keeps it.
+    // Empty: every cell shows its text.
+    //   grd->setShownText([](int col, int row, const QString &text) { ... });
+    void setShownText(std::function<QString(int DataCol, int DataRow, const QString &Text)> shown);
+    // Runs on every cell editor the grid opens (0-based column), after the
+    // grid's own set-up: a password column's editor hides what is typed.
+    void setEditorSetup(std::function<void(int DataCol, QLineEdit *Editor)> setup)
+    {
+        m_editorSetup = std::move(setup);
+    }
+
     // ---- Keys, popups, editors and drawing ----
     // Opens the popup of the current column (F1, the cell's button): the code
     // search of its Query, titled "J104-" and the group for a J104 join (else
@@ -324,6 +337,7 @@ private:
     bool m_loading = false;     // a load moves the cursor: no user action
     bool m_checkedMove = false; // the move under way passed cellChanging()
     QString m_lastError;
+    std::function<void(int, QLineEdit *)> m_editorSetup;
     int m_sortColumn = -1; // the column of the last title-click sort
     bool m_sortAscending = true;
 };

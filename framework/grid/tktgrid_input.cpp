@@ -185,6 +185,8 @@ QLineEdit *TktGrid::createCellEditor(QWidget *parent, int col)
     case CellEditor::CheckBox:
         break;
     }
+    if (m_editorSetup)
+        m_editorSetup(col, editor);
     return editor;
 }
 
@@ -286,7 +288,8 @@ void TktGrid::CopyToClipboardAllData()
             continue;
         QStringList cells;
         for (int c : columns)
-            cells << m_model->cell(c, r);
+            cells << (m_model->shownText ? m_model->shownText(c, r, m_model->cell(c, r))
+                                         : m_model->cell(c, r));
         rows << cells;
     }
     QClipboard *clipboard = QApplication::clipboard();

@@ -29,15 +29,6 @@ QString scalar(const QString &sql)
     return TestDatabase::scalar(sql);
 }
 
-// The grid gets the focus and the cursor goes to the cell.
-void focusCell(TktGrid *g, int col, int row)
-{
-    g->setFocus(Qt::OtherFocusReason);
-    g->goCell(col, row);
-    QCOMPARE(g->CurrentDataRow(), row);
-    QCOMPARE(g->CurrentDataCol(), col + 1);
-}
-
 } // namespace
 
 class tst_GridScreen : public QObject
@@ -133,7 +124,7 @@ void tst_GridScreen::editedRowIsWrittenWhenLeft()
     const int row = s->grd->GetFindRow(1, u"104"_s);
     QVERIFY(row > 0);
     focusCell(s->grd, 2, row);
-    typeIntoCell(s->grd, u"전산개발팀"_s);
+    typeInCell(s->grd, u"전산개발팀"_s);
     QCOMPARE(s->CA->GetCurStateMode(), smEdit); // the bar offers save and cancel
     pressKey(Qt::Key_Down);
     QCOMPARE(s->grd->CurrentDataRow(), row + 1);
@@ -142,7 +133,7 @@ void tst_GridScreen::editedRowIsWrittenWhenLeft()
 
     // Save (F4) writes the row in place as well.
     focusCell(s->grd, 5, row);
-    typeIntoCell(s->grd, u"O'Neil \"A\" \\"_s);
+    typeInCell(s->grd, u"O'Neil \"A\" \\"_s);
     pressKey(Qt::Key_F4);
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
     QCOMPARE(scalar(u"SELECT REMARK FROM I102 WHERE DPTCDE = '104'"_s), u"O'Neil \"A\" \\"_s);
@@ -154,7 +145,7 @@ void tst_GridScreen::refusedRowKeepsTheCursor()
     TfTS9020 *s = openDepartments(u"105"_s);
     const QString before = scalar(u"SELECT DPTNME FROM I102 WHERE DPTCDE = '105'"_s);
     focusCell(s->grd, 2, 1);
-    typeIntoCell(s->grd, QString());
+    typeInCell(s->grd, QString());
     pressKey(Qt::Key_Down);
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"부서명 칼럼은 필수입력입니다."_s);
@@ -180,12 +171,12 @@ void tst_GridScreen::entryRowBecomesADepartment()
     QCOMPARE(s->grd->CurrentDataRow(), entry);
     QCOMPARE(s->CA->GetCurStateMode(), smInsert);
     QCOMPARE(s->grd->Cell(1, entry), QString::number(entry));
-    typeIntoCell(s->grd, u"40199"_s);
+    typeInCell(s->grd, u"40199"_s);
     QCOMPARE(s->grd->Cell(1, entry + 1), u"▶"_s); // the next entry row
     pressKey(Qt::Key_Tab);
-    typeIntoCell(s->grd, u"신규'터미널"_s);
+    typeInCell(s->grd, u"신규'터미널"_s);
     pressKey(Qt::Key_Tab);
-    typeIntoCell(s->grd, u"04"_s);
+    typeInCell(s->grd, u"04"_s);
     pressKey(Qt::Key_Tab);
     QCOMPARE(s->grd->Cell(5, entry), u"한진택배"_s); // the code's name
     pressKey(Qt::Key_Down);
@@ -198,9 +189,9 @@ void tst_GridScreen::entryRowBecomesADepartment()
 
     // A new code already on file is refused by the database: the row stays.
     focusCell(s->grd, 1, entry + 1);
-    typeIntoCell(s->grd, u"401"_s);
+    typeInCell(s->grd, u"401"_s);
     pressKey(Qt::Key_Tab);
-    typeIntoCell(s->grd, u"중복"_s);
+    typeInCell(s->grd, u"중복"_s);
     pressKey(Qt::Key_Up);
     QCOMPARE(f.messages().count(), 1);
     QVERIFY(f.messages().last().text.startsWith(u"데이타 처리가 완료되지 않았습니다"_s));
@@ -226,7 +217,7 @@ void tst_GridScreen::codeCellIsChecked()
     QFETCH(QString, name);
     TfTS9020 *s = openDepartments(u"501"_s);
     focusCell(s->grd, 3, 1);
-    typeIntoCell(s->grd, code);
+    typeInCell(s->grd, code);
     pressKey(Qt::Key_Tab);
     QCOMPARE(s->grd->Cell(4, 1), shown);
     QCOMPARE(s->grd->Cell(5, 1), name);
@@ -239,7 +230,7 @@ void tst_GridScreen::unknownCodeRefusesTheRow()
 {
     TfTS9020 *s = openDepartments(u"501"_s);
     focusCell(s->grd, 3, 1);
-    typeIntoCell(s->grd, u"99"_s);
+    typeInCell(s->grd, u"99"_s);
     pressKey(Qt::Key_Down); // straight out of the row: the row's check finds the code
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"택배사 칼럼의 코드값은 유효하지 않습니다."_s);
@@ -257,7 +248,7 @@ void tst_GridScreen::changedKeyMovesTheRow()
         u"INSERT INTO I102 (DPTCDE, DPTNME, SHTCDE) VALUES ('90101', '이전부서', 'KEEP')"_s));
     TfTS9020 *s = openDepartments(u"901"_s);
     focusCell(s->grd, 1, 1);
-    typeIntoCell(s->grd, u"90102"_s);
+    typeInCell(s->grd, u"90102"_s);
     pressKey(Qt::Key_Down);
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM I102 WHERE DPTCDE = '90101'"_s), u"0"_s);
@@ -303,18 +294,18 @@ void tst_GridScreen::detailLineGetsItsKeys()
     QCOMPARE(s->grd->Cell(3, 3), u"8"_s);   // the next line number
     QCOMPARE(s->grd->Cell(2, 3), u"M01"_s); // the master's key
     QCOMPARE(s->grd->CurrentDataCol(), 4);  // the first column to type in
-    typeIntoCell(s->grd, u"테이프"_s);
+    typeInCell(s->grd, u"테이프"_s);
     pressKey(Qt::Key_Tab);
-    typeIntoCell(s->grd, u"3"_s);
+    typeInCell(s->grd, u"3"_s);
     pressKey(Qt::Key_Tab);
-    typeIntoCell(s->grd, u"1,500"_s);
+    typeInCell(s->grd, u"1,500"_s);
     pressKey(Qt::Key_Tab); // the amount follows
     QCOMPARE(s->grd->CurrentDataCol(), 7);
     QCOMPARE(s->grd->Cell(7, 3), u"4500"_s);
     pressKey(Qt::Key_Tab);
-    typeIntoCell(s->grd, u"2024-03-05"_s);
+    typeInCell(s->grd, u"2024-03-05"_s);
     pressKey(Qt::Key_Tab);
-    typeIntoCell(s->grd, u"04"_s);
+    typeInCell(s->grd, u"04"_s);
     pressKey(Qt::Key_Tab);
     pressKey(Qt::Key_F4);
     QCOMPARE(f.messages().count(), 0);

@@ -107,7 +107,7 @@ void tst_PopupScreen::codeEditSearchAndChoice()
     press(Qt::Key_F1);
     QCOMPARE(f.popups().opened(), 1);
     QCOMPARE(title, u"J104-C-025"_s);
-    QCOMPARE(shown.size(), 14);
+    QCOMPARE(shown.size(), 15);
     QCOMPARE(shown.first(), u"한진택배(직계약)"_s); // ordered by code: 01 first
     QCOMPARE(narrowed, (QStringList{u"CJ택배"_s, u"CJ택배(기업)"_s}));
     QCOMPARE(s->TAKCDE_SA->text(), u"05"_s);
@@ -389,7 +389,7 @@ void tst_PopupScreen::listSortAndCopy()
     auto *s = f.open<TfTS9030>();
     s->wf_Find_CA();
     TktGrid *l = s->lst;
-    QCOMPARE(l->RecordCount(), 11);
+    QCOMPARE(l->RecordCount(), 12);
     QClipboard *clipboard = QApplication::clipboard();
 
     // Sorting by amount, descending on the second click; the row numbers stay in order.
@@ -415,7 +415,7 @@ void tst_PopupScreen::listSortAndCopy()
     l->setFocus();
     press(Qt::Key_C, Qt::ControlModifier);
     QStringList lines = clipboard->text().split(u'\n');
-    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.size(), 13);
     QCOMPARE(lines.at(0), u"행번\t코드\t택배사명\t순서"_s);
     QCOMPARE(lines.at(1), u"1\t03\tCJ택배\t300"_s);
 

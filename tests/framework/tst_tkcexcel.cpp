@@ -198,12 +198,12 @@ private slots:
         QFETCH(QString, message);
         QTableWidget grid(2, 2);
         grid.setItem(0, 0, new QTableWidgetItem(u"그대로"_s));
-        int notAGrid = 0; // the data grid is never touched by the import
+        TktGrid dataGrid; // the import loads nothing into the data grid
         TkcExcel excel;
         if (stringGrid)
             excel.setSTringGrd(&grid);
         if (ktGrid)
-            excel.setKtGrid(reinterpret_cast<TktGrid *>(&notAGrid));
+            excel.setKtGrid(&dataGrid);
         const int before = this->dialogs.count();
         if (dialogs > 0)
             this->dialogs.answer(answer);
@@ -217,6 +217,7 @@ private slots:
             QVERIFY(messages.last().plain);
         }
         QCOMPARE(grid.item(0, 0)->text(), u"그대로"_s);
+        QCOMPARE(dataGrid.Rows(), 0);
     }
 
     void exportWritesTabSeparatedLines_data()
@@ -258,12 +259,18 @@ private slots:
         excel.ExportToExcel(0, 1);
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.last().text, u"프로퍼티 설정을 하여 주세요"_s);
-        int notAGrid = 0;
-        excel.setKtGrid(reinterpret_cast<TktGrid *>(&notAGrid));
-        const int asked = dialogs.count();
+        {
+            TktGrid dataGrid;
+            excel.setKtGrid(&dataGrid);
+            const int asked = dialogs.count();
+            excel.ExportToExcel(0, 1);
+            QCOMPARE(messages.count(), 1);
+            QCOMPARE(dialogs.count(), asked);
+        }
+        // A grid that is gone counts as none.
+        QCOMPARE(excel.KtGrid(), nullptr);
         excel.ExportToExcel(0, 1);
-        QCOMPARE(messages.count(), 1);
-        QCOMPARE(dialogs.count(), asked);
+        QCOMPARE(messages.count(), 2);
     }
 
     void findFile_data()

@@ -52,6 +52,7 @@ private slots:
     void lockCheckSeesALock();
     void blockAllocation();
     void blockSwitchOver();
+    void failedSwitchKeepsTheBlock();
     void noPreparedBlockGivesNothing();
     void subKeyPerCourier_data();
     void subKeyPerCourier();
@@ -135,6 +136,34 @@ void tst_KdmWaybill::blockSwitchOver()
                                   u"FIXNUM = 6"_s),
              u"000"_s);
     QCOMPARE(kdm->gm_LastSongJangNumber(u"01"_s, u"1"_s, 1), u"600000005025"_s);
+}
+
+void tst_KdmWaybill::failedSwitchKeepsTheBlock()
+{
+    // The switch closes the old block and writes the next one; the second write
+    // is made to fail. Neither may stay: the old block stays in use as it was.
+    QVERIFY(putBlock(u"01"_s, QString(), {5, 0, 100, 100, 666, 500, 900}));
+    QVERIFY(fixtureSql(u"DROP TRIGGER IF EXISTS J110_FAIL"_s));
+    QVERIFY(fixtureSql(
+        u"CREATE TRIGGER J110_FAIL BEFORE INSERT ON J110 FOR EACH ROW "
+        u"IF NEW.FIXNUM = 666 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no block'; END IF"_s));
+    const QString number = kdm->gm_LastSongJangNumber(u"01"_s, u"1"_s, 1);
+    const QString reason = kdm->counterError();
+    QVERIFY(fixtureSql(u"DROP TRIGGER J110_FAIL"_s));
+    QCOMPARE(number, QString());
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(blockState(u"01"_s, QString(), 5), u"Y:100"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J110 WHERE TAKCDE = '01'"_s), u"1"_s);
+    // Without the fault the same switch goes through.
+    QCOMPARE(kdm->gm_LastSongJangNumber(u"01"_s, u"1"_s, 1), u"66600000005014"_s);
+    QCOMPARE(blockState(u"01"_s, QString(), 5), u"N:100"_s);
+    QCOMPARE(blockState(u"01"_s, QString(), 666), u"Y:501"_s);
+    // The lock connection writes on its own again after the switch: another
+    // connection sees what it wrote at once.
+    QVERIFY(kdm->db_Lock->Connected());
+    QVERIFY(fixtureSql(u"DELETE FROM J102"_s));
+    QCOMPARE(kdm->gm_LastAlphaChar(), u"AA"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT ALPHAB FROM J102"_s), u"AA"_s);
 }
 
 void tst_KdmWaybill::noPreparedBlockGivesNothing()

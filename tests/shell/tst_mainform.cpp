@@ -243,9 +243,12 @@ void tst_MainForm::mainFormAfterLogin()
     QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
 
     // The demo user's programs, the notice board as the first screen.
-    QCOMPARE(treeText(main()->TV),
-             u"나의 프로그램 | 기초정보관리 | 배송데이터관리 | 배송조회 | 운송장/스캔관리 | "
-             u"배송율통계 | 출고/집하현황 | 정산관리 | 사고/클레임관리 | 시스템관리[공지사항]"_s);
+    QCOMPARE(
+        treeText(main()->TV),
+        u"나의 프로그램 | 기초정보관리 | 배송데이터관리 | 배송조회 | 운송장/스캔관리 | "
+        u"배송율통계 | 출고/집하현황 | 정산관리 | 사고/클레임관리 | 시스템관리[공지사항, 사용자등록, "
+        u"암호엔코더, 부서마스터입력, 사원 등록, 달력 생성, 휴일 등록, 사용자마스터등록, 지사사원마스터입력, "
+        u"지사별사업자정보등록, 송장번호 관리마스터 등록, 외부연계송장체번정보, 로그 정보, SMS 발송 프로그램]"_s);
     QCOMPARE(main()->openScreens().size(), 1);
     auto *board = qobject_cast<TfLE5401 *>(main()->openScreens().first());
     QVERIFY(board);
@@ -607,6 +610,10 @@ void tst_MainForm::newestNoticeOnce()
     QCOMPARE(popup->cxMemo1->toPlainText(), u"긴급\n첫 줄\n둘째 줄"_s);
     QVERIFY(popup->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+    // Only the box closes it.
+    QTest::keyClick(popup, Qt::Key_Escape);
+    popup->close();
+    QCOMPARE(popups().size(), 1);
     popup->chkbox1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(registryValue(u"UpdateVer"_s), u"1234"_s); // plain digits, no separator
@@ -616,7 +623,14 @@ void tst_MainForm::newestNoticeOnce()
 
     main()->startSession(); // the stored number keeps the post away
     QCOMPARE(popups().size(), 0);
-    QVERIFY(fixtureSql(u"DELETE FROM S105 WHERE BBSSER = 1234"_s));
+    // A newer post shows again.
+    QVERIFY(fixtureSql(u"INSERT INTO S105 (BBSSER, SABUNN, USRTTL, CONTXT, REGDAT) VALUES "
+                       u"(1235, '22600002', '새 공지', '내용', '20260515')"_s));
+    main()->startSession();
+    QCOMPARE(popups().size(), 1);
+    popups().first()->chkbox1->click();
+    QCOMPARE(registryValue(u"UpdateVer"_s), u"1235"_s);
+    QVERIFY(fixtureSql(u"DELETE FROM S105 WHERE BBSSER IN (1234, 1235)"_s));
 }
 
 void tst_MainForm::smallScreenHidesTheTree()

@@ -1,16 +1,49 @@
 #pragma once
 
-#include <Qt>
+// Driving a data grid as a user does, for the tests of screens with grids.
 
-class QString;
-class TktGrid;
+#include "framework/grid/tktgrid.h"
+#include "tests/support/typetext.h"
 
-// Typing into a grid as a user does.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
-// Types into the grid's current cell: the first key opens the cell editor,
-// which takes the rest (the cell's text is replaced).
-void typeIntoCell(TktGrid *grid, const QString &text);
+// The grid gets the focus and the cursor goes to the cell (0-based column, grid row).
+inline void focusCell(TktGrid *g, int col, int row)
+{
+    g->setFocus(Qt::OtherFocusReason);
+    g->goCell(col, row);
+    QCOMPARE(g->CurrentDataRow(), row);
+    QCOMPARE(g->CurrentDataCol(), col + 1);
+}
 
-// A key as the user presses it: into the cell editor when one is open, else
-// into the widget that has the focus.
-void pressKey(Qt::Key key);
+// Types into the current cell: the first key opens the editor, which takes the rest.
+inline void typeInCell(TktGrid *g, const QString &text)
+{
+    QWidget *editor = QApplication::focusWidget();
+    if (!qobject_cast<QLineEdit *>(editor) || !g->isAncestorOf(editor)) {
+        g->edit(g->currentIndex());
+        editor = QApplication::focusWidget();
+    }
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    QVERIFY2(line, "no cell editor");
+    line->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(line, Qt::Key_Delete);
+    typeText(line, text);
+}
+
+// A key as the user presses it: into the editor when one is open.
+inline void pressKey(Qt::Key key)
+{
+    QWidget *w = QApplication::focusWidget();
+    QVERIFY(w);
+    QTest::keyClick(w, key);
+}
+
+// The same for the tests that name it so.
+inline void typeIntoCell(TktGrid *g, const QString &text)
+{
+    typeInCell(g, text);
+}

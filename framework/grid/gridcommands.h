@@ -1,0 +1,27 @@
+#pragma once
+
+// The row commands of entry screens whose grid writes its own rows, as the
+// screens give them: the end-of-row save, the save command and the cancel
+// command.
+
+#include <functional>
+
+class TktGrid;
+
+namespace framework::grid {
+
+// Whether the grid's end-of-row save has a row to write: an editing grid
+// (not etOutBatch or etOutARec), without a linked work area, out of browse state.
+bool rowSaveApplies(TktGrid *grid);
+
+// The save command: save runs for the current data row with a fresh cancel
+// flag; a row it did not refuse is left for the next data row, or the
+// previous one on the last, in the 0-based column col. A refused row keeps
+// the cursor on the cell its message names.
+void saveCurrentRow(TktGrid *grid, int col, const std::function<void(int DataRow, bool &Cancel)> &save);
+
+// The cancel command: an inserted or edited row is put back, and the bar
+// returns to browse state in any case.
+void cancelRow(TktGrid *grid);
+
+} // namespace framework::grid

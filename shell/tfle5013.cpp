@@ -1,0 +1,297 @@
+#include "tfle5013.h"
+
+#include "framework/areas/tkcpanel.h"
+#include "framework/formclasses.h"
+#include "framework/grid/gridstatements.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/libmessage.h"
+#include "listcolumns.h"
+#include "logging.h"
+#include "platform/kdmtransaction.h"
+#include "platform/txdataset.h"
+#include "tfkdm.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+static const bool registered = framework::formclasses::add<TfLE5013>(u"TfLE5013"_s);
+
+namespace {
+
+const QString kCourierQuery = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-025' "_s;
+constexpr TColor kFixedBack = 0xFFF4F0; // the cells nobody types into
+
+TkcGridColAttr nameColumn(const QString &field, const QString &title)
+{
+    return {.Title = title,
+            .Width = 80,
+            .ReadOnly = true,
+            .BackColor = kFixedBack,
+            .InputType = itNone,
+            .FieldName = field,
+            .TransactionType = ttNone,
+            .FieldType = ftForeignKeyName,
+            .Length = 20};
+}
+
+TkcGridColAttr numberColumn(const QString &field, const QString &title, int length, TFieldType kind,
+                            int width = 100)
+{
+    return {.Title = title,
+            .Width = width,
+            .Align = alRight,
+            .FieldName = field,
+            .FieldType = kind,
+            .DataType = dttNumeric,
+            .Length = double(length),
+            .IsChkPilsoo = true,
+            .IsChkValidation = true};
+}
+
+} // namespace
+
+TfLE5013::TfLE5013() : TSuperForm(u"LE5013"_s, u"송장번호 관리마스터 등록"_s)
+{
+    CA = addNavigator(framework::EntryButtons);
+    CA->setDataSource(fKDM->db);
+
+    DG = new TkcPanel(this);
+    DG->setObjectName(u"DG"_s);
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"J110"_s});
+    grd = new TktGrid(DG);
+    grd->setObjectName(u"grd"_s);
+    TkcGridColAttrs cols;
+    cols.add(shell::rowNumberColumn());
+    cols.add({.Title = u"택배사"_s,
+              .Width = 50,
+              .InputType = itPopup,
+              .PopupType = ptDefault,
+              .FieldName = u"TAKCDE"_s,
+              .FieldType = ftPrimaryKey,
+              .Length = 20,
+              .Query = kCourierQuery,
+              .JoinTable = u"J104"_s,
+              .JoinField = u"JOBCDE"_s,
+              .JoinCritiriaValue = u"C-025"_s,
+              .IsChkPilsoo = true,
+              .IsChkValidation = true});
+    cols.add(nameColumn(u"TAKCDEDSC"_s, u"택배사명"_s));
+    // The block's sub-key: the fare class the allocation looks blocks up by
+    // ("2", "3", "4"), or empty; no courier code, so typed and not checked.
+    cols.add({.Title = u"모택배사"_s,
+              .Width = 50,
+              .FieldName = u"TAKCD1"_s,
+              .FieldType = ftPrimaryKey,
+              .Length = 2});
+    cols.add(nameColumn(u"TAKCD1DSC"_s, u"모택배사명"_s));
+    cols.add(numberColumn(u"FIXNUM"_s, u"고정번호"_s, 4, ftPrimaryKey));
+    cols.add(numberColumn(u"FRMNUM"_s, u"시작번호"_s, 9, ftGeneral));
+    cols.add(numberColumn(u"TOONUM"_s, u"끝번호"_s, 9, ftGeneral));
+    // Only the allocation advances the last number issued.
+    cols.add({.Title = u"최종번호"_s,
+              .Width = 80,
+              .Align = alRight,
+              .ReadOnly = true,
+              .BackColor = kFixedBack,
+              .InputType = itNone,
+              .FieldName = u"CURNUM"_s,
+              .TransactionType = ttNone,
+              .DataType = dttNumeric,
+              .Length = 9});
+    cols.add(
+        {.Title = u"사용\n여부"_s, .Width = 40, .FieldName = u"USECHK"_s, .DataType = dttBool, .Length = 2});
+    cols.add(numberColumn(u"NXTNUM"_s, u"다음고정번호"_s, 4, ftPrimaryKey));
+    cols.add(numberColumn(u"NXTFRM"_s, u"다음시작번호"_s, 9, ftGeneral));
+    cols.add(numberColumn(u"NXTTOO"_s, u"다음끝번호"_s, 9, ftGeneral));
+    grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
+    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    body()->addWidget(DG, 1);
+    resize(800, 750);
+}
+
+void TfLE5013::wf_InitForm()
+{
+    wf_Display();
+}
+
+void TfLE5013::wf_Find_CA()
+{
+    wf_Display();
+}
+
+void TfLE5013::wf_Display()
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(
+        u" SELECT 0 as COLCNT,A.*,B.CDENME AS TAKCDEDSC,C.CDENME AS TAKCD1DSC  FROM J110 A  LEFT OUTER JOIN "
+        u"J104 B ON(A.TAKCDE = B.CDEKEY AND B.JOBCDE = 'C-025') LEFT OUTER JOIN J104 C ON(A.TAKCD1 = "
+        u"C.CDEKEY "
+        u"AND C.JOBCDE = 'C-025') order by A.TAKCDE "_s);
+    if (!q.Open()) {
+        qCWarning(lcShell).noquote() << "number blocks:" << q.lastError();
+        ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    grd->SelectFromDB2(&q);
+}
+
+void TfLE5013::wf_New_CA()
+{
+    if (grd->RecordCount() == 0) {
+        wf_Display();
+        if (grd->RecordCount() == 0)
+            grd->setFocus();
+    }
+    CA->SetCurStateMode(smInsert);
+    grd->NewRecord();
+}
+
+void TfLE5013::wf_Save_CA()
+{
+    const TStateMode state = CA->GetCurStateMode();
+    if (state != smEdit && state != smInsert)
+        return;
+    const int row = grd->CurrentDataRow();
+    bool cancel = false;
+    grdEndRowEdit(row, cancel);
+    if (cancel)
+        return;
+    const int col = qMax(0, grd->CurrentDataCol() - 1);
+    grd->goCell(col, row < grd->RecordCount() ? row + 1 : qMax(1, row - 1));
+}
+
+void TfLE5013::wf_Cancel_CA()
+{
+    const TStateMode state = CA->GetCurStateMode();
+    if (state == smEdit || state == smInsert)
+        grd->CancelRecord();
+    CA->SetCurStateMode(smBrowse);
+}
+
+void TfLE5013::wf_Delete_CA()
+{
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
+        mrYes)
+        return;
+    if (!grd->DeleteRecord()) {
+        qCWarning(lcShell).noquote() << "number block delete:" << grd->lastError();
+        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                       this, windowTitle());
+    }
+}
+
+bool TfLE5013::keyTaken(const QString &takcde, const QString &takcd1, const QString &fixnum)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(
+        u"select TAKCDE from J110 where TAKCDE = :TAKCDE  AND TAKCD1 = :TAKCD1  AND FIXNUM = :FIXNUM "_s);
+    q.setParam(u"TAKCDE"_s, takcde);
+    q.setParam(u"TAKCD1"_s, takcd1);
+    q.setParam(u"FIXNUM"_s, qint64(fixnum.toDouble()));
+    // A check that cannot run lets the write find out.
+    return q.Open() && !q.IsEmpty();
+}
+
+void TfLE5013::refuse(int DataRow, const QString &message, bool &Cancel)
+{
+    ShowMessageDlg(message, dkInformation, {dlgOK}, this, windowTitle());
+    grd->goCell(grd->FindCi(u"FIXNUM"_s), DataRow);
+    Cancel = true;
+}
+
+bool TfLE5013::moveToNewKey(int DataRow)
+{
+    // The block leaves its former key and is written under the new one: both
+    // or neither, so that a failed insert loses no block.
+    const std::vector<QVariant> &before = grd->CurrentTextArray();
+    const auto was = [&](const QString &field) {
+        const int c = grd->FindCi(field);
+        return c >= 0 && c < int(before.size()) ? before[size_t(c)] : QVariant();
+    };
+    const int count = grd->RecordCount();
+    KdmTransaction tx(fKDM->db);
+    if (!tx)
+        return false;
+    TXDataset del(fKDM->db);
+    del.setSQL(u"Delete from J110 WHERE  TAKCDE = :TAKCDE AND TAKCD1 = :TAKCD1 AND FIXNUM = :FIXNUM "_s);
+    del.setParam(u"TAKCDE"_s, framework::grid::valueText(was(u"TAKCDE"_s)));
+    del.setParam(u"TAKCD1"_s, framework::grid::valueText(was(u"TAKCD1"_s)));
+    del.setParam(u"FIXNUM"_s, qint64(framework::grid::valueNumber(was(u"FIXNUM"_s))));
+    if (!del.ExecSQL()) {
+        qCWarning(lcShell).noquote() << "number block key change:" << del.lastError();
+        return false;
+    }
+    grd->SetCurStateMode(smInsert);
+    grd->SetRecordCount(count - 1);
+    bool cancel = false;
+    // The numbers already issued stay issued under the new key.
+    const auto now = [&](const QString &field) {
+        return grd->GetCellOfTextArray(grd->FindCi(field), DataRow - 1);
+    };
+    TXDataset cur(fKDM->db);
+    cur.setSQL(
+        u"UPDATE J110 SET CURNUM = :CURNUM WHERE TAKCDE = :TAKCDE AND TAKCD1 = :TAKCD1 AND FIXNUM = :FIXNUM "_s);
+    cur.setParam(u"CURNUM"_s, qint64(framework::grid::valueNumber(was(u"CURNUM"_s))));
+    cur.setParam(u"TAKCDE"_s, framework::grid::valueText(now(u"TAKCDE"_s)));
+    cur.setParam(u"TAKCD1"_s, framework::grid::valueText(now(u"TAKCD1"_s)));
+    cur.setParam(u"FIXNUM"_s, qint64(framework::grid::valueNumber(now(u"FIXNUM"_s))));
+    if (grd->TransactionRow(DataRow, cancel) && cur.ExecSQL() && tx.commit())
+        return true;
+    qCWarning(lcShell).noquote() << "number block key change:" << grd->lastError() << cur.lastError()
+                                 << tx.lastError();
+    grd->SetRecordCount(count);
+    grd->SetCurStateMode(smEdit);
+    return false;
+}
+
+void TfLE5013::grdEndRowEdit(int DataRow, bool &Cancel)
+{
+    const TStateMode state = CA->GetCurStateMode();
+    if (state != smEdit && state != smInsert)
+        return;
+    if (!grd->chkTransValidation(DataRow)) {
+        Cancel = true;
+        return;
+    }
+    // A number cell left alone holds 0, which passes as typed. A block ending
+    // at 0 has no numbers: without it the following block is missing.
+    const int nxttoo = grd->FindCi(u"NXTTOO"_s);
+    if (framework::grid::valueNumber(grd->GetCellOfTextArray(nxttoo, DataRow - 1)) <= 0) {
+        ShowMessageDlg(u"다음끝번호 칼럼은 필수입력입니다."_s, dkError, {dlgOK}, this, u"필수입력Error"_s);
+        grd->goCell(nxttoo, DataRow);
+        Cancel = true;
+        return;
+    }
+    const auto now = [&](const QString &field) {
+        return framework::grid::valueText(grd->GetCellOfTextArray(grd->FindCi(field), DataRow - 1));
+    };
+    const QString takcde = now(u"TAKCDE"_s);
+    const QString takcd1 = now(u"TAKCD1"_s);
+    const QString fixnum = now(u"FIXNUM"_s);
+    if (state == smEdit) {
+        const std::vector<QVariant> &before = grd->CurrentTextArray();
+        const auto was = [&](const QString &field) {
+            const int c = grd->FindCi(field);
+            return c >= 0 && c < int(before.size()) ? framework::grid::valueText(before[size_t(c)])
+                                                    : QString();
+        };
+        const bool keyChanged =
+            takcde != was(u"TAKCDE"_s) || takcd1 != was(u"TAKCD1"_s) ||
+            framework::grid::valueNumber(fixnum) != framework::grid::valueNumber(was(u"FIXNUM"_s));
+        if (keyChanged) {
+            if (keyTaken(takcde, takcd1, fixnum))
+                return refuse(DataRow, u"중복된 자료입니다.."_s, Cancel);
+            if (!moveToNewKey(DataRow))
+                return refuse(DataRow, u"데이타가 저장이 안되었습니다"_s, Cancel);
+            return;
+        }
+    } else if (keyTaken(takcde, takcd1, fixnum)) {
+        return refuse(DataRow, u"중복된 자료입니다.."_s, Cancel);
+    }
+    bool cancel = false;
+    if (!grd->TransactionRow(DataRow, cancel)) {
+        qCWarning(lcShell).noquote() << "number block:" << grd->lastError();
+        refuse(DataRow, u"데이타가 저장이 안되었습니다"_s, Cancel);
+    }
+}

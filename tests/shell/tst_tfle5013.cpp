@@ -1,0 +1,222 @@
+// The waybill-number blocks kept in their entry grid, on the demo blocks:
+// rows written when left, a changed key moving the block in one transaction,
+// duplicates refused, and the allocation drawing from what was kept.
+
+#include "framework/areas/tkcpanel.h"
+#include "framework/session.h"
+#include "shell/tfkdm.h"
+#include "shell/tfle5013.h"
+#include "tests/support/gridtyping.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Col {
+    COLCNT,
+    TAKCDE,
+    TAKCDEDSC,
+    TAKCD1,
+    TAKCD1DSC,
+    FIXNUM,
+    FRMNUM,
+    TOONUM,
+    CURNUM,
+    USECHK,
+    NXTNUM,
+    NXTFRM,
+    NXTTOO
+};
+
+QString blocks(const QString &takcde)
+{
+    return TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT_WS(':', TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, "
+                                u"CURNUM, NXTNUM, NXTFRM, NXTTOO) "
+                                u"ORDER BY TAKCD1, FIXNUM SEPARATOR ' ') FROM J110 WHERE TAKCDE = '"_s +
+                                takcde + u"'"_s);
+}
+
+// The grid row of a block.
+int rowOf(TktGrid *g, const QString &takcde, const QString &takcd1)
+{
+    for (int r = 1; r <= g->RecordCount(); ++r) {
+        if (g->Cell(TAKCDE + 1, r) == takcde && g->Cell(TAKCD1 + 1, r) == takcd1)
+            return r;
+    }
+    return -1;
+}
+
+} // namespace
+
+class tst_TfLE5013 : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    TfLE5013 *openBlocks() { return f.open<TfLE5013>(); }
+
+private slots:
+    void initTestCase() { QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText())); }
+    void cleanup()
+    {
+        f.closeScreens();
+        QVERIFY(TestDatabase::exec(u"DROP TRIGGER IF EXISTS J110_FAIL"_s));
+    }
+
+    void listsTheBlocks()
+    {
+        TfLE5013 *s = openBlocks();
+        QCOMPARE(s->grd->RecordCount(), TestDatabase::scalar(u"SELECT COUNT(*) FROM J110"_s).toInt());
+        const int row = rowOf(s->grd, u"04"_s, QString());
+        QVERIFY(row > 0);
+        QCOMPARE(s->grd->Cell(TAKCDEDSC + 1, row), u"한진택배"_s);
+        QCOMPARE(s->grd->Cell(FIXNUM + 1, row), u"51"_s);
+        QCOMPARE(s->grd->Cell(NXTTOO + 1, row), u"499999999"_s);
+        QCOMPARE(s->grd->GetCellOfTextArray(USECHK, row - 1).toString(), u"Y"_s);
+        QVERIFY(s->grd->getGridColAttr(CURNUM + 1)->ReadOnly); // only the allocation moves it
+        QCOMPARE(s->grd->Cell(TAKCDE + 1, 1), u"01"_s);        // by courier
+        QVERIFY(!f.screenshot(u"le5013"_s).isEmpty());
+    }
+
+    void editedBlockIsWritten()
+    {
+        TfLE5013 *s = openBlocks();
+        const int row = rowOf(s->grd, u"08"_s, u"3"_s);
+        focusCell(s->grd, NXTTOO, row);
+        typeInCell(s->grd, u"120000"_s);
+        pressKey(Qt::Key_F4); // save writes the row and moves on
+        QCOMPARE(f.messages().count(), 0);
+        QCOMPARE(blocks(u"08"_s),
+                 u"2:0:Y:100000:149999:100000:0:150000:199999 3:0:Y:0:49999:0:0:50000:120000"_s);
+        QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+        QCOMPARE(s->grd->CurrentDataRow(), row + 1);
+    }
+
+    void changedKeyMovesTheBlock()
+    {
+        QVERIFY(TestDatabase::exec(u"UPDATE J110 SET CURNUM = 40 WHERE TAKCDE = '12'"_s));
+        TfLE5013 *s = openBlocks();
+        const int row = rowOf(s->grd, u"12"_s, QString());
+        focusCell(s->grd, FIXNUM, row);
+        typeInCell(s->grd, u"125"_s);
+        pressKey(Qt::Key_Up);
+        QCOMPARE(f.messages().count(), 0);
+        // Only the row under the new key is left, with the numbers it had issued.
+        QCOMPARE(blocks(u"12"_s), u":125:Y:0:4999999:40:124:0:4999999"_s);
+        QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+        // The allocation goes on from it.
+        gLoginOK = u"Y"_s;
+        QCOMPARE(fKDM->gm_LastSongJangNumber(u"12"_s, u"3"_s, 1).left(10), u"1250000041"_s);
+    }
+
+    void keyOfAnotherBlockIsRefused()
+    {
+        TfLE5013 *s = openBlocks();
+        const QString before = blocks(u"10"_s);
+        const int row = rowOf(s->grd, u"10"_s, u"2"_s);
+        focusCell(s->grd, TAKCD1, row);
+        typeInCell(s->grd, u"3"_s);
+        pressKey(Qt::Key_Down);
+        QCOMPARE(f.messages().count(), 1);
+        QCOMPARE(f.messages().last().text, u"중복된 자료입니다.."_s);
+        QCOMPARE(s->grd->CurrentDataRow(), row); // the cursor stays in the row, on its fixed number
+        QCOMPARE(s->grd->CurrentDataCol(), FIXNUM + 1);
+        QCOMPARE(s->CA->GetCurStateMode(), smEdit);
+        QCOMPARE(blocks(u"10"_s), before);
+        pressKey(Qt::Key_Escape);
+        QCOMPARE(s->grd->Cell(TAKCD1 + 1, row), u"2"_s);
+    }
+
+    void failedInsertLosesNoBlock()
+    {
+        TfLE5013 *s = openBlocks();
+        const QString before = blocks(u"04"_s);
+        QVERIFY(TestDatabase::exec(
+            u"CREATE TRIGGER J110_FAIL BEFORE INSERT ON J110 FOR EACH ROW IF NEW.FIXNUM = 777 "
+            u"THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"_s));
+        const int row = rowOf(s->grd, u"04"_s, QString());
+        focusCell(s->grd, FIXNUM, row);
+        typeInCell(s->grd, u"777"_s);
+        pressKey(Qt::Key_Down);
+        QCOMPARE(f.messages().count(), 1);
+        QCOMPARE(f.messages().last().text, u"데이타가 저장이 안되었습니다"_s);
+        QCOMPARE(blocks(u"04"_s), before); // the delete went back with the failed insert
+        QCOMPARE(s->grd->CurrentDataRow(), row);
+        QCOMPARE(s->CA->GetCurStateMode(), smEdit);
+        // Once the database takes it, the same row moves.
+        QVERIFY(TestDatabase::exec(u"DROP TRIGGER J110_FAIL"_s));
+        f.messages().clear();
+        pressKey(Qt::Key_Down);
+        QCOMPARE(f.messages().count(), 0);
+        QCOMPARE(blocks(u"04"_s), u":777:Y:0:499999999:0:52:0:499999999"_s);
+    }
+
+    void newBlock()
+    {
+        TfLE5013 *s = openBlocks();
+        const int records = s->grd->RecordCount();
+        s->grd->setFocus();
+        pressKey(Qt::Key_F3);
+        QCOMPARE(s->grd->CurrentDataRow(), records + 1);
+        QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+        const auto typeAt = [&](int col, const QString &text) {
+            s->grd->goCell(col, records + 1);
+            typeInCell(s->grd, text);
+        };
+        typeAt(TAKCDE, u"06"_s);
+        typeAt(FIXNUM, u"77"_s);
+        typeAt(FRMNUM, u"1"_s);
+        typeAt(TOONUM, u"5000"_s);
+        // Without the following block it cannot be saved.
+        pressKey(Qt::Key_F4);
+        QCOMPARE(f.messages().count(), 1);
+        QCOMPARE(f.messages().last().text, u"다음끝번호 칼럼은 필수입력입니다."_s);
+        QCOMPARE(s->grd->CurrentDataCol(), NXTTOO + 1);
+        QCOMPARE(blocks(u"06"_s), QString());
+        typeAt(NXTNUM, u"78"_s);
+        typeAt(NXTFRM, u"1"_s);
+        typeAt(NXTTOO, u"5000"_s);
+        s->grd->goCell(USECHK, records + 1);
+        s->grd->CheckBoxClick(USECHK, records + 1, true);
+        pressKey(Qt::Key_F4);
+        QCOMPARE(f.messages().count(), 1);
+        QCOMPARE(s->grd->Cell(TAKCDEDSC + 1, records + 1), u"HD택배"_s);
+        // Written, the last one: the cursor goes one row up.
+        QCOMPARE(blocks(u"06"_s), u":77:Y:1:5000:0:78:1:5000"_s);
+        QCOMPARE(s->grd->CurrentDataRow(), records);
+
+        // A second block with that key is refused.
+        pressKey(Qt::Key_F3);
+        const int entry = s->grd->CurrentDataRow();
+        s->grd->goCell(TAKCDE, entry);
+        typeInCell(s->grd, u"06"_s);
+        s->grd->goCell(FIXNUM, entry);
+        typeInCell(s->grd, u"77"_s);
+        s->grd->goCell(NXTTOO, entry);
+        typeInCell(s->grd, u"9000"_s);
+        pressKey(Qt::Key_F4);
+        QCOMPARE(f.messages().last().text, u"중복된 자료입니다.."_s);
+        pressKey(Qt::Key_Escape);
+        QCOMPARE(blocks(u"06"_s), u":77:Y:1:5000:0:78:1:5000"_s);
+    }
+
+    void deletesABlock()
+    {
+        TfLE5013 *s = openBlocks();
+        const int row = rowOf(s->grd, u"06"_s, QString());
+        QVERIFY(row > 0);
+        focusCell(s->grd, FRMNUM, row);
+        f.messages().answer(dlgYes);
+        s->wf_Delete_CA();
+        QCOMPARE(f.messages().last().text, u"자료를 삭제 하시겠습니까..?"_s);
+        QCOMPARE(blocks(u"06"_s), QString());
+        QCOMPARE(rowOf(s->grd, u"06"_s, QString()), -1);
+    }
+};
+
+QTEST_MAIN(tst_TfLE5013)
+#include "tst_tfle5013.moc"
