@@ -23,9 +23,10 @@ namespace {
 constexpr int kDuplicateKey = 1062;
 
 // The customer of the number: its waybill's, else its reception's.
-const QString kOwnerSql = u"SELECT X.DUNCDE FROM (SELECT A.DUNCDE, A.CUSCDE FROM L111 A WHERE A.DUNCDE = :DUNCDE "
-                          u"UNION ALL SELECT G.DUNCDE, G.CUSCDE FROM G333 G WHERE G.DUNCDE = :DUNCDE) X "
-                          u"LEFT OUTER JOIN L003 H ON (X.CUSCDE = H.CUSCDE) WHERE 1 = 1 "_s;
+const QString kOwnerSql =
+    u"SELECT X.DUNCDE FROM (SELECT A.DUNCDE, A.CUSCDE FROM L111 A WHERE A.DUNCDE = :DUNCDE "
+    u"UNION ALL SELECT G.DUNCDE, G.CUSCDE FROM G333 G WHERE G.DUNCDE = :DUNCDE) X "
+    u"LEFT OUTER JOIN L003 H ON (X.CUSCDE = H.CUSCDE) WHERE 1 = 1 "_s;
 
 } // namespace
 
@@ -144,9 +145,10 @@ bool TfGE3330::wf_save_chk(const QString &aDuncde)
             return fail(u"해당 송장번호의 사용권한이 없습니다."_s);
     }
     TXDataset insert(fKDM->db);
-    insert.setSQL(u"INSERT INTO G333 (DUNCDE, ADDDAT, KORNME, CUSCDE) "
-                  u"SELECT :DUNCDE, :ADDDAT, :KORNME, IFNULL((SELECT A.CUSCDE FROM L111 A WHERE A.DUNCDE = :DUNCDE "
-                  u"LIMIT 1), '') FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM G333 WHERE DUNCDE = :DUNCDE)"_s);
+    insert.setSQL(
+        u"INSERT INTO G333 (DUNCDE, ADDDAT, KORNME, CUSCDE) "
+        u"SELECT :DUNCDE, :ADDDAT, :KORNME, IFNULL((SELECT A.CUSCDE FROM L111 A WHERE A.DUNCDE = :DUNCDE "
+        u"LIMIT 1), '') FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM G333 WHERE DUNCDE = :DUNCDE)"_s);
     insert.setParam(u"DUNCDE"_s, duncde);
     insert.setParam(u"ADDDAT"_s, fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s));
     insert.setParam(u"KORNME"_s, gUSERNM);
@@ -166,10 +168,11 @@ void TfGE3330::wf_Display()
         return;
     const tracking::Scope scope = tracking::userScope();
     TXDataset q(fKDM->db);
-    q.setSQL(u"SELECT G.DUNCDE, G.ADDDAT, G.KORNME, G.CUSCDE, H.CUSNME, G.GIPJUM, L.KORNME AS GIPJUMNME, G.PUMRMK "
-             u"FROM G333 G LEFT OUTER JOIN L003 H ON (G.CUSCDE = H.CUSCDE) "
-             u"LEFT OUTER JOIN L101 L ON (G.GIPJUM = L.SABUNN) WHERE G.DUNCDE = :DUNCDE"_s +
-             scope.sql);
+    q.setSQL(
+        u"SELECT G.DUNCDE, G.ADDDAT, G.KORNME, G.CUSCDE, H.CUSNME, G.GIPJUM, L.KORNME AS GIPJUMNME, G.PUMRMK "
+        u"FROM G333 G LEFT OUTER JOIN L003 H ON (G.CUSCDE = H.CUSCDE) "
+        u"LEFT OUTER JOIN L101 L ON (G.GIPJUM = L.SABUNN) WHERE G.DUNCDE = :DUNCDE"_s +
+        scope.sql);
     q.setParams(scope.params);
     q.setParam(u"DUNCDE"_s, duncde);
     if (!q.Open()) {

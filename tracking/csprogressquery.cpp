@@ -11,8 +11,8 @@ namespace {
 // A date column "YYYYMMDD" shown as "YYYY-MM-DD"; empty stays empty.
 QString dashedDate(const QString &column)
 {
-    return u"IF(IFNULL("_s + column + u", '') = '', '', CONCAT(LEFT("_s + column + u", 4), '-', SUBSTRING("_s +
-           column + u", 5, 2), '-', SUBSTRING("_s + column + u", 7, 2)))"_s;
+    return u"IF(IFNULL("_s + column + u", '') = '', '', CONCAT(LEFT("_s + column +
+           u", 4), '-', SUBSTRING("_s + column + u", 5, 2), '-', SUBSTRING("_s + column + u", 7, 2)))"_s;
 }
 
 } // namespace
@@ -53,8 +53,9 @@ CsProgressQuery csProgressQuery(const CsProgressFilter &f)
     q.params.insert(u"TOODAT"_s, gf_RPadHigh(f.toDate, 8));
     const QString where = u"WHERE A.CSSDAT BETWEEN :FRMDAT AND :TOODAT "_s + condition;
 
-    q.count = u"SELECT COUNT(DISTINCT A.DUNCDE) FROM L114 A LEFT OUTER JOIN L111 B ON (A.DUNCDE = B.DUNCDE) "_s +
-              where;
+    q.count =
+        u"SELECT COUNT(DISTINCT A.DUNCDE) FROM L114 A LEFT OUTER JOIN L111 B ON (A.DUNCDE = B.DUNCDE) "_s +
+        where;
     q.list =
         u"SELECT 0 AS COLCNT, "_s + dashedDate(u"MIN(A.CSSDAT)"_s) +
         u" AS CSSDAT, IF(A.CSSGBN = '1', '진행', '완료') AS CSSGBNDSC, I.CDENME AS PIKCHKDSC, "

@@ -89,7 +89,11 @@ TkcGridColAttrs columns(CsRecordGrid::Rules rules)
               .FieldType = ftPrimaryKey,
               .DataType = dttNumeric});
     cols.add({.Visible = false, .ReadOnly = true, .FieldName = u"ORDCDE"_s});
-    cols.add({.Title = u"C/S사원"_s, .Width = 60, .Visible = false, .ReadOnly = true, .FieldName = u"SABUNN"_s,
+    cols.add({.Title = u"C/S사원"_s,
+              .Width = 60,
+              .Visible = false,
+              .ReadOnly = true,
+              .FieldName = u"SABUNN"_s,
               .Length = 10});
     cols.add({.Title = u"C/S사원"_s,
               .Width = 60,
@@ -99,7 +103,8 @@ TkcGridColAttrs columns(CsRecordGrid::Rules rules)
               .TransactionType = ttNone,
               .Length = 10,
               .IsChkPilsoo = true});
-    cols.add({.Title = u"문의일자"_s, .Width = 60, .FieldName = u"CSSDAT"_s, .Length = 8, .IsChkPilsoo = true});
+    cols.add(
+        {.Title = u"문의일자"_s, .Width = 60, .FieldName = u"CSSDAT"_s, .Length = 8, .IsChkPilsoo = true});
     cols.add({.Title = u"문의시간"_s,
               .Width = 60,
               .Align = alCenter,
@@ -108,17 +113,19 @@ TkcGridColAttrs columns(CsRecordGrid::Rules rules)
               .IsChkPilsoo = true});
     cols.add(j104(u"문의구분"_s, 60, u"INSTAD"_s, 1, u"E-056"_s, u" "_s));
     cols.add(name(u"문의구분명"_s, 90, u"INSTADNME"_s));
-    cols.add(j104(tracking ? u" 문의유형"_s : u"문의유형"_s, 90, u"INSTAT"_s, 3, u"E-055"_s, u" AND REMARK = 'S'   "_s));
+    cols.add(j104(tracking ? u" 문의유형"_s : u"문의유형"_s, 90, u"INSTAT"_s, 3, u"E-055"_s,
+                  u" AND REMARK = 'S'   "_s));
     cols.add(name(u"문의유형명"_s, 100, u"INSTATNME"_s));
     cols.add(text(u"문의 내용"_s, 290, u"CUSRMK"_s, 500));
     if (tracking) {
         // The answer requests: hidden here, their values kept with the record.
         const bool agencyLike =
             gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s || gDPTCDE == u"401"_s;
-        const QString asked = agencyLike ? u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE in( '601') "
-                                           u"AND ENDDAT = '' "_s
-                                         : u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE in( '601', "
-                                           u"'104') AND ENDDAT = '' "_s;
+        const QString asked = agencyLike
+                                  ? u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE in( '601') "
+                                    u"AND ENDDAT = '' "_s
+                                  : u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE in( '601', "
+                                    u"'104') AND ENDDAT = '' "_s;
         TkcGridColAttr request = code(u"답변요청"_s, 70, u"REQSAB"_s, 10, asked, u"L101"_s, u"SABUNN"_s);
         request.Visible = false;
         cols.add(request);
@@ -161,8 +168,7 @@ bool startsWithSyllable(const QString &text)
 CsRecordGrid::CsRecordGrid(TktGrid *grid, TkcPanel *area, Rules rules, bool editable, TSuperForm *screen)
     : QObject(grid), m_grid(grid), m_screen(screen), m_rules(rules)
 {
-    const TGridType kind =
-        editable ? gtEntry : (rules == Rules::Tracking ? gtListBox : gtInquiry);
+    const TGridType kind = editable ? gtEntry : (rules == Rules::Tracking ? gtListBox : gtInquiry);
     grid->init({.ParentArea = area,
                 .GridType = kind,
                 .EntryType = etInARec,
@@ -181,7 +187,9 @@ CsRecordGrid::CsRecordGrid(TktGrid *grid, TkcPanel *area, Rules rules, bool edit
             if (col == m_grid->FindCi(u"CSSCDE"_s))
                 m_typedCsType = m_grid->Cell(col + 1, row);
         });
-        grid->OnEndCellEdit = [this](QObject *, int DataCol, int DataRow, bool &) { cellEnded(DataCol, DataRow); };
+        grid->OnEndCellEdit = [this](QObject *, int DataCol, int DataRow, bool &) {
+            cellEnded(DataCol, DataRow);
+        };
     }
 }
 
@@ -202,14 +210,16 @@ QString CsRecordGrid::before(const QString &field) const
 {
     const std::vector<QVariant> &row = m_grid->CurrentTextArray();
     const int col = m_grid->FindCi(field);
-    return col >= 0 && col < int(row.size()) && row[size_t(col)].isValid() ? row[size_t(col)].toString().trimmed()
-                                                                             : QString();
+    return col >= 0 && col < int(row.size()) && row[size_t(col)].isValid()
+               ? row[size_t(col)].toString().trimmed()
+               : QString();
 }
 
-void CsRecordGrid::refuse(const QString &text, const QString &caption, bool yesButton, const QString &focusField,
-                          int dataRow, bool &Cancel)
+void CsRecordGrid::refuse(const QString &text, const QString &caption, bool yesButton,
+                          const QString &focusField, int dataRow, bool &Cancel)
 {
-    ShowMessageDlg(text, dkInformation, yesButton ? TDlgButtons{dlgYes} : TDlgButtons{dlgOK}, m_screen, caption);
+    ShowMessageDlg(text, dkInformation, yesButton ? TDlgButtons{dlgYes} : TDlgButtons{dlgOK}, m_screen,
+                   caption);
     if (!focusField.isEmpty())
         m_grid->goCell(m_grid->FindCi(focusField), dataRow);
     Cancel = true;
@@ -254,8 +264,8 @@ bool CsRecordGrid::saveRow(int dataRow, bool &Cancel)
     const bool tracking = m_rules == Rules::Tracking;
     const bool claim = isClaimType(cell(u"CSSCDE"_s, dataRow));
     if (!tracking && claim && waybillMissing && waybillMissing()) {
-        refuse(u"3개월 이전의 클레임 건에 대한 수정은 화물추적 조회에서 수정해 주세요."_s, kConfirmed, true, {},
-               dataRow, Cancel);
+        refuse(u"3개월 이전의 클레임 건에 대한 수정은 화물추적 조회에서 수정해 주세요."_s, kConfirmed, true,
+               {}, dataRow, Cancel);
         return false;
     }
     if (!m_grid->chkTransValidation(dataRow)) {
@@ -277,8 +287,8 @@ bool CsRecordGrid::saveRow(int dataRow, bool &Cancel)
         }
     }
     if (tracking && editing && claim && claimConfirmed()) {
-        ShowMessageDlg(u"클레임 확정이 되어 있는 데이터는 수정이 불가능 합니다."_s, dkInformation, {dlgYes}, m_screen,
-                       kConfirmed);
+        ShowMessageDlg(u"클레임 확정이 되어 있는 데이터는 수정이 불가능 합니다."_s, dkInformation, {dlgYes},
+                       m_screen, kConfirmed);
         m_grid->CancelRecord();
         return false;
     }
@@ -387,11 +397,12 @@ void CsRecordGrid::remove()
         stop(u"입력사원만 삭제가능합니다."_s);
         return;
     }
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, m_screen, u"삭제"_s) != mrYes)
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, m_screen,
+                       u"삭제"_s) != mrYes)
         return;
     if (!m_grid->DeleteRecord())
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, m_screen,
-                       m_screen ? m_screen->windowTitle() : QString());
+        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                       m_screen, m_screen ? m_screen->windowTitle() : QString());
 }
 
 void CsRecordGrid::newRecord(int oldCount, int newCount)
@@ -435,8 +446,9 @@ void CsRecordGrid::cellEnded(int col, int dataRow)
 void CsRecordGrid::findCsType(int dataRow, const QString &typed)
 {
     auto *popup = new Tfpocxgrid(m_screen);
-    popup->qry->setSQL(u" SELECT * from J104 WHERE JOBCDE = 'C-032' AND   REMARK = 'S'  AND CDENME LIKE :CDENME "
-                       u"ORDER BY CDENME "_s);
+    popup->qry->setSQL(
+        u" SELECT * from J104 WHERE JOBCDE = 'C-032' AND   REMARK = 'S'  AND CDENME LIKE :CDENME "
+        u"ORDER BY CDENME "_s);
     popup->qry->setParam(u"CDENME"_s, QString(typed + u'%'));
     QString chosenCode;
     QString chosenName;

@@ -77,8 +77,9 @@ bool changeReceiverAddress(TRemoteDBDatabase *db, const AddressChange &change, Q
         db,
         [&](QString &why) {
             TXDataset q(db);
-            q.setSQL(u" UPDATE L111 SET OWNZIP = :OWNZIP, OWNAD1 = :OWNAD1, OWNAD2 = :OWNAD2, OWNADD = :OWNADD "
-                     u"WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE "_s);
+            q.setSQL(
+                u" UPDATE L111 SET OWNZIP = :OWNZIP, OWNAD1 = :OWNAD1, OWNAD2 = :OWNAD2, OWNADD = :OWNADD "
+                u"WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE "_s);
             q.setParam(u"OWNZIP"_s, change.OWNZIP);
             q.setParam(u"OWNAD1"_s, change.OWNAD1);
             q.setParam(u"OWNAD2"_s, change.OWNAD2);

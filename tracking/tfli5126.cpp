@@ -17,6 +17,7 @@
 #include "logging.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
+#include "shell/tfli5126z.h"
 #include "tfli5126w.h"
 #include "tfli5126x.h"
 #include "trackingpage.h"
@@ -88,7 +89,10 @@ public:
                  .TransactionType = ttNone,
                  .IsModeChange = false,
                  .DataType = dttDate});
-        return shown(e);
+        shown(e);
+        // The whole date beside the calendar button.
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
+        return e;
     }
     // An edit only the screen reads.
     TkcEdit *hidden(const QString &field)
@@ -414,7 +418,8 @@ void TfLI5126::declareRecords()
     grd1 = new TktGrid(MG);
     grd1->setObjectName(u"grd1"_s);
     const bool customer = gUserClass == u"거래처"_s;
-    csRecords = new tracking::CsRecordGrid(grd1, MG, tracking::CsRecordGrid::Rules::Tracking, !customer, this);
+    csRecords =
+        new tracking::CsRecordGrid(grd1, MG, tracking::CsRecordGrid::Rules::Tracking, !customer, this);
     csRecords->newRecordWaybill = [this] { return DUNCDE_MR->text().trimmed(); };
     csRecords->newRecordOrder = [this] { return ORDCDE_MR->text(); };
     csRecords->claimWaybill = [this] { return trackedNumber(); };
@@ -424,10 +429,15 @@ void TfLI5126::declareRecords()
 void TfLI5126::FormShow(QObject *Sender)
 {
     TSuperForm::FormShow(Sender);
+    splitSizes();
+}
+
+void TfLI5126::splitSizes()
+{
     const QScreen *s = screen();
     const int height = s && s->geometry().height() <= 768 ? 284 : 384;
-    Splitter2->setSizes({height, qMax(347, this->height() - height)});
-    Splitter1->setSizes({kPanelWidth, qMax(100, width() - kPanelWidth)});
+    Splitter2->setSizes({height, qMax(347, Splitter2->height() - height)});
+    Splitter1->setSizes({kPanelWidth, qMax(100, Splitter1->width() - kPanelWidth)});
 }
 
 void TfLI5126::wf_InitForm()
@@ -435,8 +445,12 @@ void TfLI5126::wf_InitForm()
     pg1->setCurrentIndex(0);
     SA->clearData();
     MR->clearData();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->showMaximized();
+    // Maximized once the window area has placed the new window.
+    QTimer::singleShot(0, this, [this] {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->showMaximized();
+        QTimer::singleShot(0, this, &TfLI5126::splitSizes);
+    });
     backpan->hide();
     CA->SetCurStateMode(smBrowse);
     pg1->setTabVisible(pg1->indexOf(TabSheet1), false);
@@ -680,21 +694,24 @@ void TfLI5126::ITMLST_1_MRDblClick()
 bool TfLI5126::mayChangeAddress()
 {
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT TAKCDE, BUNRUU, PIKPRN, CHLEN1, CHLEN2 FROM L111 WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE "_s);
+    q.setSQL(
+        u" SELECT TAKCDE, BUNRUU, PIKPRN, CHLEN1, CHLEN2 FROM L111 WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE "_s);
     q.setParam(u"ADDDAT"_s, ADDDAT_MR->valueText());
     q.setParam(u"DUNCDE"_s, DUNCDE_MR->text().trimmed());
     if (!q.Open()) {
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return false;
     }
-    const auto field = [&q](const QString &name) { return q.IsEmpty() ? QString() : q.FieldByName(name).AsString(); };
+    const auto field = [&q](const QString &name) {
+        return q.IsEmpty() ? QString() : q.FieldByName(name).AsString();
+    };
     const bool sent = field(u"CHLEN1"_s) == u"Y"_s || field(u"CHLEN2"_s) == u"Y"_s;
     QString refusal;
     if (gUserClass == u"거래처"_s) {
         if (field(u"PIKPRN"_s) == u"Y"_s || sent)
             refusal = u"해당 택배사로 전송이 됬거나 출력된 데이터는 수정이 불가 합니다."_s;
-    } else if ((field(u"TAKCDE"_s) == u"04"_s || field(u"TAKCDE"_s) == u"44"_s) && field(u"BUNRUU"_s) == u"H"_s &&
-               sent) {
+    } else if ((field(u"TAKCDE"_s) == u"04"_s || field(u"TAKCDE"_s) == u"44"_s) &&
+               field(u"BUNRUU"_s) == u"H"_s && sent) {
         refusal = u"해당 택배사로 전송된 데이터는 수정이 불가 합니다."_s;
     }
     if (refusal.isEmpty())
@@ -738,7 +755,10 @@ void TfLI5126::cxButton1Click()
     OWNAD2_MR->setText(change.OWNAD2);
 }
 
-void TfLI5126::wf_nick4_CA() {}
+void TfLI5126::wf_nick4_CA()
+{
+    TfLI5126Z::openForWaybill(this, OWNTEL_MR->text(), DUNCDE_SA->text());
+}
 
 void TfLI5126::CA1Click(TkcNavigator *, TNickName Button)
 {

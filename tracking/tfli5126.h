@@ -164,6 +164,7 @@ private:
     void declarePanel();
     void declarePages();
     void declareRecords();
+    void splitSizes();
     bool showRows(TXDataset &q);
     void complete(TXDataset &q);
     void focusNumber();

@@ -85,7 +85,8 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
          .TransactionType = ttNone,
          .IsModeChange = false,
          .Length = 10,
-         .Query = u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE (DPTCDE = '104' AND ENDDAT = '') "_s,
+         .Query =
+             u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE (DPTCDE = '104' AND ENDDAT = '') "_s,
          .JoinTable = u"L101"_s,
          .JoinField = u"SABUNN"_s},
         {.FieldName = u"SABUNNDSC"_s, .Length = 10});
@@ -405,12 +406,15 @@ void TfLI5128::wf_Nick1_CA()
     pln->show();
     Gauge1->setValue(0);
     QString error;
-    const bool saved = framework::grid::saveGridAsXlsx(grd, path, u"Sheet1"_s, [this](int percent) {
-        if (percent != Gauge1->value()) {
-            Gauge1->setValue(percent);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    }, error);
+    const bool saved = framework::grid::saveGridAsXlsx(
+        grd, path, u"Sheet1"_s,
+        [this](int percent) {
+            if (percent != Gauge1->value()) {
+                Gauge1->setValue(percent);
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+        },
+        error);
     pln->hide();
     Gauge1->setValue(0);
     if (!saved) {

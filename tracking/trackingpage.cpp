@@ -61,6 +61,9 @@ TrackingPage::TrackingPage(QWidget *parent) : QWidget(parent), m_network(new QNe
     lblAddress = new QLabel(this);
     lblAddress->setObjectName(u"lblAddress"_s);
     lblAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long address must not widen the page: the panel beside it keeps its width.
+    lblAddress->setMinimumWidth(1);
+    lblAddress->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     btnBrowser = new QPushButton(u"브라우저에서 보기"_s, this);
     btnBrowser->setObjectName(u"btnBrowser"_s);
     btnBrowser->setAutoDefault(false);
@@ -129,12 +132,13 @@ void TrackingPage::replied(QNetworkReply *reply)
     if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
         // The page stays empty; the address and the browser button remain.
         qCInfo(lcTracking).noquote() << "tracking page not loaded:"
-                                     << reply->url().toDisplayString(QUrl::RemoveQuery) << reply->errorString();
+                                     << reply->url().toDisplayString(QUrl::RemoveQuery)
+                                     << reply->errorString();
         emit finished(false);
         return;
     }
-    const QString text =
-        platform::decodeWebText(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    const QString text = platform::decodeWebText(
+        reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
     WebBrowser1->setHtml(text);
     emit finished(true);
 }

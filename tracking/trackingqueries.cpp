@@ -31,8 +31,8 @@ std::optional<WaybillMatch> resolveWaybill(TRemoteDBDatabase *db, const QString 
 QString waybillKindSql(const QString &alias)
 {
     const QString a = alias + u'.';
-    return u"IF(CONCAT("_s + a + u"PIKCHK, "_s + a + u"HANCDE) = '1', '일반', IF(CONCAT("_s + a + u"PIKCHK, "_s +
-           a + u"HANCDE) = '2', '반품', IF("_s + a + u"HANCDE = '1', '반송', IF("_s + a +
+    return u"IF(CONCAT("_s + a + u"PIKCHK, "_s + a + u"HANCDE) = '1', '일반', IF(CONCAT("_s + a +
+           u"PIKCHK, "_s + a + u"HANCDE) = '2', '반품', IF("_s + a + u"HANCDE = '1', '반송', IF("_s + a +
            u"HANCDE = '2', '착지변경', ''))))"_s;
 }
 
@@ -41,7 +41,8 @@ namespace {
 // The statement both displays share; the second has another courier rule and no box type.
 QString display(bool second, const QString &condition, const Scope &scope)
 {
-    const QString partner = second ? u"IF(A.TAKCDE = '01', '', Q.CDENME)"_s : u"IF(A.BUNRUU = 'G', '', Q.CDENME)"_s;
+    const QString partner =
+        second ? u"IF(A.TAKCDE = '01', '', Q.CDENME)"_s : u"IF(A.BUNRUU = 'G', '', Q.CDENME)"_s;
     return u" SELECT A.*, CONCAT(A.ITMLST, ' ', A.ITMOPT, ' ', A.ITMOP1) AS ITMLST_1, "
            u"H.CUSNME, H.CUSTEL AS SNDTEL1, H.CUSADD AS SNDAD11, H.CUSAD1 AS SNDAD22, H.ENDDAT, "
            u"I.CDENME AS PIKCHKDSC, J.CDENME AS WIPGBNDSC, "_s +
@@ -79,7 +80,8 @@ QString display(bool second, const QString &condition, const Scope &scope)
            u"LEFT OUTER JOIN L225 W ON (H.BANCDE = W.BANCDE) "
            u"LEFT OUTER JOIN J715 D ON (A.OWNZIP = D.ZIPCDE) "
            u"LEFT OUTER JOIN L101 E ON (B.SABUNN = E.SABUNN) "_s +
-           (second ? QString() : u"LEFT OUTER JOIN J104 U ON (U.JOBCDE = 'W-006' AND U.CDEKEY = A.DAAJNG) "_s) +
+           (second ? QString()
+                   : u"LEFT OUTER JOIN J104 U ON (U.JOBCDE = 'W-006' AND U.CDEKEY = A.DAAJNG) "_s) +
            u"\nWHERE "_s + condition + u"\n"_s + scope.sql;
 }
 
@@ -87,7 +89,8 @@ QString display(bool second, const QString &condition, const Scope &scope)
 
 QString displayStatement(WaybillMatch match, const Scope &scope)
 {
-    return display(false, match == WaybillMatch::LinkedNumber ? u"A.CHNCDE = :DUNCDE"_s : u"A.DUNCDE = :DUNCDE"_s,
+    return display(false,
+                   match == WaybillMatch::LinkedNumber ? u"A.CHNCDE = :DUNCDE"_s : u"A.DUNCDE = :DUNCDE"_s,
                    scope);
 }
 

@@ -17,13 +17,15 @@ namespace {
 
 FakeHttpService::Answer page(const FakeHttpService::Request &r)
 {
-    const QString invoice = QUrlQuery(QString::fromLatin1(r.query)).queryItemValue(u"invoice"_s).toHtmlEscaped();
-    const QString html = u"<html><head><meta charset=\"utf-8\"><title>배송조회</title></head><body>"
-                         u"<h3>배송조회</h3><table border=\"1\" cellpadding=\"4\">"
-                         u"<tr><th>운송장번호</th><td>"_s +
-                         invoice +
-                         u"</td></tr><tr><th>안내</th><td>데모의 추적 페이지입니다. 운영사의 추적 페이지가 이 "
-                         u"자리에 보입니다.</td></tr></table></body></html>"_s;
+    const QString invoice =
+        QUrlQuery(QString::fromLatin1(r.query)).queryItemValue(u"invoice"_s).toHtmlEscaped();
+    const QString html =
+        u"<html><head><meta charset=\"utf-8\"><title>배송조회</title></head><body>"
+        u"<h3>배송조회</h3><table border=\"1\" cellpadding=\"4\">"
+        u"<tr><th>운송장번호</th><td>"_s +
+        invoice +
+        u"</td></tr><tr><th>안내</th><td>데모의 추적 페이지입니다. 운영사의 추적 페이지가 이 "
+        u"자리에 보입니다.</td></tr></table></body></html>"_s;
     return FakeHttpService::Answer::text(html.toUtf8(), "text/html; charset=utf-8");
 }
 

@@ -251,11 +251,12 @@ QList<Statement> DataGenerator::masterRows() const
          u"INSERT INTO L003 (CUSCDE, CUSNME, CUSZIP, CUSTEL, CUSADD, CUSAD1, TAKCDE, CTCBAE, YAAGAN, BIZSAB, "
          u"GIPSAB, GIPCDE, LVLCDE, CUSDAN, CUSDA1, PIKAMT, BANCDE) SELECT C.CUSCDE, C.CUSNME, C.ZIP, C.TEL, "
          u"C.AD1, C.AD2, C.TAKCDE, "_s +
-             pickBy(draw(u"cb"_s, u"C.I"_s), {u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"D"_s,
-                                              u"D"_s, u"E"_s}) +
+             pickBy(draw(u"cb"_s, u"C.I"_s),
+                    {u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"D"_s, u"D"_s, u"E"_s}) +
              u", IF("_s + draw(u"cy"_s, u"C.I"_s) +
              u" % 4 = 0, 'Y', 'N'), C.BIZSAB, A.SABUNN, C.GIPCDE, C.LVLCDE, C.CUSDAN, C.CUSDAN, C.PIKAMT, "
-             u"IF(C.I % 2 = 0, CONCAT('R0', 1 + C.I DIV 2 % 4), '') FROM DG_CUS C JOIN DG_AGY A ON A.I = C.AGY "
+             u"IF(C.I % 2 = 0, CONCAT('R0', 1 + C.I DIV 2 % 4), '') FROM DG_CUS C JOIN DG_AGY A ON A.I = "
+             u"C.AGY "
              u"WHERE C.NEW = 1"_s},
         // One order-sheet layout each, the one their waybills name.
         {u"J117"_s, u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) SELECT CUSCDE, 1, '표준 주문양식', "
