@@ -8,8 +8,8 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "platform/installationconfig.h"
-#include "platform/sqlquote.h"
 #include "platform/registrykeys.h"
+#include "platform/sqlquote.h"
 #include "platform/tregistry.h"
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
@@ -34,9 +34,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace Qt::StringLiterals;
 
@@ -100,7 +100,8 @@ private slots:
         datagen::DataGenerator generator(f.kdm()->db);
         QVERIFY2(generator.run(o), qPrintable(generator.errorText()));
         QVERIFY(fake.isListening());
-        platform::InstallationConfig::instance().setValue(u"Tracking/FallbackPageUrl"_s, fake.url().toString());
+        platform::InstallationConfig::instance().setValue(u"Tracking/FallbackPageUrl"_s,
+                                                          fake.url().toString());
         fake.on("GET", "/tracking/trackingOld.asp",
                 FakeHttpService::Answer::text("<html><body><p>배송조회 페이지</p></body></html>",
                                               "text/html; charset=utf-8"));
@@ -137,9 +138,10 @@ void tst_TfLI5126::scopeByUserKind_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("employee");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("staff: any") << u"9000-0000-0012"_s << u"사원"_s << QString() << QString() << QString() << true;
-    QTest::newRow("customer: own") << u"900000000012"_s << u"거래처"_s << u"PX00001"_s << QString() << QString()
-                                   << true;
+    QTest::newRow("staff: any") << u"9000-0000-0012"_s << u"사원"_s << QString() << QString() << QString()
+                                << true;
+    QTest::newRow("customer: own") << u"900000000012"_s << u"거래처"_s << u"PX00001"_s << QString()
+                                   << QString() << true;
     QTest::newRow("customer: another's")
         << u"900000000012"_s << u"거래처"_s << u"PX00002"_s << QString() << QString() << false;
     QTest::newRow("agency: below its level")
@@ -148,10 +150,10 @@ void tst_TfLI5126::scopeByUserKind_data()
         << u"900000000093"_s << u"대리점"_s << QString() << u"9999"_s << QString() << false;
     QTest::newRow("agency: no level sees all")
         << u"900000000012"_s << u"대리점"_s << QString() << QString() << QString() << true;
-    QTest::newRow("branch: its customers") << u"BIZ"_s << u"영업점"_s << QString() << QString() << u"OWN"_s
-                                           << true;
-    QTest::newRow("branch: another's") << u"BIZ"_s << u"영업점"_s << QString() << QString() << u"22600005"_s
-                                       << false;
+    QTest::newRow("branch: its customers")
+        << u"BIZ"_s << u"영업점"_s << QString() << QString() << u"OWN"_s << true;
+    QTest::newRow("branch: another's")
+        << u"BIZ"_s << u"영업점"_s << QString() << QString() << u"22600005"_s << false;
 }
 
 void tst_TfLI5126::scopeByUserKind()
@@ -194,8 +196,9 @@ void tst_TfLI5126::linkedNumbers()
     QCOMPARE(s->grd1->RecordCount(), 0);
 
     // A number that is only some waybill's linked number: the second statement, without box type.
-    QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, CHNCDE, DAAJNG, MEMNME) "
-                               u"VALUES ('20261201', '555000000017', 'PX00001', '555000000028', 'B', '연결수화인')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, CHNCDE, DAAJNG, MEMNME) "
+        u"VALUES ('20261201', '555000000017', 'PX00001', '555000000028', 'B', '연결수화인')"_s));
     s->DUNCDE_SA->setText(u"555000000028"_s);
     s->wf_Display();
     QCOMPARE(s->DUNCDE_MR->text(), u"555000000017"_s);
@@ -291,19 +294,20 @@ void tst_TfLI5126::csRecordRules_data()
     QTest::addColumn<QString>("refusal");
     const QString me = u"22600001"_s;
     const QString other = u"22630001"_s;
-    QTest::newRow("own record, text") << me << 0 << u"01"_s << QString() << u"GIITAR"_s << u"메모"_s << QString();
-    QTest::newRow("another's, state only") << other << 0 << u"01"_s << QString() << u"CSSGBN"_s << u"2"_s
-                                           << QString();
-    QTest::newRow("another's, remark") << other << 0 << u"01"_s << QString() << u"GIITAR"_s << u"메모"_s
-                                       << u"입력사원만 수정 가능합니다."_s;
+    QTest::newRow("own record, text")
+        << me << 0 << u"01"_s << QString() << u"GIITAR"_s << u"메모"_s << QString();
+    QTest::newRow("another's, state only")
+        << other << 0 << u"01"_s << QString() << u"CSSGBN"_s << u"2"_s << QString();
+    QTest::newRow("another's, remark")
+        << other << 0 << u"01"_s << QString() << u"GIITAR"_s << u"메모"_s << u"입력사원만 수정 가능합니다."_s;
     QTest::newRow("yesterday's, own") << me << 1 << u"01"_s << QString() << u"GIITAR"_s << u"메모"_s
                                       << u"현재일자 이전으로는  수정할 수 없습니다."_s;
     QTest::newRow("claim confirmed") << me << 0 << u"12"_s << u"y"_s << u"GIITAR"_s << u"메모"_s
                                      << u"클레임 확정이 되어 있는 데이터는 수정이 불가능 합니다."_s;
     QTest::newRow("other type of a confirmed claim")
         << me << 0 << u"01"_s << u"Y"_s << u"GIITAR"_s << u"메모"_s << QString();
-    QTest::newRow("completed without type") << me << 0 << QString() << QString() << u"CSSGBN"_s << u"2"_s
-                                            << u"상담유형을 입력하여 주세요..."_s;
+    QTest::newRow("completed without type")
+        << me << 0 << QString() << QString() << u"CSSGBN"_s << u"2"_s << u"상담유형을 입력하여 주세요..."_s;
 }
 
 void tst_TfLI5126::csRecordRules()
@@ -316,15 +320,18 @@ void tst_TfLI5126::csRecordRules()
     QFETCH(QString, value);
     QFETCH(QString, refusal);
     const QString number = u"900000000071"_s;
-    const QString day =
-        QDate::fromString(f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s), u"yyyyMMdd"_s).addDays(-daysAgo).toString(u"yyyyMMdd"_s);
+    const QString day = QDate::fromString(f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s), u"yyyyMMdd"_s)
+                            .addDays(-daysAgo)
+                            .toString(u"yyyyMMdd"_s);
     QVERIFY(TestDatabase::exec(u"DELETE FROM L114 WHERE DUNCDE = '900000000071'"_s));
     QVERIFY(TestDatabase::exec(u"DELETE FROM L118 WHERE DUNCDE = '900000000071'"_s));
-    QVERIFY(TestDatabase::exec(sqlFormat(u"INSERT INTO L114 (DUNCDE, SLINEE, SABUNN, CSSDAT, CSSTIM, CSSGBN, CSSCDE) "
-                                         u"VALUES (%s, 1, %s, %s, '09:00', '1', %s)"_s,
-                                         {number, author, day, type})));
+    QVERIFY(TestDatabase::exec(
+        sqlFormat(u"INSERT INTO L114 (DUNCDE, SLINEE, SABUNN, CSSDAT, CSSTIM, CSSGBN, CSSCDE) "
+                  u"VALUES (%s, 1, %s, %s, '09:00', '1', %s)"_s,
+                  {number, author, day, type})));
     if (!claimEnd.isEmpty())
-        QVERIFY(TestDatabase::exec(sqlFormat(u"INSERT INTO L118 (DUNCDE, CLIEND) VALUES (%s, %s)"_s, {number, claimEnd})));
+        QVERIFY(TestDatabase::exec(
+            sqlFormat(u"INSERT INTO L118 (DUNCDE, CLIEND) VALUES (%s, %s)"_s, {number, claimEnd})));
     auto *s = track(number);
     TktGrid *g = s->grd1;
     QCOMPARE(g->RecordCount(), 1);
@@ -333,7 +340,8 @@ void tst_TfLI5126::csRecordRules()
     pressKey(Qt::Key_Return);
     const int before = f.messages().count();
     s->wf_Save_CA();
-    const QString giitar = stored(u"SELECT CONCAT(GIITAR, '|', CSSGBN) FROM L114 WHERE DUNCDE = %s"_s, {number});
+    const QString giitar =
+        stored(u"SELECT CONCAT(GIITAR, '|', CSSGBN) FROM L114 WHERE DUNCDE = %s"_s, {number});
     if (refusal.isEmpty()) {
         QVERIFY2(f.messages().count() == before, qPrintable(f.messages().last().text));
         QCOMPARE(giitar, field == u"GIITAR"_s ? value + u"|1"_s : u"|"_s + value);
@@ -365,9 +373,10 @@ void tst_TfLI5126::addsCsRecords()
     pressKey(Qt::Key_Return);
     s->wf_Save_CA();
     const QString today = f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
-    QCOMPARE(stored(u"SELECT CONCAT_WS('|', SLINEE, SABUNN, CSSDAT, CSSTIM, CUSRMK) FROM L114 WHERE DUNCDE = %s"_s,
-                    {number}),
-             u"1|22600001|"_s + today + u"|09:30|배송 언제 되나요"_s);
+    QCOMPARE(
+        stored(u"SELECT CONCAT_WS('|', SLINEE, SABUNN, CSSDAT, CSSTIM, CUSRMK) FROM L114 WHERE DUNCDE = %s"_s,
+               {number}),
+        u"1|22600001|"_s + today + u"|09:30|배송 언제 되나요"_s);
     QCOMPARE(stored(u"SELECT CSSDAT FROM L111 WHERE DUNCDE = %s"_s, {number}), today);
 
     // The second: serial 2, a type found by the beginning of its name; the first date stays.
@@ -385,9 +394,10 @@ void tst_TfLI5126::addsCsRecords()
     pressKey(Qt::Key_Return);
     QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"CSSCDE"_s), 1).toString(), u"02"_s);
     s->wf_Save_CA();
-    QCOMPARE(stored(u"SELECT CONCAT_WS('|', SLINEE, CSSGBN, CSSCDE) FROM L114 WHERE DUNCDE = %s AND SLINEE = 2"_s,
-                    {number}),
-             u"2|2|02"_s);
+    QCOMPARE(
+        stored(u"SELECT CONCAT_WS('|', SLINEE, CSSGBN, CSSCDE) FROM L114 WHERE DUNCDE = %s AND SLINEE = 2"_s,
+               {number}),
+        u"2|2|02"_s);
     QCOMPARE(stored(u"SELECT CSSDAT FROM L111 WHERE DUNCDE = %s"_s, {number}), u"20200101"_s);
 }
 
@@ -445,13 +455,13 @@ void tst_TfLI5126::itemList_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("items and options") << u"A$B$C"_s << u"x$$y"_s << QStringList()
-                                       << QStringList{u"A|x"_s, u"B|y"_s, u"C|"_s};
+    QTest::newRow("items and options")
+        << u"A$B$C"_s << u"x$$y"_s << QStringList() << QStringList{u"A|x"_s, u"B|y"_s, u"C|"_s};
     QTest::newRow("one item") << u"사과"_s << u"1kg"_s << QStringList() << QStringList{u"사과|1kg"_s};
     QTest::newRow("empty item") << QString() << u"1kg"_s << QStringList() << QStringList{u"|1kg"_s};
-    QTest::newRow("no options: item lines") << u"선물세트"_s << QString()
-                                            << QStringList{u"배 2입"_s, u"사과 4입"_s}
-                                            << QStringList{u"선물세트|배 2입"_s, u"|사과 4입"_s};
+    QTest::newRow("no options: item lines")
+        << u"선물세트"_s << QString() << QStringList{u"배 2입"_s, u"사과 4입"_s}
+        << QStringList{u"선물세트|배 2입"_s, u"|사과 4입"_s};
 }
 
 void tst_TfLI5126::itemList()
@@ -475,7 +485,8 @@ void tst_TfLI5126::itemList()
     QStringList shown;
     whenShown<TfLI5126X>([&](TfLI5126X *p) {
         for (int r = 0; r < p->grd->RecordCount(); ++r)
-            shown << p->grd->GetCellOfTextArray(0, r).toString() + u'|' + p->grd->GetCellOfTextArray(1, r).toString();
+            shown << p->grd->GetCellOfTextArray(0, r).toString() + u'|' +
+                         p->grd->GetCellOfTextArray(1, r).toString();
         p->close();
     });
     QTest::mouseDClick(s->ITMLST_1_MR, Qt::LeftButton);
@@ -529,17 +540,19 @@ void tst_TfLI5126::changesTheReceiverAddress()
     QFETCH(QString, userClass);
     QFETCH(QString, refusal);
     const QString number = u"900000000012"_s;
-    QVERIFY(TestDatabase::exec(sqlFormat(u"UPDATE L111 SET TAKCDE = %s, BUNRUU = %s, PIKPRN = %s, CHLEN1 = %s, "
-                                         u"OWNZIP = '06000', OWNAD1 = '서울특별시 강남구 옛길 1', OWNAD2 = '101호' "
-                                         u"WHERE DUNCDE = %s"_s,
-                                         {takcde, bunruu, marks.left(1), marks.mid(1, 1), number})));
+    QVERIFY(TestDatabase::exec(
+        sqlFormat(u"UPDATE L111 SET TAKCDE = %s, BUNRUU = %s, PIKPRN = %s, CHLEN1 = %s, "
+                  u"OWNZIP = '06000', OWNAD1 = '서울특별시 강남구 옛길 1', OWNAD2 = '101호' "
+                  u"WHERE DUNCDE = %s"_s,
+                  {takcde, bunruu, marks.left(1), marks.mid(1, 1), number})));
     QVERIFY(TestDatabase::exec(u"DELETE FROM L114 WHERE DUNCDE = '900000000012' AND SLINEE > 2"_s));
     loginAs({userClass, userClass == u"거래처"_s ? u"PX00001"_s : QString(), {}, {}});
     gFIXIP2 = fake.url(QString::fromLatin1(kZipPath)).toString() + u"?keyword="_s;
-    fake.on("GET", kZipPath,
-            FakeHttpService::Answer::text(
-                R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 (태평로1가) 시청","jAddr":"서울특별시 중구 태평로1가 31"}]})j",
-                "application/json; charset=utf-8"));
+    fake.on(
+        "GET", kZipPath,
+        FakeHttpService::Answer::text(
+            R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 (태평로1가) 시청","jAddr":"서울특별시 중구 태평로1가 31"}]})j",
+            "application/json; charset=utf-8"));
     auto *s = track(u"9000-0000-0012"_s);
     QCOMPARE(s->DUNCDE_MR->text(), number);
     bool asked = false;
@@ -560,11 +573,12 @@ void tst_TfLI5126::changesTheReceiverAddress()
         });
     }
     s->cxButton1->click();
-    const QString address = stored(u"SELECT CONCAT_WS('|', OWNZIP, OWNAD1, OWNAD2, OWNADD) FROM L111 WHERE DUNCDE = %s"_s,
-                                   {number});
-    const QString note = stored(u"SELECT CONCAT_WS('|', SLINEE, CSSGBN, CUSRMK, RESRMK) FROM L114 WHERE DUNCDE = %s "
-                                u"AND SLINEE > 2"_s,
-                                {number});
+    const QString address = stored(
+        u"SELECT CONCAT_WS('|', OWNZIP, OWNAD1, OWNAD2, OWNADD) FROM L111 WHERE DUNCDE = %s"_s, {number});
+    const QString note =
+        stored(u"SELECT CONCAT_WS('|', SLINEE, CSSGBN, CUSRMK, RESRMK) FROM L114 WHERE DUNCDE = %s "
+               u"AND SLINEE > 2"_s,
+               {number});
     if (!refusal.isEmpty()) {
         QCOMPARE(f.messages().last().text, refusal);
         QVERIFY(address.startsWith(u"06000|"_s));
@@ -585,8 +599,9 @@ void tst_TfLI5126::addressChangeFailureLeavesNothing()
     // The note cannot be written (an inquiry text too long for its column):
     // the address stays as it was too.
     const QString number = u"900000000012"_s;
-    QVERIFY(TestDatabase::exec(u"UPDATE L111 SET TAKCDE = '03', OWNZIP = '06000', OWNAD1 = '서울특별시 강남구 옛길 1', "
-                               u"OWNAD2 = '101호', OWNADD = '서울특별시 강남구 옛길 1 101호' WHERE DUNCDE = '900000000012'"_s));
+    QVERIFY(TestDatabase::exec(
+        u"UPDATE L111 SET TAKCDE = '03', OWNZIP = '06000', OWNAD1 = '서울특별시 강남구 옛길 1', "
+        u"OWNAD2 = '101호', OWNADD = '서울특별시 강남구 옛길 1 101호' WHERE DUNCDE = '900000000012'"_s));
     const QString notes = stored(u"SELECT COUNT(*) FROM L114 WHERE DUNCDE = %s"_s, {number});
     gFIXIP2 = fake.url(QString::fromLatin1(kZipPath)).toString() + u"?keyword="_s;
     auto *s = track(number);

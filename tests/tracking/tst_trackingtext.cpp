@@ -11,7 +11,7 @@ class tst_TrackingText : public QObject
     Q_OBJECT
 private slots:
     void telephone_data();
-    void telephone() ;
+    void telephone();
     void entries_data();
     void entries();
     void csTime_data();
