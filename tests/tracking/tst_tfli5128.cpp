@@ -120,10 +120,11 @@ void tst_TfLI5128::oneRowPerWaybill()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME) VALUES "
                                u"('20200101', '400000000001', 'PX00001', '김수신')"_s));
-    QVERIFY(TestDatabase::exec(u"INSERT INTO L114 (DUNCDE, SLINEE, SABUNN, CSSDAT, CSSTIM, CSSGBN, CUSRMK) VALUES "
-                               u"('400000000001', 1, '22600001', '20200105', '09:00', '1', '첫 문의'), "
-                               u"('400000000001', 2, '22600001', '20200103', '10:00', '1', '둘째'), "
-                               u"('400000000001', 3, '22600001', '20200107', '11:00', '2', '셋째')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO L114 (DUNCDE, SLINEE, SABUNN, CSSDAT, CSSTIM, CSSGBN, CUSRMK) VALUES "
+        u"('400000000001', 1, '22600001', '20200105', '09:00', '1', '첫 문의'), "
+        u"('400000000001', 2, '22600001', '20200103', '10:00', '1', '둘째'), "
+        u"('400000000001', 3, '22600001', '20200107', '11:00', '2', '셋째')"_s));
     auto *s = search(u"20200101"_s, u"20200131"_s);
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"CSSDAT"_s), 0).toString(), u"2020-01-03"_s);
@@ -171,8 +172,9 @@ void tst_TfLI5128::paging()
 void tst_TfLI5128::claimNeedsItsAgency()
 {
     const QString today = f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
-    QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE) VALUES ('20200101', '400000000001', "
-                               u"'PX00001')"_s));
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE) VALUES ('20200101', '400000000001', "
+                           u"'PX00001')"_s));
     QVERIFY(TestDatabase::exec(sqlFormat(u"INSERT INTO L114 (DUNCDE, SLINEE, SABUNN, CSSDAT, CSSTIM, CSSGBN) "
                                          u"VALUES ('400000000001', 1, '22600001', %s, '09:00', '1')"_s,
                                          {today})));
@@ -195,8 +197,9 @@ void tst_TfLI5128::claimNeedsItsAgency()
     typeInCell(g, agency);
     pressKey(Qt::Key_Return);
     s->wf_Save_CA();
-    QCOMPARE(stored(u"SELECT CONCAT_WS('|', CSSGBN, CSSCDE, CLISAB) FROM L114 WHERE DUNCDE = '400000000001'"_s),
-             u"2|12|"_s + agency);
+    QCOMPARE(
+        stored(u"SELECT CONCAT_WS('|', CSSGBN, CSSCDE, CLISAB) FROM L114 WHERE DUNCDE = '400000000001'"_s),
+        u"2|12|"_s + agency);
     QCOMPARE(stored(u"SELECT CSSDAT FROM L111 WHERE DUNCDE = '400000000001'"_s), today);
 }
 
