@@ -49,8 +49,8 @@ void tst_TfGE3330::receives_data()
     QTest::newRow("unknown") << u"555000000999"_s << u"사원"_s << QString()
                              << u"존재하지 않는 운송장번호 입니다.  "_s;
     QTest::newRow("customer's own") << u"555000000101"_s << u"거래처"_s << u"PX00001"_s << QString();
-    QTest::newRow("another customer's") << u"555000000101"_s << u"거래처"_s << u"PX00002"_s
-                                        << u"해당 송장번호의 사용권한이 없습니다."_s;
+    QTest::newRow("another customer's")
+        << u"555000000101"_s << u"거래처"_s << u"PX00002"_s << u"해당 송장번호의 사용권한이 없습니다."_s;
 }
 
 void tst_TfGE3330::receives()
@@ -64,8 +64,9 @@ void tst_TfGE3330::receives()
     auto *s = f.open<TfGE3330>();
     s->DUNCDE_SA->setText(typed);
     QTest::keyClick(s->DUNCDE_SA, Qt::Key_Return);
-    const QString row = TestDatabase::scalar(u"SELECT CONCAT_WS('|', DUNCDE, ADDDAT, KORNME, CUSCDE) FROM G333 "
-                                             u"WHERE DUNCDE LIKE '555%'"_s);
+    const QString row =
+        TestDatabase::scalar(u"SELECT CONCAT_WS('|', DUNCDE, ADDDAT, KORNME, CUSCDE) FROM G333 "
+                             u"WHERE DUNCDE LIKE '555%'"_s);
     if (!refusal.isEmpty()) {
         QCOMPARE(f.messages().last().text, refusal);
         QVERIFY(row.isEmpty());

@@ -47,3 +47,11 @@ inline void typeIntoCell(TktGrid *g, const QString &text)
 {
     typeInCell(g, text);
 }
+
+// Types into the cell of a field (its FindCi name) in the grid row and ends the cell with Enter.
+inline void typeInField(TktGrid *g, const QString &field, int row, const QString &text)
+{
+    focusCell(g, g->FindCi(field), row);
+    typeInCell(g, text);
+    pressKey(Qt::Key_Return);
+}

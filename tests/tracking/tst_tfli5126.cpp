@@ -70,6 +70,28 @@ QString stored(const QString &sql, const QStringList &values = {})
 
 constexpr char kZipPath[] = "/apijuso/jusoApi.asp";
 
+// Double-clicks the data row (from 0) of a list.
+void doubleClickRow(TktGrid *list, int row)
+{
+    list->goCell(0, row + 1);
+    const QRect cell = list->visualRect(list->currentIndex());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// In the zip-code search: searches "세종대로", takes the first address and confirms it with the detail.
+void chooseAddress(TfAS1000X *d, const QString &detail)
+{
+    d->JUUSOO_SA->clear();
+    typeText(d->JUUSOO_SA, u"세종대로"_s);
+    QTest::keyClick(d->JUUSOO_SA, Qt::Key_Return);
+    TktGrid *list = d->cxGrid2TableView1;
+    QTRY_VERIFY(list->RecordCount() > 0);
+    doubleClickRow(list, 0);
+    typeText(d->CUSTA2_MR, detail);
+    QTest::keyClick(d->CUSTA2_MR, Qt::Key_Return);
+}
+
 } // namespace
 
 class tst_TfLI5126 : public QObject
@@ -105,8 +127,17 @@ private slots:
         fake.on("GET", "/tracking/trackingOld.asp",
                 FakeHttpService::Answer::text("<html><body><p>배송조회 페이지</p></body></html>",
                                               "text/html; charset=utf-8"));
+        fake.on(
+            "GET", kZipPath,
+            FakeHttpService::Answer::text(
+                R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 (태평로1가) 시청","jAddr":"서울특별시 중구 태평로1가 31"}]})j",
+                "application/json; charset=utf-8"));
     }
-    void init() { loginAs({u"사원"_s, {}, {}, {}}); }
+    void init()
+    {
+        loginAs({u"사원"_s, {}, {}, {}});
+        gFIXIP2 = fake.url(QString::fromLatin1(kZipPath)).toString() + u"?keyword="_s;
+    }
     void cleanup() { f.closeScreens(); }
 
     void scopeByUserKind_data();
@@ -362,15 +393,9 @@ void tst_TfLI5126::addsCsRecords()
     TktGrid *g = s->grd1;
     QCOMPARE(g->RecordCount(), 0);
     // The first record: serial 1, the waybill's first-C/S date; the time as typed without its colon.
-    focusCell(g, g->FindCi(u"CUSRMK"_s), 1);
-    typeInCell(g, u"배송 언제 되나요"_s);
-    pressKey(Qt::Key_Return);
-    focusCell(g, g->FindCi(u"CSSTIM"_s), 1);
-    typeInCell(g, u"0930"_s);
-    pressKey(Qt::Key_Return);
-    focusCell(g, g->FindCi(u"CSSGBN"_s), 1);
-    typeInCell(g, u"1"_s);
-    pressKey(Qt::Key_Return);
+    typeInField(g, u"CUSRMK"_s, 1, u"배송 언제 되나요"_s);
+    typeInField(g, u"CSSTIM"_s, 1, u"0930"_s);
+    typeInField(g, u"CSSGBN"_s, 1, u"1"_s);
     s->wf_Save_CA();
     const QString today = f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
     QCOMPARE(
@@ -383,15 +408,9 @@ void tst_TfLI5126::addsCsRecords()
     QVERIFY(TestDatabase::exec(u"UPDATE L111 SET CSSDAT = '20200101' WHERE DUNCDE = '900000000071'"_s));
     s->wf_Display();
     QCOMPARE(g->RecordCount(), 1);
-    focusCell(g, g->FindCi(u"CUSRMK"_s), 2);
-    typeInCell(g, u"주소 바꿔주세요"_s);
-    pressKey(Qt::Key_Return);
-    focusCell(g, g->FindCi(u"CSSGBN"_s), 2);
-    typeInCell(g, u"2"_s);
-    pressKey(Qt::Key_Return);
-    focusCell(g, g->FindCi(u"CSSCDE"_s), 2);
-    typeInCell(g, u"주소"_s);
-    pressKey(Qt::Key_Return);
+    typeInField(g, u"CUSRMK"_s, 2, u"주소 바꿔주세요"_s);
+    typeInField(g, u"CSSGBN"_s, 2, u"2"_s);
+    typeInField(g, u"CSSCDE"_s, 2, u"주소"_s);
     QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"CSSCDE"_s), 1).toString(), u"02"_s);
     s->wf_Save_CA();
     QCOMPARE(
@@ -423,9 +442,7 @@ void tst_TfLI5126::findsTheCsTypeByName()
     QVERIFY(TestDatabase::exec(u"DELETE FROM L114 WHERE DUNCDE = '900000000071'"_s));
     auto *s = track(u"900000000071"_s);
     TktGrid *g = s->grd1;
-    focusCell(g, g->FindCi(u"CUSRMK"_s), 1);
-    typeInCell(g, u"문의"_s);
-    pressKey(Qt::Key_Return);
+    typeInField(g, u"CUSRMK"_s, 1, u"문의"_s);
     bool popup = false;
     if (choose != -1) {
         whenShown<Tfpocxgrid>([&](Tfpocxgrid *p) {
@@ -435,14 +452,10 @@ void tst_TfLI5126::findsTheCsTypeByName()
                 p->close();
                 return;
             }
-            const QRect cell = p->grd->visualRect(p->grd->model()->index(choose, 1));
-            QTest::mouseClick(p->grd->viewport(), Qt::LeftButton, {}, cell.center());
-            QTest::mouseDClick(p->grd->viewport(), Qt::LeftButton, {}, cell.center());
+            doubleClickRow(p->grd, choose);
         });
     }
-    focusCell(g, g->FindCi(u"CSSCDE"_s), 1);
-    typeInCell(g, typed);
-    pressKey(Qt::Key_Return);
+    typeInField(g, u"CSSCDE"_s, 1, typed);
     QCOMPARE(popup, choose != -1);
     QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"CSSCDE"_s), 0).toString(), code);
     s->wf_Cancel_CA();
@@ -501,10 +514,7 @@ void tst_TfLI5126::waybillHistory()
     whenShown<TfLI5126W>([&](TfLI5126W *p) {
         for (int r = 0; r < p->grd->RecordCount(); ++r)
             listed << p->grd->GetCellOfTextArray(0, r).toString();
-        p->grd->goCell(0, int(listed.indexOf(u"900000000023"_s)) + 1);
-        const QRect cell = p->grd->visualRect(p->grd->currentIndex());
-        QTest::mouseClick(p->grd->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(p->grd->viewport(), Qt::LeftButton, {}, cell.center());
+        doubleClickRow(p->grd, int(listed.indexOf(u"900000000023"_s)));
     });
     QTest::mouseDClick(s->DUNCDE_SA, Qt::LeftButton);
     // The first number this test tracked first, the last one last; each once.
@@ -547,12 +557,6 @@ void tst_TfLI5126::changesTheReceiverAddress()
                   {takcde, bunruu, marks.left(1), marks.mid(1, 1), number})));
     QVERIFY(TestDatabase::exec(u"DELETE FROM L114 WHERE DUNCDE = '900000000012' AND SLINEE > 2"_s));
     loginAs({userClass, userClass == u"거래처"_s ? u"PX00001"_s : QString(), {}, {}});
-    gFIXIP2 = fake.url(QString::fromLatin1(kZipPath)).toString() + u"?keyword="_s;
-    fake.on(
-        "GET", kZipPath,
-        FakeHttpService::Answer::text(
-            R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 (태평로1가) 시청","jAddr":"서울특별시 중구 태평로1가 31"}]})j",
-            "application/json; charset=utf-8"));
     auto *s = track(u"9000-0000-0012"_s);
     QCOMPARE(s->DUNCDE_MR->text(), number);
     bool asked = false;
@@ -560,16 +564,7 @@ void tst_TfLI5126::changesTheReceiverAddress()
         whenShown<TfAS1000X>([&](TfAS1000X *d) {
             asked = true;
             QCOMPARE(d->JUUSOO_SA->text(), u"서울특별시 강남구 옛길 1 101호"_s);
-            d->JUUSOO_SA->clear();
-            typeText(d->JUUSOO_SA, u"세종대로"_s);
-            QTest::keyClick(d->JUUSOO_SA, Qt::Key_Return);
-            TktGrid *list = d->cxGrid2TableView1;
-            QTRY_VERIFY(list->RecordCount() > 0);
-            const QRect cell = list->visualRect(list->model()->index(0, 1));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-            typeText(d->CUSTA2_MR, u"3층"_s);
-            QTest::keyClick(d->CUSTA2_MR, Qt::Key_Return);
+            chooseAddress(d, u"3층"_s);
         });
     }
     s->cxButton1->click();
@@ -603,20 +598,9 @@ void tst_TfLI5126::addressChangeFailureLeavesNothing()
         u"UPDATE L111 SET TAKCDE = '03', OWNZIP = '06000', OWNAD1 = '서울특별시 강남구 옛길 1', "
         u"OWNAD2 = '101호', OWNADD = '서울특별시 강남구 옛길 1 101호' WHERE DUNCDE = '900000000012'"_s));
     const QString notes = stored(u"SELECT COUNT(*) FROM L114 WHERE DUNCDE = %s"_s, {number});
-    gFIXIP2 = fake.url(QString::fromLatin1(kZipPath)).toString() + u"?keyword="_s;
     auto *s = track(number);
     gKORNME = QString(600, u'가');
-    whenShown<TfAS1000X>([&](TfAS1000X *d) {
-        d->JUUSOO_SA->clear();
-        typeText(d->JUUSOO_SA, u"세종대로"_s);
-        QTest::keyClick(d->JUUSOO_SA, Qt::Key_Return);
-        TktGrid *list = d->cxGrid2TableView1;
-        QTRY_VERIFY(list->RecordCount() > 0);
-        const QRect cell = list->visualRect(list->model()->index(0, 1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::keyClick(d->CUSTA2_MR, Qt::Key_Return);
-    });
+    whenShown<TfAS1000X>([&](TfAS1000X *d) { chooseAddress(d, {}); });
     s->cxButton1->click();
     QCOMPARE(f.messages().last().text, u"운송장번호를 입력해 주세요."_s);
     QCOMPARE(stored(u"SELECT CONCAT_WS('|', OWNZIP, OWNADD) FROM L111 WHERE DUNCDE = %s"_s, {number}),

@@ -182,12 +182,8 @@ void tst_TfLI5128::claimNeedsItsAgency()
     TktGrid *g = s->GRD1;
     QCOMPARE(g->RecordCount(), 1);
     // A claim type of two characters, completed without its claim agency.
-    focusCell(g, g->FindCi(u"CSSCDE"_s), 1);
-    typeInCell(g, u"12"_s);
-    pressKey(Qt::Key_Return);
-    focusCell(g, g->FindCi(u"CSSGBN"_s), 1);
-    typeInCell(g, u"2"_s);
-    pressKey(Qt::Key_Return);
+    typeInField(g, u"CSSCDE"_s, 1, u"12"_s);
+    typeInField(g, u"CSSGBN"_s, 1, u"2"_s);
     s->wf_Save_CA();
     QCOMPARE(f.messages().last().text, u"클레임대리점을 입력하여 주세요..."_s);
     QCOMPARE(g->CurrentDataCol() - 1, g->FindCi(u"CLISAB"_s));
