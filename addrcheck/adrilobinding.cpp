@@ -1,5 +1,6 @@
 #include "adrilobinding.h"
 
+#include "narrowtext.h"
 #include "platform/check.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,30 @@ const Binding::Exports &Binding::exports()
 {
     PARVEX_CHECK(g_bound, return g_exports);
     return g_exports;
+}
+
+QString Binding::courierAddress(const QString &customerNumber, const QString &senderAddress,
+                                const QString &receiverAddress, const QString &boxType)
+{
+    if (!g_bound || !g_exports.Get_CJJUSOO)
+        return {};
+    using NarrowText::fromWide;
+    const char *answer =
+        g_exports.Get_CJJUSOO(fromWide(customerNumber).constData(), fromWide(senderAddress).constData(),
+                              fromWide(receiverAddress).constData(), fromWide(boxType).constData());
+    return NarrowText::toWide(answer).value_or(QString());
+}
+
+QString Binding::gatewayAddresses(const QString &id, const QString &ignored, const QString &network,
+                                  const QString &address)
+{
+    if (!g_bound || !g_exports.Get_NewHDJUSOO)
+        return {};
+    using NarrowText::fromWide;
+    const char *answer =
+        g_exports.Get_NewHDJUSOO(fromWide(id).constData(), fromWide(ignored).constData(),
+                                 fromWide(network).constData(), fromWide(address).constData());
+    return NarrowText::toWide(answer).value_or(QString());
 }
 
 } // namespace adrilo

@@ -29,6 +29,13 @@ public:
     static bool isBound();
     // Valid after a successful bind().
     static const Exports &exports();
+
+    // The two single-address exports with Qt text (CP949 on the way in and out): the answer's
+    // text, empty when the library is not bound or answered nothing.
+    static QString courierAddress(const QString &customerNumber, const QString &senderAddress,
+                                  const QString &receiverAddress, const QString &boxType);
+    static QString gatewayAddresses(const QString &id, const QString &ignored, const QString &network,
+                                    const QString &address);
 };
 
 } // namespace adrilo

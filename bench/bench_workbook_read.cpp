@@ -5,6 +5,7 @@
 //   bench_workbook_read            writes the workbook and reads it in a child process
 //   bench_workbook_read --read F   reads F and prints its figures
 
+#include "bench/procstatus.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbookwriter.h"
 
@@ -21,18 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kRows = 20'000;
-
-qint64 statusKiB(const char *key)
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
 
 int read(const QString &path)
 {

@@ -12,6 +12,7 @@
 #include "framework/zipsearch.h"
 #include "platform/kdmtransaction.h"
 #include "platform/txdataset.h"
+#include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 
 #include <QVBoxLayout>
@@ -46,16 +47,7 @@ TfLE1120::TfLE1120() : TSuperForm(u"LE1120"_s, u"송화인타이틀변경등록"
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .BackColor = 0xFFF4F0,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 3});
+    cols.add(shell::rowNumberColumn());
     cols.add({.Title = u"거래처"_s,
               .Width = 90,
               .Visible = false,

@@ -17,7 +17,8 @@ namespace framework {
 
 namespace {
 
-// A dialog of the given class as the owner's tool window, or null.
+// A dialog of the given class as the owner's tool window; null, after the
+// message of a program not built, when the program has none.
 TSuperForm *createDialog(QStringView className, QWidget *owner)
 {
     QWidget *w = formclasses::create(className.toString());
@@ -25,6 +26,8 @@ TSuperForm *createDialog(QStringView className, QWidget *owner)
     if (!form || !qobject_cast<ZipSearchDialog *>(form)) {
         qCWarning(lcFramework).noquote() << "no zip-code search dialog" << className.toString();
         delete w;
+        ShowMessageDlg(u"개발중인 프로그램이거나 새 버전의 프로그램입니다.\r"_s, dkInformation, {dlgOK},
+                       owner, owner ? owner->window()->windowTitle() : QString());
         return nullptr;
     }
     form->setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint);

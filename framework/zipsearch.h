@@ -61,12 +61,13 @@ struct ZipSearchRequest
 };
 
 // Shows the dialog modally and answers the confirmed address; empty when the
-// user closed it (Esc, the close button) or the dialog is not in the program.
+// user closed it (Esc, the close button). A program without the dialog says
+// "개발중인 프로그램이거나 새 버전의 프로그램입니다." and answers empty.
 std::optional<ZipAddress> askZipAddress(const ZipSearchRequest &request);
 
 // The free-standing lookup window of the main form's tool button: shown
 // without waiting; confirming an address does nothing and the user closes it.
-// Null when the dialog is not in the program.
+// Null, after the same message, when the dialog is not in the program.
 QWidget *showZipSearchWindow(QWidget *owner);
 
 } // namespace framework

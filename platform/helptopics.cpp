@@ -34,11 +34,13 @@ bool showHelpTopic(const QString &helpFolder, const QString &topic)
     const QString page = helpTopicPage(helpFolder, topic);
     if (page.isEmpty())
         return false;
-    return openInSystemViewer(QUrl::fromLocalFile(page));
+    return showHelpPage(QUrl::fromLocalFile(page));
 }
 
-bool openInSystemViewer(const QUrl &url)
+bool showHelpPage(const QUrl &url)
 {
+    if (!url.isValid())
+        return false;
     if (opener())
         return opener()(url);
     return QDesktopServices::openUrl(url);

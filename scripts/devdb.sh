@@ -59,7 +59,8 @@ for t in mariadb-install-db mariadbd mariadb; do
 done
 mariadbd=$(command -v mariadbd || echo /usr/sbin/mariadbd)
 
-# Unix sockets have a short path limit; keep the socket in a short folder.
+# Unix sockets have a short path limit; keep the socket in a short folder. The server's
+# temporary files go there too, private to this instance (a shared /tmp lost them under load).
 sockdir=$(mktemp -d /tmp/parvexdb.XXXXXX)
 echo "$sockdir" > "$dir/sockdir"
 sock=$sockdir/mysql.sock
@@ -74,7 +75,7 @@ mariadb-install-db --no-defaults --datadir="$data" "${userflag[@]}" \
 
 # The SQL mode leaves out ONLY_FULL_GROUP_BY: lists grouped by waybill select
 # columns that are not grouped (the C/S progress inquiry), as on the installation.
-"$mariadbd" --no-defaults --datadir="$data" --socket="$sock" --skip-networking \
+"$mariadbd" --no-defaults --datadir="$data" --socket="$sock" --tmpdir="$sockdir" --skip-networking \
   "${userflag[@]}" --skip-log-bin --lower-case-table-names=1 \
   --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
   --sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION \

@@ -20,8 +20,6 @@
 
 #include <QVBoxLayout>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 static const bool registered = framework::formclasses::add<TfGE5021>(u"TfGE5021"_s);
@@ -385,12 +383,11 @@ void TfGE5021::CUSZIP_MRPopBtnclick()
 {
     framework::ZipSearchRequest request;
     request.owner = this;
-    // The address comes with its first bracketed part already replaced.
     const std::optional<framework::ZipAddress> found = framework::askZipAddress(request);
     if (!found)
         return;
     CUSZIP_MR->setText(found->zip);
-    CUSADD_MR->setText(found->address);
+    CUSADD_MR->setText(gf_DelBracket(found->address));
     CUSAD1_MR->setText(found->detail);
     CUSAD1_MR->setFocus();
 }

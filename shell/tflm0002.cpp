@@ -1,10 +1,10 @@
 #include "tflm0002.h"
 
 #include "framework/fonts.h"
-#include "framework/formclasses.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tcontroltoolbar.h"
+#include "framework/zipsearch.h"
 #include "logging.h"
 #include "platform/check.h"
 #include "platform/installationconfig.h"
@@ -234,14 +234,7 @@ void TfLM0002::tb_postfindClick()
 {
     // The zip-code search is a free-standing lookup window of the main form;
     // nothing waits for its choice.
-    QWidget *search = framework::formclasses::create(u"TfAS1000X"_s);
-    if (!search) {
-        programMissing(false);
-        return;
-    }
-    search->setParent(this, Qt::Window);
-    search->setAttribute(Qt::WA_DeleteOnClose);
-    search->show();
+    framework::showZipSearchWindow(this);
 }
 
 void TfLM0002::tb_smsClick()

@@ -10,6 +10,7 @@
 #include "framework/areas/tkcscrollbox.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
@@ -737,7 +738,8 @@ void TfLI5126::cxButton1Click()
     const tracking::AddressChange change{.ADDDAT = ADDDAT_MR->valueText(),
                                          .DUNCDE = DUNCDE_MR->text().trimmed(),
                                          .OWNZIP = found->zip,
-                                         .OWNAD1 = found->address,
+                                         // The dialog left out the first bracketed part; this takes the next.
+                                         .OWNAD1 = gf_DelBracket(found->address).trimmed(),
                                          .OWNAD2 = found->detail,
                                          .oldAddress = oldAddress,
                                          .author = gKORNME,

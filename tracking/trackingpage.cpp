@@ -56,7 +56,7 @@ TrackingPage::TrackingPage(QWidget *parent) : QWidget(parent), m_network(new QNe
     connect(WebBrowser1, &QTextBrowser::anchorClicked, this, [this](const QUrl &link) {
         const QUrl target = m_url.resolved(link);
         if (target.scheme() == u"http"_s || target.scheme() == u"https"_s)
-            platform::openInSystemViewer(target);
+            platform::showHelpPage(target);
     });
     lblAddress = new QLabel(this);
     lblAddress->setObjectName(u"lblAddress"_s);
@@ -145,7 +145,7 @@ void TrackingPage::replied(QNetworkReply *reply)
 
 bool TrackingPage::openInBrowser() const
 {
-    return m_url.isValid() && platform::openInSystemViewer(m_url);
+    return m_url.isValid() && platform::showHelpPage(m_url);
 }
 
 } // namespace tracking

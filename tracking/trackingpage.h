@@ -27,7 +27,7 @@ public:
     void load(const QUrl &url);
     void clear();
     QUrl url() const { return m_url; }
-    // Opens the page in the system's browser (platform::openInSystemViewer).
+    // Opens the page in the system's browser (platform::showHelpPage).
     bool openInBrowser() const;
 
     QTextBrowser *WebBrowser1 = nullptr;

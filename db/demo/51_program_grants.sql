@@ -20,8 +20,10 @@ FROM (
   UNION ALL SELECT 'direct', '9010'
   UNION ALL SELECT 'agencystaff', '30' UNION ALL SELECT 'agencystaff', '40'
   UNION ALL SELECT 'agencystaff', '60' UNION ALL SELECT 'agencystaff', '9010'
+  UNION ALL SELECT 'customer', '1010' UNION ALL SELECT 'customer', '1020'
   UNION ALL SELECT 'customer', '20' UNION ALL SELECT 'customer', '30'
   UNION ALL SELECT 'customer', '60' UNION ALL SELECT 'customer', '9010'
+  UNION ALL SELECT 'customer2', '1010' UNION ALL SELECT 'customer2', '1020'
   UNION ALL SELECT 'customer2', '20' UNION ALL SELECT 'customer2', '30'
   UNION ALL SELECT 'customer2', '60' UNION ALL SELECT 'customer2', '9010'
 ) g

@@ -272,6 +272,9 @@ void GridModel::setCell(int col, int row, const QString &text)
     if (c == text)
         return;
     c = text;
+    // Inside a bulk reset the views learn everything from the reset.
+    if (m_inBulk)
+        return;
     const QModelIndex i = index(row, col);
     emit dataChanged(i, i);
 }

@@ -122,7 +122,8 @@ public:
     // insertion; loadRows() fills them before endInsertBlock().
     void beginInsertBlock(int at, int count);
     void endInsertBlock();
-    // A reset: between them resetRows() replaces every shown row at once.
+    // A reset: between them resetRows() replaces every shown row at once, and
+    // cell writes send no signal of their own.
     void beginBulk()
     {
         beginResetModel();

@@ -44,12 +44,12 @@ public:
 
     std::size_t append(std::string_view s) override
     {
-        strings.push_back(fromUtf8(s));
+        strings.push_back(xmlscan::unescapeXstring(fromUtf8(s)));
         return strings.size() - 1;
     }
     std::size_t add(std::string_view s) override
     {
-        QString text = fromUtf8(s);
+        QString text = xmlscan::unescapeXstring(fromUtf8(s));
         const auto it = m_index.constFind(text);
         if (it != m_index.cend())
             return *it;
@@ -69,7 +69,7 @@ public:
     void append_segment(std::string_view s) override { m_segments += fromUtf8(s); }
     std::size_t commit_segments() override
     {
-        strings.push_back(std::move(m_segments));
+        strings.push_back(xmlscan::unescapeXstring(m_segments));
         m_segments.clear();
         return strings.size() - 1;
     }
@@ -236,7 +236,7 @@ public:
     void set_shared_formula_index(std::size_t) override {}
     void set_result_string(std::string_view value) override
     {
-        m_result = Cell::makeText(fromUtf8(value)).asFormulaResult();
+        m_result = Cell::makeText(xmlscan::unescapeXstring(fromUtf8(value))).asFormulaResult();
     }
     void set_result_value(double value) override { m_result = Cell::makeNumber(value).asFormulaResult(); }
     void set_result_bool(bool value) override { m_result = Cell::makeBoolean(value).asFormulaResult(); }
@@ -262,7 +262,7 @@ public:
     void set_formula(ss::formula_grammar_t, std::string_view) override {}
     void set_result_string(ss::row_t row, ss::col_t col, std::string_view value) override
     {
-        put(row, col, Cell::makeText(fromUtf8(value)));
+        put(row, col, Cell::makeText(xmlscan::unescapeXstring(fromUtf8(value))));
     }
     void set_result_value(ss::row_t row, ss::col_t col, double value) override
     {

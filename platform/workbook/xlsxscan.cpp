@@ -186,7 +186,7 @@ struct SheetHandler : orcus::sax_handler
         if (kind == Error && !value.trimmed().isEmpty())
             cell = Cell::makeError(value.trimmed().left(32));
         else if (kind == Inline)
-            cell = Cell::makeText(value);
+            cell = Cell::makeText(xmlscan::unescapeXstring(value));
         else if (kind == Date)
             cell = isoDateTimeCell(value.trimmed());
         if (cell.isEmpty())

@@ -52,4 +52,25 @@ bool parseRangeExtent(std::string_view ref, qint64 &rows, qint64 &columns)
     return true;
 }
 
+QString unescapeXstring(const QString &text)
+{
+    if (!text.contains(u"_x"))
+        return text;
+    const auto hex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    };
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i + 6 < text.size() && text.at(i) == u'_' && text.at(i + 1) == u'x' && hex(text.at(i + 2)) &&
+            hex(text.at(i + 3)) && hex(text.at(i + 4)) && hex(text.at(i + 5)) && text.at(i + 6) == u'_') {
+            out += QChar(char16_t(text.mid(i + 2, 4).toUShort(nullptr, 16)));
+            i += 6;
+        } else {
+            out += text.at(i);
+        }
+    }
+    return out;
+}
+
 } // namespace workbook::xmlscan

@@ -29,6 +29,10 @@ inline QString text(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// The text of an xlsx string with its "_xHHHH_" escapes decoded: spreadsheet
+// programs write a carriage return as "_x000D_" and a literal "_x" as "_x005F_x".
+QString unescapeXstring(const QString &text);
+
 // "B12" as 0-based row 11, column 1; "$B$12" too. False for anything else.
 bool parseCellReference(std::string_view ref, qint64 &row, qint64 &column);
 // "A1:XFD1048576" (or one cell) as the rows and columns it spans from A1.

@@ -20,6 +20,7 @@
 #include "framework/session.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
+#include "tests/customers/customersession.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -110,10 +111,7 @@ private slots:
     void cleanup()
     {
         f.closeScreens();
-        gUserClass.clear();
-        gCUSCDE.clear();
-        gCUSNME.clear();
-        gCustomerSelect.clear();
+        resetCustomerSession();
         QVERIFY(TestDatabase::exec(u"DELETE FROM L004"_s));
         QVERIFY(TestDatabase::exec(u"INSERT INTO L004 SELECT * FROM SAVED_L004"_s));
         QVERIFY(TestDatabase::exec(u"DELETE FROM J118"_s));
@@ -122,6 +120,7 @@ private slots:
             u"UPDATE L003 A JOIN SAVED_L003 B ON (B.CUSCDE = A.CUSCDE) SET A.CUSTEL = B.CUSTEL"_s));
     }
 
+    void opensFromTheMenu();
     void find_data();
     void find();
     void saveKeepsWhatItLoaded_data();
@@ -147,6 +146,26 @@ private:
         return s;
     }
 };
+
+void tst_TfLB5201::opensFromTheMenu()
+{
+    // Both customer screens are in the demo menu, granted to the customer logins too.
+    QCOMPARE(
+        TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT(PRONUM, '=', PROIDD) ORDER BY PRONUM) FROM J130 "
+                             u"WHERE PRONUM LIKE '10%'"_s),
+        u"10=GRP,1010=LB5201,1020=LE1120"_s);
+    QCOMPARE(TestDatabase::scalar(
+                 u"SELECT GROUP_CONCAT(PRDLVL ORDER BY PRDLVL) FROM J131 WHERE USERID = 'customer2' "
+                 u"AND PRDLVL LIKE '10%'"_s),
+             u"10,1010,1020"_s);
+    auto *options = f.open<TfLB5201>(u"LB5201"_s);
+    QVERIFY(options);
+    QCOMPARE(options->windowTitle(), u"기초정보관리-[LB5201]"_s);
+    QWidget *titles = f.open(u"LE1120"_s);
+    QVERIFY(titles);
+    QCOMPARE(titles->metaObject()->className(), "TfLE1120");
+    QCOMPARE(titles->windowTitle(), u"송화인타이틀변경등록-[LE1120]"_s);
+}
 
 void tst_TfLB5201::find_data()
 {

@@ -7,19 +7,19 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "customers/tfas1000x.h"
 #include "customers/tfle1120.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
+#include "tests/customers/customersession.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/gridtyping.h"
-#include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
+#include "tests/support/zipsearchdriver.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +44,7 @@ void typeCell(TktGrid *g, const QString &field, const QString &text)
 {
     g->setFocus(Qt::OtherFocusReason);
     g->goCell(g->FindCi(field), g->CurrentDataRow());
-    typeIntoCell(g, text);
+    typeInCell(g, text);
 }
 
 } // namespace
@@ -64,10 +64,7 @@ private slots:
     void cleanup()
     {
         f.closeScreens();
-        gUserClass.clear();
-        gCUSCDE.clear();
-        gCUSNME.clear();
-        gCustomerSelect.clear();
+        resetCustomerSession();
         QVERIFY(TestDatabase::exec(u"DELETE FROM L008"_s));
         QVERIFY(TestDatabase::exec(u"INSERT INTO L008 SELECT * FROM SAVED_L008"_s));
     }
@@ -251,17 +248,7 @@ void tst_TfLE1120::zipSearchFromTheGrid()
     typeCell(s->grd, u"SNDNME"_s, u"온누리 물류"_s);
     typeCell(s->grd, u"SNDZIP"_s, QString());
     bool ran = false;
-    whenShown<TfAS1000X>([&](TfAS1000X *d) {
-        ran = true;
-        typeText(d->JUUSOO_SA, u"종로 1"_s);
-        QTest::keyClick(d->JUUSOO_SA, Qt::Key_Return);
-        TktGrid *list = d->cxGrid2TableView1;
-        const QRect cell = list->visualRect(list->model()->index(0, 1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        typeText(d->CUSTA2_MR, u"5층"_s);
-        QTest::keyClick(d->CUSTA2_MR, Qt::Key_Return);
-    });
+    answerZipSearch(u"종로 1"_s, 0, u"5층"_s, &ran);
     pressKey(Qt::Key_F1);
     QVERIFY(ran);
     TktGrid *g = s->grd;

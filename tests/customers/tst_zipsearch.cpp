@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -17,10 +18,10 @@
 #include "platform/installationconfig.h"
 #include "shell/tflm0002.h"
 #include "tests/support/fakehttpservice.h"
-#include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/typetext.h"
+#include "tests/support/zipsearchdriver.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,15 +41,6 @@ const QByteArray kMatches =
     R"j({"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 (태평로1가) 시청","jAddr":"서울특별시 중구 태평로1가 31"},)j"
     R"j({"zipcde":"06164","rAddr":"서울특별시 강남구 테헤란로 521 (삼성동) (파르나스타워)","jAddr":"서울특별시 강남구 삼성동 159"},)j"
     R"j({"zipcde":"48058","rAddr":"부산광역시 해운대구 센텀중앙로 79","jAddr":"부산광역시 해운대구 우동 1495"}]})j";
-
-// Double-clicks the data row (from 0) of the list.
-void chooseRow(TfAS1000X *d, int row)
-{
-    TktGrid *grd = d->cxGrid2TableView1;
-    const QRect cell = grd->visualRect(grd->model()->index(row, 1));
-    QTest::mouseClick(grd->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(grd->viewport(), Qt::LeftButton, {}, cell.center());
-}
 
 void search(TfAS1000X *d, const QString &keyword)
 {
@@ -129,7 +121,7 @@ void tst_ZipSearch::listsTheMatches()
     QVERIFY(!saveScreenshot(d, u"as1000x_list"_s).isEmpty());
 
     // A new search replaces the list and returns to the first page.
-    chooseRow(d, 0);
+    chooseZipMatch(d, 0);
     QCOMPARE(d->page1->currentIndex(), 1);
     fake.on(
         "GET", kPath,
@@ -228,7 +220,7 @@ void tst_ZipSearch::choose()
     QFETCH(QString, reference);
     TfAS1000X *d = dialog();
     search(d, u"주소"_s);
-    chooseRow(d, row);
+    chooseZipMatch(d, row);
     QCOMPARE(d->page1->currentIndex(), 1);
     QCOMPARE(d->CUSTZP_MR->text(), zip);
     QCOMPARE(d->CUSTAD_MR->text(), address);
@@ -239,22 +231,17 @@ void tst_ZipSearch::choose()
 
 void tst_ZipSearch::askZipAddress()
 {
+    // The opener's text is in the keyword field; the search starts on Enter.
     bool ran = false;
-    whenShown<TfAS1000X>([&](TfAS1000X *d) {
-        ran = true;
-        QCOMPARE(d->JUUSOO_SA->text(), u"세종대로 110"_s); // the opener's text; no search yet
-        QCOMPARE(fake.requestCount(), 0);
-        QVERIFY(!d->isHidden());
-        QTest::keyClick(d->JUUSOO_SA, Qt::Key_Return);
-        chooseRow(d, 0);
-        typeText(d->CUSTA2_MR, u"3층 301호"_s);
-        QTest::keyClick(d->CUSTA2_MR, Qt::Key_Return);
-    });
+    answerZipSearch(QString(), 0, u"3층 301호"_s, &ran);
     framework::ZipSearchRequest request;
     request.owner = f.mainForm();
     request.keyword = u"세종대로 110"_s;
     const auto found = framework::askZipAddress(request);
     QVERIFY(ran);
+    // One search, of the opener's text, on Enter.
+    QCOMPARE(fake.requestCount(), 1);
+    QCOMPARE(QUrl::fromPercentEncoding(fake.requests().first().query), u"keyword=세종대로+110"_s);
     QVERIFY(found.has_value());
     QCOMPARE(found->zip, u"04524"_s);
     QCOMPARE(found->address, u"서울특별시 중구 세종대로 110   시청"_s);
@@ -262,9 +249,14 @@ void tst_ZipSearch::askZipAddress()
 
     // Confirmed with the button, placed just below a rectangle.
     whenShown<TfAS1000X>([&](TfAS1000X *d) {
+        // Closed also when a check below stops the action early.
+        const auto closing = qScopeGuard([d] {
+            if (d->isVisible())
+                d->close();
+        });
         QCOMPARE(d->frameGeometry().topLeft(), QPoint(40, 200));
         search(d, u"센텀"_s);
-        chooseRow(d, 2);
+        chooseZipMatch(d, 2);
         d->cxButton1->click();
     });
     request.keyword.clear();
@@ -285,16 +277,21 @@ void tst_ZipSearch::closedWithoutAddress()
     QFETCH(int, how);
     bool stayedOpen = false;
     whenShown<TfAS1000X>([&](TfAS1000X *d) {
+        // Closed also when a check below stops the action early.
+        const auto closing = qScopeGuard([d] {
+            if (d->isVisible())
+                d->close();
+        });
         search(d, u"세종대로"_s);
         if (how == 0) {
             QTest::keyClick(d->JUUSOO_SA, Qt::Key_Escape);
         } else if (how == 1) {
-            chooseRow(d, 0);
+            chooseZipMatch(d, 0);
             QTest::keyClick(d->CUSTA2_MR, Qt::Key_Escape);
         } else {
             d->page1->setCurrentIndex(1);
             d->cxButton1->click();
-            stayedOpen = d->isVisible(); // the driver closes it then
+            stayedOpen = d->isVisible(); // closed by the guard then
         }
     });
     framework::ZipSearchRequest request;
@@ -311,6 +308,11 @@ void tst_ZipSearch::english()
             R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"110 Sejong-daero, Jung-gu, Seoul","jAddr":""}]})j"));
     bool ran = false;
     whenShown<TfAS1000Y>([&](TfAS1000Y *d) {
+        // Closed also when a check below stops the action early.
+        const auto closing = qScopeGuard([d] {
+            if (d->isVisible())
+                d->close();
+        });
         ran = true;
         QCOMPARE(d->windowTitle(), u"우편번호검색-[AS1000X]"_s);
         search(d, u"Sejong-daero 110"_s);
@@ -329,7 +331,7 @@ void tst_ZipSearch::english()
             json(
                 R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"110 Sejong-daero, Jung-gu, Seoul","jAddr":""}]})j"));
         search(d, u"Sejong-daero 110"_s);
-        chooseRow(d, 0);
+        chooseZipMatch(d, 0);
         typeText(d->CUSTA2_MR, u"3F"_s);
         d->cxButton1->click();
     });

@@ -167,7 +167,7 @@ void tst_Datagen::showcase_data()
     QTest::newRow("return pickup") << u"900000000060"_s << u"PX00002|2||01|Y|0|0|0|32600003"_s;
     QTest::newRow("not picked up yet") << u"900000000071"_s << u"PX00002|1||||0|0|0|"_s;
     QTest::newRow("three items, no sender") << u"900000000082"_s << u"PX00002|1||01|Y|0|0|1|32600003"_s;
-    QTest::newRow("customer of the agency login") << u"900000000093"_s << u"PX10007|1||01|Y|0|0|1|32600002"_s;
+    QTest::newRow("customer of the agency login") << u"900000000093"_s << u"PX10001|1||01|Y|0|0|1|32600002"_s;
 }
 
 void tst_Datagen::showcase()

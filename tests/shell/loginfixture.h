@@ -9,6 +9,7 @@
 #include "platform/registrykeys.h"
 #include "platform/tregistry.h"
 #include "shell/tflogin.h"
+#include "tests/support/modaldriver.h"
 #include "tests/support/testdatabase.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@
 #include <memory>
 
 namespace LoginFixture {
+
+// The shared driver of modal windows (tests/support/modaldriver.h).
+using ::whenShown;
 
 inline const QString kDemoPassword = QStringLiteral("demo1234!");
 
@@ -116,30 +120,6 @@ inline void typeLogin(TfLogin *login, const QString &id, const QString &password
 {
     typeInto(login->USERID_1, id);
     typeInto(login->PASSWD_1, password);
-}
-
-// Runs act on the first visible top-level window of class T once it shows
-// (for windows that run their own modal loop). A window that never shows
-// within ten seconds ends the test run, instead of hanging it.
-template <class T> void whenShown(std::function<void(T *)> act)
-{
-    auto *timer = new QTimer;
-    auto *waited = new int(0);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, act] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *t = qobject_cast<T *>(w); t && t->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                delete waited;
-                act(t);
-                return;
-            }
-        }
-        if (++*waited > 1000)
-            qFatal("the window the test waits for never showed");
-    });
-    timer->start();
 }
 
 // Everything logged while it lives.

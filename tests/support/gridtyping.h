@@ -42,12 +42,6 @@ inline void pressKey(Qt::Key key)
     QTest::keyClick(w, key);
 }
 
-// The same for the tests that name it so.
-inline void typeIntoCell(TktGrid *g, const QString &text)
-{
-    typeInCell(g, text);
-}
-
 // Types into the cell of a field (its FindCi name) in the grid row and ends the cell with Enter.
 inline void typeInField(TktGrid *g, const QString &field, int row, const QString &text)
 {

@@ -1,45 +1,41 @@
 #pragma once
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
-// Stands in for the user of a modal form (a TSuperForm dialog in its
-// ShowModal, a zip-code search from a screen): once a visible window of class
-// T shows, the action runs on it inside its modal run; a window the action
-// left open is closed then, so no test waits for a user. Call it just before
-// the code that opens the dialog:
+// Stands in for the user of a window that runs its own modal loop (a login
+// dialog, a TSuperForm dialog in its ShowModal, the zip-code search): runs act
+// on the first visible top-level window of class T once it shows, inside its
+// modal run. Call it just before the code that opens the window. A window
+// that never shows within ten seconds ends the test run instead of hanging
+// it; a window act leaves open stays open, so an act that may stop early
+// closes it itself (qScopeGuard).
 //
-//   bool ran = false;
-//   whenShown<TfAS1000X>([&](TfAS1000X *d) { ...; ran = true; });
+//   whenShown<TfAS1000X>([&](TfAS1000X *d) {
+//       const auto closing = qScopeGuard([d] { d->close(); });
+//       ...
+//   });
 //   QTest::keyClick(screen->grd, Qt::Key_F1);
-//   QVERIFY(ran);
-template <class T> void whenShown(std::function<void(T *)> action, int timeoutMs = 5000)
+template <class T> void whenShown(std::function<void(T *)> act)
 {
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, clock, poll, timeoutMs] {
+    auto *timer = new QTimer;
+    auto *waited = new int(0);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, act] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *form = qobject_cast<T *>(w);
-            if (form && form->isVisible()) {
-                QPointer<T> guard(form);
-                action(form);
-                if (guard && guard->isVisible())
-                    guard->close();
-                *poll = nullptr; // ends the cycle of the shared function
+            if (auto *t = qobject_cast<T *>(w); t && t->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                delete waited;
+                act(t);
                 return;
             }
         }
-        if (clock->elapsed() < timeoutMs)
-            QTimer::singleShot(10, *poll);
-        else
-            *poll = nullptr;
-    };
-    QTimer::singleShot(0, *poll);
+        if (++*waited > 1000)
+            qFatal("the window the test waits for never showed");
+    });
+    timer->start();
 }

@@ -130,7 +130,7 @@ private slots:
         fake.on(
             "GET", kZipPath,
             FakeHttpService::Answer::text(
-                R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 (태평로1가) 시청","jAddr":"서울특별시 중구 태평로1가 31"}]})j",
+                R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 (태평로1가) (서울시청)","jAddr":"서울특별시 중구 태평로1가 31"}]})j",
                 "application/json; charset=utf-8"));
     }
     void init()
@@ -581,7 +581,7 @@ void tst_TfLI5126::changesTheReceiverAddress()
         return;
     }
     QVERIFY(asked);
-    // The bracketed part of the chosen address is left out.
+    // Both bracketed parts of the chosen address are left out.
     const QString road = s->OWNAD1_MR->text();
     QVERIFY2(road.startsWith(u"서울특별시 중구 세종대로 110"_s) && !road.contains(u'('), qPrintable(road));
     QCOMPARE(address, u"04524|"_s + road + u"|3층|"_s + road + u" 3층"_s);

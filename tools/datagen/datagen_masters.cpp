@@ -154,27 +154,32 @@ bool DataGenerator::customers()
     // Couriers by share: CJ most, then Hanjin; each with its sorting letter.
     static const QStringList couriers = {u"03"_s, u"03"_s, u"03"_s, u"03"_s, u"04"_s, u"04"_s,
                                          u"05"_s, u"06"_s, u"07"_s, u"02"_s, u"12"_s, u"01"_s};
-    // Every third customer from the fourth on is served by the sales agencies in
-    // turn, the others by their pickup agency.
-    const QString sales = m_sales > 0 ? u"IF(C.I % 3 = 1, (SELECT P.SABUNN FROM DG_SAL P WHERE P.I = 1 + "
-                                        u"GREATEST(C.I - 4, 0) DIV 3 % :NSAL), A.SABUNN)"_s
+    // A generated customer is drawn by its own number N (PX1nnnn), so the
+    // customers the database already holds do not change what it becomes; the
+    // database's own keep their row number I.
+    const QString key = u"IF(C.NEW = 1, 10000 + C.N, C.I)"_s;
+    // Every third generated customer from the fourth on is served by the sales
+    // agencies in turn, the others by their pickup agency.
+    const QString sales = m_sales > 0 ? u"IF(C.N >= 4 AND C.N % 3 = 1, (SELECT P.SABUNN FROM DG_SAL P WHERE "
+                                        u"P.I = 1 + (C.N - 4) DIV 3 % :NSAL), A.SABUNN)"_s
                                       : u"A.SABUNN"_s;
-    const QString pickupPoint = m_pickupPoints > 0 ? u"IF(C.I % 7 = 0, (SELECT P.SABUNN FROM DG_PKP P WHERE "
-                                                     u"P.I = 1 + (C.I DIV 7) % :NPKP), '')"_s
+    const QString pickupPoint = m_pickupPoints > 0 ? u"IF(C.N % 7 = 0, (SELECT P.SABUNN FROM DG_PKP P WHERE "
+                                                     u"P.I = 1 + (C.N DIV 7) % :NPKP), '')"_s
                                                    : u"''"_s;
-    const QString name = draw(u"cn"_s, u"C.I"_s);
-    const QString zip = draw(u"cz"_s, u"C.I"_s);
-    const QString fare = draw(u"cd"_s, u"C.I"_s);
-    return exec(
-               u"DG_CUS"_s,
-               u"CREATE TABLE DG_CUS (I INT NOT NULL PRIMARY KEY, CUSCDE VARCHAR(20) NOT NULL, "
-               u"CUSNME VARCHAR(30) NOT NULL DEFAULT '', TAKCDE VARCHAR(4) NOT NULL DEFAULT '', "
-               u"BUNRUU VARCHAR(2) NOT NULL DEFAULT '', LVLCDE VARCHAR(20) NOT NULL DEFAULT '', "
-               u"AGY INT NOT NULL DEFAULT 0, BIZSAB VARCHAR(20) NOT NULL DEFAULT '', "
-               u"GIPCDE VARCHAR(16) NOT NULL DEFAULT '', CUSDAN INT NOT NULL DEFAULT 0, "
-               u"PIKAMT INT NOT NULL DEFAULT 0, TEL VARCHAR(30) NOT NULL DEFAULT '', "
-               u"ZIP VARCHAR(10) NOT NULL DEFAULT '', AD1 VARCHAR(200) NOT NULL DEFAULT '', "
-               u"AD2 VARCHAR(200) NOT NULL DEFAULT '', NEW TINYINT NOT NULL DEFAULT 0, UNIQUE KEY (CUSCDE))"_s) &&
+    const QString name = draw(u"cn"_s, u"C.N"_s);
+    const QString zip = draw(u"cz"_s, key);
+    const QString fare = draw(u"cd"_s, u"C.N"_s);
+    return exec(u"DG_CUS"_s,
+                u"CREATE TABLE DG_CUS (I INT NOT NULL PRIMARY KEY, CUSCDE VARCHAR(20) NOT NULL, "
+                u"CUSNME VARCHAR(30) NOT NULL DEFAULT '', TAKCDE VARCHAR(4) NOT NULL DEFAULT '', "
+                u"BUNRUU VARCHAR(2) NOT NULL DEFAULT '', LVLCDE VARCHAR(20) NOT NULL DEFAULT '', "
+                u"AGY INT NOT NULL DEFAULT 0, BIZSAB VARCHAR(20) NOT NULL DEFAULT '', "
+                u"GIPCDE VARCHAR(16) NOT NULL DEFAULT '', CUSDAN INT NOT NULL DEFAULT 0, "
+                u"PIKAMT INT NOT NULL DEFAULT 0, TEL VARCHAR(30) NOT NULL DEFAULT '', "
+                u"ZIP VARCHAR(10) NOT NULL DEFAULT '', AD1 VARCHAR(200) NOT NULL DEFAULT '', "
+                u"AD2 VARCHAR(200) NOT NULL DEFAULT '', N INT NOT NULL DEFAULT 0, NEW TINYINT NOT NULL "
+                u"DEFAULT 0, "
+                u"UNIQUE KEY (CUSCDE))"_s) &&
            exec(
                u"DG_CUS existing"_s,
                u"INSERT INTO DG_CUS (I, CUSCDE, CUSNME, TAKCDE, LVLCDE, AGY, BIZSAB, GIPCDE, CUSDAN, "
@@ -182,25 +187,27 @@ bool DataGenerator::customers()
                u"C.TAKCDE, C.LVLCDE, IFNULL(A.I, 0), C.BIZSAB, C.GIPCDE, C.CUSDAN, C.PIKAMT, C.CUSZIP "
                u"FROM L003 C LEFT JOIN DG_AGY A ON A.SABUNN = C.GIPSAB WHERE C.ENDDAT = '' AND C.CUSCDE <> '미등록'"_s) &&
            exec(u"DG_CUS generated"_s,
-                u"INSERT INTO DG_CUS (I, CUSCDE, NEW) SELECT E.N + S.seq, CONCAT('PX', 10000 + S.seq), 1 "
+                u"INSERT INTO DG_CUS (I, CUSCDE, N, NEW) SELECT E.N + S.seq, CONCAT('PX', 10000 + S.seq), "
+                u"S.seq, 1 "
                 u"FROM seq_1_to_99999 S JOIN (SELECT COUNT(*) AS N FROM DG_CUS) E WHERE S.seq <= :COUNT"_s,
                 {{u"COUNT"_s, m_options.customers}}) &&
-           exec(u"DG_CUS agencies"_s, u"UPDATE DG_CUS SET AGY = 1 + (I - 1) % :NA WHERE AGY = 0"_s) &&
+           exec(u"DG_CUS agencies"_s,
+                u"UPDATE DG_CUS SET AGY = 1 + (IF(NEW = 1, N, I) - 1) % :NA WHERE AGY = 0"_s) &&
            exec(u"DG_CUS values"_s,
                 u"UPDATE DG_CUS C JOIN DG_AGY A ON A.I = C.AGY JOIN DG_AREA R ON R.I = A.AREA SET "
                 u"C.CUSNME = IF(C.NEW = 1, CONCAT("_s +
                     pickBy(name, first) + u", "_s + pickBy(name + u" DIV 20"_s, second) +
-                    u"), C.CUSNME), C.TAKCDE = IF(C.NEW = 1, "_s + pickBy(draw(u"ct"_s, u"C.I"_s), couriers) +
-                    u", C.TAKCDE), C.LVLCDE = IF(C.NEW = 1, CONCAT(A.LVL, LPAD(C.I, 4, '0')), C.LVLCDE), "
+                    u"), C.CUSNME), C.TAKCDE = IF(C.NEW = 1, "_s + pickBy(draw(u"ct"_s, u"C.N"_s), couriers) +
+                    u", C.TAKCDE), C.LVLCDE = IF(C.NEW = 1, CONCAT(A.LVL, LPAD(C.N, 4, '0')), C.LVLCDE), "
                     u"C.BIZSAB = IF(C.NEW = 1, "_s +
                     sales + u", C.BIZSAB), C.GIPCDE = IF(C.NEW = 1, "_s + pickupPoint +
                     u", C.GIPCDE), C.CUSDAN = IF(C.NEW = 1, 2500 + 100 * ("_s + fare +
                     u" % 10), C.CUSDAN), C.PIKAMT = IF(C.NEW = 1, 4000 + 500 * ("_s + fare +
-                    u" DIV 10 % 3), C.PIKAMT), C.TEL = "_s + landline(u"R.TEL"_s, draw(u"ctl"_s, u"C.I"_s)) +
+                    u" DIV 10 % 3), C.PIKAMT), C.TEL = "_s + landline(u"R.TEL"_s, draw(u"ctl"_s, key)) +
                     u", C.ZIP = IF(C.NEW = 1 OR C.ZIP = '', LPAD(R.ZIP + "_s + zip +
                     u" % 40, 5, '0'), C.ZIP), C.AD1 = CONCAT(R.SIDO, ' ', R.GUGUN, ' ', R.ROAD, ' ', 1 + "_s +
                     zip + u" DIV 40 % 300), C.AD2 = "_s +
-                    pickBy(draw(u"ca"_s, u"C.I"_s),
+                    pickBy(draw(u"ca"_s, key),
                            {u"물류센터"_s, u"본사 1층"_s, u"2층 출고장"_s, u"창고동"_s})) &&
            exec(u"DG_CUS sorting"_s, u"UPDATE DG_CUS SET BUNRUU = CASE TAKCDE WHEN '01' THEN 'S' WHEN '02' "
                                      u"THEN 'C' WHEN '03' THEN 'D' "

@@ -2,6 +2,7 @@
 // generated delivery data (the demo or the benchmark scale).
 
 #include "datagenerator.h"
+#include "orderworkbook.h"
 
 #include "platform/installationconfig.h"
 #include "platform/tremotedbdatabase.h"
@@ -41,8 +42,37 @@ int main(int argc, char **argv)
     const QCommandLineOption days(u"days"_s, u"receipt days instead of the scale's"_s, u"n"_s);
     const QCommandLineOption customers(u"customers"_s, u"generated customers instead of the scale's"_s,
                                        u"n"_s);
-    parser.addOptions({config, scale, seed, today, waybills, days, customers});
+    const QCommandLineOption orderWorkbook(
+        u"order-workbook"_s, u"writes an order file of 누리쇼핑몰 (PX00002, layout 1) instead, no database"_s,
+        u"file"_s);
+    const QCommandLineOption orderRows(u"rows"_s, u"orders of the order file (default 20)"_s, u"n"_s,
+                                       u"20"_s);
+    const QCommandLineOption repeated(
+        u"repeat-waybill"_s, u"every n-th order repeats the waybill number before it"_s, u"n"_s, u"0"_s);
+    parser.addOptions(
+        {config, scale, seed, today, waybills, days, customers, orderWorkbook, orderRows, repeated});
     parser.process(app);
+
+    if (parser.isSet(orderWorkbook)) {
+        datagen::OrderWorkbook::Options o;
+        bool good = false;
+        o.rows = parser.value(orderRows).toInt(&good);
+        bool goodRepeat = false;
+        o.repeatedWaybillEvery = parser.value(repeated).toInt(&goodRepeat);
+        bool goodSeed = false;
+        o.seed = parser.value(seed).toUInt(&goodSeed);
+        if (!good || !goodRepeat || !goodSeed || o.rows < 0) {
+            out(u"parvex-datagen: numbers expected\n"_s);
+            return 2;
+        }
+        QString error;
+        if (!datagen::OrderWorkbook::write(parser.value(orderWorkbook), o, &error)) {
+            out(u"parvex-datagen: %1\n"_s.arg(error));
+            return 1;
+        }
+        out(u"parvex-datagen: %1 orders in %2\n"_s.arg(o.rows).arg(parser.value(orderWorkbook)));
+        return 0;
+    }
 
     datagen::GeneratorOptions options;
     if (parser.value(scale) == u"bench"_s)

@@ -1,0 +1,41 @@
+-- Codes the generation screen reads: the postal weight and volume classes
+-- (P-003, P-004; their names fill the screen's lists) and the head office's
+-- contract code with the key of the address test (W-005 '01').
+INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME, TONJAE, REMAR5, SORTKY) VALUES
+  ('P-003', '01', '2kg', '우체국중량', 'Y', '2', '01'),
+  ('P-003', '02', '5kg', '우체국중량', 'Y', '5', '02'),
+  ('P-003', '03', '10kg', '우체국중량', 'Y', '10', '03'),
+  ('P-003', '04', '20kg', '우체국중량', 'Y', '20', '04'),
+  ('P-003', '05', '30kg', '우체국중량', 'Y', '30', '05'),
+  ('P-004', '01', '60cm', '우체국부피', 'Y', '60', '01'),
+  ('P-004', '02', '80cm', '우체국부피', 'Y', '80', '02'),
+  ('P-004', '03', '100cm', '우체국부피', 'Y', '100', '03'),
+  ('P-004', '04', '120cm', '우체국부피', 'Y', '120', '04'),
+  ('P-004', '05', '160cm', '우체국부피', 'Y', '160', '05'),
+  ('W-005', '01', '30259201', 'demo-address-test', 'Y', '', '01');
+
+-- The CJ customers' box type, without which their order files are refused.
+UPDATE L003 SET CJBOXT = '01' WHERE CUSCDE IN ('PX00001', 'PX00005', 'PX00011');
+
+-- Layout 1 of 누리쇼핑몰 (PX00002): the order file that parvex-datagen
+-- --order-workbook writes (title row, columns A to K, the customer's own
+-- waybill numbers in K).
+INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, REMARK, JOBTAB, TYPE01, TYPE02, TYPE03, TYPE04, TYPE05, TYPE06, TYPE07,
+                  PGAROO, GUUMSK, JNGBOK) VALUES
+  ('PX00002', 1, '기본주문서', '쇼핑몰 공통 주문서', 'C-031', 'K', 'B', 'D', 'E', 'F', '', 'A', '', '', 'N');
+INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLNME, EXLCDE) VALUES
+  ('PX00002', 1, 1, '주문번호', 'A'), ('PX00002', 1, 2, '받는분', 'B'), ('PX00002', 1, 3, '우편번호', 'C'),
+  ('PX00002', 1, 4, '주소', 'D'), ('PX00002', 1, 5, '상세주소', 'E'), ('PX00002', 1, 6, '전화번호', 'F'),
+  ('PX00002', 1, 7, '휴대폰', 'G'), ('PX00002', 1, 8, '상품명', 'H'), ('PX00002', 1, 9, '수량', 'I'),
+  ('PX00002', 1, 10, '배송메모', 'J'), ('PX00002', 1, 11, '송장번호', 'K');
+INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME, DELCDE) VALUES
+  ('PX00002', 1, '06-1', 'A', '주문번호', ''), ('PX00002', 1, '01-1', 'B', '받는분', ''),
+  ('PX00002', 1, '02-1', 'C', '우편번호', ''), ('PX00002', 1, '03-1', 'D', '주소', ''),
+  ('PX00002', 1, '03-2', 'E', '상세주소', ''), ('PX00002', 1, '04-1', 'F', '전화번호', ''),
+  ('PX00002', 1, '04-2', 'G', '휴대폰', ''), ('PX00002', 1, '22-1', 'H', '상품명', ''),
+  ('PX00002', 1, '24-1', 'I', '수량', ''), ('PX00002', 1, '05-1', 'J', '배송메모', ''),
+  ('PX00002', 1, '11-1', 'K', '송장번호', '');
+
+-- Zip codes where next-day delivery is expected to fail (islands), read for
+-- the postal courier's customers when "익일배송불가 예상지역 에러처리" is ticked.
+INSERT INTO G111 (ZIPCDE) VALUES ('23008,23100,23101,23116,40200,52570,53031,54000,59100,59137,59160');

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace generation {
+
+// The outside address services the generation screen asks, one address a
+// call; by default those of the address-check library (empty answers while
+// it is not bound). Tests put answers of their own in their place.
+struct AddressServices
+{
+    // The courier address service: customer number, sender address, receiver address, box type.
+    std::function<QString(const QString &, const QString &, const QString &, const QString &)> courierAddress;
+    // The courier gateway's address list: id, (ignored), network, address.
+    std::function<QString(const QString &, const QString &, const QString &, const QString &)>
+        gatewayAddresses;
+};
+
+AddressServices &addressServices();
+// Puts back the address-check library's services.
+void resetAddressServices();
+
+} // namespace generation
