@@ -73,15 +73,7 @@ TkcGridColAttrs columns(CsRecordGrid::Rules rules)
     const QString staff = u"select SABUNN[사번], KORNME[사원명] from L101 WHERE ((GIICDE = 'Y' OR DPTCDE "
                           u"IN('401','601', '201')) AND (ENDDAT = '') ) "_s;
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 4});
+    cols.add(rowNumberColumn(4));
     cols.add({.Visible = false, .ReadOnly = true, .FieldName = u"DUNCDE"_s, .FieldType = ftPrimaryKey});
     cols.add({.Visible = false,
               .ReadOnly = true,
@@ -157,6 +149,23 @@ TkcGridColAttrs columns(CsRecordGrid::Rules rules)
     cols.add(name(u"대리점명"_s, 120, u"CLISABDSC"_s));
     return cols;
 }
+
+} // namespace
+
+TkcGridColAttr rowNumberColumn(int digits)
+{
+    return {.Title = u"행번"_s,
+            .Width = 40,
+            .Align = alCenter,
+            .ReadOnly = true,
+            .InputType = itAutoRowCount,
+            .FieldName = u"COLCNT"_s,
+            .TransactionType = ttNone,
+            .DataType = dttNumeric,
+            .Length = double(digits)};
+}
+
+namespace {
 
 bool startsWithSyllable(const QString &text)
 {

@@ -13,6 +13,9 @@ class TSuperForm;
 
 namespace tracking {
 
+// The row-number column "행번" (COLCNT) of the C/S lists, of so many digits.
+TkcGridColAttr rowNumberColumn(int digits);
+
 // The C/S records (L114) of one waybill in an entry grid, as the tracking
 // screen (grd1) and the C/S progress inquiry (GRD1) keep them: the columns, a
 // new record's defaults, the rules a record passes before it is written, and

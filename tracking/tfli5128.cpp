@@ -129,15 +129,7 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
     grd->setObjectName(u"grd"_s);
     const bool customerUser = gUserClass == u"거래처"_s;
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 6});
+    cols.add(tracking::rowNumberColumn(6));
     cols.add(listColumn(u"CS접수일"_s, 80, u"CSSDAT"_s));
     cols.add(listColumn(u"CS현황"_s, 50, u"CSSGBNDSC"_s));
     cols.add(listColumn(u"픽업구분"_s, 60, u"PIKCHKDSC"_s, false));

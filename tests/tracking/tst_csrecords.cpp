@@ -32,8 +32,9 @@ bool addRecord(TRemoteDBDatabase *db, const QString &text, int *serial, QString 
                 return false;
             *serial = *next;
             TXDataset q(db);
-            q.setSQL(u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT, CUSRMK) VALUES (:DUNCDE, :SLINEE, '20261229', "
-                     u":CUSRMK)"_s);
+            q.setSQL(
+                u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT, CUSRMK) VALUES (:DUNCDE, :SLINEE, '20261229', "
+                u":CUSRMK)"_s);
             q.setParam(u"DUNCDE"_s, kWaybill);
             q.setParam(u"SLINEE"_s, *next);
             q.setParam(u"CUSRMK"_s, text);
@@ -55,7 +56,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(TestDatabase::setUp(), qPrintable(TestDatabase::errorText()));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE) VALUES ('20261229', '555000000202')"_s));
+        QVERIFY(
+            TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE) VALUES ('20261229', '555000000202')"_s));
     }
     void concurrentSerials_data();
     void concurrentSerials();
@@ -74,8 +76,9 @@ void tst_CsRecords::concurrentSerials()
     QVERIFY(TestDatabase::exec(u"DELETE FROM L114 WHERE DUNCDE = '555000000202'"_s));
     QVERIFY(TestDatabase::exec(u"UPDATE L111 SET CSSDAT = '' WHERE DUNCDE = '555000000202'"_s));
     for (int i = 1; i <= existing; ++i)
-        QVERIFY(TestDatabase::exec(sqlFormat(u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT) VALUES (%s, %s, '20261201')"_s,
-                                             {kWaybill, QString::number(i)})));
+        QVERIFY(TestDatabase::exec(
+            sqlFormat(u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT) VALUES (%s, %s, '20261201')"_s,
+                      {kWaybill, QString::number(i)})));
     TRemoteDBDatabase first;
     TestDatabase::configureConnections(&first, nullptr);
     QVERIFY(first.Connect());
@@ -87,7 +90,8 @@ void tst_CsRecords::concurrentSerials()
     QVERIFY2(serial, qPrintable(error));
     QCOMPARE(*serial, existing + 1);
     TXDataset q(&first);
-    q.setSQL(u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT, CUSRMK) VALUES (:DUNCDE, :SLINEE, '20261229', '먼저')"_s);
+    q.setSQL(
+        u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT, CUSRMK) VALUES (:DUNCDE, :SLINEE, '20261229', '먼저')"_s);
     q.setParam(u"DUNCDE"_s, kWaybill);
     q.setParam(u"SLINEE"_s, *serial);
     QVERIFY2(q.ExecSQL(), qPrintable(q.lastError()));
