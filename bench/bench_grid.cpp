@@ -8,6 +8,7 @@
 //
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
+#include "bench/benchrounds.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/gridpaging.h"
@@ -26,33 +27,13 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using bench::bestOfRounds;
+using bench::die;
 
 namespace {
 
 constexpr int kRows = 200000;
 constexpr int kCols = 20;
-
-// Runs the cases in turn, round after round, so that each sees the machine
-// as loaded as the others; the best time of each counts.
-std::vector<double> bestOfRounds(const std::vector<std::function<void()>> &cases, int rounds = 5)
-{
-    std::vector<double> bestMs(cases.size(), 1e300);
-    for (int r = 0; r < rounds; ++r) {
-        for (size_t i = 0; i < cases.size(); ++i) {
-            QElapsedTimer t;
-            t.start();
-            cases[i]();
-            bestMs[i] = std::min(bestMs[i], t.nsecsElapsed() / 1e6);
-        }
-    }
-    return bestMs;
-}
-
-[[noreturn]] void die(const char *what, const QString &detail)
-{
-    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
-    std::exit(1);
-}
 
 QString columnName(int i)
 {

@@ -1,0 +1,302 @@
+// The multi-condition waybill search: its month slices, how its conditions
+// combine on stored waybills, the masking for customer users and its messages.
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/session.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
+#include "tracking/multisearch.h"
+#include "tracking/tfli5127.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace tracking::multisearch;
+
+namespace {
+
+using Slices = QList<MonthSlice>;
+
+// Waybills of a customer in three months; telephones stored with and without dashes.
+const char *const kWaybills =
+    "INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, INNEND, MEMNME, OWNTEL, MODTEL, SNDNME, SNDTEL, SNDMOD, "
+    "ORDCDE) "
+    "VALUES "
+    "('20260105', '900000000011', 'PXT0001', 'Y', '가나다', '02-555-1234', '010-1234-5678', '한빛상사', "
+    "'031-777-8888', '', 'ORD-100'),"
+    "('20260210', '900000000022', 'PXT0001', 'Y', '가나라', '', '01098765678', '한빛상사', '0317778888', "
+    "'', 'ORD-101'),"
+    "('20260315', '900000000033', 'PXT0001', '', '가나다', '', '010-1234-5678', '누리', '02-333-4444', "
+    "'010-3333-4444', 'ORD-200'),"
+    "('20260320', '900000000044', 'PXT0002', 'Y', '홍길동', '', '010-2222-5678', '누리', '031-777-9999', "
+    "'', 'X''Y'),"
+    "('20250110', '900000000055', 'PXT0001', 'Y', '가나다', '', '010-1234-5678', '한빛상사', '', '', '')";
+
+QStringList found(TfLI5127 *s)
+{
+    QStringList numbers;
+    const int col = s->grd->FindCi(u"DUNCDE"_s);
+    for (int r = 0; r < s->grd->TextArrayRows(); ++r)
+        numbers << s->grd->GetCellOfTextArray(col, r).toString();
+    return numbers;
+}
+
+} // namespace
+
+class tst_TfLI5127 : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    TfLI5127 *search(const QString &from, const QString &to)
+    {
+        auto *s = f.open<TfLI5127>();
+        s->FRMDAT_SA->setText(from);
+        s->TOODAT_SA->setText(to);
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(f.setUp(), qPrintable(f.errorText()));
+        QVERIFY(TestDatabase::exec(QString::fromUtf8(kWaybills)));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L003 (CUSCDE, CUSNME) VALUES ('PXT0001', '한빛상사')"_s));
+        gUserClass = u"사원"_s;
+    }
+    void cleanup()
+    {
+        f.closeScreens();
+        gUserClass = u"사원"_s;
+        gCUSCDE.clear();
+    }
+
+    void slices_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<Slices>("slices");
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("leap-year February") << u"20240115"_s << u"20240310"_s
+                                            << Slices{{u"20240115"_s, u"20240131"_s},
+                                                      {u"20240201"_s, u"20240229"_s},
+                                                      {u"20240301"_s, u"20240310"_s}}
+                                            << false;
+        QTest::newRow("one month") << u"20261203"_s << u"20261220"_s << Slices{{u"20261203"_s, u"20261220"_s}}
+                                   << false;
+        QTest::newRow("one day") << u"20261203"_s << u"20261203"_s << Slices{{u"20261203"_s, u"20261203"_s}}
+                                 << false;
+        QTest::newRow("reversed") << u"20261220"_s << u"20261203"_s << Slices{} << false;
+        QTest::newRow("reversed over months") << u"20261220"_s << u"20260903"_s << Slices{} << false;
+    }
+    void slices()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(Slices, slices);
+        QFETCH(bool, truncated);
+        const auto plan = monthSlices(from, to);
+        QVERIFY(plan);
+        QCOMPARE(plan->slices, slices);
+        QCOMPARE(plan->truncated, truncated);
+    }
+
+    void twentyMonthsSearchThirteen()
+    {
+        const auto plan = monthSlices(u"20250110"_s, u"20260831"_s);
+        QVERIFY(plan);
+        QCOMPARE(plan->slices.size(), kMaxSlices);
+        QCOMPARE(plan->slices.first(), (MonthSlice{u"20250110"_s, u"20250131"_s}));
+        QCOMPARE(plan->slices.last(), (MonthSlice{u"20260101"_s, u"20260131"_s}));
+        QVERIFY(plan->truncated);
+        // Exactly thirteen months are whole.
+        QVERIFY(!monthSlices(u"20250101"_s, u"20260131"_s)->truncated);
+    }
+
+    void datesThatAreNoDates_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("empty lower") << QString() << u"20261220"_s;
+        QTest::newRow("empty upper") << u"20261201"_s << QString();
+        QTest::newRow("both empty") << QString() << QString();
+        QTest::newRow("no such day") << u"20260230"_s << u"20260310"_s;
+        QTest::newRow("half typed") << u"202612"_s << u"20261220"_s;
+    }
+    void datesThatAreNoDates()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QVERIFY(!monthSlices(from, to));
+        TfLI5127 *s = search(from, to);
+        s->MEMNME_SA->setText(u"가나"_s);
+        s->wf_Find_CA();
+        QCOMPARE(f.messages().count(), 1);
+        QVERIFY(f.messages().last().text.startsWith(u"접수일자를 바르게 입력하여 주세요"_s));
+    }
+
+    void mask_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("name") << u"가나다"_s << 1 << u"가나*"_s;
+        QTest::newRow("telephone") << u"010-1234-5678"_s << 4 << u"010-1234-****"_s;
+        QTest::newRow("empty telephone") << QString() << 4 << u"****"_s;
+        QTest::newRow("short") << u"123"_s << 4 << u"****"_s;
+        QTest::newRow("one character") << u"김"_s << 1 << u"*"_s;
+    }
+    void mask()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, n);
+        QFETCH(QString, masked);
+        QCOMPARE(maskTail(text, n), masked);
+    }
+
+    void conditions_data()
+    {
+        QTest::addColumn<QString>("memnme");
+        QTest::addColumn<QString>("ordcde");
+        QTest::addColumn<QString>("sndnme");
+        QTest::addColumn<QString>("owntel");
+        QTest::addColumn<QString>("sndtel");
+        QTest::addColumn<int>("registration"); // 0 등록, 1 미등록, 2 전체
+        QTest::addColumn<QString>("cuscde");
+        QTest::addColumn<QStringList>("expected");
+        const QString n = QString();
+        QTest::newRow("receiver name, registered, month by month")
+            << u"가나"_s << n << n << n << n << 0 << n << QStringList{u"900000000011"_s, u"900000000022"_s};
+        QTest::newRow("receiver name, unregistered")
+            << u"가나"_s << n << n << n << n << 1 << n << QStringList{u"900000000033"_s};
+        QTest::newRow("receiver name, all")
+            << u"가나"_s << n << n << n << n << 2 << n
+            << QStringList{u"900000000011"_s, u"900000000022"_s, u"900000000033"_s};
+        QTest::newRow("receiver telephone anywhere, with or without dashes")
+            << n << n << n << u"5678"_s << n << 2 << n
+            << QStringList{u"900000000011"_s, u"900000000022"_s, u"900000000033"_s, u"900000000044"_s};
+        QTest::newRow("receiver telephone typed with dashes")
+            << n << n << n << u"1234-5678"_s << n << 2 << n
+            << QStringList{u"900000000011"_s, u"900000000033"_s};
+        QTest::newRow("sender telephone alone, stored with or without dashes")
+            << n << n << n << n << u"031-777"_s << 2 << n
+            << QStringList{u"900000000011"_s, u"900000000022"_s, u"900000000044"_s};
+        QTest::newRow("sender telephone after a name finds the same numbers")
+            << u"가나"_s << n << n << n << u"031-777"_s << 2 << n
+            << QStringList{u"900000000011"_s, u"900000000022"_s};
+        QTest::newRow("sender mobile")
+            << n << n << n << n << u"0103333"_s << 2 << n << QStringList{u"900000000033"_s};
+        QTest::newRow("sender and receiver telephone must both match")
+            << n << n << n << u"2222"_s << u"031777"_s << 2 << n << QStringList{u"900000000044"_s};
+        QTest::newRow("sender telephone of one, receiver telephone of another")
+            << n << n << n << u"1234"_s << u"031-777-9999"_s << 2 << n << QStringList{};
+        QTest::newRow("order number and sender name") << n << u"ORD-1"_s << u"한빛"_s << n << n << 2 << n
+                                                      << QStringList{u"900000000011"_s, u"900000000022"_s};
+        QTest::newRow("a quote typed is a character")
+            << n << u"X'"_s << n << n << n << 2 << n << QStringList{u"900000000044"_s};
+        QTest::newRow("blanks add no condition") << u"  "_s << n << n << n << n << 0 << u"PXT0001"_s
+                                                 << QStringList{u"900000000011"_s, u"900000000022"_s};
+        QTest::newRow("customer") << n << n << n << u"5678"_s << n << 2 << u"PXT0002"_s
+                                  << QStringList{u"900000000044"_s};
+    }
+    void conditions()
+    {
+        QFETCH(QString, memnme);
+        QFETCH(QString, ordcde);
+        QFETCH(QString, sndnme);
+        QFETCH(QString, owntel);
+        QFETCH(QString, sndtel);
+        QFETCH(int, registration);
+        QFETCH(QString, cuscde);
+        QFETCH(QStringList, expected);
+        TfLI5127 *s = search(u"20260101"_s, u"20260331"_s);
+        s->MEMNME_SA->setText(memnme);
+        s->ORDCDE_SA->setText(ordcde);
+        s->SNDNME_SA->setText(sndnme);
+        s->OWNTEL_SA->setText(owntel);
+        s->SNDTEL_SA->setText(sndtel);
+        QRadioButton *rb[] = {s->RB1, s->RB2, s->RB3};
+        rb[registration]->setChecked(true);
+        s->CUSCDE_SA->setText(cuscde);
+        s->wf_Find_CA();
+        QCOMPARE(found(s), expected);
+        if (expected.isEmpty())
+            QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
+        else
+            QCOMPARE(f.messages().count(), 0);
+    }
+
+    void enterSearchesAndRowsAreNumbered()
+    {
+        TfLI5127 *s = search(u"20260101"_s, u"20260331"_s);
+        s->RB3->setChecked(true);
+        s->MEMNME_SA->setFocus();
+        typeText(s->MEMNME_SA, u"가나"_s);
+        QTest::keyClick(s->MEMNME_SA, Qt::Key_Return);
+        QCOMPARE(s->grd->TextArrayRows(), 3);
+        QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"COLCNT"_s), 2).toInt(), 3);
+        QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"INNENDDSC"_s), 2).toString(), u"미등록"_s);
+        QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"CUSNME"_s), 0).toString(), u"한빛상사"_s);
+        QVERIFY(s->grd->hasFocus());
+        f.screenshot(u"tfli5127_staff"_s);
+    }
+
+    void customerUsersSeeMaskedValues()
+    {
+        gUserClass = u"거래처"_s;
+        gCUSCDE = u"PXT0001"_s;
+        TfLI5127 *s = search(u"20260101"_s, u"20260131"_s);
+        QVERIFY(!s->CUSCDE_SA->isVisible());
+        // The own customer, whatever the hidden field holds.
+        s->CUSCDE_SA->setText(u"PXT0002"_s);
+        s->OWNTEL_SA->setText(u"5678"_s);
+        s->wf_Find_CA();
+        QCOMPARE(found(s), QStringList{u"900000000011"_s});
+        const auto cell = [s](const char *field) {
+            return s->grd->GetCellOfTextArray(s->grd->FindCi(QString::fromLatin1(field)), 0).toString();
+        };
+        QCOMPARE(cell("MEMNME"), u"가나*"_s);
+        QCOMPARE(cell("MODTEL"), u"010-1234-****"_s);
+        QCOMPARE(cell("OWNTEL"), u"02-555-****"_s);
+        QCOMPARE(cell("SNDNME"), u"한빛상*"_s);
+        QCOMPARE(cell("SNDMOD"), u"****"_s);
+        QVERIFY(!s->grd->ColVisible(s->grd->FindCi(u"CUSNME"_s)));
+        f.screenshot(u"tfli5127_customer"_s);
+    }
+
+    void messages()
+    {
+        TfLI5127 *s = search(u"20260101"_s, u"20260331"_s);
+        s->wf_Find_CA();
+        QCOMPARE(f.messages().last().text, u"하나이상의 조건을 입력하여 주세요..."_s);
+        QCOMPARE(f.messages().last().caption, s->windowTitle());
+
+        // A search that finds nothing after one that found rows empties the grid.
+        s->MEMNME_SA->setText(u"가나"_s);
+        s->wf_Find_CA();
+        QCOMPARE(s->grd->TextArrayRows(), 2);
+        s->MEMNME_SA->setText(u"없는이름"_s);
+        s->wf_Find_CA();
+        QCOMPARE(s->grd->TextArrayRows(), 0);
+        QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
+
+        // Beyond thirteen months: what was left out is said; January 2025 is within.
+        s->FRMDAT_SA->setText(u"20250101"_s);
+        s->TOODAT_SA->setText(u"20260331"_s);
+        s->MEMNME_SA->setText(u"가나다"_s);
+        const int before = f.messages().count();
+        s->wf_Find_CA();
+        QCOMPARE(found(s), (QStringList{u"900000000055"_s, u"900000000011"_s}));
+        QCOMPARE(f.messages().count(), before + 1);
+        QCOMPARE(f.messages().last().text,
+                 u"조회기간은 13개월까지입니다. 처음 13개월(2025-01-01 ∼ 2026-01-31)만 조회하였습니다."_s);
+    }
+};
+
+QTEST_MAIN(tst_TfLI5127)
+#include "tst_tfli5127.moc"

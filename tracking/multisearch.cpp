@@ -1,0 +1,138 @@
+#include "multisearch.h"
+
+#include "framework/lib_general.h"
+#include "framework/session.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace tracking::multisearch {
+
+namespace {
+
+bool isDateText(const QString &text)
+{
+    return text.size() == 8 && gf_IsDate(text);
+}
+
+QString monthEnd(const QString &date)
+{
+    return date.left(6) + gf_LastDay(date.left(6)).rightJustified(2, u'0');
+}
+
+QString digitsOf(const QString &telephone)
+{
+    return QString(telephone).remove(u'-');
+}
+
+} // namespace
+
+std::optional<SlicePlan> monthSlices(const QString &from, const QString &to)
+{
+    if (!isDateText(from) || !isDateText(to))
+        return std::nullopt;
+    SlicePlan plan;
+    const bool sameMonth = from.left(6) == to.left(6);
+    QString previousEnd = u"0"_s;
+    QString start = from;
+    while (true) {
+        if (previousEnd >= to || start > to)
+            break;
+        if (plan.slices.size() == kMaxSlices) {
+            plan.truncated = true;
+            break;
+        }
+        const QString end = (sameMonth || start.left(6) == to.left(6)) ? to : monthEnd(start);
+        plan.slices.append({start, end});
+        previousEnd = end;
+        // The first of the next month.
+        start = gf_AddDays(monthEnd(start), 1);
+    }
+    return plan;
+}
+
+QString maskTail(const QString &text, int n)
+{
+    if (text.size() <= n)
+        return QString(n, u'*');
+    return text.left(text.size() - n) + QString(n, u'*');
+}
+
+Scope Scope::fromSession()
+{
+    return {gUserClass, gLVLCDE, gSABUNN};
+}
+
+bool hasTextCondition(const Conditions &c)
+{
+    return !c.memnme.isEmpty() || !c.owntel.isEmpty() || !c.ordcde.isEmpty() || !c.sndnme.isEmpty() ||
+           !c.sndtel.isEmpty();
+}
+
+QVariantHash SliceQuery::paramsFor(const MonthSlice &slice) const
+{
+    QVariantHash p = params;
+    p.insert(u"FRMDAT"_s, slice.from);
+    p.insert(u"TOODAT"_s, slice.to);
+    return p;
+}
+
+SliceQuery sliceQuery(const Conditions &c, const Scope &scope)
+{
+    SliceQuery q;
+    QString customer;
+    if (!c.cuscde.isEmpty()) {
+        customer += u" AND A.CUSCDE = :CUSCDE "_s;
+        q.params.insert(u"CUSCDE"_s, c.cuscde);
+    }
+    if (scope.userClass == u"대리점"_s && !scope.lvlcde.isEmpty()) {
+        customer += u" AND H.LVLCDE LIKE :LVLCDE "_s;
+        q.params.insert(u"LVLCDE"_s, QString(scope.lvlcde + u'%'));
+    } else if (scope.userClass == u"영업점"_s) {
+        customer += u" AND H.BIZSAB = :BIZSAB "_s;
+        q.params.insert(u"BIZSAB"_s, scope.sabunn);
+    }
+
+    QString state;
+    if (c.registration == Registration::Registered)
+        state = u" AND A.INNEND = 'Y' "_s;
+    else if (c.registration == Registration::Unregistered)
+        state = u" AND A.INNEND = '' "_s;
+
+    // The typed text goes into the pattern as typed; only a blank field adds nothing.
+    // Each telephone compares the stored numbers without their dashes, in
+    // parentheses of its own, so it combines with the others by AND.
+    QStringList texts;
+    const auto add = [&](const QString &typed, const QString &name, const QString &sql,
+                         const QString &value) {
+        if (typed.trimmed().isEmpty())
+            return;
+        texts << sql;
+        q.params.insert(name, value);
+    };
+    add(c.memnme, u"MEMNME"_s, u"A.MEMNME LIKE :MEMNME"_s, c.memnme + u'%');
+    add(c.ordcde, u"ORDCDE"_s, u"A.ORDCDE LIKE :ORDCDE"_s, c.ordcde + u'%');
+    add(c.sndnme, u"SNDNME"_s, u"A.SNDNME LIKE :SNDNME"_s, c.sndnme + u'%');
+    add(c.sndtel, u"SNDTEL"_s,
+        u"(REPLACE(A.SNDTEL,'-','') LIKE :SNDTEL OR REPLACE(A.SNDMOD,'-','') LIKE :SNDTEL)"_s,
+        digitsOf(c.sndtel) + u'%');
+    add(c.owntel, u"OWNTEL"_s,
+        u"(REPLACE(A.OWNTEL,'-','') LIKE :OWNTEL OR REPLACE(A.MODTEL,'-','') LIKE :OWNTEL)"_s,
+        u'%' + digitsOf(c.owntel) + u'%');
+    const QString text = texts.isEmpty() ? QString() : u" AND ("_s + texts.join(u" AND "_s) + u") "_s;
+
+    q.sql = u" SELECT 0 as COLCNT, A.*, IF(A.INNEND = 'Y','등록','미등록') AS INNENDDSC, H.CUSNME AS CUSNME,"
+            u" P.CDENME AS PIKCHKDSC, W.CDENME AS WIPGBNDSC, B.CDENME AS BAECDEDSC, N.LAYNME AS LAYNMEDSC"
+            u" FROM L111 A"
+            u" LEFT OUTER JOIN L003 H ON(A.CUSCDE = H.CUSCDE)"
+            u" LEFT OUTER JOIN J104 P ON(P.JOBCDE = 'C-008' AND P.CDEKEY = A.PIKCHK)"
+            u" LEFT OUTER JOIN J104 W ON(W.JOBCDE = 'C-010' AND W.CDEKEY = A.WIPGBN)"
+            u" LEFT OUTER JOIN J104 B ON(B.JOBCDE = 'C-001' AND B.CDEKEY = A.BAECDE)"
+            u" LEFT OUTER JOIN J117 N ON(A.CUSCDE = N.CUSCDE AND A.CUSSLN = N.CUSSLN)"
+            u" WHERE A.ADDDAT BETWEEN :FRMDAT AND :TOODAT "_s +
+            customer + state + text;
+    return q;
+}
+
+} // namespace tracking::multisearch
