@@ -1,8 +1,11 @@
 #include "popupwindow.h"
 
+#include "framework/areas/tkcpanel.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "framework/popups/windowdrag.h"
+
+#include <QHBoxLayout>
 
 namespace tracking {
 
@@ -17,6 +20,29 @@ void PopupWindow::placeUnder(const QWidget *field)
 {
     if (field)
         framework::popups::placeWindow(this, field->mapToGlobal(QPoint(20, field->height() - 1)));
+}
+
+QHBoxLayout *PopupWindow::addSearchStrip(TkcPanel *&SA)
+{
+    SA = new TkcPanel(this);
+    SA->setObjectName(QStringLiteral("SA"));
+    SA->init({.AreaMode = amSA, .AreaType = atSearch});
+    auto *strip = new QHBoxLayout(SA);
+    strip->setContentsMargins(4, 4, 4, 4);
+    body()->addWidget(SA);
+    return strip;
+}
+
+TktGrid *PopupWindow::addList(TkcPanel *&DG, const TkcGridColAttrs &columns, const QString &table)
+{
+    DG = new TkcPanel(this);
+    DG->setObjectName(QStringLiteral("DG"));
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .TableName = table});
+    auto *grd = new TktGrid(DG);
+    grd->setObjectName(QStringLiteral("grd"));
+    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, columns);
+    body()->addWidget(DG, 1);
+    return grd;
 }
 
 void PopupWindow::chooseFrom(TktGrid *list)

@@ -5,7 +5,10 @@
 #include <QList>
 #include <QPointer>
 
+class QHBoxLayout;
+class TkcPanel;
 class TktGrid;
+class TkcGridColAttrs;
 
 namespace tracking {
 
@@ -24,6 +27,10 @@ public:
     void placeUnder(const QWidget *field);
 
 protected:
+    // The strip on top (SA, its controls laid out in the row returned) and the
+    // list below it (DG with its read-only grid grd), added to the body in that order.
+    QHBoxLayout *addSearchStrip(TkcPanel *&SA);
+    TktGrid *addList(TkcPanel *&DG, const TkcGridColAttrs &columns, const QString &table = {});
     void chooseFrom(TktGrid *list);
     void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) override;
 

@@ -16,11 +16,7 @@ using namespace Qt::StringLiterals;
 
 TfLI5126W::TfLI5126W(QWidget *parent) : PopupWindow(u"LI5126W"_s, u"[LI5126W]-운송장번호 검색"_s, parent)
 {
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch});
-    auto *strip = new QHBoxLayout(SA);
-    strip->setContentsMargins(4, 4, 4, 4);
+    QHBoxLayout *strip = addSearchStrip(SA);
     ADDDAT_SA = new TkcCalEdit(SA);
     ADDDAT_SA->setObjectName(u"ADDDAT_SA"_s);
     ADDDAT_SA->Init({.FieldName = u"ADDDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
@@ -33,18 +29,10 @@ TfLI5126W::TfLI5126W(QWidget *parent) : PopupWindow(u"LI5126W"_s, u"[LI5126W]-�
     strip->addStretch(1);
     connect(BitBtn1, &QPushButton::clicked, this, &TfLI5126W::wf_Display);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add({.Title = u"운송장번호"_s, .Width = 184, .ReadOnly = true, .FieldName = u"DUNCDE"_s});
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    grd = addList(DG, cols);
     chooseFrom(grd);
-
-    body()->addWidget(SA);
-    body()->addWidget(DG, 1);
     resize(247, 317);
 }
 

@@ -14,11 +14,7 @@ using namespace Qt::StringLiterals;
 
 TfLI5126X::TfLI5126X(QWidget *parent) : PopupWindow(u"LI5126X"_s, u"[LI5126X]-상품 검색"_s, parent)
 {
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch});
-    auto *strip = new QHBoxLayout(SA);
-    strip->setContentsMargins(4, 4, 4, 4);
+    QHBoxLayout *strip = addSearchStrip(SA);
     DUNCDE_SA = new TkcEdit(SA);
     DUNCDE_SA->setObjectName(u"DUNCDE_SA"_s);
     DUNCDE_SA->Init({.FieldName = u"DUNCDE"_s, .TransactionType = ttNone, .IsModeChange = false});
@@ -27,19 +23,11 @@ TfLI5126X::TfLI5126X(QWidget *parent) : PopupWindow(u"LI5126X"_s, u"[LI5126X]-�
     strip->addWidget(DUNCDE_SA);
     strip->addStretch(1);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add({.Title = u"상품명"_s, .Width = 546, .ReadOnly = true, .FieldName = u"ITMLST"_s});
     cols.add({.Title = u"옵션"_s, .Width = 223, .ReadOnly = true, .FieldName = u"ITMOPT"_s});
     cols.add({.Title = u"비고"_s, .Width = 64, .ReadOnly = true, .FieldName = u"REMARK"_s});
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
-
-    body()->addWidget(SA);
-    body()->addWidget(DG, 1);
+    grd = addList(DG, cols);
     resize(846, 199);
 }
 

@@ -12,17 +12,11 @@ using namespace Qt::StringLiterals;
 Tfpocxgrid::Tfpocxgrid(QWidget *parent)
     : PopupWindow(u"pocxgrid"_s, u" ◈ 코드값 검색"_s, parent), qry(std::make_unique<TXDataset>(fKDM->db))
 {
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .TableName = u"J104"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add({.Title = u"코드키"_s, .Width = 88, .ReadOnly = true, .FieldName = u"CDEKEY"_s});
     cols.add({.Title = u"코드값"_s, .Width = 94, .ReadOnly = true, .FieldName = u"CDENME"_s});
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    grd = addList(DG, cols, u"J104"_s);
     chooseFrom(grd);
-    body()->addWidget(DG, 1);
     resize(212, 148);
 }
 
