@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 namespace customers {
 
 framework::areas::CodeField addCustomerField(framework::areas::DataArea *area,
-                                             TTransactionType transactionType, TFieldType fieldType)
+                                             TTransactionType transactionType, TFieldType fieldType,
+                                             bool byLevel)
 {
     const framework::areas::CodeField field =
         area->addCodeEdit({.FieldName = u"CUSCDE"_s,
@@ -18,7 +19,7 @@ framework::areas::CodeField addCustomerField(framework::areas::DataArea *area,
                            .FieldType = fieldType,
                            .IsModeChange = false,
                            .Length = 13,
-                           .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
+                           .Query = TfKDM::gm_cuscdeauthority_make(byLevel ? gLVLCDE : QString()),
                            .JoinTable = u"L003"_s,
                            .JoinField = u"CUSCDE"_s,
                            .IsChkPilsoo = true,

@@ -7,12 +7,13 @@
 // (field CUSCDE, title "거래처", 13 characters) with the popup of the
 // customers the user may choose (TfKDM::gm_cuscdeauthority_make with the
 // session's level code), joined to L003, required and checked; beside it the
-// name (CUSNME, shown only). A code the user may not choose is emptied when
+// name (CUSNME, shown only). byLevel false: the popup of the user's kind without
+// the level code. A code the user may not choose is emptied when
 // the edit is left or checked (TkcPopEdit::ChkValidation).
 namespace customers {
 
 framework::areas::CodeField addCustomerField(framework::areas::DataArea *area,
                                              TTransactionType transactionType = ttNone,
-                                             TFieldType fieldType = ftNone);
+                                             TFieldType fieldType = ftNone, bool byLevel = true);
 
 } // namespace customers

@@ -69,7 +69,7 @@ userflag=()
 [ "$(id -u)" -eq 0 ] && userflag=(--user=root)
 
 rm -rf "$data"
-mariadb-install-db --no-defaults --datadir="$data" "${userflag[@]}" \
+TMPDIR="$sockdir" mariadb-install-db --no-defaults --datadir="$data" "${userflag[@]}" \
   --auth-root-authentication-method=normal --skip-test-db --lower-case-table-names=1 \
   > "$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
 

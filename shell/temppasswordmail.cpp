@@ -1,6 +1,7 @@
 #include "temppasswordmail.h"
 
 #include "platform/check.h"
+#include "platform/installationconfig.h"
 #include "tfkdm.h"
 
 #include <QRandomGenerator>
@@ -41,6 +42,19 @@ QString queryValue(const QString &value)
 } // namespace
 
 namespace shell {
+
+platform::SmtpClient::Server mailServer()
+{
+    const platform::InstallationConfig &cfg = platform::InstallationConfig::instance();
+    platform::SmtpClient::Server server;
+    server.host = cfg.value(u"Mail/Host"_s);
+    server.port = cfg.intValue(u"Mail/Port"_s, 465);
+    server.userName = cfg.value(u"Mail/Sender"_s);
+    server.password = cfg.value(u"Mail/Password"_s);
+    server.caFile = cfg.value(u"Mail/CaFile"_s);
+    server.timeoutSec = cfg.intValue(u"Mail/TimeoutSec"_s, 30);
+    return server;
+}
 
 TempPasswordMail TempPasswordMail::make(const QString &userId, const QString &sendTime,
                                         const QString &changePageUrl)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/smtpclient.h"
+
 #include <QString>
 
 // Four random decimal digits; only the length of the alphabet passed counts.
@@ -8,6 +10,10 @@ QString RandomDigits(const QString &alphabet);
 QString RandomLetters(const QString &alphabet);
 
 namespace shell {
+
+// The installation's mail server and sending account (Mail/Host, Mail/Port,
+// Mail/Sender, Mail/Password, Mail/CaFile, Mail/TimeoutSec).
+platform::SmtpClient::Server mailServer();
 
 // The temporary-password mail: a fresh temporary password and an independent
 // change key (both drawn from the operating system's cryptographic random

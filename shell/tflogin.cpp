@@ -727,13 +727,7 @@ bool TfLogin::SendTempPasswordMail(const QString &userId, const QString &email, 
     const platform::InstallationConfig &cfg = platform::InstallationConfig::instance();
     const shell::TempPasswordMail mail = shell::TempPasswordMail::make(
         userId, fKDM->gm_Rtn_SysDateTime(u"YYYYMMDDHHNN"_s), cfg.value(u"Mail/ChangePageUrl"_s));
-    platform::SmtpClient::Server server;
-    server.host = cfg.value(u"Mail/Host"_s);
-    server.port = cfg.intValue(u"Mail/Port"_s, 465);
-    server.userName = cfg.value(u"Mail/Sender"_s);
-    server.password = cfg.value(u"Mail/Password"_s);
-    server.caFile = cfg.value(u"Mail/CaFile"_s);
-    server.timeoutSec = cfg.intValue(u"Mail/TimeoutSec"_s, 30);
+    const platform::SmtpClient::Server server = shell::mailServer();
     platform::SmtpClient::Mail m;
     m.senderName = u"Parvex"_s;
     m.senderAddress = server.userName;

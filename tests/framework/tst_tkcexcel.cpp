@@ -45,10 +45,10 @@ workbook::Workbook headerBook(const QStringList &titles, int cursorColumn)
     return *r.workbook;
 }
 
-QStringList titles(const char *spec)
+QStringList titles(const char *cells)
 {
     // "a|b||c": cells A, B, (none), D
-    return QString::fromUtf8(spec).split(u'|');
+    return QString::fromUtf8(cells).split(u'|');
 }
 
 } // namespace

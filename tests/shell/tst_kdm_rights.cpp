@@ -153,7 +153,7 @@ void tst_KdmRights::departmentPopups_data()
     QTest::addColumn<QString>("pickup");
 
     const QString every =
-        u"100,101,10101,10102,104,105,106,201,20101,201010,201011,401,40101,401010,501,501010,601,"
+        u"100,101,10101,10102,103,104,105,106,201,20101,201010,201011,401,40101,401010,501,501010,601,"
         u"701"_s;
     const QString pickupAll = u"201,20101,201010,201011"_s;
     QTest::newRow("super") << Session{u"슈퍼"_s, u"100"_s, u"2010"_s, {}, {}} << every << pickupAll;

@@ -203,3 +203,28 @@ CREATE TABLE J119 (
   EXLCDE VARCHAR(4) NOT NULL DEFAULT '' COMMENT 'column letters',
   PRIMARY KEY (CUSCDE, CUSSLN, EXLSER)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Login ids of customers, removed with the customer's logins.
+CREATE TABLE L002 (
+  USERID VARCHAR(25) NOT NULL,
+  PRIMARY KEY (USERID)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Monthly prices and commissions of a customer, kept by the settlement screens
+-- and removed with the customer.
+CREATE TABLE L010 (
+  JUKDAT VARCHAR(6) NOT NULL COMMENT 'month YYYYMM',
+  CUSCDE VARCHAR(13) NOT NULL,
+  CUSDAN INT NOT NULL DEFAULT 0 COMMENT 'parcel unit price',
+  BANDAN INT NOT NULL DEFAULT 0 COMMENT 'return unit price',
+  BANSUU INT NOT NULL DEFAULT 0 COMMENT 'return completion fee',
+  GIPSAB VARCHAR(16) NOT NULL DEFAULT '' COMMENT 'pickup employee, L101.SABUNN',
+  GIPSUR DECIMAL(9,2) NOT NULL DEFAULT 0 COMMENT 'pickup commission rate, %',
+  GIPSUW INT NOT NULL DEFAULT 0 COMMENT 'pickup commission amount',
+  BIZSAB VARCHAR(16) NOT NULL DEFAULT '' COMMENT 'sales employee, L101.SABUNN',
+  BIZSUR DECIMAL(9,2) NOT NULL DEFAULT 0 COMMENT 'sales commission rate, %',
+  BIZSUW INT NOT NULL DEFAULT 0 COMMENT 'sales commission amount',
+  BAESAB VARCHAR(16) NOT NULL DEFAULT '' COMMENT 'return delivery employee, L101.SABUNN',
+  PRIMARY KEY (JUKDAT, CUSCDE),
+  KEY L010_CUSCDE (CUSCDE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

@@ -1,0 +1,469 @@
+// The customer master TfLE5020 on the demo data: new codes, saving and its
+// refusals, the courier, the login with its mailed temporary password and
+// rights, deleting with the dependent rows, and the box-type amounts dialog.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+
+#include "customers/tfle5020.h"
+#include "customers/tfue4010w.h"
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcnumedit.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/session.h"
+#include "platform/installationconfig.h"
+#include "shell/passwordpolicy.h"
+#include "shell/tfkdm.h"
+#include "tests/customers/customersession.h"
+#include "tests/support/fakehttpservice.h"
+#include "tests/support/fakesmtpserver.h"
+#include "tests/support/gridtyping.h"
+#include "tests/support/modaldriver.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
+#include "tests/support/zipsearchdriver.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kTables = {u"L003"_s,     u"L004"_s, u"L005"_s, u"L001"_s, u"L002"_s, u"J131"_s,
+                             u"HJCHKAMT"_s, u"L009"_s, u"L010"_s, u"J117"_s, u"J118"_s, u"J119"_s};
+
+QString q1(const QString &sql)
+{
+    return TestDatabase::scalar(sql);
+}
+
+QString decodedBody(const QByteArray &message)
+{
+    QByteArray b64 = message.mid(message.indexOf("\r\n\r\n") + 4);
+    b64.replace("\r\n", "");
+    return QString::fromUtf8(QByteArray::fromBase64(b64));
+}
+
+} // namespace
+
+class tst_TfLE5020 : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+    FakeHttpService fake;
+
+    TfLE5020 *openAndFind(const QString &code)
+    {
+        auto *s = f.open<TfLE5020>();
+        s->CUSCDE_SA->setText(code);
+        s->wf_Find_CA();
+        return s;
+    }
+    void useFakeMail(const FakeSmtpServer &smtp)
+    {
+        platform::InstallationConfig &cfg = platform::InstallationConfig::instance();
+        cfg.setValue(u"Mail/Host"_s, u"127.0.0.1"_s);
+        cfg.setValue(u"Mail/Port"_s, QString::number(smtp.port()));
+        cfg.setValue(u"Mail/Sender"_s, u"noreply@parvex.test"_s);
+        cfg.setValue(u"Mail/Password"_s, u"Tq7vLm2xRb5K"_s);
+        cfg.setValue(u"Mail/CaFile"_s, smtp.caFile());
+        cfg.setValue(u"Mail/TimeoutSec"_s, u"10"_s);
+    }
+    // A customer without a login, with what the login needs.
+    TfLE5020 *loginReady(const QString &id)
+    {
+        TfLE5020 *s = openAndFind(u"PX00004"_s);
+        s->Combo->setCurrentIndex(s->wf_finnd_combo(u"03"_s));
+        s->IDENME_MG->setText(id);
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
+        for (const QString &t : kTables)
+            QVERIFY(TestDatabase::exec(u"CREATE TABLE SAVED_"_s + t + u" AS SELECT * FROM "_s + t));
+        // What a login needs: the contract code (none in the demo) and an address for PX00004.
+        QVERIFY(TestDatabase::exec(u"UPDATE L003 SET CJADDR = CONCAT('C', RIGHT(CUSCDE, 2))"_s));
+        QVERIFY(TestDatabase::exec(u"UPDATE L003 SET CUSMAL = 'px4@example.com' WHERE CUSCDE = 'PX00004'"_s));
+        QVERIFY(TestDatabase::exec(u"UPDATE L003 SET CHLDAT = '20260601' WHERE CUSCDE = 'PX00011'"_s));
+        QVERIFY(TestDatabase::exec(u"DELETE FROM SAVED_L003"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO SAVED_L003 SELECT * FROM L003"_s));
+    }
+    void cleanup()
+    {
+        f.closeScreens();
+        resetCustomerSession();
+        gDPTCDE.clear();
+        for (const QString &t : kTables) {
+            QVERIFY(TestDatabase::exec(u"DELETE FROM "_s + t));
+            QVERIFY(TestDatabase::exec(u"INSERT INTO "_s + t + u" SELECT * FROM SAVED_"_s + t));
+        }
+    }
+
+    void newCode_data();
+    void newCode();
+    void savesANewCustomer();
+    void saveRefusals_data();
+    void saveRefusals();
+    void editSaveKeepsOptions();
+    void courierSave();
+    void loginCreatesAndMails();
+    void loginRightsOnlyWhenAsked();
+    void loginRenamesAndDuplicates();
+    void loginMailFailureLeavesNoLogin();
+    void deleteByCustomerKey();
+    void deleteNeedsItsDepartment();
+    void boxTypeAmounts();
+    void listAndZipSearch();
+    void looks();
+};
+
+void tst_TfLE5020::newCode_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("demo") << QString() << u"PX00015"_s;
+    QTest::newRow("no PX code") << u"DELETE FROM L003 WHERE CUSCDE LIKE 'PX%'"_s << u"PX00001"_s;
+    QTest::newRow("after PX00041") << u"INSERT INTO L003 (CUSCDE, CUSNME) VALUES ('PX00041', 'x')"_s
+                                   << u"PX00042"_s;
+    QTest::newRow("SYS0001 never counts")
+        << u"UPDATE L003 SET CUSCDE = 'PXSYS' WHERE CUSCDE = 'SYS0001'"_s << u"PX00015"_s;
+}
+
+void tst_TfLE5020::newCode()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, expected);
+    if (!setup.isEmpty())
+        QVERIFY(TestDatabase::exec(setup));
+    auto *s = f.open<TfLE5020>();
+    s->wf_New_CA();
+    QCOMPARE(s->CUSCDE_MR->text(), expected);
+    QVERIFY(s->CUSCDE_MR->isReadOnly());
+    QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+    QVERIFY(!s->btn3->isEnabled());
+    QCOMPARE(s->OPNDAT_MR->valueText().size(), 8);
+}
+
+void tst_TfLE5020::savesANewCustomer()
+{
+    auto *s = f.open<TfLE5020>();
+    s->wf_New_CA();
+    typeText(s->CUSNME_MR, u"새거래처"_s);
+    s->CUSTEL_MR->setText(u"02-123-4567"_s);
+    s->WUNTYP_MR->setText(u"B"_s);
+    s->PIKAMT_MR->setValue(3500);
+    s->CUSZIP_MR->setText(u"04-524"_s);
+    s->APICHK_chk->setChecked(true);
+    s->CHLDAT_MR->setText(u"20261201"_s);
+    s->wf_Save_CA();
+    QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
+    QCOMPARE(
+        q1(u"SELECT CONCAT_WS('|', CUSNME, CUSTEL, WUNTYP, PIKAMT, CUSZIP, APICHK, KGBOXT, TONBIZ, CHLDAT) "
+           u"FROM L003 WHERE CUSCDE = 'PX00015'"_s),
+        u"새거래처|02-123-4567|B|3500|04524|Y|N|-1|20261201"_s);
+    QCOMPARE(q1(u"SELECT CONCAT('[', GUUMSK, ']') FROM L004 WHERE CUSCDE = 'PX00015'"_s), u"[$]"_s);
+    // The new customer is in the list, current, and its login may be made.
+    QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"CUSCDE"_s), s->grd->CurrentDataRow() - 1).toString(),
+             u"PX00015"_s);
+    QVERIFY(s->btn3->isEnabled());
+    QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+}
+
+void tst_TfLE5020::saveRefusals_data()
+{
+    QTest::addColumn<int>("pikamt");
+    QTest::addColumn<bool>("customs");
+    QTest::addColumn<bool>("api");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("customs without broker")
+        << 3000 << true << false << u"세관정보 등록 업체는 통관사를 지정해 주세요"_s;
+    QTest::newRow("API without first shipping date")
+        << 3000 << false << true << u"API 출고 업체는첫 출고일을 지정해 주세요 "_s;
+    QTest::newRow("collect amount 0") << 0 << false << false << QString();
+}
+
+void tst_TfLE5020::saveRefusals()
+{
+    QFETCH(int, pikamt);
+    QFETCH(bool, customs);
+    QFETCH(bool, api);
+    QFETCH(QString, message);
+    auto *s = f.open<TfLE5020>();
+    s->wf_New_CA();
+    s->CUSNME_MR->setText(u"거절"_s);
+    s->CUSTEL_MR->setText(u"02-1"_s);
+    s->WUNTYP_MR->setText(u"A"_s);
+    s->PIKAMT_MR->setValue(pikamt);
+    s->KGBOXT_chk->setChecked(customs);
+    s->APICHK_chk->setChecked(api);
+    s->wf_Save_CA();
+    QVERIFY(f.messages().count() > 0);
+    if (!message.isEmpty())
+        QCOMPARE(f.messages().last().text, message);
+    else
+        QVERIFY(f.messages().last().text.contains(u"착불금액"_s));
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L003 WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
+    QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+}
+
+void tst_TfLE5020::editSaveKeepsOptions()
+{
+    TfLE5020 *s = openAndFind(u"PX00011"_s);
+    QVERIFY(s->KGBOXT_chk->isChecked());
+    QCOMPARE(s->TONBIZ_com->currentIndex(), 0);
+    s->CUSNME_MR->setFocus();
+    typeText(s->CUSNME_MR, u"2"_s);
+    QCOMPARE(s->CA->GetCurStateMode(), smEdit);
+    s->wf_Save_CA();
+    QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
+    QCOMPARE(
+        q1(u"SELECT CONCAT_WS('|', KGBOXT, TONBIZ, RIGHT(CUSNME, 1)) FROM L003 WHERE CUSCDE = 'PX00011'"_s),
+        u"Y|0|2"_s);
+}
+
+void tst_TfLE5020::courierSave()
+{
+    TfLE5020 *s = openAndFind(u"PX00004"_s);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L005 WHERE CUSCDE = 'PX00004'"_s));
+    // Courier 04 needs the box type.
+    s->WUNTYP_MR->setText(QString());
+    s->Combo->setCurrentIndex(s->wf_finnd_combo(u"04"_s));
+    f.messages().answer(dlgYes);
+    s->btn2Click();
+    QCOMPARE(f.messages().last().text, u" 한진운임타입은 필수 입력 사항입니다. "_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L005 WHERE CUSCDE = 'PX00004'"_s), u"0"_s);
+    // Another courier inserts the row, the next save updates it.
+    for (const QString &courier : {u"06"_s, u"07"_s}) {
+        s->Combo->setCurrentIndex(s->wf_finnd_combo(courier));
+        f.messages().answer(dlgYes);
+        s->btn2Click();
+        QCOMPARE(
+            q1(u"SELECT CONCAT_WS('|', TAKCDE, FIXBAR, SNJUSE, BANTAK) FROM L005 WHERE CUSCDE = 'PX00004'"_s),
+            courier + u"|Y|Y|"_s + courier);
+        QCOMPARE(q1(u"SELECT TAKCDE FROM L003 WHERE CUSCDE = 'PX00004'"_s), courier);
+    }
+    QVERIFY(f.messages().problems().isEmpty());
+}
+
+void tst_TfLE5020::loginCreatesAndMails()
+{
+    FakeSmtpServer smtp;
+    smtp.setLogin("noreply@parvex.test", "Tq7vLm2xRb5K");
+    useFakeMail(smtp);
+    TfLE5020 *s = loginReady(u"baro01"_s);
+    f.messages().answer(dlgYes); // make the login
+    f.messages().answer(dlgOK);  // the mail went out
+    f.messages().answer(dlgYes); // the rights
+    s->btn3Click();
+    QVERIFY2(f.messages().problems().isEmpty(), qPrintable(f.messages().problems().join(u'\n')));
+    QCOMPARE(f.messages().requests().at(1).text, u"OK - 비번및 아이디를  메일로  발송하였습니다. !!"_s);
+
+    QCOMPARE(smtp.sessions().size(), 1);
+    const FakeSmtpServer::Session session = smtp.sessions().first();
+    QCOMPARE(session.rcptTo, QList<QByteArray>{"<px4@example.com>"});
+    const QString body = decodedBody(session.messages.first());
+    QVERIFY(body.contains(u"baro01"_s));
+    const QRegularExpressionMatch m = QRegularExpression(u"color=\"blue\">([^<]*)<"_s).match(body);
+    QVERIFY(m.hasMatch());
+    const QString password = m.captured(1);
+    QVERIFY(QRegularExpression(u"^\\d{4}[a-z]{4}$"_s).match(password).hasMatch());
+    QVERIFY(CheckPasswordPolicy(password));
+    // Only the hash is stored.
+    QCOMPARE(
+        q1(u"SELECT CONCAT_WS('|', USERNM, NEWPASS, CUSCDE, EEMAIL, MODTEL) FROM L001 WHERE USERID = 'baro01'"_s),
+        u"baro01|"_s + TfKDM::gm_sha256(password) + u"|PX00004|px4@example.com|"_s +
+            q1(u"SELECT CUSTEL FROM L003 WHERE CUSCDE = 'PX00004'"_s));
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L001 WHERE NEWPASS = '"_s + password + u"' OR PASSWD = '"_s +
+                password + u"'"_s),
+             u"0"_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'baro01'"_s),
+             q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = '시스템코드'"_s));
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L004 WHERE CUSCDE = 'PX00004'"_s), u"1"_s);
+    QCOMPARE(q1(u"SELECT CONCAT(TAKCDE, CTCBAE) FROM L003 WHERE CUSCDE = 'PX00004'"_s), u"03G"_s);
+}
+
+void tst_TfLE5020::loginRightsOnlyWhenAsked()
+{
+    // The customer 한빛상사 has its login 'customer'; the id box names another user.
+    TfLE5020 *s = openAndFind(u"PX00001"_s);
+    QCOMPARE(s->IDENME_MG->text(), u"customer"_s);
+    const QString staffRights = q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'staff'"_s);
+    const QString template_ = q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = '시스템코드'"_s);
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('customer', '9090', 'x')"_s));
+    s->IDENME_MG->setText(u"staff"_s);
+    s->Combo->setCurrentIndex(s->wf_finnd_combo(u"03"_s));
+    f.messages().answer(dlgNo); // no id change
+    f.messages().answer(dlgNo); // no rights
+    s->btn3Click();
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'customer' AND PRDLVL = '9090'"_s), u"1"_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'staff'"_s), staffRights);
+    // Yes grants the customer's own login, twice gives the template once.
+    for (int i = 0; i < 2; ++i) {
+        s->IDENME_MG->setText(u"staff"_s);
+        f.messages().answer(dlgNo);
+        f.messages().answer(dlgYes);
+        s->btn3Click();
+    }
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'customer'"_s), template_);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'staff'"_s), staffRights);
+    QCOMPARE(s->IDENME_MG->text(), u"customer"_s);
+    QCOMPARE(q1(u"SELECT CONCAT(TAKCDE, CTCBAE) FROM L003 WHERE CUSCDE = 'PX00001'"_s), u"03G"_s);
+    QVERIFY(f.messages().problems().isEmpty());
+}
+
+void tst_TfLE5020::loginRenamesAndDuplicates()
+{
+    FakeSmtpServer smtp;
+    useFakeMail(smtp);
+    TfLE5020 *s = openAndFind(u"PX00001"_s);
+    const QString hash = q1(u"SELECT NEWPASS FROM L001 WHERE USERID = 'customer'"_s);
+    s->Combo->setCurrentIndex(0);
+    // Another user's id: refused, nothing changes.
+    s->IDENME_MG->setText(u"staff"_s);
+    f.messages().answer(dlgYes);
+    s->btn3Click();
+    QCOMPARE(f.messages().last().text, u"중복된 아이디가 있습니다.  중복입력하지 않았는지 확인해 주세요."_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L001 WHERE USERID = 'customer'"_s), u"1"_s);
+    // A free id renames the login; password and mail stay, no mail goes out.
+    s->IDENME_MG->setText(u"hanbit"_s);
+    f.messages().answer(dlgYes);
+    f.messages().answer(dlgNo);
+    s->btn3Click();
+    QCOMPARE(q1(u"SELECT CONCAT_WS('|', NEWPASS, EEMAIL) FROM L001 WHERE CUSCDE = 'PX00001'"_s),
+             hash + u"|customer@example.com"_s);
+    QVERIFY(f.messages().problems().isEmpty());
+    QCOMPARE(q1(u"SELECT USERID FROM L001 WHERE CUSCDE = 'PX00001'"_s), u"hanbit"_s);
+    QCOMPARE(smtp.sessions().size(), 0);
+}
+
+void tst_TfLE5020::loginMailFailureLeavesNoLogin()
+{
+    FakeSmtpServer smtp;
+    smtp.setLogin("noreply@parvex.test", "other");
+    useFakeMail(smtp);
+    TfLE5020 *s = loginReady(u"baro02"_s);
+    f.messages().answer(dlgYes);
+    s->btn3Click();
+    QCOMPARE(f.messages().last().text, u"메일 전송도중 에러가 발생하였습니다. 관리자에게 문의해 주세요 "_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L001 WHERE CUSCDE = 'PX00004'"_s), u"0"_s);
+    // Nothing further ran.
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L004 WHERE CUSCDE = 'PX00004'"_s), u"0"_s);
+    QCOMPARE(q1(u"SELECT TAKCDE FROM L003 WHERE CUSCDE = 'PX00004'"_s), u"02"_s);
+}
+
+void tst_TfLE5020::deleteByCustomerKey()
+{
+    gDPTCDE = u"103"_s;
+    for (const QString &sql :
+         {u"INSERT INTO L002 (USERID) VALUES ('customer'), ('staff')"_s,
+          u"INSERT INTO L009 (CUSCDE) VALUES ('PX00001')"_s,
+          u"INSERT INTO L010 (JUKDAT, CUSCDE) VALUES ('202612', 'PX00001'), ('202612', 'PX00002')"_s})
+        QVERIFY(TestDatabase::exec(sql));
+    const QString keptRights = q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'customer'"_s);
+    TfLE5020 *s = openAndFind(u"PX00001"_s);
+    // An id typed into the box is not what goes.
+    s->IDENME_MG->setText(u"staff"_s);
+    f.messages().answer(dlgYes);
+    s->wf_Delete_CA();
+    for (const QString &t :
+         {u"L003"_s, u"L004"_s, u"L005"_s, u"L009"_s, u"L010"_s, u"J117"_s, u"J118"_s, u"J119"_s, u"L001"_s})
+        QCOMPARE(q1(u"SELECT COUNT(*) FROM "_s + t + u" WHERE CUSCDE = 'PX00001'"_s), u"0"_s);
+    QCOMPARE(q1(u"SELECT GROUP_CONCAT(USERID) FROM L002"_s), u"staff"_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L001 WHERE USERID = 'staff'"_s), u"1"_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L010"_s), u"1"_s);
+    // Box-type amounts and rights stay.
+    QVERIFY(q1(u"SELECT COUNT(*) FROM HJCHKAMT WHERE CUSCDE = 'PX00001'"_s).toInt() > 0);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'customer'"_s), keptRights);
+    QCOMPARE(s->grd->GetFindRow(s->grd->FindCi(u"CUSCDE"_s), u"PX00001"_s) > 0, false);
+}
+
+void tst_TfLE5020::deleteNeedsItsDepartment()
+{
+    gDPTCDE = u"104"_s;
+    TfLE5020 *s = openAndFind(u"PX00002"_s);
+    f.messages().answer(dlgYes);
+    s->wf_Delete_CA();
+    QCOMPARE(f.messages().last().text, u"데이터 삭제는 전산팀에게 문의해 주세요."_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L003 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
+}
+
+void tst_TfLE5020::boxTypeAmounts()
+{
+    TfLE5020 *s = openAndFind(u"PX00002"_s);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM HJCHKAMT WHERE CUSCDE = 'PX00002'"_s));
+    bool ran = false;
+    whenShown<TfUE4010W>([&](TfUE4010W *d) {
+        const auto closing = qScopeGuard([d] { d->close(); });
+        ran = true;
+        QCOMPARE(d->gCUSCDE, u"PX00002"_s);
+        QCOMPARE(d->grd->RecordCount(), 0);
+        d->wf_New_CA();
+        focusCell(d->grd, d->grd->FindCi(u"HJBOXT"_s), d->grd->CurrentDataRow());
+        typeInCell(d->grd, u"C"_s);
+        focusCell(d->grd, d->grd->FindCi(u"SINDAN"_s), d->grd->CurrentDataRow());
+        typeInCell(d->grd, u"2100"_s);
+        d->wf_Save_CA();
+        QCOMPARE(
+            q1(u"SELECT CONCAT_WS('|', SINDAN, CHKAMT, BANDAN) FROM HJCHKAMT WHERE CUSCDE = 'PX00002' AND "
+               u"HJBOXT = 'C'"_s),
+            u"2100|0|0"_s);
+        saveScreenshot(d, u"ue4010w"_s);
+        // A second row of the same type is refused and written nowhere.
+        d->wf_New_CA();
+        focusCell(d->grd, d->grd->FindCi(u"HJBOXT"_s), d->grd->CurrentDataRow());
+        typeInCell(d->grd, u"C"_s);
+        d->wf_Save_CA();
+        QCOMPARE(q1(u"SELECT COUNT(*) FROM HJCHKAMT WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
+        d->wf_Cancel_CA();
+    });
+    s->cxButton3Click();
+    QVERIFY(ran);
+}
+
+void tst_TfLE5020::listAndZipSearch()
+{
+    auto *s = f.open<TfLE5020>();
+    s->wf_Find_CA();
+    QVERIFY(s->grd->GetFindRow(s->grd->FindCi(u"CUSCDE"_s), u"PX00003"_s) > 0); // service ended, still listed
+    s->CUSEND->setChecked(true);
+    s->wf_Find_CA();
+    QCOMPARE(s->grd->GetFindRow(s->grd->FindCi(u"CUSCDE"_s), u"PX00003"_s) > 0, false);
+
+    fake.on(
+        "GET", "/apijuso/jusoApi.asp",
+        FakeHttpService::Answer::text(
+            R"j({"status":"정상","result":[{"zipcde":"03154","rAddr":"서울특별시 종로구 종로 1 (종로1가)","jAddr":"서울특별시 종로구 종로1가 1"}]})j",
+            "application/json"));
+    gFIXIP2 = fake.url(u"/apijuso/jusoApi.asp"_s).toString() + u"?keyword="_s;
+    bool ran = false;
+    answerZipSearch(u"종로 1"_s, 0, u"5층"_s, &ran);
+    s->CUSZIP_MRPopBtnclick();
+    QVERIFY(ran);
+    QCOMPARE(s->CUSZIP_MR->text(), u"03154"_s);
+    QCOMPARE(s->CUSADD_MR->text().trimmed(), u"서울특별시 종로구 종로 1"_s);
+    QCOMPARE(s->CUSAD1_MR->text(), u"5층"_s);
+}
+
+void tst_TfLE5020::looks()
+{
+    TfLE5020 *s = openAndFind(u"PX0000"_s);
+    QVERIFY(s->grd->RecordCount() >= 9);
+    QCOMPARE(s->CUSNME_MR->text(), u"한빛상사"_s);
+    QCOMPARE(f.open(u"LE5020"_s), static_cast<QWidget *>(s));
+    QVERIFY(!f.screenshot(u"le5020"_s).isEmpty());
+}
+
+QTEST_MAIN(tst_TfLE5020)
+#include "tst_tfle5020.moc"
