@@ -149,11 +149,11 @@ private:
 
 void tst_TfLB5201::opensFromTheMenu()
 {
-    // Both customer screens are in the demo menu, granted to the customer logins too.
+    // The customer screens are in the demo menu, granted to the customer logins too.
     QCOMPARE(
         TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT(PRONUM, '=', PROIDD) ORDER BY PRONUM) FROM J130 "
                              u"WHERE PRONUM LIKE '10%'"_s),
-        u"10=GRP,1010=LB5201,1020=LE1120,1030=LE5020,1040=LI5022,1050=LI6136"_s);
+        u"10=GRP,1010=LB5201,1020=LE1120,1030=LE5020,1040=LI5022,1050=LI6136,1060=LE1117,1070=LE1118"_s);
     QCOMPARE(TestDatabase::scalar(
                  u"SELECT GROUP_CONCAT(PRDLVL ORDER BY PRDLVL) FROM J131 WHERE USERID = 'customer2' "
                  u"AND PRDLVL LIKE '10%'"_s),

@@ -1,0 +1,188 @@
+#include "tfle1117.h"
+
+#include "customers/customerfield.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/formclasses.h"
+#include "framework/grid/gridcommands.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/libmessage.h"
+#include "framework/session.h"
+#include "platform/txdataset.h"
+#include "shell/listcolumns.h"
+#include "shell/screenmessages.h"
+#include "shell/tfkdm.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+static const bool registered = framework::formclasses::add<TfLE1117>(u"TfLE1117"_s);
+
+TfLE1117::TfLE1117() : TSuperForm(u"LE1117"_s, u"엑셀레이아웃타입등록"_s)
+{
+    CA = addNavigator({FindB, NewB, SaveB, CancelB, DeleteB, CloseB});
+    CA->setDataSource(fKDM->db);
+
+    SA = new TkcPanel(this);
+    SA->setObjectName(u"SA"_s);
+    SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L003"_s});
+    // The customers the user may see, at any level.
+    const auto customer = customers::addCustomerField(SA);
+    CUSCDE_SA = customer.code;
+    CUSNME_SA = customer.name;
+    CUSCDE_SA->GetAttribute()->Query = TfKDM::gm_cuscdeauthority_make(QString());
+    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
+
+    DG = new TkcPanel(this);
+    DG->setObjectName(u"DG"_s);
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"J117"_s});
+    grd = new TktGrid(DG);
+    grd->setObjectName(u"grd"_s);
+    TkcGridColAttrs cols;
+    cols.add(shell::rowNumberColumn());
+    cols.add({.Title = u"거래처"_s,
+              .Width = 80,
+              .Visible = false,
+              .InputType = itNone,
+              .FieldName = u"CUSCDE"_s,
+              .FieldType = ftPrimaryKey,
+              .Length = 13});
+    cols.add({.Title = u"일련번호"_s,
+              .Width = 60,
+              .Visible = false,
+              .InputType = itNone,
+              .FieldName = u"CUSSLN"_s,
+              .FieldType = ftPrimaryKey,
+              .DataType = dttNumeric,
+              .Length = 4});
+    cols.add(
+        {.Title = u"타입명"_s, .Width = 150, .FieldName = u"LAYNME"_s, .Length = 30, .IsChkPilsoo = true});
+    cols.add({.Title = u"비고"_s, .Width = 200, .FieldName = u"REMARK"_s, .Length = 50});
+    grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
+    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
+    connect(grd, &TktGrid::OnExit, this, [this] {
+        if (grd->GetCurStateMode() != smBrowse) {
+            CA->SetCurAreaMode(amDG);
+            wf_Save_CA();
+        }
+    });
+
+    body()->addWidget(SA);
+    body()->addWidget(DG, 1);
+    resize(800, 750);
+}
+
+void TfLE1117::wf_InitForm()
+{
+    if (parentWidget())
+        parentWidget()->move(0, 0);
+    SA->clearData();
+    CA->SetCurAreaMode(amSA);
+    CA->SetCurStateMode(smBrowse);
+    if (gUserClass == u"거래처"_s) {
+        CUSCDE_SA->setText(gCUSCDE);
+        CUSNME_SA->setText(gCUSNME);
+        SA->hide();
+        wf_Find_CA();
+        return;
+    }
+    CUSCDE_SA->setFocus();
+}
+
+bool TfLE1117::refuseWithoutCustomer()
+{
+    if (!CUSCDE_SA->text().trimmed().isEmpty())
+        return false;
+    shell::showInfo(this, u"거래처 코드를 입력하여 주세요."_s);
+    CUSCDE_SA->setFocus();
+    return true;
+}
+
+void TfLE1117::wf_Find_CA()
+{
+    if (refuseWithoutCustomer())
+        return;
+    TXDataset q(fKDM->db);
+    q.setSQL(u" SELECT 0 as COLCNT,A.* FROM J117 A WHERE A.CUSCDE = :CUSCDE "_s);
+    q.setParam(u"CUSCDE"_s, CUSCDE_SA->text().trimmed());
+    if (!q.Open()) {
+        ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    grd->SelectFromDB2(&q);
+    if (grd->RecordCount() == 0)
+        grd->setFocus();
+}
+
+void TfLE1117::wf_New_CA()
+{
+    if (refuseWithoutCustomer())
+        return;
+    if (CA->GetCurAreaMode() != amSA && CA->GetCurAreaMode() != amDG)
+        return;
+    grd->setFocus();
+    grd->NewRecord();
+    grd->goCell(grd->FindCi(u"LAYNME"_s), grd->CurrentDataRow());
+}
+
+void TfLE1117::wf_Save_CA()
+{
+    if (CA->GetCurAreaMode() != amDG || !framework::grid::rowSaveApplies(grd))
+        return;
+    framework::grid::saveCurrentRow(grd, grd->FindCi(u"LAYNME"_s),
+                                    [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
+}
+
+void TfLE1117::wf_Cancel_CA()
+{
+    if (CA->GetCurAreaMode() == amDG)
+        grd->CancelRecord();
+    CA->SetCurStateMode(smBrowse);
+}
+
+void TfLE1117::wf_Delete_CA()
+{
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
+        mrYes)
+        return;
+    if (CA->GetCurAreaMode() != amDG)
+        return;
+    if (!grd->DeleteRecord())
+        shell::showSaveFailed(this, "layout type delete", grd->lastError());
+}
+
+void TfLE1117::grdEndRowEdit(int DataRow, bool &Cancel)
+{
+    if (grd->GetCurStateMode() == smBrowse)
+        return;
+    if (!grd->chkTransValidation(DataRow)) {
+        Cancel = true;
+        return;
+    }
+    const int row = DataRow - 1;
+    if (grd->GetCurStateMode() == smInsert) {
+        const QString cuscde = CUSCDE_SA->text().trimmed();
+        TXDataset q(fKDM->db);
+        q.setSQL(u" SELECT max(CUSSLN) as aMax FROM J117 A Where CUSCDE = :CUSCDE "_s);
+        q.setParam(u"CUSCDE"_s, cuscde);
+        if (!q.Open()) {
+            notWritten(DataRow, Cancel);
+            return;
+        }
+        grd->SetCellOfTextArray(cuscde, grd->FindCi(u"CUSCDE"_s), row);
+        grd->SetCellOfTextArray(double(q.FieldByName(u"aMax"_s).AsInteger() + 1), grd->FindCi(u"CUSSLN"_s),
+                                row);
+    }
+    if (!grd->TransactionRow(DataRow, Cancel))
+        notWritten(DataRow, Cancel);
+}
+
+void TfLE1117::notWritten(int DataRow, bool &Cancel)
+{
+    shell::showInfo(this, u"데이타가 저장이 안되었습니다"_s);
+    grd->goCell(grd->FindCi(u"LAYNME"_s), DataRow);
+    Cancel = true;
+}
