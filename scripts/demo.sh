@@ -42,6 +42,10 @@ trap '[ -n "$jusopid" ] && kill "$jusopid" 2>/dev/null; [ -n "$trackpid" ] && ki
       "$root/scripts/devdb.sh" stop "$run"' EXIT
 
 export PARVEX_CONFIG="$run/parvex.ini"
+# The address-check library's settings with the refinement of the waybill screens on that service.
+sed 's|^HanjinPostUrl=.*|HanjinPostUrl=http://127.0.0.1:18082/gtxlogis/apis/gtx_zudor_hanjinpost_utf8.jsp|' \
+  "$build/bin/adrilo.ini" > "$run/adrilo.ini"
+export ADRILO_CONFIG="$run/adrilo.ini"
 # The home folder: the shipped pictures and help pages, and the program's own
 # temp folder (the day's waybill search history), kept in the demo folder.
 home="$run/home"

@@ -1,6 +1,7 @@
 // The address-search service of the demo: answers the zip-code search of
 // the demo data (S103.FIXIP2 names 127.0.0.1:18082) with the addresses below
-// whose road-name or parcel-number address holds every word of the keyword.
+// whose road-name or parcel-number address holds every word of the keyword,
+// and the waybill screens' address refinement (refine below).
 //
 //   demo_address_service [PORT]     (18082 unless given; runs until it is stopped)
 
@@ -65,6 +66,40 @@ FakeHttpService::Answer search(const FakeHttpService::Request &r)
         "application/json; charset=utf-8");
 }
 
+// The courier address refinement of the waybill entry screens: a receiver
+// address that begins with one of the road-name addresses above (without its
+// bracketed part) is refined to its zip; the rest is refused.
+FakeHttpService::Answer refine(const FakeHttpService::Request &r)
+{
+    const QJsonArray list = QJsonDocument::fromJson(r.body).object().value(u"addlist"_s).toArray();
+    QJsonArray result;
+    for (const QJsonValue &item : list) {
+        const QString address = item.toObject().value(u"address"_s).toString();
+        QString zip;
+        for (const Address &a : kAddresses) {
+            const QString road = QString::fromUtf8(a.road).section(u" ("_s, 0, 0);
+            if (address.startsWith(road))
+                zip = QString::fromLatin1(a.zip);
+        }
+        const bool ok = !zip.isEmpty();
+        result.append(QJsonObject{{u"result"_s, ok ? u"ok"_s : u"err"_s},
+                                  {u"message"_s, ok ? QString() : u"주소불명"_s},
+                                  {u"bunruu"_s, u""_s},
+                                  {u"dlvcde"_s, u""_s},
+                                  {u"kgtrcd"_s, u""_s},
+                                  {u"arvcde"_s, u""_s},
+                                  {u"gudong"_s, u""_s},
+                                  {u"zipcde"_s, zip},
+                                  {u"newzip"_s, zip},
+                                  {u"airamt"_s, u"0"_s},
+                                  {u"dooamt"_s, u"0"_s},
+                                  {u"ukey"_s, item.toObject().value(u"ukey"_s).toString()}});
+    }
+    const QJsonObject reply{{u"status"_s, u"ok"_s}, {u"list"_s, result}};
+    return FakeHttpService::Answer::text(QJsonDocument(reply).toJson(QJsonDocument::Compact),
+                                         "application/json; charset=utf-8");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -77,5 +112,6 @@ int main(int argc, char **argv)
         return 1;
     }
     service.on("GET", "/apijuso/jusoApi.asp", search);
+    service.on("POST", "/gtxlogis/apis/gtx_zudor_hanjinpost_utf8.jsp", refine);
     return app.exec();
 }

@@ -1,0 +1,512 @@
+// The waybill entry screens on the demo data, as an agency of department
+// '601', with the refinement service faked on loopback. Manual waybills: the
+// save's refusals and answers, the destination change's link, a failed write
+// leaving nothing behind, serials under the lock. Unregistered waybills:
+// listed once, completed in place, the closing month. Returns: the copy with
+// sender and receiver swapped, the new number and the link, renumbering, the
+// delete's link, refusals and a failed write leaving nothing behind.
+
+#include "addrcheck/adrilobinding.h"
+#include "framework/session.h"
+#include "platform/installationconfig.h"
+#include "shell/tfkdm.h"
+#include "tests/addrcheck/adrilotestconfig.h"
+#include "tests/support/fakehttpservice.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+#include "waybills/serialnumber.h"
+#include "waybills/tfle5138.h"
+#include "waybills/tfle5161.h"
+#include "waybills/tfle5163.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Answer = FakeHttpService::Answer;
+
+namespace {
+
+const QString kPrior = u"900000000006"_s;
+const QString kPickedUp = u"900000000010"_s;
+
+int countOf(const QString &sql)
+{
+    return TestDatabase::scalar(sql).toInt();
+}
+
+Answer refinement(const QString &result, const QString &message, const QString &zip)
+{
+    const QJsonObject e{{u"result"_s, result},      {u"message"_s, message}, {u"bunruu"_s, u"B"_s},
+                        {u"dlvcde"_s, u"D"_s},      {u"kgtrcd"_s, u"K"_s},   {u"arvcde"_s, u"A"_s},
+                        {u"gudong"_s, u"강남구"_s}, {u"zipcde"_s, zip},      {u"newzip"_s, zip},
+                        {u"airamt"_s, u"0"_s},      {u"dooamt"_s, u"0"_s},   {u"ukey"_s, u"1"_s}};
+    const QJsonObject o{{u"status"_s, u"ok"_s}, {u"list"_s, QJsonArray{e}}};
+    return Answer::text(QJsonDocument(o).toJson(QJsonDocument::Compact), "application/json;charset=utf-8");
+}
+
+QString stored(const QString &duncde, const QString &columns)
+{
+    return TestDatabase::scalar(u"SELECT CONCAT_WS('|', "_s + columns + u") FROM L111 WHERE DUNCDE = '"_s +
+                                duncde + u"'"_s);
+}
+
+} // namespace
+
+class tst_WaybillEntry : public QObject
+{
+    Q_OBJECT
+    FakeHttpService fake;
+    std::unique_ptr<AdriloTestConfig> adrilo;
+    ScreenFixture f;
+    Answer answer = refinement(u"ok"_s, QString(), u"06236"_s);
+
+    TfLE5138 *typed(const QString &number, double fee, const QString &zip = u"0623"_s)
+    {
+        auto *s = f.open<TfLE5138>();
+        s->wf_New_CA();
+        s->DUNCDE_MR->setText(number);
+        s->CUSCDE_MR->setText(u"PX00001"_s);
+        s->CUSNME_MR->setText(u"한빛상사"_s);
+        s->SNDNME_MR->setText(u"한빛상사"_s);
+        s->MEMNME_MR->setText(u"홍길동"_s);
+        s->OWNZIP_MR->setText(zip);
+        s->OWNAD1_MR->setText(u"서울특별시 강남구 테헤란로 152"_s);
+        s->OWNAD2_MR->setText(u"12층"_s);
+        s->MODTEL_MR->setText(u"010-1234-5678"_s);
+        s->WIPGBN_MR->setText(u"1"_s);
+        s->ITMAMT_MR->setValue(fee);
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        adrilo = std::make_unique<AdriloTestConfig>(fake);
+        fake.on("POST", AdriloTestConfig::gtxHanjinPath,
+                [this](const FakeHttpService::Request &) { return answer; });
+        QString error;
+        QVERIFY2(adrilo::Binding::bind(&error, QStringLiteral(ADRILO_FILE)), qPrintable(error));
+        QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
+        gUserClass = u"대리점"_s;
+        gDPTCDE = u"601"_s;
+        gSABUNN = u"22600006"_s;
+        gKORNME = u"강남대리점"_s;
+        gLoginOK = u"Y"_s;
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNZIP, OWNAD1, OWNTEL, SNDNME, SNDZIP, "
+            u"SNDAD1, SNDTEL, "
+            u"ITMLST, INNEND, PIKCHK) VALUES ('20261201', '"_s +
+            kPickedUp +
+            u"', 'PX00002', '김수화', '06236', '서울특별시 강남구 테헤란로 152', '010-2222-3333', "
+            u"'누리쇼핑몰', "
+            u"'04524', '서울특별시 중구 세종대로 110', '02-777-8888', '셔츠', 'Y', '1')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNZIP, OWNAD1, INNEND, "
+            u"PIKCHK) VALUES ('20261201', '"_s +
+            kPrior + u"', 'PX00001', '김민지', '04524', '서울특별시 중구 세종대로 110', 'Y', '1')"_s));
+    }
+    void cleanup()
+    {
+        f.closeScreens();
+        answer = refinement(u"ok"_s, QString(), u"06236"_s);
+    }
+
+    void save_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<double>("fee");
+        QTest::addColumn<QString>("zip");
+        QTest::addColumn<Answer>("reply");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<QString>("message"); // empty: saved
+        QTest::addColumn<QString>("storedZip");
+        const Answer ok = refinement(u"ok"_s, QString(), u"06236"_s);
+        const Answer refused = refinement(u"err"_s, u"주소불명"_s, u""_s);
+        QTest::newRow("saved, zip refined")
+            << u"400000000002"_s << 3000.0 << u"0623"_s << ok << false << QString() << u"06236"_s;
+        QTest::newRow("range end") << u"400000099995"_s << 3000.0 << u"0623"_s << ok << false << QString()
+                                   << u"06236"_s;
+        QTest::newRow("wrong digit") << u"400000000003"_s << 3000.0 << u"0623"_s << ok << false
+                                     << u"송장번호를 잘못 입력 하였습니다."_s << QString();
+        QTest::newRow("another agency's range") << u"400000100006"_s << 3000.0 << u"0623"_s << ok << false
+                                                << u"할당되신 수기 송장 권역대가 아닙니다."_s << QString();
+        QTest::newRow("fee below 3000") << u"400000000013"_s << 2900.0 << u"0623"_s << ok << false
+                                        << u" 배송비는 3000원 이상이어야 합니다.. "_s << QString();
+        QTest::newRow("fee not in hundreds") << u"400000000013"_s << 3050.0 << u"0623"_s << ok << false
+                                             << u" 배송비는  100원 단위로 등록해야 합니다. "_s << QString();
+        QTest::newRow("ok without zip")
+            << u"400000000013"_s << 3000.0 << u"0623"_s << refinement(u"ok"_s, QString(), QString()) << false
+            << u"주소 오류"_s << QString();
+        QTest::newRow("no delivery") << u"400000000013"_s << 3000.0 << u"0623"_s
+                                     << refinement(u"err"_s, u"배송불가"_s, QString()) << false
+                                     << u"배송불가 권역입니다."_s << QString();
+        QTest::newRow("refused, not forced") << u"400000000013"_s << 3000.0 << u"06236"_s << refused << false
+                                             << u"우편번호 및 주소오류."_s << QString();
+        QTest::newRow("refused, forced")
+            << u"400000000013"_s << 3000.0 << u"06-236"_s << refused << true << QString() << u"06236"_s;
+        QTest::newRow("forced 4-character zip") << u"400000000024"_s << 3000.0 << u"0623"_s << refused << true
+                                                << u"수화인 우편번호 형식이 잘못되었습니다."_s << QString();
+        QTest::newRow("HTTP 500") << u"400000000024"_s << 3000.0 << u"0623"_s
+                                  << Answer::text("", "text/plain", 500) << false << u"정제 시스템 오류"_s
+                                  << QString();
+        QTest::newRow("broken JSON") << u"400000000024"_s << 3000.0 << u"0623"_s
+                                     << Answer::text("{\"status\":", "application/json") << false
+                                     << u"정제 시스템 오류"_s << QString();
+    }
+    void save()
+    {
+        QFETCH(QString, number);
+        QFETCH(double, fee);
+        QFETCH(QString, zip);
+        QFETCH(Answer, reply);
+        QFETCH(bool, force);
+        QFETCH(QString, message);
+        QFETCH(QString, storedZip);
+        answer = reply;
+        auto *s = typed(number, fee, zip);
+        f.messages().clear();
+        if (force)
+            f.messages().answer(dlgYes);
+        s->wf_Save_CA();
+        if (message.isEmpty()) {
+            QVERIFY2(f.messages().count() <= 1, qPrintable(f.messages().last().text));
+            QCOMPARE(stored(number, u"OWNZIP, MEMNME, SNDNME, ITMAMT, ADMCHH, PIKCHK, HANCDE, OWNADD"_s),
+                     storedZip + u"|홍길동|한빛상사|"_s + QString::number(int(fee)) +
+                         u"|993|1||서울특별시 강남구 테헤란로 152 12층"_s);
+            // The stamp carries the seconds; the progress row follows the waybill.
+            QVERIFY(
+                stored(number, u"ENTTME"_s).contains(QRegularExpression(u"^\\d{8} \\d\\d:\\d\\d:\\d\\d$"_s)));
+            QCOMPARE(stored(number, u"ENTCDE"_s), u"22600006"_s);
+            QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + number + u"'"_s),
+                     u"1"_s);
+            QCOMPARE(s->grd->RecordCount(), 1);
+        } else {
+            QCOMPARE(f.messages().last().text, message);
+            QCOMPARE(stored(number, u"DUNCDE"_s), QString());
+        }
+        QVERIFY2(f.messages().problems().isEmpty(), qPrintable(f.messages().problems().join(u'\n')));
+    }
+
+    void inputCheckShowsEveryFailure()
+    {
+        auto *s = typed(u"400000000035"_s, 3000);
+        s->MEMNME_MR->clear();
+        s->MODTEL_MR->setText(u"010-12a4"_s);
+        s->SNDTEL_MR->setText(u"01012345678901"_s);
+        f.messages().clear();
+        QVERIFY(!s->wf_Input_Chk());
+        QStringList texts;
+        for (const auto &r : f.messages().requests())
+            texts << r.text;
+        QCOMPARE(texts, (QStringList{u" 수취인 이름이 없습니다.  확인해 주세요.  "_s,
+                                     u"송화인 전화번호 형식이 맞지 않습니다. 확인해 주세요"_s,
+                                     u"수취인 핸드폰번호 형식이 맞지 않습니다. 확인해 주세요"_s}));
+        s->wf_Save_CA();
+        QCOMPARE(stored(u"400000000035"_s, u"DUNCDE"_s), QString());
+    }
+
+    void automaticNumberRefusedClearly()
+    {
+        auto *s = typed(QString(), 3000);
+        s->CB2->setChecked(true);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QCOMPARE(f.messages().last().text,
+                 u"수기 송장번호는 자동생성할 수 없습니다. 송장번호를 입력하여 주세요."_s);
+    }
+
+    void destinationChangeLinksBoth()
+    {
+        auto *s = typed(u"400000000046"_s, 4000);
+        s->NEWCDE_MR->setText(kPrior);
+        s->wf_Save_CA();
+        QCOMPARE(stored(u"400000000046"_s, u"NEWCDE"_s), kPrior);
+        QCOMPARE(stored(kPrior, u"NEWCDE"_s), u"400000000046"_s);
+    }
+
+    void failedWriteLeavesNothing()
+    {
+        // The link is written first; the waybill's own insert then fails.
+        QVERIFY(TestDatabase::exec(u"CREATE TRIGGER L111_FAIL BEFORE INSERT ON L111 FOR EACH ROW "
+                                   u"IF NEW.DUNCDE = '400000000050' THEN SIGNAL SQLSTATE '45000' "
+                                   u"SET MESSAGE_TEXT = 'no'; END IF"_s));
+        QVERIFY(TestDatabase::exec(u"UPDATE L111 SET NEWCDE = '' WHERE DUNCDE = '"_s + kPrior + u"'"_s));
+        auto *s = typed(u"400000000050"_s, 4000);
+        s->NEWCDE_MR->setText(kPrior);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY(TestDatabase::exec(u"DROP TRIGGER L111_FAIL"_s));
+        QCOMPARE(f.messages().last().text, u"데이타 저장중 오류가 발생하였습니다."_s);
+        QCOMPARE(stored(u"400000000050"_s, u"DUNCDE"_s), QString());
+        QCOMPARE(stored(kPrior, u"NEWCDE"_s), QString());
+    }
+
+    void failedDeleteKeepsCompanions()
+    {
+        auto *s = typed(u"400000000061"_s, 3000);
+        s->wf_Save_CA();
+        QCOMPARE(stored(u"400000000061"_s, u"DUNCDE"_s), u"400000000061"_s);
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L110 (DUNCDE) VALUES ('400000000061')"_s));
+        QVERIFY(TestDatabase::exec(u"CREATE TRIGGER L111_NODEL BEFORE DELETE ON L111 FOR EACH ROW "
+                                   u"IF OLD.DUNCDE = '400000000061' THEN SIGNAL SQLSTATE '45000' "
+                                   u"SET MESSAGE_TEXT = 'no'; END IF"_s));
+        s->grd->setFocus();
+        s->CA->SetCurAreaMode(amDG);
+        f.messages().answer(dlgYes);
+        s->wf_Delete_CA();
+        QVERIFY(TestDatabase::exec(u"DROP TRIGGER L111_NODEL"_s));
+        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L110 WHERE DUNCDE = '400000000061'"_s), u"1"_s);
+        QCOMPARE(stored(u"400000000061"_s, u"DUNCDE"_s), u"400000000061"_s);
+        // Without the fault both go.
+        f.messages().answer(dlgYes);
+        s->wf_Delete_CA();
+        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L110 WHERE DUNCDE = '400000000061'"_s), u"0"_s);
+        QCOMPARE(stored(u"400000000061"_s, u"DUNCDE"_s), QString());
+    }
+
+    void serialsUnderTheLock()
+    {
+        // Two clients: the second waits while the first holds the customer's day.
+        auto other = TestDatabase::newConnection(TestDatabase::dataUri(), u"tst_waybillentry_b"_s);
+        QVERIFY(other);
+        const QString name = waybills::admserLockName(u"PX00001"_s, u"20261229"_s);
+        {
+            waybills::SerialLock first(fKDM->db, name);
+            QVERIFY(first);
+            waybills::SerialLock second(other.get(), name, 1);
+            QVERIFY(!second);
+        }
+        waybills::SerialLock afterwards(other.get(), name, 1);
+        QVERIFY(afterwards);
+    }
+
+    void consecutiveSavesTakeNewSerials()
+    {
+        auto *s = typed(u"400000000072"_s, 3000);
+        s->wf_Save_CA();
+        s = typed(u"400000000083"_s, 3000);
+        s->wf_Save_CA();
+        const int a = stored(u"400000000072"_s, u"ADMSER"_s).toInt();
+        const int b = stored(u"400000000083"_s, u"ADMSER"_s).toInt();
+        QVERIFY(a > 0);
+        QCOMPARE(b, a + 1);
+    }
+
+    void unregisteredCompletedInPlace()
+    {
+        // Inside two ranges of the agency: listed once.
+        QVERIFY(TestDatabase::exec(u"INSERT INTO J126 (SABUNN, SLINEE, FRMSLN, TOOSLN, ENDCHK) VALUES "
+                                   u"('22600006', 9, 40000000000, 40000000500, '사')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, GIPDAT, INNEND, PIKCHK) "
+            u"VALUES ('20261228', '400000001101', '미등록', 999, 4, '20261228', 'Y', '1'), "
+            u"('20261031', '400000001112', '미등록', 999, 5, '20261031', 'Y', '1')"_s));
+        auto *s = f.open<TfLE5163>();
+        s->ADDDAT_SA->setText(u"20261001"_s);
+        s->ADDDA1_SA->setText(u"20261231"_s);
+        s->DUNCDE1_SA->setText(u"400000001101"_s);
+        s->wf_Display();
+        QCOMPARE(s->grd->RecordCount(), 1);
+        QCOMPARE(s->DUNCDE_MR->text(), u"400000001101"_s);
+        s->CUSCDE_MR->setText(u"PX00001"_s);
+        s->SNDNME_MR->setText(u"한빛상사"_s);
+        s->MEMNME_MR->setText(u"홍길동"_s);
+        s->OWNZIP_MR->setText(u"0623"_s);
+        s->OWNAD1_MR->setText(u"서울특별시 강남구 테헤란로 152"_s);
+        s->OWNTEL_MR->setText(u"02-555-1234"_s);
+        s->WIPGBN_MR->setText(u"1"_s);
+        s->ITMAMT_MR->setValue(3100);
+        s->CA->SetCurStateMode(smEdit);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(stored(u"400000001101"_s, u"CUSCDE, ADMCHH, ADMSER, OWNZIP, OWNTEL, OWNADD"_s),
+                 u"PX00001|999|4|06236|02-555-1234|서울특별시 강남구 테헤란로 152 "_s);
+    }
+
+    void unregisteredStopsInAClosedMonth()
+    {
+        auto *s = f.open<TfLE5163>();
+        s->ADDDAT_SA->setText(u"20261001"_s);
+        s->ADDDA1_SA->setText(u"20261231"_s);
+        s->DUNCDE1_SA->setText(u"400000001112"_s);
+        s->wf_Display();
+        QCOMPARE(s->grd->RecordCount(), 1);
+        s->CUSCDE_MR->setText(u"PX00001"_s);
+        s->SNDNME_MR->setText(u"한빛상사"_s);
+        s->MEMNME_MR->setText(u"홍길동"_s);
+        s->OWNAD1_MR->setText(u"서울특별시 강남구 테헤란로 152"_s);
+        s->OWNTEL_MR->setText(u"02-555-1234"_s);
+        s->WIPGBN_MR->setText(u"1"_s);
+        s->ITMAMT_MR->setValue(3000);
+        s->CA->SetCurStateMode(smEdit);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QCOMPARE(f.messages().last().text, u"2026년 10월 데이터는 정산 마감되었습니다."_s);
+        QCOMPARE(stored(u"400000001112"_s, u"CUSCDE"_s), u"미등록"_s);
+        // Without a closed month: no refusal.
+        const QString month =
+            TestDatabase::scalar(u"SELECT CDENME FROM J104 WHERE JOBCDE = 'J-101' AND CDEKEY = 'LB4000'"_s);
+        QVERIFY(TestDatabase::exec(
+            u"UPDATE J104 SET CDENME = '' WHERE JOBCDE = 'J-101' AND CDEKEY = 'LB4000'"_s));
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY(TestDatabase::exec(u"UPDATE J104 SET CDENME = '"_s + month +
+                                   u"' WHERE JOBCDE = 'J-101' AND CDEKEY = 'LB4000'"_s));
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(stored(u"400000001112"_s, u"CUSCDE"_s), u"PX00001"_s);
+        f.screenshot(u"le5163"_s);
+    }
+
+    TfLE5161 *returnOf(const QString &prior)
+    {
+        auto *s = f.open<TfLE5161>();
+        s->DUNCDE_SA->setText(prior);
+        s->CA->SetCurAreaMode(amSA);
+        s->wf_Find_CA();
+        return s;
+    }
+
+    void returnSwapsSenderAndReceiver()
+    {
+        auto *s = returnOf(kPickedUp);
+        QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+        QCOMPARE(s->CUSCDE_MR->text(), u"PX00002"_s);
+        QCOMPARE(s->SNDNME_MR->text(), u"김수화"_s);
+        QCOMPARE(s->SNDZIP_MR->text(), u"06236"_s);
+        QCOMPARE(s->MEMNME_MR->text(), u"누리쇼핑몰"_s);
+        QCOMPARE(s->OWNAD1_MR->text(), u"서울특별시 중구 세종대로 110"_s);
+        s->WIPGBN_MR->setText(u"1"_s);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        const QString follow = stored(kPickedUp, u"NEWCDE"_s);
+        QVERIFY(!follow.isEmpty());
+        QCOMPARE(s->DUNCDE_MR->text(), follow);
+        QCOMPARE(stored(follow, u"CUSCDE, ADMCHH, HANCDE, PIKCHK, SNDNME, MEMNME, BUNRUU"_s),
+                 u"PX00002|994|3|2|김수화|누리쇼핑몰|H"_s);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + follow + u"'"_s), 1);
+        // The prior now has its follow-up: a second search edits that one.
+        s = returnOf(kPickedUp);
+        QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+        QCOMPARE(s->DUNCDE_MR->text(), follow);
+        f.screenshot(u"le5161"_s);
+    }
+
+    void returnRefusals_data()
+    {
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("fare");
+        QTest::addColumn<QString>("senderZip");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no customer") << QString() << u"1"_s << u"06236"_s << u"업체코드를 등록해 주세요,  "_s;
+        QTest::newRow("unregistered customer")
+            << u"미등록"_s << u"1"_s << u"06236"_s
+            << u"미등록 거래처로는 입력작업을 하실수 없습니다.\r거래처 정보를 확인하여 주세요."_s;
+        QTest::newRow("no fare class")
+            << u"PX00002"_s << QString() << u"06236"_s << u"선/착불 구분을 입력하여 주세요"_s;
+        QTest::newRow("six-digit sender zip")
+            << u"PX00002"_s << u"1"_s << u"135-080"_s << u"송화인 우편번호 형식이 잘못되었습니다."_s;
+        // Courier '03' has no number range: the save is refused, never written without a number.
+        QTest::newRow("no number") << u"PX00001"_s << u"1"_s << u"06236"_s
+                                   << u"송장번호를 발번하지 못했습니다.\r송장번호 대역을 확인하여 주세요."_s;
+    }
+    void returnRefusals()
+    {
+        QFETCH(QString, customer);
+        QFETCH(QString, fare);
+        QFETCH(QString, senderZip);
+        QFETCH(QString, message);
+        const int before = countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s);
+        auto *s = f.open<TfLE5161>();
+        s->wf_New_CA();
+        s->CUSCDE_MR->setText(customer);
+        s->CUSNME_MR->setText(u"이름"_s);
+        s->MEMNME_MR->setText(u"홍길동"_s);
+        s->OWNZIP_MR->setText(u"04524"_s);
+        s->OWNAD1_MR->setText(u"서울특별시 중구 세종대로 110"_s);
+        s->OWNTEL_MR->setText(u"02-777-8888"_s);
+        s->SNDNME_MR->setText(u"김수화"_s);
+        s->SNDZIP_MR->setText(senderZip);
+        s->SNDAD1_MR->setText(u"서울특별시 강남구 테헤란로 152"_s);
+        s->SNDTEL_MR->setText(u"010-2222-3333"_s);
+        s->WIPGBN_MR->setText(fare);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QCOMPARE(f.messages().last().text, message);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s), before);
+    }
+
+    void renumberedReturnTakesItsRowsAlong()
+    {
+        const QString old = stored(kPickedUp, u"NEWCDE"_s);
+        QVERIFY(!old.isEmpty());
+        QVERIFY(TestDatabase::exec(u"UPDATE L111 SET BUNRUU = 'C' WHERE DUNCDE = '"_s + old + u"'"_s));
+        auto *s = returnOf(kPickedUp);
+        QCOMPARE(s->DUNCDE_MR->text(), old);
+        s->WIPGBN_MR->setText(u"2"_s);
+        s->CA->SetCurStateMode(smEdit);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        const QString renumbered = s->DUNCDE_MR->text();
+        QVERIFY(renumbered != old);
+        QCOMPARE(stored(old, u"DUNCDE"_s), QString());
+        QCOMPARE(stored(renumbered, u"WIPGBN, HANCDE"_s), u"2|3"_s);
+        QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), renumbered);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + renumbered + u"'"_s), 1);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + old + u"'"_s), 0);
+    }
+
+    void deletedReturnClearsItsPriorsLink()
+    {
+        auto *s = returnOf(kPickedUp);
+        const QString follow = s->DUNCDE_MR->text();
+        QVERIFY(!follow.isEmpty());
+        // Another number typed meanwhile does not lose the link of the right prior.
+        s->DUNCDE_SA->setText(kPrior);
+        s->CA->SetCurAreaMode(amMR);
+        const QString otherLink = stored(kPrior, u"NEWCDE"_s);
+        f.messages().answer(dlgYes);
+        s->wf_Delete_CA();
+        QCOMPARE(stored(follow, u"DUNCDE"_s), QString());
+        QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), QString());
+        QCOMPARE(stored(kPrior, u"NEWCDE"_s), otherLink);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + follow + u"'"_s), 0);
+    }
+
+    void failedReturnLeavesNothing()
+    {
+        QVERIFY(TestDatabase::exec(
+            u"CREATE TRIGGER L222_FAIL BEFORE INSERT ON L222 FOR EACH ROW "
+            u"IF NEW.CHLSAB = '22600006' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; "
+            u"END IF"_s));
+        const int before = countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s);
+        auto *s = returnOf(kPickedUp);
+        s->WIPGBN_MR->setText(u"1"_s);
+        f.messages().clear();
+        s->wf_Save_CA();
+        QVERIFY(TestDatabase::exec(u"DROP TRIGGER L222_FAIL"_s));
+        QCOMPARE(f.messages().last().text, u"데이타 저장중 오류가 발생하였습니다."_s);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s), before);
+        QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), QString());
+    }
+
+    void screenshot()
+    {
+        auto *s = typed(u"400000000094"_s, 3000);
+        s->wf_Save_CA();
+        s->wf_Display();
+        const QString path = f.screenshot(u"le5138"_s);
+        QVERIFY(!path.isEmpty());
+        qInfo().noquote() << "screenshot:" << path;
+    }
+};
+
+QTEST_MAIN(tst_WaybillEntry)
+#include "tst_waybillentry.moc"
