@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace adrilo {
@@ -108,6 +110,53 @@ QString Binding::gatewayAddresses(const QString &id, const QString &ignored, con
     const char *answer =
         g_exports.Get_NewHDJUSOO(fromWide(id).constData(), fromWide(ignored).constData(),
                                  fromWide(network).constData(), fromWide(address).constData());
+    return NarrowText::toWide(answer).value_or(QString());
+}
+
+namespace {
+
+// Narrow copies of a list that live as long as the call.
+struct NarrowList
+{
+    explicit NarrowList(const QStringList &list)
+    {
+        bytes.reserve(list.size());
+        for (const QString &text : list)
+            bytes.append(NarrowText::fromWide(text));
+        for (const QByteArray &b : bytes)
+            items.push_back(b.constData());
+        view = {int(items.size()), items.data()};
+    }
+    QList<QByteArray> bytes;
+    std::vector<const char *> items;
+    AdriloStringList view{};
+};
+
+} // namespace
+
+QString Binding::gatewayAddressBatch(const QString &id, const QString &ignored, const QString &network,
+                                     const QStringList &keys, const QStringList &addresses)
+{
+    if (!g_bound || !g_exports.Get_NewHDJUSOOS)
+        return {};
+    using NarrowText::fromWide;
+    const NarrowList k(keys);
+    const NarrowList a(addresses);
+    const char *answer = g_exports.Get_NewHDJUSOOS(fromWide(id).constData(), fromWide(ignored).constData(),
+                                                   fromWide(network).constData(), &k.view, &a.view);
+    return NarrowText::toWide(answer).value_or(QString());
+}
+
+QString Binding::gtxAddressBatch(const QString &id, const QString &serviceKey, const QString &kind,
+                                 const QStringList &keys, const QStringList &addresses)
+{
+    if (!g_bound || !g_exports.Get_HJJUSOOS)
+        return {};
+    using NarrowText::fromWide;
+    const NarrowList k(keys);
+    const NarrowList a(addresses);
+    const char *answer = g_exports.Get_HJJUSOOS(fromWide(id).constData(), fromWide(serviceKey).constData(),
+                                                fromWide(kind).constData(), &k.view, &a.view);
     return NarrowText::toWide(answer).value_or(QString());
 }
 

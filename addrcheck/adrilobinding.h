@@ -7,6 +7,7 @@
 #include "adrilo.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace adrilo {
 
@@ -36,6 +37,12 @@ public:
                                   const QString &receiverAddress, const QString &boxType);
     static QString gatewayAddresses(const QString &id, const QString &ignored, const QString &network,
                                     const QString &address);
+    // The batch exports the same way: the gateway's address list (Get_NewHDJUSOOS) and the GTX
+    // refinement (Get_HJJUSOOS), one request for all addresses.
+    static QString gatewayAddressBatch(const QString &id, const QString &ignored, const QString &network,
+                                       const QStringList &keys, const QStringList &addresses);
+    static QString gtxAddressBatch(const QString &id, const QString &serviceKey, const QString &kind,
+                                   const QStringList &keys, const QStringList &addresses);
 };
 
 } // namespace adrilo

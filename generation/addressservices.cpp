@@ -9,7 +9,9 @@ namespace {
 AddressServices libraryServices()
 {
     return {.courierAddress = &adrilo::Binding::courierAddress,
-            .gatewayAddresses = &adrilo::Binding::gatewayAddresses};
+            .gatewayAddresses = &adrilo::Binding::gatewayAddresses,
+            .gatewayBatch = &adrilo::Binding::gatewayAddressBatch,
+            .gtxBatch = &adrilo::Binding::gtxAddressBatch};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,6 +17,14 @@ struct AddressServices
     // The courier gateway's address list: id, (ignored), network, address.
     std::function<QString(const QString &, const QString &, const QString &, const QString &)>
         gatewayAddresses;
+    // The batch refinement after the import: the gateway's list (id, ignored, network, keys,
+    // addresses) and the GTX refinement (id, key, kind, keys, addresses); "DONOT|..." on failure.
+    std::function<QString(const QString &, const QString &, const QString &, const QStringList &,
+                          const QStringList &)>
+        gatewayBatch;
+    std::function<QString(const QString &, const QString &, const QString &, const QStringList &,
+                          const QStringList &)>
+        gtxBatch;
 };
 
 AddressServices &addressServices();

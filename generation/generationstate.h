@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batchrefine.h"
 #include "orderrules.h"
 
 #include <QHash>
@@ -40,14 +41,20 @@ struct GenerationState
     QHash<QString, int> gFileColumns; // sheet column (from 1) of each field code the layout matches
     QList<TReck> gDupList;            // the waybill numbers of the last duplicate check
     bool gRefineDone = false;         // the batch refinement after the import went through
-    bool gZipRefineOff = false;       // loaded without the recipient zip refinement (couriers 01, 02, 04, 44)
+    RefineQueue gSenderQueue;         // filled by the row checks for the batch refinement
+    RefineQueue gOwnQueue;
+    bool gRefineAccepted = false; // a batch refinement answer was taken
+    bool gZipRefineOff = false;   // loaded without the recipient zip refinement (couriers 01, 02, 04, 44)
 
     // ---- The generation (택배정보생성) ----
     bool gGenerating = false;
     bool gGenFailed = false; // set before a generator runs; it clears it after committing
     QStringList gApiErrors;  // "name|telephone|order number|address|error" per failed row
     int gGenCount = 0;       // waybills generated
+    int gRegistered = 0;     // rows the courier's registration matched
     QString gBatchNo;        // ADMCHH of the generation
+    QStringList gNumbers;    // the number or error text of each grid row, for the order file
+    QStringList gSurcharges; // AIRAMT + DOOAMT of each grid row
     int gDunCol = 0;         // sheet column (from 0) that receives the waybill numbers
     int gFareCol = 0;        // ... and the fare
 

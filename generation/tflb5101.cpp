@@ -645,11 +645,6 @@ void TfLB5101::CAClick(TkcNavigator *, TNickName Button)
     }
 }
 
-void TfLB5101::wf_nick2_CA()
-{
-    // The generation comes with the generators.
-}
-
 void TfLB5101::Button1Click()
 {
     Memo1->clear();

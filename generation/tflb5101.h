@@ -14,6 +14,7 @@
 #include "orderrules.h"
 #include "resultgridlayout.h"
 #include "resultgridstore.h"
+#include "singleorder.h"
 
 #include <QPointer>
 
@@ -80,6 +81,11 @@ public:
     bool wf_temp_save(QString &name);
     // The generation of the loaded rows.
     void wf_nick2_CA();
+    // Writes the result grid as single orders; false when it stopped or failed (its message shown).
+    bool wf_BatchJob1();
+    // The courier's waybill registration of the grid (couriers 04, 12, 01, 44 without own numbers);
+    // empty until the registration exists.
+    QList<generation::RegistrationEntry> registrations;
     // Deletes every row whose errors name "배송불가", then recounts.
     void wf_nick3_CA();
     // The help page "/mnl/juso_error.html" of the installation's help server.
@@ -266,6 +272,8 @@ private:
     bool openCustomerRows(const QString &customer);
     // A value of the customer row the load read; empty before.
     QString customerValue(const QString &field) const;
+    // A value of the customer's options row (L004); empty before it was read.
+    QString optionValue(const QString &field) const;
     // The workbook of an order file; empty after its message.
     std::shared_ptr<const workbook::Workbook> openOrderBook(const QString &path, const QString &notExcel);
     // The settings of the chosen layout for the import; false when a statement failed.

@@ -38,6 +38,11 @@ QString TfLB5101::customerValue(const QString &field) const
     return qry_L003 ? qry_L003->FieldByName(field).AsString() : QString();
 }
 
+QString TfLB5101::optionValue(const QString &field) const
+{
+    return qry_L004 ? qry_L004->FieldByName(field).AsString() : QString();
+}
+
 bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generation::ImportSettings &settings)
 {
     const QString customer = CUSCDE_SA->text().trimmed();
@@ -58,9 +63,7 @@ bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generati
             << "layout of the import:" << header.lastError() << titles.lastError() << error;
         return false;
     }
-    const auto option = [this](const QString &field) {
-        return qry_L004 ? qry_L004->FieldByName(field).AsString() : QString();
-    };
+    const auto option = [this](const QString &field) { return optionValue(field); };
     settings.courier = customerValue(u"TAKCDE"_s);
     settings.fixedBoxType = customerValue(u"HYBOXT"_s);
     settings.printsName = customerValue(u"PRNJUM"_s);
@@ -85,6 +88,9 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
     state.gRowsRead = -1;
     state.gTitleRow = 0;
     state.gRefineDone = false;
+    state.gSenderQueue.clear();
+    grdview->setEnabled(true);
+    state.gOwnQueue.clear();
     LblErrLine->clear();
     Gauge1->setValue(0);
 
@@ -179,12 +185,6 @@ bool TfLB5101::checkImportedRow(generation::OrderRows &rows, int row)
     if (state.gCusCourier == u"02"_s && post_dochk->isChecked() &&
         wf_post_dosan(rows.value(row, u"OWNZIP"_s).trimmed(), state.gNextDayOffZips))
         rows.addError(row, u"익일배송불가예정"_s);
-    return true;
-}
-
-bool TfLB5101::refineQueuedAddresses(generation::OrderRows &)
-{
-    // No address is queued for the batch refinement yet.
     return true;
 }
 

@@ -18,7 +18,10 @@ QString WebAnswer::text() const
     return decodeWebText(body, contentType);
 }
 
-WebAnswer webGet(const QUrl &url, const QList<WebHeader> &headers, int timeoutMs)
+namespace {
+
+WebAnswer send(const QUrl &url, const QList<WebHeader> &headers, int timeoutMs, const QByteArray *postType,
+               const QByteArray &body)
 {
     WebAnswer answer;
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s)) {
@@ -31,7 +34,9 @@ WebAnswer webGet(const QUrl &url, const QList<WebHeader> &headers, int timeoutMs
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     for (const WebHeader &h : headers)
         request.setRawHeader(h.first, h.second);
-    QNetworkReply *reply = manager.get(request);
+    if (postType)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, *postType);
+    QNetworkReply *reply = postType ? manager.post(request, body) : manager.get(request);
 
     QEventLoop loop;
     QTimer deadline;
@@ -63,6 +68,19 @@ WebAnswer webGet(const QUrl &url, const QList<WebHeader> &headers, int timeoutMs
     }
     delete reply;
     return answer;
+}
+
+} // namespace
+
+WebAnswer webGet(const QUrl &url, const QList<WebHeader> &headers, int timeoutMs)
+{
+    return send(url, headers, timeoutMs, nullptr, {});
+}
+
+WebAnswer webPost(const QUrl &url, const QByteArray &contentType, const QByteArray &body,
+                  const QList<WebHeader> &headers, int timeoutMs)
+{
+    return send(url, headers, timeoutMs, &contentType, body);
 }
 
 } // namespace platform

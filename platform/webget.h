@@ -29,5 +29,8 @@ using WebHeader = std::pair<QByteArray, QByteArray>;
 // timeoutMs, without taking user input meanwhile; timers and the network go
 // on. Only http and https addresses with a host are asked.
 WebAnswer webGet(const QUrl &url, const QList<WebHeader> &headers, int timeoutMs);
+// One POST of body with its content type, the same way.
+WebAnswer webPost(const QUrl &url, const QByteArray &contentType, const QByteArray &body,
+                  const QList<WebHeader> &headers, int timeoutMs);
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "generation/tflb5101.h"
 #include "platform/installationconfig.h"
 #include "platform/registrykeys.h"
+#include "platform/sqlquote.h"
 #include "platform/tregistry.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbookwriter.h"
@@ -108,6 +109,7 @@ private slots:
     void boxQuantityMode();
     void boxQuantityRefusals();
     void quotaAndWriteBack();
+    void demoOrdersBecomeDeliveryRows();
 };
 
 void tst_OrderLoad::initTestCase()
@@ -551,3 +553,44 @@ void tst_OrderLoad::quotaAndWriteBack()
 
 QTEST_MAIN(tst_OrderLoad)
 #include "tst_orderload.moc"
+
+void tst_OrderLoad::demoOrdersBecomeDeliveryRows()
+{
+    const QString path = scratchFolder() + u"/nuri_generate.xlsx"_s;
+    const datagen::OrderWorkbook::Options options{.rows = 12, .seed = 8};
+    QVERIFY(datagen::OrderWorkbook::write(path, options));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L111 WHERE CUSCDE = 'PX00002'"_s));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L133 WHERE CUSCDE = 'PX00002'"_s));
+    FileDialogSpy dialogs;
+    dialogs.answer(path);
+    auto *s = openFor(u"PX00002"_s);
+    s->CA->button(Nick1B)->click();
+    QCOMPARE(s->grdview->RecordCount(), 12);
+    QCOMPARE(s->LblErrLine->text(), QString());
+
+    s->CA->button(Nick2B)->click();
+    QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
+    QCOMPARE(s->state.gGenCount, 12);
+    QCOMPARE(s->lbladmchh->text(), s->state.gBatchNo + u"차 "_s);
+    const QList<QStringList> orders = datagen::OrderWorkbook::rows(options);
+    for (int i : {0, 7, 11}) {
+        const QStringList &o = orders.at(i);
+        const QString stored = TestDatabase::scalar(
+            u"SELECT CONCAT_WS('|', ORDCDE, MEMNME, OWNAD1, ORDQTY, TAKCDE, ADMCHH, WIPGBN) FROM L111 "
+            u"WHERE CUSCDE = 'PX00002' AND DUNCDE = "_s +
+            sqlQuote(o.at(10)));
+        QCOMPARE(
+            stored,
+            QStringList({o.at(0), o.at(1), o.at(3), o.at(8), u"04"_s, s->state.gBatchNo, u"3"_s}).join(u'|'));
+    }
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
+
+    // The same file again: its first number is taken, and nothing of the second run stays.
+    dialogs.answer(path);
+    s->CA->button(Nick1B)->click();
+    s->CA->button(Nick2B)->click();
+    QVERIFY(s->state.gGenFailed);
+    QVERIFY(f.messages().last().text.startsWith(u"송장번호 중복체번 오류입니다."_s));
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00002'"_s), u"12"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
+}

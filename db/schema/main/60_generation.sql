@@ -64,3 +64,7 @@ CREATE TABLE L224 (
   TAKCDE VARCHAR(4) NOT NULL DEFAULT '' COMMENT 'courier',
   PRIMARY KEY (CUSCDE, INDEXK)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The island zones of couriers 04 and 44: the generation charges the ferry fee for '9'.
+ALTER TABLE J711
+  ADD COLUMN GIPGUU VARCHAR(1) NOT NULL DEFAULT '' COMMENT '7 island without ferry fee, 9 ferry fee';
