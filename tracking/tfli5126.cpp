@@ -390,6 +390,8 @@ void TfLI5126::declarePages()
     gMemo = new QPlainTextEdit(TabSheet3);
     gMemo->setObjectName(u"gMemo"_s);
     gMemo->setReadOnly(true);
+    // The notices come in lines of 40 units already.
+    gMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     notices->addWidget(gMemo);
     declareBranchSearch();
     TabSheet4 = new tracking::TrackingPage(pg1);
