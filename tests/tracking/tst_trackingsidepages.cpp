@@ -7,12 +7,12 @@
 #include "framework/areas/tkcedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
-#include "framework/report/reportfile.h"
 #include "framework/session.h"
 #include "platform/sqlquote.h"
 #include "shell/tfkdm.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/viewerspy.h"
 #include "tracking/tfli5126.h"
 #include "tracking/tfli5127.h"
 
@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAgency = u"22600006"_s;   // 강남대리점
+const QString kAgency = u"22600006"_s;      // 강남대리점
 const QString kWaybill = u"556000000101"_s; // delivered by it
 const QString kBare = u"556000000102"_s;    // no progress row
 
@@ -54,8 +54,8 @@ class tst_TrackingSidePages : public QObject
     ScreenFixture f;
     QTemporaryDir home;
     QString savedHome;
-    QList<QStringList> started;
-    framework::report::ViewerStarter previousStarter;
+    ViewerSpy viewer;
+    QList<QStringList> &started = viewer.started;
 
     TfLI5126 *track(const QString &number)
     {
@@ -76,17 +76,8 @@ private slots:
                      u"(%s, %s, %s, '22600007', '32600003')"_s,
                      {day(-1), kWaybill, kAgency}));
         savedHome = std::exchange(gHomeDir, home.path());
-        previousStarter =
-            framework::report::setViewerStarter([this](const QString &, const QStringList &args) {
-                started << args;
-                return true;
-            });
     }
-    void cleanupTestCase()
-    {
-        framework::report::setViewerStarter(previousStarter);
-        gHomeDir = savedHome;
-    }
+    void cleanupTestCase() { gHomeDir = savedHome; }
     void init()
     {
         gUserClass = u"사원"_s;
@@ -117,11 +108,11 @@ private slots:
         QTest::newRow("today, exactly 40")
             << day(0) + u"2359"_s << u"99"_s << QString(40, u'x')
             << QStringList{u"  내역: "_s + QString(40, u'x'), QString()} << true;
-        QTest::newRow("line breaks flow")
-            << day(0) + u"0000"_s << u"99"_s << u"첫 줄\r\n둘째 줄\n셋째"_s
-            << QStringList{u"  내역: 첫 줄  둘째 줄 셋째"_s, QString()} << true;
+        QTest::newRow("line breaks flow") << day(0) + u"0000"_s << u"99"_s << u"첫 줄\r\n둘째 줄\n셋째"_s
+                                          << QStringList{u"  내역: 첫 줄  둘째 줄 셋째"_s, QString()} << true;
         QTest::newRow("empty text") << day(0) + u"1200"_s << u"99"_s << QString() << QStringList{} << true;
-        QTest::newRow("day before yesterday") << day(-2) + u"2359"_s << u"99"_s << u"x"_s << QStringList() << false;
+        QTest::newRow("day before yesterday")
+            << day(-2) + u"2359"_s << u"99"_s << u"x"_s << QStringList() << false;
         QTest::newRow("other class") << day(0) + u"1200"_s << u"01"_s << u"x"_s << QStringList() << false;
     }
     void notices()
@@ -141,10 +132,13 @@ private slots:
             return;
         }
         QCOMPARE(s->pg1->currentWidget(), s->TabSheet3);
-        QStringList expected{QString(), QString(),
+        QStringList expected{QString(),
+                             QString(),
                              u"  등록일자:"_s + regdat.left(4) + u'-' + regdat.mid(4, 2) + u'-' +
                                  regdat.mid(6, 2) + u"       대리점명:강남대리점"_s,
-                             QString(), u"  제목: 간선 지연"_s, QString()};
+                             QString(),
+                             u"  제목: 간선 지연"_s,
+                             QString()};
         expected << body << QString(61, u'_') << QString() << QString();
         QCOMPARE(s->gMemo->toPlainText().split(u'\n'), expected);
         if (qstrcmp(QTest::currentDataTag(), "yesterday 09:00, 95 units") == 0)
@@ -210,11 +204,10 @@ private slots:
             << kWaybill << u"사원"_s << u"-"_s << u"22600007|유리 화병"_s;
         QTest::newRow("named already: unchanged")
             << kWaybill << u"사원"_s << u"22600006|접시"_s << u"22600006|접시"_s;
-        QTest::newRow("item missing only") << kWaybill << u"사원"_s << u"22600006|"_s
-                                           << u"22600006|유리 화병"_s;
+        QTest::newRow("item missing only")
+            << kWaybill << u"사원"_s << u"22600006|"_s << u"22600006|유리 화병"_s;
         QTest::newRow("no progress row: nothing set") << kBare << u"사원"_s << u"-"_s << u"|"_s;
-        QTest::newRow("refused user changes nothing")
-            << kWaybill << u"거래처"_s << u"|"_s << u"|"_s;
+        QTest::newRow("refused user changes nothing") << kWaybill << u"거래처"_s << u"|"_s << u"|"_s;
     }
     void accidentHandOff()
     {
