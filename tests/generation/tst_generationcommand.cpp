@@ -121,9 +121,9 @@ void tst_GenerationCommand::init()
     gTAKCDE.clear();
     m_relay.clearRequests();
     QVERIFY(TestDatabase::exec(u"DELETE FROM J722 WHERE DUNCDE IN (SELECT DUNCDE FROM L111 WHERE CUSCDE IN "
-                               u"('PX00002', 'PX00004'))"_s));
+                               u"('PX00002', 'PX00008', 'PX00014'))"_s));
     for (const char *table : {"L111", "L133", "J720"})
-        QVERIFY(TestDatabase::exec(u"DELETE FROM %1 WHERE CUSCDE IN ('PX00002', 'PX00004')"_s.arg(
+        QVERIFY(TestDatabase::exec(u"DELETE FROM %1 WHERE CUSCDE IN ('PX00002', 'PX00008', 'PX00014')"_s.arg(
             QLatin1StringView(table))));
 }
 
@@ -136,6 +136,11 @@ TfLB5101 *tst_GenerationCommand::load(const QString &customer, const QString &la
     s->CUSCDE_SAExit();
     s->CUSSLN_SA->setText(layout);
     s->juso_chk2->setChecked(false);
+    if (customer == u"PX00002"_s) { // prints only its sender titles
+        s->CheckBox1->setChecked(false);
+        s->CheckBox1Click();
+        s->SNDCDE_SA->setText(u"AA"_s);
+    }
     s->CA->button(Nick1B)->click();
     return s;
 }
@@ -148,8 +153,8 @@ void tst_GenerationCommand::courierPaths_data()
     QTest::addColumn<bool>("uploadCopy");
 
     QTest::newRow("own numbers of the file (04)") << u"PX00002"_s << u"1"_s << 0 << true;
-    QTest::newRow("courier registration (04)") << u"PX00002"_s << u"2"_s << 2 << true;
-    QTest::newRow("number blocks (02)") << u"PX00004"_s << u"1"_s << 0 << false;
+    QTest::newRow("courier registration (01)") << u"PX00008"_s << u"1"_s << 2 << true;
+    QTest::newRow("number blocks (08)") << u"PX00014"_s << u"1"_s << 0 << false;
 }
 
 void tst_GenerationCommand::courierPaths()
@@ -213,7 +218,7 @@ void tst_GenerationCommand::secondClickWhileGeneratingDoesNothing()
 {
     const QString path = scratchFolder() + u"/orders_twice.xlsx"_s;
     QVERIFY(datagen::OrderWorkbook::write(path, {.rows = 30, .seed = 9}));
-    TfLB5101 *s = load(u"PX00002"_s, u"2"_s, path);
+    TfLB5101 *s = load(u"PX00008"_s, u"1"_s, path);
     QCOMPARE(s->grdview->RecordCount(), 30);
     // The click comes while the registration lets events through.
     bool clicked = false;
@@ -229,8 +234,8 @@ void tst_GenerationCommand::secondClickWhileGeneratingDoesNothing()
     QVERIFY(clicked);
     QVERIFY(!s->state.gGenerating);
     QCOMPARE(m_relay.requests().size(), 1);
-    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
-    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00002'"_s), u"30"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00008'"_s), u"1"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00008'"_s), u"30"_s);
 }
 
 void tst_GenerationCommand::stops_data()

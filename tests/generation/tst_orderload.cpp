@@ -564,6 +564,9 @@ void tst_OrderLoad::demoOrdersBecomeDeliveryRows()
     FileDialogSpy dialogs;
     dialogs.answer(path);
     auto *s = openFor(u"PX00002"_s);
+    s->CheckBox1->setChecked(false);
+    s->CheckBox1Click();
+    s->SNDCDE_SA->setText(u"AA"_s);
     s->CA->button(Nick1B)->click();
     QCOMPARE(s->grdview->RecordCount(), 12);
     QCOMPARE(s->LblErrLine->text(), QString());
