@@ -188,11 +188,6 @@ bool TfLB5101::checkImportedRow(generation::OrderRows &rows, int row)
     return true;
 }
 
-void TfLB5101::wf_open_grd2(const QString &)
-{
-    currentBook.reset();
-}
-
 bool TfLB5101::wf_dup_dunchk()
 {
     generation::OrderRows r = rows();

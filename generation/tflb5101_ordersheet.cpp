@@ -6,6 +6,7 @@
 #include "framework/libmessage.h"
 #include "logging.h"
 #include "platform/txdataset.h"
+#include "platform/workbook/workbook.h"
 #include "platform/workbook/workbookwriter.h"
 #include "shell/tfkdm.h"
 #include "textlists.h"

@@ -42,13 +42,14 @@ FakeHttpService::Answer relayAnswer(const FakeHttpService::Request &r)
     for (const QJsonValue &v : sent) {
         const QJsonObject e = v.toObject();
         const QString key = e.value(u"msg_key"_s).toString();
+        const QString number = u"6"_s + QString::number(key.toInt() + 1).rightJustified(11, u'0');
         list.append(QJsonObject{{u"result_code"_s, u"OK"_s},
                                 {u"msg_key"_s, key},
                                 {u"result_message"_s, u""_s},
                                 {u"tml_cod"_s, u"T21"_s},
                                 {u"tml_nam"_s, u"서울HUB"_s},
                                 {u"prt_add"_s, e.value(u"address"_s)},
-                                {u"wbl_num"_s, u"6%1"_s.arg(key.toInt() + 1, 11, 10, u'0')}});
+                                {u"wbl_num"_s, number}});
     }
     return FakeHttpService::Answer::text(QJsonDocument(QJsonObject{{u"address_list"_s, list}}).toJson(),
                                          "application/json");
@@ -121,9 +122,9 @@ void tst_GenerationCommand::init()
     gTAKCDE.clear();
     m_relay.clearRequests();
     QVERIFY(TestDatabase::exec(u"DELETE FROM J722 WHERE DUNCDE IN (SELECT DUNCDE FROM L111 WHERE CUSCDE IN "
-                               u"('PX00002', 'PX00008', 'PX00014'))"_s));
+                               u"('PX00002', 'PX00008', 'PX00013'))"_s));
     for (const char *table : {"L111", "L133", "J720"})
-        QVERIFY(TestDatabase::exec(u"DELETE FROM %1 WHERE CUSCDE IN ('PX00002', 'PX00008', 'PX00014')"_s.arg(
+        QVERIFY(TestDatabase::exec(u"DELETE FROM %1 WHERE CUSCDE IN ('PX00002', 'PX00008', 'PX00013')"_s.arg(
             QLatin1StringView(table))));
 }
 
@@ -154,7 +155,7 @@ void tst_GenerationCommand::courierPaths_data()
 
     QTest::newRow("own numbers of the file (04)") << u"PX00002"_s << u"1"_s << 0 << true;
     QTest::newRow("courier registration (01)") << u"PX00008"_s << u"1"_s << 2 << true;
-    QTest::newRow("number blocks (08)") << u"PX00014"_s << u"1"_s << 0 << false;
+    QTest::newRow("number blocks (10)") << u"PX00013"_s << u"1"_s << 0 << false;
 }
 
 void tst_GenerationCommand::courierPaths()
@@ -169,6 +170,7 @@ void tst_GenerationCommand::courierPaths()
     TfLB5101 *s = load(customer, layout, path);
     QCOMPARE(s->grdview->RecordCount(), 60);
     QCOMPARE(s->LblErrLine->text(), QString());
+    f.screenshot(u"generation_%1_%2"_s.arg(customer, layout));
 
     s->CA->button(Nick2B)->click();
     QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
@@ -211,7 +213,6 @@ void tst_GenerationCommand::courierPaths()
         QCOMPARE(f.messages().last().text, u"업로드 파일 생성을 완료하였습니다.."_s);
         QFile::remove(s->uploadCopy);
     }
-    f.screenshot(u"generation_%1_%2"_s.arg(customer, layout));
 }
 
 void tst_GenerationCommand::secondClickWhileGeneratingDoesNothing()

@@ -40,8 +40,8 @@ struct Fixture
         settings.senderZip = u"06164"_s;
         settings.pauseMs = 0;
         settings.relay = [this](const QString &contract, const QString &senderZip, const QStringList &zips,
-                                const QStringList &keys, const QStringList &addresses) {
-            QVERIFY(contract == u"C1"_s && senderZip == u"06164"_s);
+                                const QStringList &keys, const QStringList &addresses) -> QString {
+            headers << contract + u'/' + senderZip;
             batches << addresses.size();
             sentKeys << keys;
             sentZips << zips;
@@ -71,7 +71,7 @@ struct Fixture
     RegistrationSettings settings;
     std::function<QString(const QStringList &, const QStringList &)> answer;
     QList<int> batches;
-    QStringList sentKeys, sentZips, sentAddresses;
+    QStringList headers, sentKeys, sentZips, sentAddresses;
     QList<RegistrationEntry> entries;
 };
 
@@ -121,6 +121,7 @@ void tst_WaybillRegistration::batchesAndKeys()
     Fixture fx(keywords);
     QVERIFY(fx.run(bundle));
     QCOMPARE(fx.batches, batches);
+    QCOMPARE(fx.headers, QStringList(batches.size(), u"C1/06164"_s));
     QCOMPARE(fx.sentKeys.mid(0, firstKeys.size()), firstKeys);
     QCOMPARE(fx.entries.size(), entries);
     if (!keywords.isEmpty() && !bundle)
