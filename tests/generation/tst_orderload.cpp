@@ -589,10 +589,12 @@ void tst_OrderLoad::demoOrdersBecomeDeliveryRows()
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
 
     // The same file again: its first number is taken, and nothing of the second run stays.
+    QCOMPARE(s->CUSSLN_SA->text(), QString()); // the layout is not remembered
+    s->CUSSLN_SA->setText(u"1"_s);
     dialogs.answer(path);
     s->CA->button(Nick1B)->click();
     s->CA->button(Nick2B)->click();
-    QVERIFY(s->state.gGenFailed);
+    QVERIFY2(s->state.gGenFailed, qPrintable(f.messages().last().text));
     QVERIFY(f.messages().last().text.startsWith(u"송장번호 중복체번 오류입니다."_s));
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00002'"_s), u"12"_s);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
