@@ -101,6 +101,26 @@ QString Binding::courierAddress(const QString &customerNumber, const QString &se
     return NarrowText::toWide(answer).value_or(QString());
 }
 
+QString Binding::postalArea(const QString &serviceKey, const QString &zip, const QString &address)
+{
+    if (!g_bound || !g_exports.Get_POSTJUSOO)
+        return {};
+    using NarrowText::fromWide;
+    const char *answer = g_exports.Get_POSTJUSOO(fromWide(serviceKey).constData(), fromWide(zip).constData(),
+                                                 fromWide(address).constData());
+    return NarrowText::toWide(answer).value_or(QString());
+}
+
+QString Binding::ediArea(const QString &userId, const QString &password, const QString &address)
+{
+    if (!g_bound || !g_exports.Get_DLJUSOO)
+        return {};
+    using NarrowText::fromWide;
+    const char *answer = g_exports.Get_DLJUSOO(fromWide(userId).constData(), fromWide(password).constData(),
+                                               fromWide(address).constData());
+    return NarrowText::toWide(answer).value_or(QString());
+}
+
 QString Binding::gatewayAddresses(const QString &id, const QString &ignored, const QString &network,
                                   const QString &address)
 {

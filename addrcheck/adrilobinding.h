@@ -31,10 +31,13 @@ public:
     // Valid after a successful bind().
     static const Exports &exports();
 
-    // The two single-address exports with Qt text (CP949 on the way in and out): the answer's
+    // The single-address exports with Qt text (CP949 on the way in and out): the answer's
     // text, empty when the library is not bound or answered nothing.
     static QString courierAddress(const QString &customerNumber, const QString &senderAddress,
                                   const QString &receiverAddress, const QString &boxType);
+    // The postal delivery-area lookup and the courier EDI area code, the same way.
+    static QString postalArea(const QString &serviceKey, const QString &zip, const QString &address);
+    static QString ediArea(const QString &userId, const QString &password, const QString &address);
     static QString gatewayAddresses(const QString &id, const QString &ignored, const QString &network,
                                     const QString &address);
     // The batch exports the same way: the gateway's address list (Get_NewHDJUSOOS) and the GTX

@@ -62,6 +62,10 @@ int main(int argc, char **argv)
     generation::addressServices().gtxBatch = [](const QString &, const QString &, const QString &,
                                                 const QStringList &keys,
                                                 const QStringList &) { return refinedAnswer(keys); };
+    // The row checks' postal lookup places every address in a zip the courier serves.
+    generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
+        return u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
+    };
     gUserClass = u"사원"_s;
     gDPTCDE = u"104"_s;
     auto *s = f.open<TfLB5101>();

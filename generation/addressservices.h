@@ -12,6 +12,10 @@ namespace generation {
 // it is not bound). Tests put answers of their own in their place.
 struct AddressServices
 {
+    // The postal delivery-area lookup: service key, zip, address.
+    std::function<QString(const QString &, const QString &, const QString &)> postalArea;
+    // The courier EDI area code: user id, password, address.
+    std::function<QString(const QString &, const QString &, const QString &)> ediArea;
     // The courier address service: customer number, sender address, receiver address, box type.
     std::function<QString(const QString &, const QString &, const QString &, const QString &)> courierAddress;
     // The courier gateway's address list: id, (ignored), network, address.
@@ -28,6 +32,8 @@ struct AddressServices
 };
 
 AddressServices &addressServices();
+// The postal open API's service key of the installation (Postal/ServiceKey in parvex.ini).
+QString postalServiceKey();
 // Puts back the address-check library's services.
 void resetAddressServices();
 

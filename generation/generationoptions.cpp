@@ -51,6 +51,7 @@ RememberedOptions RememberedOptions::read()
     const QString refine = reg.readString(u"jusochk2"_s);
     o.zipRefine = refine.isEmpty() || refine == u"Y"_s;
     o.nextDayErrors = reg.readString(u"post_dochk"_s) == u"Y"_s;
+    o.addressHistory = reg.readString(u"jusochk"_s) == u"Y"_s;
     o.weightItem = storedItemIndex(reg.readString(u"post_Weight"_s));
     o.volumeItem = storedItemIndex(reg.readString(u"post_Bupi"_s));
     o.printForm = reg.readString(u"prngbn"_s);
@@ -60,6 +61,11 @@ RememberedOptions RememberedOptions::read()
 bool rememberZipRefine(bool ticked)
 {
     return write({{u"jusochk2"_s, yesNo(ticked)}});
+}
+
+bool rememberAddressHistory(bool ticked)
+{
+    return write({{u"jusochk"_s, yesNo(ticked)}});
 }
 
 bool rememberNextDayErrors(bool ticked)

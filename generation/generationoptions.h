@@ -18,6 +18,7 @@ struct RememberedOptions
     QString uploadDir;              // "dir_find3": folder of the upload copy
     bool zipRefine = true;          // "jusochk2": cleared only when neither empty nor "Y"
     bool nextDayErrors = false;     // "post_dochk" is "Y"
+    bool addressHistory = false;    // "jusochk" is "Y": "주소 변경 이력 찾기" ticked
     std::optional<int> weightItem;  // "post_Weight": the number before its first ":"
     std::optional<int> volumeItem;  // "post_Bupi"
     QString printForm;              // "prngbn": the print form of the generation
@@ -48,6 +49,7 @@ std::optional<int> storedItemIndex(const QString &value);
 // Each writes its value at once; false when the key could not be opened.
 bool rememberZipRefine(bool ticked);                 // "jusochk2": "Y" / "N"
 bool rememberNextDayErrors(bool ticked);             // "post_dochk": "Y" / "N"
+bool rememberAddressHistory(bool ticked);            // "jusochk": "Y" / "N"
 bool rememberWeight(int index, const QString &text); // "Post_Weight": index ":" text
 bool rememberVolume(int index, const QString &text); // "Post_Bupi"
 // Written by the generation: "lastlay_chk" and "lastlay", "boxdunchk" ("Y" / "N").

@@ -2,6 +2,7 @@
 
 #include "batchrefine.h"
 #include "orderrules.h"
+#include "rowcheck.h"
 
 #include <QHash>
 #include <QList>

@@ -82,15 +82,19 @@ TfLB5101::TfLB5101() : TSuperForm(u"LB5101"_s, u"배송정보생성"_s), m_store
     juso_chk2 = new QCheckBox(u"수취인 우편번호 일괄 정제"_s, this);
     juso_chk2->setObjectName(u"juso_chk2"_s);
     juso_chk2->setChecked(true);
+    juso_chk = new QCheckBox(u"주소 변경 이력 찾기(엑셀 데이터를 불러오기 전에 체크해 주세요)"_s, this);
+    juso_chk->setObjectName(u"juso_chk"_s);
     lastlay_chk = new QCheckBox(u"최종타입 기억"_s, this);
     lastlay_chk->setObjectName(u"lastlay_chk"_s);
     barRow()->addSpacing(12);
     barRow()->addWidget(juso_chk2);
     barRow()->addWidget(lastlay_chk);
+    barRow()->addWidget(juso_chk);
     barRow()->addStretch(1);
     m_store = generation::ResultGridStore(grdview);
 
     connect(juso_chk2, &QCheckBox::clicked, this, &TfLB5101::juso_chk2Click);
+    connect(juso_chk, &QCheckBox::clicked, this, &TfLB5101::juso_chkClick);
     connect(post_dochk, &QCheckBox::clicked, this, &TfLB5101::post_dochkClick);
     // The bundling caption follows every change of the two boxes, the screen's own too.
     connect(mukgbn_chk, &QCheckBox::toggled, this, &TfLB5101::mukgbn_chkClick);
@@ -546,6 +550,7 @@ void TfLB5101::wf_dir1_find()
     state.gOrderDir = remembered.orderDir;
     juso_chk2->setChecked(remembered.zipRefine);
     post_dochk->setChecked(remembered.nextDayErrors);
+    juso_chk->setChecked(remembered.addressHistory);
 }
 
 void TfLB5101::wf_cussln_Find()

@@ -120,6 +120,8 @@ public:
 
     // ---- Options ----
     void juso_chk2Click();
+    // Remembers the address-history box ("jusochk"); the import does not read it.
+    void juso_chkClick();
     void post_dochkClick();
     void cxcombo1PropertiesChange();
     void cxcombo2PropertiesChange();
@@ -134,8 +136,10 @@ public:
     // failed, after its message.
     bool wf_Batch(const QString &aentFilename);
     // The checks of one imported row, before the next row is read; false
-    // stops the import as failed. Order rows come with the row checks.
+    // stops the import as failed.
     bool checkImportedRow(generation::OrderRows &rows, int row);
+    // The row checks over the customer's rows and the options as they stand.
+    generation::OrderRowCheck rowCheck() const;
     // The batch refinement of the queued addresses after the last row; false
     // when it stopped (its message shown). Comes with the address services.
     bool refineQueuedAddresses(generation::OrderRows &rows);
@@ -171,7 +175,7 @@ public:
     void wf_grd_column_create(TktGrid *agrid, int colcount, const QList<generation::LayoutField> &aqry,
                               const QString &atakcde);
     generation::OrderRows rows() { return generation::OrderRows(gridLayout, m_store); }
-    // Checks one row again and writes its errors into it.
+    // Checks one row again after an edit and writes its errors into it.
     bool wf_err_chk(int row);
     // LblErrLine: the 1-based positions of the rows with errors.
     void wf_error_count();
@@ -208,6 +212,7 @@ public:
     // ---- Controls ----
     TkcNavigator *CA = nullptr;
     QCheckBox *juso_chk2 = nullptr;
+    QCheckBox *juso_chk = nullptr;
     QCheckBox *lastlay_chk = nullptr;
 
     TkcPanel *SA = nullptr;

@@ -13,15 +13,15 @@
 #include "tflb5101.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
-#include <QScopeGuard>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -100,7 +100,8 @@ void TfLB5101::wf_nick2_CA()
             return stop(u" 헤당 주문서 타입에 해당되는 주문서가  수집파일목록에 없습니다.\r"
                         u" 900 타입은 주문서 수집을 통해서 자동으로 만들어진 파일만 적용 가능합니다."_s);
         if (q.FieldByName(u"DUNCHK"_s).AsString() == u"Y"_s &&
-            !ask(u" 헤당 주문서 파일로 등록된 송장번호가 이미 존재 합니다..\r  신규 송장번호로 강제로 업데이트 "
+            !ask(u" 헤당 주문서 파일로 등록된 송장번호가 이미 존재 합니다..\r  신규 송장번호로 강제로 "
+                 u"업데이트 "
                  u"하시겠습니까?."_s,
                  u"업데이트"_s))
             return;
@@ -129,9 +130,10 @@ void TfLB5101::wf_nick2_CA()
     const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
     ADDDAT_SA->setText(today);
     if (state.gLoadFailed)
-        return stop(u"액셀 파일"_s + QString::number(state.gLoadFailRow) +
-                    u"행번에 오류데이터가 있습니다.\r 오류데이터를 수정하신 다음에 다시 실행시켜 주세요. 같은 "
-                    u"에러가 반복되면 노를릭에 문의해 주세요. "_s);
+        return stop(
+            u"액셀 파일"_s + QString::number(state.gLoadFailRow) +
+            u"행번에 오류데이터가 있습니다.\r 오류데이터를 수정하신 다음에 다시 실행시켜 주세요. 같은 "
+            u"에러가 반복되면 노를릭에 문의해 주세요. "_s);
     if (state.gRowsRead + 1 != state.gSheetRows || state.gSheetRows == 0)
         return stop(u"엑셀을 온전하게 로드하지 못했습니다.  다시 불러와 주세요."_s);
 
@@ -160,8 +162,8 @@ void TfLB5101::wf_nick2_CA()
     if (EdFilePath->text().trimmed().isEmpty())
         return stop(u"생성파일을 선택하여 주세요..."_s);
     if (!QFileInfo::exists(EdFilePath->text())) {
-        ShowMessageDlg(EdFilePath->text() + u"이 존재하지 않습니다"_s, dkConfirmation, {dlgYes}, parentWidget(),
-                       u"확인"_s);
+        ShowMessageDlg(EdFilePath->text() + u"이 존재하지 않습니다"_s, dkConfirmation, {dlgYes},
+                       parentWidget(), u"확인"_s);
         return;
     }
     generation::rememberLastLayout(lastlay_chk->isChecked(), CUSSLN_SA->text());
@@ -203,8 +205,9 @@ void TfLB5101::wf_nick2_CA()
             }
             state.gFareCol = letters(q.FieldByName(u"TYPE06"_s).AsString());
             if (grd2view->ColCount() < state.gFareCol)
-                return stop(u" 주문서 매칭마스터 안에   주가운임  표시열 위치가 원본파일 열 위치 범위내에 있어야 "
-                            u"합니다.   ."_s);
+                return stop(
+                    u" 주문서 매칭마스터 안에   주가운임  표시열 위치가 원본파일 열 위치 범위내에 있어야 "
+                    u"합니다.   ."_s);
             if (state.gDunCol < 1)
                 state.gDunCol = 0;
             if (state.gDunCol >= grd2view->ColCount())
@@ -239,7 +242,8 @@ void TfLB5101::wf_nick2_CA()
         return;
     }
     if (optionValue(u"DUNPRN"_s) == u"Y"_s && optionValue(u"MUKGBN"_s) == u"Y"_s)
-        return stop(u" 자체송장체번 업로드설정  셋팅시에는 묶음처리를 할수 없습니다. 전산 담당자한테 문의 주세요."_s);
+        return stop(
+            u" 자체송장체번 업로드설정  셋팅시에는 묶음처리를 할수 없습니다. 전산 담당자한테 문의 주세요."_s);
     if (mukgbn_chk->isVisible()) {
         if (customer.isEmpty())
             return stop(u"업체코드는 필수 등록입니다.."_s);
@@ -276,7 +280,8 @@ void TfLB5101::wf_nick2_CA()
                     q.setParam(u"CUSCDE"_s, customer);
                     q.setParam(u"FLDNME"_s, state.gLoadFile);
                     if (!q.ExecSQL())
-                        stop(u"송장 파일 등록 작업중 에러가 발생하였습니니다.\r전산 담당자에게 말씀해 주세요."_s);
+                        stop(
+                            u"송장 파일 등록 작업중 에러가 발생하였습니니다.\r전산 담당자에게 말씀해 주세요."_s);
                 }
             }
             wf_upload_save();
@@ -303,13 +308,15 @@ void TfLB5101::wf_nick2_CA()
 
 bool TfLB5101::wf_BatchJob2()
 {
-    ShowMessageDlg(u"묶음 배송정보 생성은 아직 지원하지 않습니다."_s, dkInformation, {dlgOK}, this, windowTitle());
+    ShowMessageDlg(u"묶음 배송정보 생성은 아직 지원하지 않습니다."_s, dkInformation, {dlgOK}, this,
+                   windowTitle());
     return false;
 }
 
 bool TfLB5101::wf_BatchJob3()
 {
-    ShowMessageDlg(u"반품 배송정보 생성은 아직 지원하지 않습니다."_s, dkInformation, {dlgOK}, this, windowTitle());
+    ShowMessageDlg(u"반품 배송정보 생성은 아직 지원하지 않습니다."_s, dkInformation, {dlgOK}, this,
+                   windowTitle());
     return false;
 }
 

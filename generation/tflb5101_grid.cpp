@@ -150,9 +150,14 @@ void TfLB5101::wf_grd_column_create(TktGrid *agrid, int, const QList<generation:
     agrid->init({.ParentArea = agrid->parentWidget(), .GridType = gtEditOnly, .EntryType = etInARec}, cols);
 }
 
-bool TfLB5101::wf_err_chk(int)
+bool TfLB5101::wf_err_chk(int row)
 {
-    // The row checks come with the order-row checks; until then a row keeps its errors.
+    if (row < 0 || grdview->RecordCount() <= row || gridLayout.columnCount() == 0)
+        return true;
+    NullCellsToEmpty(row);
+    LblErrLine->clear();
+    generation::OrderRows r = rows();
+    rowCheck().recheckRow(r, row, state.gDupList);
     return true;
 }
 

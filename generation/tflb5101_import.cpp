@@ -2,6 +2,7 @@
 // read through its layout into the result grid, and the routines the import,
 // the row checks and the generators share.
 
+#include "addressservices.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
@@ -131,9 +132,12 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
 
     Label10->setText(u"오픈마켓엑셀파일 업로드중"_s);
     showProgress(Pln, Gauge1, true);
+    generation::OrderRowCheck check = rowCheck();
     generation::ImportResult r = generation::OrderImport::run(
         currentBook->sheet(currentSheet), fields, gridLayout, settings,
-        [this](generation::OrderRows &rows, int row) { return checkImportedRow(rows, row); },
+        [this, &check](generation::OrderRows &rows, int row) {
+            return check.importRow(rows, row, state.gDupList, state.gSenderQueue, state.gOwnQueue);
+        },
         [this](int percent) {
             Gauge1->setValue(percent);
             Gauge1->repaint();
@@ -181,11 +185,36 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
 
 bool TfLB5101::checkImportedRow(generation::OrderRows &rows, int row)
 {
-    // The postal courier's zones where next-day delivery is expected to fail, when asked for.
-    if (state.gCusCourier == u"02"_s && post_dochk->isChecked() &&
-        wf_post_dosan(rows.value(row, u"OWNZIP"_s).trimmed(), state.gNextDayOffZips))
-        rows.addError(row, u"익일배송불가예정"_s);
-    return true;
+    return rowCheck().importRow(rows, row, state.gDupList, state.gSenderQueue, state.gOwnQueue);
+}
+
+generation::OrderRowCheck TfLB5101::rowCheck() const
+{
+    const auto option = [this](const QString &field) {
+        return qry_L004 ? qry_L004->FieldByName(field).AsString() : QString();
+    };
+    generation::RowCheckCustomer customer{.courier = customerValue(u"TAKCDE"_s),
+                                          .cjContract = customerValue(u"CJADDR"_s),
+                                          .cjBox = customerValue(u"CJBOXT"_s),
+                                          .ownAddress = customerValue(u"CUSADD"_s),
+                                          .ownAddress2 = customerValue(u"CUSAD1"_s),
+                                          .jejuFare = customerValue(u"AIRAMT"_s),
+                                          .customs = customerValue(u"KGBOXT"_s),
+                                          .broker = customerValue(u"TONBIZ"_s),
+                                          .bundling = option(u"MUKFIL"_s),
+                                          .senderBatch = option(u"GAATEL"_s),
+                                          .hdNetwork = state.gHdNetwork,
+                                          .waybillRanges = m_externalRanges};
+    generation::RowCheckOptions options{.zipRefine = juso_chk2->isChecked(),
+                                        .nextDayErrors = post_dochk->isChecked(),
+                                        .nextDayOffZips = state.gNextDayOffZips,
+                                        .closedZips = {},
+                                        .postalKey = generation::postalServiceKey()};
+    if (qry_j721 && qry_j721->Active()) {
+        for (int i = 0; i < qry_j721->RecordCount(); ++i)
+            options.closedZips << qry_j721->FieldAt(i, u"ZIPCDE"_s).AsString().trimmed();
+    }
+    return generation::OrderRowCheck(fKDM, customer, options, generation::addressServices());
 }
 
 bool TfLB5101::wf_dup_dunchk()

@@ -23,6 +23,12 @@ void TfLB5101::juso_chk2Click()
         qCWarning(lcGeneration) << "jusochk2 not written";
 }
 
+void TfLB5101::juso_chkClick()
+{
+    if (!generation::rememberAddressHistory(juso_chk->isChecked()))
+        qCWarning(lcGeneration) << "jusochk not written";
+}
+
 void TfLB5101::post_dochkClick()
 {
     const bool ticked = post_dochk->isChecked();

@@ -160,7 +160,8 @@ bool TfLB5101::wf_upload_save()
     // The writer here writes xlsx only: an order file read as xls gets an xlsx copy.
     const QString folder = state.gUploadDir.isEmpty() ? state.gOrderDir : state.gUploadDir;
     const QString stamp = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD_HHNNSS"_s);
-    const QString path = QDir(folder).filePath(u"NorlikLogis_"_s + stamp + u"_"_s + state.gBatchNo + u"차.xlsx"_s);
+    const QString path =
+        QDir(folder).filePath(u"NorlikLogis_"_s + stamp + u"_"_s + state.gBatchNo + u"차.xlsx"_s);
     workbook::WorkbookWriter writer(path);
     const int sheet = writer.addSheet(u"Sheet1"_s);
     for (int r = 0; r < grd2view->RecordCount(); ++r) {
@@ -172,8 +173,9 @@ bool TfLB5101::wf_upload_save()
     if (stamp.isEmpty() || sheet < 0 || !writer.save()) {
         const QString why = stamp.isEmpty() ? databaseFailure() : writer.errorText();
         qCWarning(lcGeneration).noquote() << "upload copy:" << path << why;
-        ShowPlainMessage(u"Virira Error: : 파일 작업도중에러발생- WorkbookWriter error raised, with message : "_s + why,
-                         this, windowTitle());
+        ShowPlainMessage(
+            u"Virira Error: : 파일 작업도중에러발생- WorkbookWriter error raised, with message : "_s + why,
+            this, windowTitle());
         return false;
     }
     uploadCopy = path;

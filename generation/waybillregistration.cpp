@@ -64,9 +64,9 @@ bool WaybillRegistration::send(QList<RegistrationEntry> &entries)
 {
     if (m_s.pauseMs > 0)
         QThread::msleep(m_s.pauseMs);
-    const QString answer = m_s.relay ? m_s.relay(m_s.contract, m_s.senderZip, m_zips, m_keys, m_addresses)
-                                     : RequestTerminalCodesWaybill(m_s.contract, m_s.senderZip, m_zips, m_keys,
-                                                                   m_addresses);
+    const QString answer =
+        m_s.relay ? m_s.relay(m_s.contract, m_s.senderZip, m_zips, m_keys, m_addresses)
+                  : RequestTerminalCodesWaybill(m_s.contract, m_s.senderZip, m_zips, m_keys, m_addresses);
     const qsizetype sent = m_addresses.size();
     m_addresses.clear();
     m_zips.clear();

@@ -16,8 +16,9 @@ QString helpTopicPage(const QString &helpFolder, const QString &topic);
 // Opens the topic's page; false when there is no page or no viewer took it.
 bool showHelpTopic(const QString &helpFolder, const QString &topic);
 
-// Opens a page of the installation's help server in the system's browser,
-// through the same viewer as the topics; false when no browser took it.
+// Opens a page in the system's browser (a page of the installation's help
+// server, a tracking page), through the same viewer as the topics; false when
+// no browser took it.
 bool showHelpPage(const QUrl &url);
 
 // Takes the place of the system viewer (tests); empty restores it. Returns the previous one.

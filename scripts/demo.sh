@@ -29,7 +29,17 @@ else
   "$build/tests/support/demo_address_service" 18082 &
   jusopid=$!
 fi
-trap '[ -n "$jusopid" ] && kill "$jusopid" 2>/dev/null; "$root/scripts/devdb.sh" stop "$run"' EXIT
+# The operator's tracking page of the tracking screen, a place holder of the demo's own.
+trackpid=
+if (exec 3<>/dev/tcp/127.0.0.1/18081) 2>/dev/null; then
+  echo "demo: port 18081 is taken; the tracking screen shows no web page"
+else
+  "$build/tests/support/demo_tracking_page" 18081 &
+  trackpid=$!
+  sed -i "s|^FallbackPageUrl=.*|FallbackPageUrl=http://127.0.0.1:18081|" "$run/parvex.ini"
+fi
+trap '[ -n "$jusopid" ] && kill "$jusopid" 2>/dev/null; [ -n "$trackpid" ] && kill "$trackpid" 2>/dev/null;
+      "$root/scripts/devdb.sh" stop "$run"' EXIT
 
 export PARVEX_CONFIG="$run/parvex.ini"
 # The address-check library's settings with the refinement of the waybill screens on that service.

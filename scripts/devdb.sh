@@ -73,6 +73,8 @@ TMPDIR="$sockdir" mariadb-install-db --no-defaults --datadir="$data" "${userflag
   --auth-root-authentication-method=normal --skip-test-db --lower-case-table-names=1 \
   > "$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
 
+# The SQL mode leaves out ONLY_FULL_GROUP_BY: lists grouped by waybill select
+# columns that are not grouped (the C/S progress inquiry), as on the installation.
 "$mariadbd" --no-defaults --datadir="$data" --socket="$sock" --tmpdir="$sockdir" --skip-networking \
   "${userflag[@]}" --skip-log-bin --lower-case-table-names=1 \
   --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \

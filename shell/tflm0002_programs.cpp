@@ -1,6 +1,7 @@
 // Opening screens by program id, the quick waybill search and its day's history.
 
 #include "framework/formclasses.h"
+#include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/tkcnavigator.h"
 #include "framework/trackingscreen.h"
@@ -121,8 +122,10 @@ QWidget *TfLM0002::openProgram(const QString &programId, const QString &caption)
 
 void TfLM0002::wf_MenuAdd(QWidget *, const QString &) {}
 
-QWidget *TfLM0002::openTracking(const QString &duncde, QWidget *owner)
+QWidget *TfLM0002::openTracking(const QString &typed, QWidget *owner)
 {
+    // One number, however it was typed: dashes do not count.
+    const QString duncde = gf_DelString(typed, u"-"_s).trimmed();
     const QString className = framework::TrackingClassName.toString();
     if (!framework::formclasses::isRegistered(className)) {
         programMissing(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "countedlist.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -26,8 +28,8 @@ public:
     explicit GridPager(TktGrid *grid);
     ~GridPager() override;
 
-    int pageSize() const { return m_pageSize; }
-    void setPageSize(int rows);
+    int pageSize() const { return m_list.pageSize(); }
+    void setPageSize(int rows) { m_list.setPageSize(rows); }
 
     // Counts the rows of baseSql (a select without its limit), then loads its
     // first page into the grid. params: its named parameters. countSql: a
@@ -38,13 +40,13 @@ public:
              const QString &countSql = {});
     // Appends the next page; false when none is left or it failed.
     bool fetchMore();
-    bool canFetchMore() const { return m_open && m_loaded < m_total; }
+    bool canFetchMore() const { return m_list.canFetchMore(); }
     // Forgets the list; the grid keeps its rows.
-    void close();
+    void close() { m_list.close(); }
 
-    int totalCount() const { return m_total; }
-    int loadedRows() const { return m_loaded; }
-    QString lastError() const { return m_error; }
+    int totalCount() const { return m_list.totalCount(); }
+    int loadedRows() const { return m_list.loadedRows(); }
+    QString lastError() const { return m_list.lastError(); }
 
 signals:
     void pageLoaded(int loaded, int total);
@@ -52,16 +54,8 @@ signals:
     void pageFailed(const QString &error);
 
 private:
-    bool fail(const QString &error);
-
     QPointer<TktGrid> m_grid;
-    int m_pageSize;
-    QString m_base;
-    QHash<QString, QVariant> m_params;
-    bool m_open = false;
-    int m_total = 0;
-    int m_loaded = 0;
-    QString m_error;
+    CountedList m_list;
 };
 
 } // namespace framework::grid

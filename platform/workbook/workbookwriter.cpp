@@ -31,7 +31,7 @@ QString count(qint64 n)
 
 } // namespace
 
-WorkbookWriter::WorkbookWriter(const QString &path) : m_path(path)
+WorkbookWriter::WorkbookWriter(const QString &path, Memory memory) : m_path(path)
 {
     const QFileInfo info(path);
     // The temporary file lives beside the target so that the rename stays on one file system.
@@ -45,6 +45,7 @@ WorkbookWriter::WorkbookWriter(const QString &path) : m_path(path)
     lxw_workbook_options options{};
     const QByteArray tmpdir = QFile::encodeName(QDir::tempPath());
     options.tmpdir = const_cast<char *>(tmpdir.constData());
+    options.constant_memory = memory == Memory::RowByRow ? LXW_TRUE : LXW_FALSE;
     m_book = workbook_new_opt(QFile::encodeName(m_temp->fileName()).constData(), &options);
     if (!m_book)
         fail(u"파일을 저장할 수 없습니다: %1"_s.arg(info.fileName()));

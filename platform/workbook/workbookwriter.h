@@ -24,7 +24,14 @@ namespace workbook {
 class WorkbookWriter
 {
 public:
-    explicit WorkbookWriter(const QString &path);
+    // Whole: the workbook stays in memory until save(), cells in any order.
+    // RowByRow: each sheet's rows go out to a scratch file as they are
+    // written, so a long list needs little memory; rows must come in order
+    // (a cell of a row above the last one written is a failure), and texts
+    // are kept in their cells rather than in a shared table.
+    enum class Memory { Whole, RowByRow };
+
+    explicit WorkbookWriter(const QString &path, Memory memory = Memory::Whole);
     ~WorkbookWriter();
     WorkbookWriter(const WorkbookWriter &) = delete;
     WorkbookWriter &operator=(const WorkbookWriter &) = delete;

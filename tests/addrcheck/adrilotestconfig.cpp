@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QXmlStreamWriter>
 
 using namespace Qt::StringLiterals;
 
@@ -63,4 +64,70 @@ QString fromCp949(const char *text)
         return {};
     QStringDecoder decoder("windows-949");
     return decoder.decode(QByteArrayView(text));
+}
+
+const QStringList &courierRecordFields()
+{
+    static const QStringList fields{u"rcvrZipnum"_s,
+                                    u"rcvrOldAddr"_s,
+                                    u"rcvrOldAddrDtl"_s,
+                                    u"rcvrNewAddr"_s,
+                                    u"rcvrNewAddrDtl"_s,
+                                    u"rcvrShortAddr"_s,
+                                    u"rcvrEtcAddr"_s,
+                                    u"rcvrNewAddrYn"_s,
+                                    u"dlvPreArrBranCd"_s,
+                                    u"dlvPreArrBranNm"_s,
+                                    u"dlvPreArrBranShortNm"_s,
+                                    u"dlvPreArrEmpNum"_s,
+                                    u"dlvPreArrEmpNm"_s,
+                                    u"dlvPreArrEmpNickNm"_s,
+                                    u"dlvClsfCd"_s,
+                                    u"dlvSubClsfCd"_s,
+                                    u"dlvClsfNm"_s,
+                                    u"bscFare"_s,
+                                    u"jejuFare"_s,
+                                    u"dealFare"_s,
+                                    u"ferryFare"_s,
+                                    u"errorCd"_s,
+                                    u"errorMsg"_s,
+                                    u"rcvrClsfAddr"_s,
+                                    u"p2pcd"_s};
+    return fields;
+}
+
+QByteArray courierAnswer(const QHash<QString, QString> &overrides)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    const QString env = u"http://schemas.xmlsoap.org/soap/envelope/"_s;
+    w.writeStartDocument();
+    w.writeStartElement(env, u"Envelope"_s);
+    w.writeStartElement(env, u"Body"_s);
+    w.writeStartElement(u"http://address.test/"_s, u"getAreaByValue3Response"_s);
+    w.writeStartElement(u"return"_s);
+    w.writeTextElement(u"boxTyp"_s, u"1"_s);
+    for (const QString &name : courierRecordFields()) {
+        const QString value = overrides.contains(name) ? overrides.value(name) : name + u"-값"_s;
+        if (!value.isNull())
+            w.writeTextElement(name, value);
+    }
+    w.writeTextElement(u"sndprZipnum"_s, u"12345"_s);
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray ediAnswer(const QString &result)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    const QString env = u"http://www.w3.org/2003/05/soap-envelope"_s;
+    const QString ns = u"http://edi.test/KGLS.EDI.WebService/"_s;
+    w.writeStartDocument();
+    w.writeStartElement(env, u"Envelope"_s);
+    w.writeStartElement(env, u"Body"_s);
+    w.writeStartElement(ns, u"W_PHP_NTx_Get_RcvDivCd_FixCustResponse"_s);
+    w.writeTextElement(ns, u"W_PHP_NTx_Get_RcvDivCd_FixCustResult"_s, result);
+    w.writeEndDocument();
+    return out;
 }

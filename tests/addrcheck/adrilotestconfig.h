@@ -6,7 +6,9 @@
 #include "tests/support/fakehttpservice.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class AdriloTestConfig
@@ -25,6 +27,14 @@ private:
     QTemporaryDir m_dir;
     QString m_file;
 };
+
+// The 25 fields of the courier address record, in the record's order.
+const QStringList &courierRecordFields();
+// The courier address service's answer: every record field holding "<name>-값" but those overridden
+// (a null override leaves the element out), with elements the record does not use mixed in.
+QByteArray courierAnswer(const QHash<QString, QString> &overrides = {});
+// The courier EDI service's SOAP 1.2 answer carrying the result text.
+QByteArray ediAnswer(const QString &result);
 
 // Narrow text as the callers hand it over.
 QByteArray cp949(const QString &text);

@@ -13,59 +13,10 @@ using Answer = FakeHttpService::Answer;
 
 namespace {
 
-const QStringList kFields{u"rcvrZipnum"_s,
-                          u"rcvrOldAddr"_s,
-                          u"rcvrOldAddrDtl"_s,
-                          u"rcvrNewAddr"_s,
-                          u"rcvrNewAddrDtl"_s,
-                          u"rcvrShortAddr"_s,
-                          u"rcvrEtcAddr"_s,
-                          u"rcvrNewAddrYn"_s,
-                          u"dlvPreArrBranCd"_s,
-                          u"dlvPreArrBranNm"_s,
-                          u"dlvPreArrBranShortNm"_s,
-                          u"dlvPreArrEmpNum"_s,
-                          u"dlvPreArrEmpNm"_s,
-                          u"dlvPreArrEmpNickNm"_s,
-                          u"dlvClsfCd"_s,
-                          u"dlvSubClsfCd"_s,
-                          u"dlvClsfNm"_s,
-                          u"bscFare"_s,
-                          u"jejuFare"_s,
-                          u"dealFare"_s,
-                          u"ferryFare"_s,
-                          u"errorCd"_s,
-                          u"errorMsg"_s,
-                          u"rcvrClsfAddr"_s,
-                          u"p2pcd"_s};
-
-// An answer whose elements hold "<name>-value", except those overridden; a null override leaves
-// the element out. Elements the record does not use are mixed in, as the service sends them.
-QByteArray courierAnswer(const QHash<QString, QString> &overrides = {})
-{
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    const QString env = u"http://schemas.xmlsoap.org/soap/envelope/"_s;
-    w.writeStartDocument();
-    w.writeStartElement(env, u"Envelope"_s);
-    w.writeStartElement(env, u"Body"_s);
-    w.writeStartElement(u"http://address.test/"_s, u"getAreaByValue3Response"_s);
-    w.writeStartElement(u"return"_s);
-    w.writeTextElement(u"boxTyp"_s, u"1"_s);
-    for (const QString &name : kFields) {
-        const QString value = overrides.contains(name) ? overrides.value(name) : name + u"-값"_s;
-        if (!value.isNull())
-            w.writeTextElement(name, value);
-    }
-    w.writeTextElement(u"sndprZipnum"_s, u"12345"_s);
-    w.writeEndDocument();
-    return out;
-}
-
 QString expectedRecord(const QHash<QString, QString> &overrides = {})
 {
     QStringList fields;
-    for (const QString &name : kFields)
+    for (const QString &name : courierRecordFields())
         fields << (overrides.contains(name) ? overrides.value(name) : name + u"-값"_s);
     return fields.join(u'|');
 }

@@ -27,21 +27,6 @@ QByteArray postalOk(const QByteArray &printAreaCd = "P1")
            "<refineAddr>서울 종로구 1</refineAddr></result>";
 }
 
-QByteArray ediAnswer(const QString &result)
-{
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    const QString env = u"http://www.w3.org/2003/05/soap-envelope"_s;
-    const QString ns = u"http://edi.test/KGLS.EDI.WebService/"_s;
-    w.writeStartDocument();
-    w.writeStartElement(env, u"Envelope"_s);
-    w.writeStartElement(env, u"Body"_s);
-    w.writeStartElement(ns, u"W_PHP_NTx_Get_RcvDivCd_FixCustResponse"_s);
-    w.writeTextElement(ns, u"W_PHP_NTx_Get_RcvDivCd_FixCustResult"_s, result);
-    w.writeEndDocument();
-    return out;
-}
-
 // The texts of the elements of that local name in a request body.
 QStringList elementTexts(const QByteArray &xml, const QString &name)
 {

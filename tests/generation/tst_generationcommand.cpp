@@ -245,11 +245,12 @@ void tst_GenerationCommand::stops_data()
     QTest::addColumn<QString>("listed"); // DUNCHK of the file's J720 row; "-" for no row
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no load") << u"1"_s << u"-"_s << u"엑셀을 온전하게 로드하지 못했습니다.  다시 불러와 주세요."_s;
-    QTest::newRow("900 file not collected")
-        << u"900"_s << u"-"_s
-        << u" 헤당 주문서 타입에 해당되는 주문서가  수집파일목록에 없습니다.\r 900 타입은 주문서 수집을 통해서 "
-           u"자동으로 만들어진 파일만 적용 가능합니다."_s;
+    QTest::newRow("no load") << u"1"_s << u"-"_s
+                             << u"엑셀을 온전하게 로드하지 못했습니다.  다시 불러와 주세요."_s;
+    QTest::newRow("900 file not collected") << u"900"_s << u"-"_s
+                                            << u" 헤당 주문서 타입에 해당되는 주문서가  수집파일목록에 "
+                                               u"없습니다.\r 900 타입은 주문서 수집을 통해서 "
+                                               u"자동으로 만들어진 파일만 적용 가능합니다."_s;
     QTest::newRow("900 file marked, answered No")
         << u"900"_s << u"Y"_s
         << u" 헤당 주문서 파일로 등록된 송장번호가 이미 존재 합니다..\r  신규 송장번호로 강제로 업데이트 "

@@ -4,6 +4,7 @@
 // the result grid with their row errors.
 
 #include "framework/session.h"
+#include "generation/addressservices.h"
 #include "generation/orderrules.h"
 #include "generation/tflb5101.h"
 #include "platform/installationconfig.h"
@@ -120,6 +121,10 @@ void tst_OrderLoad::initTestCase()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_registry.path());
     QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
     QVERIFY(m_credit.isListening());
+    // The postal service places every demo address in a zip the courier serves.
+    generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
+        return u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
+    };
     // The verdict by contract code: BLOCKED "1", FOREIGN "2", anything else "0".
     m_credit.on("GET", "/api/sweettracker/chk_credit_code.asp", [](const FakeHttpService::Request &r) {
         const QUrlQuery q(QString::fromLatin1(r.query));
@@ -588,14 +593,14 @@ void tst_OrderLoad::demoOrdersBecomeDeliveryRows()
     }
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
 
-    // The same file again: its first number is taken, and nothing of the second run stays.
+    // The same file again: its numbers are taken, so every row is an error row and nothing more is written.
     QCOMPARE(s->CUSSLN_SA->text(), QString()); // the layout is not remembered
     s->CUSSLN_SA->setText(u"1"_s);
     dialogs.answer(path);
     s->CA->button(Nick1B)->click();
+    QVERIFY(s->rows().errors(0).contains(u"송장번호 중복 에러"_s));
+    QVERIFY(!s->LblErrLine->text().isEmpty());
     s->CA->button(Nick2B)->click();
-    QVERIFY2(s->state.gGenFailed, qPrintable(f.messages().last().text));
-    QVERIFY(f.messages().last().text.startsWith(u"송장번호 중복체번 오류입니다."_s));
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00002'"_s), u"12"_s);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
 }

@@ -408,6 +408,8 @@ void tst_TfLB5101::optionsAreRemembered()
 
     s->juso_chk2->click(); // cleared again for the next show
     s->post_dochk->click();
+    s->juso_chk->click(); // the address-history box: remembered without a notice
+    QCOMPARE(registry(u"jusochk"_s), u"Y"_s);
     s->cxcombo1->setCurrentIndex(2);
     QCOMPARE(registry(u"post_Weight"_s), u"2:5kg"_s);
     s->cxcombo2->setCurrentIndex(0);
@@ -421,6 +423,7 @@ void tst_TfLB5101::optionsAreRemembered()
     s = f.open<TfLB5101>();
     QVERIFY(!s->juso_chk2->isChecked());
     QVERIFY(s->post_dochk->isChecked());
+    QVERIFY(s->juso_chk->isChecked());
     QCOMPARE(s->cxcombo1->currentIndex(), 2);
     QCOMPARE(s->cxcombo2->currentIndex(), 0);
 
@@ -578,7 +581,9 @@ void tst_TfLB5101::errorRowsDeleteAndNavigation()
     QCOMPARE(s->LblErrLine->text(), u"3"_s);
     QCOMPARE(rows.rowNumber(2), 5);
 
+    s->state.gFocusArmed = false; // as after an import: the rows keep the errors set above
     s->grdview->goCell(2, 1);
+    s->state.gFocusArmed = false;
     s->N1Click(); // "개별삭제"
     QCOMPARE(rows.count(), 3);
     QCOMPARE(rows.rowNumber(0), 4);
@@ -587,7 +592,9 @@ void tst_TfLB5101::errorRowsDeleteAndNavigation()
     s->wf_delete_row(1); // the rows above a title row in the third file row
     QCOMPARE(rows.count(), 1);
     QCOMPARE(rows.rowNumber(0), 7);
+    s->state.gFocusArmed = false;
     s->grdview->goCell(2, 1);
+    s->state.gFocusArmed = false;
     s->N1Click();
     QCOMPARE(rows.count(), 0);
     s->N1Click(); // nothing left: nothing happens
@@ -642,7 +649,10 @@ void tst_TfLB5101::recheckOnLeavingARow()
     QVERIFY(s->state.gFocusArmed);
     QCOMPARE(s->LblErrLine->text(), QString());
     s->grdview->goCell(2, 2);
-    QCOMPARE(s->LblErrLine->text(), u"3"_s);
+    // The row left behind is checked: its empty cells are errors now.
+    QCOMPARE(s->LblErrLine->text(), u"1, 3"_s);
+    QVERIFY(rows.errors(0).startsWith(u"수화인 주소 항목이 누락 되었습니다., 수화인주소 형식오류"_s));
+    QVERIFY(rows.errors(0).endsWith(u", 수화인전화번호 에러"_s));
 
     // A single row has no other row to leave: Enter in its editor checks it.
     rows.reset(1);

@@ -128,8 +128,8 @@ void tst_WaybillRegistration::batchesAndKeys()
         QCOMPARE(fx.sentKeys.last(), QString::number(keywords.size() - 1));
     if (bundle && keywords.size() == 5) {
         // The first row of each bundle gives the address.
-        QCOMPARE(fx.sentAddresses,
-                 (QStringList{u"서울 강남구 테헤란로 0"_s, u"서울 강남구 테헤란로 2"_s, u"서울 강남구 테헤란로 4"_s}));
+        QCOMPARE(fx.sentAddresses, (QStringList{u"서울 강남구 테헤란로 0"_s, u"서울 강남구 테헤란로 2"_s,
+                                                u"서울 강남구 테헤란로 4"_s}));
         QCOMPARE(wf_list6_index(fx.entries, 2), 2);
     }
 }

@@ -104,7 +104,9 @@ QString fingerprint()
         {u"L118", u"DUNCDE, CUSCDE, ENDDAT, CLIEND, CLIHAP"},
         {u"G333", u"DUNCDE, ADDDAT, KORNME, GIPJUM, PUMRMK"},
         {u"L109", u"DUNCDE, ADMSLN, ITMLST, ORDAMT"},
-        {u"L003", u"CUSCDE, CUSNME, TAKCDE, BIZSAB, GIPSAB, LVLCDE, CUSDAN"},
+        {u"L003",
+         u"CUSCDE, CUSNME, CUSTEL, CUSADD, TAKCDE, CTCBAE, YAAGAN, BIZSAB, GIPSAB, LVLCDE, CUSDAN, BANCDE"},
+        {u"J117", u"CUSCDE, CUSSLN, LAYNME"},
         {u"L101", u"SABUNN, KORNME, DPTCDE, SABTEL"},
         {u"G101", u"SABUNN, SABUN1, KORNME, MODTEL"},
         {u"S106", u"SABUNN, REGDAT, USRTTL"},
@@ -130,6 +132,7 @@ bool removeGenerated()
            TestDatabase::exec(u"DELETE FROM L101 WHERE ENTCDE = 'datagen'"_s) &&
            TestDatabase::exec(u"DELETE FROM L005 WHERE CUSCDE IN (SELECT CUSCDE FROM L003 WHERE "
                               u"CUSCDE REGEXP '^PX[1-9]')"_s) &&
+           TestDatabase::exec(u"DELETE FROM J117 WHERE CUSCDE REGEXP '^PX[1-9]'"_s) &&
            TestDatabase::exec(u"DELETE FROM L003 WHERE CUSCDE REGEXP '^PX[1-9]'"_s);
 }
 

@@ -41,3 +41,11 @@ inline void pressKey(Qt::Key key)
     QVERIFY(w);
     QTest::keyClick(w, key);
 }
+
+// Types into the cell of a field (its FindCi name) in the grid row and ends the cell with Enter.
+inline void typeInField(TktGrid *g, const QString &field, int row, const QString &text)
+{
+    focusCell(g, g->FindCi(field), row);
+    typeInCell(g, text);
+    pressKey(Qt::Key_Return);
+}

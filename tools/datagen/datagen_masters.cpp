@@ -251,11 +251,23 @@ QList<Statement> DataGenerator::masterRows() const
          u"SELECT A.SABUNN, S.SABUN1, S.KORNME, S.MODTEL, S.MODTEL, CONCAT(R.SIDO, ' ', R.GUGUN), 'Y', "_s +
              kStartDate +
              u" FROM DG_STF S JOIN DG_AGY A ON A.I = S.AGY JOIN DG_AREA R ON R.I = A.AREA WHERE S.NEW = 1"_s},
+        // The customer's telephone and address stand in for a waybill without
+        // sender; its delivery class (next day mostly, same day or at night)
+        // and return place show in the tracking and C/S screens.
         {u"L003"_s,
-         u"INSERT INTO L003 (CUSCDE, CUSNME, CUSZIP, TAKCDE, BIZSAB, GIPSAB, GIPCDE, LVLCDE, CUSDAN, "
-         u"CUSDA1, PIKAMT) SELECT C.CUSCDE, C.CUSNME, C.ZIP, C.TAKCDE, C.BIZSAB, A.SABUNN, C.GIPCDE, "
-         u"C.LVLCDE, C.CUSDAN, C.CUSDAN, C.PIKAMT FROM DG_CUS C JOIN DG_AGY A ON A.I = C.AGY "
-         u"WHERE C.NEW = 1"_s},
+         u"INSERT INTO L003 (CUSCDE, CUSNME, CUSZIP, CUSTEL, CUSADD, CUSAD1, TAKCDE, CTCBAE, YAAGAN, BIZSAB, "
+         u"GIPSAB, GIPCDE, LVLCDE, CUSDAN, CUSDA1, PIKAMT, BANCDE) SELECT C.CUSCDE, C.CUSNME, C.ZIP, C.TEL, "
+         u"C.AD1, C.AD2, C.TAKCDE, "_s +
+             pickBy(draw(u"cb"_s, u"C.I"_s),
+                    {u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"D"_s, u"D"_s, u"E"_s}) +
+             u", IF("_s + draw(u"cy"_s, u"C.I"_s) +
+             u" % 4 = 0, 'Y', 'N'), C.BIZSAB, A.SABUNN, C.GIPCDE, C.LVLCDE, C.CUSDAN, C.CUSDAN, C.PIKAMT, "
+             u"IF(C.I % 2 = 0, CONCAT('R0', 1 + C.I DIV 2 % 4), '') FROM DG_CUS C JOIN DG_AGY A ON A.I = "
+             u"C.AGY "
+             u"WHERE C.NEW = 1"_s},
+        // One order-sheet layout each, the one their waybills name.
+        {u"J117"_s, u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) SELECT CUSCDE, 1, '표준 주문양식', "
+                    u"'C-031' FROM DG_CUS WHERE NEW = 1"_s},
         {u"L005"_s, u"INSERT INTO L005 (CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK) "
                     u"SELECT CUSCDE, TAKCDE, 'Y', 'Y', TAKCDE FROM DG_CUS WHERE NEW = 1"_s},
     };

@@ -12,6 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace datagen {
 
+namespace {
+constexpr int kDeadlock = 1213;
+} // namespace
+
 ParallelRun::ParallelRun(const TRemoteDBDatabase &model, const QList<Statement> &setup,
                          const QVariantHash &params)
     : m_uri(model.ServerUri()), m_user(model.UserName()), m_password(model.Password()),
@@ -91,7 +95,12 @@ void ParallelRun::work(int group)
         q.setParams(s.params);
         QElapsedTimer t;
         t.start();
-        if (!q.ExecSQL()) {
+        // Slices inserting into one table at once can deadlock on its index;
+        // outside a transaction the losing statement undid only itself and runs again.
+        bool ran = q.ExecSQL();
+        for (int again = 0; !ran && !m_transaction && q.lastErrorCode() == kDeadlock && again < 3; ++again)
+            ran = q.ExecSQL();
+        if (!ran) {
             error = s.step + u": "_s + q.lastError();
             return false;
         }

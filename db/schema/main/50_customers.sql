@@ -24,6 +24,7 @@ CREATE TABLE L003 (
   CUSADD VARCHAR(70) NOT NULL DEFAULT '' COMMENT 'return-place address',
   CUSAD1 VARCHAR(54) NOT NULL DEFAULT '' COMMENT 'return-place address detail',
   BANZIP VARCHAR(7) NOT NULL DEFAULT '' COMMENT 'return zip',
+  BANCDE VARCHAR(20) NOT NULL DEFAULT '' COMMENT 'return place, L225',
   OPNDAT VARCHAR(8) NOT NULL DEFAULT '' COMMENT 'service start',
   ENDDAT VARCHAR(8) NOT NULL DEFAULT '' COMMENT 'end of service, empty while active',
   CHLDAT VARCHAR(8) NOT NULL DEFAULT '' COMMENT 'first shipping date',

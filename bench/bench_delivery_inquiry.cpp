@@ -1,0 +1,146 @@
+// The delivery data inquiry over the generated bench data (200,000 waybills
+// over 90 days):
+//   first page ms: a search of 31 days without customer, the count and the
+//                  first 5,000 rows shown in the list (painted);
+//   export ratio:  the workbook export of the last 21 days (about 50,000 rows) against
+//                  fetching the same rows page by page alone.
+// Best of three rounds each. Needs the private database of scripts/devdb.sh.
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/grid/gridpaging.h"
+#include "framework/lists/listexport.h"
+#include "framework/lists/listview.h"
+#include "framework/session.h"
+#include "platform/tremotedbdatabase.h"
+#include "platform/txdataset.h"
+#include "shell/tfkdm.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+#include "tools/datagen/datagenerator.h"
+#include "tracking/tfli5135.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void die(const char *what, const QString &detail)
+{
+    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
+    std::exit(1);
+}
+
+// The shared machine's /tmp is cleaned under the database's feet at times: a
+// statement then loses its on-disk temporary table. That is no result of the
+// inquiry; the bench says so and measures nothing more.
+[[noreturn]] void lostTemporaryFiles(const QString &detail)
+{
+    std::printf("bench: not measured, the database lost a temporary file: %s\n", qPrintable(detail));
+    std::exit(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ScreenFixture f;
+    if (!f.setUp(false))
+        die("setup", f.errorText());
+    TRemoteDBDatabase db;
+    TestDatabase::configureConnections(&db, nullptr);
+    datagen::GeneratorOptions options = datagen::GeneratorOptions::bench();
+    datagen::DataGenerator generator(&db);
+    if (!generator.run(options))
+        die("datagen", generator.errorText());
+    // Freshly loaded tables: the optimizer needs their statistics, as a database in use has them.
+    if (!TestDatabase::exec(u"ANALYZE TABLE L111, L003, L109, L111_JOBS, L111_HJ, J117, L222, L117, L101"_s))
+        die("analyze", u"ANALYZE TABLE"_s);
+    const QString today = TestDatabase::scalar(u"SELECT MAX(ADDDAT) FROM L111"_s);
+    const QString from = QDate::fromString(today, u"yyyyMMdd"_s).addDays(-31).toString(u"yyyyMMdd"_s);
+    gUserClass = u"사원"_s;
+    gCustomerSelect = u"N"_s;
+    gLVLCDE.clear();
+
+    double firstPage = 1e300;
+    qint64 shown = 0, total = 0;
+    for (int round = 0; round < 3; ++round) {
+        auto *s = f.open<TfLI5135>();
+        s->cxRB3->setChecked(true);
+        s->FRMDAT_SA->setText(from);
+        s->TOODAT_SA->setText(today);
+        QElapsedTimer t;
+        t.start();
+        s->wf_Find_CA();
+        if (f.messages().count() > 0 && f.messages().last().text.contains(u"Errcode: 2"_s))
+            lostTemporaryFiles(f.messages().last().text);
+        s->cxGridTableView1->repaint();
+        firstPage = std::min(firstPage, t.nsecsElapsed() / 1e6);
+        shown = s->cxGridTableView1->list()->rowCount();
+        total = s->NumTotCount->text().remove(u',').toLongLong();
+        f.closeScreens();
+    }
+    std::printf("rows in 31 days: %lld, shown: %lld\n", total, shown);
+    std::printf("first page ms: %.0f\n", firstPage);
+
+    // About 50,000 rows: the last 21 days.
+    auto *s = f.open<TfLI5135>();
+    s->cxRB3->setChecked(true);
+    s->FRMDAT_SA->setText(QDate::fromString(today, u"yyyyMMdd"_s).addDays(-21).toString(u"yyyyMMdd"_s));
+    s->TOODAT_SA->setText(today);
+    const TfLI5135::Where w = s->wf_Conditions(false);
+    const framework::lists::ExportSource source{fKDM->db, s->wf_ListSql(true), w.params, 5000};
+    QList<framework::lists::ExportColumn> columns;
+    const auto &model = *s->cxGridTableView1->list();
+    for (const int c : s->cxGridTableView1->shownColumnsInViewOrder())
+        columns << framework::lists::ExportColumn{model.columns().at(c).name, model.columns().at(c).caption};
+    const QString path = QDir::temp().filePath(u"bench_delivery_inquiry.xlsx"_s);
+    double exportMs = 1e300, fetchMs = 1e300;
+    qint64 exported = 0, fetched = 0;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer t;
+        t.start();
+        const auto result = framework::lists::exportWorkbook(source, columns, path, u"Sheet1H_V4"_s);
+        if (!result.ok && result.detail.contains(u"Errcode: 2"_s))
+            lostTemporaryFiles(result.detail);
+        if (!result.ok)
+            die("export", result.error + u' ' + result.detail);
+        exportMs = std::min(exportMs, t.nsecsElapsed() / 1e6);
+        exported = result.rows;
+
+        t.restart();
+        fetched = 0;
+        for (int offset = 0;; offset += source.pageSize) {
+            TXDataset page(source.db);
+            page.setSQL(framework::grid::pageSql(source.sql, offset, source.pageSize));
+            page.setParams(QVariantHash(source.params.cbegin(), source.params.cend()));
+            if (!page.Open()) {
+                if (page.lastError().contains(u"Errcode: 2"_s))
+                    lostTemporaryFiles(page.lastError());
+                die("fetch", page.lastError());
+            }
+            for (page.First(); !page.Eof(); page.Next()) {
+                for (int i = 0; i < page.FieldCount(); ++i)
+                    (void)page.Fields(i).AsString();
+                ++fetched;
+            }
+            if (page.RecordCount() < source.pageSize)
+                break;
+        }
+        fetchMs = std::min(fetchMs, t.nsecsElapsed() / 1e6);
+    }
+    QFile::remove(path);
+    std::printf("exported rows: %lld in %.0f ms, fetched alone: %lld in %.0f ms\n", exported, exportMs,
+                fetched, fetchMs);
+    std::printf("export ratio: %.2f\n", exportMs / fetchMs);
+    f.closeScreens();
+    return 0;
+}

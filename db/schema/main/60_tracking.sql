@@ -1,0 +1,12 @@
+-- What the tracking and delivery inquiries read besides the delivery data.
+
+-- The Hanjin contract code a waybill was registered under, at most one row each.
+CREATE TABLE L111_HJ (
+  DUNCDE VARCHAR(20) NOT NULL,
+  HJCODE VARCHAR(20) NOT NULL DEFAULT '' COMMENT 'Hanjin contract code',
+  PRIMARY KEY (DUNCDE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The delivery data inquiry's order within a receipt-date range: its first
+-- page is read off the index instead of sorting the whole range.
+CREATE INDEX L111_RECEIPT_ORDER ON L111 (ADDDAT, CUSCDE, ADMCHH, ADMSER, DUNCDE);

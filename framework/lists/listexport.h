@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class TRemoteDBDatabase;
+
+// The exports of the inquiry lists: a workbook of text cells or a
+// tab-separated text file of the list's shown columns, read from the
+// database page by page. Workbooks are saved as ".xlsx"; text files as
+// ".txt", written in the Korean Windows code page 949 unless asked otherwise.
+namespace framework::lists {
+
+inline constexpr QStringView kWorkbookSuffix = u"xlsx";
+inline constexpr QStringView kTextSuffix = u"txt";
+inline constexpr int kWorkbookMaxRows = 1048576; // a sheet's rows, the title row included
+
+enum class ExportFormat { Workbook, Text };
+
+struct ExportColumn
+{
+    enum class Kind {
+        Field,     // the field of that name, CR and LF removed; empty without one
+        RowNumber, // the row's number from 1, running across the pages
+        MemoPiece, // the first piece of the text split at "$" that is not blank
+        KeptText,  // as Field; a text file writes it after "'" so a spreadsheet keeps it as text
+    };
+    QString name;
+    QString caption;
+    Kind kind = Kind::Field;
+};
+
+struct ExportSource
+{
+    TRemoteDBDatabase *db = nullptr;
+    QString sql; // a select without its limit, with a unique order
+    QHash<QString, QVariant> params;
+    int pageSize = 5000;
+};
+
+struct ExportResult
+{
+    bool ok = false;
+    qint64 rows = 0;
+    QString error;  // Korean, for the user
+    QString detail; // the database's own error text, for the log
+};
+
+// progress: the rows written so far, after each row.
+using ExportProgress = std::function<void(qint64 rows)>;
+
+// A new workbook of one sheet: the captions in row 1, then every row; every
+// cell a text. Nothing reaches path unless the whole workbook was written; a
+// result larger than a sheet holds is refused before anything is written.
+ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn> &columns,
+                            const QString &path, const QString &sheetName,
+                            const ExportProgress &progress = {});
+
+// Appends a header line and one line per row to path (made when missing):
+// fields separated by tabs, lines ended by CR LF, in the encoding given (a
+// name Qt's converters know: "windows-949", "UTF-8"). A failing page keeps
+// the lines written before it and answers its error.
+ExportResult exportText(const ExportSource &source, const QList<ExportColumn> &columns, const QString &path,
+                        const QByteArray &encoding = "windows-949", const ExportProgress &progress = {});
+
+// One cell's text by its column's kind (the row number and the text file's
+// "'" aside).
+QString exportCellText(ExportColumn::Kind kind, const QString &value);
+
+} // namespace framework::lists

@@ -1,0 +1,765 @@
+#include "rowcheck.h"
+#include "rowcheckrow.h"
+
+#include "addressrules.h"
+#include "addresstables.h"
+#include "framework/lib_general.h"
+#include "logging.h"
+#include "orderfields.h"
+#include "platform/txdataset.h"
+#include "shell/tfkdm.h"
+#include "textlists.h"
+
+using namespace Qt::StringLiterals;
+
+namespace generation {
+
+namespace {
+
+QString removeAll(QString text, std::initializer_list<QStringView> parts)
+{
+    for (QStringView p : parts)
+        text.remove(p.toString());
+    return text;
+}
+
+QString blankAll(QString text, std::initializer_list<QStringView> parts)
+{
+    for (QStringView p : parts)
+        text.replace(p.toString(), u" "_s);
+    return text;
+}
+
+bool allDigits(const QString &text)
+{
+    return !text.isEmpty() && wf_all_digit(text);
+}
+
+// The zip sent to the postal service: digits of at most five, else "00000".
+QString zipSent(const QString &cell)
+{
+    const QString zip = cell.trimmed().remove(u'-');
+    return (!gf_IsNumber(zip) || zip.size() > 5) ? u"00000"_s : zip;
+}
+
+bool isOneOf(const QString &value, std::initializer_list<QStringView> values)
+{
+    for (QStringView v : values) {
+        if (value == v)
+            return true;
+    }
+    return false;
+}
+
+const QString kCollectRefusal = u"해당 지역은 착불 불가 지역입니다.  신용으로 변경해 주세요."_s;
+
+// Cleaning of the phone cells: separators and blanks out.
+QString cleanPhone(const QString &text)
+{
+    return removeAll(text, {u"-", u"?", u"~", u"*", u"_"}).trimmed();
+}
+
+QString digitsOfPhone(const QString &text)
+{
+    return removeAll(text, {u"(", u")"}).remove(u' ');
+}
+
+} // namespace
+
+QString queueCleaning(const QString &address, bool fromFirstHangul)
+{
+    QString text = removeAll(address, {u"$", u"\"", u"'", u"\\"});
+    text = blankAll(text, {u"\n", u"\r"});
+    text.replace(u"샾"_s, u"샵"_s);
+    text = blankAll(text, {u"\r\n", u"\r", u"\n", u"\t"});
+    text = gf_KeepValidChars(text);
+    if (fromFirstHangul)
+        text = gf_FromFirstHangul(text);
+    return gf_DelBracket(text);
+}
+
+OrderRowCheck::OrderRowCheck(TfKDM *kdm, RowCheckCustomer customer, RowCheckOptions options,
+                             AddressServices services)
+    : m_kdm(kdm), m_customer(std::move(customer)), m_options(std::move(options)),
+      m_services(std::move(services))
+{
+}
+
+bool OrderRowCheck::importRow(OrderRows &rows, int row, QList<TReck> &waybills, RefineQueue &senderQueue,
+                              RefineQueue &ownQueue)
+{
+    Row r{rows, row, Path::Import, {}, {}, {}, {}};
+    if (r.has(u"OWNZIP"_s)) {
+        QString zip = r.v(u"OWNZIP"_s).remove(u'\'');
+        if (zip.size() == 4 && allDigits(zip))
+            zip = gf_LPadZero(zip, 5);
+        r.set(u"OWNZIP"_s, zip);
+    }
+    consigneeAddress(r);
+    if (r.has(u"OWNAD2"_s)) {
+        const QString own2 = removeAll(r.v(u"OWNAD2"_s), {u"|", u"$"});
+        r.set(u"OWNAD2"_s, own2);
+        r.ownText += u' ' + own2;
+    }
+    if (r.ownText.trimmed().size() > 120)
+        r.add(u"주소 길이 초과오류(120글자 이하요망)"_s);
+    if (r.has(u"SNDNME"_s) && r.v(u"SNDNME"_s).trimmed().isEmpty())
+        r.add(u"송화인명 에러"_s);
+    senderAddressText(r);
+    if (r.has(u"SNDAD1"_s) && r.has(u"SNDZIP"_s) && m_customer.senderBatch == u"Y" &&
+        !r.senderText.trimmed().isEmpty()) {
+        r.senderText = queueCleaning(r.senderText);
+        senderQueue.append(r.senderText, r.v(u"SNDZIP"_s), rows.cell(row, ResultGridLayout::RowNumberColumn));
+    }
+    boxSize(r);
+    consigneeName(r);
+    cleanCode(r, u"TONCDE"_s);
+    orderNumber(r);
+    sizes(r);
+    linkedWaybill(r);
+    if (!refineImport(r, ownQueue)) {
+        r.replace(u"엑셀 업로드 에러"_s);
+        return true;
+    }
+    if (!zoneChecks(r) || !senderZipImport(r) || !waybillNumber(r, &waybills))
+        return false;
+    quantity(r);
+    amount(r);
+    senderPhone(r);
+    consigneePhone(r);
+    mobileFixUp(r);
+    if (r.has(u"WIPGBN"_s) && r.v(u"WIPGBN"_s).isEmpty())
+        r.set(u"WIPGBN"_s, u"신용"_s);
+    customs(r);
+    collectRefusal(r);
+    return true;
+}
+
+void OrderRowCheck::recheckRow(OrderRows &rows, int row, QList<TReck> &waybills)
+{
+    if (row < 0 || row >= rows.count())
+        return;
+    Row r{rows, row, Path::Recheck, {}, {}, {}, {}};
+    rows.setErrors(row, QString());
+    if (r.has(u"OWNZIP"_s)) {
+        const QString zip = r.v(u"OWNZIP"_s).trimmed().remove(u'-');
+        if (!allDigits(zip))
+            r.set(u"OWNZIP"_s, QString());
+    }
+    if (r.has(u"OWNAD1"_s)) {
+        const QString own1 = r.v(u"OWNAD1"_s).trimmed();
+        if (own1.isEmpty())
+            r.add(u"수화인 주소 항목이 누락 되었습니다."_s);
+        if (!wf_chk_addres(own1))
+            r.add(u"수화인주소 형식오류(주소의 첫글자는 한글만 등록 가능)"_s);
+    }
+    consigneeName(r);
+    cleanCode(r, u"TONCDE"_s);
+    sizes(r);
+    linkedWaybill(r);
+    orderNumber(r);
+    if (r.has(u"SNDNME"_s) && r.v(u"SNDNME"_s).trimmed().isEmpty())
+        r.add(u"송화인명 에러"_s);
+    r.ownText = r.v(u"OWNAD1"_s);
+    if (r.has(u"OWNAD2"_s))
+        r.ownText += u' ' + r.v(u"OWNAD2"_s);
+    if (r.ownText.trimmed().size() > 120)
+        r.add(u"주소 길이 초과오류(120글자 이하요망)"_s);
+    boxSize(r);
+    waybillNumber(r, nullptr);
+    wf_dup_dunchk(rows, waybills);
+    senderAddressText(r);
+    senderPhone(r);
+    // The refinement and the zone checks end quietly on a failure; what they wrote stays.
+    if (refineRecheck(r))
+        zoneChecks(r);
+    senderZipRecheck(r);
+    quantity(r);
+    amount(r);
+    consigneePhone(r);
+    mobileTest(r);
+    customs(r);
+    if (r.has(u"WIPGBN"_s) && r.v(u"WIPGBN"_s).isEmpty())
+        r.set(u"WIPGBN"_s, u"신용"_s);
+    collectRefusal(r);
+}
+
+void OrderRowCheck::consigneeAddress(Row &r)
+{
+    if (!r.has(u"OWNAD1"_s)) {
+        r.add(u"수화인주소1 항목이 누락 되었습니다."_s);
+        return;
+    }
+    QString own1 = r.v(u"OWNAD1"_s);
+    if (own1.trimmed().isEmpty())
+        r.add(u"수화인주소 에러"_s);
+    own1 = blankAll(own1, {u"?", u"\n", u"\r", u"\t", u"()", u"|", u"$", u"+"});
+    r.ownText = own1;
+    for (const QString &code : {u"SNDAD1"_s, u"SNDAD2"_s}) {
+        if (r.has(code))
+            r.set(code, blankAll(removeAll(r.v(code), {u"\"", u"'"}), {u"?", u"\n", u"\r", u"\t"}));
+    }
+    QString part;
+    QString zip;
+    if (wf_find_ziphead(own1, part, zip)) {
+        own1.remove(part);
+        if (r.has(u"OWNZIP"_s))
+            r.set(u"OWNZIP"_s, zip);
+    }
+    own1 = own1.trimmed();
+    r.set(u"OWNAD1"_s, own1);
+    if (!wf_chk_addres(own1))
+        r.add(u"수화인주소 형식오류(주소의 첫글자는 한글만 등록 가능)"_s);
+}
+
+void OrderRowCheck::senderAddressText(Row &r)
+{
+    if (!r.has(u"SNDAD1"_s))
+        return;
+    r.senderText = r.v(u"SNDAD1"_s).trimmed();
+    if (r.senderText.isEmpty())
+        r.add(u"송화인주소 에러"_s);
+    if (r.has(u"SNDAD2"_s) && !r.v(u"SNDAD2"_s).trimmed().isEmpty())
+        r.senderText += u' ' + r.v(u"SNDAD2"_s).trimmed();
+}
+
+void OrderRowCheck::boxSize(Row &r)
+{
+    if (!r.has(u"DAAJNG"_s))
+        return;
+    QString value = r.v(u"DAAJNG"_s);
+    const bool known = convertBoxSize(m_customer.courier, value);
+    r.set(u"DAAJNG"_s, value);
+    if (!known)
+        r.add(u"규격코드 오류"_s);
+}
+
+void OrderRowCheck::consigneeName(Row &r)
+{
+    if (!r.has(u"MEMNME"_s)) {
+        r.add(u"수화인명 항목이 누락 되었습니다."_s);
+        return;
+    }
+    QString name = r.v(u"MEMNME"_s);
+    if (r.path == Path::Recheck) {
+        r.set(u"MEMNME"_s, removeAll(name, {u"\\", u"\"", u"'", u"|"}));
+        if (name.trimmed().isEmpty())
+            r.add(u"수화인명 항목이 누락 되었습니다."_s);
+        return;
+    }
+    if (!name.trimmed().isEmpty())
+        r.set(u"MEMNME"_s, name.remove(u'|'));
+    else
+        r.add(u"수화인명 에러"_s, u", 수화인 에러"_s);
+}
+
+void OrderRowCheck::cleanCode(Row &r, const QString &code)
+{
+    if (r.has(code))
+        r.set(code, removeAll(r.v(code), {u"\\", u"\"", u"'", u"|"}));
+}
+
+void OrderRowCheck::orderNumber(Row &r)
+{
+    if (r.has(u"ORDCDE"_s) && (m_customer.bundling == u"0" || m_customer.bundling == u"5") &&
+        r.v(u"ORDCDE"_s).trimmed().isEmpty())
+        r.add(u"주문번호 합포공백에러"_s);
+}
+
+void OrderRowCheck::sizes(Row &r)
+{
+    struct Size
+    {
+        QString code, name;
+    };
+    for (const Size &s :
+         {Size{u"SGAROO"_s, u"length"_s}, Size{u"SSEROO"_s, u"width"_s}, Size{u"HEIGHT"_s, u"높이"_s}}) {
+        if (!r.has(s.code))
+            continue;
+        QString value = r.v(s.code);
+        if (value.isEmpty()) {
+            value = u"0"_s;
+            r.set(s.code, value);
+        }
+        if (!gm_chk_numdot(value))
+            r.add(u" %1 형식 오류 "_s.arg(s.name), u", %1 형식 오류  "_s.arg(s.name));
+        // A size that is no number was reported above; it must not end the import.
+        bool ok = false;
+        const double size = value.trimmed().toDouble(&ok);
+        if (ok && size > 10000)
+            r.add(u" %1 범위 오류 "_s.arg(s.name), u", %1 범위 오류  "_s.arg(s.name));
+    }
+}
+
+void OrderRowCheck::linkedWaybill(Row &r)
+{
+    if (!r.has(u"CHNCDE"_s))
+        return;
+    const QString linked = r.v(u"CHNCDE"_s);
+    if (linked.size() >= 14)
+        r.add(u"연결송장 길이 오류"_s);
+    else
+        cleanCode(r, u"CHNCDE"_s);
+}
+
+bool OrderRowCheck::waybillNumber(Row &r, QList<TReck> *waybills)
+{
+    if (!r.has(u"DUNCDE"_s))
+        return true;
+    const QString number = removeAll(r.v(u"DUNCDE"_s), {u"\"", u"'"}).toUpper();
+    if (waybills)
+        r.set(u"DUNCDE"_s, number);
+    if (number.trimmed().isEmpty())
+        r.add(u"송장번호 필수 오류"_s);
+    if (waybills ? number.isEmpty() : number.trimmed().isEmpty())
+        return true;
+    TXDataset q(m_kdm->db);
+    q.setSQL(u"SELECT DUNCDE FROM L111 WHERE DUNCDE = :DUNCDE LIMIT 1"_s);
+    q.setParam(u"DUNCDE"_s, number);
+    if (!q.Open()) {
+        qCWarning(lcGeneration).noquote() << "waybill number of a row:" << q.lastError();
+        return false;
+    }
+    if (!q.IsEmpty())
+        r.add(u"송장번호 중복 에러"_s);
+    else if (number.contains(u' '))
+        r.add(u"송장번호 형식에러"_s);
+    if (!wf_bacode_chk(number, m_customer.courier, m_customer.waybillRanges))
+        r.add(u"송장번호 체번규칙 오류"_s);
+    if (waybills) {
+        const QString rowKey = r.rows.cell(r.row, ResultGridLayout::RowNumberColumn);
+        const int at = wf_dup_find(*waybills, number);
+        if (at < 0) {
+            TReck entry;
+            entry.DUNCDE = number;
+            entry.SUNSER = rowKey;
+            waybills->append(entry);
+        } else {
+            (*waybills)[at].SUNSER += u',' + rowKey;
+            (*waybills)[at].JUNCNT = 1;
+        }
+    }
+    return true;
+}
+
+void OrderRowCheck::quantity(Row &r)
+{
+    if (!r.has(u"ORDQTY"_s))
+        return;
+    QString qty = r.v(u"ORDQTY"_s);
+    if (r.path == Path::Import) {
+        qty = wf_remove_garoCharacter(qty);
+        r.set(u"ORDQTY"_s, qty);
+        qty = KeepDigits(qty);
+        r.set(u"ORDQTY"_s, qty);
+    }
+    if (!gf_IsNumber(qty)) {
+        const QString text = u", 픔목 수량이 숫자 형식이 아닙니다."_s;
+        r.add(r.path == Path::Import ? text : text.mid(1), text);
+        return;
+    }
+    // Digits beyond any integer are out of range as well.
+    bool ok = false;
+    const qlonglong n = qty.trimmed().toLongLong(&ok);
+    if (!ok || n > 9999999)
+        r.add(u" 픔목 수량 범위초과."_s, u", 픔목 수량 범위초과"_s);
+}
+
+void OrderRowCheck::amount(Row &r)
+{
+    if (!r.has(u"ORDAMT"_s))
+        return;
+    QString amount = r.v(u"ORDAMT"_s);
+    if (r.path == Path::Import) {
+        amount = KeepDigits(amount);
+        r.set(u"ORDAMT"_s, amount);
+    }
+    if (!gf_IsNumber(amount)) {
+        const QString text = u", 금액이 숫자 형식이 아닙니다."_s;
+        r.add(r.path == Path::Import ? text : text.mid(1), text);
+    }
+}
+
+void OrderRowCheck::senderPhone(Row &r)
+{
+    if (!r.has(u"SNDTEL"_s))
+        return;
+    const QString tel = r.v(u"SNDTEL"_s).remove(u'-');
+    if (tel.size() < 8 || tel.size() > 12)
+        r.add(u"송화인 전화번호 에러"_s);
+    else if (!allDigits(tel))
+        r.replace(u"송화인 전화번호 에러"_s);
+}
+
+void OrderRowCheck::consigneePhone(Row &r)
+{
+    if (!r.has(u"OWNTEL"_s)) {
+        r.add(u"수화인전화번호 항목이 누락 되었습니다."_s);
+        return;
+    }
+    QString tel;
+    if (r.path == Path::Import) {
+        tel = cleanPhone(r.v(u"OWNTEL"_s));
+        if (tel.isEmpty() && r.has(u"MODTEL"_s))
+            tel = r.v(u"MODTEL"_s).remove(u'-');
+        tel = digitsOfPhone(tel);
+        r.set(u"OWNTEL"_s, tel);
+    } else {
+        tel = r.v(u"OWNTEL"_s).remove(u'-');
+        if (tel.trimmed().isEmpty() && r.has(u"MODTEL"_s))
+            tel = r.v(u"MODTEL"_s).remove(u'-');
+    }
+    r.phone = tel;
+    if (tel.size() < 7 || tel.size() > 12 || !allDigits(tel))
+        r.add(u"수화인전화번호 에러"_s);
+}
+
+void OrderRowCheck::mobileFixUp(Row &r)
+{
+    if (!r.has(u"MODTEL"_s))
+        return;
+    const QString mobile = digitsOfPhone(cleanPhone(r.v(u"MODTEL"_s)));
+    r.set(u"MODTEL"_s, mobile);
+    const bool fits = mobile.size() >= 8 && mobile.size() <= 12 && allDigits(mobile);
+    const QString errors = r.errors();
+    if (!errors.contains(u"수화인전화번호")) {
+        if (!fits)
+            r.set(u"MODTEL"_s, r.v(u"OWNTEL"_s));
+        return;
+    }
+    if (!fits)
+        return;
+    if (r.has(u"OWNTEL"_s))
+        r.set(u"OWNTEL"_s, r.v(u"MODTEL"_s));
+    QString text = errors;
+    if (!text.contains(u','))
+        text.remove(u"수화인전화번호 에러"_s);
+    else if (text.contains(u", 수화인전화"))
+        text.remove(u", 수화인전화번호 에러"_s);
+    else
+        text.remove(u"수화인전화번호 에러, "_s);
+    r.replace(text);
+}
+
+void OrderRowCheck::mobileTest(Row &r)
+{
+    if (!r.has(u"MODTEL"_s))
+        return;
+    QString mobile = r.v(u"MODTEL"_s).remove(u'-');
+    if (!r.errors().contains(u"수화인전화번호") && mobile.trimmed().isEmpty()) {
+        r.set(u"MODTEL"_s, r.v(u"OWNTEL"_s));
+        mobile = r.phone;
+    }
+    if (mobile.trimmed().isEmpty())
+        mobile = r.v(u"MODTEL"_s).remove(u'-');
+    if (mobile.size() < 8 || mobile.size() > 12)
+        r.add(u"수화인핸드폰번호 에러"_s);
+    else if (!allDigits(mobile))
+        r.replace(u"수화인핸드폰번호 에러"_s);
+}
+
+bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
+{
+    if (!r.has(u"OWNZIP"_s)) {
+        r.add(u"수화인우편번호 항목이 누락 되었습니다."_s);
+        return true;
+    }
+    const QString &c = m_customer.courier;
+    const bool batchGroup = isOneOf(c, {u"01", u"02", u"04", u"44"}) && m_options.zipRefine;
+    QString own1 = r.v(u"OWNAD1"_s);
+    if (!isOneOf(c, {u"01", u"03", u"05", u"06", u"07", u"12"}) &&
+        !(isOneOf(c, {u"02", u"04", u"44"}) && m_options.zipRefine)) {
+        QString part = own1;
+        wf_juso_garoFind(part);
+        if (!part.isEmpty()) {
+            own1.replace(part, u" "_s);
+            if (r.has(u"OWNAD2"_s))
+                r.set(u"OWNAD2"_s, r.v(u"OWNAD2"_s) + u' ' + part);
+            else
+                own1 += u' ' + part;
+        }
+    }
+    own1 = wf_space_Sin_chk(wf_space_add_chk2(own1).replace(u"·"_s, u"."_s));
+    if (!isOneOf(c, {u"03", u"05", u"06", u"07", u"12"}) && !batchGroup) {
+        bool ok = true;
+        own1 = wf_gibunjuremove(m_kdm->db, own1, &ok);
+        if (!ok)
+            return false;
+    }
+    own1 = wf_doro_spacechk(own1);
+    r.set(u"OWNAD1"_s, own1);
+    own1 = wf_space_add_chk(own1);
+    r.set(u"OWNAD1"_s, own1);
+    QString sent = own1;
+    if (!r.v(u"OWNAD2"_s).isEmpty())
+        sent += u' ' + r.v(u"OWNAD2"_s);
+
+    if (isOneOf(c, {u"06", u"12"}) || batchGroup) {
+        if (!sent.trimmed().isEmpty()) {
+            ownQueue.append(queueCleaning(sent), r.v(u"OWNZIP"_s),
+                            r.rows.cell(r.row, ResultGridLayout::RowNumberColumn));
+        }
+        return true;
+    }
+    if (c == u"07")
+        return ediArea(r, sent);
+    if (c == u"03" || c == u"05")
+        return courierArea(r, sent);
+    return postalRefine(r, sent);
+}
+
+bool OrderRowCheck::refineRecheck(Row &r)
+{
+    if (!r.has(u"OWNZIP"_s)) {
+        r.add(u"수화인우편번호 항목이 누락 되었습니다."_s);
+        return true;
+    }
+    r.set(u"OWNAD1"_s, removeAll(r.v(u"OWNAD1"_s), {u"|", u"$"}));
+    if (r.has(u"OWNAD2"_s))
+        r.set(u"OWNAD2"_s, removeAll(r.v(u"OWNAD2"_s), {u"|", u"$"}));
+    QString sent = r.v(u"OWNAD1"_s);
+    if (!r.v(u"OWNAD2"_s).isEmpty())
+        sent += u' ' + r.v(u"OWNAD2"_s);
+    const QString &c = m_customer.courier;
+    if (c == u"02")
+        return postalRefine(r, sent);
+    if (c == u"03" || c == u"05")
+        return courierArea(r, sent);
+    if (c == u"06")
+        return addressList(r, sent);
+    if (c == u"07")
+        return ediArea(r, sent);
+    return zipTable(r, sent);
+}
+
+bool OrderRowCheck::postalRefine(Row &r, const QString &sent)
+{
+    return postalZip(r, u"OWNZIP"_s, sent, u"수취인주소오류"_s);
+}
+
+bool OrderRowCheck::postalZip(Row &r, const QString &zipCode, const QString &address, const QString &message)
+{
+    const QString answer = m_services.postalArea
+                               ? m_services.postalArea(m_options.postalKey, zipSent(r.v(zipCode)), address)
+                               : QString();
+    if (answer.left(2).toUpper() != u"OK") {
+        r.add(message);
+        return true;
+    }
+    const QStringList f = wf_Rtn_StringList(answer, u"|"_s);
+    if (f.size() <= 5)
+        return false;
+    r.set(zipCode, f.at(5));
+    if (r.v(zipCode).trimmed().isEmpty())
+        r.add(message);
+    return true;
+}
+
+void OrderRowCheck::setJejuFare(Row &r, const QString &fare)
+{
+    r.setJeju(fare != u"0" && m_customer.jejuFare != u"0" ? m_customer.jejuFare : fare);
+}
+
+bool OrderRowCheck::ediArea(Row &r, const QString &sent)
+{
+    const QString answer =
+        m_services.ediArea ? m_services.ediArea(u"21465420"_s, QString(), sent) : QString();
+    const bool accepted = answer.left(2).toUpper() == u"OK";
+    if (!accepted) {
+        r.add(u"주소오류"_s);
+    } else {
+        const QStringList f = wf_Rtn_StringList(answer, u"|"_s);
+        if (f.size() <= 10)
+            return false;
+        const QString zip = f.at(7);
+        if (!zip.isEmpty())
+            r.set(u"OWNZIP"_s, zip);
+        setJejuFare(r, f.at(9) != u"0" ? u"1500"_s : u"0"_s);
+        r.setFerry(f.at(10));
+        if (r.path == Path::Recheck) {
+            const QString own = r.v(u"OWNZIP"_s).trimmed().remove(u'-');
+            if ((own.size() != 5 && own.size() != 6) || !allDigits(own))
+                r.set(u"OWNZIP"_s, QString());
+        }
+    }
+    if ((accepted || r.path == Path::Recheck) && (r.ferry() != u"0" || r.jeju() != u"0") &&
+        r.has(u"WIPGBN"_s) && isOneOf(r.v(u"WIPGBN"_s), {u"착불", u"2"}))
+        r.replace(kCollectRefusal);
+    return true;
+}
+
+bool OrderRowCheck::courierArea(Row &r, const QString &sent)
+{
+    QString sender = r.senderText;
+    if (sender.isEmpty()) {
+        sender = m_customer.ownAddress;
+        if (!m_customer.ownAddress2.isEmpty())
+            sender += u' ' + m_customer.ownAddress2;
+    }
+    const QString answer =
+        m_services.courierAddress
+            ? m_services.courierAddress(m_customer.cjContract, sender, sent, m_customer.cjBox)
+            : QString();
+    if (answer.isEmpty()) {
+        r.add(u"정제시스템오류"_s);
+        return true;
+    }
+    r.reply = answer.split(u'|');
+    const QString code = r.reply.value(21);
+    QString suffix;
+    if (code == u"-20009")
+        suffix = u"(배송불가)"_s;
+    else if (code == u"-20008")
+        suffix = u"(운임타입설정오류)"_s;
+    else if (code == u"-20001")
+        suffix = u"(연계코드오류)"_s;
+    else if (code == u"-20010")
+        suffix = u"(배송지연)"_s;
+    if (code != u"0" || r.reply.size() != 25) {
+        r.add(u"주소오류"_s + suffix);
+        return true;
+    }
+    if (wf_space_add_count(sent) > 1) {
+        r.set(u"OWNZIP"_s, r.reply.at(0));
+        setJejuFare(r, r.reply.at(18));
+        r.setFerry(r.reply.at(20));
+        if (r.v(u"OWNAD1"_s).isEmpty() || r.v(u"OWNZIP"_s).isEmpty())
+            r.add(u"주소오류"_s);
+    } else {
+        r.add(u"주소오류"_s);
+    }
+    return true;
+}
+
+bool OrderRowCheck::addressList(Row &r, const QString &sent)
+{
+    const QString address = queueCleaning(sent, false);
+    const QString answer =
+        m_services.gatewayAddresses
+            ? m_services.gatewayAddresses(m_customer.cjContract, u" "_s, m_customer.hdNetwork, address)
+            : QString();
+    const QStringList f = answer.split(u'|');
+    if (f.at(0).toUpper() != u"SUCCESS") {
+        r.add(u"정제주소오류"_s);
+        return true;
+    }
+    if (f.size() <= 15)
+        return false;
+    const QString zip = f.at(10).trimmed().isEmpty() ? f.at(11) : f.at(10);
+    const QString jeju = f.at(8).isEmpty() ? u"0"_s : f.at(8);
+    const QString ferry = f.at(9).isEmpty() ? u"0"_s : f.at(9);
+    if (removeAll(f.at(15), {u"[", u"]", u"$"}) == u"배송불가")
+        r.add(u"배송불가권역"_s);
+    r.set(u"OWNZIP"_s, zip);
+    setJejuFare(r, jeju);
+    r.setFerry(ferry);
+    if (r.v(u"OWNAD1"_s).isEmpty() || r.v(u"OWNZIP"_s).isEmpty())
+        r.add(u"주소오류"_s);
+    return true;
+}
+
+bool OrderRowCheck::zipTable(Row &r, const QString &sent)
+{
+    const QString zip = r.v(u"OWNZIP"_s).trimmed();
+    QString compared = r.v(u"OWNAD1"_s);
+    if (!r.v(u"OWNAD2"_s).isEmpty())
+        compared += u' ' + r.v(u"OWNAD2"_s);
+    if (zip.size() != 6) {
+        bool ok = true;
+        const bool agrees = wf_zone_addres_chk(m_kdm->db, zip, gf_DelBracket(sent), &ok);
+        if (!ok)
+            return false;
+        if (!agrees)
+            r.add(u"수취인주소 및 우편번호에러"_s);
+        return true;
+    }
+    TXDataset q(m_kdm->db);
+    q.setSQL(
+        u"SELECT ZIPCDE, DOONME, GUNNME, DONGNM, ADDRTL FROM J701 WHERE ZIPCDE = :ZIPCDE ORDER BY ZIPCDE"_s);
+    q.setParam(u"ZIPCDE"_s, r.v(u"OWNZIP"_s));
+    if (!q.Open()) {
+        qCWarning(lcGeneration).noquote() << "zip candidates:" << q.lastError();
+        return false;
+    }
+    if (q.IsEmpty()) {
+        r.set(u"OWNZIP"_s, wf_find_zipcde(m_kdm->db, compared));
+        if (r.v(u"OWNZIP"_s).isEmpty())
+            r.add(u"우편번호 잘못 입력"_s);
+        return true;
+    }
+    QStringList candidates;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList words;
+        for (const QString &field : {u"DOONME"_s, u"GUNNME"_s, u"DONGNM"_s, u"ADDRTL"_s}) {
+            QString word = q.FieldByName(field).AsString();
+            if (field == u"DOONME")
+                word = shortProvinceNames(word);
+            if (!word.isEmpty())
+                words << word;
+        }
+        candidates << words.join(u' ');
+    }
+    compared = shortProvinceNames(compared);
+    if (!wf_zip_chk(compared, candidates)) {
+        r.set(u"OWNZIP"_s, wf_find_zipcde(m_kdm->db, compared));
+        if (r.v(u"OWNZIP"_s).isEmpty())
+            r.replace(u"우편번호 및 주소오류 "_s);
+    }
+    return true;
+}
+
+bool OrderRowCheck::zoneChecks(Row &r)
+{
+    const QString &c = m_customer.courier;
+    const QString zip = r.v(u"OWNZIP"_s).trimmed();
+    if (!r.has(u"OWNZIP"_s) || zip.isEmpty())
+        return true;
+    if (r.path == Path::Import && isOneOf(c, {u"04", u"44", u"01", u"12"}) && m_options.zipRefine)
+        return true;
+    if (c != u"03" && c != u"05" && m_options.closedZips.contains(zip))
+        r.add(u"배송불가권역"_s);
+    if (r.path == Path::Import && !m_options.zipRefine && c == u"02" && m_options.nextDayErrors &&
+        wf_post_dosan(zip, m_options.nextDayOffZips))
+        r.add(u"익일배송불가예정"_s);
+    bool ok = true;
+    const bool served = m_kdm->gm_takbae_gunyuk(c, zip, &ok);
+    if (!ok)
+        return false;
+    if (!served)
+        r.add(u"배송불가 우편번호권역 "_s, u", 배송불가 우편번호권역"_s);
+    return true;
+}
+
+bool OrderRowCheck::senderZipImport(Row &r)
+{
+    if (!r.has(u"SNDZIP"_s) || m_customer.senderBatch == u"Y")
+        return true;
+    QString address = r.v(u"SNDAD1"_s);
+    if (r.has(u"SNDAD2"_s) && !r.v(u"SNDAD2"_s).isEmpty())
+        address += u' ' + r.v(u"SNDAD2"_s);
+    return postalZip(r, u"SNDZIP"_s, address, u"송화인주소오류"_s);
+}
+
+void OrderRowCheck::senderZipRecheck(Row &r)
+{
+    if (!r.has(u"SNDZIP"_s))
+        return;
+    const QString zip = r.v(u"SNDZIP"_s);
+    if (zip.isEmpty()) {
+        r.add(u"송화인 우편번호 검색 못함 "_s);
+        return;
+    }
+    const QString digits = QString(zip).remove(u'-');
+    if ((digits.size() != 5 && digits.size() != 6) || !allDigits(digits))
+        r.add(u"송화인 우편번호 오류 "_s);
+}
+
+void OrderRowCheck::collectRefusal(Row &r)
+{
+    if ((m_customer.courier == u"05" || m_customer.courier == u"03") && r.reply.size() == 25 &&
+        r.reply.at(21) == u"0" && r.has(u"WIPGBN"_s) && r.ferry() != u"0" &&
+        isOneOf(r.v(u"WIPGBN"_s), {u"착불", u"2"}))
+        r.replace(kCollectRefusal);
+}
+
+} // namespace generation

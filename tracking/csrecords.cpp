@@ -1,0 +1,108 @@
+#include "csrecords.h"
+
+#include "platform/kdmtransaction.h"
+#include "platform/tremotedbdatabase.h"
+#include "platform/txdataset.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tracking {
+
+namespace {
+
+constexpr int kAttempts = 3;
+constexpr int kDuplicateKey = 1062;
+constexpr int kDeadlock = 1213;
+
+bool run(TXDataset &q, QString &error)
+{
+    if (q.ExecSQL())
+        return true;
+    error = q.lastError();
+    return false;
+}
+
+} // namespace
+
+bool inCsTransaction(TRemoteDBDatabase *db, const std::function<bool(QString &error)> &work, QString &error)
+{
+    for (int attempt = 1;; ++attempt) {
+        if (!db->Connected() && !db->Connect()) {
+            error = db->lastErrorText();
+            return false;
+        }
+        KdmTransaction tx(db);
+        if (!tx) {
+            error = tx.lastError();
+            return false;
+        }
+        if (work(error)) {
+            if (tx.commit())
+                return true;
+            error = tx.lastError();
+            return false;
+        }
+        const int code = db->lastError().code;
+        tx.rollback();
+        if (attempt == kAttempts || (code != kDuplicateKey && code != kDeadlock))
+            return false;
+    }
+}
+
+std::optional<int> nextCsSerial(TRemoteDBDatabase *db, const QString &duncde, QString &error)
+{
+    TXDataset q(db);
+    q.setSQL(u"SELECT IFNULL(MAX(SLINEE), 0) + 1 AS M FROM L114 WHERE DUNCDE = :DUNCDE FOR UPDATE"_s);
+    q.setParam(u"DUNCDE"_s, duncde);
+    if (!q.Open()) {
+        error = q.lastError();
+        return std::nullopt;
+    }
+    return q.FieldByName(u"M"_s).AsInteger();
+}
+
+bool markFirstCsDate(TRemoteDBDatabase *db, const QString &duncde, const QString &cssDat, QString &error)
+{
+    TXDataset q(db);
+    q.setSQL(u"UPDATE L111 SET CSSDAT = :CSSDAT WHERE DUNCDE = :DUNCDE "
+             u"AND (SELECT COUNT(*) FROM L114 WHERE DUNCDE = :DUNCDE) = 1"_s);
+    q.setParam(u"DUNCDE"_s, duncde);
+    q.setParam(u"CSSDAT"_s, cssDat);
+    return run(q, error);
+}
+
+bool changeReceiverAddress(TRemoteDBDatabase *db, const AddressChange &change, QString &error)
+{
+    return inCsTransaction(
+        db,
+        [&](QString &why) {
+            TXDataset q(db);
+            q.setSQL(
+                u" UPDATE L111 SET OWNZIP = :OWNZIP, OWNAD1 = :OWNAD1, OWNAD2 = :OWNAD2, OWNADD = :OWNADD "
+                u"WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE "_s);
+            q.setParam(u"OWNZIP"_s, change.OWNZIP);
+            q.setParam(u"OWNAD1"_s, change.OWNAD1);
+            q.setParam(u"OWNAD2"_s, change.OWNAD2);
+            q.setParam(u"OWNADD"_s, QString(change.OWNAD1 + u' ' + change.OWNAD2));
+            q.setParam(u"ADDDAT"_s, change.ADDDAT);
+            q.setParam(u"DUNCDE"_s, change.DUNCDE);
+            if (!run(q, why))
+                return false;
+            const std::optional<int> serial = nextCsSerial(db, change.DUNCDE, why);
+            if (!serial)
+                return false;
+            q.setSQL(u" INSERT INTO L114 (CSSDAT, DUNCDE, SLINEE, CSSGBN, CUSRMK, SABUNN, RESRMK) "
+                     u"VALUES (:CSSDAT, :DUNCDE, :SLINEE, '2', :CUSRMK, :SABUNN, :RESRMK) "_s);
+            q.clearParams();
+            q.setParam(u"CSSDAT"_s, change.date);
+            q.setParam(u"DUNCDE"_s, change.DUNCDE);
+            q.setParam(u"SLINEE"_s, *serial);
+            q.setParam(u"CUSRMK"_s, QString(change.author + u": 주소수정"_s));
+            q.setParam(u"SABUNN"_s, change.employee);
+            q.setParam(u"RESRMK"_s, QString(u"원주소:"_s + change.oldAddress));
+            return run(q, why);
+        },
+        error);
+}
+
+} // namespace tracking

@@ -1,0 +1,7 @@
+#pragma once
+
+// Logging category of the tracking screens and inquiries.
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcTracking) // "parvex.tracking"

@@ -1,0 +1,86 @@
+#include "pagedlistbar.h"
+
+#include "framework/grid/gridpager.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/mainform.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+PagedListBar::PagedListBar(QWidget *owner) : QWidget(owner), m_owner(owner)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    NumTotCount = new QLabel(u"0"_s, this);
+    NumTotCount->setObjectName(u"NumTotCount"_s);
+    NumCurCount = new QLabel(u"0"_s, this);
+    NumCurCount->setObjectName(u"NumCurCount"_s);
+    for (QLabel *l : {NumTotCount, NumCurCount}) {
+        l->setMinimumWidth(80);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::StyledPanel);
+    }
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setObjectName(u"SpeedButton2"_s);
+    SpeedButton2->setText(u"다음 5,000건"_s);
+    row->addWidget(new QLabel(u"전체레코드 :"_s, this));
+    row->addWidget(NumTotCount);
+    row->addSpacing(12);
+    row->addWidget(new QLabel(u"조회된 레코드 :"_s, this));
+    row->addWidget(NumCurCount);
+    row->addWidget(SpeedButton2);
+    row->addStretch(1);
+}
+
+void PagedListBar::attach(TktGrid *grid, framework::grid::GridPager *pager)
+{
+    m_grid = grid;
+    m_pager = pager;
+    connect(pager, &framework::grid::GridPager::pageLoaded, this, &PagedListBar::showCounts);
+    connect(pager, &framework::grid::GridPager::pageFailed, this, &PagedListBar::pageFailed);
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
+        if (m_pager && m_grid && m_grid->RecordCount() > 0)
+            m_pager->fetchMore();
+    });
+    connect(grid, &TktGrid::OnRowChanged, this, [this](QObject *, int, int newRow) {
+        if (!m_pager || !m_pager->canFetchMore() || newRow != m_pager->loadedRows())
+            return;
+        // After the cursor move has finished.
+        QTimer::singleShot(0, this, [this] {
+            if (m_pager && m_pager->canFetchMore() && m_grid &&
+                m_grid->CurrentDataRow() == m_pager->loadedRows())
+                m_pager->fetchMore();
+        });
+    });
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (!m_grid || m_grid->RecordCount() <= 0 || m_grid->CurrentDataRow() < 1)
+            return;
+        const QString duncde =
+            m_grid->GetCellOfTextArray(m_grid->FindCi(u"DUNCDE"_s), m_grid->CurrentDataRow() - 1).toString();
+        if (!duncde.isEmpty() && framework::mainForm())
+            framework::mainForm()->openTracking(duncde, m_owner);
+    });
+}
+
+void PagedListBar::resetCounts()
+{
+    m_shown = 0;
+    NumTotCount->setText(u"0"_s);
+    NumCurCount->setText(u"0"_s);
+}
+
+void PagedListBar::showCounts(int loaded, int total)
+{
+    const QLocale english(QLocale::English);
+    NumTotCount->setText(english.toString(qMax(total, loaded)));
+    NumCurCount->setText(english.toString(loaded));
+    const int from = m_shown + 1;
+    m_shown = loaded;
+    if (loaded >= from)
+        emit pageAdded(from, loaded);
+}

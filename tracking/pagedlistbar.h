@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+class TktGrid;
+namespace framework::grid {
+class GridPager;
+}
+
+// The bottom bar of a paged waybill list: "전체레코드 :" (NumTotCount), "조회된
+// 레코드 :" (NumCurCount) and the next-page button (SpeedButton2). Attached to
+// a grid and its pager it shows their counts, loads the next page by the
+// button or when the last loaded row becomes the current one, and opens the
+// tracking screen on the DUNCDE of a double-clicked row.
+class PagedListBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PagedListBar(QWidget *owner);
+    void attach(TktGrid *grid, framework::grid::GridPager *pager);
+
+    void resetCounts(); // both counters 0
+
+    QLabel *NumTotCount = nullptr;
+    QLabel *NumCurCount = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+
+signals:
+    // A page came in: the grid rows from..to (data rows, 1-based) are new.
+    void pageAdded(int fromRow, int toRow);
+    void pageFailed(const QString &error);
+
+private:
+    void showCounts(int loaded, int total);
+
+    QPointer<TktGrid> m_grid;
+    QPointer<framework::grid::GridPager> m_pager;
+    QPointer<QWidget> m_owner;
+    int m_shown = 0;
+};

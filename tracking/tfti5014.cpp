@@ -1,0 +1,372 @@
+#include "tfti5014.h"
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkclabel.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/formclasses.h"
+#include "framework/grid/gridpager.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/lib_general.h"
+#include "framework/libmessage.h"
+#include "framework/lists/masking.h"
+#include "framework/session.h"
+#include "framework/tkcnavigator.h"
+#include "pagedlistbar.h"
+#include "platform/txdataset.h"
+#include "searchfields.h"
+#include "shell/listcolumns.h"
+#include "shell/tfkdm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+static const bool registered = framework::formclasses::add<TfTI5014>(u"TfTI5014"_s);
+
+namespace {
+
+constexpr TColor kYellow = 0xC0FFFF; // light yellow (BGR)
+constexpr TColor kBlue = 0xFFF0E0;   // pale blue (BGR)
+
+} // namespace
+
+TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
+{
+    CA = addNavigator(framework::InquiryButtons);
+    CA->setDataSource(fKDM->db);
+
+    SA = new TkcPanel(this);
+    SA->setObjectName(u"SA"_s);
+    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L222"_s});
+    SA->setFieldColumns(3);
+    const DateRange range = addDateRange(SA, u"집하일자"_s);
+    FRMDAT_SA = range.from;
+    TOODAT_SA = range.to;
+
+    auto *roles = new QWidget(SA);
+    auto *rolesRow = new QHBoxLayout(roles);
+    rolesRow->setContentsMargins(0, 0, 0, 0);
+    auto *roleGroup = new QButtonGroup(roles);
+    RG2_0 = new QRadioButton(u"배송"_s, roles);
+    RG2_1 = new QRadioButton(u"집하"_s, roles);
+    RG2_2 = new QRadioButton(u"반품"_s, roles);
+    int i = 0;
+    for (QRadioButton *b : {RG2_0, RG2_1, RG2_2}) {
+        b->setObjectName(u"RG2_%1"_s.arg(i++));
+        roleGroup->addButton(b);
+        rolesRow->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, &TfTI5014::RG2Click);
+    }
+    RG2_0->setChecked(true);
+    SA->addWidget(roles, u"집배송구분"_s);
+
+    const auto agency = SA->addCodeEdit(
+        {.FieldName = u"DAESAB"_s,
+         .Title = u"대표대리점"_s,
+         .TransactionType = ttNone,
+         .IsModeChange = false,
+         .Length = 16,
+         .Query = u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s,
+         .JoinTable = u"L101"_s,
+         .JoinField = u"KORNME"_s},
+        {.FieldName = u"DAESABDSC"_s, .Length = 30}, {.chars = 8});
+    DAESAB_SA = agency.code;
+    DAESABDSC_SA = agency.name;
+
+    SNGGBN_SA = new QComboBox(SA);
+    SNGGBN_SA->setObjectName(u"SNGGBN_SA"_s);
+    SNGGBN_SA->addItems({u"전체"_s, u"일반"_s, u"반송"_s, u"착지변경"_s});
+    SA->addWidget(SNGGBN_SA, u"운송장구분"_s);
+    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
+                                           .Title = u"거래처코드"_s,
+                                           .TransactionType = ttNone,
+                                           .IsModeChange = false,
+                                           .Length = 13,
+                                           .Query = TfKDM::gm_cuscdeauthority_make(QString()),
+                                           .JoinTable = u"L003"_s,
+                                           .JoinField = u"CUSNME"_s},
+                                          {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 8});
+    CUSCDE_SA = customer.code;
+    CUSNME_SA = customer.name;
+    ComboBox1 = new QComboBox(SA);
+    ComboBox1->setObjectName(u"ComboBox1"_s);
+    ComboBox1->addItems({u"전  체"_s, u"D+0일"_s, u"D+1일"_s, u"D+2일"_s, u"D+3일"_s, u"D+4일"_s, u"D+5일"_s,
+                         u"D+6일"_s, u"D+7일이상"_s});
+    ComboBox1->setCurrentIndex(-1);
+    SA->addWidget(ComboBox1, u"소요기일"_s);
+    const auto fare =
+        SA->addCodeEdit({.FieldName = u"WIPGBN"_s,
+                         .Title = u"요금구분"_s,
+                         .TransactionType = ttNone,
+                         .IsModeChange = false,
+                         .Length = 1,
+                         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s,
+                         .JoinTable = u"J104"_s,
+                         .JoinField = u"JOBCDE"_s,
+                         .JoinCritiriaValue = u"C-010"_s},
+                        {.FieldName = u"WIPGBNDSC"_s, .Length = 20}, {.chars = 3});
+    WIPGBN_SA = fare.code;
+    WIPGBNDSC_SA = fare.name;
+    auto *others = new QWidget(SA);
+    auto *othersRow = new QHBoxLayout(others);
+    othersRow->setContentsMargins(0, 0, 0, 0);
+    cb1 = new QCheckBox(u"결과미입력+미배송"_s, others);
+    cb1->setObjectName(u"cb1"_s);
+    cb1->setToolTip(u"배달완료가 안되어 있는 데이타 (미배송스캔건은 \"배송구분\"을 이용하세요)"_s);
+    cb2 = new QCheckBox(u"오스캔자료포함"_s, others);
+    cb2->setObjectName(u"cb2"_s);
+    othersRow->addWidget(cb1);
+    othersRow->addWidget(cb2);
+    SA->addWidget(others, u"기타조건"_s);
+    body()->addWidget(SA);
+    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
+    m_dateLabel = captionOf(SA, range.cell);
+    m_kindLabel = captionOf(SA, SNGGBN_SA);
+    connect(DAESAB_SA, &TkcPopEdit::OnExit, this, [this] {
+        if (DAESAB_SA->isVisible() && DAESAB_SA->text().isEmpty()) {
+            ShowMessageDlg(u"대표대리점을 입력하여 주세요."_s, dkInformation, {dlgOK}, this, windowTitle());
+            DAESAB_SA->setFocus(Qt::OtherFocusReason);
+        }
+    });
+
+    DG = new TkcPanel(this);
+    DG->setObjectName(u"DG"_s);
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
+    grd = new TktGrid(DG);
+    grd->setObjectName(u"grd"_s);
+    TkcGridColAttrs cols;
+    TkcGridColAttr number = shell::rowNumberColumn();
+    number.BackColor = kBlue;
+    cols.add(number);
+    const auto col = [&cols](const QString &field, const QString &title, int width, bool shown = true,
+                             TColor back = 0) {
+        TkcGridColAttr a = shell::listColumn(field, title, width, shown, alCenter);
+        if (back)
+            a.BackColor = back;
+        cols.add(a);
+    };
+    col(u"ADDDAT"_s, u"인수일자"_s, 70, false);
+    col(u"JUPDAT"_s, u"접수일자"_s, 70, false);
+    col(u"YEADAT"_s, u"기표지출력"_s, 70, true, kYellow);
+    col(u"HISDAT"_s, u"집하일자"_s, 70, true, kYellow);
+    col(u"WIPDAT"_s, u"대리점입고일자"_s, 80, true, kYellow);
+    col(u"DUNCDE"_s, u"송장번호"_s, 100, true, kYellow);
+    col(u"JNGNUM"_s, u"최종코드"_s, 50, false);
+    col(u"HANCDEDSC"_s, u"운송장구분"_s, 70, true, kYellow);
+    col(u"JNGCDE"_s, u"최종스캔"_s, 90, true, kYellow);
+    col(u"SCNJIS"_s, u"스캔대리점"_s, 90, true, kYellow);
+    col(u"GIPGII"_s, u"집하대리점"_s, 90);
+    col(u"BAEGII"_s, u"배송대리점"_s, 90);
+    col(u"CUSNME"_s, u"거래처"_s, 120);
+    col(u"DAAJNG"_s, u"박스타입"_s, 50);
+    col(u"MEMNME"_s, u"수화인명"_s, 80);
+    col(u"OWNTEL"_s, u"수화인전화"_s, 100);
+    col(u"MODTEL"_s, u"모바일"_s, 100);
+    col(u"OWNADD"_s, u"수화인주소"_s, 200);
+    col(u"SNDNME"_s, u"송화인명"_s, 80);
+    col(u"SNDTEL"_s, u"송화인전화"_s, 100);
+    col(u"SNDMOD"_s, u"송화인모바일"_s, 100);
+    col(u"SNDADD"_s, u"송화인주소"_s, 200);
+    col(u"WIPGBNDSC"_s, u"요금구분"_s, 60);
+    TkcGridColAttr fareCol = shell::listColumn(u"ITMAMT"_s, u"운임"_s, 60, true, alRight);
+    fareCol.DataType = dttNumeric;
+    fareCol.MaskDefsPicture = u"##,0"_s;
+    cols.add(fareCol);
+    col(u"CHLSABDSC"_s, u"출고사원"_s, 70);
+    col(u"KORNME"_s, u"배송사원"_s, 70);
+    col(u"BAECDEDSC"_s, u"배송구분명"_s, 70);
+    col(u"BAEDAT"_s, u"배달일자"_s, 70);
+    col(u"REVCONDSC"_s, u"관 계"_s, 60);
+    col(u"BANGBNDSC"_s, u"반 송"_s, 70, true, kBlue);
+    col(u"MIIGBNDSC"_s, u"미배송"_s, 70, true, kBlue);
+    col(u"REVMAN"_s, u"인수자성명"_s, 80);
+    col(u"REMARK"_s, u"미배송비고"_s, 100);
+    col(u"MIGGBNDSC"_s, u"미집하"_s, 70, true, kBlue);
+    col(u"REMAR2"_s, u"미집하비고"_s, 100);
+    col(u"DATETM"_s, u"완료일시"_s, 100);
+    col(u"SOOYOO"_s, u"소요일수"_s, 60);
+    col(u"NEWCDE"_s, u"연결송장"_s, 100);
+    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    pager = new framework::grid::GridPager(grd);
+    body()->addWidget(DG, 1);
+    bar = new PagedListBar(this);
+    bar->attach(grd, pager);
+    body()->addWidget(bar);
+    connect(bar, &PagedListBar::pageAdded, this, &TfTI5014::convertRows);
+    connect(bar, &PagedListBar::pageFailed, this,
+            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
+    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
+    resize(800, 750);
+}
+
+void TfTI5014::wf_InitForm()
+{
+    SA->clearData();
+    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
+    FRMDAT_SA->setText(today);
+    TOODAT_SA->setText(today);
+    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s) {
+        DAESAB_SA->setText(gSABUNN);
+        DAESABDSC_SA->setText(gKORNME);
+        DAESAB_SA->hide();
+        DAESABDSC_SA->hide();
+        if (DAESAB_SA->GetAttribute() && DAESAB_SA->GetAttribute()->LabelControl)
+            DAESAB_SA->GetAttribute()->LabelControl->hide();
+    }
+}
+
+void TfTI5014::RG2Click()
+{
+    const bool returns = RG2_2->isChecked();
+    SNGGBN_SA->setVisible(!returns);
+    if (m_kindLabel)
+        m_kindLabel->setVisible(!returns);
+    if (auto *label = qobject_cast<QLabel *>(m_dateLabel))
+        label->setText(returns ? u"접수일자"_s : u"집하일자"_s);
+}
+
+void TfTI5014::wf_Find_CA()
+{
+    wf_Display();
+}
+
+void TfTI5014::wf_Display()
+{
+    if (DAESAB_SA->text().isEmpty()) {
+        ShowMessageDlg(u"대표대리점을 입력하여 주세요"_s, dkInformation, {dlgOK}, this, windowTitle());
+        DAESAB_SA->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (FRMDAT_SA->valueText().isEmpty()) {
+        ShowMessageDlg(u"조회일자를 입력하여 주세요"_s, dkInformation, {dlgOK}, this, windowTitle());
+        FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (FRMDAT_SA->valueText() > TOODAT_SA->valueText())
+        TOODAT_SA->setText(FRMDAT_SA->valueText());
+
+    QHash<QString, QVariant> params;
+    params.insert(u"FRMDAT"_s, FRMDAT_SA->valueText());
+    params.insert(u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8));
+    params.insert(u"DAESAB"_s, DAESAB_SA->text());
+    const bool returns = RG2_2->isChecked();
+    QString where = returns ? u"A.YEADAT BETWEEN :FRMDAT AND :TOODAT AND (A.YEADAE = :DAESAB) "_s
+                            : u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT AND (%1 = :DAESAB) AND B.PIKCHK='1' AND "
+                              u"B.CHNCDE = '' "_s.arg(RG2_0->isChecked() ? u"A.SABUNN"_s : u"A.GIPDAE"_s);
+    if (!CUSCDE_SA->text().isEmpty()) {
+        where += u"AND B.CUSCDE = :CUSCDE "_s;
+        params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
+    }
+    if (cb1->isChecked())
+        where += u"AND (A.BAECDE IS NULL OR A.BAECDE = '' OR A.BAECDE ='05') "_s;
+    if (!returns) {
+        static const QString kinds[] = {QString(), u"AND B.HANCDE = '' "_s, u"AND B.HANCDE = '1' "_s,
+                                        u"AND B.HANCDE = '2' "_s};
+        where += kinds[qBound(0, SNGGBN_SA->currentIndex(), 3)];
+    }
+    static const QHash<QString, QString> bands = {
+        {u"D+0일"_s, u"AND A.SOOYOO IN(0.1) "_s}, {u"D+1일"_s, u"AND A.SOOYOO IN(1,1.5) "_s},
+        {u"D+2일"_s, u"AND A.SOOYOO IN(2) "_s},   {u"D+3일"_s, u"AND A.SOOYOO IN(3) "_s},
+        {u"D+4일"_s, u"AND A.SOOYOO IN(4) "_s},   {u"D+5일"_s, u"AND A.SOOYOO IN(5) "_s},
+        {u"D+6일"_s, u"AND A.SOOYOO IN(6) "_s},   {u"D+7일이상"_s, u"AND A.SOOYOO >= 7 "_s}};
+    where += bands.value(ComboBox1->currentText());
+    if (!cb2->isChecked())
+        where += u"AND (B.CUSCDE <> '미등록' AND NOT (B.DUNCDE IS NULL)) "_s;
+    if (!WIPGBN_SA->text().isEmpty()) {
+        where += u"AND B.WIPGBN = :WIPGBN "_s;
+        params.insert(u"WIPGBN"_s, WIPGBN_SA->text());
+    }
+    const QString count =
+        u"SELECT Count(*) as ALLCNT FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT "
+        u"AND A.DUNCDE = B.DUNCDE) WHERE "_s +
+        where;
+    const QString list =
+        u"SELECT 0 AS COLCNT, B.ADDDAT, A.ADDDAT AS JUPDAT, "
+        u"IF(J.CTCBAE = 'C', A.YEADAT, IF(B.PIKCHK = '1', '', A.YEADAT)) AS YEADAT, B.GIPDAT AS HISDAT, "
+        u"A.WIPDAT, A.DUNCDE, K.JNGNUM, B.HANCDE AS HANCDEDSC, K.JNGCDE, K.POSTSA AS SCNJIS, "
+        u"IF(B.PIKCHK = '1', IFNULL(NULLIF(N.KORNME, ''), O.KORNME), P.KORNME) AS GIPGII, M.KORNME AS "
+        u"BAEGII, "
+        u"J.CUSNME, B.DAAJNG, B.MEMNME, B.OWNTEL, B.MODTEL, B.OWNADD, B.SNDNME, B.SNDTEL, B.SNDMOD, "
+        u"B.SNDADD, "
+        u"H.CDENME AS WIPGBNDSC, B.ITMAMT, I.KORNME AS CHLSABDSC, C.KORNME, E.CDENME AS BAECDEDSC, A.BAEDAT, "
+        u"D.CDENME AS REVCONDSC, F.CDENME AS BANGBNDSC, G.CDENME AS MIIGBNDSC, A.REVMAN, A.REMARK, "
+        u"Q.CDENME AS MIGGBNDSC, A.REMAR2, A.DATETM, A.SOOYOO, L.DUNCDE AS NEWCDE, A.GIPSAB AS SABUN1, "
+        u"A.MIIGBN, "
+        u"A.REVCON, A.BAECDE, B.CUSCDE "
+        u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "
+        u"LEFT OUTER JOIN G101 C ON (C.SABUN1 = A.BAESAB) "
+        u"LEFT OUTER JOIN J104 D ON (D.JOBCDE = 'C-003' AND D.CDEKEY = A.REVCON) "
+        u"LEFT OUTER JOIN J104 E ON (E.JOBCDE = 'C-001' AND E.CDEKEY = A.BAECDE) "
+        u"LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'C-007' AND F.CDEKEY = A.BANGBN) "
+        u"LEFT OUTER JOIN J104 G ON (G.JOBCDE = 'C-007' AND G.CDEKEY = A.MIIGBN) "
+        u"LEFT OUTER JOIN J104 H ON (H.JOBCDE = 'C-010' AND H.CDEKEY = B.WIPGBN) "
+        u"LEFT OUTER JOIN G101 I ON (I.SABUN1 = A.SACSAB) "
+        u"LEFT OUTER JOIN L003 J ON (J.CUSCDE = B.CUSCDE) "
+        u"LEFT OUTER JOIN L117 K ON (K.DUNCDE = B.DUNCDE AND K.DUNSLN = B.CODAMT) "
+        u"LEFT OUTER JOIN L111 L ON (L.NEWCDE = A.DUNCDE) "
+        u"LEFT OUTER JOIN L101 M ON (M.SABUNN = A.SABUNN) "
+        u"LEFT OUTER JOIN L101 N ON (N.SABUNN = A.GIPDAE) "
+        u"LEFT OUTER JOIN L101 O ON (O.SABUNN = J.GIPSAB) "
+        u"LEFT OUTER JOIN L101 P ON (P.SABUNN = A.YEADAE) "
+        u"LEFT OUTER JOIN J104 Q ON (Q.JOBCDE = 'C-030' AND Q.CDEKEY = A.MIGGBN) WHERE "_s +
+        where +
+        // The progress key: pages neither repeat nor skip rows.
+        u"ORDER BY A.ADDDAT, A.DUNCDE "_s;
+    bar->resetCounts();
+    const int total = pager->open(list, params, count);
+    if (total < 0) {
+        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    if (total == 0) {
+        ShowMessageDlg(u"검색된 데이타가 없습니다...."_s, dkInformation, {dlgOK}, this, windowTitle());
+        return;
+    }
+}
+
+QString TfTI5014::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)
+{
+    if (!m_v101Read) {
+        TXDataset q(fKDM->db);
+        q.setSQL(u"select SABUNN, DAENME, KORNME from V101 order by 2"_s);
+        if (!q.Open())
+            return {};
+        m_v101Read = true;
+        for (q.First(); !q.Eof(); q.Next())
+            m_v101.insert(q.Fields(0).AsString(), {q.Fields(1).AsString(), q.Fields(2).AsString()});
+    }
+    const auto it = m_v101.constFind(aSABUNN);
+    if (it == m_v101.cend())
+        return {};
+    return gbn == u"2"_s ? it->second : it->first;
+}
+
+void TfTI5014::convertRows(int fromRow, int toRow)
+{
+    const int kind = grd->FindCi(u"HANCDEDSC"_s), scan = grd->FindCi(u"SCNJIS"_s);
+    const QList<QPair<int, int>> masked = {{grd->FindCi(u"MEMNME"_s), 1}, {grd->FindCi(u"SNDNME"_s), 1},
+                                           {grd->FindCi(u"OWNTEL"_s), 4}, {grd->FindCi(u"MODTEL"_s), 4},
+                                           {grd->FindCi(u"SNDTEL"_s), 4}, {grd->FindCi(u"SNDMOD"_s), 4}};
+    for (int row = fromRow - 1; row < toRow; ++row) {
+        const QString k = grd->GetCellOfTextArray(kind, row).toString();
+        if (k.isEmpty())
+            grd->SetCellOfTextArray(u"일반"_s, kind, row);
+        else if (k == u"1"_s)
+            grd->SetCellOfTextArray(u"반송"_s, kind, row);
+        else if (k == u"2"_s)
+            grd->SetCellOfTextArray(u"착지변경"_s, kind, row);
+        grd->SetCellOfTextArray(wf_Rtn_KORNME_V101(grd->GetCellOfTextArray(scan, row).toString(), u"1"_s),
+                                scan, row);
+        for (const auto &[col, n] : masked)
+            grd->SetCellOfTextArray(wf_MaskTail(grd->GetCellOfTextArray(col, row).toString(), n), col, row);
+    }
+}
