@@ -81,7 +81,10 @@ void TfLB5101::wf_nick2_CA()
     const QString layout = CUSSLN_SA->text().trimmed();
 
     // 1. The row being edited counts as corrected.
-    if (const int row = grdview->CurrentDataRow(); row >= 0 && row < grdview->RecordCount()) {
+    // Only a row being edited: the re-check of an untouched row disagrees with the import's checks.
+    if (const int row = grdview->CurrentDataRow();
+        (grdview->isRowEditState() || grdview->isCellEditState()) && row >= 0 &&
+        row < grdview->RecordCount()) {
         wf_err_chk(row);
         wf_error_count();
     }

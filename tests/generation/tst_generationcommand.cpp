@@ -4,6 +4,7 @@
 // numbers, the command's stops, and a second click while a generation runs.
 
 #include "framework/session.h"
+#include "generation/addressservices.h"
 #include "generation/tflb5101.h"
 #include "platform/installationconfig.h"
 #include "platform/registrykeys.h"
@@ -100,6 +101,10 @@ void tst_GenerationCommand::initTestCase()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_registry.path());
     QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
     QVERIFY(m_relay.isListening());
+    // The postal service places every demo address in a zip the courier serves.
+    generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
+        return u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
+    };
     m_relay.on("POST", "/HanjinAPI/PrintWBLsSC_norlik.jsp", relayAnswer);
     m_relay.on("GET", "/api/sweettracker/chk_credit_code.asp", [](const FakeHttpService::Request &) {
         return FakeHttpService::Answer::text("{\"result\":\"0\",\"message\":\"ok\"}", "application/json");
