@@ -262,7 +262,8 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     QVERIFY2(generation::readLayoutFields(fKDM->db, u"C-031"_s, u"PX00002"_s, u"2"_s, fields, error),
              qPrintable(error));
     QStringList columns;
-    for (const generation::ResultColumn &c : generation::ResultGridLayout::build(fields, u"04"_s).columns())
+    const generation::ResultGridLayout layout = generation::ResultGridLayout::build(fields, u"04"_s);
+    for (const generation::ResultColumn &c : layout.columns())
         columns << c.caption;
     QCOMPARE(columns, (QStringList{u"행번"_s, u"에러내용"_s, u"수화인명"_s, u"수화인주소1"_s,
                                    u"수화인주소2"_s, u"수화인전화번호"_s, u"배송메모"_s, u"주문번호"_s,
