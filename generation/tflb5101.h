@@ -15,6 +15,7 @@
 #include "resultgridlayout.h"
 #include "resultgridstore.h"
 #include "singleorder.h"
+#include "waybillregistration.h"
 
 #include <QPointer>
 
@@ -83,9 +84,24 @@ public:
     void wf_nick2_CA();
     // Writes the result grid as single orders; false when it stopped or failed (its message shown).
     bool wf_BatchJob1();
-    // The courier's waybill registration of the grid (couriers 04, 12, 01, 44 without own numbers);
-    // empty until the registration exists.
+    // Bundled orders and returns: not built yet; they refuse, leaving gGenFailed set.
+    bool wf_BatchJob2();
+    bool wf_BatchJob3();
+    // The courier's waybill registration of the grid (couriers 04, 12, 01, 44 without own
+    // numbers): "Y" one address per bundle, else one per row. Fills registrations; true when
+    // every batch was answered in full.
+    bool wf_hanjin_dunreg(const QString &abundle);
     QList<generation::RegistrationEntry> registrations;
+    int wf_list6_index(int aindex) const { return generation::wf_list6_index(registrations, aindex); }
+
+    // ---- The order-sheet view (open-market customers) ----
+    // Writes the result grid's values back into the order-sheet view.
+    void wf_Upfie_Update();
+    // Empties the waybill and fare columns after the title row and writes the generated numbers.
+    void writeNumbersIntoSheet();
+    // Writes the order-sheet view as the upload copy; false after its message.
+    bool wf_upload_save();
+    QString uploadCopy; // the last upload copy written
     // Deletes every row whose errors name "배송불가", then recounts.
     void wf_nick3_CA();
     // The help page "/mnl/juso_error.html" of the installation's help server.
@@ -132,6 +148,10 @@ public:
     void wf_open_grd2(const QString &aFileName);
     // The duplicate waybill numbers of the result grid marked in their rows.
     bool wf_dup_dunchk();
+    QString sheetCell(int row, int col) const;
+    void setSheetCell(int row, int col, const QString &text);
+    // The order-sheet view's row of a result-grid row number, -1 when none.
+    int sheetRowOf(int number) const;
     int wf_dup_find(const QString &number) const { return ::wf_dup_find(state.gDupList, number); }
     // Box or fare type of a row for courier atak and fare class awip, from qry_L003.
     QString wf_find_wuntyp(const QString &atak, const QString &awip) const;

@@ -15,11 +15,13 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -69,34 +71,276 @@ bool TfLB5101::refineQueuedAddresses(generation::OrderRows &rows)
 
 void TfLB5101::wf_nick2_CA()
 {
-    if (state.gGenerating || grdview->RecordCount() == 0 || !grdview->isEnabled())
-        return;
-    if (!state.gRefineDone) {
-        ShowMessageDlg(u"주소정제가 완료되지 않았습니다. 주문서를 다시 불러와 주세요."_s, dkInformation,
-                       {dlgOK}, this, windowTitle());
-        return;
+    const auto stop = [this](const QString &text) {
+        ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
+    };
+    const auto ask = [this](const QString &text, const QString &caption) {
+        return ShowMessageDlg(text, dkConfirmation, {dlgYes, dlgNo}, parentWidget(), caption) == mrYes;
+    };
+    const QString customer = CUSCDE_SA->text().trimmed();
+    const QString layout = CUSSLN_SA->text().trimmed();
+
+    // 1. The row being edited counts as corrected.
+    // Only a row being edited: the re-check of an untouched row disagrees with the import's checks.
+    if (const int row = grdview->CurrentDataRow();
+        (grdview->isRowEditState() || grdview->isCellEditState()) && row >= 0 &&
+        row < grdview->RecordCount()) {
+        wf_err_chk(row);
+        wf_error_count();
     }
-    // Returns and bundles of orders have generators of their own.
-    const QString bundling = optionValue(u"MUKGBN"_s);
-    if (!pikgbnOut->isChecked() || bundling == u"Y"_s)
+    if (state.gFixLay.toUpper() == u"Y"_s && SNDCDE_SA->text().trimmed().isEmpty())
+        return stop(u" 마스터 설정으로 인하여 현 업체는 송화주 타이틀 등록\r"
+                    u" 프로그램에서 등록한 송화주명으로 출력해야 합니다."_s);
+    bool collected = false;
+    if (layout == u"900"_s) {
+        TXDataset q(fKDM->db);
+        q.setSQL(u"SELECT * FROM J720 WHERE CUSCDE = :CUSCDE AND FLDNME = :FLDNME"_s);
+        q.setParam(u"CUSCDE"_s, customer);
+        q.setParam(u"FLDNME"_s, state.gLoadFile);
+        if (!q.Open())
+            return stop(databaseFailure());
+        if (q.IsEmpty())
+            return stop(u" 헤당 주문서 타입에 해당되는 주문서가  수집파일목록에 없습니다.\r"
+                        u" 900 타입은 주문서 수집을 통해서 자동으로 만들어진 파일만 적용 가능합니다."_s);
+        if (q.FieldByName(u"DUNCHK"_s).AsString() == u"Y"_s &&
+            !ask(u" 헤당 주문서 파일로 등록된 송장번호가 이미 존재 합니다..\r  신규 송장번호로 강제로 "
+                 u"업데이트 "
+                 u"하시겠습니까?."_s,
+                 u"업데이트"_s))
+            return;
+        collected = true;
+    }
+    if (!CheckBox1->isChecked()) {
+        TXDataset q(fKDM->db);
+        q.setSQL(u"SELECT A.*, B.TAKCDE FROM L008 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
+                 u"WHERE A.CUSCDE = :CUSCDE AND A.SNDCDE = :SNDCDE"_s);
+        q.setParam(u"CUSCDE"_s, customer);
+        q.setParam(u"SNDCDE"_s, SNDCDE_SA->text().trimmed());
+        if (!q.Open())
+            return stop(databaseFailure());
+        const auto blank = [&q](const QString &field) {
+            return q.IsEmpty() || q.FieldByName(field).AsString().trimmed().isEmpty();
+        };
+        if (blank(u"SNDNME"_s))
+            return stop(u"  송화주 타이틀 등록 프로그램의 송화주명이 비어 있습니다. 확인해 주세요"_s);
+        if (blank(u"SNDZIP"_s))
+            return stop(u"  송화주 타이틀 등록 프로그램의 우편번호가 비어 있습니다. 확인해 주세요"_s);
+        if (blank(u"SNDAD1"_s))
+            return stop(u"  송화주 타이틀 등록 프로그램의 주소가 비어 있습니다. 확인해 주세요"_s);
+        if (blank(u"SNDTEL"_s))
+            return stop(u"  송화주 타이틀 등록 프로그램의 전화번호가 비어 있습니다. 확인해 주세요"_s);
+    }
+    const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
+    ADDDAT_SA->setText(today);
+    if (state.gLoadFailed)
+        return stop(
+            u"액셀 파일"_s + QString::number(state.gLoadFailRow) +
+            u"행번에 오류데이터가 있습니다.\r 오류데이터를 수정하신 다음에 다시 실행시켜 주세요. 같은 "
+            u"에러가 반복되면 노를릭에 문의해 주세요. "_s);
+    if (state.gRowsRead + 1 != state.gSheetRows || state.gSheetRows == 0)
+        return stop(u"엑셀을 온전하게 로드하지 못했습니다.  다시 불러와 주세요."_s);
+
+    // 8. A second click while a generation runs does nothing.
+    if (state.gGenerating)
         return;
     state.gGenerating = true;
-    state.gGenFailed = true;
-    state.gApiErrors.clear();
-    state.gRegistered = 0;
-    wf_BatchJob1();
-    state.gGenerating = false;
-    if (!LblErrLine->text().isEmpty() || state.gGenFailed)
+    const auto finished = qScopeGuard([this] {
+        state.gGenerating = false;
+        grd2view->setUpdatesEnabled(true);
+        grdview->update();
+        grd2view->update();
+    });
+
+    const auto required = [this](TkcCustomEdit *edit, const QString &text) {
+        if (!edit->valueText().trimmed().isEmpty())
+            return true;
+        ShowMessageDlg(text, dkConfirmation, {dlgYes}, parentWidget(), u"확인"_s);
+        edit->setFocus();
+        return false;
+    };
+    if (!required(ADDDAT_SA, u"생성일자를 입력하여 주세요."_s) ||
+        !required(CUSCDE_SA, u"거래처를 입력하여 주세요."_s) ||
+        !required(CUSSLN_SA, u"주문서 타입을 입력하여 주세요."_s))
         return;
-    if (!state.gApiErrors.isEmpty()) {
-        TfBB5102W dialog(this);
-        dialog.setErrors(state.gApiErrors, state.gRegistered);
-        if (dialog.exec() == QDialog::Accepted && state.gRegistered == 0) {
-            ShowMessageDlg(u" 생성할 자료가 없습니다."_s, dkInformation, {dlgOK}, this, windowTitle());
-            rows().reset(0);
-            EdFilePath->clear();
+    if (EdFilePath->text().trimmed().isEmpty())
+        return stop(u"생성파일을 선택하여 주세요..."_s);
+    if (!QFileInfo::exists(EdFilePath->text())) {
+        ShowMessageDlg(EdFilePath->text() + u"이 존재하지 않습니다"_s, dkConfirmation, {dlgYes},
+                       parentWidget(), u"확인"_s);
+        return;
+    }
+    generation::rememberLastLayout(lastlay_chk->isChecked(), CUSSLN_SA->text());
+    generation::rememberBoxPerQuantity(boxdunchk->isChecked());
+    state.gLastLayout = CUSSLN_SA->text();
+
+    // 12-13. The order sheet's waybill and fare columns.
+    grd2view->setUpdatesEnabled(false);
+    state.gDunCol = 0;
+    state.gFareCol = 0;
+    const bool outgoing = pikgbnOut->isChecked();
+    const bool openMarket = optionValue(u"OPNBAT"_s) == u"Y"_s;
+    if (outgoing && openMarket) {
+        TXDataset q(fKDM->db);
+        q.setSQL(u"SELECT TYPE01, TYPE06 FROM J117 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN"_s);
+        q.setParam(u"CUSCDE"_s, customer);
+        q.setParam(u"CUSSLN"_s, layout);
+        if (!q.Open())
+            return stop(databaseFailure());
+        if (!q.IsEmpty()) {
+            const auto letters = [](const QString &text) {
+                const QString t = text.trimmed().toUpper();
+                if (t.isEmpty() || t.size() > 2)
+                    return 0;
+                for (const QChar c : t)
+                    if (c < u'A' || c > u'Z')
+                        return 0;
+                return TfKDM::gm_ExlnumericCel_Find(t) - 1;
+            };
+            const QString type01 = q.FieldByName(u"TYPE01"_s).AsString();
+            if (!type01.trimmed().isEmpty()) {
+                state.gDunCol = letters(type01);
+            } else if (state.gTitleRow >= 1 && grd2view->RecordCount() > 0) {
+                for (int c = 0; c < grd2view->ColCount() && state.gDunCol == 0; ++c) {
+                    const QString title = sheetCell(0, c).trimmed();
+                    if (title == u"운송장번호"_s || title == u"송장번호"_s || title == u"등기번호"_s)
+                        state.gDunCol = c;
+                }
+            }
+            state.gFareCol = letters(q.FieldByName(u"TYPE06"_s).AsString());
+            if (grd2view->ColCount() < state.gFareCol)
+                return stop(
+                    u" 주문서 매칭마스터 안에   주가운임  표시열 위치가 원본파일 열 위치 범위내에 있어야 "
+                    u"합니다.   ."_s);
+            if (state.gDunCol < 1)
+                state.gDunCol = 0;
+            if (state.gDunCol >= grd2view->ColCount())
+                state.gDunCol = grd2view->ColCount() - 1;
         }
     }
+
+    // 14. The load's address refinement must fit the courier.
+    const QString courier = state.gCusCourier;
+    const bool zipCourier = QStringList{u"01"_s, u"02"_s, u"04"_s, u"44"_s}.contains(courier);
+    if ((courier == u"06"_s || (zipCourier && juso_chk2->isChecked())) && !state.gRefineDone)
+        return stop(u" 정제시스템 오류 입니다. 주문서를 다시 불러서 작업해 주세요."_s);
+    if (zipCourier && !juso_chk2->isChecked() && !state.gZipRefineOff)
+        return stop(u" 주문서를 다시 불러와 주세요."_s);
+
+    state.gGenFailed = true;
+    if (!outgoing) {
+        if (!ask(u"반품데이터를 생성하시겠습니까.?"_s, u"삭제"_s))
+            return;
+        wf_BatchJob3();
+        // Only a committed run is reported as received.
+        if (LblErrLine->text().isEmpty() && !state.gGenFailed) {
+            rows().reset(0);
+            grd2view->ClearAll();
+            if (!state.gOneLayout) {
+                CUSSLN_SA->clear();
+                CUSSLNDSC_SA->clear();
+            }
+            EdFilePath->clear();
+            stop(u" 접수되었습니다."_s);
+        }
+        return;
+    }
+    if (optionValue(u"DUNPRN"_s) == u"Y"_s && optionValue(u"MUKGBN"_s) == u"Y"_s)
+        return stop(
+            u" 자체송장체번 업로드설정  셋팅시에는 묶음처리를 할수 없습니다. 전산 담당자한테 문의 주세요."_s);
+    if (mukgbn_chk->isVisible()) {
+        if (customer.isEmpty())
+            return stop(u"업체코드는 필수 등록입니다.."_s);
+        const bool bundling = mukgbn_chk->isChecked();
+        if (bundling && optionValue(u"MUKFIL"_s).trimmed().isEmpty())
+            return stop(u"기초정보 등록에서 묶음 기준을 설정해 주세요."_s);
+        TXDataset q(fKDM->db);
+        q.setSQL(u"UPDATE L004 SET MUKGBN = :MUKGBN WHERE CUSCDE = :CUSCDE"_s);
+        q.setParam(u"MUKGBN"_s, bundling ? u"Y"_s : QString());
+        q.setParam(u"CUSCDE"_s, customer);
+        if (!q.ExecSQL() || !readCustomerOptions(customer))
+            return stop(u"합포 처리 작업중 에러가 발생했습니다. 다시 작업해 주세요."_s);
+    }
+
+    state.gApiErrors.clear();
+    state.gGenCount = 0;
+    state.gRegistered = 0;
+    state.gFocusArmed = false;
+    if (optionValue(u"MUKGBN"_s) == u"Y"_s)
+        wf_BatchJob2();
+    else
+        wf_BatchJob1();
+    if (!LblErrLine->text().isEmpty())
+        return;
+    if (!state.gGenFailed) {
+        if (openMarket) {
+            if (collected) {
+                QString message;
+                if (!wf_L224_dun_Update(message)) {
+                    stop(message + u"\r전산 담당자에게 말씀해 주세요."_s);
+                } else {
+                    TXDataset q(fKDM->db);
+                    q.setSQL(u"UPDATE J720 SET DUNCHK = 'Y' WHERE CUSCDE = :CUSCDE AND FLDNME = :FLDNME"_s);
+                    q.setParam(u"CUSCDE"_s, customer);
+                    q.setParam(u"FLDNME"_s, state.gLoadFile);
+                    if (!q.ExecSQL())
+                        stop(
+                            u"송장 파일 등록 작업중 에러가 발생하였습니니다.\r전산 담당자에게 말씀해 주세요."_s);
+                }
+            }
+            wf_upload_save();
+            grd2view->ClearAll();
+        }
+        if (!state.gApiErrors.isEmpty()) {
+            TfBB5102W dialog(this);
+            dialog.setErrors(state.gApiErrors, state.gGenCount);
+            if (dialog.exec() == QDialog::Accepted && state.gGenCount == 0) {
+                stop(u" 생성할 자료가 없습니다."_s);
+                rows().reset(0);
+                EdFilePath->clear();
+                return;
+            }
+        }
+    }
+    rows().reset(0);
+    if (!state.gOneLayout && !(lastlay_chk->isChecked() && !state.gLastLayout.isEmpty())) {
+        CUSSLN_SA->clear();
+        CUSSLNDSC_SA->clear();
+    }
+    EdFilePath->clear();
+}
+
+bool TfLB5101::wf_BatchJob2()
+{
+    ShowMessageDlg(u"묶음 배송정보 생성은 아직 지원하지 않습니다."_s, dkInformation, {dlgOK}, this,
+                   windowTitle());
+    return false;
+}
+
+bool TfLB5101::wf_BatchJob3()
+{
+    ShowMessageDlg(u"반품 배송정보 생성은 아직 지원하지 않습니다."_s, dkInformation, {dlgOK}, this,
+                   windowTitle());
+    return false;
+}
+
+bool TfLB5101::wf_hanjin_dunreg(const QString &abundle)
+{
+    const generation::RegistrationSettings settings{
+        .contract = customerValue(u"TAKCDE"_s) == u"12"_s
+                        ? platform::InstallationConfig::instance().value(u"Relay/ContractCode12"_s)
+                        : customerValue(u"CJADDR"_s),
+        .senderZip = customerValue(u"CUSZIP"_s),
+        .bundle = abundle == u"Y"_s,
+        .pauseMs = platform::InstallationConfig::instance().value(u"Relay/PauseMs"_s, u"500"_s).toInt(),
+        .relay = {}};
+    Label10->setText(u"한진api 운송장 등록중."_s);
+    showProgress(Pln, Gauge1, true);
+    const auto hide = qScopeGuard([this] { showProgress(Pln, Gauge1, false); });
+    generation::WaybillRegistration registration(settings);
+    return registration.run(rows(), registrations, [this](int percent) {
+        Gauge1->setValue(percent);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 }
 
 bool TfLB5101::wf_BatchJob1()
@@ -181,6 +425,10 @@ bool TfLB5101::wf_BatchJob1()
         s.deleteCodes.insert(state.gLayoutFields.at(i), state.gLayoutDeleteCodes.value(i));
     s.quotaOn = state.gQuotaOn == u"Y"_s;
     s.quotaLeft = state.gQuotaLeft;
+    registrations.clear();
+    const bool ownNumbers = gridLayout.has(u"DUNCDE"_s);
+    if (!ownNumbers && QStringList{u"04"_s, u"12"_s, u"01"_s, u"44"_s}.contains(gTAKCDE))
+        wf_hanjin_dunreg(u"N"_s);
     s.registrations = registrations;
     const QString genCourier = state.gCusCourier;
     if (genCourier == u"04"_s || genCourier == u"44"_s) {
@@ -197,6 +445,7 @@ bool TfLB5101::wf_BatchJob1()
         return wf_find_wuntyp(customerValue(u"TAKCDE"_s), fare);
     };
 
+    wf_Upfie_Update();
     grdview->setEnabled(false);
     Label10->setText(u"배송정보 생성중."_s);
     showProgress(Pln, Gauge1, true);
@@ -222,5 +471,6 @@ bool TfLB5101::wf_BatchJob1()
         return refuse(result.message);
     }
     state.gGenFailed = false;
+    writeNumbersIntoSheet();
     return true;
 }

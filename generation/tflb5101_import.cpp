@@ -217,11 +217,6 @@ generation::OrderRowCheck TfLB5101::rowCheck() const
     return generation::OrderRowCheck(fKDM, customer, options, generation::addressServices());
 }
 
-void TfLB5101::wf_open_grd2(const QString &)
-{
-    currentBook.reset();
-}
-
 bool TfLB5101::wf_dup_dunchk()
 {
     generation::OrderRows r = rows();

@@ -662,8 +662,11 @@ QString TfLI5135::wf_ListSql(bool forExport) const
                u"LEFT OUTER JOIN L101 Q1 ON (O.GIPDAE = Q1.SABUNN) "
                u"LEFT OUTER JOIN L101 R1 ON (O.BAEDAE = R1.SABUNN) "
                u"LEFT OUTER JOIN L117 U ON (A.DUNCDE = U.DUNCDE AND A.CODAMT = U.DUNSLN) "_s;
+    // A small or empty L111_JOBS makes the optimizer scan it through a join
+    // buffer, which gives up the index order: every row of the range is then
+    // joined into a temporary table and sorted for one page.
     sql += u"LEFT OUTER JOIN L101 G ON (H.BIZSAB = G.SABUNN) "
-           u"LEFT OUTER JOIN L111_JOBS K ON (A.DUNCDE = K.DUNCDE) "
+           u"LEFT OUTER JOIN L111_JOBS K FORCE INDEX (L111_JOBS_DUNCDE) ON (A.DUNCDE = K.DUNCDE) "
            u"LEFT OUTER JOIN L111_HJ B ON (A.DUNCDE = B.DUNCDE) WHERE "_s;
     sql += wf_Conditions(false).sql;
     // The waybill key last: pages neither repeat nor skip rows of equal sort keys.

@@ -39,3 +39,31 @@ INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME, DELCDE) VALUES
 -- Zip codes where next-day delivery is expected to fail (islands), read for
 -- the postal courier's customers when "익일배송불가 예상지역 에러처리" is ticked.
 INSERT INTO G111 (ZIPCDE) VALUES ('23008,23100,23101,23116,40200,52570,53031,54000,59100,59137,59160');
+
+-- The same order file without the customer's own numbers: layout 1 of
+-- 한진직배상사 (courier 01, upload copy) takes its numbers from the courier's
+-- waybill registration, layout 1 of 동네배송 (courier 10) from the system's
+-- number blocks. Column K stays the upload copy's waybill column.
+INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, REMARK, JOBTAB, TYPE01, TYPE02, TYPE03, TYPE04, TYPE05, TYPE06, TYPE07,
+                  PGAROO, GUUMSK, JNGBOK) VALUES
+  ('PX00008', 1, '송장등록주문서', '택배사 송장번호 등록', 'C-031', 'K', 'B', 'D', 'E', 'F', '', 'A', '', '', 'N'),
+  ('PX00013', 1, '기본주문서', '쇼핑몰 공통 주문서', 'C-031', 'K', 'B', 'D', 'E', 'F', '', 'A', '', '', 'N');
+INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLNME, EXLCDE)
+  SELECT C.CUSCDE, 1, T.EXLSER, T.EXLNME, T.EXLCDE FROM J119 T
+  JOIN (SELECT 'PX00008' AS CUSCDE UNION ALL SELECT 'PX00013') C
+  WHERE T.CUSCDE = 'PX00002' AND T.CUSSLN = 1;
+INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME, DELCDE)
+  SELECT C.CUSCDE, 1, T.MATCDE, T.EXLCDE, T.EXLNME, T.DELCDE FROM J118 T
+  JOIN (SELECT 'PX00008' AS CUSCDE UNION ALL SELECT 'PX00013') C
+  WHERE T.CUSCDE = 'PX00002' AND T.CUSSLN = 1 AND T.MATCDE <> '11-1';
+INSERT INTO L004 (CUSCDE, LAYTYP, MUKGBN, MUKAMT, SONPRN, ORDPRN, AMTPRN, GAEPRN, MUKFIL, GUUMSK, EXLGBN,
+                  MULTII, MUKSRT, MUKOPT, DUNPRN, OPNBAT, BTOPON, CODBAR, GAATEL, FRTOUT, OPTSRT, SINMII,
+                  MUNGUU, LABOOL, ITMRMK, LADBYN, YUNCHK, BANGBN, BARFNT, BOXSHW, FNTTY2, CHKBUL) VALUES
+  ('PX00008', '02', '', '0', 0, '0', '0', '0', '', '', '1', '1', '0', '0', 'N', 'Y', '1', 'N', 'N', 'N',
+   'N', 'N', 'N', 'N', '', 'N', 'Y', 'N', 'N', 'N', '1', 'Y'),
+  ('PX00013', '02', '', '0', 0, '0', '0', '0', '', '', '1', '1', '0', '0', 'N', 'N', '1', 'N', 'N', 'N',
+   'N', 'N', 'N', 'N', '', 'N', 'Y', 'N', 'N', 'N', '1', 'Y');
+
+-- 동네배송's courier (10) numbers its single orders from a block of its own.
+INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, NXTFRM, NXTTOO) VALUES
+  ('10', '', 77, 'Y', 0, 999999, 0, 78, 0, 999999);

@@ -569,6 +569,9 @@ void tst_OrderLoad::demoOrdersBecomeDeliveryRows()
     FileDialogSpy dialogs;
     dialogs.answer(path);
     auto *s = openFor(u"PX00002"_s);
+    s->CheckBox1->setChecked(false);
+    s->CheckBox1Click();
+    s->SNDCDE_SA->setText(u"AA"_s);
     s->CA->button(Nick1B)->click();
     QCOMPARE(s->grdview->RecordCount(), 12);
     QCOMPARE(s->LblErrLine->text(), QString());
@@ -591,6 +594,8 @@ void tst_OrderLoad::demoOrdersBecomeDeliveryRows()
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
 
     // The same file again: its numbers are taken, so every row is an error row and nothing more is written.
+    QCOMPARE(s->CUSSLN_SA->text(), QString()); // the layout is not remembered
+    s->CUSSLN_SA->setText(u"1"_s);
     dialogs.answer(path);
     s->CA->button(Nick1B)->click();
     QVERIFY(s->rows().errors(0).contains(u"송장번호 중복 에러"_s));

@@ -68,3 +68,12 @@ CREATE TABLE L224 (
 -- The island zones of couriers 04 and 44: the generation charges the ferry fee for '9'.
 ALTER TABLE J711
   ADD COLUMN GIPGUU VARCHAR(1) NOT NULL DEFAULT '' COMMENT '7 island without ferry fee, 9 ferry fee';
+
+-- Order files the order-collection service stored for a customer (it creates
+-- the rows); the generation of such a file (layout 900) sets DUNCHK.
+CREATE TABLE J720 (
+  CUSCDE VARCHAR(13) NOT NULL,
+  FLDNME VARCHAR(500) NOT NULL COMMENT 'the order file, its full path as the file dialog returns it',
+  DUNCHK VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'Y: waybill numbers were generated from the file',
+  PRIMARY KEY (CUSCDE, FLDNME(191))
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

@@ -1,0 +1,291 @@
+// The generation screen's "택배정보생성" on the demo database: a file of each
+// courier path generated end to end (own numbers, the courier's registration
+// through a fake relay, the system's number blocks), the upload copy with the
+// numbers, the command's stops, and a second click while a generation runs.
+
+#include "framework/session.h"
+#include "generation/addressservices.h"
+#include "generation/tflb5101.h"
+#include "platform/installationconfig.h"
+#include "platform/registrykeys.h"
+#include "platform/sqlquote.h"
+#include "platform/tregistry.h"
+#include "platform/workbook/workbook.h"
+#include "tests/support/fakehttpservice.h"
+#include "tests/support/filedialogspy.h"
+#include "tests/support/scratchfiles.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+#include "tools/datagen/orderworkbook.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The relay registers every address with a number made of its key.
+FakeHttpService::Answer relayAnswer(const FakeHttpService::Request &r)
+{
+    const QJsonArray sent = QJsonDocument::fromJson(r.body).object().value(u"address_list"_s).toArray();
+    QJsonArray list;
+    for (const QJsonValue &v : sent) {
+        const QJsonObject e = v.toObject();
+        const QString key = e.value(u"msg_key"_s).toString();
+        const QString number = u"6"_s + QString::number(key.toInt() + 1).rightJustified(11, u'0');
+        list.append(QJsonObject{{u"result_code"_s, u"OK"_s},
+                                {u"msg_key"_s, key},
+                                {u"result_message"_s, u""_s},
+                                {u"tml_cod"_s, u"T21"_s},
+                                {u"tml_nam"_s, u"서울HUB"_s},
+                                {u"prt_add"_s, e.value(u"address"_s)},
+                                {u"wbl_num"_s, number}});
+    }
+    return FakeHttpService::Answer::text(QJsonDocument(QJsonObject{{u"address_list"_s, list}}).toJson(),
+                                         "application/json");
+}
+
+QList<QStringList> readBook(const QString &path)
+{
+    QList<QStringList> out;
+    const auto book = workbook::Workbook::open(path);
+    if (!book)
+        return out;
+    const workbook::Sheet &sheet = book.workbook->sheet(0);
+    for (int r = 1; r <= sheet.lastRow(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= sheet.lastColumn(); ++c)
+            row << sheet.text(r, c);
+        out << row;
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_GenerationCommand : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_registry;
+    ScreenFixture f;
+    FakeHttpService m_relay;
+    TfLB5101 *load(const QString &customer, const QString &layout, const QString &file);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { f.closeScreens(); }
+    void courierPaths_data();
+    void courierPaths();
+    void secondClickWhileGeneratingDoesNothing();
+    void stops_data();
+    void stops();
+};
+
+void tst_GenerationCommand::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_registry.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_registry.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_registry.path());
+    QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
+    QVERIFY(m_relay.isListening());
+    // The postal service places every demo address in a zip the courier serves.
+    generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
+        return u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
+    };
+    m_relay.on("POST", "/HanjinAPI/PrintWBLsSC_norlik.jsp", relayAnswer);
+    m_relay.on("GET", "/api/sweettracker/chk_credit_code.asp", [](const FakeHttpService::Request &) {
+        return FakeHttpService::Answer::text("{\"result\":\"0\",\"message\":\"ok\"}", "application/json");
+    });
+    auto &config = platform::InstallationConfig::instance();
+    const QString url = m_relay.url().toString(QUrl::StripTrailingSlash);
+    config.setValue(u"Relay/ServiceUrl"_s, url);
+    config.setValue(u"Relay/PauseMs"_s, u"0"_s);
+    config.setValue(u"CreditCode/ServiceUrl"_s, url);
+}
+
+void tst_GenerationCommand::init()
+{
+    TRegistry reg;
+    reg.deleteKey(NorlikLogisKey);
+    gUserClass = u"사원"_s;
+    gCustomerSelect = u"N"_s;
+    gDPTCDE = u"104"_s;
+    gCUSCDE.clear();
+    gTAKCDE.clear();
+    m_relay.clearRequests();
+    QVERIFY(TestDatabase::exec(u"DELETE FROM J722 WHERE DUNCDE IN (SELECT DUNCDE FROM L111 WHERE CUSCDE IN "
+                               u"('PX00002', 'PX00008', 'PX00013'))"_s));
+    for (const char *table : {"L111", "L133", "J720"})
+        QVERIFY(TestDatabase::exec(u"DELETE FROM %1 WHERE CUSCDE IN ('PX00002', 'PX00008', 'PX00013')"_s.arg(
+            QLatin1StringView(table))));
+}
+
+TfLB5101 *tst_GenerationCommand::load(const QString &customer, const QString &layout, const QString &file)
+{
+    FileDialogSpy dialogs;
+    dialogs.answer(file);
+    auto *s = f.open<TfLB5101>();
+    s->CUSCDE_SA->setText(customer);
+    s->CUSCDE_SAExit();
+    s->CUSSLN_SA->setText(layout);
+    s->juso_chk2->setChecked(false);
+    if (customer == u"PX00002"_s) { // prints only its sender titles
+        s->CheckBox1->setChecked(false);
+        s->CheckBox1Click();
+        s->SNDCDE_SA->setText(u"AA"_s);
+    }
+    s->CA->button(Nick1B)->click();
+    return s;
+}
+
+void tst_GenerationCommand::courierPaths_data()
+{
+    QTest::addColumn<QString>("customer");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("relayCalls");
+    QTest::addColumn<bool>("uploadCopy");
+
+    QTest::newRow("own numbers of the file (04)") << u"PX00002"_s << u"1"_s << 0 << true;
+    QTest::newRow("courier registration (01)") << u"PX00008"_s << u"1"_s << 2 << true;
+    QTest::newRow("number blocks (10)") << u"PX00013"_s << u"1"_s << 0 << false;
+}
+
+void tst_GenerationCommand::courierPaths()
+{
+    QFETCH(QString, customer);
+    QFETCH(QString, layout);
+    QFETCH(int, relayCalls);
+    QFETCH(bool, uploadCopy);
+    const QString path = scratchFolder() + u"/orders_%1_%2.xlsx"_s.arg(customer, layout);
+    const datagen::OrderWorkbook::Options options{.rows = 60, .seed = 5};
+    QVERIFY(datagen::OrderWorkbook::write(path, options));
+    TfLB5101 *s = load(customer, layout, path);
+    QCOMPARE(s->grdview->RecordCount(), 60);
+    QCOMPARE(s->LblErrLine->text(), QString());
+    f.screenshot(u"generation_%1_%2"_s.arg(customer, layout));
+
+    s->CA->button(Nick2B)->click();
+    QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
+    QCOMPARE(s->state.gGenCount, 60);
+    QCOMPARE(s->grdview->RecordCount(), 0);
+    QCOMPARE(s->EdFilePath->text(), QString());
+    QCOMPARE(m_relay.requests().size(), relayCalls);
+
+    const QList<QStringList> orders = datagen::OrderWorkbook::rows(options);
+    QStringList stored;
+    for (const QStringList &o : orders)
+        stored << TestDatabase::scalar(u"SELECT DUNCDE FROM L111 WHERE CUSCDE = "_s + sqlQuote(customer) +
+                                       u" AND ORDCDE = "_s + sqlQuote(o.at(0)));
+    QVERIFY(!stored.contains(QString()));
+    if (layout == u"1"_s && customer == u"PX00002"_s)
+        QCOMPARE(stored.first(), orders.first().at(10));
+    if (relayCalls > 0) {
+        QCOMPARE(stored.first(), u"600000000001"_s);
+        QCOMPARE(stored.last(), u"600000000060"_s);
+        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J722 WHERE DUNCDE IN (SELECT DUNCDE FROM L111 "
+                                      u"WHERE CUSCDE = "_s +
+                                      sqlQuote(customer) + u")"_s),
+                 u"60"_s);
+    }
+
+    QCOMPARE(!s->uploadCopy.isEmpty(), uploadCopy);
+    if (uploadCopy) {
+        QVERIFY(QFileInfo(s->uploadCopy).fileName().startsWith(u"NorlikLogis_"_s));
+        QVERIFY(s->uploadCopy.endsWith(u"_"_s + s->state.gBatchNo + u"차.xlsx"_s));
+        const QList<QStringList> copy = readBook(s->uploadCopy);
+        QCOMPARE(copy.size(), 61);
+        QCOMPARE(copy.at(0).at(10), u"송장번호"_s);
+        QCOMPARE(copy.at(0).at(11), u"0"_s); // the row-number column
+        for (int i : {0, 29, 59}) {
+            QCOMPARE(copy.at(i + 1).at(0), orders.at(i).at(0));
+            QCOMPARE(copy.at(i + 1).at(10), stored.at(i));
+            QCOMPARE(copy.at(i + 1).at(11), QString::number(i + 1));
+        }
+        QCOMPARE(s->grd2view->RecordCount(), 0);
+        QCOMPARE(f.messages().last().text, u"업로드 파일 생성을 완료하였습니다.."_s);
+        QFile::remove(s->uploadCopy);
+    }
+}
+
+void tst_GenerationCommand::secondClickWhileGeneratingDoesNothing()
+{
+    const QString path = scratchFolder() + u"/orders_twice.xlsx"_s;
+    QVERIFY(datagen::OrderWorkbook::write(path, {.rows = 30, .seed = 9}));
+    TfLB5101 *s = load(u"PX00008"_s, u"1"_s, path);
+    QCOMPARE(s->grdview->RecordCount(), 30);
+    // The click comes while the registration lets events through.
+    bool clicked = false;
+    QTimer::singleShot(0, s, [&] {
+        QVERIFY(s->state.gGenerating);
+        const int before = f.messages().count();
+        s->CA->button(Nick2B)->click();
+        QCOMPARE(f.messages().count(), before);
+        QVERIFY(s->state.gGenerating);
+        clicked = true;
+    });
+    s->CA->button(Nick2B)->click();
+    QVERIFY(clicked);
+    QVERIFY(!s->state.gGenerating);
+    QCOMPARE(m_relay.requests().size(), 1);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00008'"_s), u"1"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00008'"_s), u"30"_s);
+}
+
+void tst_GenerationCommand::stops_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("listed"); // DUNCHK of the file's J720 row; "-" for no row
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no load") << u"1"_s << u"-"_s
+                             << u"엑셀을 온전하게 로드하지 못했습니다.  다시 불러와 주세요."_s;
+    QTest::newRow("900 file not collected") << u"900"_s << u"-"_s
+                                            << u" 헤당 주문서 타입에 해당되는 주문서가  수집파일목록에 "
+                                               u"없습니다.\r 900 타입은 주문서 수집을 통해서 "
+                                               u"자동으로 만들어진 파일만 적용 가능합니다."_s;
+    QTest::newRow("900 file marked, answered No")
+        << u"900"_s << u"Y"_s
+        << u" 헤당 주문서 파일로 등록된 송장번호가 이미 존재 합니다..\r  신규 송장번호로 강제로 업데이트 "
+           u"하시겠습니까?."_s;
+    QTest::newRow("900 file listed, no load")
+        << u"900"_s << u""_s << u"엑셀을 온전하게 로드하지 못했습니다.  다시 불러와 주세요."_s;
+}
+
+void tst_GenerationCommand::stops()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, listed);
+    QFETCH(QString, expected);
+    auto *s = f.open<TfLB5101>();
+    s->CUSCDE_SA->setText(u"PX00002"_s);
+    s->CUSCDE_SAExit();
+    s->CUSSLN_SA->setText(layout);
+    s->state.gLoadFile = u"C:/주문/수집 '1'.xlsx"_s;
+    if (listed != u"-"_s)
+        QVERIFY(TestDatabase::exec(u"INSERT INTO J720 (CUSCDE, FLDNME, DUNCHK) VALUES ('PX00002', "_s +
+                                   sqlQuote(s->state.gLoadFile) + u", "_s + sqlQuote(listed) + u")"_s));
+    if (listed == u"Y"_s)
+        f.messages().answer(dlgNo);
+    s->CA->button(Nick2B)->click();
+    QCOMPARE(f.messages().last().text, expected);
+    QVERIFY(!s->state.gGenerating);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"0"_s);
+    if (listed != u"-"_s)
+        QCOMPARE(TestDatabase::scalar(u"SELECT DUNCHK FROM J720 WHERE CUSCDE = 'PX00002'"_s), listed);
+}
+
+QTEST_MAIN(tst_GenerationCommand)
+#include "tst_generationcommand.moc"
