@@ -158,6 +158,17 @@ bool TfGE3330::wf_save_chk(const QString &aDuncde)
     return true;
 }
 
+void TfGE3330::setWaybill(const QString &duncde)
+{
+    DUNCDE_SA->setText(duncde);
+}
+
+void TfGE3330::showForEdit()
+{
+    wf_Display();
+    CA->SetCurStateMode(smEdit);
+}
+
 void TfGE3330::wf_Display()
 {
     if (!fKDM->db->Connected())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tsuperform.h"
+#include "tracking/accidentreception.h"
 
 class TkcCalEdit;
 class TkcEdit;
@@ -8,9 +9,10 @@ class TkcPanel;
 
 // The accident reception of a waybill: a number the user may use gets its
 // reception row (G333) when it has none, and the reception is shown.
-class TfGE3330 : public TSuperForm
+class TfGE3330 : public TSuperForm, public tracking::AccidentReception
 {
     Q_OBJECT
+    Q_INTERFACES(tracking::AccidentReception)
 public:
     TfGE3330();
 
@@ -22,8 +24,12 @@ public:
 
     // Checks the waybill and the user's right to it and creates its reception
     // when it has none; false after the message when it may not be received.
-    bool wf_save_chk(const QString &aDuncde);
+    bool wf_save_chk(const QString &aDuncde) override;
     void wf_Display();
+
+    // tracking::AccidentReception
+    void setWaybill(const QString &duncde) override;
+    void showForEdit() override;
 
     TkcNavigator *CA = nullptr;
     TkcPanel *SA = nullptr;

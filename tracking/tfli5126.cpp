@@ -145,7 +145,7 @@ private:
 
 TfLI5126::TfLI5126() : TSuperForm(u"LI5126"_s, u"배송추적 조회"_s)
 {
-    CA = addNavigator(framework::InquiryButtons);
+    CA = addNavigator(framework::PrintButtons);
     CA->setDataSource(fKDM->db);
 
     SA = new TkcPanel(this);
@@ -177,10 +177,10 @@ TfLI5126::TfLI5126() : TSuperForm(u"LI5126"_s, u"배송추적 조회"_s)
     Button2->setObjectName(u"Button2"_s);
     for (QPushButton *b : {Button1, Button2}) {
         b->setAutoDefault(false);
-        // The multi-condition search and the accident hand-off come with their own screens.
-        b->setEnabled(false);
         hand->addWidget(b);
     }
+    connect(Button1, &QPushButton::clicked, this, &TfLI5126::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TfLI5126::Button2Click);
     search->addWidget(numberLabel);
     search->addWidget(DUNCDE_SA);
     search->addStretch(1);
@@ -371,6 +371,7 @@ void TfLI5126::declarePanel()
     SNDAD11_MR = g.hidden(u"SNDAD11"_s);
     SNDAD22_MR = g.hidden(u"SNDAD22"_s);
     SNDTEL1_MR = g.hidden(u"SNDTEL1"_s);
+    BAEJII_MR = g.hidden(u"BAEJII"_s);
 }
 
 void TfLI5126::declarePages()
@@ -389,7 +390,10 @@ void TfLI5126::declarePages()
     gMemo = new QPlainTextEdit(TabSheet3);
     gMemo->setObjectName(u"gMemo"_s);
     gMemo->setReadOnly(true);
+    // The notices come in lines of 40 units already.
+    gMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     notices->addWidget(gMemo);
+    declareBranchSearch();
     TabSheet4 = new tracking::TrackingPage(pg1);
     TabSheet4->setObjectName(u"TabSheet4"_s);
     pg1->addTab(TabSheet1, u"히스토리"_s);
@@ -548,6 +552,7 @@ void TfLI5126::wf_Display()
     }
     wf_Display1();
     wf_Display3();
+    wf_note_Giisaa();
     focusNumber();
 }
 
@@ -641,6 +646,11 @@ void TfLI5126::FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shif
             DUNCDE_SADblClick();
             return;
         }
+    }
+    if (GISADD_SA->hasFocus() && (Key == Qt::Key_Return || Key == Qt::Key_Enter)) {
+        Key = 0;
+        wf_Display4();
+        return;
     }
     TSuperForm::FormKeyDown(Sender, Key, Shift);
 }

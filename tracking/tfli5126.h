@@ -3,6 +3,8 @@
 #include "framework/trackingscreen.h"
 #include "framework/tsuperform.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -62,6 +64,19 @@ public:
     void ITMLST_1_MRDblClick();
 
     void CA1Click(TkcNavigator *Sender, TNickName Button);
+
+    // The delivering agency's notices of yesterday and today, on "지사현황내역".
+    void wf_note_Giisaa();
+    // The text's pieces of at most n characters (16-bit units); none for an empty text.
+    static QStringList wf_hanCheck(const QString &text, int n);
+    // The agencies' staff whose served area contains GISADD_SA, on "지사 주소".
+    void wf_Display4();
+    // "다중조회": the multi-condition search.
+    void Button1Click();
+    // "사고등록": the accident reception of the tracked number.
+    void Button2Click();
+    // The history report of the displayed waybill, in the viewer's preview.
+    void wf_Print_CA() override;
 
     // The tracked number: DUNCDE_SA without dashes, trimmed.
     QString trackedNumber() const;
@@ -140,12 +155,16 @@ public:
     TkcEdit *SNDAD11_MR = nullptr;
     TkcEdit *SNDAD22_MR = nullptr;
     TkcEdit *SNDTEL1_MR = nullptr;
+    TkcEdit *BAEJII_MR = nullptr;
 
     QTabWidget *pg1 = nullptr;
     QWidget *TabSheet1 = nullptr; // 히스토리
     QWidget *TabSheet2 = nullptr; // 지사 주소
     QWidget *TabSheet3 = nullptr; // 지사현황내역
     QPlainTextEdit *gMemo = nullptr;
+    TkcPanel *dddg = nullptr;
+    TkcEdit *GISADD_SA = nullptr;
+    TktGrid *GRD_G101 = nullptr;
     tracking::TrackingPage *TabSheet4 = nullptr; // 히스토리2
 
     QWidget *CAPanel = nullptr;
@@ -153,6 +172,10 @@ public:
     TkcPanel *MG = nullptr;
     TktGrid *grd1 = nullptr;
     tracking::CsRecordGrid *csRecords = nullptr;
+
+    // The last multi-condition search and accident reception opened from here.
+    QPointer<QWidget> fLI5127;
+    QPointer<QWidget> fGE3330;
 
 protected:
     void FormShow(QObject *Sender) override;
@@ -164,6 +187,7 @@ private:
     void declarePanel();
     void declarePages();
     void declareRecords();
+    void declareBranchSearch();
     void splitSizes();
     bool showRows(TXDataset &q);
     void complete(TXDataset &q);

@@ -2,11 +2,11 @@
 // rows break onto pages, and the report file handed to the viewer.
 
 #include "framework/areas/tkcedit.h"
-#include "framework/report/reportfile.h"
 #include "framework/session.h"
 #include "platform/installationconfig.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/viewerspy.h"
 #include "tracking/historyreport.h"
 #include "tracking/tflr5127.h"
 
@@ -70,8 +70,8 @@ class tst_TfLR5127 : public QObject
     ScreenFixture f;
     QTemporaryDir home;
     QString savedHome;
-    QList<QStringList> started;
-    framework::report::ViewerStarter previousStarter;
+    ViewerSpy viewer;
+    QList<QStringList> &started = viewer.started;
 
 private slots:
     void initTestCase()
@@ -84,17 +84,8 @@ private slots:
             u" ON DUPLICATE KEY UPDATE CDENME = CDENME"_s));
         platform::InstallationConfig::instance().setValue(u"Sms/CallCentreNumber"_s, kCallCentre);
         savedHome = std::exchange(gHomeDir, home.path());
-        previousStarter =
-            framework::report::setViewerStarter([this](const QString &, const QStringList &args) {
-                started << args;
-                return true;
-            });
     }
-    void cleanupTestCase()
-    {
-        framework::report::setViewerStarter(previousStarter);
-        gHomeDir = savedHome;
-    }
+    void cleanupTestCase() { gHomeDir = savedHome; }
     void cleanup()
     {
         f.closeScreens();
