@@ -113,7 +113,7 @@ private:
                  const QStringList &cells, const QStringList &services, const QString &errors,
                  const QStringList &rewritten);
     void run(bool recheck);
-    // The services answer as the spec says: "postal=ZIP" ("postal=" an error),
+    // Scripted answers, one per service: "postal=ZIP" ("postal=" an error),
     // "courier=zip,jeju,ferry,code", "edi=zip,jeju,ferry,fee" ("edi=" an error).
     void answer(const QStringList &services);
 
