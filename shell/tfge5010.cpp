@@ -38,7 +38,8 @@ TkcPopEditAttr codeOf(const QString &field, const QString &title, const QString 
     return {.FieldName = field,
             .Title = title,
             .Length = 2,
-            .Query = u"Select CDEKEY[직 급], CDENME[직급명] from J104 WHERE JOBCDE = '"_s + group + u"' "_s,
+            .Query = u"Select CDEKEY[직 급], CDENME[직급명] from J104 WHERE JOBCDE = "_s + sqlQuote(group) +
+                     u" "_s,
             .JoinTable = u"J104"_s,
             .JoinField = u"JOBCDE"_s,
             .JoinCritiriaValue = group,

@@ -7,6 +7,7 @@
 #include "framework/session.h"
 #include "framework/tsuperform.h"
 #include "logging.h"
+#include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 #include "tfpocxgrid.h"
@@ -46,7 +47,8 @@ TkcGridColAttr j104(const QString &title, int width, const QString &field, int l
                     const QString &extra = {})
 {
     return code(title, width, field, length,
-                u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = '"_s + group + u"' "_s + extra,
+                u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = "_s + sqlQuote(group) +
+                    u" "_s + extra,
                 u"J104"_s, u"JOBCDE"_s, group);
 }
 
