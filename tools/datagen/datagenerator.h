@@ -75,6 +75,7 @@ private:
     Statement scans() const;
     QList<Statement> claims() const;
     QList<Statement> companions() const;
+    QList<Statement> arrivals() const;
     bool dropWorkTables();
 
     TRemoteDBDatabase *m_db = nullptr;
