@@ -17,6 +17,7 @@
 #include "tests/support/filedialogspy.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "waybills/scanupload.h"
 #include "waybills/tfge5114.h"
@@ -310,13 +311,23 @@ private slots:
         s->BitBtn1->click();
         QCOMPARE(f.messages().last().text, u"마감일자 이전으로는 작업하실 수 없습니다.."_s);
         s->ADDDAT_SA->setText(u"20261101"_s);
+        // The dialog as the button opens it: Enter confirms a typed number and keeps the focus there.
         bool opened = false;
         whenShown<TfLE5113>([&](TfLE5113 *d) {
             opened = true;
+            QVERIFY(!d->Panel1->isVisible());
+            d->kcEdit1->setFocus();
+            QTest::keyClicks(d->kcEdit1, kFound);
+            QTest::keyClick(d->kcEdit1, Qt::Key_Return);
+            QCOMPARE(d->kcEdit1->text(), QString());
+            QVERIFY(d->kcEdit1->hasFocus());
+            QCOMPARE(d->Label3->text(), u"1"_s);
+            saveScreenshot(d, u"le5113"_s);
             d->Exit_SA->click();
         });
         s->BitBtn1->click();
         QVERIFY(opened);
+        QCOMPARE(listColumn(s, u"DUNCDE"_s), kFound);
         chooseKind(s->ComboBox1, u"집 하"_s);
         s->BitBtn1->click();
         QCOMPARE(f.messages().last().text, u"사원코드를 입력하여 주세요."_s);
@@ -539,6 +550,14 @@ private slots:
         }
         s->SCNTIM_SA->setText(u"1430"_s);
         s->ADDDAT_SA->setText(u"20261228"_s);
+        QVERIFY(!f.screenshot(u"le5114"_s).isEmpty());
+        d.PageControl1->setCurrentIndex(0);
+        d.CUSCDE_SA->setText(u"PX00001"_s);
+        d.CUSNME_SA->setText(u"한빛상사"_s);
+        d.show();
+        QApplication::processEvents();
+        saveScreenshot(&d, u"le5113w"_s);
+        d.hide();
         s->BitBtn4->click();
         QCOMPARE(f.messages().last().text, u"작업을 완료 하였습니다...."_s);
         QCOMPARE(TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT(DUNCDE, ' ', SCNDAT, SCNTIM, ' ', SABUNN, ' ', "
