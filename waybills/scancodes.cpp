@@ -17,9 +17,9 @@ QString piece(const QString &line, int position, int length)
 
 QStringList allKinds()
 {
-    return {kPickup.toString(),       kReady.toString(),           kDelivered.toString(),
-            kNotDelivered.toString(), kCollected.toString(),       kTrunkLoading.toString(),
-            kTrunkUnloading.toString(), kResidual.toString(),      kSendBack.toString()};
+    return {kPickup.toString(),         kReady.toString(),     kDelivered.toString(),
+            kNotDelivered.toString(),   kCollected.toString(), kTrunkLoading.toString(),
+            kTrunkUnloading.toString(), kResidual.toString(),  kSendBack.toString()};
 }
 
 QStringList trunkKinds()
@@ -29,8 +29,8 @@ QStringList trunkKinds()
 
 QStringList residualItems(bool withOther)
 {
-    QStringList items = {u"지연도착"_s, u"용적부족"_s, u"오도착"_s,  u"코드오류"_s, u"분류오류"_s,
-                         u"하차전파손"_s, u"파손"_s,   u"오염"_s,    u"분실"_s,     u"차량사고"_s};
+    QStringList items = {u"지연도착"_s,   u"용적부족"_s, u"오도착"_s, u"코드오류"_s, u"분류오류"_s,
+                         u"하차전파손"_s, u"파손"_s,     u"오염"_s,   u"분실"_s,     u"차량사고"_s};
     if (withOther)
         items << u"기타"_s;
     return items;
@@ -56,11 +56,11 @@ QString reasonDetail(const QString &MIIGBN)
 ScanCodes residualCodes(const QString &item)
 {
     static const QHash<QString, ScanCodes> map = {
-        {u"지연도착"_s, {{}, u"3"_s, u"1"_s}},   {u"용적부족"_s, {{}, u"3"_s, u"2"_s}},
-        {u"오도착"_s, {{}, u"1"_s, u"1"_s}},     {u"코드오류"_s, {{}, u"1"_s, u"2"_s}},
-        {u"분류오류"_s, {{}, u"1"_s, u"3"_s}},   {u"하차전파손"_s, {{}, u"2"_s, u"1"_s}},
-        {u"파손"_s, {{}, u"2"_s, u"2"_s}},       {u"오염"_s, {{}, u"2"_s, u"3"_s}},
-        {u"분실"_s, {{}, u"2"_s, u"4"_s}},       {u"차량사고"_s, {{}, u"3"_s, u"3"_s}}};
+        {u"지연도착"_s, {{}, u"3"_s, u"1"_s}}, {u"용적부족"_s, {{}, u"3"_s, u"2"_s}},
+        {u"오도착"_s, {{}, u"1"_s, u"1"_s}},   {u"코드오류"_s, {{}, u"1"_s, u"2"_s}},
+        {u"분류오류"_s, {{}, u"1"_s, u"3"_s}}, {u"하차전파손"_s, {{}, u"2"_s, u"1"_s}},
+        {u"파손"_s, {{}, u"2"_s, u"2"_s}},     {u"오염"_s, {{}, u"2"_s, u"3"_s}},
+        {u"분실"_s, {{}, u"2"_s, u"4"_s}},     {u"차량사고"_s, {{}, u"3"_s, u"3"_s}}};
     ScanCodes codes = map.value(item, {{}, u"1"_s, u"1"_s});
     codes.UPPGBN = u"6"_s;
     return codes;
@@ -91,7 +91,8 @@ ScanCodes codesFor(const QString &kind, const QString &REVMAN, const QString &MI
 
 QString workEmployee(const QString &kind, const QString &typed, const User &user)
 {
-    if (kind == kReady || kind == kDelivered || kind == kSendBack || kind == kTrunkUnloading || kind == kResidual)
+    if (kind == kReady || kind == kDelivered || kind == kSendBack || kind == kTrunkUnloading ||
+        kind == kResidual)
         return typed;
     const bool ownStaff = user.agencyEmployee == u"대리점사원"_s || user.userClass == u"대리점"_s ||
                           user.userClass == u"집하점"_s || user.userClass == u"슈퍼"_s;

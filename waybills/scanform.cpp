@@ -1,10 +1,14 @@
 #include "scanform.h"
 
+#include "closingmonth.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcpanel.h"
+#include "framework/libmessage.h"
+#include "framework/session.h"
 #include "shell/tfkdm.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,8 +53,9 @@ void ScanForm::buildList(const QString &table, TGridType gridType, const TkcGrid
     DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = kcNavi, .TableName = table});
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
-    grd->init({.ParentArea = DG, .GridType = gridType, .EntryType = gridType == gtListBox ? etNone : etInARec},
-              cols);
+    grd->init(
+        {.ParentArea = DG, .GridType = gridType, .EntryType = gridType == gtListBox ? etNone : etInARec},
+        cols);
     body()->addWidget(DG, 1);
 
     Pln = new QFrame(this);
@@ -79,6 +84,55 @@ void ScanForm::strikeLabel(TkcLabel *label, bool strike, bool red)
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, strike && red ? QColor(0xff, 0x50, 0x50) : QColor(Qt::white));
     label->setPalette(pal);
+}
+
+QComboBox *ScanForm::addKindList(TkcPanel *area, const QString &caption, const QStringList &kinds)
+{
+    auto *list = new QComboBox(area);
+    list->setObjectName(u"ComboBox1"_s);
+    list->addItems(kinds);
+    list->setCurrentIndex(-1);
+    area->addWidget(list, caption);
+    return list;
+}
+
+QComboBox *ScanForm::addResidualList(TkcPanel *area, bool withOther, TkcLabel *&label)
+{
+    auto *list = new QComboBox(area);
+    list->setObjectName(u"cb2"_s);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->addItems(scan::residualItems(withOther));
+    list->setCurrentIndex(-1);
+    label = area->addWidget(list, u"잔류구분"_s);
+    return list;
+}
+
+bool ScanForm::residualChosen(const QComboBox *list)
+{
+    return !list->currentText().isEmpty() && list->findText(list->currentText()) >= 0;
+}
+
+void ScanForm::info(const QString &text, QWidget *focus)
+{
+    ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
+    if (focus && focus->isEnabled()) {
+        gSkipKeyMove = true;
+        focus->setFocus();
+    }
+}
+
+bool ScanForm::monthClosed(const QString &date, QWidget *focus)
+{
+    ClosingMonth closing;
+    if (!closing.load(fKDM->db)) {
+        info(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
+        return true;
+    }
+    if (!closing.closes(date))
+        return false;
+    info(u"마감일자 이전으로는 작업하실 수 없습니다.."_s, focus);
+    return true;
 }
 
 void ScanForm::resizeEvent(QResizeEvent *event)
@@ -237,9 +291,12 @@ ScanUpload::Result ScanForm::registerList(const scan::ScanCodes &codes, const QS
     const ScanUpload::Result result = upload.run(rows, codes, SABUNN, SCNDAT, SCNTIM, onFailure);
     hideProgress();
 
+    QList<bool> queued(n, false);
+    for (int r : result.written)
+        queued[r] = true;
     QList<int> left;
     for (int r = 0; r < n; ++r)
-        if (!result.written.contains(r))
+        if (!queued[r])
             left << r;
     if (left.isEmpty())
         clearList();

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+class QComboBox;
 class QFrame;
 class QProgressBar;
 class QPushButton;
@@ -64,13 +65,23 @@ protected:
     void buildList(const QString &table, TGridType gridType, const TkcGridColAttrs &cols);
     // The button row; call after the search area is in body().
     void buildButtons();
-    // The label a search-area control is captioned with (code, date, plain edits and widgets).
+    // Draws an input's caption struck out (in red when asked) while it does not apply.
     static void strikeLabel(TkcLabel *label, bool strike, bool red);
+    // The kind list and the residual classes of the search area, none chosen.
+    QComboBox *addKindList(TkcPanel *area, const QString &caption, const QStringList &kinds);
+    QComboBox *addResidualList(TkcPanel *area, bool withOther, TkcLabel *&label);
+    // An item of the (editable) residual list is chosen.
+    static bool residualChosen(const QComboBox *list);
+    // An information message with the screen's caption; the focus to focus when it can take it.
+    void info(const QString &text, QWidget *focus = nullptr);
+    // True after its message when the date lies in a closed month (or the month could not be read).
+    bool monthClosed(const QString &date, QWidget *focus);
 
     // Queues the rows of the list with the progress panel shown. The rows
     // queued leave the list; the others stay in list order.
-    ScanUpload::Result registerList(const scan::ScanCodes &codes, const QString &SABUNN, const QString &SCNDAT,
-                                    const QString &SCNTIM, ScanUpload::OnFailure onFailure);
+    ScanUpload::Result registerList(const scan::ScanCodes &codes, const QString &SABUNN,
+                                    const QString &SCNDAT, const QString &SCNTIM,
+                                    ScanUpload::OnFailure onFailure);
 
     // Puts the progress panel over the list, a quarter in and half down.
     void placeProgress();

@@ -17,7 +17,8 @@ bool renewConnection(TRemoteDBDatabase *db, QString *error)
     if (!db->Connect()) {
         if (error)
             *error = db->lastErrorText();
-        qCWarning(lcWaybills).noquote() << "scan upload: the connection did not open again:" << db->lastErrorText();
+        qCWarning(lcWaybills).noquote()
+            << "scan upload: the connection did not open again:" << db->lastErrorText();
         return false;
     }
     gOnline = 1;
@@ -38,8 +39,8 @@ ScanUpload::Result ScanUpload::run(const QList<ScanUploadRow> &rows, const scan:
         }
         const ScanUploadRow &row = rows[i];
         const bool own = !row.SCNDAT.isEmpty();
-        if (m_kdm->gm_SCAN_UPLOAD(row.DUNCDE, codes.UPPGBN, codes.DEFGB1, codes.DEFGB2, own ? row.SCNDAT : SCNDAT,
-                                  own ? row.SCNTIM : SCNTIM, SABUNN)) {
+        if (m_kdm->gm_SCAN_UPLOAD(row.DUNCDE, codes.UPPGBN, codes.DEFGB1, codes.DEFGB2,
+                                  own ? row.SCNDAT : SCNDAT, own ? row.SCNTIM : SCNTIM, SABUNN)) {
             result.written << i;
         } else {
             result.failed << i;

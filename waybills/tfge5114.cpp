@@ -1,6 +1,5 @@
 #include "tfge5114.h"
 
-#include "closingmonth.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -16,10 +15,10 @@
 #include "tfle5113.h"
 
 #include <QComboBox>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScopedValueRollback>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace waybills;
@@ -40,11 +39,13 @@ QString TfGE5114::employeeQuery()
 {
     // An agency employee works under the agency's number: the agency's own staff.
     if (gAgencyEmployee == u"대리점사원"_s)
-        return sqlFormat(u"select SABUN1[사번], KORNME[사원명] from G101 WHERE (SABUNN IN(%S))  AND ENDDAT = '' "_s,
-                         {gSABUNN});
+        return sqlFormat(
+            u"select SABUN1[사번], KORNME[사원명] from G101 WHERE (SABUNN IN(%S))  AND ENDDAT = '' "_s,
+            {gSABUNN});
     if (gUserClass == u"대리점"_s || gUserClass == u"집하점"_s)
-        return sqlFormat(u"select SABUN1[사번], KORNME[사원명] from G101 WHERE (SABUNN = %S AND ENDDAT = '') "_s,
-                         {gSABUNN});
+        return sqlFormat(
+            u"select SABUN1[사번], KORNME[사원명] from G101 WHERE (SABUNN = %S AND ENDDAT = '') "_s,
+            {gSABUNN});
     return u"select SABUN1[사번], KORNME[사원명] from G101 WHERE (ENDDAT = '') "_s;
 }
 
@@ -59,31 +60,25 @@ TfGE5114::TfGE5114() : ScanForm(u"GE5114"_s, u"스캔정보 등록"_s)
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
     SA->setFieldColumns(2);
-    ComboBox1 = new QComboBox(SA);
-    ComboBox1->setObjectName(u"ComboBox1"_s);
-    ComboBox1->addItems(scan::allKinds());
-    ComboBox1->setCurrentIndex(-1);
-    SA->addWidget(ComboBox1, u"스캔 구분"_s);
-    ADDDAT_SA = SA->addCalEdit({.FieldName = u"ADDDAT"_s,
-                                .Title = u"작업일자"_s,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false});
+    ComboBox1 = addKindList(SA, u"스캔 구분"_s, scan::allKinds());
+    ADDDAT_SA = SA->addCalEdit(
+        {.FieldName = u"ADDDAT"_s, .Title = u"작업일자"_s, .TransactionType = ttNone, .IsModeChange = false});
     lbl2 = ADDDAT_SA->GetAttribute()->LabelControl;
     lbl2->setObjectName(u"lbl2"_s);
     lbl2->installEventFilter(this);
 
-    const auto employee = SA->addCodeEdit({.FieldName = u"SABUN1"_s,
-                                           .Title = u"배송사원"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 16,
-                                           .Query = employeeQuery(),
-                                           .JoinTable = u"G101"_s,
-                                           .JoinField = u"SABUNN"_s,
-                                           .IsChkPilsoo = true,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"KORNME"_s, .TransactionType = ttSelectOnly, .Length = 10},
-                                          {.name = u"SABUNN_SA"_s});
+    const auto employee = SA->addCodeEdit(
+        {.FieldName = u"SABUN1"_s,
+         .Title = u"배송사원"_s,
+         .TransactionType = ttNone,
+         .IsModeChange = false,
+         .Length = 16,
+         .Query = employeeQuery(),
+         .JoinTable = u"G101"_s,
+         .JoinField = u"SABUNN"_s,
+         .IsChkPilsoo = true,
+         .IsChkValidation = true},
+        {.FieldName = u"KORNME"_s, .TransactionType = ttSelectOnly, .Length = 10}, {.name = u"SABUNN_SA"_s});
     SABUNN_SA = employee.code;
     KORNME_SA = employee.name;
     SABUNN_SA->GetAttribute()->LabelControl->setText(u"작업사원"_s);
@@ -117,13 +112,7 @@ TfGE5114::TfGE5114() : ScanForm(u"GE5114"_s, u"스캔정보 등록"_s)
         {.FieldName = u"MIIGBNDSC"_s, .Length = 16});
     MIIGBN_SA = reason.code;
     MIIGBNDSC_SA = reason.name;
-    cb2 = new QComboBox(SA);
-    cb2->setObjectName(u"cb2"_s);
-    cb2->setEditable(true);
-    cb2->setInsertPolicy(QComboBox::NoInsert);
-    cb2->addItems(scan::residualItems(true));
-    cb2->setCurrentIndex(-1);
-    cb2Label = SA->addWidget(cb2, u"잔류구분"_s);
+    cb2 = addResidualList(SA, true, cb2Label);
     body()->addWidget(SA);
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfGE5114::ComboBox1Change);
@@ -143,7 +132,11 @@ TfGE5114::TfGE5114() : ScanForm(u"GE5114"_s, u"스캔정보 등록"_s)
               .DataType = dttNumeric,
               .Length = 5});
     const auto column = [&](const QString &field, const QString &title, int width, bool shown) {
-        cols.add({.Title = title, .Width = width, .Visible = shown, .FieldName = field, .TransactionType = ttNone});
+        cols.add({.Title = title,
+                  .Width = width,
+                  .Visible = shown,
+                  .FieldName = field,
+                  .TransactionType = ttNone});
     };
     column(u"CUSCDE"_s, u"거래처"_s, 80, false);
     column(u"ADDDAT"_s, u"인수일자"_s, 80, false);
@@ -159,15 +152,6 @@ TfGE5114::TfGE5114() : ScanForm(u"GE5114"_s, u"스캔정보 등록"_s)
     column(u"BAECDE"_s, u"배송구분"_s, 60, false);
     column(u"CHNCDE"_s, u"변경송장"_s, 110, true);
     buildList(u"L111"_s, gtListBox, cols);
-}
-
-void TfGE5114::info(const QString &text, QWidget *focus)
-{
-    ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
-    if (focus && focus->isEnabled()) {
-        gSkipKeyMove = true;
-        focus->setFocus();
-    }
 }
 
 void TfGE5114::wf_InitForm()
@@ -193,17 +177,13 @@ void TfGE5114::lbl2MouseUp(Qt::KeyboardModifiers modifiers)
 {
     if (!(modifiers & Qt::ControlModifier))
         return;
-    const QString answer =
-        framework::askText({.caption = u"[Warning] Confirm [??]"_s, .prompt = u"What is this [??]"_s, .owner = this});
+    const QString answer = framework::askText(
+        {.caption = u"[Warning] Confirm [??]"_s, .prompt = u"What is this [??]"_s, .owner = this});
     // The code is the installation's; without one the date stays locked.
-    const QString code = platform::InstallationConfig::instance().value(u"ScanRegistration/WorkDateUnlockCode"_s);
+    const QString code =
+        platform::InstallationConfig::instance().value(u"ScanRegistration/WorkDateUnlockCode"_s);
     if (!code.isEmpty() && answer == code)
         ADDDAT_SA->setEnabled(true);
-}
-
-bool TfGE5114::residualChosen() const
-{
-    return !cb2->currentText().isEmpty() && cb2->findText(cb2->currentText()) >= 0;
 }
 
 void TfGE5114::markLabels()
@@ -260,11 +240,8 @@ void TfGE5114::BitBtn1Click()
 {
     if (ADDDAT_SA->valueText().isEmpty())
         return info(u"작업일자를 입력하여 주세요."_s);
-    ClosingMonth closing;
-    if (!closing.load(fKDM->db))
-        return info(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
-    if (closing.closes(ADDDAT_SA->valueText()))
-        return info(u"마감일자 이전으로는 작업하실 수 없습니다.."_s, ADDDAT_SA);
+    if (monthClosed(ADDDAT_SA->valueText(), ADDDAT_SA))
+        return;
     if (ComboBox1->currentText() == scan::kPickup && SABUNN_SA->text().isEmpty())
         return info(u"사원코드를 입력하여 주세요."_s);
     auto *dialog = new TfLE5113(this);
@@ -301,7 +278,7 @@ void TfGE5114::BitBtn4Click()
         return info(u"출고사원을 입력하여 주세요... "_s, SABUNN_SA);
     if (kind == scan::kNotDelivered && MIIGBN_SA->text().isEmpty())
         return info(u"미배송 사유를 입력하여 주세요... "_s, MIIGBN_SA);
-    if (kind == scan::kResidual && !residualChosen())
+    if (kind == scan::kResidual && !residualChosen(cb2))
         return info(u"잔류 구분을 입력하여 주세요... "_s);
     if (kind == scan::kResidual && employee.isEmpty() && isAgencySide())
         return info(u"작업사원을 등록해주세요... "_s);
@@ -312,7 +289,8 @@ void TfGE5114::BitBtn4Click()
         ShowPlainMessage(u"저장시 에러 발생...."_s, this, u"Information"_s);
         return;
     }
-    const scan::ScanCodes codes = scan::codesFor(kind, REVMAN_SA->text(), MIIGBN_SA->text(), cb2->currentText());
+    const scan::ScanCodes codes =
+        scan::codesFor(kind, REVMAN_SA->text(), MIIGBN_SA->text(), cb2->currentText());
     const QString SABUNN = scan::workEmployee(kind, employee, {gUserClass, gAgencyEmployee, gSABUNN});
     const int n = listCount();
     const ScanUpload::Result result =
@@ -322,10 +300,11 @@ void TfGE5114::BitBtn4Click()
         return;
     }
     if (!result.failed.isEmpty()) {
-        ShowMessageDlg(u"%1건 중 %2건을 등록하지 못했습니다.\r등록하지 못한 송장은 목록에 남아 있습니다. 확인 후 "
-                       u"다시 등록하여 주세요."_s.arg(n)
-                           .arg(result.failed.size()),
-                       dkWarning, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(
+            u"%1건 중 %2건을 등록하지 못했습니다.\r등록하지 못한 송장은 목록에 남아 있습니다. 확인 후 "
+            u"다시 등록하여 주세요."_s.arg(n)
+                .arg(result.failed.size()),
+            dkWarning, {dlgOK}, this, windowTitle());
         return;
     }
     info(u"작업을 완료 하였습니다...."_s);

@@ -50,8 +50,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void info(const QString &text, QWidget *focus = nullptr);
-    bool residualChosen() const;
     void markLabels();
     bool m_changing = false;
 };

@@ -1,6 +1,5 @@
 #include "tfle5114.h"
 
-#include "closingmonth.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -19,11 +18,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace waybills;
@@ -44,18 +43,14 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
     SA->setFieldColumns(2);
-    ComboBox1 = new QComboBox(SA);
-    ComboBox1->setObjectName(u"ComboBox1"_s);
-    ComboBox1->addItems(scan::trunkKinds());
-    ComboBox1->setCurrentIndex(-1);
-    SA->addWidget(ComboBox1, u"입출고 구분"_s);
-    ADDDAT_SA = SA->addCalEdit({.FieldName = u"ADDDAT"_s,
-                                .Title = u"작업일자"_s,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false});
-    SCNTIM_SA = SA->addEdit(
-        {.FieldName = u"SCNTIM"_s, .Title = u"작업시간"_s, .TransactionType = ttNone, .IsModeChange = false,
-         .Length = 4});
+    ComboBox1 = addKindList(SA, u"입출고 구분"_s, scan::trunkKinds());
+    ADDDAT_SA = SA->addCalEdit(
+        {.FieldName = u"ADDDAT"_s, .Title = u"작업일자"_s, .TransactionType = ttNone, .IsModeChange = false});
+    SCNTIM_SA = SA->addEdit({.FieldName = u"SCNTIM"_s,
+                             .Title = u"작업시간"_s,
+                             .TransactionType = ttNone,
+                             .IsModeChange = false,
+                             .Length = 4});
     SCNTIM_SA->setHint(u"시간입력 예) 오후 2시 반 -> 1430"_s);
     SCNTIM_SA->setToolTip(SCNTIM_SA->Hint());
     const bool everyone = gDPTCDE == u"103"_s || gUserClass == u"슈퍼"_s;
@@ -65,10 +60,11 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
          .TransactionType = ttNone,
          .IsModeChange = false,
          .Length = 16,
-         .Query = everyone ? u"select SABUNN[사원코드], KORNME[사원명] from L101 WHERE ENDDAT = '' "_s
-                           : sqlFormat(u"select SABUNN[사원코드], KORNME[사원명] from L101 WHERE SABUNN = %s AND "
-                                       u"ENDDAT = '' "_s,
-                                       {gSABUNN}),
+         .Query = everyone
+                      ? u"select SABUNN[사원코드], KORNME[사원명] from L101 WHERE ENDDAT = '' "_s
+                      : sqlFormat(u"select SABUNN[사원코드], KORNME[사원명] from L101 WHERE SABUNN = %s AND "
+                                  u"ENDDAT = '' "_s,
+                                  {gSABUNN}),
          .JoinTable = u"L101"_s,
          .JoinField = u"SABUNN"_s,
          .IsChkPilsoo = true,
@@ -82,7 +78,8 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
          .TransactionType = ttNone,
          .IsModeChange = false,
          .Length = 16,
-         .Query = u"Select REMAR5[지점코드], CDENME[지점명] from J104 where (JOBCDE = 'C-025' AND REMAR5 <> '') "_s,
+         .Query =
+             u"Select REMAR5[지점코드], CDENME[지점명] from J104 where (JOBCDE = 'C-025' AND REMAR5 <> '') "_s,
          .JoinTable = u"J104"_s,
          .JoinField = u"JOBCDE"_s,
          .JoinCritiriaValue = u"C-025"_s,
@@ -92,13 +89,7 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     JUMSOO_SA = terminal.code;
     JUMNME_SA = terminal.name;
     JUMSOO_SA->GetAttribute()->LabelControl->setText(u"터미널명"_s);
-    cb2 = new QComboBox(SA);
-    cb2->setObjectName(u"cb2"_s);
-    cb2->setEditable(true);
-    cb2->setInsertPolicy(QComboBox::NoInsert);
-    cb2->addItems(scan::residualItems(false));
-    cb2->setCurrentIndex(-1);
-    cb2Label = SA->addWidget(cb2, u"잔류구분"_s);
+    cb2 = addResidualList(SA, false, cb2Label);
     body()->addWidget(SA);
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfLE5114::ComboBox1Change);
@@ -110,7 +101,8 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     connect(BitBtn4, &QPushButton::clicked, this, &TfLE5114::BitBtn4Click);
 
     TkcGridColAttrs cols;
-    const auto column = [&](const QString &field, const QString &title, int width, bool shown, bool editable) {
+    const auto column = [&](const QString &field, const QString &title, int width, bool shown,
+                            bool editable) {
         cols.add({.Title = title,
                   .Width = width,
                   .Visible = shown,
@@ -148,15 +140,6 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     grd->OnEndRowEdit = [this](QObject *, int, bool &) { grd->SetCurStateMode(smBrowse); };
 }
 
-void TfLE5114::info(const QString &text, QWidget *focus)
-{
-    ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
-    if (focus && focus->isEnabled()) {
-        gSkipKeyMove = true;
-        focus->setFocus();
-    }
-}
-
 void TfLE5114::ensureConnected()
 {
     if (!fKDM->db->Connected())
@@ -185,11 +168,6 @@ void TfLE5114::wf_InitForm()
     ComboBox1->setFocus();
 }
 
-bool TfLE5114::residualChosen() const
-{
-    return !cb2->currentText().isEmpty() && cb2->findText(cb2->currentText()) >= 0;
-}
-
 void TfLE5114::ComboBox1Change()
 {
     if (m_changing)
@@ -206,19 +184,6 @@ void TfLE5114::ComboBox1Change()
     strikeLabel(cb2Label, !cb2->isEnabled(), false);
 }
 
-bool TfLE5114::closedDate(const QString &date)
-{
-    ClosingMonth closing;
-    if (!closing.load(fKDM->db)) {
-        info(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
-        return true;
-    }
-    if (!closing.closes(date))
-        return false;
-    info(u"마감일자 이전으로는 작업하실 수 없습니다.."_s, ADDDAT_SA);
-    return true;
-}
-
 void TfLE5114::BitBtn1Click()
 {
     ensureConnected();
@@ -228,7 +193,7 @@ void TfLE5114::BitBtn1Click()
         return info(u" 간선상차 구분의 데이터를 입력해 주세요."_s);
     if (ADDDAT_SA->valueText().isEmpty())
         return info(u"작업일자를 입력하여 주세요."_s);
-    if (closedDate(ADDDAT_SA->valueText()))
+    if (monthClosed(ADDDAT_SA->valueText(), ADDDAT_SA))
         return;
     if (ComboBox1->currentText() == scan::kPickup && SABUNN_SA->text().isEmpty())
         return info(u"사원코드를 입력하여 주세요."_s);
@@ -261,18 +226,19 @@ void TfLE5114::BitBtn4Click()
         return info(u"작업일자를 선택하여 주세요... "_s, ADDDAT_SA);
     if (kind == scan::kPickup && SABUNN_SA->text().trimmed().isEmpty())
         return info(u"작업자 오류 입니다... "_s, SABUNN_SA);
-    if (kind == scan::kResidual && !residualChosen())
+    if (kind == scan::kResidual && !residualChosen(cb2))
         return info(u"잔류 구분을 입력하여 주세요... "_s);
     if (!scan::isWorkTime(SCNTIM_SA->text()))
         return info(u"시간형식이 맞지 않습니다. "_s, SCNTIM_SA);
     // The work date goes into the rows: it may have changed since the collection started.
-    if (closedDate(ADDDAT_SA->valueText()))
+    if (monthClosed(ADDDAT_SA->valueText(), ADDDAT_SA))
         return;
 
     const scan::ScanCodes codes = scan::codesFor(kind, {}, {}, cb2->currentText());
-    const QString SABUNN = scan::trunkWorkEmployee(kind, SABUNN_SA->text(), {gUserClass, gAgencyEmployee, gSABUNN});
-    const ScanUpload::Result result = registerList(codes, SABUNN, ADDDAT_SA->valueText(), SCNTIM_SA->text(),
-                                                   ScanUpload::OnFailure::Stop);
+    const QString SABUNN =
+        scan::trunkWorkEmployee(kind, SABUNN_SA->text(), {gUserClass, gAgencyEmployee, gSABUNN});
+    const ScanUpload::Result result =
+        registerList(codes, SABUNN, ADDDAT_SA->valueText(), SCNTIM_SA->text(), ScanUpload::OnFailure::Stop);
     if (result.broken) {
         ShowPlainMessage(u"저장시 에러 발생...."_s, this, u"Information"_s);
         return;
@@ -361,12 +327,16 @@ bool TfLE5114::wf_Save_Exl(const QString &path)
         return false;
     }
     using framework::lists::ExportColumn;
-    const QList<ExportColumn> columns = {
-        {u"COLCNT"_s, u"행번"_s, ExportColumn::Kind::RowNumber}, {u"CUSNME"_s, u"거래처명"_s},
-        {u"CUSCDE"_s, u"거래처코드"_s},                            {u"WIPNME"_s, u"정산구분"_s},
-        {u"DUNCDE"_s, u"송장번호"_s},                              {u"MEMNME"_s, u"인수자성명"_s},
-        {u"OWNADD"_s, u"주소"_s},                                  {u"SNDNME"_s, u"송화인성명"_s},
-        {u"CHNCDE"_s, u"변경송장"_s},                              {u"GIPNME"_s, u"집하사원"_s}};
+    const QList<ExportColumn> columns = {{u"COLCNT"_s, u"행번"_s, ExportColumn::Kind::RowNumber},
+                                         {u"CUSNME"_s, u"거래처명"_s},
+                                         {u"CUSCDE"_s, u"거래처코드"_s},
+                                         {u"WIPNME"_s, u"정산구분"_s},
+                                         {u"DUNCDE"_s, u"송장번호"_s},
+                                         {u"MEMNME"_s, u"인수자성명"_s},
+                                         {u"OWNADD"_s, u"주소"_s},
+                                         {u"SNDNME"_s, u"송화인성명"_s},
+                                         {u"CHNCDE"_s, u"변경송장"_s},
+                                         {u"GIPNME"_s, u"집하사원"_s}};
     framework::lists::ExportSource source;
     source.db = fKDM->db;
     source.sql = u"SELECT 0 AS COLCNT, B.CUSNME, B.CUSCDE, C.CDENME AS WIPNME, A.DUNCDE, D.MEMNME, D.OWNADD, "
@@ -378,8 +348,10 @@ bool TfLE5114::wf_Save_Exl(const QString &path)
                  u"(A.CUSCDE = E.CUSCDE) LEFT OUTER JOIN L101 F ON(E.GIPSAB = F.SABUNN) "_s +
                  where + u" ORDER BY A.TLRCDE, A.DUNCDE, D.ADDDAT"_s;
     source.params = params;
-    const framework::lists::ExportResult written = framework::lists::exportText(
-        source, columns, path, "windows-949", [](qint64) { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    const framework::lists::ExportResult written =
+        framework::lists::exportText(source, columns, path, "windows-949", [](qint64) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     hideProgress();
     if (!written.ok) {
         ShowMessageDlg(written.error, dkWarning, {dlgOK}, this, windowTitle());

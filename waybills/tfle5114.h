@@ -45,10 +45,7 @@ public:
     TkcLabel *cb2Label = nullptr;
 
 private:
-    void info(const QString &text, QWidget *focus = nullptr);
     void ensureConnected();
-    bool residualChosen() const;
-    bool closedDate(const QString &date);
     // The arrivals' condition: the work date, and the terminal when one is given.
     QString arrivalCondition(QVariantHash &params) const;
     bool m_changing = false;

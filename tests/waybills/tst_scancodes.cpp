@@ -3,6 +3,8 @@
 
 #include "waybills/scancodes.h"
 
+#include "tests/waybills/scannerline.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -22,14 +24,15 @@ private slots:
         QTest::newRow("pickup") << u"집 하"_s << QString() << QString() << QString() << u"4/1/1"_s;
         QTest::newRow("ready") << u"배송준비"_s << QString() << QString() << QString() << u"1/1/1"_s;
         QTest::newRow("delivered 48") << u"배송완료"_s << u"48"_s << QString() << QString() << u"2/1/14"_s;
-        QTest::newRow("delivered, other relation") << u"배송완료"_s << u"02"_s << QString() << QString()
-                                                   << u"2/1/15"_s;
+        QTest::newRow("delivered, other relation")
+            << u"배송완료"_s << u"02"_s << QString() << QString() << u"2/1/15"_s;
         QTest::newRow("not delivered 65") << u"미배송"_s << QString() << u"65"_s << QString() << u"5/2/9"_s;
-        QTest::newRow("not delivered, other reason") << u"미배송"_s << QString() << u"99"_s << QString()
-                                                     << u"5/2/6"_s;
+        QTest::newRow("not delivered, other reason")
+            << u"미배송"_s << QString() << u"99"_s << QString() << u"5/2/6"_s;
         QTest::newRow("collected") << u"회수완료"_s << QString() << QString() << QString() << u"3/2/1"_s;
         QTest::newRow("trunk loading") << u"간선상차"_s << QString() << QString() << QString() << u"6/4/1"_s;
-        QTest::newRow("trunk unloading") << u"간선하차"_s << QString() << QString() << QString() << u"6/5/1"_s;
+        QTest::newRow("trunk unloading")
+            << u"간선하차"_s << QString() << QString() << QString() << u"6/5/1"_s;
         QTest::newRow("residual damaged") << u"잔 류"_s << QString() << QString() << u"파손"_s << u"6/2/2"_s;
         QTest::newRow("residual other") << u"잔 류"_s << QString() << QString() << u"기타"_s << u"6/1/1"_s;
         QTest::newRow("residual typed") << u"잔 류"_s << QString() << QString() << u"비"_s << u"6/1/1"_s;
@@ -49,8 +52,8 @@ private slots:
 
     void receiverMap()
     {
-        const QStringList codes = {u"01"_s, u"40"_s, u"41"_s, u"42"_s, u"43"_s, u"44"_s, u"45"_s,
-                                   u"46"_s, u"47"_s, u"48"_s, u"49"_s, u"50"_s, u"51"_s, u"52"_s, QString()};
+        const QStringList codes = {u"01"_s, u"40"_s, u"41"_s, u"42"_s, u"43"_s, u"44"_s, u"45"_s,  u"46"_s,
+                                   u"47"_s, u"48"_s, u"49"_s, u"50"_s, u"51"_s, u"52"_s, QString()};
         const QStringList details = {u"5"_s,  u"3"_s,  u"2"_s,  u"1"_s,  u"4"_s,  u"9"_s,  u"11"_s, u"12"_s,
                                      u"13"_s, u"14"_s, u"16"_s, u"19"_s, u"20"_s, u"15"_s, u"15"_s};
         for (int i = 0; i < codes.size(); ++i)
@@ -59,7 +62,7 @@ private slots:
 
     void reasonMap()
     {
-        const QStringList codes = {u"01"_s, u"17"_s, u"21"_s, u"25"_s, u"53"_s, u"54"_s,
+        const QStringList codes = {u"01"_s, u"17"_s, u"21"_s, u"25"_s, u"53"_s,  u"54"_s,
                                    u"55"_s, u"60"_s, u"65"_s, u"02"_s, QString()};
         const QStringList details = {u"1"_s, u"5"_s, u"8"_s, u"7"_s, u"4"_s, u"3"_s,
                                      u"6"_s, u"2"_s, u"9"_s, u"6"_s, u"6"_s};
@@ -92,9 +95,9 @@ private slots:
         const QString own = u"own"_s;
         const QStringList typedKinds = {u"배송준비"_s, u"배송완료"_s, u"반 송"_s, u"간선하차"_s, u"잔 류"_s};
         const QStringList byUser = {u"집 하"_s, u"간선상차"_s, u"회수완료"_s, u"미배송"_s};
-        const QList<std::pair<QString, QString>> users = {{u"사원"_s, QString()},   {u"터미널"_s, QString()},
-                                                          {u"대리점"_s, QString()}, {u"대리점"_s, u"대리점사원"_s},
-                                                          {u"집하점"_s, QString()}, {u"슈퍼"_s, QString()}};
+        const QList<std::pair<QString, QString>> users = {
+            {u"사원"_s, QString()},         {u"터미널"_s, QString()}, {u"대리점"_s, QString()},
+            {u"대리점"_s, u"대리점사원"_s}, {u"집하점"_s, QString()}, {u"슈퍼"_s, QString()}};
         for (const QString &kind : typedKinds + byUser) {
             for (const auto &[cls, agencyEmployee] : users) {
                 const bool ownStaff = cls != u"사원"_s && cls != u"터미널"_s;
@@ -160,26 +163,16 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        // A scanner line of that length with the pieces at the given positions (from 1).
-        const auto line = [](int length, int at, const QString &number, const QString &date, const QString &time) {
-            QString l(length, u'.');
-            l.replace(at - 1, 13, number.leftJustified(13, u' '));
-            l.replace(at + 24, 8, date);
-            l.replace(at + 32, 4, time);
-            return l;
-        };
-        QTest::newRow("44 characters: 2, 27, 35")
-            << line(44, 2, u"900000000012"_s, u"20261228"_s, u"1435"_s) << u"900000000012"_s << u"20261228"_s
-            << u"1435"_s;
-        QTest::newRow("45 characters: 3, 28, 36")
-            << line(45, 3, u"900000000012"_s, u"20261228"_s, u"1435"_s) << u"900000000012"_s << u"20261228"_s
-            << u"1435"_s;
-        QTest::newRow("45 characters, 13 digits")
-            << line(60, 3, u"1234567890123"_s, u"20261201"_s, u"0905"_s) << u"1234567890123"_s << u"20261201"_s
-            << u"0905"_s;
+        const auto line = ::scannerLine;
+        QTest::newRow("44 characters: 2, 27, 35") << line(44, 2, u"900000000012"_s, u"20261228"_s, u"1435"_s)
+                                                  << u"900000000012"_s << u"20261228"_s << u"1435"_s;
+        QTest::newRow("45 characters: 3, 28, 36") << line(45, 3, u"900000000012"_s, u"20261228"_s, u"1435"_s)
+                                                  << u"900000000012"_s << u"20261228"_s << u"1435"_s;
+        QTest::newRow("45 characters, 13 digits") << line(60, 3, u"1234567890123"_s, u"20261201"_s, u"0905"_s)
+                                                  << u"1234567890123"_s << u"20261201"_s << u"0905"_s;
         QTest::newRow("short line") << u"X9000000"_s << u"9000000"_s << QString() << QString();
-        QTest::newRow("blank number") << line(44, 2, QString(), u"20261201"_s, u"0905"_s) << QString()
-                                      << u"20261201"_s << u"0905"_s;
+        QTest::newRow("blank number")
+            << line(44, 2, QString(), u"20261201"_s, u"0905"_s) << QString() << u"20261201"_s << u"0905"_s;
         QTest::newRow("empty") << QString() << QString() << QString() << QString();
     }
     void scannerLine()

@@ -19,6 +19,7 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
+#include "tests/waybills/scannerline.h"
 #include "waybills/scanupload.h"
 #include "waybills/tfge5114.h"
 #include "waybills/tfle5113.h"
@@ -39,10 +40,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kFound = u"612000000011"_s;     // 한빛상사, changed number 612000000099
-const QString kChanged = u"612000000099"_s;   // the changed number of kFound
+const QString kFound = u"612000000011"_s;      // 한빛상사, changed number 612000000099
+const QString kChanged = u"612000000099"_s;    // the changed number of kFound
 const QString kUnassigned = u"612000000022"_s; // customer '미등록'
-const QString kOther = u"612000000033"_s;     // 누리쇼핑몰, prepaid
+const QString kOther = u"612000000033"_s;      // 누리쇼핑몰, prepaid
 
 QString p400()
 {
@@ -129,13 +130,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
-        QVERIFY(TestDatabase::exec(
-            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNADD, SNDNME, CHNCDE, WIPGBN, ADMCHH, ADMSER) "
-            u"VALUES ('20261201', '612000000011', 'PX00001', '김수령', '서울특별시 중구 세종대로 1', '한빛상사', "
-            u"'612000000099', '3', 1, 7), "
-            u"('20261201', '612000000022', '미등록', '', '', '', '', '', 999, 1), "
-            u"('20261202', '612000000033', 'PX00002', '이받음', '부산광역시 해운대구 우동 1', '누리쇼핑몰', '', "
-            u"'1', 1, 3)"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNADD, SNDNME, "
+                                   u"CHNCDE, WIPGBN, ADMCHH, ADMSER) "
+                                   u"VALUES ('20261201', '612000000011', 'PX00001', '김수령', '서울특별시 "
+                                   u"중구 세종대로 1', '한빛상사', "
+                                   u"'612000000099', '3', 1, 7), "
+                                   u"('20261201', '612000000022', '미등록', '', '', '', '', '', 999, 1), "
+                                   u"('20261202', '612000000033', 'PX00002', '이받음', '부산광역시 해운대구 "
+                                   u"우동 1', '누리쇼핑몰', '', "
+                                   u"'1', 1, 3)"_s));
     }
     void init()
     {
@@ -146,7 +149,8 @@ private slots:
     {
         dropFailure();
         f.closeScreens();
-        platform::InstallationConfig::instance().setValue(u"ScanRegistration/WorkDateUnlockCode"_s, QString());
+        platform::InstallationConfig::instance().setValue(u"ScanRegistration/WorkDateUnlockCode"_s,
+                                                          QString());
     }
 
     void openFromTheMenu()
@@ -157,7 +161,8 @@ private slots:
         auto *trunk = f.open<TfLE5114>(u"LE5114"_s);
         QVERIFY(trunk);
         QCOMPARE(trunk->windowTitle(), u"간선 상하차  등록-[LE5114]"_s);
-        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J130 WHERE PROIDD IN ('GE5114', 'LE5114')"_s), u"2"_s);
+        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J130 WHERE PROIDD IN ('GE5114', 'LE5114')"_s),
+                 u"2"_s);
     }
 
     // The twelve checks of "등록확정" in their order: the first that fails speaks.
@@ -173,36 +178,39 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString none;
         const QString staff = u"사원"_s;
-        QTest::newRow("no kind, no date") << none << none << none << none << none << true << staff
-                                          << u"작업구분을 선택하여 주세요... "_s;
+        QTest::newRow("no kind, no date")
+            << none << none << none << none << none << true << staff << u"작업구분을 선택하여 주세요... "_s;
         QTest::newRow("no date") << u"간선상차"_s << none << none << none << none << true << staff
                                  << u"작업일자를 선택하여 주세요... "_s;
-        QTest::newRow("pickup, blank worker") << u"집 하"_s << u"  "_s << none << none << none << false << staff
-                                              << u"작업자 오류 입니다... "_s;
-        QTest::newRow("collected, no worker") << u"회수완료"_s << none << none << none << none << false << staff
-                                              << u"작업자 오류 입니다... "_s;
+        QTest::newRow("pickup, blank worker")
+            << u"집 하"_s << u"  "_s << none << none << none << false << staff << u"작업자 오류 입니다... "_s;
+        QTest::newRow("collected, no worker")
+            << u"회수완료"_s << none << none << none << none << false << staff << u"작업자 오류 입니다... "_s;
         QTest::newRow("ready, no employee") << u"배송준비"_s << none << none << none << none << false << staff
                                             << u"배송사원을 입력하여 주세요... "_s;
         QTest::newRow("delivered, no employee, no receiver")
-            << u"배송완료"_s << none << none << none << none << false << staff << u"배송사원을 입력하여 주세요... "_s;
-        QTest::newRow("send-back, no employee") << u"반 송"_s << none << none << none << none << false << staff
-                                                << u"배송사원를 입력하여 주세요... "_s;
-        QTest::newRow("delivered, no receiver") << u"배송완료"_s << u"32600001"_s << none << none << none << false
-                                                << staff << u"수령인을 입력하여 주세요... "_s;
+            << u"배송완료"_s << none << none << none << none << false << staff
+            << u"배송사원을 입력하여 주세요... "_s;
+        QTest::newRow("send-back, no employee") << u"반 송"_s << none << none << none << none << false
+                                                << staff << u"배송사원를 입력하여 주세요... "_s;
+        QTest::newRow("delivered, no receiver") << u"배송완료"_s << u"32600001"_s << none << none << none
+                                                << false << staff << u"수령인을 입력하여 주세요... "_s;
         QTest::newRow("send-back, no reason") << u"반 송"_s << u"32600001"_s << none << none << none << false
                                               << staff << u"반송 사유를 입력하여 주세요... "_s;
         QTest::newRow("not delivered, no employee, no reason")
-            << u"미배송"_s << none << none << none << none << false << staff << u"출고사원을 입력하여 주세요... "_s;
-        QTest::newRow("not delivered, no reason") << u"미배송"_s << u"32600001"_s << none << none << none << false
-                                                  << staff << u"미배송 사유를 입력하여 주세요... "_s;
-        QTest::newRow("residual, no class") << u"잔 류"_s << none << none << none << none << false << u"대리점"_s
-                                            << u"잔류 구분을 입력하여 주세요... "_s;
-        QTest::newRow("residual, agency without worker") << u"잔 류"_s << none << none << none << u"파손"_s
-                                                         << false << u"대리점"_s << u"작업사원을 등록해주세요... "_s;
+            << u"미배송"_s << none << none << none << none << false << staff
+            << u"출고사원을 입력하여 주세요... "_s;
+        QTest::newRow("not delivered, no reason") << u"미배송"_s << u"32600001"_s << none << none << none
+                                                  << false << staff << u"미배송 사유를 입력하여 주세요... "_s;
+        QTest::newRow("residual, no class") << u"잔 류"_s << none << none << none << none << false
+                                            << u"대리점"_s << u"잔류 구분을 입력하여 주세요... "_s;
+        QTest::newRow("residual, agency without worker")
+            << u"잔 류"_s << none << none << none << u"파손"_s << false << u"대리점"_s
+            << u"작업사원을 등록해주세요... "_s;
         QTest::newRow("residual, staff without worker") << u"잔 류"_s << none << none << none << u"파손"_s
                                                         << false << staff << u"작업을 완료 하였습니다...."_s;
-        QTest::newRow("delivered, complete") << u"배송완료"_s << u"32600001"_s << u"01"_s << none << none << false
-                                             << staff << u"작업을 완료 하였습니다...."_s;
+        QTest::newRow("delivered, complete") << u"배송완료"_s << u"32600001"_s << u"01"_s << none << none
+                                             << false << staff << u"작업을 완료 하였습니다...."_s;
     }
     void registerChecks()
     {
@@ -284,8 +292,8 @@ private slots:
         gSABUNN = sabunn;
         QString sql = TfGE5114::employeeQuery();
         sql.replace(u"[사번]"_s, QString()).replace(u"[사원명]"_s, QString());
-        QCOMPARE(TestDatabase::scalar(u"SELECT IFNULL(GROUP_CONCAT(SABUN1 ORDER BY SABUN1), '') FROM ("_s + sql +
-                                      u") X"_s),
+        QCOMPARE(TestDatabase::scalar(u"SELECT IFNULL(GROUP_CONCAT(SABUN1 ORDER BY SABUN1), '') FROM ("_s +
+                                      sql + u") X"_s),
                  staff);
     }
 
@@ -300,8 +308,8 @@ private slots:
         platform::InstallationConfig::instance().setValue(u"ScanRegistration/WorkDateUnlockCode"_s, u"ZZ"_s);
         s->lbl2MouseUp(Qt::NoModifier);
         QVERIFY(!s->ADDDAT_SA->isEnabled());
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton,
-                            Qt::ControlModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                            Qt::NoButton, Qt::ControlModifier);
         QApplication::sendEvent(s->lbl2, &release);
         framework::setInputBoxAnswerer({});
         QVERIFY(s->ADDDAT_SA->isEnabled());
@@ -360,8 +368,8 @@ private slots:
         {
             workbook::WorkbookWriter w(path);
             const int sheet = w.addSheet(u"Sheet1"_s);
-            const QStringList column = {u"송장번호"_s, kUnassigned, kFound, kUnassigned, QString(), u" 699999999999 "_s,
-                                        kOther};
+            const QStringList column = {u"송장번호"_s, kUnassigned,         kFound, kUnassigned,
+                                        QString(),     u" 699999999999 "_s, kOther};
             for (int r = 0; r < column.size(); ++r)
                 w.writeText(sheet, r + 1, 1, column[r]);
             QVERIFY(w.save());
@@ -396,20 +404,20 @@ private slots:
         QTest::addColumn<QString>("employee");
         QTest::addColumn<QString>("code"); // receiver, reason or residual class
         QTest::addColumn<QString>("row");  // "UPPGBN/DEFGB1/DEFGB2 SABUNN"
-        QTest::newRow("trunk loading, super user") << u"간선상차"_s << u"슈퍼"_s << QString() << QString()
-                                                   << u"6/4/1 "_s;
-        QTest::newRow("trunk loading, staff") << u"간선상차"_s << u"사원"_s << QString() << QString()
-                                              << u"6/4/1 22600002"_s;
-        QTest::newRow("pickup, agency") << u"집 하"_s << u"대리점"_s << u"32600001"_s << QString()
-                                        << u"4/1/1 32600001"_s;
-        QTest::newRow("pickup, staff") << u"집 하"_s << u"사원"_s << u"32600001"_s << QString()
-                                       << u"4/1/1 22600002"_s;
-        QTest::newRow("delivered 48") << u"배송완료"_s << u"사원"_s << u"32600001"_s << u"48"_s
-                                      << u"2/1/14 32600001"_s;
-        QTest::newRow("not delivered 65") << u"미배송"_s << u"사원"_s << u"32600001"_s << u"65"_s
-                                          << u"5/2/9 22600002"_s;
-        QTest::newRow("residual other") << u"잔 류"_s << u"사원"_s << u"32600001"_s << u"기타"_s
-                                        << u"6/1/1 32600001"_s;
+        QTest::newRow("trunk loading, super user")
+            << u"간선상차"_s << u"슈퍼"_s << QString() << QString() << u"6/4/1 "_s;
+        QTest::newRow("trunk loading, staff")
+            << u"간선상차"_s << u"사원"_s << QString() << QString() << u"6/4/1 22600002"_s;
+        QTest::newRow("pickup, agency")
+            << u"집 하"_s << u"대리점"_s << u"32600001"_s << QString() << u"4/1/1 32600001"_s;
+        QTest::newRow("pickup, staff")
+            << u"집 하"_s << u"사원"_s << u"32600001"_s << QString() << u"4/1/1 22600002"_s;
+        QTest::newRow("delivered 48")
+            << u"배송완료"_s << u"사원"_s << u"32600001"_s << u"48"_s << u"2/1/14 32600001"_s;
+        QTest::newRow("not delivered 65")
+            << u"미배송"_s << u"사원"_s << u"32600001"_s << u"65"_s << u"5/2/9 22600002"_s;
+        QTest::newRow("residual other")
+            << u"잔 류"_s << u"사원"_s << u"32600001"_s << u"기타"_s << u"6/1/1 32600001"_s;
         QTest::newRow("send-back") << u"반 송"_s << u"사원"_s << u"32600001"_s << u"01"_s
                                    << u"2/1/14 32600001"_s;
     }
@@ -437,9 +445,10 @@ private slots:
         QCOMPARE(queued(), (QStringList{kOther + u' ' + row, kChanged + u' ' + row}));
         QCOMPARE(s->listCount(), 0);
         // One server time for all, the processing time the same, the origin mark.
-        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(DISTINCT CONCAT(SCNDAT, SCNTIM)) FROM "_s + p400() +
-                                      u" WHERE SCNDAT = JNGDAT AND SCNTIM = JNGTIM AND COINFO = 'P' AND SCNDAT = '"_s +
-                                      today + u"' AND LENGTH(SCNTIM) = 4"_s),
+        QCOMPARE(TestDatabase::scalar(
+                     u"SELECT COUNT(DISTINCT CONCAT(SCNDAT, SCNTIM)) FROM "_s + p400() +
+                     u" WHERE SCNDAT = JNGDAT AND SCNTIM = JNGTIM AND COINFO = 'P' AND SCNDAT = '"_s + today +
+                     u"' AND LENGTH(SCNTIM) = 4"_s),
                  u"1"_s);
     }
 
@@ -451,9 +460,10 @@ private slots:
         failInsertOf(kOther);
         f.messages().clear();
         s->BitBtn4->click();
-        QCOMPARE(f.messages().last().text,
-                 u"3건 중 1건을 등록하지 못했습니다.\r등록하지 못한 송장은 목록에 남아 있습니다. 확인 후 다시 "
-                 u"등록하여 주세요."_s);
+        QCOMPARE(
+            f.messages().last().text,
+            u"3건 중 1건을 등록하지 못했습니다.\r등록하지 못한 송장은 목록에 남아 있습니다. 확인 후 다시 "
+            u"등록하여 주세요."_s);
         QCOMPARE(queued(), (QStringList{kFound + u" 6/5/1 "_s, kChanged + u" 6/5/1 "_s}));
         QCOMPARE(listColumn(s, u"DUNCDE"_s), kOther);
         QCOMPARE(listColumn(s, u"COLCNT"_s), u"1"_s);
@@ -513,13 +523,7 @@ private slots:
         QCOMPARE(s->listText(u"WIPNME"_s, 0), u"신용"_s);
 
         // A scanner file: lines of 44 and 45 characters, each with its own scan time.
-        const auto line = [](int length, int at, const QString &number, const QString &date, const QString &time) {
-            QString l(length, u'.');
-            l.replace(at - 1, 13, number.leftJustified(13, u' '));
-            l.replace(at + 24, 8, date);
-            l.replace(at + 32, 4, time);
-            return l;
-        };
+        const auto line = scannerLine;
         QFile file(scratch(u"scanner.txt"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write((line(44, 2, kOther, u"20261227"_s, u"2210"_s) + u"\r\n"_s +
@@ -560,10 +564,11 @@ private slots:
         d.hide();
         s->BitBtn4->click();
         QCOMPARE(f.messages().last().text, u"작업을 완료 하였습니다...."_s);
-        QCOMPARE(TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT(DUNCDE, ' ', SCNDAT, SCNTIM, ' ', SABUNN, ' ', "
-                                      u"UPPGBN, DEFGB1, DEFGB2) ORDER BY DUNCDE) FROM "_s +
-                                      p400()),
-                 kFound + u" 202612281430 22600003 641,"_s + kOther + u" 202612272210 22600003 641"_s);
+        QCOMPARE(
+            TestDatabase::scalar(u"SELECT GROUP_CONCAT(CONCAT(DUNCDE, ' ', SCNDAT, SCNTIM, ' ', SABUNN, ' ', "
+                                 u"UPPGBN, DEFGB1, DEFGB2) ORDER BY DUNCDE) FROM "_s +
+                                 p400()),
+            kFound + u" 202612281430 22600003 641,"_s + kOther + u" 202612272210 22600003 641"_s);
         QCOMPARE(s->listCount(), 0);
     }
 
@@ -599,9 +604,9 @@ private slots:
         auto *s = f.open<TfLE5114>();
         const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
         const QString where = u" FROM M008 WHERE INPDAT = '"_s + today + u"' AND TLRCDE = '22600003'"_s;
-        const int unassigned =
-            TestDatabase::scalar(u"SELECT COUNT(*)"_s + where + u" AND (CUSCDE = '미등록' OR CUSCDE IS NULL)"_s)
-                .toInt();
+        const int unassigned = TestDatabase::scalar(u"SELECT COUNT(*)"_s + where +
+                                                    u" AND (CUSCDE = '미등록' OR CUSCDE IS NULL)"_s)
+                                   .toInt();
         const int all = TestDatabase::scalar(u"SELECT COUNT(*)"_s + where).toInt();
         QVERIFY(unassigned >= 3);
         s->wf_Nick1_CA();
@@ -628,7 +633,8 @@ private slots:
         QStringDecoder decoder("windows-949");
         const QString text = decoder.decode(file.readAll());
         const QStringList lines = text.split(u"\r\n"_s, Qt::SkipEmptyParts);
-        const QString header = u"행번\t거래처명\t거래처코드\t정산구분\t송장번호\t인수자성명\t주소\t송화인성명\t변경송장\t집하사원"_s;
+        const QString header =
+            u"행번\t거래처명\t거래처코드\t정산구분\t송장번호\t인수자성명\t주소\t송화인성명\t변경송장\t집하사원"_s;
         QCOMPARE(lines.size(), 2 * (all + 1));
         QCOMPARE(lines.at(0), header);
         QCOMPARE(lines.at(all + 1), header);

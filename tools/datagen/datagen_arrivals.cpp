@@ -11,7 +11,7 @@ namespace datagen {
 
 QList<Statement> DataGenerator::arrivals() const
 {
-    // Every twelfth unloaded waybill is noted at its unloading terminal on the
+    // One in twelve unloaded waybills is noted at its unloading terminal on the
     // day of unloading: half of those without a customer ('미등록' or NULL),
     // the others with the customer assigned since. Numbers known only from
     // scans are noted on their pickup day at the loading terminal, unassigned.
@@ -19,7 +19,8 @@ QList<Statement> DataGenerator::arrivals() const
     return {
         {u"M008 unloaded"_s,
          u"INSERT IGNORE INTO M008 (INPDAT, TLRCDE, DUNCDE, CUSCDE, WIPGBN) SELECT "_s + ymd(u"W.EV4"_s) +
-             u", T.SABUNN, W.DUNCDE, CASE ("_s + d + u" DIV 100) % 4 WHEN 0 THEN '미등록' WHEN 1 THEN NULL "
+             u", T.SABUNN, W.DUNCDE, CASE ("_s + d +
+             u" DIV 100) % 4 WHEN 0 THEN '미등록' WHEN 1 THEN NULL "
              u"ELSE C.CUSCDE END, W.WIPGBN FROM DG_WB W JOIN DG_TRM T ON T.I = W.TRM2 "
              u"JOIN DG_CUS C ON C.I = W.CUS WHERE W.EV4 IS NOT NULL AND W.KND <> 'U' AND "_s +
              d + u" % 12 = 0"_s},
