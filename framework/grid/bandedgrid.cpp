@@ -66,7 +66,7 @@ bool BandedGrid::bandVisible(int band) const
 
 void BandedGrid::setBandVisible(int band, bool visible)
 {
-    PARVEX_CHECK(band >= 0 && band < bandCount(), return);
+    PARVEX_CHECK(band >= 0 && band < bandCount(), return );
     m_bandVisible[size_t(band)] = visible;
     for (int c = 0; c < int(m_bandOf.size()); ++c) {
         if (m_bandOf[size_t(c)] == band)
@@ -81,7 +81,7 @@ int BandedGrid::bandOf(int column) const
 
 void BandedGrid::setColumnVisible(int column, bool visible)
 {
-    PARVEX_CHECK(column >= 0 && column < int(m_columnVisible.size()), return);
+    PARVEX_CHECK(column >= 0 && column < int(m_columnVisible.size()), return );
     m_columnVisible[size_t(column)] = visible;
     applyVisibility(column);
 }
@@ -124,14 +124,14 @@ void BandedGrid::setRecordCount(int count)
 
 void BandedGrid::setText(int record, int column, const QString &text)
 {
-    PARVEX_CHECK(record >= 0 && record < RecordCount(), return);
+    PARVEX_CHECK(record >= 0 && record < RecordCount(), return );
     SetCellOfTextArray(text, column, record);
 }
 
 void BandedGrid::setText(int record, const QString &column, const QString &text)
 {
     const int c = FindCi(column);
-    PARVEX_CHECK(c >= 0, return);
+    PARVEX_CHECK(c >= 0, return );
     setText(record, c, text);
 }
 

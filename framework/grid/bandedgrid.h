@@ -32,8 +32,8 @@ public:
     int addBand(const QString &caption, bool visible = true);
     // The new column's index. name is the column's key (FindCi, load, the
     // double-click signal); band -1 puts it in no band, never shown.
-    int addColumn(int band, const QString &name, const QString &caption, int width = 60, TAlign align = alRight,
-                  bool visible = true);
+    int addColumn(int band, const QString &name, const QString &caption, int width = 60,
+                  TAlign align = alRight, bool visible = true);
     // An inquiry grid over the declared columns in the grid-only area given.
     bool init(QWidget *area);
 
@@ -67,8 +67,8 @@ public:
     // their shown columns, column captions in row 2 (a column of a band without
     // caption merged over both), then every record as shown. Nothing at path
     // unless complete; false with the reason in error.
-    bool saveAsXlsx(const QString &path, const QString &sheetName, const std::function<void(int percent)> &progress,
-                    QString &error) const;
+    bool saveAsXlsx(const QString &path, const QString &sheetName,
+                    const std::function<void(int percent)> &progress, QString &error) const;
 
 signals:
     // A double click on a shown cell of a record: its index and column name.

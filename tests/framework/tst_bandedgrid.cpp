@@ -61,9 +61,10 @@ struct Host
     // The total row first, then two customers.
     void fillRows()
     {
-        const QList<QStringList> rows = {{u"합계"_s, u"3"_s, u"7"_s, u"17,500"_s, u"1"_s, u"3,000"_s, u"8"_s, u"20,500"_s},
-                                         {u"C1"_s, u"1"_s, u"4"_s, u"10,000"_s, u"1"_s, u"3,000"_s, u"5"_s, u"13,000"_s},
-                                         {u"C2"_s, u"2"_s, u"3"_s, u"7,500"_s, u"0"_s, u"0"_s, u"3"_s, u"7,500"_s}};
+        const QList<QStringList> rows = {
+            {u"합계"_s, u"3"_s, u"7"_s, u"17,500"_s, u"1"_s, u"3,000"_s, u"8"_s, u"20,500"_s},
+            {u"C1"_s, u"1"_s, u"4"_s, u"10,000"_s, u"1"_s, u"3,000"_s, u"5"_s, u"13,000"_s},
+            {u"C2"_s, u"2"_s, u"3"_s, u"7,500"_s, u"0"_s, u"0"_s, u"3"_s, u"7,500"_s}};
         grid->setRecordCount(int(rows.size()));
         for (int r = 0; r < rows.size(); ++r) {
             for (int c = 0; c < rows[r].size(); ++c)
@@ -116,11 +117,20 @@ void TestBandedGrid::headerFollowsColumns()
     QCOMPARE(header->height(), 2 * header->levelHeight());
     const int before = header->bandRect(Total).left();
     switch (action) {
-    case 1: h.grid->setColumnWidth(h.grid->FindCi(u"ADDQTS"_s), 80); break;
-    case 2: h.grid->horizontalScrollBar()->setValue(40); break;
-    case 3: h.grid->setBandVisible(Ferry, false); break;
-    case 4: h.grid->setColumnVisible(h.grid->FindCi(u"ADDAMS"_s), false); break;
-    default: break;
+    case 1:
+        h.grid->setColumnWidth(h.grid->FindCi(u"ADDQTS"_s), 80);
+        break;
+    case 2:
+        h.grid->horizontalScrollBar()->setValue(40);
+        break;
+    case 3:
+        h.grid->setBandVisible(Ferry, false);
+        break;
+    case 4:
+        h.grid->setColumnVisible(h.grid->FindCi(u"ADDAMS"_s), false);
+        break;
+    default:
+        break;
     }
     QApplication::processEvents();
     QCOMPARE(header->bandRect(Total).left(), before + shift);
@@ -225,7 +235,9 @@ void TestBandedGrid::exportWritesBothHeaderLevels()
     const QString path = scratchFolder() + u"/banded.xlsx"_s;
     QString error;
     int last = -1;
-    QVERIFY2(h.grid->saveAsXlsx(path, u"집계"_s, [&](int p) { last = p; }, error), qPrintable(error));
+    QVERIFY2(h.grid->saveAsXlsx(
+                 path, u"집계"_s, [&](int p) { last = p; }, error),
+             qPrintable(error));
     QCOMPARE(last, 100);
     const workbook::ReadResult r = workbook::Workbook::open(path);
     QVERIFY(r);
