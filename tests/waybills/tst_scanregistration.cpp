@@ -7,6 +7,7 @@
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
+#include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/inputbox.h"
 #include "framework/session.h"
@@ -14,7 +15,9 @@
 #include "platform/tremotedbdatabase.h"
 #include "platform/workbook/workbookwriter.h"
 #include "shell/tfkdm.h"
+#include "shell/tflm0002.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/screenshot.h"
@@ -562,6 +565,7 @@ private slots:
         QApplication::processEvents();
         saveScreenshot(&d, u"le5113w"_s);
         d.hide();
+        QApplication::setActiveWindow(f.mainForm());
         s->BitBtn4->click();
         QCOMPARE(f.messages().last().text, u"작업을 완료 하였습니다...."_s);
         QCOMPARE(
@@ -594,6 +598,33 @@ private slots:
         // A collection waits until the list is registered.
         s->BitBtn1->click();
         QCOMPARE(f.messages().last().text, u"현재 등록 되 있는 데이터를 등록확정 해 주세요.."_s);
+    }
+
+    // A customer typed into the list's cell lets an unassigned waybill through; nothing is written back.
+    void typedCustomerUnblocks()
+    {
+        gUserClass = u"터미널"_s;
+        gSABUNN = u"22600003"_s;
+        auto *s = f.open<TfLE5114>();
+        chooseKind(s->ComboBox1, u"간선하차"_s);
+        TfLE5113W d(s);
+        d.OwnForm = s;
+        QFile file(scratch(u"unassigned.txt"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(scannerLine(44, 2, kUnassigned, u"20261228"_s, u"0700"_s).toLatin1());
+        file.close();
+        d.rb2->setChecked(true);
+        QVERIFY(d.wf_AddBarcode1(file.fileName()));
+        QCOMPARE(s->listText(u"CUSCDE"_s, 0), u"미등록"_s);
+        typeInField(s->grd, u"CUSCDE"_s, 1, u"PX00002"_s);
+        QCOMPARE(s->listText(u"CUSCDE"_s, 0), u"PX00002"_s);
+        s->SCNTIM_SA->setText(u"0800"_s);
+        f.messages().clear();
+        s->BitBtn4->click();
+        QCOMPARE(f.messages().last().text, u"작업을 완료 하였습니다...."_s);
+        QCOMPARE(queued(), QStringList{kUnassigned + u" 6/5/1 22600003"_s});
+        QCOMPARE(TestDatabase::scalar(u"SELECT CUSCDE FROM L111 WHERE DUNCDE = '"_s + kUnassigned + u"'"_s),
+                 u"미등록"_s);
     }
 
     // The day's unassigned arrivals of the terminal, and the export of all of them.
