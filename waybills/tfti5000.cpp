@@ -15,6 +15,7 @@
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
+#include "terminalcolumns.h"
 #include "tracking/searchfields.h"
 
 #include <QAbstractButton>
@@ -30,8 +31,6 @@ using namespace Qt::StringLiterals;
 static const bool registered = framework::formclasses::add<TfTI5000>(u"TfTI5000"_s);
 
 namespace {
-
-constexpr TColor kCountColor = 0xF0FFF0; // light green (BGR)
 
 struct Tab
 {
@@ -51,15 +50,6 @@ const Tab kTabs[] = {
     {u"기  타", u" AND A.MIINUM in ('14', '25', '34')  ", u""},
 };
 constexpr int kTabCount = int(std::size(kTabs));
-
-TkcGridColAttr numberColumn()
-{
-    // The total row's 0 is shown as written, so the screen numbers the rows.
-    TkcGridColAttr a = shell::rowNumberColumn();
-    a.InputType = itNone;
-    a.IsPrimarySort = true;
-    return a;
-}
 
 } // namespace
 
@@ -132,14 +122,10 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    cols.add(numberColumn());
+    cols.add(waybills::terminal::writtenRowNumberColumn());
     cols.add(shell::listColumn(u"MIINUM"_s, u"칼럼코드"_s, 100, false));
     cols.add(shell::listColumn(u"BRNNME"_s, u"칼럼명"_s, 100));
-    TkcGridColAttr count = shell::listColumn(u"BRMCNT"_s, u" 수  량"_s, 90, true, alRight);
-    count.BackColor = kCountColor;
-    count.DataType = dttNumeric;
-    count.MaskDefsPicture = u"#,##0"_s;
-    cols.add(count);
+    cols.add(waybills::terminal::countColumn(u"BRMCNT"_s, u" 수  량"_s, 90));
     grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
     DG->setFixedWidth(40 + 100 + 90 + 40);
     grids->addWidget(DG);
@@ -150,7 +136,7 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     grd1 = new TktGrid(DDG);
     grd1->setObjectName(u"grd1"_s);
     TkcGridColAttrs detail;
-    detail.add(numberColumn());
+    detail.add(waybills::terminal::writtenRowNumberColumn());
     detail.add(shell::listColumn(u"DUNCDE"_s, u"운송장번호"_s, 100));
     detail.add(shell::listColumn(u"GIPNME"_s, u"집하점소"_s, 80));
     detail.add(shell::listColumn(u"GIPDAT"_s, u"집하일자"_s, 70));

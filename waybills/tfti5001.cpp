@@ -14,6 +14,7 @@
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
+#include "terminalcolumns.h"
 #include "tracking/pagedlistbar.h"
 #include "tracking/searchfields.h"
 
@@ -31,8 +32,6 @@ using namespace Qt::StringLiterals;
 static const bool registered = framework::formclasses::add<TfTI5001>(u"TfTI5001"_s);
 
 namespace {
-
-constexpr TColor kCountColor = 0xF0FFF0; // light green (BGR)
 
 // The scan code counted in each count column of the summary.
 struct CountColumn
@@ -111,20 +110,11 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
-    // The total row's 0 is shown as written, so the screen numbers the rows.
-    TkcGridColAttr number = shell::rowNumberColumn();
-    number.InputType = itNone;
-    number.IsPrimarySort = true;
-    cols.add(number);
+    cols.add(waybills::terminal::writtenRowNumberColumn());
     cols.add(shell::listColumn(u"JNGDAT"_s, u"스캔일자"_s, 90, true, alCenter));
-    for (const CountColumn &c : kCounts) {
-        TkcGridColAttr a =
-            shell::listColumn(QString::fromUtf16(c.field), QString::fromUtf16(c.title), 80, true, alRight);
-        a.BackColor = kCountColor;
-        a.DataType = dttNumeric;
-        a.MaskDefsPicture = u"#,##0"_s;
-        cols.add(a);
-    }
+    for (const CountColumn &c : kCounts)
+        cols.add(
+            waybills::terminal::countColumn(QString::fromUtf16(c.field), QString::fromUtf16(c.title), 80));
     grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
     // Header clicks do not sort (a list grid sorts only when asked to).
     DG->setFixedWidth(40 + 90 + 4 * 80 + 40);
