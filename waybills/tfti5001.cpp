@@ -115,8 +115,8 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     for (const CountColumn &c : kCounts)
         cols.add(
             waybills::terminal::countColumn(QString::fromUtf16(c.field), QString::fromUtf16(c.title), 80));
+    // A list grid: its title clicks do not sort, so the total stays on top.
     grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
-    // Header clicks do not sort (a list grid sorts only when asked to).
     DG->setFixedWidth(40 + 90 + 4 * 80 + 40);
     grids->addWidget(DG);
 

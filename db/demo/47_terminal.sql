@@ -14,7 +14,9 @@ INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME, TONJAE) VALUES
   ('T-001', '33', '차량고장', '잔류사유', 'Y'),
   ('T-001', '34', '기타(차량)', '잔류사유', 'Y');
 
--- The scanning point of the demo hub terminal: its point code (REMAR5) is the
--- terminal employee the scans of the point name (L117.POSTSA).
+-- Scanning points of the hub terminal: a point's code (REMAR5) is the number
+-- its scans carry (L117.POSTSA), here the hub's two generated terminal
+-- employees, whose scans hold the demo's residual scans.
 INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME, TONJAE, NOUSES, REMARK, REMAR2, REMAR5, SORTKY) VALUES
-  ('C-025', 'T01', '군포허브터미널', '터미널점소', 'Y', 'N', '', '', '22600003', '95');
+  ('C-025', 'T01', '군포허브 1번 스캔', '터미널점소', 'Y', 'N', '', '', '22640001', '95'),
+  ('C-025', 'T02', '군포허브 2번 스캔', '터미널점소', 'Y', 'N', '', '', '22640002', '96');
