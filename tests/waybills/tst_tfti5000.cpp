@@ -13,6 +13,7 @@
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 #include "tests/tracking/trackingstub.h"
 #include "waybills/tfti5000.h"
 
@@ -305,6 +306,28 @@ private slots:
         const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
         QCOMPARE(s->FRMDAT_SA->valueText(), today);
         QCOMPARE(s->TOODAT_SA->valueText(), today);
+    }
+
+    void typedPointIsLookedUp_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a point's code") << kPoint << kPoint << u"시험터미널"_s;
+        QTest::newRow("no point: emptied") << u"TPNT'9"_s << QString() << QString();
+    }
+    void typedPointIsLookedUp()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        auto *s = f.open<TfTI5000>();
+        QVERIFY(focusByTab(s->JUMSOO_SA));
+        typeText(s->JUMSOO_SA, typed);
+        // An unknown code keeps the focus.
+        QCOMPARE(focusByTab(s->FRMDAT_SA), !code.isEmpty());
+        QCOMPARE(s->JUMSOO_SA->text(), code);
+        QCOMPARE(s->JUMNME_SA->text(), name);
     }
 
     void doubleClickOpensTracking()

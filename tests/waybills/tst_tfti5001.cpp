@@ -13,6 +13,7 @@
 #include "framework/session.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 #include "tests/tracking/trackingstub.h"
 #include "tracking/pagedlistbar.h"
 #include "waybills/tfti5001.h"
@@ -279,6 +280,15 @@ private slots:
         s->grdClickCell(1, 3);
         QCOMPARE(s->grd1->RecordCount(), 5000);
         QCOMPARE(s->grd1->GetCellOfTextArray(s->grd1->FindCi(u"DUNCDE"_s), 0).toString(), numbers.first());
+    }
+
+    void typedAgencyIsLookedUp()
+    {
+        auto *s = f.open<TfTI5001>();
+        QVERIFY(focusByTab(s->GIICDE_SA));
+        typeText(s->GIICDE_SA, u"TRAG0001"_s);
+        QVERIFY(focusByTab(s->FRMDAT_SA));
+        QCOMPARE(s->GIINME_SA->text(), u"터미널대리점"_s);
     }
 
     void agencyUsers_data()
