@@ -61,7 +61,7 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(2);
+    SA->setFieldColumns(3);
     const DateRange range = addDateRange(SA, u"조 회 일 자"_s);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
@@ -82,8 +82,7 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     JUMSOO_SA = point.code;
     JUMNME_SA = point.name;
     JUMNME_SA->setObjectName(u"JUMNME_SA"_s);
-    // The search area with the command bar at its right.
-    barRow()->insertWidget(0, SA, 1);
+    body()->addWidget(SA);
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
     FRMDAT_SA->setText(today);
