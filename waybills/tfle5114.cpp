@@ -13,6 +13,7 @@
 #include "platform/sqlquote.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
+#include "pointcode.h"
 #include "shell/tfkdm.h"
 #include "tfle5113w.h"
 
@@ -72,20 +73,8 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
         {.FieldName = u"KORNME"_s, .Length = 10});
     SABUNN_SA = worker.code;
     KORNME_SA = worker.name;
-    const auto terminal = SA->addCodeEdit(
-        {.FieldName = u"JUMSOO"_s,
-         .Title = u"거래처"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query =
-             u"Select REMAR5[지점코드], CDENME[지점명] from J104 where (JOBCDE = 'C-025' AND REMAR5 <> '') "_s,
-         .JoinTable = u"J104"_s,
-         .JoinField = u"JOBCDE"_s,
-         .JoinCritiriaValue = u"C-025"_s,
-         .IsChkPilsoo = true,
-         .IsChkValidation = true},
-        {.FieldName = u"JUMNME"_s, .Length = 16});
+    const auto terminal =
+        SA->addCodeEdit(pointCodeAttr(u"거래처"_s, 16), {.FieldName = u"JUMNME"_s, .Length = 16});
     JUMSOO_SA = terminal.code;
     JUMNME_SA = terminal.name;
     JUMSOO_SA->GetAttribute()->LabelControl->setText(u"터미널명"_s);
