@@ -29,9 +29,11 @@ QString monthStatement(bool allCustomers)
 {
     QString sql = u"INSERT INTO L010 (JUKDAT, CUSCDE, "_s + kCopied;
     sql += allCustomers ? u", BANSUU) "_s : u") "_s;
-    sql += u"SELECT :JUKDAT, CUSCDE, IFNULL(CUSDAN, 0), IFNULL(BANDAN, 0), IFNULL(GIPSAB, ''), "
-           u"IFNULL(BIZSAB, ''), IFNULL(GIPSUR, 0), IFNULL(GIPSUW, 0), IFNULL(BIZSUR, 0), IFNULL(BIZSUW, 0)"_s;
-    sql += allCustomers ? u", :BANSUU FROM L003 WHERE ENDDAT = '' "_s : u" FROM L003 WHERE CUSCDE = :CUSCDE "_s;
+    sql +=
+        u"SELECT :JUKDAT, CUSCDE, IFNULL(CUSDAN, 0), IFNULL(BANDAN, 0), IFNULL(GIPSAB, ''), "
+        u"IFNULL(BIZSAB, ''), IFNULL(GIPSUR, 0), IFNULL(GIPSUW, 0), IFNULL(BIZSUR, 0), IFNULL(BIZSUW, 0)"_s;
+    sql +=
+        allCustomers ? u", :BANSUU FROM L003 WHERE ENDDAT = '' "_s : u" FROM L003 WHERE CUSCDE = :CUSCDE "_s;
     sql += u"ON DUPLICATE KEY UPDATE CUSDAN = VALUES(CUSDAN), BANDAN = VALUES(BANDAN), "
            u"GIPSAB = VALUES(GIPSAB), BIZSAB = VALUES(BIZSAB), GIPSUR = VALUES(GIPSUR), "
            u"GIPSUW = VALUES(GIPSUW), BIZSUR = VALUES(BIZSUR), BIZSUW = VALUES(BIZSUW)"_s;
@@ -59,7 +61,8 @@ bool generateCommissions(TRemoteDBDatabase *db, const CommissionRun &run, QStrin
     int done = 0;
     for (int year = run.years.from; year <= run.years.to; ++year) {
         for (int month = 1; month <= 12; ++month) {
-            q.setParam(u"JUKDAT"_s, QString(QString::number(year) + QString::number(month).rightJustified(2, u'0')));
+            q.setParam(u"JUKDAT"_s,
+                       QString(QString::number(year) + QString::number(month).rightJustified(2, u'0')));
             if (!q.ExecSQL()) {
                 error = q.lastError();
                 qCWarning(lcSettlement) << "commission generation refused at month" << done + 1;

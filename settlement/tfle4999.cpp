@@ -69,15 +69,16 @@ TfLE4999::TfLE4999(const Kind &kind) : TSuperForm(kind.id, kind.title), m_kind(k
     TOODAT_SA = SA->addCalEdit(
         {.FieldName = u"TOODAT"_s, .Title = u"∼"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.chars = 12});
-    const auto agency = SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
-                                         .Title = u"대리점"_s,
-                                         .TransactionType = ttNone,
-                                         .IsModeChange = false,
-                                         .Length = 16,
-                                         .Query = u"select SABUNN[사 번],KORNME[사원명] from L101 WHERE DPTCDE = '701'"_s,
-                                         .JoinTable = u"L101"_s,
-                                         .IsChkValidation = false},
-                                        {.FieldName = u"BIZSABDSC"_s, .Length = 10});
+    const auto agency =
+        SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
+                         .Title = u"대리점"_s,
+                         .TransactionType = ttNone,
+                         .IsModeChange = false,
+                         .Length = 16,
+                         .Query = u"select SABUNN[사 번],KORNME[사원명] from L101 WHERE DPTCDE = '701'"_s,
+                         .JoinTable = u"L101"_s,
+                         .IsChkValidation = false},
+                        {.FieldName = u"BIZSABDSC"_s, .Length = 10});
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
     // Shown only: the search takes every customer.
@@ -164,7 +165,8 @@ TfLE4999::TfLE4999(const Kind &kind) : TSuperForm(kind.id, kind.title), m_kind(k
               .DataType = dttNumeric,
               .Length = 10,
               .MaskDefsPicture = u"#,#0"_s});
-    cols.add({.Title = u"비고"_s, .Width = 250, .InputType = itNone, .FieldName = u"REMARK"_s, .Length = 200});
+    cols.add(
+        {.Title = u"비고"_s, .Width = 250, .InputType = itNone, .FieldName = u"REMARK"_s, .Length = 200});
     grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
     grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
     connect(grd, &TktGrid::OnRowCountChanged, this,
@@ -272,10 +274,7 @@ bool TfLE4999::saveLine(int DataRow, TStateMode state, QString &message)
     const QString date = cell(u"BALDAT"_s, DataRow);
     // A line that keeps its date is updated where it is, found by its date and serial.
     if (state == smEdit && date == before(u"BALDAT"_s)) {
-        if (grd->TransactionRow(DataRow, unused))
-            return true;
-        qCWarning(lcSettlement).noquote() << m_kind.table << "line not updated:" << grd->lastError();
-        return false;
+        return grd->TransactionRow(DataRow, unused); // a refusal is logged by the grid
     }
     // A new line, or one moved to another date, takes the date's next serial.
     // A moved line is one update under its old date and serial, so a refused
@@ -293,10 +292,7 @@ bool TfLE4999::saveLine(int DataRow, TStateMode state, QString &message)
         return false;
     }
     grd->SetCellOfTextArray(*serial, col(u"BALSLN"_s), DataRow - 1);
-    if (grd->TransactionRow(DataRow, unused))
-        return true;
-    qCWarning(lcSettlement).noquote() << m_kind.table << "line not written:" << grd->lastError();
-    return false;
+    return grd->TransactionRow(DataRow, unused);
 }
 
 void TfLE4999::grdEndRowEdit(int DataRow, bool &Cancel)
@@ -319,13 +315,7 @@ void TfLE4999::grdEndRowEdit(int DataRow, bool &Cancel)
 
 void TfLE4999::wf_New_CA()
 {
-    if (grd->RecordCount() == 0) {
-        wf_Display();
-        if (grd->RecordCount() == 0)
-            grd->setFocus(Qt::OtherFocusReason);
-    }
-    CA->SetCurStateMode(smInsert);
-    grd->NewRecord();
+    framework::grid::newRow(grd, [this] { wf_Display(); });
 }
 
 void TfLE4999::wf_Save_CA()
@@ -341,18 +331,7 @@ void TfLE4999::wf_Cancel_CA()
 
 void TfLE4999::wf_Delete_CA()
 {
-    // A line not yet written has nothing to delete.
-    if (grd->RecordCount() == 0 || CA->GetCurStateMode() == smInsert)
-        return;
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
-        mrYes)
-        return;
-    if (!grd->DeleteRecord()) {
-        qCWarning(lcSettlement).noquote() << m_kind.table << "line not deleted:" << grd->lastError();
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, this,
-                       windowTitle());
-        return;
-    }
     // The total follows the lines the grid still holds.
-    wf_total();
+    if (framework::grid::deleteCurrentRow(grd, this) == framework::grid::DeleteResult::Deleted)
+        wf_total();
 }

@@ -56,8 +56,8 @@ protected:
         QString title;
         QString table;
         QString customerLabel;
-        bool quantity = false;    // the 수량 column (ORDQTY)
-        bool todayOnNew = true;   // a new line starts on today's date
+        bool quantity = false;  // the 수량 column (ORDQTY)
+        bool todayOnNew = true; // a new line starts on today's date
     };
     explicit TfLE4999(const Kind &kind);
 

@@ -30,7 +30,8 @@ static const bool registered = framework::formclasses::add<TfLE5023>(u"TfLE5023"
 namespace {
 
 constexpr TColor kDisplay = 0xFFF4F0;
-const QString kPickupStaff = u"Select SABUNN[코드], KORNME[코드명] from L101 where (ENDDAT = '' AND GIPCHK = 'Y') "_s;
+const QString kPickupStaff =
+    u"Select SABUNN[코드], KORNME[코드명] from L101 where (ENDDAT = '' AND GIPCHK = 'Y') "_s;
 
 QString thisYear()
 {
@@ -72,7 +73,8 @@ TkcGridColAttr numberColumn(const QString &title, const QString &field, const QS
             .MaskDefsPicture = picture};
 }
 
-TkcGridColAttr staffColumn(const QString &title, const QString &field, const QString &query, bool shown = true)
+TkcGridColAttr staffColumn(const QString &title, const QString &field, const QString &query,
+                           bool shown = true)
 {
     return {.Title = title,
             .Width = 80,
@@ -121,9 +123,11 @@ TfLE5023::TfLE5023() : TSuperForm(u"LE5023"_s, u"월별 집화/영업수수료�
     CUSNME_SA = customer.name;
     FRMYMM_SA = yearEdit(SA, u"FRMYMM"_s, u"발생일자"_s);
     TOOYMM_SA = yearEdit(SA, u"TOOYMM"_s, u"∼"_s);
-    BANSUU_SA = SA->addNumEdit(
-        {.FieldName = u"BANSUU"_s, .Title = u"반품배송수수료"_s, .TransactionType = ttNone, .IsModeChange = false},
-        {.maxLength = 9, .chars = 9});
+    BANSUU_SA = SA->addNumEdit({.FieldName = u"BANSUU"_s,
+                                .Title = u"반품배송수수료"_s,
+                                .TransactionType = ttNone,
+                                .IsModeChange = false},
+                               {.maxLength = 9, .chars = 9});
     BANSUU_SA->setDigits(0);
     BANSUU_SA->setMax(999999999);
     RbButton2 = new QPushButton(u"일괄생성"_s, SA);
@@ -259,7 +263,6 @@ void TfLE5023::grdEndRowEdit(int DataRow, bool &Cancel)
     bool unused = false;
     if (grd->TransactionRow(DataRow, unused))
         return;
-    qCWarning(lcSettlement).noquote() << "commission row not saved:" << grd->lastError();
     ShowMessageDlg(u"데이타가 저장이 안되었습니다"_s, dkInformation, {dlgOK}, this, windowTitle());
     grd->goCell(grd->FindCi(u"JUKDAT"_s), DataRow);
     Cancel = true;
@@ -267,13 +270,7 @@ void TfLE5023::grdEndRowEdit(int DataRow, bool &Cancel)
 
 void TfLE5023::wf_New_CA()
 {
-    if (grd->RecordCount() == 0) {
-        wf_Display();
-        if (grd->RecordCount() == 0)
-            grd->setFocus(Qt::OtherFocusReason);
-    }
-    CA->SetCurStateMode(smInsert);
-    grd->NewRecord();
+    framework::grid::newRow(grd, [this] { wf_Display(); });
 }
 
 void TfLE5023::wf_Save_CA()
@@ -289,16 +286,7 @@ void TfLE5023::wf_Cancel_CA()
 
 void TfLE5023::wf_Delete_CA()
 {
-    if (grd->RecordCount() == 0 || CA->GetCurStateMode() == smInsert)
-        return;
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
-        mrYes)
-        return;
-    if (!grd->DeleteRecord()) {
-        qCWarning(lcSettlement).noquote() << "commission row not deleted:" << grd->lastError();
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK}, this,
-                       windowTitle());
-    }
+    framework::grid::deleteCurrentRow(grd, this);
 }
 
 void TfLE5023::RbButton2Click()

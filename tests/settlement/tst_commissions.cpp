@@ -119,26 +119,27 @@ void tst_Commissions::generation_data()
     QTest::addColumn<QString>("cuscde");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::addColumn<int>("answer");        // to the question, 0: none expected
-    QTest::addColumn<QString>("message");   // the last message
-    QTest::addColumn<QString>("written");   // the customers' rows of 2028 and 2029
+    QTest::addColumn<int>("answer");       // to the question, 0: none expected
+    QTest::addColumn<QString>("message");  // the last message
+    QTest::addColumn<QString>("written");  // the customers' rows of 2028 and 2029
     QTest::addColumn<QString>("lastYear"); // TOOYMM_SA afterwards
-    const QString activeRows = QString::number(scalar(u"SELECT COUNT(*) FROM L003 WHERE ENDDAT = ''"_s).toInt() * 12);
+    const QString activeRows =
+        QString::number(scalar(u"SELECT COUNT(*) FROM L003 WHERE ENDDAT = ''"_s).toInt() * 12);
     QTest::newRow("one customer, two years")
         << u"PX00004"_s << u"2028"_s << u"2029"_s << 0 << QString() << u"PX00004:24"_s << u"2029"_s;
-    QTest::newRow("last year smaller") << u"PX00004"_s << u"2029"_s << u"2028"_s << 0 << QString()
-                                       << u"PX00004:12"_s << u"2029"_s;
+    QTest::newRow("last year smaller")
+        << u"PX00004"_s << u"2029"_s << u"2028"_s << 0 << QString() << u"PX00004:12"_s << u"2029"_s;
     QTest::newRow("last year empty") << u"PX00004"_s << u"2028"_s << QString() << 0 << QString()
                                      << u"PX00004:12"_s << u"2028"_s;
-    QTest::newRow("ended customer chosen") << u"PX00003"_s << u"2028"_s << u"2028"_s << 0 << QString()
-                                           << u"PX00003:12"_s << u"2028"_s;
-    QTest::newRow("unknown customer") << u"PX99999"_s << u"2028"_s << u"2028"_s << 0 << QString() << QString()
-                                      << u"2028"_s;
+    QTest::newRow("ended customer chosen")
+        << u"PX00003"_s << u"2028"_s << u"2028"_s << 0 << QString() << u"PX00003:12"_s << u"2028"_s;
+    QTest::newRow("unknown customer")
+        << u"PX99999"_s << u"2028"_s << u"2028"_s << 0 << QString() << QString() << u"2028"_s;
     QTest::newRow("all customers, No") << QString() << u"2028"_s << u"2028"_s << int(mrNo)
                                        << u"전체 거래처에 적용하시겠습니까..?"_s << QString() << u"2028"_s;
-    QTest::newRow("all customers, Yes") << QString() << u"2028"_s << u"2028"_s << int(mrYes)
-                                        << u"전체 거래처에 적용하시겠습니까..?"_s << u"all:"_s + activeRows
-                                        << u"2028"_s;
+    QTest::newRow("all customers, Yes")
+        << QString() << u"2028"_s << u"2028"_s << int(mrYes) << u"전체 거래처에 적용하시겠습니까..?"_s
+        << u"all:"_s + activeRows << u"2028"_s;
     QTest::newRow("no first year") << u"PX00004"_s << QString() << u"2028"_s << 0
                                    << u"생성년도를 입력하여 주세요. "_s << QString() << u"2028"_s;
 }
@@ -185,15 +186,18 @@ void tst_Commissions::generation()
         QCOMPARE(count(u"CUSCDE = '"_s + code + u"' AND JUKDAT BETWEEN '202801' AND '202912'"_s), rows);
         // The months run from 01 to 12 of each year; the one-customer form sets no BANSUU.
         const QString first = from < lastYear ? from : lastYear;
-        QCOMPARE(scalar(u"SELECT MIN(JUKDAT) FROM L010 WHERE JUKDAT BETWEEN '202801' AND '202912'"_s), first + u"01"_s);
-        QCOMPARE(scalar(u"SELECT MAX(JUKDAT) FROM L010 WHERE JUKDAT BETWEEN '202801' AND '202912'"_s), lastYear + u"12"_s);
+        QCOMPARE(scalar(u"SELECT MIN(JUKDAT) FROM L010 WHERE JUKDAT BETWEEN '202801' AND '202912'"_s),
+                 first + u"01"_s);
+        QCOMPARE(scalar(u"SELECT MAX(JUKDAT) FROM L010 WHERE JUKDAT BETWEEN '202801' AND '202912'"_s),
+                 lastYear + u"12"_s);
         QCOMPARE(count(u"JUKDAT BETWEEN '202801' AND '202912' AND BANSUU <> 0"_s), 0);
-        QCOMPARE(scalar(u"SELECT CONCAT(A.CUSDAN, '/', A.BANDAN, '/', A.GIPSUW, '/', A.BIZSUW, '/', A.BIZSAB) "
-                        u"FROM L010 A WHERE A.CUSCDE = '"_s +
-                        code + u"' AND A.JUKDAT = '"_s + lastYear + u"06'"_s),
-                 scalar(u"SELECT CONCAT(CUSDAN, '/', BANDAN, '/', GIPSUW, '/', BIZSUW, '/', BIZSAB) FROM L003 "
-                        u"WHERE CUSCDE = '"_s +
-                        code + u"'"_s));
+        QCOMPARE(
+            scalar(u"SELECT CONCAT(A.CUSDAN, '/', A.BANDAN, '/', A.GIPSUW, '/', A.BIZSUW, '/', A.BIZSAB) "
+                   u"FROM L010 A WHERE A.CUSCDE = '"_s +
+                   code + u"' AND A.JUKDAT = '"_s + lastYear + u"06'"_s),
+            scalar(u"SELECT CONCAT(CUSDAN, '/', BANDAN, '/', GIPSUW, '/', BIZSUW, '/', BIZSAB) FROM L003 "
+                   u"WHERE CUSCDE = '"_s +
+                   code + u"'"_s));
     }
     QVERIFY(f.messages().problems().isEmpty());
 }
@@ -213,7 +217,8 @@ void tst_Commissions::emptyAmountCountsAsZero()
     f.messages().answer(dlgYes);
     s->RbButton2Click();
     QCOMPARE(f.messages().count(), 1);
-    QCOMPARE(count(u"JUKDAT LIKE '2028%'"_s), scalar(u"SELECT COUNT(*) FROM L003 WHERE ENDDAT = ''"_s).toInt() * 12);
+    QCOMPARE(count(u"JUKDAT LIKE '2028%'"_s),
+             scalar(u"SELECT COUNT(*) FROM L003 WHERE ENDDAT = ''"_s).toInt() * 12);
     QCOMPARE(scalar(u"SELECT GIPSUW FROM L010 WHERE CUSCDE = 'PX00005' AND JUKDAT = '202803'"_s), u"0"_s);
 }
 

@@ -144,8 +144,9 @@ void tst_CostEntries::linesThroughTheirLife()
     pressKey(Qt::Key_Escape);
 
     // Moved to a date of its own: its old date and serial go, the new date's next serial comes.
-    QVERIFY(TestDatabase::exec(u"INSERT INTO "_s + table +
-                               u" (BALDAT, BALSLN, CUSCDE, BALAMT) VALUES ('20270110', 1, 'PX00004', 700)"_s));
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO "_s + table +
+                           u" (BALDAT, BALSLN, CUSCDE, BALAMT) VALUES ('20270110', 1, 'PX00004', 700)"_s));
     retype(s, 1, u"BALDAT"_s, u"20270110"_s);
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(lines(table), u"20270105/2/PX00002/2500 20270110/1/PX00004/700 20270110/2/PX00001/1000"_s);
@@ -194,7 +195,8 @@ void tst_CostEntries::refusedWriteKeepsTheStoredLine()
     QFETCH(QString, table);
     // The table refuses lines of 31 January, new or moved there.
     for (const QString &when : {u"INSERT"_s, u"UPDATE"_s})
-        QVERIFY(TestDatabase::exec(u"CREATE TRIGGER REFUSE_"_s + when + u" BEFORE "_s + when + u" ON "_s + table +
+        QVERIFY(TestDatabase::exec(u"CREATE TRIGGER REFUSE_"_s + when + u" BEFORE "_s + when + u" ON "_s +
+                                   table +
                                    u" FOR EACH ROW IF NEW.BALDAT = '20270131' THEN SIGNAL SQLSTATE '45000'; "
                                    u"END IF"_s));
     const auto dropTriggers = qScopeGuard([] {
@@ -250,7 +252,8 @@ void tst_CostEntries::twoUsersAddToOneDate()
         }
         waybills::SerialLock lock(&db, settlement::costSerialLockName(u"L501"_s, u"20270201"_s));
         KdmTransaction tx(&db);
-        const std::optional<int> serial = settlement::nextCostSerial(&db, u"L501"_s, u"20270201"_s, &otherError);
+        const std::optional<int> serial =
+            settlement::nextCostSerial(&db, u"L501"_s, u"20270201"_s, &otherError);
         TXDataset q(&db);
         q.setSQL(u"INSERT INTO L501 (BALDAT, BALSLN, CUSCDE, BALAMT, REMARK) "
                  u"VALUES ('20270201', :BALSLN, 'PX00002', 500, '먼저')"_s);
@@ -298,7 +301,8 @@ void tst_CostEntries::returnAmountFromUnitPrice()
     // The amount stays editable.
     typeInCell(s->grd, u"5000"_s);
     pressKey(Qt::Key_F4);
-    QCOMPARE(scalar(u"SELECT CONCAT(ORDQTY, '/', BALAMT) FROM L503 WHERE BALDAT = '20270115'"_s), u"3/5000"_s);
+    QCOMPARE(scalar(u"SELECT CONCAT(ORDQTY, '/', BALAMT) FROM L503 WHERE BALDAT = '20270115'"_s),
+             u"3/5000"_s);
     pressKey(Qt::Key_Escape);
 }
 
