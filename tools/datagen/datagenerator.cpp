@@ -180,9 +180,9 @@ bool DataGenerator::run(const GeneratorOptions &options)
     if (ok) {
         // Each group reads only the work tables and what it wrote itself (the
         // claims read the waybills' goods).
-        const QList<Statement> waybills = QList<Statement>{waybillRows(), settlementRows()} + claims();
+        const QList<Statement> waybills = QList<Statement>{waybillRows()} + claims();
         const QList<Statement> progress = QList<Statement>{progressRows(), csRecords()} + companions();
-        ok = parallel({waybills, {scans()}, progress, masterRows()}, true);
+        ok = parallel({waybills, {scans()}, progress, masterRows(), {settlementRows()}}, true);
     }
     // Fresh statistics: a table filled at once would otherwise be planned as
     // the empty table it was (a lookup by key taken for a scan).
