@@ -31,7 +31,9 @@ const QString kError = u"ERROR"_s;
 
 } // namespace
 
-TfAS1000X::TfAS1000X() : TSuperForm(u"AS1000X"_s, u"우편번호검색"_s)
+TfAS1000X::TfAS1000X() : TfAS1000X(u"AS1000X"_s, u"우편번호검색"_s) {}
+
+TfAS1000X::TfAS1000X(const QString &id, const QString &title) : TSuperForm(id, title)
 {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     resize(560, 440);

@@ -34,7 +34,7 @@ public:
     QString wf_Juso_Request(const QString &keyword, QString &error) const;
     void wf_Juso_Fill(const QList<customers::FoundAddress> &addresses);
     // The focused row to the detail page.
-    void wf_Select_Address();
+    virtual void wf_Select_Address();
     // Confirms the chosen address (the modal result OK).
     void wf_Confirm();
     // The grid column of a field name; -1 when there is none.
@@ -52,6 +52,9 @@ public:
     QPushButton *cxButton1 = nullptr;
 
 protected:
+    // A dialog of its own id and caption built on this one.
+    TfAS1000X(const QString &id, const QString &title);
+
     // The address the keyword is appended to.
     virtual QString searchPrefix() const;
     // Whether a search without matches says so.
