@@ -33,8 +33,8 @@ public:
     // The request: the reply text, or empty with the error word in error.
     QString wf_Juso_Request(const QString &keyword, QString &error) const;
     void wf_Juso_Fill(const QList<customers::FoundAddress> &addresses);
-    // The focused row to the detail page.
-    virtual void wf_Select_Address();
+    // The focused row to the detail page (or, when takesZipOnly(), its zip code confirmed at once).
+    void wf_Select_Address();
     // Confirms the chosen address (the modal result OK).
     void wf_Confirm();
     // The grid column of a field name; -1 when there is none.
@@ -59,6 +59,8 @@ protected:
     virtual QString searchPrefix() const;
     // Whether a search without matches says so.
     virtual bool reportsNoMatches() const { return true; }
+    // Whether taking a match confirms its zip code alone.
+    virtual bool takesZipOnly() const { return false; }
     // Whether Esc closes the dialog.
     virtual bool closesOnEscape() const { return true; }
 

@@ -1,14 +1,10 @@
 #include "tfli5770.h"
 
 #include "framework/formclasses.h"
-#include "framework/grid/tktgrid.h"
-#include "framework/libmessage.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -45,16 +41,7 @@ framework::ZipAddress TfLI5770::chosenAddress() const
     return chosen;
 }
 
-void TfLI5770::wf_Select_Address()
+bool TfLI5770::takesZipOnly() const
 {
-    if (!chk_zip->isChecked())
-        return TfAS1000X::wf_Select_Address();
-    TktGrid *grd = cxGrid2TableView1;
-    const int row = grd->CurrentDataRow() - 1;
-    if (grd->RecordCount() == 0 || row < 0 || row >= grd->RecordCount())
-        return;
-    page1->setCurrentIndex(1);
-    lbl_etcadd->clear();
-    CUSTZP_MR->setText(grd->GetCellOfTextArray(grdcol2(u"ZIPCDE"_s), row).toString());
-    setModalResult(mrOk);
+    return chk_zip->isChecked();
 }

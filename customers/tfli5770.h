@@ -14,10 +14,10 @@ public:
     TfLI5770();
 
     framework::ZipAddress chosenAddress() const override;
-    void wf_Select_Address() override;
 
     QCheckBox *chk_zip = nullptr;
 
 protected:
+    bool takesZipOnly() const override;
     void FormShow(QObject *Sender) override;
 };

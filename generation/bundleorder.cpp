@@ -236,25 +236,17 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         result.message = u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다."_s;
         return result;
     }
-    result.batch = m_kdm->gm_MaxChh_Find(customer, date);
-    if (result.batch.isEmpty()) {
-        result.message = u"차수 생성에러가 발생하였습니다. 다시 작업해 주세요. "_s;
-        if (!m_kdm->counterError().isEmpty())
-            result.message += u"\r"_s + m_kdm->counterError();
+    result.batch = takeBatch(m_kdm, customer, date, result.message);
+    if (result.batch.isEmpty())
         return result;
-    }
     int serial = m_kdm->gm_MaxSer_Find(customer, date);
     NumberBlocks blocks;
     int collectCount = 0, otherCount = 0;
     if (!registered) {
         for (const Bundle &b : bundles)
             (b.fare == u"2"_s ? collectCount : otherCount)++;
-        QString alpha;
-        blocks.courier = TfKDM::gm_TakbaesaCode(courier, alpha);
-        if (!blocks.reserve(m_kdm, collectCount, otherCount)) {
-            result.message = reservationMessage(m_kdm);
+        if (!blocks.reserve(m_kdm, courier, collectCount, otherCount, result.message))
             return result;
-        }
     }
 
     KdmTransaction tx(m_kdm->db);
@@ -269,18 +261,8 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         result.apiErrors.clear();
         return result;
     };
-    {
-        TXDataset q(m_kdm->db);
-        q.setSQL(
-            u"INSERT INTO L133 (ADDDAT, CUSCDE, ADMCHH, MUKGBN) VALUES (:ADDDAT, :CUSCDE, :ADMCHH, 'Y')"_s);
-        q.setParam(u"ADDDAT"_s, date);
-        q.setParam(u"CUSCDE"_s, customer);
-        q.setParam(u"ADMCHH"_s, result.batch);
-        if (!q.ExecSQL()) {
-            qCWarning(lcGeneration).noquote() << "batch register:" << q.lastError();
-            return stop(u"차수 정보 등록중에 에러가  발생하였습니다. 다시 작업해 주세요. "_s);
-        }
-    }
+    if (!registerBatch(m_kdm->db, m_s, result.batch, true))
+        return stop(batchRegisterMessage());
 
     InsertBuffer l111(u"L111"_s, L111Columns);
     InsertBuffer l109(u"L109"_s, BundleL109Columns);
@@ -297,39 +279,26 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
     };
     result.numbers = QStringList(count);
     result.surcharges = QStringList(count);
-    QHash<QString, QPair<QString, QString>> routing; // zip -> courier, sorting letter
+    Routing routing;
     int numbered = 0;
     int joinedRows = 0;
     bool firstTested = false;
     for (const Bundle &b : bundles) {
         const int head = b.first;
         const Values &tail = b.lines.last();
-        Values v;
-        for (const QString &code : RowFields) {
-            if (layout.has(code))
-                v[code] = cleanOrderValue(code, m_rows.value(head, code), m_s.deleteCodes.value(code));
-        }
+        Values v = readOrderRow(m_rows, head, m_s);
         // The sender's address keeps its double quotes.
         for (const QString &code : {u"SNDAD1"_s, u"SNDAD2"_s})
             if (layout.has(code))
                 v[code] = senderAddressText(m_rows.value(head, code), m_s.deleteCodes.value(code));
-        for (const QString &c : {u"WEIGHT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s})
-            if (!layout.has(c))
-                v[c] = u"0"_s;
-        const auto telephone = [&](const QString &code) {
+        // The consignee's telephones from the whole cell.
+        for (const QString &code : {u"OWNTEL"_s, u"MODTEL"_s}) {
             if (!layout.has(code))
-                return QString();
+                continue;
             const QString cell = m_rows.value(head, code).trimmed();
-            return gf_DelStrings(TfKDM::gm_telnumer_remake(TfKDM::gm_telnumer_StringReplace(cell), cell),
-                                 m_s.deleteCodes.value(code));
-        };
-        v[u"OWNTEL"_s] = telephone(u"OWNTEL"_s);
-        v[u"MODTEL"_s] = telephone(u"MODTEL"_s);
-        if (!layout.has(u"SNDTEL"_s) && m_s.senderInOrder == u"1"_s)
-            v[u"SNDTEL"_s] = m_s.master.telephone;
-        if (!layout.has(u"DAAJNG"_s) && (courier == u"04"_s || courier == u"44"_s))
-            v[u"DAAJNG"_s] = m_s.fareType;
-        v[u"OWNADD"_s] = QString(v.value(u"OWNAD1"_s) + u" "_s + v.value(u"OWNAD2"_s)).trimmed();
+            v[code] = gf_DelStrings(TfKDM::gm_telnumer_remake(TfKDM::gm_telnumer_StringReplace(cell), cell),
+                                    m_s.deleteCodes.value(code));
+        }
         v[u"SNDADD"_s] = QString(v.value(u"SNDAD1"_s) + u" "_s + v.value(u"SNDAD2"_s)).trimmed();
         if (!layout.has(u"ORDSER"_s))
             v[u"ORDSER"_s] = QStringLiteral("%1").arg(b.smallestRowNumber, 4, 10, QChar(u'0'));
@@ -344,18 +313,10 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         v[u"ITMAMT"_s] = b.fareAmount;
         const QString &fare = b.fare;
 
-        const QString zip = v.value(u"OWNZIP"_s);
-        auto route = routing.constFind(zip);
-        if (route == routing.constEnd()) {
-            QString letter;
-            const QString code = m_kdm->gm_TakbaesaCod2(u"1"_s, zip, courier, letter);
-            route = routing.insert(zip, {code, letter});
-        }
-        if (route->first.isEmpty())
-            return stop(u"출고지정 택배사가 지정되지 않았습니다. 전산팀 "_s + m_s.supportPhone +
-                        u" 로 문의해 주세요."_s);
-        v[u"BUNRUU"_s] = route->second;
-        v[u"TAKCDE"_s] = courier;
+        QString letter;
+        if (!routing.route(m_kdm, u"1"_s, v.value(u"OWNZIP"_s), courier, letter))
+            return stop(courierMissingMessage(m_s.supportPhone));
+        v[u"BUNRUU"_s] = letter;
 
         QString number;
         const RegistrationEntry *entry = nullptr;
@@ -371,15 +332,12 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
             result.apiErrors << QStringList{v.value(u"MEMNME"_s), phone, v.value(u"ORDCDE"_s),
                                             v.value(u"OWNADD"_s), number}
                                     .join(u'|');
-        if (!firstTested) {
-            bool taken = false;
-            QString error;
-            if (!numberTaken(m_kdm->db, number, taken, error))
-                return failed(error);
-            if (taken)
-                return stop(duplicateNumberMessage(m_s.supportPhone));
-            firstTested = true;
-        }
+        QString error;
+        const FirstNumber first = testFirstNumber(m_kdm->db, number, firstTested, error);
+        if (first == FirstNumber::Failed)
+            return failed(error);
+        if (first == FirstNumber::Taken)
+            return stop(duplicateNumberMessage(m_s.supportPhone));
         if (number.isEmpty())
             return stop(u"송장번호 체번 오류입니다. 다시 생성해  주세요."_s);
         if (!applySender(v, m_s))
@@ -403,21 +361,8 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
 
         if (!number.isEmpty()) {
             if (gf_IsNumber(number)) {
-                v[u"DUNCDE"_s] = number;
-                v[u"CUSCDE"_s] = customer;
-                v[u"CUSSLN"_s] = m_s.layout.trimmed();
+                setRunValues(v, m_s, number, result.batch, serial, u"1"_s);
                 v[u"SNDNME"_s] = SanitizeSqlText(v.value(u"SNDNME"_s));
-                v[u"ADDDAT"_s] = date;
-                v[u"ADMCHH"_s] = result.batch;
-                v[u"ADMSER"_s] = QString::number(serial);
-                v[u"PIKCHK"_s] = u"1"_s;
-                v[u"CODAMT"_s] = u"0"_s;
-                v[u"ENTCDE"_s] = m_s.enteredBy;
-                v[u"ENTTME"_s] = m_s.entryTime;
-                v[u"DOOGBN"_s] = QString();
-                v[u"REVCON"_s] = courier == u"02"_s ? m_s.weightCode : QString();
-                v[u"REVTEL"_s] = courier == u"02"_s ? m_s.volumeCode : QString();
-                v[u"LVLCDE"_s] = m_s.level;
                 l111.add(v, head);
                 Values c = v;
                 for (const QString &code : {u"ITMSPC"_s, u"ITMSIN"_s, u"HSCODE"_s})
@@ -431,19 +376,13 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
                     line[u"ADMSLN"_s] = QString::number(i + 1);
                     l109.add(line, head);
                 }
-                if (entry && courier != u"12"_s) {
-                    Values t{{u"DUNCDE"_s, number}, {u"TAKCDE"_s, courier}};
-                    for (int k = 0; k < 14; ++k)
-                        t[J722Columns.at(k + 2)] = entry->terminal.value(k);
-                    t[u"ADDRES"_s] = SanitizeSqlText(entry->printedAddress);
-                    j722.add(t, head);
-                }
+                if (entry && courier != u"12"_s)
+                    j722.add(terminalRow(*entry, number, courier), head);
                 ++result.written;
             }
             ++serial;
         }
         if (l111.pending() >= SingleOrderRun::RowsPerStatement) {
-            QString error;
             if (!flushAll(error))
                 return failed(error);
         }

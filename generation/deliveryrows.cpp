@@ -1,6 +1,8 @@
 #include "deliveryrows.h"
 
 #include "framework/lib_general.h"
+#include "framework/lib_norlik.h"
+#include "logging.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
@@ -56,6 +58,115 @@ const QStringList kNumeric{u"CUSSLN"_s, u"ORDQTY"_s, u"ORDAMT"_s, u"ADMCHH"_s, u
                            u"WEIGHT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s, u"ADMSLN"_s};
 
 } // namespace
+
+Values readOrderRow(const OrderRows &rows, int row, const SingleOrderSettings &s)
+{
+    const ResultGridLayout &layout = rows.layout();
+    Values v;
+    for (const QString &code : RowFields) {
+        if (layout.has(code))
+            v[code] = cleanOrderValue(code, rows.value(row, code), s.deleteCodes.value(code));
+    }
+    for (const QString &c : {u"ORDQTY"_s, u"ORDAMT"_s, u"WEIGHT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s})
+        if (!layout.has(c))
+            v[c] = u"0"_s;
+    if (!layout.has(u"ITMCNT"_s))
+        v[u"ITMCNT"_s] = u"1"_s;
+    for (const QString &code : {u"OWNTEL"_s, u"MODTEL"_s})
+        v[code] =
+            layout.has(code) ? orderTelephone(rows.value(row, code), s.deleteCodes.value(code)) : QString();
+    if (!layout.has(u"SNDTEL"_s) && s.senderInOrder == u"1"_s)
+        v[u"SNDTEL"_s] = s.master.telephone;
+    if (!layout.has(u"DAAJNG"_s) && (s.courier == u"04"_s || s.courier == u"44"_s))
+        v[u"DAAJNG"_s] = s.fareType;
+    v[u"OWNADD"_s] = QString(v.value(u"OWNAD1"_s) + u" "_s + v.value(u"OWNAD2"_s)).trimmed();
+    v[u"SNDADD"_s] = QString(v.value(u"SNDAD1"_s) + u" "_s + v.value(u"SNDAD2"_s)).trimmed();
+    return v;
+}
+
+void setRunValues(Values &v, const SingleOrderSettings &s, const QString &number, const QString &batch,
+                  int serial, const QString &pickup)
+{
+    v[u"DUNCDE"_s] = number;
+    v[u"CUSCDE"_s] = s.customer.trimmed();
+    v[u"CUSSLN"_s] = s.layout.trimmed();
+    v[u"ADDDAT"_s] = s.date.trimmed();
+    v[u"ADMCHH"_s] = batch;
+    v[u"ADMSER"_s] = QString::number(serial);
+    v[u"PIKCHK"_s] = pickup;
+    v[u"CODAMT"_s] = u"0"_s;
+    v[u"ENTCDE"_s] = s.enteredBy;
+    v[u"ENTTME"_s] = s.entryTime;
+    v[u"DOOGBN"_s] = QString();
+    v[u"TAKCDE"_s] = s.courier;
+    v[u"REVCON"_s] = s.courier == u"02"_s ? s.weightCode : QString();
+    v[u"REVTEL"_s] = s.courier == u"02"_s ? s.volumeCode : QString();
+    v[u"LVLCDE"_s] = s.level;
+}
+
+Values terminalRow(const RegistrationEntry &entry, const QString &number, const QString &courier)
+{
+    Values t{{u"DUNCDE"_s, number}, {u"TAKCDE"_s, courier}};
+    for (int k = 0; k < 14; ++k)
+        t[J722Columns.at(k + 2)] = entry.terminal.value(k);
+    t[u"ADDRES"_s] = SanitizeSqlText(entry.printedAddress);
+    return t;
+}
+
+bool Routing::route(TfKDM *kdm, const QString &pickup, const QString &zip, const QString &courier,
+                    QString &letter)
+{
+    auto found = m_cache.constFind(zip);
+    if (found == m_cache.constEnd()) {
+        QString alpha;
+        const QString code = kdm->gm_TakbaesaCod2(pickup, zip, courier, alpha);
+        found = m_cache.insert(zip, {code, alpha});
+    }
+    letter = found->second;
+    return !found->first.isEmpty();
+}
+
+QString courierMissingMessage(const QString &supportPhone)
+{
+    return u"출고지정 택배사가 지정되지 않았습니다. 전산팀 "_s + supportPhone + u" 로 문의해 주세요."_s;
+}
+
+QString takeBatch(TfKDM *kdm, const QString &customer, const QString &date, QString &message)
+{
+    const QString batch = kdm->gm_MaxChh_Find(customer, date);
+    if (batch.isEmpty()) {
+        message = u"차수 생성에러가 발생하였습니다. 다시 작업해 주세요. "_s;
+        if (!kdm->counterError().isEmpty())
+            message += u"\r"_s + kdm->counterError();
+    }
+    return batch;
+}
+
+bool registerBatch(TRemoteDBDatabase *db, const SingleOrderSettings &s, const QString &batch, bool bundled)
+{
+    TXDataset q(db);
+    q.setSQL(
+        u"INSERT INTO L133 (ADDDAT, CUSCDE, ADMCHH, MUKGBN) VALUES (:ADDDAT, :CUSCDE, :ADMCHH, :MUKGBN)"_s);
+    q.setParam(u"ADDDAT"_s, s.date.trimmed());
+    q.setParam(u"CUSCDE"_s, s.customer.trimmed());
+    q.setParam(u"ADMCHH"_s, batch);
+    q.setParam(u"MUKGBN"_s, bundled ? u"Y"_s : u"N"_s);
+    if (q.ExecSQL())
+        return true;
+    qCWarning(lcGeneration).noquote() << "batch register:" << q.lastError();
+    return false;
+}
+
+QString batchRegisterMessage()
+{
+    return u"차수 정보 등록중에 에러가  발생하였습니다. 다시 작업해 주세요. "_s;
+}
+
+QString rowFailureMessage(int finished)
+{
+    return QString::number(finished) + u"번째 작업중 에러가 발생하였습니다. "_s + u"\r"_s +
+           u"확인하시고 이후자료부터 작업을 진행하여 주세요. "_s;
+}
 
 bool isZero(const QString &text)
 {
@@ -233,16 +344,26 @@ QString registeredNumber(const QList<RegistrationEntry> &registrations, int ordi
     return number;
 }
 
-bool NumberBlocks::reserve(TfKDM *kdm, int collectCount, int otherCount)
+bool NumberBlocks::reserve(TfKDM *kdm, const QString &generationCourier, int collectCount, int otherCount,
+                           QString &message, bool returnBlocks)
 {
+    QString alpha;
+    courier = TfKDM::gm_TakbaesaCode(generationCourier, alpha);
+    if (returnBlocks && QStringList{u"04"_s, u"12"_s, u"01"_s}.contains(courier))
+        courier = u"44"_s;
     const auto one = [&](const QString &group, int n, qint64 &fix, qint64 &ser) {
         if (n <= 0)
             return true;
         kdm->gm_LastSongJangNumber_Fix(courier, group, n, fix, ser);
         return ser != 0;
     };
-    return one(u"2"_s, collectCount, collectFix, collectSerial) &&
-           one(u"3"_s, otherCount, otherFix, otherSerial);
+    if (one(u"2"_s, collectCount, collectFix, collectSerial) &&
+        one(u"3"_s, otherCount, otherFix, otherSerial))
+        return true;
+    message = u" 송장체번 오류 입니다. 전산팀에 문의해 주세요..."_s;
+    if (!kdm->counterError().isEmpty())
+        message += u"\r"_s + kdm->counterError();
+    return false;
 }
 
 QString NumberBlocks::next(bool collect, const QString &fare)
@@ -254,25 +375,19 @@ QString NumberBlocks::next(bool collect, const QString &fare)
     return TfKDM::gm_create_Duncde(form, fare, otherFix, otherSerial + otherTaken++);
 }
 
-QString reservationMessage(const TfKDM *kdm)
+FirstNumber testFirstNumber(TRemoteDBDatabase *db, const QString &number, bool &tested, QString &error)
 {
-    QString message = u" 송장체번 오류 입니다. 전산팀에 문의해 주세요..."_s;
-    if (!kdm->counterError().isEmpty())
-        message += u"\r"_s + kdm->counterError();
-    return message;
-}
-
-bool numberTaken(TRemoteDBDatabase *db, const QString &number, bool &taken, QString &error)
-{
+    if (tested)
+        return FirstNumber::Free;
     TXDataset q(db);
     q.setSQL(u"SELECT DUNCDE FROM L111 WHERE DUNCDE = :DUNCDE"_s);
     q.setParam(u"DUNCDE"_s, number);
     if (!q.Open()) {
         error = q.lastError();
-        return false;
+        return FirstNumber::Failed;
     }
-    taken = !q.IsEmpty();
-    return true;
+    tested = true;
+    return q.IsEmpty() ? FirstNumber::Free : FirstNumber::Taken;
 }
 
 QString duplicateNumberMessage(const QString &supportPhone)

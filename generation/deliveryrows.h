@@ -28,6 +28,40 @@ extern const QStringList L109Columns;       // a customs order's item line
 extern const QStringList BundleL109Columns; // a bundle's item lines
 extern const QStringList J722Columns;
 
+// An order row's values as the writers read them: the layout's fields cleaned,
+// unmapped quantities 0 and pieces 1, the consignee's telephones normalised,
+// the master's telephone for an unmapped sender telephone under SONPRN "1", the
+// customer's box type for couriers 04/44 without one, and both full addresses.
+Values readOrderRow(const OrderRows &rows, int row, const SingleOrderSettings &s);
+
+// The values every waybill row of a run takes from the run itself.
+void setRunValues(Values &v, const SingleOrderSettings &s, const QString &number, const QString &batch,
+                  int serial, const QString &pickup);
+// The terminal row (J722) of a registered number.
+Values terminalRow(const RegistrationEntry &entry, const QString &number, const QString &courier);
+
+// The courier code and sorting letter of each zip, asked once per zip.
+class Routing
+{
+public:
+    // False when the zip has no courier (the run stops with courierMissingMessage()).
+    bool route(TfKDM *kdm, const QString &pickup, const QString &zip, const QString &courier,
+               QString &letter);
+
+private:
+    QHash<QString, QPair<QString, QString>> m_cache;
+};
+QString courierMissingMessage(const QString &supportPhone);
+
+// The day's batch number of the customer; empty with the message when none was given.
+QString takeBatch(TfKDM *kdm, const QString &customer, const QString &date, QString &message);
+// The batch register row (L133); false after logging the failure (the run
+// stops with batchRegisterMessage()).
+bool registerBatch(TRemoteDBDatabase *db, const SingleOrderSettings &s, const QString &batch, bool bundled);
+QString batchRegisterMessage();
+// "N번째 작업중 에러가 발생하였습니다. ..." after finished rows.
+QString rowFailureMessage(int finished);
+
 bool isZero(const QString &text);
 qint64 amount(const QString &text);
 
@@ -81,18 +115,19 @@ struct NumberBlocks
     QString courier; // the numbering courier
     qint64 collectFix = 0, collectSerial = 0, otherFix = 0, otherSerial = 0;
     int collectTaken = 0, otherTaken = 0;
-    // Reserves the blocks for the counts; false (the reason in the kdm's
-    // counterError()) when a block gave no first serial.
-    bool reserve(TfKDM *kdm, int collectCount, int otherCount);
+    // The numbering courier of the generation courier's code (gm_TakbaesaCode), then
+    // reserves its blocks for the counts; false with the message when a block gave
+    // no first serial. Returns (returnBlocks) of couriers 04, 12 and 01 use the "44" blocks.
+    bool reserve(TfKDM *kdm, const QString &generationCourier, int collectCount, int otherCount,
+                 QString &message, bool returnBlocks = false);
     // The next number of the collect block, or of the other block.
     QString next(bool collect, const QString &fare);
 };
-// The message of a reservation that failed.
-QString reservationMessage(const TfKDM *kdm);
 
-// Whether the run's first number is already stored; false with error when the
-// read failed.
-bool numberTaken(TRemoteDBDatabase *db, const QString &number, bool &taken, QString &error);
+// The test of a run's first number, which must not be stored yet; later numbers
+// (tested set) pass untested. Failed: the read failed, with error.
+enum class FirstNumber : quint8 { Free, Taken, Failed };
+FirstNumber testFirstNumber(TRemoteDBDatabase *db, const QString &number, bool &tested, QString &error);
 QString duplicateNumberMessage(const QString &supportPhone);
 
 } // namespace generation::delivery

@@ -69,18 +69,12 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
 
     // Returns of the registering couriers are numbered from the "44" blocks.
     NumberBlocks blocks;
-    QString alpha;
-    blocks.courier = TfKDM::gm_TakbaesaCode(courier, alpha);
-    if (QStringList{u"04"_s, u"12"_s, u"01"_s}.contains(blocks.courier))
-        blocks.courier = u"44"_s;
     const bool fareMapped = layout.has(u"WIPGBN"_s);
     int notPrepaid = 0, prepaid = 0;
     for (int r = 0; r < count; ++r)
         (fareClass(fareMapped, m_rows.value(r, u"WIPGBN"_s).trimmed()) == u"1"_s ? prepaid : notPrepaid)++;
-    if (!blocks.reserve(m_kdm, notPrepaid, prepaid)) {
-        result.message = reservationMessage(m_kdm);
+    if (!blocks.reserve(m_kdm, courier, notPrepaid, prepaid, result.message, /*returnBlocks=*/true))
         return result;
-    }
 
     KdmTransaction tx(m_kdm->db);
     if (!tx) {
@@ -92,8 +86,7 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
         tx.rollback();
         result.failed = true;
         result.failedAfter = finished;
-        result.message = QString::number(finished) + u"번째 작업중 에러가 발생하였습니다. "_s + u"\r"_s +
-                         u"확인하시고 이후자료부터 작업을 진행하여 주세요. "_s;
+        result.message = rowFailureMessage(finished);
         result.written = 0;
         return result;
     };
@@ -105,53 +98,28 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
     };
 
     InsertBuffer l111(u"L111"_s, returnColumns());
-    QHash<QString, QPair<QString, QString>> routing; // zip -> courier, sorting letter
+    Routing routing;
     const bool ownNumbers = layout.has(u"DUNCDE"_s);
     int numbered = 0;
     bool firstTested = false;
     for (int r = 0; r < count; ++r) {
-        Values v;
-        for (const QString &code : RowFields) {
-            if (code != u"ITMCNT"_s && code != u"WEIGHT"_s && layout.has(code))
-                v[code] = cleanOrderValue(code, m_rows.value(r, code), m_s.deleteCodes.value(code));
-        }
-        for (const QString &c : {u"ORDQTY"_s, u"ORDAMT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s})
-            if (!layout.has(c))
-                v[c] = u"0"_s;
-        const auto telephone = [&](const QString &code) {
-            return layout.has(code) ? orderTelephone(m_rows.value(r, code), m_s.deleteCodes.value(code))
-                                    : QString();
-        };
-        const QString consigneeTel = telephone(u"OWNTEL"_s);
-        const QString consigneeMobile = telephone(u"MODTEL"_s);
-        if (!layout.has(u"SNDTEL"_s) && m_s.senderInOrder == u"1"_s)
-            v[u"SNDTEL"_s] = m_s.master.telephone;
+        const Values v = readOrderRow(m_rows, r, m_s);
         QString fare = fareClass(fareMapped, v.value(u"WIPGBN"_s));
 
         // Courier and sorting letter of the pickup address.
-        const QString zip = v.value(u"OWNZIP"_s);
-        auto route = routing.constFind(zip);
-        if (route == routing.constEnd()) {
-            QString letter;
-            const QString code = m_kdm->gm_TakbaesaCod2(u"2"_s, zip, courier, letter);
-            route = routing.insert(zip, {code, letter});
-        }
-        if (route->first.isEmpty())
-            return stop(u"출고지정 택배사가 지정되지 않았습니다. 전산팀 "_s + m_s.supportPhone +
-                        u" 로 문의해 주세요."_s);
+        QString letter;
+        if (!routing.route(m_kdm, u"2"_s, v.value(u"OWNZIP"_s), courier, letter))
+            return stop(courierMissingMessage(m_s.supportPhone));
 
         QString number = ownNumbers ? v.value(u"DUNCDE"_s) : QString();
         if (number.isEmpty())
             number = blocks.next(fare != u"1"_s, fare);
-        if (!firstTested) {
-            bool taken = false;
-            QString error;
-            if (!numberTaken(m_kdm->db, number, taken, error))
-                return failure(r, error);
-            if (taken)
-                return stop(duplicateNumberMessage(m_s.supportPhone));
-            firstTested = true;
-        }
+        QString error;
+        const FirstNumber first = testFirstNumber(m_kdm->db, number, firstTested, error);
+        if (first == FirstNumber::Failed)
+            return failure(r, error);
+        if (first == FirstNumber::Taken)
+            return stop(duplicateNumberMessage(m_s.supportPhone));
         if (number.isEmpty())
             return stop(u"송장번호 체번 오류입니다. 다시 생성해  주세요."_s);
 
@@ -177,6 +145,7 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
         ++numbered;
         if (gf_IsNumber(number)) {
             Values w = v;
+            setRunValues(w, m_s, number, result.batch, serial, u"2"_s);
             w[u"MEMNME"_s] = SanitizeSqlText(sender.name);
             w[u"OWNTEL"_s] = sender.telephone;
             w[u"MODTEL"_s] = senderMobile;
@@ -185,42 +154,25 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
             w[u"OWNAD1"_s] = sender.address1;
             w[u"OWNAD2"_s] = sender.address2;
             w[u"SNDNME"_s] = v.value(u"MEMNME"_s);
-            w[u"SNDTEL"_s] = consigneeTel;
-            w[u"SNDMOD"_s] = consigneeMobile;
+            w[u"SNDTEL"_s] = v.value(u"OWNTEL"_s);
+            w[u"SNDMOD"_s] = v.value(u"MODTEL"_s);
             w[u"SNDZIP"_s] = v.value(u"OWNZIP"_s);
-            w[u"SNDADD"_s] = QString(v.value(u"OWNAD1"_s) + u" "_s + v.value(u"OWNAD2"_s)).trimmed();
+            w[u"SNDADD"_s] = v.value(u"OWNADD"_s);
             w[u"SNDAD1"_s] = v.value(u"OWNAD1"_s);
             w[u"SNDAD2"_s] = v.value(u"OWNAD2"_s);
-            w[u"DUNCDE"_s] = number;
-            w[u"CUSCDE"_s] = customer;
-            w[u"CUSSLN"_s] = m_s.layout.trimmed();
-            w[u"ADDDAT"_s] = date;
-            w[u"ADMCHH"_s] = result.batch;
-            w[u"ADMSER"_s] = QString::number(serial);
-            w[u"PIKCHK"_s] = u"2"_s;
             w[u"WIPGBN"_s] = fare;
-            w[u"ITMAMT"_s] = u"0"_s;
-            w[u"CODAMT"_s] = u"0"_s;
-            w[u"AIRAMT"_s] = u"0"_s;
-            w[u"DOOAMT"_s] = u"0"_s;
+            for (const QString &c : {u"ITMAMT"_s, u"AIRAMT"_s, u"DOOAMT"_s})
+                w[c] = u"0"_s;
             w[u"ITMCNT"_s] = u"1"_s;
-            w[u"ENTCDE"_s] = m_s.enteredBy;
-            w[u"ENTTME"_s] = m_s.entryTime;
-            w[u"DOOGBN"_s] = QString();
-            w[u"TAKCDE"_s] = courier;
-            w[u"BUNRUU"_s] = route->second;
+            w[u"BUNRUU"_s] = letter;
             if (!layout.has(u"DAAJNG"_s))
                 w[u"DAAJNG"_s] =
                     QStringList{u"04"_s, u"44"_s, u"01"_s}.contains(courier) ? m_s.fareType : QString();
-            w[u"REVCON"_s] = courier == u"02"_s ? m_s.weightCode : QString();
-            w[u"REVTEL"_s] = courier == u"02"_s ? m_s.volumeCode : QString();
-            w[u"LVLCDE"_s] = m_s.level;
             l111.add(w, r);
             ++result.written;
         }
         ++serial;
         if (l111.pending() >= SingleOrderRun::RowsPerStatement) {
-            QString error;
             int failedRow = r;
             if (!l111.flush(m_kdm->db, error, failedRow))
                 return failure(failedRow, error);

@@ -131,13 +131,9 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         result.message = serialLock.lastError();
         return result;
     }
-    result.batch = m_kdm->gm_MaxChh_Find(m_s.customer.trimmed(), m_s.date.trimmed());
-    if (result.batch.isEmpty()) {
-        result.message = u"차수 생성에러가 발생하였습니다. 다시 작업해 주세요. "_s;
-        if (!m_kdm->counterError().isEmpty())
-            result.message += u"\r"_s + m_kdm->counterError();
+    result.batch = takeBatch(m_kdm, m_s.customer.trimmed(), m_s.date.trimmed(), result.message);
+    if (result.batch.isEmpty())
         return result;
-    }
     int serial = m_kdm->gm_MaxSer_Find(m_s.customer.trimmed(), m_s.date.trimmed());
 
     // The number source: the courier's registration, or a block per fare group.
@@ -152,12 +148,8 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         for (int r = 0; r < count; ++r)
             (fareClass(m_rows.value(r, u"WIPGBN"_s)) == u"2"_s && layout.has(u"WIPGBN"_s) ? collectCount
                                                                                           : otherCount)++;
-        QString alpha;
-        blocks.courier = TfKDM::gm_TakbaesaCode(courier, alpha);
-        if (!blocks.reserve(m_kdm, collectCount, otherCount)) {
-            result.message = reservationMessage(m_kdm);
+        if (!blocks.reserve(m_kdm, courier, collectCount, otherCount, result.message))
             return result;
-        }
     }
 
     KdmTransaction tx(m_kdm->db);
@@ -170,25 +162,15 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         tx.rollback();
         result.failed = true;
         result.failedAfter = finished;
-        result.message = QString::number(finished) + u"번째 작업중 에러가 발생하였습니다. "_s + u"\r"_s +
-                         u"확인하시고 이후자료부터 작업을 진행하여 주세요. "_s;
+        result.message = rowFailureMessage(finished);
         result.apiErrors.clear();
         result.written = 0;
         return result;
     };
-    {
-        TXDataset q(m_kdm->db);
-        q.setSQL(
-            u"INSERT INTO L133 (ADDDAT, CUSCDE, ADMCHH, MUKGBN) VALUES (:ADDDAT, :CUSCDE, :ADMCHH, 'N')"_s);
-        q.setParam(u"ADDDAT"_s, m_s.date.trimmed());
-        q.setParam(u"CUSCDE"_s, m_s.customer.trimmed());
-        q.setParam(u"ADMCHH"_s, result.batch);
-        if (!q.ExecSQL()) {
-            qCWarning(lcGeneration).noquote() << "batch register:" << q.lastError();
-            tx.rollback();
-            result.message = u"차수 정보 등록중에 에러가  발생하였습니다. 다시 작업해 주세요. "_s;
-            return result;
-        }
+    if (!registerBatch(m_kdm->db, m_s, result.batch, false)) {
+        tx.rollback();
+        result.message = batchRegisterMessage();
+        return result;
     }
 
     InsertBuffer l111(u"L111"_s, L111Columns);
@@ -200,7 +182,7 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
                jobs.flush(m_kdm->db, error, failedRow) && j722.flush(m_kdm->db, error, failedRow);
     };
     const bool customs = m_s.customs == u"Y"_s;
-    QHash<QString, QPair<QString, QString>> routing; // zip -> courier, sorting letter
+    Routing routing;
     int numbered = 0;
     bool firstTested = false;
     const auto stop = [&](const QString &message) {
@@ -212,29 +194,7 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     };
 
     for (int r = 0; r < count; ++r) {
-        QHash<QString, QString> v;
-        for (const QString &code : RowFields) {
-            if (layout.has(code))
-                v[code] = cleanOrderValue(code, m_rows.value(r, code), m_s.deleteCodes.value(code));
-        }
-        for (const QString &c :
-             {u"ORDQTY"_s, u"ORDAMT"_s, u"WEIGHT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s})
-            if (!layout.has(c))
-                v[c] = u"0"_s;
-        if (!layout.has(u"ITMCNT"_s))
-            v[u"ITMCNT"_s] = u"1"_s;
-        v[u"OWNTEL"_s] = layout.has(u"OWNTEL"_s) ? orderTelephone(m_rows.value(r, u"OWNTEL"_s),
-                                                                  m_s.deleteCodes.value(u"OWNTEL"_s))
-                                                 : QString();
-        v[u"MODTEL"_s] = layout.has(u"MODTEL"_s) ? orderTelephone(m_rows.value(r, u"MODTEL"_s),
-                                                                  m_s.deleteCodes.value(u"MODTEL"_s))
-                                                 : QString();
-        if (!layout.has(u"SNDTEL"_s) && m_s.senderInOrder == u"1"_s)
-            v[u"SNDTEL"_s] = m_s.master.telephone;
-        if (!layout.has(u"DAAJNG"_s) && (courier == u"04"_s || courier == u"44"_s))
-            v[u"DAAJNG"_s] = m_s.fareType;
-        v[u"OWNADD"_s] = QString(v.value(u"OWNAD1"_s) + u" "_s + v.value(u"OWNAD2"_s)).trimmed();
-        v[u"SNDADD"_s] = QString(v.value(u"SNDAD1"_s) + u" "_s + v.value(u"SNDAD2"_s)).trimmed();
+        Values v = readOrderRow(m_rows, r, m_s);
         v[u"ITMAMT"_s] = m_s.fare;
         QString fare = layout.has(u"WIPGBN"_s) ? fareClass(v.value(u"WIPGBN"_s)) : u"3"_s;
         if (fare == u"2"_s)
@@ -247,17 +207,10 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
                         layout.jejuColumn() > 0 ? m_rows.cell(r, layout.jejuColumn()) : QString());
 
         // Courier and sorting letter.
-        auto route = routing.constFind(zip);
-        if (route == routing.constEnd()) {
-            QString letter;
-            const QString code = m_kdm->gm_TakbaesaCod2(u"1"_s, zip, courier, letter);
-            route = routing.insert(zip, {code, letter});
-        }
-        if (route->first.isEmpty())
-            return stop(u"출고지정 택배사가 지정되지 않았습니다. 전산팀 "_s + m_s.supportPhone +
-                        u" 로 문의해 주세요."_s);
-        v[u"BUNRUU"_s] = route->second;
-        v[u"TAKCDE"_s] = courier;
+        QString letter;
+        if (!routing.route(m_kdm, u"1"_s, zip, courier, letter))
+            return stop(courierMissingMessage(m_s.supportPhone));
+        v[u"BUNRUU"_s] = letter;
 
         // The waybill number.
         QString number;
@@ -277,15 +230,12 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
                                             v.value(u"OWNADD"_s), number}
                                     .join(u'|');
         }
-        if (!firstTested) {
-            bool taken = false;
-            QString error;
-            if (!numberTaken(m_kdm->db, number, taken, error))
-                return failure(r, error);
-            if (taken)
-                return stop(duplicateNumberMessage(m_s.supportPhone));
-            firstTested = true;
-        }
+        QString error;
+        const FirstNumber first = testFirstNumber(m_kdm->db, number, firstTested, error);
+        if (first == FirstNumber::Failed)
+            return failure(r, error);
+        if (first == FirstNumber::Taken)
+            return stop(duplicateNumberMessage(m_s.supportPhone));
         if (number.isEmpty())
             return stop(u"송장번호 체번 오류입니다. 다시 생성해  주세요."_s);
 
@@ -307,21 +257,8 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
 
         if (!number.isEmpty()) {
             if (gf_IsNumber(number)) {
-                v[u"DUNCDE"_s] = number;
-                v[u"CUSCDE"_s] = m_s.customer.trimmed();
-                v[u"CUSSLN"_s] = m_s.layout.trimmed();
+                setRunValues(v, m_s, number, result.batch, serial, u"1"_s);
                 v[u"SNDNME"_s] = SanitizeSqlText(v.value(u"SNDNME"_s));
-                v[u"ADDDAT"_s] = m_s.date.trimmed();
-                v[u"ADMCHH"_s] = result.batch;
-                v[u"ADMSER"_s] = QString::number(serial);
-                v[u"PIKCHK"_s] = u"1"_s;
-                v[u"CODAMT"_s] = u"0"_s;
-                v[u"ENTCDE"_s] = m_s.enteredBy;
-                v[u"ENTTME"_s] = m_s.entryTime;
-                v[u"DOOGBN"_s] = QString();
-                v[u"REVCON"_s] = courier == u"02"_s ? m_s.weightCode : QString();
-                v[u"REVTEL"_s] = courier == u"02"_s ? m_s.volumeCode : QString();
-                v[u"LVLCDE"_s] = m_s.level;
                 l111.add(v, r);
                 if (customs) {
                     QHash<QString, QString> item = v;
@@ -332,19 +269,13 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
                         c[u"TONCDE"_s] = number;
                     jobs.add(c, r);
                 }
-                if (entry && courier != u"12"_s) {
-                    QHash<QString, QString> t{{u"DUNCDE"_s, number}, {u"TAKCDE"_s, courier}};
-                    for (int k = 0; k < 14; ++k)
-                        t[J722Columns.at(k + 2)] = entry->terminal.value(k);
-                    t[u"ADDRES"_s] = SanitizeSqlText(entry->printedAddress);
-                    j722.add(t, r);
-                }
+                if (entry && courier != u"12"_s)
+                    j722.add(terminalRow(*entry, number, courier), r);
                 ++result.written;
             }
             ++serial;
         }
         if (l111.pending() >= RowsPerStatement) {
-            QString error;
             int failedRow = r;
             if (!flushAll(error, failedRow))
                 return failure(failedRow, error);

@@ -97,6 +97,10 @@ public:
     QList<generation::RegistrationEntry> registrations;
     // The checks every generator makes first and the run's settings; false after its message.
     bool generationSettings(generation::SingleOrderSettings &s);
+    // The progress panel over the grid while a generator writes, and its report;
+    // then the panel hidden and the run's result kept in the state.
+    std::function<void(int, int)> startGenerating();
+    void endGenerating(const generation::SingleOrderResult &result);
     int wf_list6_index(int aindex) const { return generation::wf_list6_index(registrations, aindex); }
 
     // ---- The order-sheet view (open-market customers) ----

@@ -431,6 +431,31 @@ bool TfLB5101::generationSettings(generation::SingleOrderSettings &s)
     return true;
 }
 
+std::function<void(int, int)> TfLB5101::startGenerating()
+{
+    grdview->setEnabled(false);
+    Label10->setText(u"배송정보 생성중."_s);
+    showProgress(Pln, Gauge1, true);
+    return [this](int done, int count) {
+        Gauge1->setValue(count > 1 ? (done - 1) * 100 / (count - 1) : done * 100);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+void TfLB5101::endGenerating(const generation::SingleOrderResult &result)
+{
+    showProgress(Pln, Gauge1, false);
+    Gauge1->setValue(0);
+    state.gBatchNo = result.batch;
+    if (!result.batch.isEmpty())
+        lbladmchh->setText(result.batch + u"차 "_s);
+    state.gApiErrors = result.apiErrors;
+    state.gRegistered = result.registered;
+    state.gNumbers = result.numbers;
+    state.gSurcharges = result.surcharges;
+    state.gGenCount = result.written;
+}
+
 bool TfLB5101::wf_BatchJob1()
 {
     generation::SingleOrderSettings s;
@@ -447,24 +472,9 @@ bool TfLB5101::wf_BatchJob1()
         wf_hanjin_dunreg(u"N"_s);
     s.registrations = registrations;
     wf_Upfie_Update();
-    grdview->setEnabled(false);
-    Label10->setText(u"배송정보 생성중."_s);
-    showProgress(Pln, Gauge1, true);
     generation::SingleOrderRun run(fKDM, s, r);
-    const generation::SingleOrderResult result = run.run([this](int done, int count) {
-        Gauge1->setValue(count > 1 ? (done - 1) * 100 / (count - 1) : done * 100);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    showProgress(Pln, Gauge1, false);
-    Gauge1->setValue(0);
-    state.gBatchNo = result.batch;
-    if (!result.batch.isEmpty())
-        lbladmchh->setText(result.batch + u"차 "_s);
-    state.gApiErrors = result.apiErrors;
-    state.gRegistered = result.registered;
-    state.gNumbers = result.numbers;
-    state.gSurcharges = result.surcharges;
-    state.gGenCount = result.written;
+    const generation::SingleOrderResult result = run.run(startGenerating());
+    endGenerating(result);
     if (!result.committed) {
         // A failed statement leaves nothing to correct in the grid: the file is loaded again.
         if (result.failed)
@@ -504,24 +514,9 @@ bool TfLB5101::wf_BatchJob2()
         wf_hanjin_dunreg(u"Y"_s);
     b.base.registrations = registrations;
 
-    grdview->setEnabled(false);
-    Label10->setText(u"배송정보 생성중."_s);
-    showProgress(Pln, Gauge1, true);
     generation::BundleRun run(fKDM, b, r);
-    const generation::BundleResult result = run.run([this](int done, int count) {
-        Gauge1->setValue(count > 1 ? (done - 1) * 100 / (count - 1) : done * 100);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    showProgress(Pln, Gauge1, false);
-    Gauge1->setValue(0);
-    state.gBatchNo = result.batch;
-    if (!result.batch.isEmpty())
-        lbladmchh->setText(result.batch + u"차 "_s);
-    state.gApiErrors = result.apiErrors;
-    state.gRegistered = result.registered;
-    state.gNumbers = result.numbers;
-    state.gSurcharges = result.surcharges;
-    state.gGenCount = result.written;
+    const generation::BundleResult result = run.run(startGenerating());
+    endGenerating(result);
     if (!result.committed) {
         if (!result.runError)
             return refuse(result.message);
@@ -539,18 +534,9 @@ bool TfLB5101::wf_BatchJob3()
     generation::SingleOrderSettings s;
     if (!generationSettings(s))
         return false;
-    grdview->setEnabled(false);
-    Label10->setText(u"배송정보 생성중."_s);
-    showProgress(Pln, Gauge1, true);
     generation::ReturnBatchRun run(fKDM, s, rows());
-    const generation::SingleOrderResult result = run.run([this](int done, int count) {
-        Gauge1->setValue(count > 1 ? (done - 1) * 100 / (count - 1) : done * 100);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    showProgress(Pln, Gauge1, false);
-    Gauge1->setValue(0);
-    state.gBatchNo = result.batch;
-    state.gGenCount = result.written;
+    const generation::SingleOrderResult result = run.run(startGenerating());
+    endGenerating(result);
     if (!result.committed) {
         if (result.failed)
             rows().reset(0);
