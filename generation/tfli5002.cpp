@@ -1,5 +1,6 @@
 #include "tfli5002.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -89,16 +90,9 @@ TfLI5002::TfLI5002() : TSuperForm(u"LI5002"_s, u"일자별 생성및 집하조�
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L222"_s});
     SA->setFieldColumns(4);
-    FRMDAT_SA = SA->addCalEdit({.FieldName = u"FRMDAT"_s,
-                                .Title = u"조회기간"_s,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false,
-                                .DataType = dttDate});
-    TOODAT_SA = SA->addCalEdit({.FieldName = u"TOODAT"_s,
-                                .Title = u"∼"_s,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false,
-                                .DataType = dttDate});
+    const DateRange period = addDateRange(SA, u"조회기간"_s);
+    FRMDAT_SA = period.from;
+    TOODAT_SA = period.to;
     const auto agency =
         SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
                          .Title = u"대리점"_s,
