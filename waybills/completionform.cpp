@@ -14,6 +14,7 @@
 #include "framework/tkcnavigator.h"
 #include "platform/kdmtransaction.h"
 #include "platform/sqlquote.h"
+#include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "tracking/pagedlistbar.h"
 #include "tracking/searchfields.h"
@@ -35,18 +36,47 @@ CompletionForm::CompletionForm(const QString &id, const QString &title) : TSuper
 
     PC = new QTabWidget(this);
     PC->setObjectName(u"PC"_s);
-    TS1 = new QWidget(PC);
-    TS1->setObjectName(u"TS1"_s);
-    auto *page = new QVBoxLayout(TS1);
-    page->setContentsMargins(2, 2, 2, 2);
-    SA = new TkcPanel(TS1);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
+    SA = addSearchTab(u"TS1"_s, u"상세조회"_s, u"SA"_s, &TS1);
     SA->setFieldColumns(3);
-    page->addWidget(SA);
-    PC->addTab(TS1, u"상세조회"_s);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     body()->addWidget(PC);
+}
+
+TkcPanel *CompletionForm::addSearchTab(const QString &tabName, const QString &caption,
+                                       const QString &panelName, QWidget **tab)
+{
+    *tab = new QWidget(PC);
+    (*tab)->setObjectName(tabName);
+    auto *page = new QVBoxLayout(*tab);
+    page->setContentsMargins(2, 2, 2, 2);
+    // A search panel: its placeholder table is never written.
+    auto *panel = new TkcPanel(*tab);
+    panel->setObjectName(panelName);
+    panel->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
+    page->addWidget(panel);
+    page->addStretch(1);
+    PC->addTab(*tab, caption);
+    connect(panel, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
+    return panel;
+}
+
+void CompletionForm::addKeys(TkcGridColAttrs &cols, bool written)
+{
+    cols.add(shell::rowNumberColumn());
+    const TTransactionType write = written ? ttAll : ttNone;
+    cols.add({.Title = u"인수일자"_s,
+              .Visible = false,
+              .ReadOnly = true,
+              .InputType = itNone,
+              .FieldName = u"ADDDAT"_s,
+              .TransactionType = write,
+              .FieldType = ftPrimaryKey});
+    cols.add({.Title = u"송장번호"_s,
+              .Width = 90,
+              .ReadOnly = true,
+              .InputType = itNone,
+              .FieldName = u"DUNCDE"_s,
+              .TransactionType = write,
+              .FieldType = ftPrimaryKey});
 }
 
 bool CompletionForm::isAgencyUser()

@@ -72,6 +72,9 @@ protected:
     void setAgencyField(AgencyField how) { m_agencyField = how; }
     void FormShow(QObject *Sender) override;
 
+    // A further tab of PC with its search panel.
+    TkcPanel *addSearchTab(const QString &tabName, const QString &caption, const QString &panelName,
+                           QWidget **tab);
     // The search panel's pieces, in the order the screen wants them.
     void addAgency();
     void addDates(const QString &caption, QWidget *leading = nullptr);
@@ -105,9 +108,10 @@ protected:
     bool writeRow(int DataRow, const QString &failField, const std::function<bool()> &statements,
                   bool &Cancel);
 
-    // Grid columns: read-only ones that are never written; an editable code
-    // with its popup followed by its read-only name ("<field>DSC" unless
-    // named); a date with the calendar.
+    // Grid columns: the row number and the waybill key; read-only ones that are never written; an editable
+    // code with its popup followed by its read-only name ("<field>DSC" unless named); a date with the
+    // calendar.
+    static void addKeys(TkcGridColAttrs &cols, bool written);
     static void addShown(TkcGridColAttrs &cols, const QString &field, const QString &title, int width,
                          bool visible = true);
     struct CodeColumn

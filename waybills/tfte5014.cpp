@@ -11,7 +11,6 @@
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
 #include "platform/txdataset.h"
-#include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "tracking/pagedlistbar.h"
 
@@ -36,10 +35,12 @@ const QString kOwnCustomers = QStringLiteral("substring(B.CUSCDE,1,3) IN('YE2','
 
 TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s)
 {
+    SA->setFieldColumns(2);
     addAgency();
     Combodat = new QComboBox;
     Combodat->setObjectName(u"Combodat"_s);
     Combodat->addItems({u"집하일자"_s, u"입고일자"_s, u"배송일자"_s});
+    Combodat->setMinimumContentsLength(5);
     addDates(u"조회일자"_s, Combodat);
     ComboSab = new QComboBox(SA);
     ComboSab->setObjectName(u"ComboSab"_s);
@@ -72,38 +73,16 @@ TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s)
     SA->addWidget(checks, u"기타조건"_s);
     addChoice(u"거래처구분"_s, {u"전체"_s, u"당배"_s, u"일반"_s});
 
-    TS2 = new QWidget(PC);
-    TS2->setObjectName(u"TS2"_s);
-    auto *page = new QVBoxLayout(TS2);
-    page->setContentsMargins(2, 2, 2, 2);
-    SA1 = new TkcPanel(TS2);
-    SA1->setObjectName(u"SA1"_s);
-    SA1->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
+    SA1 = addSearchTab(u"TS2"_s, u"송장번호조회"_s, u"SA1"_s, &TS2);
     DUNCDE_SA = SA1->addEdit({.FieldName = u"DUNCDE"_s,
                               .Title = u"송장번호"_s,
                               .TransactionType = ttNone,
                               .IsModeChange = false,
                               .Length = 13},
                              {.chars = 16, .name = u"DUNCDE_SA"_s});
-    page->addWidget(SA1);
-    page->addStretch(1);
-    PC->addTab(TS2, u"송장번호조회"_s);
-    connect(SA1, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     TkcGridColAttrs cols;
-    cols.add(shell::rowNumberColumn());
-    cols.add({.Title = u"인수일자"_s,
-              .Visible = false,
-              .ReadOnly = true,
-              .InputType = itNone,
-              .FieldName = u"ADDDAT"_s,
-              .FieldType = ftPrimaryKey});
-    cols.add({.Title = u"송장번호"_s,
-              .Width = 90,
-              .ReadOnly = true,
-              .InputType = itNone,
-              .FieldName = u"DUNCDE"_s,
-              .FieldType = ftPrimaryKey});
+    addKeys(cols, true);
     addShown(cols, u"CUSNME"_s, u"거래처"_s, 80, false);
     addShown(cols, u"MEMNME"_s, u"수화인명"_s, 100);
     addShown(cols, u"GIPDAT"_s, u"집하일자"_s, 60);

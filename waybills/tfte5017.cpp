@@ -10,7 +10,6 @@
 #include "framework/lib_general.h"
 #include "framework/session.h"
 #include "platform/txdataset.h"
-#include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 
 #include <QAbstractButton>
@@ -35,21 +34,7 @@ TfTE5017::TfTE5017() : CompletionForm(u"TE5017"_s, u"반품완료등록"_s)
     addChoice(u"구분"_s, {u"전체"_s, u"미집하"_s});
 
     TkcGridColAttrs cols;
-    cols.add(shell::rowNumberColumn());
-    cols.add({.Title = u"인수일자"_s,
-              .Visible = false,
-              .ReadOnly = true,
-              .InputType = itNone,
-              .FieldName = u"ADDDAT"_s,
-              .TransactionType = ttNone,
-              .FieldType = ftPrimaryKey});
-    cols.add({.Title = u"송장번호"_s,
-              .Width = 90,
-              .ReadOnly = true,
-              .InputType = itNone,
-              .FieldName = u"DUNCDE"_s,
-              .TransactionType = ttNone,
-              .FieldType = ftPrimaryKey});
+    addKeys(cols, false);
     addShown(cols, u"YEADAT"_s, u"접수일자"_s, 80);
     addShown(cols, u"SNDNME"_s, u"송화인명"_s, 80);
     addShown(cols, u"SNDADD"_s, u"송화인주소"_s, 150);

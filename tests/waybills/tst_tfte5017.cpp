@@ -26,6 +26,12 @@ namespace {
 const QString kNumber = u"610000000001"_s;
 const QString kNoStaff = u"(미)집하사원을 입력하세요."_s;
 
+// A value of the return's rows: the SQL's %s is its number.
+QString stored(const QString &sql)
+{
+    return TestDatabase::scalar(sqlFormat(sql, {kNumber}));
+}
+
 // A return request taken by 강남대리점 on 2025-01-10, with the pickup date of
 // its waybill, the pickup employee and reason of its progress row, and two
 // pickup scans and a pickup-dispatch scan.
@@ -45,16 +51,6 @@ bool addReturn(const QString &pickup, const QString &staff, const QString &reaso
                                         u"(%s, 2, '12', '20250111', '32600001'), "
                                         u"(%s, 3, '11', '20250112', '32600001')"_s,
                                         {kNumber, kNumber, kNumber}));
-}
-
-QString stored(const QString &sql)
-{
-    return TestDatabase::scalar(sqlFormat(sql, {kNumber}));
-}
-
-QString today()
-{
-    return TestDatabase::scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s);
 }
 
 } // namespace
@@ -202,7 +198,8 @@ void tst_TfTE5017::rowTransitions()
     QCOMPARE(f.messages().count() ? f.messages().last().text : QString(), message);
     QCOMPARE(stored(u"SELECT CONCAT(GIPDAT, '|', GIPDAE, '|', GIPSAB, '|', MIGGBN, '|', MIGDAT, '|', REMAR2) "
                     u"FROM L222 WHERE DUNCDE = %s"_s),
-             QString(progress).replace(u"today"_s, today()));
+             QString(progress).replace(u"today"_s,
+                                       TestDatabase::scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s)));
     QCOMPARE(
         stored(u"SELECT GROUP_CONCAT(CONCAT(JNGDAT, '/', POSTSA) ORDER BY DUNSLN SEPARATOR ' ') FROM L117 "
                u"WHERE DUNCDE = %s"_s),
