@@ -14,6 +14,7 @@
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/waybills/failedupdate.h"
 #include "tracking/pagedlistbar.h"
 #include "waybills/tfte5014.h"
 
@@ -209,15 +210,14 @@ void tst_TfTE5014::closingMonthUnreadStopsTheSave()
 void tst_TfTE5014::failedWaybillWriteLeavesTheProgressRow()
 {
     QVERIFY(addWaybill(kNumber, QString(), QString(), u"32600001"_s));
-    QVERIFY(TestDatabase::exec(sqlFormat(u"CREATE TRIGGER L111_FAIL BEFORE UPDATE ON L111 FOR EACH ROW "
-                                         u"IF NEW.DUNCDE = %s THEN SIGNAL SQLSTATE '45000' "
-                                         u"SET MESSAGE_TEXT = 'no'; END IF"_s,
-                                         {kNumber})));
     auto *s = search();
     typeInField(s->grd, u"SABUNN"_s, 1, u"32600002"_s);
     typeInField(s->grd, u"BAECDE"_s, 1, u"01"_s);
-    pressKey(Qt::Key_F4);
-    QVERIFY(TestDatabase::exec(u"DROP TRIGGER L111_FAIL"_s));
+    {
+        FailedUpdate fault(u"L111"_s, kNumber);
+        QVERIFY(fault.ok());
+        pressKey(Qt::Key_F4);
+    }
     QCOMPARE(f.messages().last().text, u"데이타가 저장이 안되었습니다"_s);
     // The progress row's update went first and was taken back with the waybill's.
     QCOMPARE(stored(u"SELECT CONCAT(BAESAB, '|', REVMAN) FROM L222 WHERE DUNCDE = %s"_s), u"32600001|"_s);

@@ -13,6 +13,7 @@
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/waybills/failedupdate.h"
 #include "waybills/tfte5017.h"
 
 #include <QAbstractButton>
@@ -238,15 +239,14 @@ void tst_TfTE5017::newSearchShowsTheWaybillsPickupDate()
 void tst_TfTE5017::failedProgressWriteLeavesTheScans()
 {
     QVERIFY(addReturn(u"20261201"_s, u"32600001"_s, QString()));
-    QVERIFY(TestDatabase::exec(sqlFormat(u"CREATE TRIGGER L222_FAIL BEFORE UPDATE ON L222 FOR EACH ROW "
-                                         u"IF NEW.DUNCDE = %s THEN SIGNAL SQLSTATE '45000' "
-                                         u"SET MESSAGE_TEXT = 'no'; END IF"_s,
-                                         {kNumber})));
     auto *s = search();
     typeInField(s->grd, u"GIPSAB"_s, 1, u"32600002"_s);
     typeInField(s->grd, u"GIPDAT"_s, 1, u"20261215"_s);
-    pressKey(Qt::Key_F4);
-    QVERIFY(TestDatabase::exec(u"DROP TRIGGER L222_FAIL"_s));
+    {
+        FailedUpdate fault(u"L222"_s, kNumber);
+        QVERIFY(fault.ok());
+        pressKey(Qt::Key_F4);
+    }
     QCOMPARE(f.messages().last().text, u"데이타가 저장이 안되었습니다"_s);
     // Both scan moves ran before the progress row failed; both were taken back.
     QCOMPARE(stored(u"SELECT CONCAT(JNGDAT, '/', POSTSA) FROM L117 WHERE DUNCDE = %s AND DUNSLN = 3"_s),
