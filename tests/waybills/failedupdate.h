@@ -12,11 +12,11 @@ class FailedUpdate
 public:
     FailedUpdate(const QString &table, const QString &number) : m_table(table)
     {
-        m_ok = TestDatabase::exec(sqlFormat(QStringLiteral("CREATE TRIGGER ") + table +
-                                                QStringLiteral("_FAIL BEFORE UPDATE ON ") + table +
-                                                QStringLiteral(" FOR EACH ROW IF NEW.DUNCDE = %s THEN SIGNAL "
-                                                               "SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF"),
-                                            {number}));
+        m_ok = TestDatabase::exec(sqlFormat(
+            QStringLiteral("CREATE TRIGGER ") + table + QStringLiteral("_FAIL BEFORE UPDATE ON ") + table +
+                QStringLiteral(" FOR EACH ROW IF NEW.DUNCDE = %s THEN SIGNAL "
+                               "SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF"),
+            {number}));
     }
     ~FailedUpdate()
     {
