@@ -55,6 +55,10 @@ QString receiverName()
            pickBy(u"W.HX DIV 7"_s, {u"가족"_s, u"경비실"_s, u"직장동료"_s, u"무인택배함"_s}) + u"), '')"_s;
 }
 
+// Residual reasons of the terminals (J104 T-001).
+const QStringList kResidualReasons = {u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"21"_s,
+                                      u"24"_s, u"25"_s, u"32"_s, u"33"_s, u"34"_s};
+
 const QStringList kReasons = {u"수취인부재"_s, u"주소불명"_s, u"수취거절"_s, u"연락두절"_s, u"천재지변"_s};
 
 // The k-th item of a waybill's goods (k from 1), the same in L111 and L109.
@@ -253,7 +257,7 @@ Statement DataGenerator::scans() const
         u"ELT(S.seq, PA.SABTEL, PS.MODTEL, T1.SABTEL, T2.SABTEL, T2.SABTEL, DS.MODTEL, DS.MODTEL), "
         u"ELT(S.seq, PA.SABUNN, PA.SABUNN, T1.SABUNN, T2.SABUNN, T2.SABUNN, DA.SABUNN, DA.SABUNN), "
         u"IF(S.seq = 5, "_s +
-        pickBy(u"W.HX DIV 71"_s, {u"01"_s, u"04"_s}) +
+        pickBy(u"W.HX DIV 71"_s, kResidualReasons) +
         u", ''), CASE S.seq WHEN 5 THEN '터미널 잔류' WHEN 7 THEN "_s + u"IF(W.RES = '05', "_s +
         pick(u"W.MII + 0"_s, kReasons) + u", CONCAT('인수자: ', "_s + receiverName() +
         u")) ELSE '' END FROM DG_WB W JOIN seq_1_to_7 S ON "_s + when + u" IS NOT NULL "_s + kStaffJoins +

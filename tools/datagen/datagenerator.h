@@ -13,8 +13,9 @@ namespace datagen {
 
 // Fills a database with delivery data for the demo and the benchmarks: customers,
 // agencies with their staff, terminals, sales agencies and C/S staff, then
-// waybills (L111) with their progress rows (L222), stored scans (L117), C/S
-// records (L114), claims (L118, G333) and the small companion tables.
+// waybills (L111) with their progress rows (L222), stored scans (L117), the
+// agencies' terminal scans (L117_TER), C/S records (L114), claims (L118, G333)
+// and the small companion tables.
 //
 // Everything is written on the server by INSERT ... SELECT over the sequence
 // engine; every draw is a CRC32 of the seed, a tag and a row number, so one seed
@@ -73,6 +74,7 @@ private:
     Statement waybillRows() const;
     Statement progressRows() const;
     Statement scans() const;
+    Statement terminalScans() const;
     QList<Statement> claims() const;
     QList<Statement> companions() const;
     bool dropWorkTables();
