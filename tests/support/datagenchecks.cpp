@@ -91,6 +91,14 @@ QList<Check> invariants(const QString &today)
          u"G.SABUN1 = B.BAESAB WHERE B.BAESAB <> '' AND G.SABUN1 IS NULL) + (SELECT COUNT(*) FROM L117 S "
          u"WHERE NOT EXISTS (SELECT 1 FROM V101 P WHERE P.SABUNN = LEFT(S.POSTSA, 8))) + (SELECT COUNT(*) "
          u"FROM L114 C LEFT JOIN L101 E ON E.SABUNN = C.SABUNN WHERE E.SABUNN IS NULL)"_s},
+        {u"the settlement rows count every picked-up waybill of a customer once, in its round"_s,
+         u"SELECT ABS((SELECT COUNT(*) FROM L111 WHERE GIPDAT <> '' AND CUSCDE <> '미등록') - (SELECT "
+         u"IFNULL(SUM(CHLSIN + CHLCHK + BANSIN + BANCHK), 0) FROM L111_JN3) - (SELECT COUNT(*) FROM "
+         u"L111 A WHERE A.GIPDAT <> '' AND A.CUSCDE <> '미등록' AND A.PIKCHK = '1' AND A.WIPGBN NOT IN ('2', "
+         u"'3'))) + "
+         u"(SELECT COUNT(*) FROM L111_JN3 WHERE LEFT(INDEXK, 6) <> LEFT(GIPDAT, 6) OR RIGHT(INDEXK, 1) <> "
+         u"LEAST(5, 1 + (CAST(RIGHT(GIPDAT, 2) AS UNSIGNED) - 1) DIV 7) OR SINAMT <> CHLSIN * SINDAN OR "
+         u"BANAMT <> BANCHK * BANDAN)"_s},
     };
 }
 
@@ -113,7 +121,10 @@ QString fingerprint()
         {u"G333", u"DUNCDE, ADDDAT, KORNME, GIPJUM, PUMRMK"},
         {u"L109", u"DUNCDE, ADMSLN, ITMLST, ORDAMT"},
         {u"L003",
-         u"CUSCDE, CUSNME, CUSTEL, CUSADD, TAKCDE, CTCBAE, YAAGAN, BIZSAB, GIPSAB, LVLCDE, CUSDAN, BANCDE"},
+         u"CUSCDE, CUSNME, CUSTEL, CUSADD, TAKCDE, CTCBAE, YAAGAN, BIZSAB, GIPSAB, LVLCDE, CUSDAN, BANCDE, "
+         u"BANDAN, GIPSUW, BIZSUW, BOOAMT"},
+        {u"L111_JN3",
+         u"INDEXK, GIPDAT, CUSCDE, TAKCDE, BOXTYP, CHLSIN, CHLCHK, BANSIN, BANCHK, SINAMT, BANAMT"},
         {u"J117", u"CUSCDE, CUSSLN, LAYNME"},
         {u"L101", u"SABUNN, KORNME, DPTCDE, SABTEL"},
         {u"G101", u"SABUNN, SABUN1, KORNME, MODTEL"},
@@ -132,7 +143,7 @@ bool removeGenerated()
     // The delivery tables hold nothing but generated rows in these tests;
     // generated masters carry their own numbers.
     for (const char16_t *table : {u"L111", u"L222", u"L117", u"L117_TER", u"L114", u"L109", u"L107", u"L133",
-                                  u"L118", u"G333", u"J715", u"L225", u"S106", u"J112"})
+                                  u"L118", u"G333", u"J715", u"L225", u"S106", u"J112", u"L111_JN3"})
         if (!TestDatabase::exec(u"DELETE FROM "_s + QString::fromUtf16(table)))
             return false;
     return TestDatabase::exec(u"DELETE FROM G101 WHERE SABUNN IN (SELECT SABUNN FROM L101 WHERE "

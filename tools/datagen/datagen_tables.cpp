@@ -153,7 +153,6 @@ Statement DataGenerator::waybillRows() const
     const QString senderAd2 = side(false, u"W.CAD2"_s, u"C.AD2"_s);
     const QString box = u"CASE W.DAAJNG WHEN 'A' THEN %1 WHEN 'B' THEN %2 WHEN 'C' THEN %3 WHEN 'D' THEN %4 "
                         u"WHEN 'S' THEN %5 ELSE 0 END"_s;
-    const QString surcharge = u"("_s + kOutgoing + u" AND NOT "_s + kScanOnly + u" AND DR.%1 > 0)"_s;
     const QString sql =
         u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, CUSSLN, ADMCHH, ADMSER, ORDSER, ORDCDE, ORDNME, ORDQTY, "
         u"ORDAMT, MEMNME, OWNTEL, MODTEL, OWNZIP, OWNADD, OWNAD1, OWNAD2, SNDNME, SNDTEL, SNDMOD, SNDZIP, "
@@ -190,11 +189,11 @@ Statement DataGenerator::waybillRows() const
         box.arg(u"10"_s, u"20"_s, u"30"_s, u"40"_s, u"50"_s) +
         // kind, fare, courier
         u", W.PIKCHK, IF(W.KND = 'F', '3', ''), W.WIPGBN, IF("_s + kScanOnly +
-        u" OR W.ADMCHH = 996, 0, IF(W.WIPGBN = '2', C.PIKAMT, C.CUSDAN)), IF("_s + surcharge.arg(u"AIR"_s) +
-        u", W.WIPGBN, ''), IF("_s + surcharge.arg(u"AIR"_s) + u", DR.AIR, 0), IF("_s +
-        surcharge.arg(u"DOO"_s) + u", W.WIPGBN, ''), IF("_s + surcharge.arg(u"DOO"_s) +
-        u", DR.DOO, 0), IF("_s + kScanOnly + u", '', C.TAKCDE), IF("_s + kScanOnly +
-        u", '', C.BUNRUU), IF("_s + kScanOnly + u", '', C.LVLCDE), W.CHN, W.NEWC, IF("_s + kScanOnly +
+        u" OR W.ADMCHH = 996, 0, IF(W.WIPGBN = '2', C.PIKAMT, C.CUSDAN)), IF("_s + hasSurcharge(u"AIR"_s) +
+        u", W.WIPGBN, ''), IF("_s + hasSurcharge(u"AIR"_s) + u", DR.AIR, 0), IF("_s + hasSurcharge(u"DOO"_s) +
+        u", W.WIPGBN, ''), IF("_s + hasSurcharge(u"DOO"_s) + u", DR.DOO, 0), IF("_s + kScanOnly +
+        u", '', C.TAKCDE), IF("_s + kScanOnly + u", '', C.BUNRUU), IF("_s + kScanOnly +
+        u", '', C.LVLCDE), W.CHN, W.NEWC, IF("_s + kScanOnly +
         u", '', IF(W.HX % 2 = 0, C.CUSCDE, PA.SABUNN)), IF("_s + kScanOnly + u", '', DATE_FORMAT("_s +
         kReceiptDay + u" + INTERVAL (450 + W.HT % 240) MINUTE, '%Y%m%d %H:%i:%s')), "_s +
         // progress kept on the waybill

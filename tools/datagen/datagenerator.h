@@ -46,6 +46,10 @@ public:
     // in ten digits and the check digit (the eleven digits modulo 7). Outgoing and
     // return waybills take prefix 9, follow-ups 7, numbers known only from scans 8.
     static QString waybillNumber(int prefix, qint64 serial);
+    // The settlement round of a pickup day: days 1-7 are round 1, 8-14 round 2,
+    // 15-21 round 3, 22-28 round 4 and the rest round 5. The settlement rows
+    // (L111_JN3) key their month's round by it ("YYYYMM" + round).
+    static int settlementRound(int dayOfMonth);
 
 private:
     // Runs one statement on the run's own connection (the work tables).
@@ -72,6 +76,7 @@ private:
     QList<Statement> masterRows() const;
     Statement csRecords() const;
     Statement waybillRows() const;
+    Statement settlementRows() const;
     Statement progressRows() const;
     Statement scans() const;
     Statement terminalScans() const;
