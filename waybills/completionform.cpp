@@ -1,6 +1,7 @@
 #include "completionform.h"
 
 #include "closingmonth.h"
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -17,7 +18,6 @@
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "tracking/pagedlistbar.h"
-#include "tracking/searchfields.h"
 
 #include <QButtonGroup>
 #include <QDate>
