@@ -142,6 +142,14 @@ void tst_Datagen::spread_data()
         << u"20261106-20261215"_s;
     QTest::newRow("open C/S records today and before")
         << u"SELECT COUNT(*) > 0 FROM L114 WHERE CSSGBN = '1'"_s << u"1"_s;
+    QTest::newRow("return scans of both fare classes, some with a surcharge")
+        << u"SELECT CONCAT(GROUP_CONCAT(DISTINCT WIPGBN ORDER BY WIPGBN), '/', MAX(YOOGUM) > 0) FROM M007 "
+           u"WHERE DUNCDE REGEXP '^[789]'"_s
+        << u"1,2/1"_s;
+    QTest::newRow("settlement rounds of the month before")
+        << u"SELECT GROUP_CONCAT(CONCAT(ADMCHH, ':', FRMDAT, '-', TOODAT) ORDER BY ADMCHH) FROM J733 WHERE "
+           u"JUUMON = '202611'"_s
+        << u"1:20261101-20261115,2:20261116-20261130"_s;
 }
 
 void tst_Datagen::spread()
