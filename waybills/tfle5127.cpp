@@ -18,11 +18,11 @@
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
+#include "tfle5227search.h"
 #include "tracking/pagedlistbar.h"
 #include "tracking/searchfields.h"
 #include "waybillrules.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
@@ -85,19 +85,10 @@ TfLE5127::TfLE5127() : TSuperForm(u"LE5127"_s, u"화물정보수정입력"_s)
     const auto code = [this](const QString &field, const QString &title, int length, const QString &query,
                              const QString &joinTable, const QString &joinField, const QString &group,
                              const QString &nameField) {
-        return SA->addCodeEdit({.FieldName = field,
-                                .Title = title,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false,
-                                .Length = double(length),
-                                .Query = query,
-                                .JoinTable = joinTable,
-                                .JoinField = joinField,
-                                .JoinCritiriaValue = group},
-                               {.FieldName = nameField, .Length = 30}, {.chars = qMin(9, length + 2)});
+        return screens::addSearchCode(SA,
+                                      {field, title, length, query, joinTable, joinField, group, nameField});
     };
-    auto f = code(u"CUSCDE"_s, u"거래처"_s, 13, TfKDM::gm_cuscdeauthority_make(QString()), u"L003"_s,
-                  u"CUSNME"_s, {}, u"CUSNME"_s);
+    auto f = screens::addCustomer(SA);
     CUSCDE_SA = f.code;
     CUSNME_SA = f.name;
     const QString kinds = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-008' "_s;
@@ -239,7 +230,8 @@ TfLE5127::TfLE5127() : TSuperForm(u"LE5127"_s, u"화물정보수정입력"_s)
               .BackColor = kShaded,
               .FieldName = u"ADDDAT"_s,
               .FieldType = ftPrimaryKey,
-              .Length = 8});
+              .DataType = dttDate,
+              .Length = 10});
     hidden(u"ADMCHH"_s, u"관리차수"_s, false, dttNumeric);
     hidden(u"ADMSER"_s, u"일련번호"_s, true, dttNumeric);
     shaded(u"CUSNME"_s, u"거래처명"_s, 110);
@@ -305,7 +297,8 @@ TfLE5127::TfLE5127() : TSuperForm(u"LE5127"_s, u"화물정보수정입력"_s)
     connect(grd, &TktGrid::OnColChanged, this,
             [this](QObject *, int OldCol, int NewCol) { grdColChanged(OldCol, NewCol); });
     connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
-    connect(grd, &TktGrid::OnExit, this, [this] { grdExit(); });
+    screens::saveRowOnLeaving(this, grd,
+                              [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
     pager = new framework::grid::GridPager(grd);
     body()->addWidget(DG, 1);
     bar = new PagedListBar(this);
@@ -326,20 +319,12 @@ void TfLE5127::info(const QString &text)
 
 QString TfLE5127::cell(const QString &field, int DataRow) const
 {
-    const QVariant v = grd->GetCellOfTextArray(grd->FindCi(field), DataRow - 1);
-    if (v.typeId() == QMetaType::Double)
-        return QString::number(qint64(v.toDouble()));
-    return v.toString().trimmed();
+    return screens::cellText(grd, field, DataRow);
 }
 
 QString TfLE5127::before(const QString &field) const
 {
-    const int col = grd->FindCi(field);
-    const std::vector<QVariant> &row = grd->CurrentTextArray();
-    if (col < 0 || col >= int(row.size()))
-        return {};
-    const QVariant &v = row[size_t(col)];
-    return v.typeId() == QMetaType::Double ? QString::number(qint64(v.toDouble())) : v.toString().trimmed();
+    return screens::cellTextBefore(grd, field);
 }
 
 void TfLE5127::setRowCell(const QString &field, int DataRow, const QString &text)
@@ -637,20 +622,6 @@ bool TfLE5127::writeRow(int DataRow, QString &error)
                         {u"GIPSAB"_s, cell(u"GIPSAB"_s, DataRow)},
                         {u"DUNCDE"_s, duncde}});
     return run(progress);
-}
-
-void TfLE5127::grdExit()
-{
-    // Leaving the grid for another control of the screen saves the row being
-    // edited; a message or a popup taking the focus does not.
-    QWidget *now = QApplication::focusWidget();
-    if (m_leaving || !now || !isAncestorOf(now) || grd->isAncestorOf(now) ||
-        !framework::grid::rowSaveApplies(grd))
-        return;
-    m_leaving = true;
-    bool cancel = false;
-    grdEndRowEdit(grd->CurrentDataRow(), cancel);
-    m_leaving = false;
 }
 
 void TfLE5127::grdEndRowEdit(int DataRow, bool &Cancel)

@@ -38,7 +38,6 @@ public:
     void wf_AddDisplay_Grd();
 
     void grdEndRowEdit(int DataRow, bool &Cancel);
-    void grdExit();
     void grdEllipsClick(int ACol, int ARow);
     void grdColChanged(int OldCol, int NewCol);
     void CUSCDE_SAChange();
@@ -93,5 +92,4 @@ private:
 
     waybills::ClosingMonth m_closing;
     bool m_closingRead = false;
-    bool m_leaving = false;
 };

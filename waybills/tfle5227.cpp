@@ -17,11 +17,11 @@
 #include "shell/tfkdm.h"
 #include "tfle5114w.h"
 #include "tfle5227scans.h"
+#include "tfle5227search.h"
 #include "tflw5127.h"
 #include "tfmr0008.h"
 #include "tracking/searchfields.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,30 +58,13 @@ TfLE5227::TfLE5227() : TSuperForm(u"LE5227"_s, u"반품 입고스캔등록"_s)
     ADDDA1_SA = range.to;
     ADDDAT_SA->setObjectName(u"ADDDAT_SA"_s);
     ADDDA1_SA->setObjectName(u"ADDDA1_SA"_s);
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSNME"_s},
-                                          {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 9});
+    const auto customer = screens::addCustomer(SA);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     DUNCDE_SA = SA->addEdit(
         {.FieldName = u"DUNCDE"_s, .Title = u"송장번호"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.maxLength = 13, .chars = 14});
-    const auto agency =
-        SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
-                         .Title = u"대리점명"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"SELECT SABUNN[코드], KORNME[코드명] FROM L101 WHERE DPTCDE = '701' "_s,
-                         .JoinTable = u"L101"_s,
-                         .JoinField = u"KORNME"_s},
-                        {.FieldName = u"BIZSABDSC"_s, .Length = 30}, {.chars = 9});
+    const auto agency = screens::addSalesAgency(SA);
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
@@ -148,7 +131,8 @@ TfLE5227::TfLE5227() : TSuperForm(u"LE5227"_s, u"반품 입고스캔등록"_s)
               .BackColor = kReadOnly,
               .FieldName = u"GIPDAT"_s,
               .TransactionType = ttNone,
-              .Length = 8});
+              .DataType = dttDate,
+              .Length = 10});
     cols.add({.Title = u"정산구분"_s,
               .Width = 40,
               .InputType = itPopup,
@@ -178,7 +162,8 @@ TfLE5227::TfLE5227() : TSuperForm(u"LE5227"_s, u"반품 입고스캔등록"_s)
     grd->init({.ParentArea = DG, .GridType = gtEditOnly, .EntryType = etInARec}, cols);
     grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
     connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
-    connect(grd, &TktGrid::OnExit, this, [this] { grdExit(); });
+    screens::saveRowOnLeaving(this, grd,
+                              [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
     body()->addWidget(DG, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -201,7 +186,7 @@ void TfLE5227::info(const QString &text)
 
 QString TfLE5227::cell(const QString &field, int DataRow) const
 {
-    return grd->GetCellOfTextArray(grd->FindCi(field), DataRow - 1).toString().trimmed();
+    return screens::cellText(grd, field, DataRow);
 }
 
 void TfLE5227::wf_InitForm()
@@ -290,20 +275,6 @@ bool TfLE5227::rowOpen(int DataRow)
         return false;
     }
     return true;
-}
-
-void TfLE5227::grdExit()
-{
-    // Leaving the grid for another control of the screen saves the row being
-    // edited; a message or a popup taking the focus does not.
-    QWidget *now = QApplication::focusWidget();
-    if (m_leaving || !now || !isAncestorOf(now) || grd->isAncestorOf(now) ||
-        !framework::grid::rowSaveApplies(grd))
-        return;
-    m_leaving = true;
-    bool cancel = false;
-    grdEndRowEdit(grd->CurrentDataRow(), cancel);
-    m_leaving = false;
 }
 
 void TfLE5227::grdEndRowEdit(int DataRow, bool &Cancel)

@@ -30,7 +30,6 @@ public:
     void wf_Nick3_CA() override; // "일괄등록": the workbook batch
 
     void grdEndRowEdit(int DataRow, bool &Cancel);
-    void grdExit();
 
     TkcNavigator *CA = nullptr;
     TkcPanel *SA = nullptr;
@@ -51,5 +50,4 @@ private:
     // The row may still be changed: its GIPDAT lies after the settlement
     // cut-off. Tells the user why not.
     bool rowOpen(int DataRow);
-    bool m_leaving = false;
 };

@@ -15,6 +15,7 @@
 #include "logging.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
+#include "tfle5227search.h"
 #include "tracking/searchfields.h"
 
 #include <QLabel>
@@ -75,28 +76,11 @@ TfMR0008::TfMR0008(QWidget *owner)
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
     SA->nextRow();
-    const auto agency =
-        SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
-                         .Title = u"대리점명"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"SELECT SABUNN[코드], KORNME[코드명] FROM L101 WHERE DPTCDE = '701' "_s,
-                         .JoinTable = u"L101"_s,
-                         .JoinField = u"KORNME"_s},
-                        {.FieldName = u"BIZSABDSC"_s, .Length = 30}, {.chars = 9});
+    const auto agency = waybills::screens::addSalesAgency(SA);
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
     SA->nextRow();
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSNME"_s},
-                                          {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 9});
+    const auto customer = waybills::screens::addCustomer(SA);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });

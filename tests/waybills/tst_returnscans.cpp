@@ -95,6 +95,14 @@ QString workbookOf(const QString &name, const QList<QStringList> &rows)
     return w.save() ? path : QString();
 }
 
+// Report files go to the temp folder of a home folder of the test's own while it lives.
+struct ReportHome
+{
+    QTemporaryDir dir;
+    QString saved = std::exchange(gHomeDir, dir.path());
+    ~ReportHome() { gHomeDir = saved; }
+};
+
 } // namespace
 
 class tst_ReturnScans : public QObject
@@ -458,10 +466,7 @@ private slots:
 
     void returnListPagePerCustomer()
     {
-        // Report files go to the temp folder of a home folder of the test's own.
-        QTemporaryDir home;
-        const QString savedHome = std::exchange(gHomeDir, home.path());
-        const auto restored = qScopeGuard([savedHome] { gHomeDir = savedHome; });
+        const ReportHome home;
         auto *s = f.open<TfLE5227>();
         auto *d = new TfMR0008(s);
         const auto freed = qScopeGuard([d] { delete d; });
@@ -482,7 +487,7 @@ private slots:
         QCOMPARE(viewer.started[0].value(1), u"-v"_s);
         QVERIFY(QFileInfo(file).fileName().startsWith(u"MR0008"_s));
         QVERIFY(file.endsWith(u".tmp"_s));
-        QCOMPARE(QFileInfo(file).absolutePath(), QDir(home.path()).absoluteFilePath(u"temp"_s));
+        QCOMPARE(QFileInfo(file).absolutePath(), QDir(home.dir.path()).absoluteFilePath(u"temp"_s));
         QFile::remove(QDir(scratchFolder()).filePath(u"return-list.pdf"_s));
         QVERIFY(QFile::copy(file, QDir(scratchFolder()).filePath(u"return-list.pdf"_s)));
         QVERIFY(viewer.started[1].value(0) != file); // two reports of one second
@@ -503,9 +508,7 @@ private slots:
 
     void returnListWithoutRows()
     {
-        QTemporaryDir home;
-        const QString savedHome = std::exchange(gHomeDir, home.path());
-        const auto restored = qScopeGuard([savedHome] { gHomeDir = savedHome; });
+        const ReportHome home;
         auto *s = f.open<TfLE5227>();
         auto *d = new TfMR0008(s);
         const auto freed = qScopeGuard([d] { delete d; });
@@ -519,7 +522,10 @@ private slots:
 
     void screenshots()
     {
-        auto *s = f.open<TfLE5227>();
+        // Through the registry, as the menu opens it.
+        auto *s = f.open<TfLE5227>(u"LE5227"_s);
+        QVERIFY(s);
+        QCOMPARE(s->windowTitle(), u"반품 입고스캔등록-[LE5227]"_s);
         s->ADDDAT_SA->setText(u"20261201"_s);
         s->ADDDA1_SA->setText(u"20261203"_s);
         s->wf_Find_CA();

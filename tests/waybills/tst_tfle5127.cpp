@@ -294,7 +294,9 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             QVERIFY(waybill(u"38000000090%1"_s.arg(i)));
         gDPTCDE = u"601"_s;
-        auto *s = f.open<TfLE5127>();
+        auto *s = f.open<TfLE5127>(u"LE5127"_s);
+        QVERIFY(s);
+        QCOMPARE(s->windowTitle(), u"화물정보수정입력-[LE5127]"_s);
         s->pager->setPageSize(2);
         s->ADDDAT_SA->setText(u"20261201"_s);
         s->ADDDA1_SA->setText(QString()); // an open upper date runs to the end
