@@ -116,6 +116,8 @@ class tst_ReturnScans : public QObject
         auto *s = f.open<TfLE5227>();
         whenShown<TfLE5114W>([act](TfLE5114W *d) {
             const auto closing = qScopeGuard([d] { d->Exit_SA->click(); });
+            // Keys go where the focus is once the dialog is the active window.
+            QVERIFY(QTest::qWaitForWindowActive(d));
             act(d);
         });
         s->wf_Nick1_CA();
