@@ -1,9 +1,16 @@
--- Settlement periods: October 2026 settled in two rounds (returns from the
--- scans), so return scans up to 2026-10-31 are closed.
+-- Settlement periods: September and October 2026 settled in their five rounds
+-- (returns from the scans), so scans up to 2026-10-31 are closed.
 INSERT INTO J733 (JUUMON, ADMCHH, FRMDAT, TOODAT, BANGBN) VALUES
-  ('202609', '1', '20260901', '20260930', 'Y'),
-  ('202610', '1', '20261001', '20261015', 'Y'),
-  ('202610', '2', '20261016', '20261031', 'Y');
+  ('202609', '1', '20260901', '20260907', 'Y'),
+  ('202609', '2', '20260908', '20260914', 'Y'),
+  ('202609', '3', '20260915', '20260921', 'Y'),
+  ('202609', '4', '20260922', '20260928', 'Y'),
+  ('202609', '5', '20260929', '20260930', 'Y'),
+  ('202610', '1', '20261001', '20261007', 'Y'),
+  ('202610', '2', '20261008', '20261014', 'Y'),
+  ('202610', '3', '20261015', '20261021', 'Y'),
+  ('202610', '4', '20261022', '20261028', 'Y'),
+  ('202610', '5', '20261029', '20261031', 'Y');
 
 -- Return parcel scans: three customers of the sales agency 한빛영업 in
 -- December, one of them with surcharges, and one closed scan of October.

@@ -149,7 +149,7 @@ void tst_Datagen::spread_data()
     QTest::newRow("settlement rounds of the month before")
         << u"SELECT GROUP_CONCAT(CONCAT(ADMCHH, ':', FRMDAT, '-', TOODAT) ORDER BY ADMCHH) FROM J733 WHERE "
            u"JUUMON = '202611'"_s
-        << u"1:20261101-20261115,2:20261116-20261130"_s;
+        << u"1:20261101-20261107,2:20261108-20261114,3:20261115-20261121,4:20261122-20261128,5:20261129-20261130"_s;
 }
 
 void tst_Datagen::spread()

@@ -29,16 +29,18 @@ Statement DataGenerator::returnScans() const
 
 Statement DataGenerator::settlementPeriods() const
 {
-    // The months of the run before the current one, settled in two rounds
-    // (returns from the scans); a month the database has already is left alone.
+    // The months of the run before the current one, settled in the rounds of
+    // settlementRound() (days 1-7, 8-14, 15-21, 22-28 and the rest), returns
+    // from the scans; a month the database has already is left alone.
     const QString month = u"DATE_FORMAT(@dg_t - INTERVAL M.seq MONTH, '%Y-%m-01')"_s;
+    const QString first = u"(DATE("_s + month + u") + INTERVAL (R.seq - 1) * 7 DAY)"_s;
     const QString sql =
         u"INSERT INTO J733 (JUUMON, ADMCHH, FRMDAT, TOODAT, BANGBN) SELECT DATE_FORMAT("_s + month +
-        u", '%Y%m'), R.seq, DATE_FORMAT("_s + month +
-        u", IF(R.seq = 1, '%Y%m01', '%Y%m16')), "
-        u"IF(R.seq = 1, DATE_FORMAT("_s +
-        month + u", '%Y%m15'), DATE_FORMAT(LAST_DAY("_s + month +
-        u"), '%Y%m%d')), 'Y' FROM seq_1_to_12 M JOIN seq_1_to_2 R WHERE LAST_DAY("_s + month +
+        u", '%Y%m'), R.seq, DATE_FORMAT("_s + first + u", '%Y%m%d'), DATE_FORMAT(IF(R.seq = 5, LAST_DAY("_s +
+        month + u"), "_s + first +
+        u" + INTERVAL 6 DAY), '%Y%m%d'), 'Y' FROM seq_1_to_12 M JOIN seq_1_to_5 R "
+        u"WHERE "_s +
+        first + u" <= LAST_DAY("_s + month + u") AND LAST_DAY("_s + month +
         u") >= @dg_t - INTERVAL :DAYS DAY AND NOT EXISTS (SELECT 1 FROM J733 X WHERE X.JUUMON = DATE_FORMAT("_s +
         month + u", '%Y%m'))"_s;
     return {u"J733"_s, sql};
