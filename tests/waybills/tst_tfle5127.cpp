@@ -8,9 +8,12 @@
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
+#include "shell/tflm0002.h"
+#include "tests/support/fakehttpservice.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/zipsearchdriver.h"
 #include "tracking/pagedlistbar.h"
 #include "waybills/tfle5127.h"
 
@@ -54,6 +57,7 @@ class tst_TfLE5127 : public QObject
 {
     Q_OBJECT
     ScreenFixture f;
+    FakeHttpService zipService;
     QString m_department;
 
     TfLE5127 *openOn(const QString &number, const QString &department = u"601"_s)
@@ -223,6 +227,35 @@ private slots:
         f.closeScreens();
         auto *other = openOn(u"380000000502"_s);
         QVERIFY(other->grd->getGridColAttr(col(other, u"DUNCDE"_s) + 1)->ReadOnly);
+    }
+
+    void zipUnderTheCell()
+    {
+        zipService.on("GET", "/apijuso/jusoApi.asp",
+                      FakeHttpService::Answer::text(
+                          R"j({"status":"정상","result":[{"zipcde":"03154","rAddr":"서울특별시 )j"
+                          R"j(종로구 종로 1 (종로1가) (교보빌딩)","jAddr":"서울특별시 종로구 )j"
+                          R"j(종로1가 1"}]})j",
+                          "application/json"));
+        gFIXIP2 = zipService.url(u"/apijuso/jusoApi.asp"_s).toString() + u"?keyword="_s;
+        QVERIFY(waybill(u"380000000651"_s));
+        auto *s = openOn(u"380000000651"_s);
+        focusCell(s->grd, col(s, u"OWNZIP"_s), 1);
+        bool ran = false;
+        answerZipSearch(u"종로 1"_s, 0, u"5층"_s, &ran);
+        pressKey(Qt::Key_F1);
+        QVERIFY(ran);
+        // Both bracketed parts go: the dialog's first as a blank, the second here.
+        QCOMPARE(s->grd->GetCellOfTextArray(col(s, u"OWNAD1"_s), 0).toString(),
+                 u"서울특별시 종로구 종로 1   "_s);
+        // Offscreen, the main form is made active again by hand once the dialog is gone.
+        f.mainForm()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.mainForm()));
+        s->grd->setFocus(Qt::OtherFocusReason);
+        pressKey(Qt::Key_F4);
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(stored(u"380000000651"_s, u"CONCAT_WS('|', OWNZIP, OWNAD1, OWNAD2, OWNADD)"_s),
+                 u"03154|서울특별시 종로구 종로 1   |5층|서울특별시 종로구 종로 1   5층"_s);
     }
 
     void defaultCreditAmount()
