@@ -11,7 +11,7 @@ class TRemoteDBDatabase;
 // read and written under a named lock of the date, so that two users adding a
 // line to one date never take the same one:
 //
-//   waybills::SerialLock lock(fKDM->db, settlement::costSerialLockName(u"L501"_s, baldat));
+//   platform::SerialLock lock(fKDM->db, settlement::costSerialLockName(u"L501"_s, baldat));
 //   const std::optional<int> serial = settlement::nextCostSerial(fKDM->db, u"L501"_s, baldat, &error);
 //   ... the line written with *serial while the lock is held ...
 namespace settlement {

@@ -13,10 +13,10 @@
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "logging.h"
+#include "platform/serialnumber.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
-#include "waybills/serialnumber.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -279,7 +279,7 @@ bool TfLE4999::saveLine(int DataRow, TStateMode state, QString &message)
     // A new line, or one moved to another date, takes the date's next serial.
     // A moved line is one update under its old date and serial, so a refused
     // move keeps the stored line.
-    waybills::SerialLock lock(fKDM->db, settlement::costSerialLockName(m_kind.table, date));
+    platform::SerialLock lock(fKDM->db, settlement::costSerialLockName(m_kind.table, date));
     if (!lock) {
         message = lock.lastError();
         return false;

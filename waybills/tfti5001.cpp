@@ -1,5 +1,6 @@
 #include "tfti5001.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -16,7 +17,6 @@
 #include "shell/tfkdm.h"
 #include "terminalcolumns.h"
 #include "tracking/pagedlistbar.h"
-#include "tracking/searchfields.h"
 
 #include <QButtonGroup>
 #include <QDate>

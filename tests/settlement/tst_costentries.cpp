@@ -9,6 +9,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "platform/kdmtransaction.h"
+#include "platform/serialnumber.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 #include "settlement/costlines.h"
@@ -17,7 +18,6 @@
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
-#include "waybills/serialnumber.h"
 
 #include <QDate>
 #include <QScopeGuard>
@@ -250,7 +250,7 @@ void tst_CostEntries::twoUsersAddToOneDate()
             holding = true;
             return;
         }
-        waybills::SerialLock lock(&db, settlement::costSerialLockName(u"L501"_s, u"20270201"_s));
+        platform::SerialLock lock(&db, settlement::costSerialLockName(u"L501"_s, u"20270201"_s));
         KdmTransaction tx(&db);
         const std::optional<int> serial =
             settlement::nextCostSerial(&db, u"L501"_s, u"20270201"_s, &otherError);
