@@ -1,5 +1,6 @@
 #include "tfle5127.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -20,7 +21,6 @@
 #include "shell/tfkdm.h"
 #include "tfle5227search.h"
 #include "tracking/pagedlistbar.h"
-#include "tracking/searchfields.h"
 #include "waybillrules.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "tfle5227.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -20,7 +21,6 @@
 #include "tfle5227search.h"
 #include "tflw5127.h"
 #include "tfmr0008.h"
-#include "tracking/searchfields.h"
 
 #include <QDate>
 #include <QHBoxLayout>

@@ -1,5 +1,6 @@
 #include "tfmr0008.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -16,7 +17,6 @@
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 #include "tfle5227search.h"
-#include "tracking/searchfields.h"
 
 #include <QLabel>
 #include <QLocale>
