@@ -215,7 +215,7 @@ private slots:
             scan(d, u"3200000011"_s);
             QCOMPARE(f.messages().last().text, kRepeat);
             QCOMPARE(d->count(), 1);
-            QCOMPARE(QApplication::focusWidget(), d->DUNCDE_SA);
+            QCOMPARE(d->focusWidget(), d->DUNCDE_SA); // the dialog's focus, active or not
         });
         QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM M007 WHERE DUNCDE = '3200000011'"_s), u"1"_s);
     }
@@ -241,7 +241,7 @@ private slots:
             d->CUSCDE_SA->setEditText(u"누리"_s);
             scan(d, u"3200000044"_s);
             QCOMPARE(d->count(), 2);
-            QVERIFY(d->CUSCDE_SA->hasFocus() || d->CUSCDE_SA->lineEdit()->hasFocus());
+            QVERIFY(d->focusWidget() == d->CUSCDE_SA || d->focusWidget() == d->CUSCDE_SA->lineEdit());
             QTest::keyClick(d->CUSCDE_SA, Qt::Key_Return);
             QCOMPARE(f.messages().last().text, u" 업체항목을 다시 지정해 주세요 "_s);
         });
@@ -262,7 +262,7 @@ private slots:
             d->YOOGUM_SA->clear();
             QTest::keyClicks(d->YOOGUM_SA, u"1,500"_s);
             QTest::keyClick(d->YOOGUM_SA, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), d->SNDNME_SA);
+            QCOMPARE(d->focusWidget(), d->SNDNME_SA);
             typeText(d->SNDNME_SA, u"김반품"_s);
             QTest::keyClick(d->SNDNME_SA, Qt::Key_Return);
             QCOMPARE(d->count(), 1);
