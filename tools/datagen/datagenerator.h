@@ -85,6 +85,7 @@ private:
     Statement settlementPeriods() const;
     QList<Statement> claims() const;
     QList<Statement> companions() const;
+    QList<Statement> arrivals() const;
     bool dropWorkTables();
 
     TRemoteDBDatabase *m_db = nullptr;
