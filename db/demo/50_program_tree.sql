@@ -57,6 +57,11 @@ INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES
   ('7050', '임의반품정산등록', 'LE5003', '거래처별 임의반품 수량과 금액', 'Y', 70500000),
   ('7060', '월별 집화/영업수수료등록', 'LE5023', '거래처별 월 단가와 집화/영업수수료, 연도별 일괄생성', 'Y', 70600000);
 
+-- The return warehousing scans and the freight correction.
+INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES
+  ('4080', '반품 입고스캔등록', 'LE5227', '반품 송장 스캔, 엑셀 일괄등록, 반품 입고 리스트', 'Y', 40800000),
+  ('4090', '화물정보수정입력', 'LE5127', '배송데이터 수정, 연결송장 인계, 송장 삭제', 'Y', 40900000);
+
 -- The terminal inquiries.
 INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES
   ('4091', '터미널 잔류 현황 조회', 'TI5000', '점소의 잔류 스캔: 사유별 수량과 운송장', 'Y', 40910000),

@@ -91,6 +91,15 @@ QList<Check> invariants(const QString &today)
          u"G.SABUN1 = B.BAESAB WHERE B.BAESAB <> '' AND G.SABUN1 IS NULL) + (SELECT COUNT(*) FROM L117 S "
          u"WHERE NOT EXISTS (SELECT 1 FROM V101 P WHERE P.SABUNN = LEFT(S.POSTSA, 8))) + (SELECT COUNT(*) "
          u"FROM L114 C LEFT JOIN L101 E ON E.SABUNN = C.SABUNN WHERE E.SABUNN IS NULL)"_s},
+        {u"return scans are picked-up return pickups of their customer"_s,
+         u"SELECT COUNT(*) FROM M007 M LEFT JOIN L111 A ON A.DUNCDE = M.DUNCDE WHERE M.DUNCDE REGEXP "
+         u"'^[789]' "
+         u"AND (A.DUNCDE IS NULL OR A.PIKCHK <> '2' OR A.CUSCDE <> M.CUSCDE OR A.INNEND <> 'Y' OR "
+         u"M.GIPDAT < A.GIPDAT OR M.GIPDAT > "_s +
+             t + u" OR M.WIPGBN NOT IN ('1', '2') OR LEFT(M.ENTTME, 8) <> M.GIPDAT)"_s},
+        {u"settlement periods end before the month of the date"_s,
+         u"SELECT COUNT(*) FROM J733 WHERE TOODAT >= CONCAT(LEFT("_s + t +
+             u", 6), '01') OR FRMDAT > TOODAT"_s},
         {u"arrivals are dated, at a terminal, with a customer or none"_s,
          u"SELECT COUNT(*) FROM M008 A LEFT JOIN L003 C ON C.CUSCDE = A.CUSCDE LEFT JOIN L101 T ON "
          u"T.SABUNN = A.TLRCDE WHERE A.INPDAT = '' OR A.INPDAT > GREATEST("_s +
@@ -137,6 +146,7 @@ QString fingerprint()
         {u"L101", u"SABUNN, KORNME, DPTCDE, SABTEL"},
         {u"G101", u"SABUNN, SABUN1, KORNME, MODTEL"},
         {u"S106", u"SABUNN, REGDAT, USRTTL"},
+        {u"M007", u"TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM, SNDNME, ENTTME"},
         {u"M008", u"INPDAT, TLRCDE, DUNCDE, CUSCDE, WIPGBN"},
         {u"M006", u"CUSCDE, CUSNM2, GIPSAB"},
     };
@@ -161,6 +171,7 @@ bool removeGenerated()
            TestDatabase::exec(u"DELETE FROM G101 WHERE SABUNN IN (SELECT SABUNN FROM L101 WHERE "
                               u"ENTCDE = 'datagen') OR SABUN1 LIKE '3265%'"_s) &&
            TestDatabase::exec(u"DELETE FROM L101 WHERE ENTCDE = 'datagen'"_s) &&
+           TestDatabase::exec(u"DELETE FROM M007 WHERE DUNCDE REGEXP '^[789]'"_s) &&
            TestDatabase::exec(u"DELETE FROM L005 WHERE CUSCDE IN (SELECT CUSCDE FROM L003 WHERE "
                               u"CUSCDE REGEXP '^PX[1-9]')"_s) &&
            TestDatabase::exec(u"DELETE FROM J117 WHERE CUSCDE REGEXP '^PX[1-9]'"_s) &&
