@@ -4,6 +4,10 @@
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
+#include "shell/tfkdm.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,7 +29,7 @@ DateRange addDateRange(TkcPanel *area, const QString &caption, QWidget *leading)
         auto *edit = new TkcCalEdit(r.cell);
         edit->setObjectName(field + u"_SA"_s);
         edit->Init(TkcCalEditAttr{.FieldName = field, .TransactionType = ttNone, .IsModeChange = false});
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 16);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 30);
         row->addWidget(edit);
         return edit;
     };
@@ -48,4 +52,61 @@ QWidget *captionOf(TkcPanel *area, QWidget *field)
     grid->getItemPosition(i, &row, &col, &rows, &cols);
     QLayoutItem *item = col > 0 ? grid->itemAtPosition(row, col - 1) : nullptr;
     return item ? item->widget() : nullptr;
+}
+
+framework::areas::CodeField addCodeField(TkcPanel *area, const QString &field, const QString &caption,
+                                         const QString &query, const QString &joinTable,
+                                         const QString &joinField, double length)
+{
+    return area->addCodeEdit(
+        {.FieldName = field,
+         .Title = caption,
+         .TransactionType = ttNone,
+         .IsModeChange = false,
+         .Length = length,
+         .Query = query,
+         .JoinTable = joinTable,
+         .JoinField = joinField},
+        {.FieldName = field == u"CUSCDE"_s ? u"CUSNME"_s : field + u"DSC"_s, .Length = 30}, {.chars = 8});
+}
+
+framework::areas::CodeField addCustomerField(TkcPanel *area, const QString &caption, const QString &level)
+{
+    return addCodeField(area, u"CUSCDE"_s, caption, TfKDM::gm_cuscdeauthority_make(level), u"L003"_s,
+                        u"CUSNME"_s);
+}
+
+framework::areas::CodeField addAgencyField(TkcPanel *area, const QString &caption)
+{
+    return addCodeField(
+        area, u"DAESAB"_s, caption,
+        u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s, u"L101"_s,
+        u"KORNME"_s, 16);
+}
+
+QButtonGroup *addChoice(TkcPanel *area, const QString &name, const QString &caption, const QStringList &items,
+                        int checked)
+{
+    auto *cell = new QWidget(area);
+    cell->setObjectName(name);
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *group = new QButtonGroup(cell);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *b = new QRadioButton(items.at(i), cell);
+        b->setObjectName(u"%1_%2"_s.arg(name).arg(i));
+        b->setChecked(i == checked);
+        group->addButton(b, i);
+        row->addWidget(b);
+    }
+    row->addStretch();
+    area->addWidget(cell, caption);
+    return group;
+}
+
+void hideField(TkcPanel *area, QWidget *field)
+{
+    field->hide();
+    if (QWidget *caption = captionOf(area, field))
+        caption->hide();
 }

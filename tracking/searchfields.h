@@ -1,6 +1,9 @@
 #pragma once
 
+#include "framework/areas/dataarea.h"
+
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class TkcCalEdit;
@@ -19,3 +22,24 @@ struct DateRange
 DateRange addDateRange(TkcPanel *area, const QString &caption, QWidget *leading = nullptr);
 // The caption label of a field of area; null when it has none.
 QWidget *captionOf(TkcPanel *area, QWidget *field);
+
+class QButtonGroup;
+
+// A code edit FIELD_SA with its name edit under caption, searched by query
+// (bracketed-caption form) and named from JoinTable.JoinField.
+framework::areas::CodeField addCodeField(TkcPanel *area, const QString &field, const QString &caption,
+                                         const QString &query, const QString &joinTable,
+                                         const QString &joinField, double length = 13);
+// The customer edit CUSCDE_SA / CUSNME_SA over the customers the user may
+// see (the data module's rights query with level).
+framework::areas::CodeField addCustomerField(TkcPanel *area, const QString &caption,
+                                             const QString &level = QString());
+// The delivering agency DAESAB_SA / DAESABDSC_SA over the active agencies.
+framework::areas::CodeField addAgencyField(TkcPanel *area,
+                                           const QString &caption = QStringLiteral("대표대리점"));
+
+// Radio buttons NAME_0, NAME_1, ... in one cell, button ids 0.., the first checked.
+QButtonGroup *addChoice(TkcPanel *area, const QString &name, const QString &caption, const QStringList &items,
+                        int checked = 0);
+// Hides a field of the area with its caption.
+void hideField(TkcPanel *area, QWidget *field);

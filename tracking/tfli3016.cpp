@@ -1,0 +1,306 @@
+#include "tfli3016.h"
+
+#include "completionopener.h"
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/formclasses.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/libmessage.h"
+#include "framework/lists/masking.h"
+#include "framework/mainform.h"
+#include "framework/session.h"
+#include "framework/tkcnavigator.h"
+#include "platform/txdataset.h"
+#include "searchfields.h"
+#include "shell/listcolumns.h"
+#include "shell/tfkdm.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+static const bool registered = framework::formclasses::add<TfLI3016>(u"TfLI3016"_s);
+
+namespace {
+
+// Outgoing waybills neither linked to nor replaced by another one.
+const QString kUndelivered = u"A.PIKCHK  = '1' AND A.CHNCDE = '' AND A.NEWCDE = '' "_s;
+const QString kTotal = u"총계"_s;
+
+} // namespace
+
+TfLI3016::TfLI3016() : TSuperForm(u"LI3016"_s, u"미배송데이터조회"_s)
+{
+    CA = addNavigator(framework::InquiryButtons);
+    CA->setDataSource(fKDM->db);
+
+    SA = new TkcPanel(this);
+    SA->setObjectName(u"SA"_s);
+    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
+    SA->setFieldColumns(3);
+    const framework::areas::CodeField agency = addAgencyField(SA);
+    DAESAB_SA = agency.code;
+    DAESABDSC_SA = agency.name;
+    Combodat = new QComboBox;
+    Combodat->setObjectName(u"Combodat"_s);
+    Combodat->addItems({u"생성일자"_s, u"집하일자"_s});
+    Combodat->setCurrentIndex(1);
+    const DateRange range = addDateRange(SA, u"기준일자"_s, Combodat);
+    FRMDAT_SA = range.from;
+    TOODAT_SA = range.to;
+    const framework::areas::CodeField customer = addCustomerField(SA, u"거래처코드"_s);
+    CUSCDE_SA = customer.code;
+    CUSNME_SA = customer.name;
+    RG = addChoice(SA, u"RG"_s, u"지사입고기준"_s, {u"전체"_s, u"입고"_s, u"미입고"_s});
+    body()->addWidget(SA);
+    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
+
+    PC = new QTabWidget(this);
+    PC->setObjectName(u"PC"_s);
+    DG = new TkcPanel(PC);
+    DG->setObjectName(u"DG"_s);
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L222"_s});
+    grd = new TktGrid(DG);
+    grd->setObjectName(u"grd"_s);
+    {
+        TkcGridColAttrs cols;
+        cols.add(shell::listColumn(u"COLCNT"_s, u"행번"_s, 40, false));
+        cols.add(shell::listColumn(u"GIPDAT"_s, u"일 자"_s, 90, true, alCenter));
+        cols.add(shell::listColumn(u"GIISAA"_s, u"대리점코드"_s, 80, false));
+        cols.add(shell::listColumn(u"GIINME"_s, u"대리점명"_s, 160));
+        TkcGridColAttr count = shell::listColumn(u"MIIQTY"_s, u"미배송수량"_s, 90, true, alRight);
+        count.DataType = dttNumeric;
+        count.MaskDefsPicture = u"#,##0"_s;
+        cols.add(count);
+        grd->init({.ParentArea = DG, .GridType = gtInquiry, .EntryType = etNone}, cols);
+    }
+    PC->addTab(DG, u"대리점별 집계"_s);
+
+    DDG = new TkcPanel(PC);
+    DDG->setObjectName(u"DDG"_s);
+    DDG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L222"_s});
+    grd2 = new TktGrid(DDG);
+    grd2->setObjectName(u"grd2"_s);
+    {
+        TkcGridColAttrs cols;
+        cols.add(shell::rowNumberColumn());
+        const auto col = [&cols](const QString &field, const QString &title, int width, bool shown = true) {
+            cols.add(shell::listColumn(field, title, width, shown));
+        };
+        col(u"DUNCDE"_s, u"송장번호"_s, 100);
+        col(u"CUSCDE"_s, u"거래처코드"_s, 80, false);
+        col(u"CUSNME"_s, u"거래처명"_s, 120);
+        col(u"LTSCAN"_s, u"최종스캔"_s, 90);
+        col(u"LTSDAT"_s, u"스캔일자"_s, 70);
+        col(u"LTSSAB"_s, u"스캔지점"_s, 90);
+        col(u"WIPGBNDSC"_s, u"정산구분"_s, 60);
+        col(u"GIPDAT"_s, u"집하일자"_s, 70);
+        col(u"WIPDAT"_s, u"대리점입고일자"_s, 90);
+        col(u"SABDAT"_s, u"배송출발일자"_s, 80);
+        col(u"SABDAE"_s, u"배송출발대리점"_s, 100);
+        col(u"CHLNME"_s, u"배송출발사원"_s, 80);
+        col(u"MEMNME"_s, u"수취인"_s, 70);
+        col(u"OWNZIP"_s, u"우편번호"_s, 60);
+        col(u"OWNADD"_s, u"주  소"_s, 220);
+        col(u"OWNTEL"_s, u"전화번호"_s, 100);
+        col(u"MODTEL"_s, u"휴대폰"_s, 100);
+        grd2->init({.ParentArea = DDG, .GridType = gtListBox, .EntryType = etNone}, cols);
+        grd2->setWordWrap(true);
+    }
+    PC->addTab(DDG, u"상세내역"_s);
+    body()->addWidget(PC, 1);
+
+    connect(grd, &QAbstractItemView::doubleClicked, this, &TfLI3016::wf_FindDetail);
+    connect(grd2, &QAbstractItemView::doubleClicked, this, &TfLI3016::GRD2DblClick);
+    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
+    connect(grd2, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
+    resize(900, 650);
+}
+
+void TfLI3016::wf_InitForm()
+{
+    const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
+    FRMDAT_SA->setText(today);
+    TOODAT_SA->setText(today);
+    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    // An agency sees only its own counts.
+    if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s) {
+        DAESAB_SA->setText(gSABUNN);
+        DAESABDSC_SA->setText(gKORNME);
+        DAESAB_SA->setEnabled(false);
+    }
+    PC->setCurrentIndex(0);
+}
+
+void TfLI3016::wf_Find_CA()
+{
+    PC->setCurrentIndex(0);
+    wf_FindSummary();
+}
+
+bool TfLI3016::byPickupDate() const
+{
+    return Combodat->currentIndex() != 0;
+}
+
+QString TfLI3016::arrivalCondition(const QString &alias) const
+{
+    switch (RG->checkedId()) {
+    case 1:
+        return u"AND %1.WIPDAT <> '' "_s.arg(alias);
+    case 2:
+        return u"AND %1.WIPDAT = '' "_s.arg(alias);
+    default:
+        return {};
+    }
+}
+
+void TfLI3016::info(const QString &text)
+{
+    ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
+}
+
+InquiryStatement TfLI3016::summaryStatement() const
+{
+    const QString day = byPickupDate() ? u"A.GIPDAT"_s : u"A.ADDDAT"_s;
+    InquiryStatement s;
+    // Waybills without a progress row and those without its agency make one row of the day.
+    s.sql = u"SELECT %1 AS GIPDAT, IFNULL(B.SABUNN, '') AS GIISAA, C.KORNME AS GIINME, COUNT(*) AS MIIQTY "
+            u"FROM L111 A LEFT OUTER JOIN L222 B ON (B.ADDDAT = A.ADDDAT AND B.DUNCDE = A.DUNCDE) "
+            u"LEFT OUTER JOIN L101 C ON (C.SABUNN = B.SABUNN) "
+            u"WHERE %1 BETWEEN :FRMDAT AND :TOODAT AND "_s.arg(day) +
+            kUndelivered;
+    s.params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()}, {u"TOODAT"_s, TOODAT_SA->valueText()}};
+    if (!DAESAB_SA->text().isEmpty()) {
+        s.sql += u"AND B.SABUNN = :DAESAB "_s;
+        s.params.insert(u"DAESAB"_s, DAESAB_SA->text());
+    }
+    if (!CUSCDE_SA->text().isEmpty()) {
+        s.sql += u"AND A.CUSCDE = :CUSCDE "_s;
+        s.params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
+    }
+    s.sql += arrivalCondition(u"B"_s) +
+             u"AND A.BAEDAT = '' GROUP BY %1, IFNULL(B.SABUNN, ''), C.KORNME ORDER BY %1, 2"_s.arg(day);
+    return s;
+}
+
+void TfLI3016::wf_FindSummary()
+{
+    grd->ClearAll();
+    const InquiryStatement s = summaryStatement();
+    TXDataset sa_qry(fKDM->db);
+    sa_qry.setSQL(s.sql);
+    sa_qry.setParams(s.params);
+    if (!sa_qry.Open()) {
+        ShowMessageDlg(sa_qry.lastError(), dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    if (sa_qry.IsEmpty()) {
+        info(u"조회된 결과가 없습니다..."_s);
+        PC->setCurrentIndex(0);
+        return;
+    }
+    const int rows = grd->SelectFromDB2(&sa_qry);
+    const int qty = grd->FindCi(u"MIIQTY"_s);
+    double sum = 0;
+    for (int r = 0; r < rows; ++r)
+        sum += grd->GetCellOfTextArray(qty, r).toDouble();
+    grd->NewRowTextArray();
+    grd->SetCellOfTextArray(kTotal, grd->FindCi(u"GIPDAT"_s), rows);
+    grd->SetCellOfTextArray(sum, qty, rows);
+    grd->SelectFromSelf();
+}
+
+InquiryStatement TfLI3016::detailStatement() const
+{
+    const int row = grd->CurrentDataRow() - 1;
+    const QString day = byPickupDate() ? u"A.GIPDAT"_s : u"A.ADDDAT"_s;
+    const QString rowDay = grd->GetCellOfTextArray(grd->FindCi(u"GIPDAT"_s), row).toString();
+    InquiryStatement s;
+    QString where;
+    if (rowDay == kTotal) {
+        where = day + u" BETWEEN :FRMDAT AND :TOODAT "_s;
+        s.params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()}, {u"TOODAT"_s, TOODAT_SA->valueText()}};
+    } else {
+        where = day + u" = :DAY "_s;
+        s.params = {{u"DAY"_s, rowDay}};
+        const QString agency = grd->GetCellOfTextArray(grd->FindCi(u"GIISAA"_s), row).toString();
+        if (agency.isEmpty()) {
+            // Waybills without a progress row or without an agency.
+            where += u"AND ((C.SABUNN IS NULL) OR (C.SABUNN = '')) "_s;
+        } else {
+            where += u"AND C.SABUNN = :GIISAA "_s;
+            s.params.insert(u"GIISAA"_s, agency);
+        }
+    }
+    where += u"AND A.BAEDAT = '' AND "_s + kUndelivered;
+    const QString customer = CUSCDE_SA->text().trimmed();
+    if (!customer.isEmpty()) {
+        where += u"AND A.CUSCDE = :CUSCDE "_s;
+        s.params.insert(u"CUSCDE"_s, customer);
+    }
+    where += arrivalCondition(u"C"_s);
+    const QString agency = DAESAB_SA->text().trimmed();
+    if (!agency.isEmpty()) {
+        where += u"AND C.SABUNN = :DAESAB "_s;
+        s.params.insert(u"DAESAB"_s, agency);
+    }
+    s.sql = u"SELECT 0 AS COLCNT, A.DUNCDE, D.CUSCDE, D.CUSNME, E.JNGCDE AS LTSCAN, E.JNGDAT AS LTSDAT, "
+            u"L.CDENME AS LTSSAB, B.CDENME AS WIPGBNDSC, A.GIPDAT, C.WIPDAT, C.SABDAT, G.KORNME AS SABDAE, "
+            u"F.KORNME AS CHLNME, A.MEMNME, A.OWNZIP, A.OWNADD, A.OWNTEL, A.MODTEL "
+            u"FROM L111 A LEFT OUTER JOIN J104 B ON (B.JOBCDE = 'C-010' AND B.CDEKEY = A.WIPGBN) "
+            u"LEFT OUTER JOIN L222 C ON (C.ADDDAT = A.ADDDAT AND C.DUNCDE = A.DUNCDE) "
+            u"LEFT OUTER JOIN L003 D ON (D.CUSCDE = A.CUSCDE) "
+            u"LEFT OUTER JOIN L117 E ON (E.DUNCDE = A.DUNCDE AND E.DUNSLN = A.CODAMT) "
+            u"LEFT OUTER JOIN G101 F ON (F.SABUN1 = C.SACSAB) "
+            u"LEFT OUTER JOIN L101 G ON (G.SABUNN = C.SACDAE) "
+            u"LEFT OUTER JOIN G101 K ON (K.SABUN1 = E.POSTSA) "
+            u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'Y-001' AND L.CDEKEY = K.YCAPCD) WHERE "_s +
+            where + u"ORDER BY "_s + day + u", A.DUNCDE"_s;
+    return s;
+}
+
+void TfLI3016::wf_FindDetail()
+{
+    if (grd->RecordCount() <= 0 || grd->CurrentDataRow() < 1)
+        return;
+    PC->setCurrentIndex(1);
+    grd2->ClearAll();
+    const InquiryStatement s = detailStatement();
+    TXDataset qry(fKDM->db);
+    qry.setSQL(s.sql);
+    qry.setParams(s.params);
+    if (!qry.Open()) {
+        ShowMessageDlg(qry.lastError(), dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    if (qry.IsEmpty())
+        return;
+    const int rows = grd2->SelectFromDB2(&qry);
+    const QList<QPair<int, int>> masked = {
+        {grd2->FindCi(u"MEMNME"_s), 1}, {grd2->FindCi(u"OWNTEL"_s), 4}, {grd2->FindCi(u"MODTEL"_s), 4}};
+    for (int r = 0; r < rows; ++r) {
+        for (const auto &[col, n] : masked)
+            grd2->SetCellOfTextArray(wf_MaskTail(grd2->GetCellOfTextArray(col, r).toString(), n), col, r);
+    }
+    grd2->SelectFromSelf();
+}
+
+void TfLI3016::GRD2DblClick()
+{
+    if (grd2->RecordCount() <= 0 || grd2->CurrentDataRow() < 1)
+        return;
+    const QString duncde =
+        grd2->GetCellOfTextArray(grd2->FindCi(u"DUNCDE"_s), grd2->CurrentDataRow() - 1).toString();
+    if (duncde.isEmpty())
+        return;
+    if (gDPTCDE == u"601"_s)
+        tracking::openCompletion(duncde, this);
+    else if (framework::mainForm())
+        framework::mainForm()->openTracking(duncde, this);
+}
