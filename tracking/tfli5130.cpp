@@ -184,7 +184,9 @@ InquiryStatement TfLI5130::statement() const
             sender +
             u" FROM L111 A LEFT OUTER JOIN L110 B ON (B.DUNCDE = A.DUNCDE) "
             u"LEFT OUTER JOIN L003 C ON (C.CUSCDE = A.CUSCDE) "
-            u"LEFT OUTER JOIN L114 D ON (D.DUNCDE = A.DUNCDE AND D.CSSGBN = '2') "
+            // One row per pickup: its latest completed C/S record.
+            u"LEFT OUTER JOIN L114 D ON (D.DUNCDE = A.DUNCDE AND D.CSSGBN = '2' AND D.SLINEE = (SELECT "
+            u"MAX(X.SLINEE) FROM L114 X WHERE X.DUNCDE = A.DUNCDE AND X.CSSGBN = '2')) "
             u"LEFT OUTER JOIN L222 Q ON (Q.ADDDAT = A.ADDDAT AND Q.DUNCDE = A.DUNCDE) "
             u"LEFT OUTER JOIN L101 Q1 ON (Q1.SABUNN = Q.YEADAE) "
             u"LEFT OUTER JOIN L101 R1 ON (R1.SABUNN = Q.SABUNN) "
