@@ -1,9 +1,12 @@
 #include "searchfields.h"
 
 #include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
+#include "framework/session.h"
+#include "framework/tkcnavigator.h"
 #include "shell/tfkdm.h"
 
 #include <QButtonGroup>
@@ -109,4 +112,36 @@ void hideField(TkcPanel *area, QWidget *field)
     field->hide();
     if (QWidget *caption = captionOf(area, field))
         caption->hide();
+}
+
+TkcPanel *newSearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table, int fieldColumns)
+{
+    auto *area = new TkcPanel(parent);
+    area->setObjectName(u"SA"_s);
+    area->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = navigator, .TableName = table});
+    area->setFieldColumns(fieldColumns);
+    QObject::connect(area, &TkcPanel::OnEnter, navigator, [navigator] { navigator->SetCurAreaMode(amSA); });
+    return area;
+}
+
+bool holdToOwnAgency(const framework::areas::CodeField &field)
+{
+    if (gUserClass != u"대리점"_s && gAgencyEmployee != u"대리점사원"_s)
+        return false;
+    field.code->setText(gSABUNN);
+    field.name->setText(gKORNME);
+    field.code->setEnabled(false);
+    field.name->setEnabled(false);
+    return true;
+}
+
+bool holdToOwnCustomer(TkcPanel *area, const framework::areas::CodeField &field)
+{
+    if (gUserClass != u"거래처"_s)
+        return false;
+    field.code->setText(gCUSCDE);
+    field.name->setText(gCUSNME);
+    hideField(area, field.code);
+    field.name->hide();
+    return true;
 }

@@ -11,6 +11,7 @@
 #include "framework/lists/masking.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquirygrid.h"
 #include "pagedlistbar.h"
 #include "platform/txdataset.h"
 #include "searchfields.h"
@@ -69,10 +70,7 @@ TfLI3007::TfLI3007() : TSuperForm(u"LI3007"_s, u"사원별 정산자료 조회"_
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L222"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L222"_s, 3);
     const DateRange range = addDateRange(SA, u"기준일자"_s);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
@@ -81,79 +79,49 @@ TfLI3007::TfLI3007() : TSuperForm(u"LI3007"_s, u"사원별 정산자료 조회"_
     DAESABDSC_SA = agency.name;
     SA->addWidget(new QLabel(u"※ 배송완료 스캔 전송 일자 기준 입니다."_s, SA));
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     PC = new QTabWidget(this);
     PC->setObjectName(u"PC"_s);
-    DG = new TkcPanel(PC);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L222"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     {
-        TkcGridColAttrs cols;
         TkcGridColAttr number = shell::listColumn(u"COLCNT"_s, u"행번"_s, 40, true, alCenter);
         number.BackColor = kShaded;
+        TkcGridColAttrs cols;
         cols.add(number);
         cols.add(shell::listColumn(u"SABUN1"_s, u"배송사원"_s, 80, false));
         cols.add(shell::listColumn(u"KORNME"_s, u"배송사원"_s, 100));
-        const auto count = [&cols](const QString &field, const QString &title, int width, TColor back = 0) {
-            TkcGridColAttr a = shell::listColumn(field, title, width, true, alRight);
-            if (back)
-                a.BackColor = back;
-            cols.add(a);
-        };
-        count(u"CNT1"_s, u"일반배송"_s, 90);
-        count(u"CNT11"_s, u"당일배송"_s, 90);
-        count(u"CNT2"_s, u"일반+개별집하"_s, 90);
-        count(u"CNT3"_s, u"반품집하"_s, 90);
-        count(u"CNT33"_s, u"반송집하"_s, 90);
-        count(u"TOTCNT"_s, u"합 계"_s, 100, kShaded);
-        grd->init({.ParentArea = DG, .GridType = gtInquiry, .EntryType = etNone}, cols);
+        for (const auto &[field, caption] : {std::pair{u"CNT1"_s, u"일반배송"_s},
+                                             {u"CNT11"_s, u"당일배송"_s},
+                                             {u"CNT2"_s, u"일반+개별집하"_s},
+                                             {u"CNT3"_s, u"반품집하"_s},
+                                             {u"CNT33"_s, u"반송집하"_s}})
+            cols.add(shell::listColumn(field, caption, 90, true, alRight));
+        TkcGridColAttr total = shell::listColumn(u"TOTCNT"_s, u"합 계"_s, 100, true, alRight);
+        total.BackColor = kShaded;
+        cols.add(total);
+        const tracking::GridArea g =
+            tracking::addGridArea(PC, CA, u"DG"_s, u"L222"_s, u"grd"_s, gtInquiry, cols);
+        DG = g.area;
+        grd = g.grid;
     }
     PC->addTab(DG, u" 일자별 집계 "_s);
 
     auto *detail = new QWidget(PC);
     auto *detailLayout = new QVBoxLayout(detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
-    DDG = new TkcPanel(detail);
-    DDG->setObjectName(u"DDG"_s);
-    DDG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L222"_s});
-    grd2 = new TktGrid(DDG);
-    grd2->setObjectName(u"grd2"_s);
     {
-        TkcGridColAttrs cols;
-        cols.add(shell::rowNumberColumn());
-        const auto col = [&cols](const QString &field, const QString &title, int width) {
-            cols.add(shell::listColumn(field, title, width));
-        };
-        col(u"CUSNME"_s, u"거래처"_s, 120);
-        col(u"DUNCDE"_s, u"송장번호"_s, 100);
-        col(u"DUNGBN"_s, u"송장구분"_s, 60);
-        col(u"ADDDAT"_s, u"접수일자"_s, 70);
-        col(u"JNGCDE"_s, u"최종스캔"_s, 90);
-        col(u"SCNJIS"_s, u"스캔대리점"_s, 90);
-        col(u"WIPGBN"_s, u"운임구분"_s, 60);
-        col(u"ORDCDE"_s, u"주문번호"_s, 100);
-        col(u"SNDNME"_s, u"송화인"_s, 70);
-        col(u"MEMNME"_s, u"수화인"_s, 70);
-        col(u"OWNTEL"_s, u"전화번호"_s, 100);
-        col(u"MODTEL"_s, u"휴대폰"_s, 100);
-        col(u"OWNADD"_s, u"수화인 주소"_s, 200);
-        col(u"CUSDAE"_s, u"집하대리점"_s, 90);
-        col(u"GIPDAT"_s, u"집하일자"_s, 70);
-        col(u"WIPDAT"_s, u"입고일자"_s, 70);
-        col(u"GIPJIS"_s, u"집하점"_s, 90);
-        col(u"GIPSAW"_s, u"집하사원"_s, 80);
-        col(u"BAEJIS"_s, u"배송점"_s, 90);
-        col(u"DATETM"_s, u"배달일시"_s, 100);
-        col(u"REVMAN"_s, u"인수자"_s, 70);
-        col(u"MIIGBNDSC"_s, u"미배달사유"_s, 80);
-        col(u"MIGGBNDSC"_s, u"미집하사유"_s, 80);
-        col(u"CHNCDE"_s, u"연결송장"_s, 100);
-        col(u"SOOYOO"_s, u"소요일수"_s, 60);
-        col(u"BAEDAT"_s, u"배달일자"_s, 70);
-        grd2->init({.ParentArea = DDG, .GridType = gtListBox, .EntryType = etNone}, cols);
+        const tracking::GridArea g = tracking::addGridArea(
+            detail, CA, u"DDG"_s, u"L222"_s, u"grd2"_s, gtListBox,
+            tracking::waybillDetailColumns({{u"CUSNME"_s},    {u"DUNCDE"_s},    {u"DUNGBN"_s},
+                                            {u"ADDDAT"_s},    {u"JNGCDE"_s},    {u"SCNJIS"_s},
+                                            {u"WIPGBN"_s},    {u"ORDCDE"_s},    {u"SNDNME"_s, u"송화인"_s},
+                                            {u"MEMNME"_s},    {u"OWNTEL"_s},    {u"MODTEL"_s},
+                                            {u"OWNADD"_s},    {u"CUSDAE"_s},    {u"GIPDAT"_s},
+                                            {u"WIPDAT"_s},    {u"GIPJIS"_s},    {u"GIPSAW"_s},
+                                            {u"BAEJIS"_s},    {u"DATETM"_s},    {u"REVMAN"_s},
+                                            {u"MIIGBNDSC"_s}, {u"MIGGBNDSC"_s}, {u"CHNCDE"_s},
+                                            {u"SOOYOO"_s},    {u"BAEDAT"_s}}));
+        DDG = g.area;
+        grd2 = g.grid;
     }
     pager = new framework::grid::GridPager(grd2);
     detailLayout->addWidget(DDG, 1);
@@ -168,8 +136,6 @@ TfLI3007::TfLI3007() : TSuperForm(u"LI3007"_s, u"사원별 정산자료 조회"_
     connect(bar, &PagedListBar::pageFailed, this,
             [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
     connect(grd, &QAbstractItemView::doubleClicked, this, &TfLI3007::wf_FindDetail);
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
-    connect(grd2, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     PC->setCurrentIndex(0);
     resize(900, 650);
 }
@@ -183,12 +149,7 @@ void TfLI3007::wf_InitForm()
 {
     SA->clearData();
     // An agency sees only its own staff.
-    if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s) {
-        DAESAB_SA->setText(gSABUNN);
-        DAESABDSC_SA->setText(gKORNME);
-        DAESAB_SA->setEnabled(false);
-        DAESABDSC_SA->setEnabled(false);
-    }
+    holdToOwnAgency({DAESAB_SA, DAESABDSC_SA});
     const QDate today = QDate::currentDate();
     FRMDAT_SA->setText(today.addDays(-2).toString(u"yyyyMMdd"_s));
     TOODAT_SA->setText(today.toString(u"yyyyMMdd"_s));

@@ -12,6 +12,7 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquirygrid.h"
 #include "platform/txdataset.h"
 #include "searchfields.h"
 #include "shell/listcolumns.h"
@@ -39,10 +40,7 @@ TfLI3016::TfLI3016() : TSuperForm(u"LI3016"_s, u"미배송데이터조회"_s)
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L111"_s, 3);
     const framework::areas::CodeField agency = addAgencyField(SA);
     DAESAB_SA = agency.code;
     DAESABDSC_SA = agency.name;
@@ -58,58 +56,44 @@ TfLI3016::TfLI3016() : TSuperForm(u"LI3016"_s, u"미배송데이터조회"_s)
     CUSNME_SA = customer.name;
     RG = addChoice(SA, u"RG"_s, u"지사입고기준"_s, {u"전체"_s, u"입고"_s, u"미입고"_s});
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     PC = new QTabWidget(this);
     PC->setObjectName(u"PC"_s);
-    DG = new TkcPanel(PC);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L222"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     {
-        TkcGridColAttrs cols;
-        cols.add(shell::listColumn(u"COLCNT"_s, u"행번"_s, 40, false));
-        cols.add(shell::listColumn(u"GIPDAT"_s, u"일 자"_s, 90, true, alCenter));
-        cols.add(shell::listColumn(u"GIISAA"_s, u"대리점코드"_s, 80, false));
-        cols.add(shell::listColumn(u"GIINME"_s, u"대리점명"_s, 160));
-        TkcGridColAttr count = shell::listColumn(u"MIIQTY"_s, u"미배송수량"_s, 90, true, alRight);
-        count.DataType = dttNumeric;
-        count.MaskDefsPicture = u"#,##0"_s;
-        cols.add(count);
-        grd->init({.ParentArea = DG, .GridType = gtInquiry, .EntryType = etNone}, cols);
+        TkcGridColAttrs cols = tracking::listColumns({{u"COLCNT"_s, u"행번"_s, 40, false},
+                                                      {u"GIPDAT"_s, u"일 자"_s, 90, true, alCenter},
+                                                      {u"GIISAA"_s, u"대리점코드"_s, 80, false},
+                                                      {u"GIINME"_s, u"대리점명"_s, 160}},
+                                                     false);
+        cols.add(tracking::countColumn(u"MIIQTY"_s, u"미배송수량"_s, 90));
+        const tracking::GridArea g =
+            tracking::addGridArea(PC, CA, u"DG"_s, u"L222"_s, u"grd"_s, gtInquiry, cols);
+        DG = g.area;
+        grd = g.grid;
     }
     PC->addTab(DG, u"대리점별 집계"_s);
-
-    DDG = new TkcPanel(PC);
-    DDG->setObjectName(u"DDG"_s);
-    DDG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L222"_s});
-    grd2 = new TktGrid(DDG);
-    grd2->setObjectName(u"grd2"_s);
     {
-        TkcGridColAttrs cols;
-        cols.add(shell::rowNumberColumn());
-        const auto col = [&cols](const QString &field, const QString &title, int width, bool shown = true) {
-            cols.add(shell::listColumn(field, title, width, shown));
-        };
-        col(u"DUNCDE"_s, u"송장번호"_s, 100);
-        col(u"CUSCDE"_s, u"거래처코드"_s, 80, false);
-        col(u"CUSNME"_s, u"거래처명"_s, 120);
-        col(u"LTSCAN"_s, u"최종스캔"_s, 90);
-        col(u"LTSDAT"_s, u"스캔일자"_s, 70);
-        col(u"LTSSAB"_s, u"스캔지점"_s, 90);
-        col(u"WIPGBNDSC"_s, u"정산구분"_s, 60);
-        col(u"GIPDAT"_s, u"집하일자"_s, 70);
-        col(u"WIPDAT"_s, u"대리점입고일자"_s, 90);
-        col(u"SABDAT"_s, u"배송출발일자"_s, 80);
-        col(u"SABDAE"_s, u"배송출발대리점"_s, 100);
-        col(u"CHLNME"_s, u"배송출발사원"_s, 80);
-        col(u"MEMNME"_s, u"수취인"_s, 70);
-        col(u"OWNZIP"_s, u"우편번호"_s, 60);
-        col(u"OWNADD"_s, u"주  소"_s, 220);
-        col(u"OWNTEL"_s, u"전화번호"_s, 100);
-        col(u"MODTEL"_s, u"휴대폰"_s, 100);
-        grd2->init({.ParentArea = DDG, .GridType = gtListBox, .EntryType = etNone}, cols);
+        const tracking::GridArea g =
+            tracking::addGridArea(PC, CA, u"DDG"_s, u"L222"_s, u"grd2"_s, gtListBox,
+                                  tracking::listColumns({{u"DUNCDE"_s, u"송장번호"_s, 100},
+                                                         {u"CUSCDE"_s, u"거래처코드"_s, 80, false},
+                                                         {u"CUSNME"_s, u"거래처명"_s, 120},
+                                                         {u"LTSCAN"_s, u"최종스캔"_s, 90},
+                                                         {u"LTSDAT"_s, u"스캔일자"_s, 70},
+                                                         {u"LTSSAB"_s, u"스캔지점"_s, 90},
+                                                         {u"WIPGBNDSC"_s, u"정산구분"_s, 60},
+                                                         {u"GIPDAT"_s, u"집하일자"_s, 70},
+                                                         {u"WIPDAT"_s, u"대리점입고일자"_s, 90},
+                                                         {u"SABDAT"_s, u"배송출발일자"_s, 80},
+                                                         {u"SABDAE"_s, u"배송출발대리점"_s, 100},
+                                                         {u"CHLNME"_s, u"배송출발사원"_s, 80},
+                                                         {u"MEMNME"_s, u"수취인"_s, 70},
+                                                         {u"OWNZIP"_s, u"우편번호"_s, 60},
+                                                         {u"OWNADD"_s, u"주  소"_s, 220},
+                                                         {u"OWNTEL"_s, u"전화번호"_s, 100},
+                                                         {u"MODTEL"_s, u"휴대폰"_s, 100}}));
+        DDG = g.area;
+        grd2 = g.grid;
         grd2->setWordWrap(true);
     }
     PC->addTab(DDG, u"상세내역"_s);
@@ -117,8 +101,6 @@ TfLI3016::TfLI3016() : TSuperForm(u"LI3016"_s, u"미배송데이터조회"_s)
 
     connect(grd, &QAbstractItemView::doubleClicked, this, &TfLI3016::wf_FindDetail);
     connect(grd2, &QAbstractItemView::doubleClicked, this, &TfLI3016::GRD2DblClick);
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
-    connect(grd2, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     resize(900, 650);
 }
 
@@ -129,11 +111,7 @@ void TfLI3016::wf_InitForm()
     TOODAT_SA->setText(today);
     FRMDAT_SA->setFocus(Qt::OtherFocusReason);
     // An agency sees only its own counts.
-    if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s) {
-        DAESAB_SA->setText(gSABUNN);
-        DAESABDSC_SA->setText(gKORNME);
-        DAESAB_SA->setEnabled(false);
-    }
+    holdToOwnAgency({DAESAB_SA, DAESABDSC_SA});
     PC->setCurrentIndex(0);
 }
 
@@ -293,14 +271,11 @@ void TfLI3016::wf_FindDetail()
 
 void TfLI3016::GRD2DblClick()
 {
-    if (grd2->RecordCount() <= 0 || grd2->CurrentDataRow() < 1)
-        return;
-    const QString duncde =
-        grd2->GetCellOfTextArray(grd2->FindCi(u"DUNCDE"_s), grd2->CurrentDataRow() - 1).toString();
+    const QString duncde = tracking::currentText(grd2, u"DUNCDE"_s);
     if (duncde.isEmpty())
         return;
     if (gDPTCDE == u"601"_s)
         tracking::openCompletion(duncde, this);
-    else if (framework::mainForm())
-        framework::mainForm()->openTracking(duncde, this);
+    else
+        tracking::openTrackingOfCurrent(grd2, this);
 }

@@ -14,6 +14,7 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquirygrid.h"
 #include "platform/txdataset.h"
 #include "searchfields.h"
 #include "shell/listcolumns.h"
@@ -77,10 +78,7 @@ TfLI5130::TfLI5130() : TSuperForm(u"LI5130"_s, u"반품픽업진행조회"_s)
     CA->SetBtnCaption(Nick1B, u"엑셀저장"_s);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L111"_s, 3);
     const DateRange range = addDateRange(SA, u"접수일자"_s);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
@@ -91,22 +89,16 @@ TfLI5130::TfLI5130() : TSuperForm(u"LI5130"_s, u"반품픽업진행조회"_s)
     Label8->setObjectName(u"Label8"_s);
     SA->addWidget(Label8);
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
-    TkcGridColAttrs cols;
-    cols.add(shell::rowNumberColumn());
+    QList<tracking::ListColumn> cols;
     for (const Column &c : kColumns)
-        cols.add(
-            shell::listColumn(QString::fromUtf16(c.field), QString::fromUtf16(c.caption), c.width, c.shown));
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+        cols.append({QString::fromUtf16(c.field), QString::fromUtf16(c.caption), c.width, c.shown});
+    const tracking::GridArea g =
+        tracking::addGridArea(this, CA, u"DG"_s, u"L111"_s, u"grd"_s, gtListBox, tracking::listColumns(cols));
+    DG = g.area;
+    grd = g.grid;
     body()->addWidget(DG, 1);
     connect(grd, &QAbstractItemView::doubleClicked, this, &TfLI5130::grdDblClick);
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     resize(1000, 650);
 }
 
@@ -117,12 +109,7 @@ void TfLI5130::wf_InitForm()
     FRMDAT_SA->setText(today);
     TOODAT_SA->setText(today);
     FRMDAT_SA->setFocus(Qt::OtherFocusReason);
-    if (isCustomerUser()) {
-        CUSCDE_SA->setText(gCUSCDE);
-        CUSNME_SA->setText(gCUSNME);
-        hideField(SA, CUSCDE_SA);
-        CUSNME_SA->hide();
-    }
+    holdToOwnCustomer(SA, {CUSCDE_SA, CUSNME_SA});
 }
 
 void TfLI5130::info(const QString &text)
@@ -293,12 +280,7 @@ bool TfLI5130::wf_ExportText(const QString &fileName)
 
 void TfLI5130::grdDblClick()
 {
-    if (grd->RecordCount() <= 0 || grd->CurrentDataRow() < 1)
-        return;
-    const int row = grd->CurrentDataRow() - 1;
-    QString duncde = grd->GetCellOfTextArray(grd->FindCi(u"CHNCDE"_s), row).toString();
-    if (duncde.isEmpty())
-        duncde = grd->GetCellOfTextArray(grd->FindCi(u"DUNCDE"_s), row).toString();
-    if (!duncde.isEmpty() && framework::mainForm())
-        framework::mainForm()->openTracking(duncde, this);
+    // The linked waybill, else the pickup's own number.
+    const bool linked = !tracking::currentText(grd, u"CHNCDE"_s).isEmpty();
+    tracking::openTrackingOfCurrent(grd, this, linked ? u"CHNCDE"_s : u"DUNCDE"_s);
 }

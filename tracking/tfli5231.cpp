@@ -10,6 +10,7 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquirygrid.h"
 #include "platform/txdataset.h"
 #include "searchfields.h"
 #include "shell/listcolumns.h"
@@ -30,10 +31,7 @@ TfLI5231::TfLI5231() : TSuperForm(u"LI5231"_s, u"미배송사유/잔류 조회"_
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L222"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L222"_s, 3);
     auto *day = new QWidget(SA);
     auto *dayRow = new QHBoxLayout(day);
     dayRow->setContentsMargins(0, 0, 0, 0);
@@ -54,27 +52,21 @@ TfLI5231::TfLI5231() : TSuperForm(u"LI5231"_s, u"미배송사유/잔류 조회"_
     CUSNME_SA = customer.name;
     RadioGroup1 = addChoice(SA, u"RadioGroup1"_s, u"구 분"_s, {u"미배송"_s, u"잔류"_s});
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
-    TkcGridColAttrs cols;
-    cols.add(shell::rowNumberColumn());
-    cols.add(shell::listColumn(u"DAAJNG"_s, u"박스타입"_s, 50, true, alCenter));
-    cols.add(shell::listColumn(u"DUNCDE"_s, u"송장번호"_s, 100));
-    cols.add(shell::listColumn(u"BAEDAE"_s, u"배송대리점명"_s, 100));
-    cols.add(shell::listColumn(u"CUSNME"_s, u"업체명"_s, 120));
+    QList<tracking::ListColumn> cols = {{u"DAAJNG"_s, u"박스타입"_s, 50, true, alCenter},
+                                        {u"DUNCDE"_s, u"송장번호"_s, 100},
+                                        {u"BAEDAE"_s, u"배송대리점명"_s, 100},
+                                        {u"CUSNME"_s, u"업체명"_s, 120}};
     for (int i = 1; i <= tracking::TRecd::kSlots; ++i) {
-        cols.add(shell::listColumn(u"SCNDA%1"_s.arg(i), u"스캔%1"_s.arg(i), 70, true, alCenter));
-        cols.add(shell::listColumn(u"SCNRM%1"_s.arg(i), u"스캔내역%1"_s.arg(i), 120));
+        cols.append({u"SCNDA%1"_s.arg(i), u"스캔%1"_s.arg(i), 70, true, alCenter});
+        cols.append({u"SCNRM%1"_s.arg(i), u"스캔내역%1"_s.arg(i), 120});
     }
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    const tracking::GridArea g =
+        tracking::addGridArea(this, CA, u"DG"_s, u"L111"_s, u"grd"_s, gtListBox, tracking::listColumns(cols));
+    DG = g.area;
+    grd = g.grid;
     body()->addWidget(DG, 1);
     connect(grd, &QAbstractItemView::doubleClicked, this, &TfLI5231::grdDblClick);
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     resize(1000, 650);
 }
 
@@ -84,12 +76,7 @@ void TfLI5231::wf_InitForm()
     FRMDAT_SA->setText(QDate::currentDate().toString(u"yyyyMMdd"_s));
     FRMDAT_SA->setFocus(Qt::OtherFocusReason);
     // A customer sees only its own waybills.
-    if (gUserClass == u"거래처"_s) {
-        CUSCDE_SA->setText(gCUSCDE);
-        CUSNME_SA->setText(gCUSNME);
-        hideField(SA, CUSCDE_SA);
-        CUSNME_SA->hide();
-    }
+    holdToOwnCustomer(SA, {CUSCDE_SA, CUSNME_SA});
 }
 
 void TfLI5231::wf_Find_CA()
@@ -173,10 +160,5 @@ void TfLI5231::wf_Display()
 
 void TfLI5231::grdDblClick()
 {
-    if (grd->RecordCount() <= 0 || grd->CurrentDataRow() < 1)
-        return;
-    const QString duncde =
-        grd->GetCellOfTextArray(grd->FindCi(u"DUNCDE"_s), grd->CurrentDataRow() - 1).toString();
-    if (!duncde.isEmpty() && framework::mainForm())
-        framework::mainForm()->openTracking(duncde, this);
+    tracking::openTrackingOfCurrent(grd, this);
 }

@@ -12,6 +12,7 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquirygrid.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "searchfields.h"
@@ -46,10 +47,7 @@ TfTI5145::TfTI5145() : TSuperForm(u"TI5145"_s, u"일별 집하스캔 누락 조�
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L111"_s, 3);
     const DateRange range = addDateRange(SA, u"집하일자"_s);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
@@ -74,68 +72,34 @@ TfTI5145::TfTI5145() : TSuperForm(u"TI5145"_s, u"일별 집하스캔 누락 조�
     SA->addWidget(Label1, QString(), 2);
     body()->addWidget(SA);
     connect(BAEGIP_SA, &QButtonGroup::idClicked, this, &TfTI5145::BAEGIP_SAClick);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     PC = new QTabWidget(this);
     PC->setObjectName(u"PC"_s);
-    DG = new TkcPanel(PC);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     {
-        TkcGridColAttrs cols;
-        cols.add(shell::listColumn(u"COLCNT"_s, u"행번"_s, 40, true, alCenter));
-        cols.add(shell::listColumn(u"CUSCDE"_s, u"거래처"_s, 80, false));
-        cols.add(shell::listColumn(u"ADDDAT"_s, u"집하일자"_s, 80, false));
-        cols.add(shell::listColumn(u"ADDDAT1"_s, u"집하일자"_s, 120, true, alCenter));
-        TkcGridColAttr count = shell::listColumn(u"ITMCNT"_s, u"집하스캔누락"_s, 90, true, alRight);
-        count.DataType = dttNumeric;
-        count.MaskDefsPicture = u"#,##0"_s;
-        cols.add(count);
-        grd->init({.ParentArea = DG, .GridType = gtInquiry, .EntryType = etNone}, cols);
+        TkcGridColAttrs cols = tracking::listColumns({{u"COLCNT"_s, u"행번"_s, 40, true, alCenter},
+                                                      {u"CUSCDE"_s, u"거래처"_s, 80, false},
+                                                      {u"ADDDAT"_s, u"집하일자"_s, 80, false},
+                                                      {u"ADDDAT1"_s, u"집하일자"_s, 120, true, alCenter}},
+                                                     false);
+        cols.add(tracking::countColumn(u"ITMCNT"_s, u"집하스캔누락"_s, 90));
+        const tracking::GridArea g =
+            tracking::addGridArea(PC, CA, u"DG"_s, u"L111"_s, u"grd"_s, gtInquiry, cols);
+        DG = g.area;
+        grd = g.grid;
     }
     PC->addTab(DG, u" 일자별 집계 "_s);
-
-    DDG = new TkcPanel(PC);
-    DDG->setObjectName(u"DDG"_s);
-    DDG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L999"_s});
-    grd2 = new TktGrid(DDG);
-    grd2->setObjectName(u"grd2"_s);
     {
-        TkcGridColAttrs cols;
-        cols.add(shell::rowNumberColumn());
-        const auto col = [&cols](const QString &field, const QString &title, int width) {
-            cols.add(shell::listColumn(field, title, width));
-        };
-        col(u"CUSNME"_s, u"거래처"_s, 120);
-        col(u"DUNCDE"_s, u"송장번호"_s, 100);
-        col(u"DUNGBN"_s, u"송장구분"_s, 60);
-        col(u"ADDDAT"_s, u"접수일자"_s, 70);
-        col(u"JNGCDE"_s, u"최종스캔"_s, 90);
-        col(u"SCNJIS"_s, u"스캔대리점"_s, 90);
-        col(u"WIPGBN"_s, u"운임구분"_s, 60);
-        col(u"ORDCDE"_s, u"주문번호"_s, 100);
-        col(u"MEMNME"_s, u"수화인"_s, 70);
-        col(u"OWNTEL"_s, u"전화번호"_s, 100);
-        col(u"MODTEL"_s, u"휴대폰"_s, 100);
-        col(u"OWNADD"_s, u"수화인 주소"_s, 200);
-        col(u"SNDNME"_s, u"송화인명"_s, 70);
-        col(u"SNDTEL"_s, u"송화인전화"_s, 100);
-        col(u"SNDMOD"_s, u"송화인모바일"_s, 100);
-        col(u"SNDADD"_s, u"송화인주소"_s, 200);
-        col(u"CUSDAE"_s, u"집하대리점"_s, 80);
-        col(u"GIPDAT"_s, u"집하일자"_s, 70);
-        col(u"GIPJIS"_s, u"집하점"_s, 90);
-        col(u"GIPSAW"_s, u"집하사원"_s, 80);
-        col(u"BAEJIS"_s, u"배송점"_s, 90);
-        col(u"DATETM"_s, u"배달일시"_s, 100);
-        col(u"REVMAN"_s, u"인수자"_s, 70);
-        col(u"MIIGBNDSC"_s, u"미배달사유"_s, 80);
-        col(u"MIGGBNDSC"_s, u"미집하사유"_s, 80);
-        col(u"CHNCDE"_s, u"연결송장"_s, 100);
-        col(u"SOOYOO"_s, u"소요일수"_s, 60);
-        grd2->init({.ParentArea = DDG, .GridType = gtListBox, .EntryType = etNone}, cols);
+        const tracking::GridArea g = tracking::addGridArea(
+            PC, CA, u"DDG"_s, u"L999"_s, u"grd2"_s, gtListBox,
+            tracking::waybillDetailColumns({{u"CUSNME"_s},    {u"DUNCDE"_s}, {u"DUNGBN"_s}, {u"ADDDAT"_s},
+                                            {u"JNGCDE"_s},    {u"SCNJIS"_s}, {u"WIPGBN"_s}, {u"ORDCDE"_s},
+                                            {u"MEMNME"_s},    {u"OWNTEL"_s}, {u"MODTEL"_s}, {u"OWNADD"_s},
+                                            {u"SNDNME"_s},    {u"SNDTEL"_s}, {u"SNDMOD"_s}, {u"SNDADD"_s},
+                                            {u"CUSDAE"_s},    {u"GIPDAT"_s}, {u"GIPJIS"_s}, {u"GIPSAW"_s},
+                                            {u"BAEJIS"_s},    {u"DATETM"_s}, {u"REVMAN"_s}, {u"MIIGBNDSC"_s},
+                                            {u"MIGGBNDSC"_s}, {u"CHNCDE"_s}, {u"SOOYOO"_s}}));
+        DDG = g.area;
+        grd2 = g.grid;
     }
     PC->addTab(DDG, u" 상세내역 "_s);
     body()->addWidget(PC, 1);
@@ -143,8 +107,6 @@ TfTI5145::TfTI5145() : TSuperForm(u"TI5145"_s, u"일별 집하스캔 누락 조�
     connect(grd, &QAbstractItemView::doubleClicked, this, &TfTI5145::grdDblClick);
     // The detail opens tracking like the other waybill lists.
     connect(grd2, &QAbstractItemView::doubleClicked, this, &TfTI5145::grd2DblClick);
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
-    connect(grd2, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     resize(900, 650);
 }
 
@@ -152,12 +114,7 @@ void TfTI5145::wf_InitForm()
 {
     SA->clearData();
     // An agency searches only for itself.
-    if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s) {
-        SABUNN_SA->setText(gSABUNN);
-        SABUNNDSC_SA->setText(gKORNME);
-        SABUNN_SA->setEnabled(false);
-        SABUNNDSC_SA->setEnabled(false);
-    }
+    holdToOwnAgency({SABUNN_SA, SABUNNDSC_SA});
     const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
     FRMDAT_SA->setText(today);
     TOODAT_SA->setText(today);
@@ -352,12 +309,7 @@ void TfTI5145::wf_FindDetail()
 
 void TfTI5145::grd2DblClick()
 {
-    if (grd2->RecordCount() <= 0 || grd2->CurrentDataRow() < 1)
-        return;
-    const QString duncde =
-        grd2->GetCellOfTextArray(grd2->FindCi(u"DUNCDE"_s), grd2->CurrentDataRow() - 1).toString();
-    if (!duncde.isEmpty() && framework::mainForm())
-        framework::mainForm()->openTracking(duncde, this);
+    tracking::openTrackingOfCurrent(grd2, this);
 }
 
 QString TfTI5145::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)

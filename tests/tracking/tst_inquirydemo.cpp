@@ -83,7 +83,8 @@ private slots:
     {
         // The non-delivery scans of some day of the generated data.
         const QString day = TestDatabase::scalar(
-            u"SELECT B.GIPDAT FROM L117 A JOIN L111 B ON (B.DUNCDE = A.DUNCDE) JOIN L222 K ON (K.ADDDAT = B.ADDDAT "
+            u"SELECT B.GIPDAT FROM L117 A JOIN L111 B ON (B.DUNCDE = A.DUNCDE) JOIN L222 K ON (K.ADDDAT = "
+            u"B.ADDDAT "
             u"AND K.DUNCDE = B.DUNCDE) WHERE A.JNGNUM = '20' AND B.CHNCDE = '' AND K.BAEDAT = '' LIMIT 1"_s);
         QVERIFY(!day.isEmpty());
         auto *s = f.open<TfLI5231>(u"LI5231"_s);
@@ -114,7 +115,8 @@ private slots:
         QVERIFY(s);
         s->wf_Find_CA();
         QVERIFY(s->grd->RecordCount() > 0);
-        const QString path = QFileInfo(f.screenshot(u"demo_li5130"_s)).absolutePath() + u"/demo_returns.txt"_s;
+        const QString path =
+            QFileInfo(f.screenshot(u"demo_li5130"_s)).absolutePath() + u"/demo_returns.txt"_s;
         QFile::remove(path);
         FileDialogSpy dialogs;
         dialogs.answer(path);
@@ -127,9 +129,9 @@ private slots:
 
     void staffCounts()
     {
-        const QString agency = TestDatabase::scalar(
-            u"SELECT SABUNN FROM L222 WHERE SABUNN <> '' AND BAEDAT <> '' GROUP BY SABUNN ORDER BY COUNT(*) DESC "
-            u"LIMIT 1"_s);
+        const QString agency = TestDatabase::scalar(u"SELECT SABUNN FROM L222 WHERE SABUNN <> '' AND BAEDAT "
+                                                    u"<> '' GROUP BY SABUNN ORDER BY COUNT(*) DESC "
+                                                    u"LIMIT 1"_s);
         auto *s = open<TfLI3007>(u"LI3007"_s);
         QVERIFY(s);
         s->DAESAB_SA->setText(agency);

@@ -10,12 +10,12 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
+#include "inquirytesting.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/tfli5130.h"
 #include "tracking/tfti5145.h"
-#include "trackingstub.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -30,6 +30,9 @@
 using namespace Qt::StringLiterals;
 
 static const bool stubRegistered = framework::formclasses::add<TfLI5126>(u"TfLI5126"_s);
+
+using inquirytesting::column;
+using inquirytesting::lastTracking;
 
 namespace {
 
@@ -102,14 +105,6 @@ INSERT INTO L114 (DUNCDE, SLINEE, CSSGBN, CUSRMK, RESRMK) VALUES ('640000000011'
   ('640000000011', 2, '2', '문의', '처리'), ('640000000011', 3, '1', '진행', '');
 )";
 
-QStringList column(const TktGrid *g, const QString &name)
-{
-    QStringList out;
-    for (int r = 0; r < g->RecordCount(); ++r)
-        out << g->GetCellOfTextArray(g->FindCi(name), r).toString();
-    return out;
-}
-
 struct User
 {
     QString userClass, dptcde, sabunn, topSabunn, cuscde;
@@ -126,16 +121,6 @@ void setUser(const User &u)
     gCUSCDE = u.cuscde;
     gCUSNME = u.cuscde.isEmpty() ? QString() : u"반품상사"_s;
     gLVLCDE.clear();
-}
-
-TfLI5126 *lastTracking()
-{
-    TfLI5126 *tracking = nullptr;
-    for (QWidget *w : framework::mainForm()->openScreens()) {
-        if (auto *t = qobject_cast<TfLI5126 *>(w))
-            tracking = t;
-    }
-    return tracking;
 }
 
 } // namespace

@@ -9,11 +9,11 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
+#include "inquirytesting.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/pagedlistbar.h"
 #include "tracking/tfli3007.h"
-#include "trackingstub.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -22,6 +22,9 @@
 using namespace Qt::StringLiterals;
 
 static const bool stubRegistered = framework::formclasses::add<TfLI5126>(u"TfLI5126"_s);
+
+using inquirytesting::column;
+using inquirytesting::lastTracking;
 
 namespace {
 
@@ -60,14 +63,6 @@ INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, BAEDAT, BAESAB, BAECDE, GIPDAE, GIPSAB
   ('20250701', '660000000033', '', '', '', '', '', '', 'SCAG0001'),
   ('20250701', '660000000044', '', '', '', '', '', 'SC000001', 'SCAG0001');
 )";
-
-QStringList column(const TktGrid *g, const QString &name)
-{
-    QStringList out;
-    for (int r = 0; r < g->RecordCount(); ++r)
-        out << g->GetCellOfTextArray(g->FindCi(name), r).toString();
-    return out;
-}
 
 // "name CNT1 CNT11 CNT2 CNT3 CNT33 TOTCNT" per row.
 QStringList rows(const TfLI3007 *s)
@@ -190,11 +185,8 @@ private slots:
         QCOMPARE(cell(u"DUNGBN"_s), u"일반"_s);
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
         emit s->grd2->doubleClicked(s->grd2->currentIndex());
-        TfLI5126 *tracking = nullptr;
-        for (QWidget *w : framework::mainForm()->openScreens())
-            tracking = tracking ? tracking : qobject_cast<TfLI5126 *>(w);
-        QVERIFY(tracking);
-        QCOMPARE(tracking->DUNCDE_SA->text(), u"650000000011"_s);
+        QVERIFY(lastTracking());
+        QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"650000000011"_s);
     }
 
     void agencyRequired()

@@ -10,12 +10,12 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
+#include "inquirytesting.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/scanslots.h"
 #include "tracking/tfli3016.h"
 #include "tracking/tfli5231.h"
-#include "trackingstub.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -26,6 +26,9 @@
 using namespace Qt::StringLiterals;
 
 static const bool stubRegistered = framework::formclasses::add<TfLI5126>(u"TfLI5126"_s);
+
+using inquirytesting::column;
+using inquirytesting::lastTracking;
 
 namespace {
 
@@ -71,14 +74,6 @@ INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGTIM, MIINUM, JNGSAA
 INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('T-001', 'R1', '');
 )";
 
-QStringList column(const TktGrid *g, const QString &name)
-{
-    QStringList out;
-    for (int r = 0; r < g->RecordCount(); ++r)
-        out << g->GetCellOfTextArray(g->FindCi(name), r).toString();
-    return out;
-}
-
 // "day agency count" per summary row.
 QStringList summaryRows(const TfLI3016 *s)
 {
@@ -102,16 +97,6 @@ void setUser(const QString &userClass, const QString &dptcde = u"104"_s,
     gKORNME = u"본인"_s;
     gCUSCDE = userClass == u"거래처"_s ? u"UD00002"_s : QString();
     gCUSNME = gCUSCDE.isEmpty() ? QString() : u"둘째상사"_s;
-}
-
-TfLI5126 *lastTracking()
-{
-    TfLI5126 *tracking = nullptr;
-    for (QWidget *w : framework::mainForm()->openScreens()) {
-        if (auto *t = qobject_cast<TfLI5126 *>(w))
-            tracking = t;
-    }
-    return tracking;
 }
 
 } // namespace
