@@ -6,7 +6,8 @@
 namespace framework::grid {
 
 bool saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &sheetName,
-                    const std::function<void(int percent)> &progress, QString &error)
+                    const std::function<void(int percent)> &progress, QString &error,
+                    const ExportHeader &header)
 {
     QList<int> shown;
     for (int c = 0; c < grid->ColCount(); ++c) {
@@ -15,15 +16,26 @@ bool saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &she
     }
     workbook::WorkbookWriter book(path);
     const int sheet = book.addSheet(sheetName);
+    int headerRows = 1;
+    if (header) {
+        headerRows = header(book, sheet, shown);
+    } else {
+        QStringList titles;
+        for (const int c : std::as_const(shown))
+            titles << grid->Cell(c + 1, 0);
+        book.writeRow(sheet, 1, titles);
+    }
     const int rows = grid->RecordCount();
-    // Grid row 0 is the title row.
-    for (int r = 0; r <= rows; ++r) {
+    if (progress)
+        progress(rows > 0 ? 0 : 100);
+    // Grid row r (from 1) shows record r - 1.
+    for (int r = 1; r <= rows && !book.failed(); ++r) {
         QStringList texts;
         for (const int c : std::as_const(shown))
             texts << grid->Cell(c + 1, r);
-        book.writeRow(sheet, r + 1, texts);
+        book.writeRow(sheet, headerRows + r, texts);
         if (progress)
-            progress(rows > 0 ? r * 100 / rows : 100);
+            progress(r * 100 / rows);
     }
     if (!book.save()) {
         error = book.errorText();

@@ -31,7 +31,8 @@ QString count(qint64 n)
 
 } // namespace
 
-WorkbookWriter::WorkbookWriter(const QString &path, Memory memory) : m_path(path)
+WorkbookWriter::WorkbookWriter(const QString &path, Memory memory)
+    : m_path(path), m_rowByRow(memory == Memory::RowByRow)
 {
     const QFileInfo info(path);
     // The temporary file lives beside the target so that the rename stays on one file system.
@@ -45,7 +46,7 @@ WorkbookWriter::WorkbookWriter(const QString &path, Memory memory) : m_path(path
     lxw_workbook_options options{};
     const QByteArray tmpdir = QFile::encodeName(QDir::tempPath());
     options.tmpdir = const_cast<char *>(tmpdir.constData());
-    options.constant_memory = memory == Memory::RowByRow ? LXW_TRUE : LXW_FALSE;
+    options.constant_memory = m_rowByRow ? LXW_TRUE : LXW_FALSE;
     m_book = workbook_new_opt(QFile::encodeName(m_temp->fileName()).constData(), &options);
     if (!m_book)
         fail(u"파일을 저장할 수 없습니다: %1"_s.arg(info.fileName()));
@@ -106,11 +107,11 @@ lxw_worksheet *WorkbookWriter::target(int sheet, int row, int column)
     return m_sheets[sheet];
 }
 
-lxw_format *WorkbookWriter::format(bool bold, const QString &numberFormat)
+lxw_format *WorkbookWriter::format(bool bold, const QString &numberFormat, bool centred)
 {
-    if (!bold && numberFormat.isEmpty())
+    if (!bold && numberFormat.isEmpty() && !centred)
         return nullptr;
-    const QString key = (bold ? u"b|"_s : u"|"_s) + numberFormat;
+    const QString key = (bold ? u"b"_s : QString()) + (centred ? u"c|"_s : u"|"_s) + numberFormat;
     lxw_format *f = m_formats.value(key);
     if (!f) {
         f = workbook_add_format(m_book);
@@ -118,6 +119,10 @@ lxw_format *WorkbookWriter::format(bool bold, const QString &numberFormat)
             format_set_bold(f);
         if (!numberFormat.isEmpty())
             format_set_num_format(f, numberFormat.toUtf8().constData());
+        if (centred) {
+            format_set_align(f, LXW_ALIGN_CENTER);
+            format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        }
         m_formats.insert(key, f);
     }
     return f;
@@ -156,6 +161,32 @@ void WorkbookWriter::writeRow(int sheet, int row, const QStringList &texts, bool
 {
     for (int i = 0; i < texts.size() && !failed(); ++i)
         writeText(sheet, row, i + 1, texts[i], bold);
+}
+
+void WorkbookWriter::mergeCells(int sheet, int firstRow, int firstColumn, int lastRow, int lastColumn,
+                                const QString &text, bool bold)
+{
+    PARVEX_CHECK(firstRow <= lastRow && firstColumn <= lastColumn,
+                 fail(u"병합할 셀의 범위가 잘못되었습니다."_s);
+                 return );
+    // The writer cannot merge once rows go out one by one.
+    PARVEX_CHECK(!m_rowByRow, fail(u"행 단위로 쓰는 통합 문서에는 셀을 병합할 수 없습니다."_s); return );
+    if (firstRow == lastRow && firstColumn == lastColumn) {
+        writeText(sheet, firstRow, firstColumn, text, bold);
+        return;
+    }
+    lxw_worksheet *ws = target(sheet, firstRow, firstColumn);
+    if (!ws || !target(sheet, lastRow, lastColumn))
+        return;
+    if (text.size() > kMaxCellChars) {
+        fail(u"%1 셀의 내용이 너무 깁니다(%2자). 한 셀에 %3자까지 쓸 수 있습니다."_s.arg(
+            cellName(firstRow, firstColumn), count(text.size()), count(kMaxCellChars)));
+        return;
+    }
+    check(worksheet_merge_range(ws, lxw_row_t(firstRow - 1), lxw_col_t(firstColumn - 1),
+                                lxw_row_t(lastRow - 1), lxw_col_t(lastColumn - 1), text.toUtf8().constData(),
+                                format(bold, {}, true)),
+          firstRow, firstColumn);
 }
 
 void WorkbookWriter::writeNumber(int sheet, int row, int column, double value, const QString &numberFormat)

@@ -45,6 +45,10 @@ public:
     void writeText(int sheet, int row, int column, const QString &text, bool bold = false);
     // Text cells from column 1 on: a header row (bold) or a row of a list.
     void writeRow(int sheet, int row, const QStringList &texts, bool bold = false);
+    // One text over the range, centred both ways (a header over several columns
+    // or rows); a range of one cell is a plain text cell. Whole memory only.
+    void mergeCells(int sheet, int firstRow, int firstColumn, int lastRow, int lastColumn,
+                    const QString &text, bool bold = false);
     // numberFormat: the spreadsheet's format code ("#,##0", "0.00"); empty for General.
     void writeNumber(int sheet, int row, int column, double value, const QString &numberFormat = {});
     void writeDate(int sheet, int row, int column, const QDate &date,
@@ -61,7 +65,7 @@ public:
 
 private:
     lxw_worksheet *target(int sheet, int row, int column);
-    lxw_format *format(bool bold, const QString &numberFormat);
+    lxw_format *format(bool bold, const QString &numberFormat, bool centred = false);
     void check(int code, int row, int column);
     void fail(const QString &message);
     void discard();
@@ -74,6 +78,7 @@ private:
     QHash<QString, lxw_format *> m_formats;
     QString m_error;
     bool m_saved = false;
+    bool m_rowByRow = false;
 };
 
 } // namespace workbook
