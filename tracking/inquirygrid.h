@@ -46,6 +46,7 @@ GridArea addGridArea(QWidget *parent, TkcNavigator *navigator, const QString &ar
 QString currentText(const TktGrid *grid, const QString &field);
 // The tracking screen, owned by owner, on the waybill in field of the current
 // row; nothing without rows.
-void openTrackingOfCurrent(const TktGrid *grid, QWidget *owner, const QString &field = QStringLiteral("DUNCDE"));
+void openTrackingOfCurrent(const TktGrid *grid, QWidget *owner,
+                           const QString &field = QStringLiteral("DUNCDE"));
 
 } // namespace tracking

@@ -1,13 +1,15 @@
 // The demo as a new user meets the undelivered, residual, missing pickup scan,
-// return pickup and staff count inquiries: each opened from the menu by its
+// return pickup, credit pickup and staff count inquiries: each opened from the menu by its
 // program id over the demo rows and the generated demo data, searched over the
 // generated days, shows rows.
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/bandedgrid.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
+#include "platform/sqlquote.h"
 #include "shell/tfkdm.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/screenfixture.h"
@@ -16,6 +18,7 @@
 #include "tracking/tfli3007.h"
 #include "tracking/tfli3016.h"
 #include "tracking/tfli5130.h"
+#include "tracking/tfli5132.h"
 #include "tracking/tfli5231.h"
 #include "tracking/tfti5145.h"
 #include "trackingstub.h"
@@ -125,6 +128,26 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("\r\n"), s->grd->RecordCount() + 1);
+    }
+
+    void creditPickups()
+    {
+        // The demo customer with the most credit pickups of the last month, priced by its box types.
+        const QString from = QDate::fromString(today, u"yyyyMMdd"_s).addDays(-30).toString(u"yyyyMMdd"_s);
+        const QString customer = TestDatabase::scalar(
+            u"SELECT CUSCDE FROM L111 WHERE PIKCHK = '1' AND WIPGBN = '3' AND GIPDAT >= "_s + sqlQuote(from) +
+            u" AND CUSCDE LIKE 'PX0%' GROUP BY CUSCDE ORDER BY COUNT(*) DESC LIMIT 1"_s);
+        auto *s = f.open<TfLI5132>(u"LI5132"_s);
+        QVERIFY(s);
+        s->FRMDAT_SA->setText(from);
+        s->TOODAT_SA->setText(today);
+        s->CUSCDE_SA->setText(customer);
+        s->wf_Find_CA();
+        const int records = s->cxGrid1BandedTableView1->RecordCount();
+        QVERIFY2(records > 1, qPrintable(customer));
+        QCOMPARE(s->cxGrid1BandedTableView1->text(records - 1, u"GIPDAT"_s), u"합계"_s);
+        QCOMPARE(s->cxGrid1BandedTableView1->totalRow(), records - 1);
+        f.screenshot(u"demo_li5132"_s);
     }
 
     void staffCounts()
