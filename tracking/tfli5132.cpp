@@ -170,7 +170,8 @@ void TfLI5132::fill()
         const bool total = r == m_days.size() - 1;
         g->setText(r, u"COLCNT"_s, QString::number(r + 1));
         g->setText(r, u"GIPDAT"_s,
-                   total ? d.GIPDAT : d.GIPDAT.left(4) + u'-' + d.GIPDAT.mid(4, 2) + u'-' + d.GIPDAT.mid(6, 2));
+                   total ? d.GIPDAT
+                         : d.GIPDAT.left(4) + u'-' + d.GIPDAT.mid(4, 2) + u'-' + d.GIPDAT.mid(6, 2));
         for (int i = 0; i < TReca::kClasses; ++i) {
             const QString c(QChar(TReca::kClassLetters[i]));
             g->setText(r, u"ADDQT"_s + c, number(double(d.QTY[i])));

@@ -97,11 +97,12 @@ private slots:
         s->wf_Find_CA();
         QCOMPARE(f.messages().count(), 0);
         // A class without a price counts with price and amount 0; the total row sums all but the prices.
-        QCOMPARE(shownRows(s),
-                 (QStringList{
-                     u"1 2025-08-01 1 6,000 6,000 1 2,300 2,300 2 2,500 5,000 1 0 0 0 0 0 1 5,000 2 6,000 5 24,300"_s,
-                     u"2 2025-08-02 0 6,000 0 0 2,300 0 1 2,500 2,500 0 0 0 0 0 0 0 0 0 0 1 2,500"_s,
-                     u"3 합계 1 0 6,000 1 0 2,300 3 0 7,500 1 0 0 0 0 0 1 5,000 2 6,000 6 26,800"_s}));
+        QCOMPARE(
+            shownRows(s),
+            (QStringList{
+                u"1 2025-08-01 1 6,000 6,000 1 2,300 2,300 2 2,500 5,000 1 0 0 0 0 0 1 5,000 2 6,000 5 24,300"_s,
+                u"2 2025-08-02 0 6,000 0 0 2,300 0 1 2,500 2,500 0 0 0 0 0 0 0 0 0 0 1 2,500"_s,
+                u"3 합계 1 0 6,000 1 0 2,300 3 0 7,500 1 0 0 0 0 0 1 5,000 2 6,000 6 26,800"_s}));
         QCOMPARE(s->cxGrid1BandedTableView1->totalRow(), 2);
     }
 
@@ -112,9 +113,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("records");
         QTest::newRow("31 days before") << u"20250702"_s << u"20250802"_s << QString() << 3;
-        QTest::newRow("32 days before") << u"20250701"_s << u"20250802"_s
-                                        << u"조회일자 기간은 31일 범위 이내여야 합니다. "_s << 0;
-        QTest::newRow("from after to") << u"20250803"_s << u"20250801"_s << u"조회된 결과가 없습니다..."_s << 0;
+        QTest::newRow("32 days before")
+            << u"20250701"_s << u"20250802"_s << u"조회일자 기간은 31일 범위 이내여야 합니다. "_s << 0;
+        QTest::newRow("from after to")
+            << u"20250803"_s << u"20250801"_s << u"조회된 결과가 없습니다..."_s << 0;
     }
     void dateRule()
     {
