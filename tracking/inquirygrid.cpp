@@ -2,8 +2,12 @@
 
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/libmessage.h"
 #include "framework/mainform.h"
 #include "framework/tkcnavigator.h"
+#include "inquirystatement.h"
+#include "logging.h"
+#include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 
 #include <QHash>
@@ -88,6 +92,21 @@ void openTrackingOfCurrent(const TktGrid *grid, QWidget *owner, const QString &f
     const QString duncde = currentText(grid, field);
     if (!duncde.isEmpty() && framework::mainForm())
         framework::mainForm()->openTracking(duncde, owner);
+}
+
+} // namespace tracking
+
+namespace tracking {
+
+bool openStatement(TXDataset &q, const InquiryStatement &s, QWidget *screen)
+{
+    q.setSQL(s.sql);
+    q.setParams(s.params);
+    if (q.Open())
+        return true;
+    qCWarning(lcTracking).noquote() << screen->objectName() << q.lastError();
+    ShowMessageDlg(q.lastError(), dkError, {dlgOK}, screen, screen->windowTitle());
+    return false;
 }
 
 } // namespace tracking

@@ -50,3 +50,11 @@ void openTrackingOfCurrent(const TktGrid *grid, QWidget *owner,
                            const QString &field = QStringLiteral("DUNCDE"));
 
 } // namespace tracking
+
+struct InquiryStatement;
+class TXDataset;
+namespace tracking {
+// Opens q on the statement; a failure is shown to the user on screen and
+// answers false.
+bool openStatement(TXDataset &q, const InquiryStatement &s, QWidget *screen);
+} // namespace tracking

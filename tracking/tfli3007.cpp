@@ -188,10 +188,7 @@ void TfLI3007::wf_Find_CA()
     }
     const InquiryStatement s = summaryStatement();
     TXDataset SA_QRY(fKDM->db);
-    SA_QRY.setSQL(s.sql);
-    SA_QRY.setParams(s.params);
-    if (!SA_QRY.Open()) {
-        ShowMessageDlg(SA_QRY.lastError(), dkError, {dlgOK}, this, windowTitle());
+    if (!tracking::openStatement(SA_QRY, s, this)) {
         return;
     }
     if (SA_QRY.IsEmpty()) {

@@ -172,10 +172,7 @@ void TfLI3016::wf_FindSummary()
     grd->ClearAll();
     const InquiryStatement s = summaryStatement();
     TXDataset sa_qry(fKDM->db);
-    sa_qry.setSQL(s.sql);
-    sa_qry.setParams(s.params);
-    if (!sa_qry.Open()) {
-        ShowMessageDlg(sa_qry.lastError(), dkError, {dlgOK}, this, windowTitle());
+    if (!tracking::openStatement(sa_qry, s, this)) {
         return;
     }
     if (sa_qry.IsEmpty()) {
@@ -251,10 +248,7 @@ void TfLI3016::wf_FindDetail()
     grd2->ClearAll();
     const InquiryStatement s = detailStatement();
     TXDataset qry(fKDM->db);
-    qry.setSQL(s.sql);
-    qry.setParams(s.params);
-    if (!qry.Open()) {
-        ShowMessageDlg(qry.lastError(), dkError, {dlgOK}, this, windowTitle());
+    if (!tracking::openStatement(qry, s, this)) {
         return;
     }
     if (qry.IsEmpty())

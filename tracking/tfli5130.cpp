@@ -202,11 +202,8 @@ int TfLI5130::wf_FindList()
     }
     const InquiryStatement s = statement();
     TXDataset SA_QRY(fKDM->db);
-    SA_QRY.setSQL(s.sql);
-    SA_QRY.setParams(s.params);
-    if (!SA_QRY.Open()) {
+    if (!tracking::openStatement(SA_QRY, s, this)) {
         grd->ClearAll();
-        ShowMessageDlg(SA_QRY.lastError(), dkError, {dlgOK}, this, windowTitle());
         return -1;
     }
     const int rows = grd->SelectFromDB2(&SA_QRY);

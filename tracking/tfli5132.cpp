@@ -11,6 +11,7 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquirygrid.h"
 #include "platform/txdataset.h"
 #include "searchfields.h"
 #include "shell/tfkdm.h"
@@ -126,10 +127,7 @@ void TfLI5132::wf_Find_CA()
     cxGrid1BandedTableView1->setRecordCount(0);
     const InquiryStatement s = statement();
     TXDataset SA_QRY(fKDM->db);
-    SA_QRY.setSQL(s.sql);
-    SA_QRY.setParams(s.params);
-    if (!SA_QRY.Open()) {
-        ShowMessageDlg(SA_QRY.lastError(), dkError, {dlgOK}, this, windowTitle());
+    if (!tracking::openStatement(SA_QRY, s, this)) {
         return;
     }
     QString error;

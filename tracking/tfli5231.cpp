@@ -120,10 +120,7 @@ void TfLI5231::wf_Display()
     grd->ClearAll();
     const InquiryStatement s = statement();
     TXDataset sa_qry(fKDM->db);
-    sa_qry.setSQL(s.sql);
-    sa_qry.setParams(s.params);
-    if (!sa_qry.Open()) {
-        ShowMessageDlg(sa_qry.lastError(), dkError, {dlgOK}, this, windowTitle());
+    if (!tracking::openStatement(sa_qry, s, this)) {
         return;
     }
     if (sa_qry.IsEmpty()) {

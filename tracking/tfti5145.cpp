@@ -185,15 +185,10 @@ void TfTI5145::wf_FindSummary()
         return;
     }
     const InquiryStatement s = summaryStatement();
-    TXDataset SA_QRY(fKDM->db);
-    SA_QRY.setSQL(s.sql);
-    SA_QRY.setParams(s.params);
-    const bool opened = SA_QRY.Open();
     grd->ClearAll();
-    if (!opened) {
-        ShowMessageDlg(SA_QRY.lastError(), dkError, {dlgOK}, this, windowTitle());
+    TXDataset SA_QRY(fKDM->db);
+    if (!tracking::openStatement(SA_QRY, s, this))
         return;
-    }
     if (SA_QRY.IsEmpty()) {
         info(u"조회된 결과가 없습니다..."_s);
         FRMDAT_SA->setFocus(Qt::OtherFocusReason);
@@ -274,10 +269,7 @@ void TfTI5145::wf_FindDetail()
         grd->GetCellOfTextArray(grd->FindCi(u"ADDDAT"_s), grd->CurrentDataRow() - 1).toString();
     const InquiryStatement s = detailStatement(day);
     TXDataset SA_QRY1(fKDM->db);
-    SA_QRY1.setSQL(s.sql);
-    SA_QRY1.setParams(s.params);
-    if (!SA_QRY1.Open()) {
-        ShowMessageDlg(SA_QRY1.lastError(), dkError, {dlgOK}, this, windowTitle());
+    if (!tracking::openStatement(SA_QRY1, s, this)) {
         return;
     }
     const int rows = grd2->SelectFromDB2(&SA_QRY1);

@@ -4,6 +4,8 @@
 
 #include "framework/grid/tktgrid.h"
 #include "framework/mainform.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
 #include "trackingstub.h"
 
 #include <QStringList>
@@ -28,6 +30,20 @@ inline TfLI5126 *lastTracking()
             tracking = t;
     }
     return tracking;
+}
+
+// Sets up the test database (without the demo rows) and writes the rows of
+// the test's statements; the failing statement, or the fixture's error, when
+// one failed, else empty.
+inline QString setUpWith(ScreenFixture &f, const char16_t *rows)
+{
+    if (!f.setUp(/*withDemo=*/false))
+        return f.errorText();
+    for (const QString &sql : TestDatabase::splitStatements(QString::fromUtf16(rows))) {
+        if (!TestDatabase::exec(sql))
+            return sql;
+    }
+    return {};
 }
 
 } // namespace inquirytesting

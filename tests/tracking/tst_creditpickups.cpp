@@ -8,6 +8,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/bandedgrid.h"
 #include "framework/session.h"
+#include "inquirytesting.h"
 #include "shell/tfkdm.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -74,9 +75,8 @@ class tst_CreditPickups : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(f.setUp(/*withDemo=*/false), qPrintable(f.errorText()));
-        for (const QString &sql : TestDatabase::splitStatements(QString::fromUtf16(kRows)))
-            QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
+        const QString failed = inquirytesting::setUpWith(f, kRows);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         gUserClass = u"사원"_s;
         gLVLCDE.clear();
     }

@@ -156,9 +156,8 @@ class tst_PickupScans : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(f.setUp(/*withDemo=*/false), qPrintable(f.errorText()));
-        for (const QString &sql : TestDatabase::splitStatements(QString::fromUtf16(kRows)))
-            QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
+        const QString failed = inquirytesting::setUpWith(f, kRows);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
     void init() { setUser({u"사원"_s, u"104"_s, u"22600002"_s}); }
     void cleanup() { f.closeScreens(); }

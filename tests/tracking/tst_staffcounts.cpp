@@ -105,9 +105,8 @@ class tst_StaffCounts : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(f.setUp(/*withDemo=*/false), qPrintable(f.errorText()));
-        for (const QString &sql : TestDatabase::splitStatements(QString::fromUtf16(kRows)))
-            QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
+        const QString failed = inquirytesting::setUpWith(f, kRows);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
     void init() { setUser(u"사원"_s); }
     void cleanup() { f.closeScreens(); }
