@@ -1,5 +1,6 @@
 #include "tfli3007.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -11,10 +12,10 @@
 #include "framework/lists/masking.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquiryfields.h"
 #include "inquirygrid.h"
 #include "pagedlistbar.h"
 #include "platform/txdataset.h"
-#include "searchfields.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "trackingtext.h"

@@ -1,6 +1,7 @@
 #include "tfli3016.h"
 
 #include "completionopener.h"
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -12,9 +13,9 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquiryfields.h"
 #include "inquirygrid.h"
 #include "platform/txdataset.h"
-#include "searchfields.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 

@@ -1,6 +1,7 @@
 #include "tfli5132.h"
 
 #include "framework/areas/numformat.h"
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -11,9 +12,9 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquiryfields.h"
 #include "inquirygrid.h"
 #include "platform/txdataset.h"
-#include "searchfields.h"
 #include "shell/tfkdm.h"
 
 #include <QDate>

@@ -1,5 +1,6 @@
 #include "tfti5145.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -12,10 +13,10 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquiryfields.h"
 #include "inquirygrid.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
-#include "searchfields.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "trackingtext.h"

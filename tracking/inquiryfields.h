@@ -6,23 +6,12 @@
 #include <QStringList>
 
 class QWidget;
-class TkcCalEdit;
+class TkcNavigator;
 class TkcPanel;
 
-// Pieces of the inquiries' search areas.
-struct DateRange
-{
-    TkcCalEdit *from = nullptr; // FRMDAT_SA
-    TkcCalEdit *to = nullptr;   // TOODAT_SA
-    QWidget *cell = nullptr;
-};
-
-// The from and to date edits under one caption in the next cell of area;
-// leading (a date-basis choice) goes before them when given.
-DateRange addDateRange(TkcPanel *area, const QString &caption, QWidget *leading = nullptr);
-// The caption label of a field of area; null when it has none.
-QWidget *captionOf(TkcPanel *area, QWidget *field);
-
+// The inquiries' search fields that stand on the data module and the session:
+// the search area, code edits of customers and agencies, choices, and the
+// agency or customer a login is held to.
 class QButtonGroup;
 
 // A code edit FIELD_SA with its name edit under caption, searched by query
@@ -43,7 +32,6 @@ QButtonGroup *addChoice(TkcPanel *area, const QString &name, const QString &capt
                         int checked = 0);
 // Hides a field of the area with its caption.
 void hideField(TkcPanel *area, QWidget *field);
-class TkcNavigator;
 // The search area "SA" over table with its fields in columns per row; the
 // command bar follows it when it is entered.
 TkcPanel *newSearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table, int fieldColumns);

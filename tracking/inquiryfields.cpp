@@ -1,8 +1,7 @@
-#include "searchfields.h"
+#include "inquiryfields.h"
 
-#include "framework/areas/tkccaledit.h"
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkcedit.h"
-#include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/session.h"
@@ -10,52 +9,10 @@
 #include "shell/tfkdm.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QRadioButton>
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-
 using namespace Qt::StringLiterals;
-
-DateRange addDateRange(TkcPanel *area, const QString &caption, QWidget *leading)
-{
-    DateRange r;
-    r.cell = new QWidget(area);
-    auto *row = new QHBoxLayout(r.cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    if (leading) {
-        leading->setParent(r.cell);
-        row->addWidget(leading);
-    }
-    const auto date = [&r, row](const QString &field) {
-        auto *edit = new TkcCalEdit(r.cell);
-        edit->setObjectName(field + u"_SA"_s);
-        edit->Init(TkcCalEditAttr{.FieldName = field, .TransactionType = ttNone, .IsModeChange = false});
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 30);
-        row->addWidget(edit);
-        return edit;
-    };
-    r.from = date(u"FRMDAT"_s);
-    row->addWidget(new QLabel(u"~"_s, r.cell));
-    r.to = date(u"TOODAT"_s);
-    area->addWidget(r.cell, caption);
-    return r;
-}
-
-QWidget *captionOf(TkcPanel *area, QWidget *field)
-{
-    if (auto *code = qobject_cast<TkcPopEdit *>(field))
-        return code->GetAttribute() ? code->GetAttribute()->LabelControl : nullptr;
-    QGridLayout *grid = area->fieldLayout();
-    const int i = grid->indexOf(field);
-    if (i < 0)
-        return nullptr;
-    int row = 0, col = 0, rows = 0, cols = 0;
-    grid->getItemPosition(i, &row, &col, &rows, &cols);
-    QLayoutItem *item = col > 0 ? grid->itemAtPosition(row, col - 1) : nullptr;
-    return item ? item->widget() : nullptr;
-}
 
 framework::areas::CodeField addCodeField(TkcPanel *area, const QString &field, const QString &caption,
                                          const QString &query, const QString &joinTable,

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class TkcCalEdit;
+class TkcPanel;
+
+// Pieces of the inquiries' search areas.
+struct DateRange
+{
+    TkcCalEdit *from = nullptr; // FRMDAT_SA
+    TkcCalEdit *to = nullptr;   // TOODAT_SA
+    QWidget *cell = nullptr;
+};
+
+// The from and to date edits under one caption in the next cell of area;
+// leading (a date-basis choice) goes before them when given.
+DateRange addDateRange(TkcPanel *area, const QString &caption, QWidget *leading = nullptr);
+// The caption label of a field of area; null when it has none.
+QWidget *captionOf(TkcPanel *area, QWidget *field);
