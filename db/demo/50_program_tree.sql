@@ -58,7 +58,9 @@ INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES
 -- The terminal inquiries.
 INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES
   ('4091', '터미널 잔류 현황 조회', 'TI5000', '점소의 잔류 스캔: 사유별 수량과 운송장', 'Y', 40910000),
-  ('4092', '터미널 상하차조회', 'TI5001', '대리점 터미널 스캔의 일자별 집하, 상하차, 잔류 수량과 운송장', 'Y', 40920000);
+  ('4092', '터미널 상하차조회', 'TI5001', '대리점 터미널 스캔의 일자별 집하, 상하차, 잔류 수량과 운송장', 'Y', 40920000),
+  ('4093', '스캔정보 등록', 'GE5114', '집하, 배송, 회수, 간선, 잔류, 반송 스캔을 송장 목록으로 등록', 'Y', 40930000),
+  ('4094', '간선 상하차  등록', 'LE5114', '터미널의 집하, 간선상차/하차, 잔류 스캔과 미등록 입고', 'Y', 40940000);
 
 -- The undelivered, residual, missing pickup scan, return pickup, credit pickup and staff count inquiries.
 INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES

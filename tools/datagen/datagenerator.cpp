@@ -181,7 +181,8 @@ bool DataGenerator::run(const GeneratorOptions &options)
         // Each group reads only the work tables and what it wrote itself (the
         // claims read the waybills' goods).
         const QList<Statement> waybills = QList<Statement>{waybillRows()} + claims();
-        const QList<Statement> progress = QList<Statement>{progressRows(), csRecords()} + companions();
+        const QList<Statement> progress =
+            QList<Statement>{progressRows(), csRecords()} + companions() + arrivals();
         ok = parallel({waybills, {scans()}, {terminalScans()}, progress, masterRows(), {settlementRows()}},
                       true);
     }

@@ -82,6 +82,7 @@ private:
     Statement terminalScans() const;
     QList<Statement> claims() const;
     QList<Statement> companions() const;
+    QList<Statement> arrivals() const;
     bool dropWorkTables();
 
     TRemoteDBDatabase *m_db = nullptr;
