@@ -111,7 +111,8 @@ QStringList defaultOrder()
     return order;
 }
 
-TkcGridColAttrs gridColumns(const QStringList &order, bool customerUser)
+TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden,
+                            const QHash<QString, QString> &captions)
 {
     TkcGridColAttrs cols;
     for (const QString &name : order) {
@@ -121,10 +122,10 @@ TkcGridColAttrs gridColumns(const QStringList &order, bool customerUser)
             continue;
         TkcGridColAttr a;
         a.FieldName = name;
-        a.Title = QString::fromUtf16(f->caption);
+        a.Title = captions.value(name, QString::fromUtf16(f->caption));
         a.Width = f->width;
         a.Align = f->align;
-        a.Visible = !f->hidden && !(customerUser && name == u"CUSNME"_s);
+        a.Visible = !f->hidden && !hidden.contains(name);
         a.ReadOnly = true;
         a.TransactionType = ttNone;
         if (name == u"COLCNT"_s) {
@@ -187,11 +188,11 @@ QList<framework::lists::ExportColumn> exportColumns(const TkcGridColAttrs &colum
         const TkcGridColAttr &c = *columns.itemAt(i);
         if (c.FieldName == u"ADMEMO"_s || !shown(c.FieldName))
             continue;
-        list << framework::lists::ExportColumn{
-            .name = c.FieldName,
-            .caption = QString(c.Title).replace(u'\n', u' '),
-            .kind = c.FieldName == u"COLCNT"_s ? framework::lists::ExportColumn::Kind::RowNumber
-                                                : framework::lists::ExportColumn::Kind::Field};
+        list << framework::lists::ExportColumn{.name = c.FieldName,
+                                               .caption = QString(c.Title).replace(u'\n', u' '),
+                                               .kind = c.FieldName == u"COLCNT"_s
+                                                           ? framework::lists::ExportColumn::Kind::RowNumber
+                                                           : framework::lists::ExportColumn::Kind::Field};
     }
     return list;
 }

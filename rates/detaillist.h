@@ -20,8 +20,10 @@ namespace rates::detaillist {
 // The columns of the rate by date, in its order.
 QStringList defaultOrder();
 
-// The grid's declarations in order; customerUser hides the customer name.
-TkcGridColAttrs gridColumns(const QStringList &order, bool customerUser);
+// The grid's declarations in order; hidden: fields not shown besides the
+// always hidden ones; captions: other captions of some fields.
+TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden = {},
+                            const QHash<QString, QString> &captions = {});
 
 struct Statement
 {

@@ -31,6 +31,58 @@ bool countListCondition(const QList<CountSpec> &counts, const QString &name, QSt
     return false;
 }
 
+QList<CountSpec> leadTimeCounts(const QStringList &names, const QString &extra)
+{
+    static const QHash<QString, QString> limits = {{u"D00CNT"_s, u"0.1"_s}, {u"D05CNT"_s, u"0.5"_s},
+                                                   {u"D07CNT"_s, u"0.7"_s}, {u"D10CNT"_s, u"1"_s},
+                                                   {u"D15CNT"_s, u"1.5"_s}, {u"D20CNT"_s, u"2"_s}};
+    QList<CountSpec> list;
+    for (const QString &name : names) {
+        const QString band = name == u"D30CNT"_s
+                                 ? u"A.SOOYOO >= 3"_s
+                                 : u"A.SOOYOO <= %1 AND A.SOOYOO > 0"_s.arg(limits.value(name));
+        Q_ASSERT(name == u"D30CNT"_s || limits.contains(name));
+        list << CountSpec{name, band + extra};
+    }
+    return list;
+}
+
+QList<RateSpec> standardRates(const QStringList &bands)
+{
+    QList<RateSpec> list;
+    for (const QString &band : bands)
+        list << RateSpec{QString(band).replace(u"CNT"_s, u"RTO"_s), band, u"GIPCNT"_s};
+    list << RateSpec{u"GIPRTO"_s, u"GIPCNT"_s, u"GIPCNT"_s, u"GIPMII"_s}
+         << RateSpec{u"SACRTO"_s, u"SACCNT"_s, u"SACCNT"_s, u"SACMII"_s};
+    return list;
+}
+
+QString kindCondition(int item)
+{
+    static const QStringList kinds = {u""_s, u"1"_s, u"2"_s};
+    return item >= 1 && item <= 3 ? u" AND B.HANCDE = '"_s + kinds.at(item - 1) + u'\'' : QString();
+}
+
+QString fareCondition(int item)
+{
+    return item >= 1 && item <= 3 ? u" AND B.WIPGBN = '%1'"_s.arg(item) : QString();
+}
+
+QString deliveryTypeCondition(int item, const QString &customerAlias)
+{
+    const QString &k = customerAlias;
+    switch (item) {
+    case 0:
+        return u" AND %1.CTCBAE = 'G'"_s.arg(k);
+    case 1:
+        return u" AND %1.CTCBAE IN ('D','E') AND %1.YAAGAN = 'N'"_s.arg(k);
+    case 2:
+        return u" AND %1.CTCBAE IN ('D','E') AND %1.YAAGAN = 'Y'"_s.arg(k);
+    default:
+        return {};
+    }
+}
+
 double rateOf(double count, double divisor)
 {
     return divisor == 0 ? 0.0 : count / divisor * 100.0;

@@ -34,6 +34,27 @@ QString countSelectSql(const QList<CountSpec> &counts);
 // a count of every row; false when no count has that name.
 bool countListCondition(const QList<CountSpec> &counts, const QString &name, QString &condition);
 
+// Conditions several counts share: not delivered (result neither '01' nor
+// '02' and no delivery date), and not delivered with a residual scan.
+inline const QString kOutstanding = QStringLiteral("A.BAECDE NOT IN ('01','02') AND A.BAEDAT = ''");
+inline const QString kResidual = QStringLiteral("A.BAECDE NOT IN ('01','02') AND EXISTS (SELECT 1 FROM L117 "
+                                                "R WHERE R.DUNCDE = A.DUNCDE AND R.JNGNUM = '61')");
+
+// The lead-time bands (cumulative above 0 up to their limit; D30CNT: 3 days
+// or more) named, each with extra (" AND B.HANCDE = ''") added.
+QList<CountSpec> leadTimeCounts(const QStringList &names, const QString &extra = {});
+// Each band's rate of the pickups, and the completion rates from pickup
+// (GIPRTO) and from dispatch (SACRTO).
+QList<RateSpec> standardRates(const QStringList &bands);
+
+// The search's conditions shared by the screens (" AND ..."; empty for "전체"):
+// waybill kind item 1..3 of "전체, 일반, 반송, 착지변경", fare class item 1..3
+// of "전체, 선불, 착불, 신용", delivery type item 0..2 of "익배, 당배, 당배야간"
+// on the customer alias given.
+QString kindCondition(int item);
+QString fareCondition(int item);
+QString deliveryTypeCondition(int item, const QString &customerAlias);
+
 double rateOf(double count, double divisor);
 // The rates of one row from its counts.
 QHash<QString, double> ratesOf(const QList<RateSpec> &rates, const QHash<QString, qint64> &counts);

@@ -1,7 +1,9 @@
 #include "ratescreen.h"
 
 #include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
 #include "framework/grid/bandedgrid.h"
 #include "framework/grid/gridpaging.h"
 #include "framework/grid/tktgrid.h"
@@ -20,6 +22,7 @@
 #include "tracking/pagedlistbar.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -203,7 +206,8 @@ QString RateScreen::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gb
         for (q.First(); !q.Eof(); q.Next()) {
             const QString code = q.FieldByName(u"SABUNN"_s).AsString();
             if (!m_names.contains(code))
-                m_names.insert(code, {q.FieldByName(u"DAENME"_s).AsString(), q.FieldByName(u"KORNME"_s).AsString()});
+                m_names.insert(
+                    code, {q.FieldByName(u"DAENME"_s).AsString(), q.FieldByName(u"KORNME"_s).AsString()});
         }
         m_namesLoaded = true;
     }
@@ -230,7 +234,8 @@ bool RateScreen::wf_Save_Exl2(const QString &fileName)
     gf_ShowStatus({}, false);
     if (!saved) {
         qCWarning(lcRates).noquote() << "summary workbook:" << fileName << error;
-        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n"_s + error, dkError, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n"_s + error, dkError, {dlgOK}, this,
+                       windowTitle());
         return false;
     }
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -320,8 +325,12 @@ bool RateScreen::fillSummary(TXDataset &q, const SummaryFill &fill)
     return true;
 }
 
-void RateScreen::declareDetailList(const QStringList &order)
+void RateScreen::declareDetailList(const QStringList &order, const QStringList &hidden,
+                                   const QHash<QString, QString> &captions)
 {
+    QStringList notShown = hidden;
+    if (gUserClass == u"거래처"_s)
+        notShown << u"CUSNME"_s;
     grd2 = new TktGrid(DDG);
     grd2->setObjectName(u"grd2"_s);
     grd2->init({.ParentArea = DDG,
@@ -329,7 +338,7 @@ void RateScreen::declareDetailList(const QStringList &order)
                 .EntryType = etNone,
                 .FocusBackColor = clYellow,
                 .FocusForeColor = clBlack},
-               rates::detaillist::gridColumns(order, gUserClass == u"거래처"_s));
+               rates::detaillist::gridColumns(order, notShown, captions));
     grd2->setWordWrap(true);
     connect(grd2, &QAbstractItemView::doubleClicked, this, &RateScreen::grd2DblClick);
 }
@@ -379,8 +388,8 @@ void RateScreen::showCounters(int total, int current)
         sbnext->setEnabled(false);
 }
 
-bool RateScreen::exportDetailText(const QString &path, const QString &sql, const QHash<QString, QVariant> &params,
-                                  const QByteArray &encoding)
+bool RateScreen::exportDetailText(const QString &path, const QString &sql,
+                                  const QHash<QString, QVariant> &params, const QByteArray &encoding)
 {
     const TkcGridColAttrs *declared = grd2 ? &grd2->gridColAttrs() : nullptr;
     PARVEX_CHECK(declared, return false);
@@ -392,14 +401,14 @@ bool RateScreen::exportDetailText(const QString &path, const QString &sql, const
     Label8->setText(u"   엑셀 파일 생성 중"_s);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto hidePanel = qScopeGuard([this] { pln->hide(); });
-    const framework::lists::ExportResult result = framework::lists::exportText(
-        {.db = fKDM->db, .sql = sql, .params = params, .pageSize = kExportBlock}, columns, path, encoding,
-        [this](qint64 rows) {
-            if (rows % 200 != 0)
-                return;
-            Label8->setText(u"엑셀파일 생성중..   "_s + QString::number(rows));
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+    const framework::lists::ExportResult result =
+        framework::lists::exportText({.db = fKDM->db, .sql = sql, .params = params, .pageSize = kExportBlock},
+                                     columns, path, encoding, [this](qint64 rows) {
+                                         if (rows % 200 != 0)
+                                             return;
+                                         Label8->setText(u"엑셀파일 생성중..   "_s + QString::number(rows));
+                                         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                     });
     if (!result.ok) {
         // Nothing half-written stays: the file as it was before.
         if (existed)
@@ -415,6 +424,86 @@ bool RateScreen::exportDetailText(const QString &path, const QString &sql, const
     pln->hide();
     ShowMessageDlg(u"엑셀파일 생성완료."_s, dkInformation, {dlgOK}, this, windowTitle());
     return true;
+}
+
+void RateScreen::declareBands(const QList<BandSpec> &bands)
+{
+    for (const BandSpec &b : bands) {
+        const int band = cxGrid1BandedTableView1->addBand(b.caption, b.visible);
+        const int shown = int(b.columns.size() - b.hiddenColumns.size());
+        for (const auto &[name, caption] : b.columns) {
+            const bool visible = !b.hiddenColumns.contains(name);
+            cxGrid1BandedTableView1->addColumn(band, name, caption, qMax(1, b.width / qMax(1, shown)),
+                                               b.align, visible);
+        }
+    }
+    cxGrid1BandedTableView1->init(DG);
+}
+
+QComboBox *RateScreen::addKindCombo(const QString &name)
+{
+    auto *box = new QComboBox(SA);
+    box->setObjectName(name);
+    box->addItems({u"전체"_s, u"일반"_s, u"반송"_s, u"착지변경"_s});
+    SA->addWidget(box, u"송장구분"_s);
+    return box;
+}
+
+QComboBox *RateScreen::addFareCombo(const QString &name)
+{
+    auto *box = new QComboBox(SA);
+    box->setObjectName(name);
+    box->addItems({u"전체"_s, u"선불"_s, u"착불"_s, u"신용"_s});
+    SA->addWidget(box, u"운임구분"_s);
+    return box;
+}
+
+std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addCustomerEdit(const QString &title)
+{
+    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
+                                           .Title = title,
+                                           .TransactionType = ttNone,
+                                           .IsModeChange = false,
+                                           .Length = 13,
+                                           .Query = TfKDM::gm_cuscdeauthority_make({}),
+                                           .JoinTable = u"L003"_s,
+                                           .JoinField = u"CUSNME"_s,
+                                           .IsChkValidation = true},
+                                          {.FieldName = u"CUSNME"_s, .Length = 10}, {.chars = 8});
+    return {customer.code, customer.name};
+}
+
+std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addAgencyEdit(const QString &field, const QString &title,
+                                                             const QString &query)
+{
+    const auto agency = SA->addCodeEdit({.FieldName = field,
+                                         .Title = title,
+                                         .TransactionType = ttNone,
+                                         .IsModeChange = false,
+                                         .Length = 16,
+                                         .Query = query,
+                                         .JoinTable = u"L101"_s,
+                                         .JoinField = u"KORNME"_s,
+                                         .IsChkValidation = true},
+                                        {.FieldName = field + u"DSC"_s, .Length = 10}, {.chars = 8});
+    return {agency.code, agency.name};
+}
+
+void RateScreen::startSearch(const QString &today)
+{
+    SA->clearData();
+    pln->hide();
+    FRMDAT_SA->setText(today);
+    TOODAT_SA->setText(today);
+    FRMDAT_SA->setFocus();
+    state().column = 0;
+}
+
+void RateScreen::correctSearchDates()
+{
+    QString to = TOODAT_SA->valueText();
+    rates::correctDates(FRMDAT_SA->valueText(), to);
+    TOODAT_SA->setText(to);
 }
 
 void RateScreen::noResult()

@@ -11,10 +11,13 @@
 
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QTabWidget;
 class QToolButton;
 class TkcCalEdit;
+class TkcEdit;
+class TkcPopEdit;
 class TkcNavigator;
 class TkcPanel;
 class TktGrid;
@@ -45,12 +48,12 @@ public:
     struct Shape
     {
         FindMode find = FindMode::SummaryFirst;
-        TButtonSet buttons;            // the command bar at first
-        QString nick1Caption;          // "엑셀저장"
+        TButtonSet buttons;   // the command bar at first
+        QString nick1Caption; // "엑셀저장"
         QString nick2Caption;
-        QStringList detailColumns;     // the summary's columns whose count opens the list
-        TButtonSet afterListButtons;   // the bar once a list opened; empty: unchanged
-        bool ownedTracking = false;    // a new tracking window each time, closed with the screen
+        QStringList detailColumns;   // the summary's columns whose count opens the list
+        TButtonSet afterListButtons; // the bar once a list opened; empty: unchanged
+        bool ownedTracking = false;  // a new tracking window each time, closed with the screen
         QString summaryTab = QStringLiteral(" 일자별 집계 ");
     };
 
@@ -101,7 +104,7 @@ public:
     // empties the summary and says so. False when it was empty.
     struct SummaryFill
     {
-        QString totalColumn;                   // where record 0 says "합계"
+        QString totalColumn; // where record 0 says "합계"
         QString totalLabel = QStringLiteral("합계");
         QStringList counts;
         QList<rates::RateSpec> rates;
@@ -122,8 +125,37 @@ public:
     // file exists. A failure says so and leaves the file as it was.
     bool exportDetailText(const QString &path, const QString &sql, const QHash<QString, QVariant> &params,
                           const QByteArray &encoding);
-    // The list's columns, declared once; the grid becomes grd2.
-    void declareDetailList(const QStringList &order);
+    // The list's columns, declared once; the grid becomes grd2. hidden:
+    // fields not shown (the customer name for customer users is added);
+    // captions: a screen's own captions of some fields.
+    void declareDetailList(const QStringList &order, const QStringList &hidden = {},
+                           const QHash<QString, QString> &captions = {});
+
+    // ---- Declaring a screen ----
+    struct BandSpec
+    {
+        QString caption; // empty: the columns take both header levels
+        bool visible = true;
+        int width = 60;                             // shared by the band's shown columns
+        QList<std::pair<QString, QString>> columns; // name, caption
+        QStringList hiddenColumns = {};
+        TAlign align = alRight;
+    };
+    // Declares the summary's bands and columns and makes the view.
+    void declareBands(const QList<BandSpec> &bands);
+    // Search fields the screens share, added to SA.
+    QComboBox *addKindCombo(const QString &name = QStringLiteral("SNGGBN_SA"));
+    QComboBox *addFareCombo(const QString &name = QStringLiteral("WIPGBN_SA"));
+    // The customers this user may see; the name edit beside it.
+    std::pair<TkcPopEdit *, TkcEdit *> addCustomerEdit(const QString &title);
+    // An agency of L101 (department 601) by its code; only in service when asked.
+    std::pair<TkcPopEdit *, TkcEdit *> addAgencyEdit(const QString &field, const QString &title,
+                                                     const QString &query);
+    // The start of a search: the area emptied, both dates on today, the
+    // focus on the from-date, the remembered column 0, the panel hidden.
+    void startSearch(const QString &today);
+    // A from-date after the to-date, or an empty to-date, becomes the from-date.
+    void correctSearchDates();
 
     void noResult();
     void serverError(const QString &what, const QString &detail);

@@ -34,7 +34,8 @@ private slots:
     {
         const QList<rates::RateSpec> specs = {{u"GIPRTO"_s, u"GIPCNT"_s, u"GIPCNT"_s, u"GIPMII"_s},
                                               {u"SACRTO"_s, u"SACCNT"_s, u"SACCNT"_s, u"SACMII"_s}};
-        const auto r = rates::ratesOf(specs, {{u"GIPCNT"_s, 10}, {u"GIPMII"_s, 7}, {u"SACCNT"_s, 4}, {u"SACMII"_s, 1}});
+        const auto r =
+            rates::ratesOf(specs, {{u"GIPCNT"_s, 10}, {u"GIPMII"_s, 7}, {u"SACCNT"_s, 4}, {u"SACMII"_s, 1}});
         QCOMPARE(rates::rateText(r.value(u"GIPRTO"_s)), u"30.00%"_s);
         QCOMPARE(rates::rateText(r.value(u"SACRTO"_s)), u"75.00%"_s);
         QCOMPARE(rates::rateText(rates::ratesOf(specs, {}).value(u"SACRTO"_s)), u"0.00%"_s);
@@ -128,7 +129,8 @@ private slots:
         QTest::addColumn<QString>("dept");
         QTest::addColumn<bool>("forExport");
         QTest::addColumn<QStringList>("masked");
-        const QStringList all = {u"MEMNME"_s, u"MODTEL"_s, u"OWNTEL"_s, u"SNDMOD"_s, u"SNDNME"_s, u"SNDTEL"_s};
+        const QStringList all = {u"MEMNME"_s, u"MODTEL"_s, u"OWNTEL"_s,
+                                 u"SNDMOD"_s, u"SNDNME"_s, u"SNDTEL"_s};
         QTest::newRow("by date, 100") << u"LI3001"_s << u"100"_s << false << QStringList();
         QTest::newRow("by date, 100, export") << u"LI3001"_s << u"100"_s << true << QStringList();
         QTest::newRow("by date, 104") << u"LI3001"_s << u"104"_s << false << QStringList();
@@ -136,12 +138,10 @@ private slots:
         QTest::newRow("by branch, 601") << u"LI3005"_s << u"601"_s << false << all;
         QTest::newRow("by customer, 104") << u"LI3006"_s << u"104"_s << false << all;
         QTest::newRow("by customer, 100") << u"LI3006"_s << u"100"_s << true << QStringList();
-        QTest::newRow("return, 100")
-            << u"LI3004"_s << u"100"_s << false
-            << QStringList{u"MEMNME"_s, u"MODTEL"_s, u"OWNTEL"_s, u"SNDNME"_s};
-        QTest::newRow("return by date")
-            << u"LI3003"_s << u"601"_s << false
-            << QStringList{u"MEMNME"_s, u"SNDMOD"_s, u"SNDNME"_s, u"SNDTEL"_s};
+        QTest::newRow("return, 100") << u"LI3004"_s << u"100"_s << false
+                                     << QStringList{u"MEMNME"_s, u"MODTEL"_s, u"OWNTEL"_s, u"SNDNME"_s};
+        QTest::newRow("return by date") << u"LI3003"_s << u"601"_s << false
+                                        << QStringList{u"MEMNME"_s, u"SNDMOD"_s, u"SNDNME"_s, u"SNDTEL"_s};
         QTest::newRow("by employee") << u"TI5102"_s << u"601"_s << false << QStringList();
     }
     void maskingTable()
@@ -164,17 +164,18 @@ private slots:
         QCOMPARE(order.size(), 61);
         QCOMPARE(order.first(), u"COLCNT"_s);
         QCOMPARE(order.last(), u"REMARK"_s);
-        const TkcGridColAttrs staff = rates::detaillist::gridColumns(order, false);
-        const TkcGridColAttrs customer = rates::detaillist::gridColumns(order, true);
+        const TkcGridColAttrs staff = rates::detaillist::gridColumns(order);
+        const TkcGridColAttrs customer = rates::detaillist::gridColumns(order, {u"CUSNME"_s});
         QVERIFY(staff.findByFieldName(u"CUSNME"_s)->Visible);
         QVERIFY(!customer.findByFieldName(u"CUSNME"_s)->Visible);
-        const QString sql = rates::detaillist::sql({.where = u"B.GIPDAT = :GIPDAT"_s, .masked = {{u"MEMNME"_s, 1}}});
+        const QString sql =
+            rates::detaillist::sql({.where = u"B.GIPDAT = :GIPDAT"_s, .masked = {{u"MEMNME"_s, 1}}});
         QVERIFY(sql.contains(u"concat(left(B.MEMNME,char_length(B.MEMNME)-1),'*') AS MEMNME"_s));
         QVERIFY(sql.endsWith(u"ORDER BY A.ADDDAT, A.DUNCDE"_s));
-        const auto columns = rates::detaillist::exportColumns(staff, [&](const QString &f) {
-            return staff.findByFieldName(f)->Visible;
-        });
-        QVERIFY(std::none_of(columns.cbegin(), columns.cend(), [](const auto &c) { return c.name == u"ADMEMO"_s; }));
+        const auto columns = rates::detaillist::exportColumns(
+            staff, [&](const QString &f) { return staff.findByFieldName(f)->Visible; });
+        QVERIFY(std::none_of(columns.cbegin(), columns.cend(),
+                             [](const auto &c) { return c.name == u"ADMEMO"_s; }));
         QCOMPARE(columns.first().kind, framework::lists::ExportColumn::Kind::RowNumber);
     }
 };

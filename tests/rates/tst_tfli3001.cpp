@@ -47,37 +47,43 @@ bool insert(const Waybill &w)
 {
     const QString gip = w.gipdat == u"="_s ? w.date : w.gipdat;
     if (!w.noWaybill &&
-        !TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, HANCDE, WIPGBN, GIPDAT, MEMNME, OWNTEL, "
-                            u"MODTEL, SNDNME, SNDTEL, SNDMOD) VALUES (%1, %2, %3, %4, %5, %6, %1, '홍길동', "
-                            u"'0212345678', '01098765432', '김보냄', '0311112222', '01011112222')"_s
-                                .arg(sqlQuote(w.date), sqlQuote(w.duncde), sqlQuote(w.cuscde), sqlQuote(w.pikchk),
-                                     sqlQuote(w.hancde), sqlQuote(w.wipgbn))))
+        !TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, HANCDE, WIPGBN, GIPDAT, MEMNME, OWNTEL, "
+            u"MODTEL, SNDNME, SNDTEL, SNDMOD) VALUES (%1, %2, %3, %4, %5, %6, %1, '홍길동', "
+            u"'0212345678', '01098765432', '김보냄', '0311112222', '01011112222')"_s.arg(
+                sqlQuote(w.date), sqlQuote(w.duncde), sqlQuote(w.cuscde), sqlQuote(w.pikchk),
+                sqlQuote(w.hancde), sqlQuote(w.wipgbn))))
         return false;
-    if (!TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, GIPSAB, WIPDAT, SABDAT, BAEDAT, BAECDE, "
-                            u"SOOYOO) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10)"_s
-                                .arg(sqlQuote(w.date), sqlQuote(w.duncde), sqlQuote(w.sabunn), sqlQuote(gip),
-                                     sqlQuote(w.gipsab), sqlQuote(w.wipdat), sqlQuote(w.sabdat), sqlQuote(w.baedat),
-                                     sqlQuote(w.baecde))
-                                .arg(w.sooyoo)))
+    if (!TestDatabase::exec(
+            u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, GIPSAB, WIPDAT, SABDAT, BAEDAT, BAECDE, "
+            u"SOOYOO) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10)"_s
+                .arg(sqlQuote(w.date), sqlQuote(w.duncde), sqlQuote(w.sabunn), sqlQuote(gip),
+                     sqlQuote(w.gipsab), sqlQuote(w.wipdat), sqlQuote(w.sabdat), sqlQuote(w.baedat),
+                     sqlQuote(w.baecde))
+                .arg(w.sooyoo)))
         return false;
     return !w.residual ||
-           TestDatabase::exec(u"INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGDAT, JNGSAA) VALUES (%1, 1, '61', %2, "
-                              u"'주소불명:재방문')"_s.arg(sqlQuote(w.duncde), sqlQuote(w.date)));
+           TestDatabase::exec(
+               u"INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGDAT, JNGSAA) VALUES (%1, 1, '61', %2, "
+               u"'주소불명:재방문')"_s.arg(sqlQuote(w.duncde), sqlQuote(w.date)));
 }
 
 // N waybills of one pickup date, numbered from prefix + 000001.
 QString bulk(const QString &date, const QString &prefix, int n)
 {
-    const QString digits = u"(SELECT 0 D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
-                           u"UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL "
-                           u"SELECT 9)"_s;
-    const QString numbers = u"(SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D + 1 AS N FROM %1 A "
-                            u"CROSS JOIN %1 B CROSS JOIN %1 C CROSS JOIN %1 E CROSS JOIN %1 F) X WHERE N <= %2"_s
-                                .arg(digits)
-                                .arg(n);
-    return u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, MEMNME) SELECT %1, CONCAT(%2, LPAD(N, 6, '0')), "
+    const QString digits =
+        u"(SELECT 0 D UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+        u"UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL "
+        u"SELECT 9)"_s;
+    const QString numbers =
+        u"(SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D + 1 AS N FROM %1 A "
+        u"CROSS JOIN %1 B CROSS JOIN %1 C CROSS JOIN %1 E CROSS JOIN %1 F) X WHERE N <= %2"_s.arg(digits)
+            .arg(n);
+    return u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, MEMNME) SELECT %1, CONCAT(%2, LPAD(N, "
+           u"6, '0')), "
            u"'RT00001', '1', %1, '같은이름' FROM %3;"
-           u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT) SELECT %1, CONCAT(%2, LPAD(N, 6, '0')), 'RTAG0001', %1 "
+           u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT) SELECT %1, CONCAT(%2, LPAD(N, 6, '0')), "
+           u"'RTAG0001', %1 "
            u"FROM %3"_s.arg(sqlQuote(date), sqlQuote(prefix), numbers);
 }
 
@@ -125,15 +131,18 @@ private slots:
     {
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
         QVERIFY(QDir().mkpath(qEnvironmentVariable("PARVEX_TEST_TMP")));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('RTAG0001', '배송대리점', '601'), "
-                                   u"('RTAG0002', '둘째대리점', '601')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('RTAG0001', '배송대리점', '601'), "
+            u"('RTAG0002', '둘째대리점', '601')"_s));
         // A pickup employee listed under two agencies.
-        QVERIFY(TestDatabase::exec(u"INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES ('RTAG0001', 'RTEM0001', "
-                                   u"'집하사원'), ('RTAG0002', 'RTEM0001', '집하사원')"_s));
+        QVERIFY(
+            TestDatabase::exec(u"INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES ('RTAG0001', 'RTEM0001', "
+                               u"'집하사원'), ('RTAG0002', 'RTEM0001', '집하사원')"_s));
         QList<Waybill> rows;
         // 1999-03-01: 10 picked up, 4 dispatched, 3 of them delivered.
         for (int i = 1; i <= 10; ++i) {
-            Waybill w{.duncde = u"RT01%1"_s.arg(QString::number(i).rightJustified(4, u'0')), .date = u"19990301"_s};
+            Waybill w{.duncde = u"RT01%1"_s.arg(QString::number(i).rightJustified(4, u'0')),
+                      .date = u"19990301"_s};
             if (i <= 4)
                 w.sabdat = u"19990302"_s;
             if (i <= 3) {
@@ -149,14 +158,22 @@ private slots:
         // One lead time a day for the bands.
         const QList<double> leads = {0, 0.05, 0.1, 0.5, 1, 1.2, 2.5, 3, 4};
         for (int i = 0; i < leads.size(); ++i)
-            rows << Waybill{.duncde = u"RT02%1"_s.arg(QString::number(i).rightJustified(4, u'0')), .date = u"199903%1"_s.arg(10 + i), .sooyoo = leads.at(i)};
+            rows << Waybill{.duncde = u"RT02%1"_s.arg(QString::number(i).rightJustified(4, u'0')),
+                            .date = u"199903%1"_s.arg(10 + i),
+                            .sooyoo = leads.at(i)};
         // The total row's rate: 1 of 1 and 0 of 99 within a day.
         rows << Waybill{.duncde = u"RT030001"_s, .date = u"19990320"_s, .sooyoo = 1};
         for (int i = 1; i <= 99; ++i)
-            rows << Waybill{.duncde = u"RT04%1"_s.arg(QString::number(i).rightJustified(4, u'0')), .date = u"19990321"_s};
+            rows << Waybill{.duncde = u"RT04%1"_s.arg(QString::number(i).rightJustified(4, u'0')),
+                            .date = u"19990321"_s};
         // 1999-03-05: one of every kind.
         const QString d = u"19990305"_s;
-        rows << Waybill{.duncde = u"RT050001"_s, .date = d, .sooyoo = 0.8, .wipdat = d, .sabdat = d, .baedat = d,
+        rows << Waybill{.duncde = u"RT050001"_s,
+                        .date = d,
+                        .sooyoo = 0.8,
+                        .wipdat = d,
+                        .sabdat = d,
+                        .baedat = d,
                         .baecde = u"01"_s}
              << Waybill{.duncde = u"RT050002"_s, .date = d, .wipdat = d, .sabdat = d, .baecde = u"05"_s}
              << Waybill{.duncde = u"RT050003"_s, .date = d, .hancde = u"1"_s, .wipgbn = u"2"_s}
@@ -166,14 +183,17 @@ private slots:
              << Waybill{.duncde = u"RT050006"_s, .date = d, .residual = true}
              // No pickup scan date on the progress row: still picked up by the waybill's date.
              << Waybill{.duncde = u"RT050007"_s, .date = d, .gipdat = QString()}
-             << Waybill{.duncde = u"RT050008"_s, .date = d, .cuscde = u"RT00002"_s, .sabunn = u"RTAG0002"_s,
+             << Waybill{.duncde = u"RT050008"_s,
+                        .date = d,
+                        .cuscde = u"RT00002"_s,
+                        .sabunn = u"RTAG0002"_s,
                         .gipsab = u"RTEM0001"_s}
              << Waybill{.duncde = u"RT050009"_s, .date = d, .sooyoo = 3.5, .baedat = d, .baecde = u"02"_s};
         for (const Waybill &w : rows)
             QVERIFY2(insert(w), qPrintable(w.duncde));
-        for (const QString &sql : TestDatabase::splitStatements(bulk(u"19990401"_s, u"RT41"_s, 5000) + u";"_s +
-                                                                bulk(u"19990402"_s, u"RT42"_s, 5001) + u";"_s +
-                                                                bulk(u"19990403"_s, u"RT43"_s, 10001)))
+        for (const QString &sql : TestDatabase::splitStatements(
+                 bulk(u"19990401"_s, u"RT41"_s, 5000) + u";"_s + bulk(u"19990402"_s, u"RT42"_s, 5001) +
+                 u";"_s + bulk(u"19990403"_s, u"RT43"_s, 10001)))
             QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
     }
     void init()
@@ -308,9 +328,10 @@ private slots:
     void listsFollowCounts()
     {
         auto *s = search(u"19990305"_s, u"19990305"_s);
-        const QStringList columns = {u"GIPCNT"_s, u"WIPCNT"_s, u"WIMCNT"_s, u"SACCNT"_s, u"BAECNT"_s,  u"D00CNT"_s,
-                                     u"D05CNT"_s, u"D07CNT"_s, u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s,  u"D30CNT"_s,
-                                     u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s, u"BANCNT"_s, u"CHBCNT"_s, u"JANRUU"_s};
+        const QStringList columns = {u"GIPCNT"_s, u"WIPCNT"_s, u"WIMCNT"_s, u"SACCNT"_s, u"BAECNT"_s,
+                                     u"D00CNT"_s, u"D05CNT"_s, u"D07CNT"_s, u"D10CNT"_s, u"D15CNT"_s,
+                                     u"D20CNT"_s, u"D30CNT"_s, u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s,
+                                     u"BANCNT"_s, u"CHBCNT"_s, u"JANRUU"_s};
         QCOMPARE(cell(s, 0, u"JANRUU"_s), u"2"_s);
         for (int record : {0, 1}) {
             for (const QString &c : columns) {
@@ -318,7 +339,8 @@ private slots:
                 f.messages().clear();
                 s->cxGrid1BandedTableView1CellDblClick(record, c);
                 const int listed = count == 0 ? 0 : s->grd2->RecordCount();
-                QVERIFY2(listed == count, qPrintable(u"%1 counts %2, lists %3"_s.arg(c).arg(count).arg(listed)));
+                QVERIFY2(listed == count,
+                         qPrintable(u"%1 counts %2, lists %3"_s.arg(c).arg(count).arg(listed)));
                 const QStringList numbers = listColumn(s, u"DUNCDE"_s);
                 QCOMPARE(count == 0 ? 0 : QSet<QString>(numbers.cbegin(), numbers.cend()).size(), listed);
                 if (count == 0)
@@ -413,8 +435,10 @@ private slots:
         s->cxGrid1BandedTableView1CellDblClick(1, u"SACCNT"_s);
         QCOMPARE(s->grd2->RecordCount(), 4);
         QCOMPARE(listColumn(s, u"MEMNME"_s).first(), listName);
-        QCOMPARE(listColumn(s, u"OWNTEL"_s).first(), listName.endsWith(u'*') ? u"021234****"_s : u"0212345678"_s);
-        const QString path = QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"mask-%1.txt"_s.arg(dept));
+        QCOMPARE(listColumn(s, u"OWNTEL"_s).first(),
+                 listName.endsWith(u'*') ? u"021234****"_s : u"0212345678"_s);
+        const QString path =
+            QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"mask-%1.txt"_s.arg(dept));
         QFile::remove(path);
         QVERIFY(s->wf_Save_Exl(path, s->state().column));
         QFile file(path);
@@ -458,7 +482,8 @@ private slots:
     {
         auto *s = search(u"19990301"_s, u"19990301"_s);
         s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
-        const QString path = QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"no-such-folder/x.txt"_s);
+        const QString path =
+            QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"no-such-folder/x.txt"_s);
         QVERIFY(!s->wf_Save_Exl(path, s->state().column));
         QVERIFY(f.messages().last().text != u"엑셀파일 생성완료."_s);
         QVERIFY(f.messages().last().text.startsWith(u"엑셀 파일을 저장하지 못했습니다."_s));
