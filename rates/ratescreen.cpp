@@ -132,6 +132,25 @@ void RateScreen::wf_Find_CA()
     wf_Display();
 }
 
+void RateScreen::wf_Display_Detail(int rcnt, int rcol)
+{
+    QHash<QString, QVariant> params;
+    const QString sql = detailSql(rcol, false, params);
+    loadDetailPage(sql, params, rcnt);
+}
+
+void RateScreen::wf_nick1_ca()
+{
+    exportPageInFront([this](const QString &file, int rcol) { wf_Save_Exl(file, rcol); });
+}
+
+bool RateScreen::wf_Save_Exl(const QString &aName, int rcol)
+{
+    QHash<QString, QVariant> params;
+    const QString sql = detailSql(rcol, true, params);
+    return exportDetailText(aName, sql, params, m_shape.listEncoding);
+}
+
 void RateScreen::wf_Display_Heading()
 {
     PC->setCurrentIndex(0);
@@ -504,6 +523,29 @@ void RateScreen::correctSearchDates()
     QString to = TOODAT_SA->valueText();
     rates::correctDates(FRMDAT_SA->valueText(), to);
     TOODAT_SA->setText(to);
+}
+
+void RateScreen::keepConditions(const QString &filter, const QHash<QString, QVariant> &params)
+{
+    m_filter = filter;
+    m_params = params;
+}
+
+QString RateScreen::countListSql(const QList<rates::CountSpec> &counts, int rcol,
+                                 const QString &recordCondition, const QHash<QString, QVariant> &recordParams,
+                                 const QString &orderBy, bool forExport,
+                                 QHash<QString, QVariant> &params) const
+{
+    params = m_params;
+    params.insert(recordParams);
+    QString column;
+    if (rcol >= 0) {
+        const QString name = cxGrid1BandedTableView1->columnName(rcol);
+        rates::countListCondition(counts, name, column);
+    }
+    return rates::detaillist::sql({.where = recordCondition + m_filter + column,
+                                   .orderBy = orderBy,
+                                   .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)});
 }
 
 void RateScreen::noResult()

@@ -55,14 +55,22 @@ public:
         TButtonSet afterListButtons; // the bar once a list opened; empty: unchanged
         bool ownedTracking = false;  // a new tracking window each time, closed with the screen
         QString summaryTab = QStringLiteral(" 일자별 집계 ");
+        QByteArray listEncoding = "UTF-8"; // the list's text export
     };
 
     RateScreen(const QString &id, const QString &title, const Shape &shape);
 
     // ---- What each screen supplies ----
     virtual void wf_Display() = 0;
-    virtual void wf_Display_Detail(int rcnt, int rcol) = 0;
-    virtual void wf_nick1_ca() {}
+    // The statement of the list behind the count of column rcol (without its
+    // limit) for the record double-clicked; forExport: the text export's.
+    virtual QString detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const = 0;
+    // A page of the list: detailSql's page counter's 5,000 rows.
+    virtual void wf_Display_Detail(int rcnt, int rcol);
+    // "엑셀저장": the summary as a workbook or the list as a text file.
+    virtual void wf_nick1_ca();
+    // Every waybill behind the count of column rcol, to a text file.
+    virtual bool wf_Save_Exl(const QString &aName, int rcol);
     virtual void wf_nick2_ca() {}
     virtual void baeRadioClick() {}
 
@@ -157,6 +165,16 @@ public:
     // A from-date after the to-date, or an empty to-date, becomes the from-date.
     void correctSearchDates();
 
+    // The conditions of the last summary (" AND ..." with its parameters),
+    // which the lists of its counts keep whatever the search area says since.
+    void keepConditions(const QString &filter, const QHash<QString, QVariant> &params);
+    // The statement of the list behind the count in column rcol: the
+    // record's own condition, the kept conditions and the count's condition
+    // (none for a column that is no count), masked for this user.
+    QString countListSql(const QList<rates::CountSpec> &counts, int rcol, const QString &recordCondition,
+                         const QHash<QString, QVariant> &recordParams, const QString &orderBy, bool forExport,
+                         QHash<QString, QVariant> &params) const;
+
     void noResult();
     void serverError(const QString &what, const QString &detail);
     // The record of the summary whose count the list shows.
@@ -191,5 +209,7 @@ private:
     int m_detailRecord = 0;
     int m_detailTotal = 0;
     bool m_namesLoaded = false;
+    QString m_filter;
+    QHash<QString, QVariant> m_params;
     QHash<QString, QPair<QString, QString>> m_names; // SABUNN -> agency, employee name
 };

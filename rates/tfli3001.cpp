@@ -161,9 +161,7 @@ void TfLI3001::wf_Display()
     TXDataset q(fKDM->db);
     if (!openSummary(q, sql, params))
         return;
-    // The lists of these counts keep the conditions they were counted under.
-    m_filter = filter;
-    m_params = params;
+    keepConditions(filter, params);
     QStringList names;
     for (const rates::CountSpec &c : counts())
         names << c.name;
@@ -180,41 +178,11 @@ void TfLI3001::wf_Display()
 
 QString TfLI3001::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
 {
-    params = m_params;
-    QString where;
+    // A date row lists its date; the total row the whole range.
     const int record = detailRecord();
-    if (record > 0) {
-        where = u"B.GIPDAT = :GIPDAT"_s;
-        params.insert(u"GIPDAT"_s, cxGrid1BandedTableView1->text(record, u"GIPDAT"_s).remove(u'-'));
-    } else {
-        where = u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s;
-    }
-    QString column;
-    for (const rates::CountSpec &c : counts()) {
-        if (grdcol(c.name) == rcol) {
-            rates::countListCondition(counts(), c.name, column);
-            break;
-        }
-    }
-    return rates::detaillist::sql(
-        {.where = where + m_filter + column, .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)});
-}
-
-void TfLI3001::wf_Display_Detail(int rcnt, int rcol)
-{
-    QHash<QString, QVariant> params;
-    const QString sql = detailSql(rcol, false, params);
-    loadDetailPage(sql, params, rcnt);
-}
-
-void TfLI3001::wf_nick1_ca()
-{
-    exportPageInFront([this](const QString &file, int rcol) { wf_Save_Exl(file, rcol); });
-}
-
-bool TfLI3001::wf_Save_Exl(const QString &aName, int rcol)
-{
-    QHash<QString, QVariant> params;
-    const QString sql = detailSql(rcol, true, params);
-    return exportDetailText(aName, sql, params, "UTF-8");
+    if (record > 0)
+        return countListSql(counts(), rcol, u"B.GIPDAT = :GIPDAT"_s,
+                            {{u"GIPDAT"_s, cxGrid1BandedTableView1->text(record, u"GIPDAT"_s).remove(u'-')}},
+                            {}, forExport, params);
+    return countListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s, {}, {}, forExport, params);
 }
