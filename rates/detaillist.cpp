@@ -111,6 +111,14 @@ QStringList defaultOrder()
     return order;
 }
 
+QStringList sortCodeLastOrder()
+{
+    QStringList order = defaultOrder();
+    order.removeOne(u"BUNRUU"_s);
+    order.insert(order.indexOf(u"REMARK"_s), u"BUNRUU"_s);
+    return order;
+}
+
 TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden,
                             const QHash<QString, QString> &captions)
 {

@@ -19,6 +19,9 @@ namespace rates::detaillist {
 
 // The columns of the rate by date, in its order.
 QStringList defaultOrder();
+// The same with the sort code second to last, as the rates by branch and
+// customer list it.
+QStringList sortCodeLastOrder();
 
 // The grid's declarations in order; hidden: fields not shown besides the
 // always hidden ones; captions: other captions of some fields.

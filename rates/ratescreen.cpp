@@ -289,6 +289,28 @@ void RateScreen::exportPageInFront(const std::function<void(const QString &, int
         detailExport(file, state().column);
 }
 
+bool RateScreen::runSummary(const Summary &summary)
+{
+    TXDataset q(fKDM->db);
+    if (!openSummary(q, summary.sql, summary.params))
+        return false;
+    keepConditions(summary.filter, summary.params);
+    QStringList names;
+    for (const rates::CountSpec &c : summary.counts)
+        names << c.name;
+    return fillSummary(q, {.totalColumn = summary.totalColumn,
+                           .totalLabel = summary.totalLabel,
+                           .counts = names,
+                           .rates = summary.rates,
+                           .keys = [this, &summary](int record, TXDataset &row) {
+                               for (const QString &key : summary.keyColumns) {
+                                   const QString value = row.FieldByName(key).AsString();
+                                   cxGrid1BandedTableView1->setText(
+                                       record, key, summary.shown ? summary.shown(key, value) : value);
+                               }
+                           }});
+}
+
 bool RateScreen::openSummary(TXDataset &q, const QString &sql, const QHash<QString, QVariant> &params)
 {
     q.setSQL(sql);
@@ -546,6 +568,21 @@ QString RateScreen::countListSql(const QList<rates::CountSpec> &counts, int rcol
     return rates::detaillist::sql({.where = recordCondition + m_filter + column,
                                    .orderBy = orderBy,
                                    .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)});
+}
+
+QString RateScreen::rowListSql(const QList<rates::CountSpec> &counts, int rcol, const QString &rangeCondition,
+                               const RowKey &key, const QString &orderBy, bool forExport,
+                               QHash<QString, QVariant> &params) const
+{
+    // The total row lists the whole search; a key's row its key alone.
+    const int record = detailRecord();
+    if (record <= 0)
+        return countListSql(counts, rcol, rangeCondition, {}, orderBy, forExport, params);
+    QString value = cxGrid1BandedTableView1->text(record, key.column);
+    if (key.stripDashes)
+        value.remove(u'-');
+    return countListSql(counts, rcol, rangeCondition + u" AND "_s + key.expression + u" = :ROWKEY"_s,
+                        {{u"ROWKEY"_s, value}}, orderBy, forExport, params);
 }
 
 void RateScreen::noResult()

@@ -119,6 +119,22 @@ public:
         std::function<void(int record, TXDataset &row)> keys;
     };
     bool fillSummary(TXDataset &q, const SummaryFill &fill);
+    // The whole summary: runs sql, keeps filter and params for the counts'
+    // lists and fills the view, the key columns from the fields of their
+    // names (shown: a key's text as shown). False when it failed or was empty.
+    struct Summary
+    {
+        QString sql;
+        QHash<QString, QVariant> params;
+        QString filter;
+        QList<rates::CountSpec> counts;
+        QList<rates::RateSpec> rates;
+        QString totalColumn;
+        QStringList keyColumns;
+        std::function<QString(const QString &column, const QString &value)> shown = {};
+        QString totalLabel = QStringLiteral("합계");
+    };
+    bool runSummary(const Summary &summary);
     // Runs the summary statement; a refused one gives one message, the
     // details in the log. False when it failed.
     bool openSummary(TXDataset &q, const QString &sql, const QHash<QString, QVariant> &params);
@@ -174,6 +190,19 @@ public:
     QString countListSql(const QList<rates::CountSpec> &counts, int rcol, const QString &recordCondition,
                          const QHash<QString, QVariant> &recordParams, const QString &orderBy, bool forExport,
                          QHash<QString, QVariant> &params) const;
+
+    // The same for the summaries by a key: rangeCondition for the total row,
+    // and on a key's row also expression = that row's keyColumn cell
+    // (without "-" when stripDashes: the date shown as YYYY-MM-DD).
+    struct RowKey
+    {
+        QString column;
+        QString expression;
+        bool stripDashes = false;
+    };
+    QString rowListSql(const QList<rates::CountSpec> &counts, int rcol, const QString &rangeCondition,
+                       const RowKey &key, const QString &orderBy, bool forExport,
+                       QHash<QString, QVariant> &params) const;
 
     void noResult();
     void serverError(const QString &what, const QString &detail);

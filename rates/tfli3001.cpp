@@ -158,31 +158,20 @@ void TfLI3001::wf_Display()
                         u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
                         u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
                         filter + u" GROUP BY B.GIPDAT ORDER BY B.GIPDAT"_s;
-    TXDataset q(fKDM->db);
-    if (!openSummary(q, sql, params))
-        return;
-    keepConditions(filter, params);
-    QStringList names;
-    for (const rates::CountSpec &c : counts())
-        names << c.name;
-    fillSummary(q, {.totalColumn = u"GIPDAT"_s,
-                    .counts = names,
-                    .rates = rateSpecs(),
-                    .keys = [this](int record, TXDataset &row) {
-                        const QString d = row.FieldByName(u"GIPDAT"_s).AsString();
-                        cxGrid1BandedTableView1->setText(
-                            record, u"GIPDAT"_s,
-                            d.size() == 8 ? d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6) : d);
-                    }});
+    runSummary({.sql = sql,
+                .params = params,
+                .filter = filter,
+                .counts = counts(),
+                .rates = rateSpecs(),
+                .totalColumn = u"GIPDAT"_s,
+                .keyColumns = {u"GIPDAT"_s},
+                .shown = [](const QString &, const QString &d) {
+                    return d.size() == 8 ? d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6) : d;
+                }});
 }
 
 QString TfLI3001::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
 {
-    // A date row lists its date; the total row the whole range.
-    const int record = detailRecord();
-    if (record > 0)
-        return countListSql(counts(), rcol, u"B.GIPDAT = :GIPDAT"_s,
-                            {{u"GIPDAT"_s, cxGrid1BandedTableView1->text(record, u"GIPDAT"_s).remove(u'-')}},
-                            {}, forExport, params);
-    return countListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s, {}, {}, forExport, params);
+    return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
+                      {u"GIPDAT"_s, u"B.GIPDAT"_s, true}, {}, forExport, params);
 }

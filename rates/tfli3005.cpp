@@ -53,8 +53,10 @@ const QList<rates::CountSpec> &TfLI3005::counts()
         c << rates::CountSpec{u"GIPMII"_s, rates::kOutstanding}
           << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND "_s + rates::kOutstanding}
           << rates::CountSpec{u"MIICNT"_s, rates::kOutstanding + u" AND A.MIIGBN <> ''"_s}
-          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s} << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s}
-          << rates::CountSpec{u"BUNSIL"_s, csRecord(u"12"_s)} << rates::CountSpec{u"PAASON"_s, csRecord(u"13"_s)}
+          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
+          << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s}
+          << rates::CountSpec{u"BUNSIL"_s, csRecord(u"12"_s)}
+          << rates::CountSpec{u"PAASON"_s, csRecord(u"13"_s)}
           << rates::CountSpec{u"JANRUU"_s, rates::kResidual};
         return c;
     }();
@@ -115,10 +117,7 @@ TfLI3005::TfLI3005()
         {{}, true, 60, {{u"JANRUU"_s, u"잔류"_s}}},
     });
     // The branch list carries the sort code last and never the customer name.
-    QStringList order = rates::detaillist::defaultOrder();
-    order.removeOne(u"BUNRUU"_s);
-    order.insert(order.indexOf(u"REMARK"_s), u"BUNRUU"_s);
-    declareDetailList(order, {u"CUSNME"_s});
+    declareDetailList(rates::detaillist::sortCodeLastOrder(), {u"CUSNME"_s});
 }
 
 void TfLI3005::wf_InitForm()
@@ -168,49 +167,33 @@ void TfLI3005::wf_Display()
     }
     QHash<QString, QVariant> params = {
         {u"FRMDAT"_s, from}, {u"TOODAT"_s, to}, {u"CSFROM"_s, *csFrom}, {u"CSTO"_s, *csTo}};
-    QString filter = rates::kindCondition(SNGGBN_SA->currentIndex()) +
-                     rates::fareCondition(WIPGBN_SA->currentIndex());
+    QString filter =
+        rates::kindCondition(SNGGBN_SA->currentIndex()) + rates::fareCondition(WIPGBN_SA->currentIndex());
     if (!CUSCDE_SA->text().isEmpty()) {
         filter += u" AND B.CUSCDE = :CUSCDE"_s;
         params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
     }
     filter += rates::deliveryTypeCondition(baeRadio->currentIndex(), u"K"_s);
     filter += u" AND B.PIKCHK = '1' AND B.CUSCDE <> 'SK00003'"_s;
-    const QString sql = u"SELECT A.SABUNN AS SABUNN, MIN(C.KORNME) AS GISNME, "_s + rates::countSelectSql(counts()) +
+    const QString sql = u"SELECT A.SABUNN AS SABUNN, MIN(C.KORNME) AS GISNME, "_s +
+                        rates::countSelectSql(counts()) +
                         u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
                         u" LEFT OUTER JOIN L101 C ON (A.SABUNN = C.SABUNN)"
                         u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
                         u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
                         filter + u" GROUP BY A.SABUNN ORDER BY GISNME, A.SABUNN"_s;
-    TXDataset q(fKDM->db);
-    if (!openSummary(q, sql, params))
-        return;
-    keepConditions(filter, params);
-    QStringList names;
-    for (const rates::CountSpec &c : counts())
-        names << c.name;
-    const bool filled = fillSummary(q, {.totalColumn = u"GISNME"_s,
-                                        .counts = names,
-                                        .rates = rates::standardRates(kBands),
-                                        .keys = [this](int record, TXDataset &row) {
-                                            for (const QString &key : {u"SABUNN"_s, u"GISNME"_s})
-                                                cxGrid1BandedTableView1->setText(record, key,
-                                                                                 row.FieldByName(key).AsString());
-                                        }});
-    if (filled)
+    if (runSummary({.sql = sql,
+                    .params = params,
+                    .filter = filter,
+                    .counts = counts(),
+                    .rates = rates::standardRates(kBands),
+                    .totalColumn = u"GISNME"_s,
+                    .keyColumns = {u"SABUNN"_s, u"GISNME"_s}}))
         ShowMessageDlg(u"완료되었습니다..."_s, dkInformation, {dlgOK}, this, windowTitle());
 }
 
 QString TfLI3005::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
 {
-    // A branch row lists its branch; the total row every branch.
-    const int record = detailRecord();
-    QString condition = u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s;
-    QHash<QString, QVariant> own;
-    if (record > 0) {
-        condition += u" AND A.SABUNN = :BRANCH"_s;
-        own.insert(u"BRANCH"_s, cxGrid1BandedTableView1->text(record, u"SABUNN"_s));
-    }
-    return countListSql(counts(), rcol, condition, own, u"B.ADDDAT, B.CUSCDE, B.ADMCHH, B.ADMSER"_s, forExport,
-                        params);
+    return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s, {u"SABUNN"_s, u"A.SABUNN"_s},
+                      u"B.ADDDAT, B.CUSCDE, B.ADMCHH, B.ADMSER"_s, forExport, params);
 }

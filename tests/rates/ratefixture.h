@@ -37,13 +37,15 @@ inline bool insert(const Waybill &w)
                 sqlQuote(w.date), sqlQuote(w.duncde), sqlQuote(w.cuscde), sqlQuote(w.pikchk),
                 sqlQuote(w.hancde), sqlQuote(w.wipgbn))))
         return false;
-    const QStringList progress = {sqlQuote(w.date),   sqlQuote(w.duncde), sqlQuote(w.sabunn), sqlQuote(gip),
-                                  sqlQuote(w.gipsab), sqlQuote(w.wipdat), sqlQuote(w.sabdat), sqlQuote(w.baedat),
-                                  sqlQuote(w.baecde), sqlQuote(w.miigbn), sqlQuote(w.sacsab), sqlQuote(w.sacdae),
-                                  QString::number(w.sooyoo)};
-    if (!TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, GIPSAB, WIPDAT, SABDAT, BAEDAT, "
-                            u"BAECDE, MIIGBN, SACSAB, SACDAE, SOOYOO) VALUES ("_s +
-                            progress.join(u", "_s) + u')'))
+    const QStringList progress = {
+        sqlQuote(w.date),         sqlQuote(w.duncde), sqlQuote(w.sabunn), sqlQuote(gip),
+        sqlQuote(w.gipsab),       sqlQuote(w.wipdat), sqlQuote(w.sabdat), sqlQuote(w.baedat),
+        sqlQuote(w.baecde),       sqlQuote(w.miigbn), sqlQuote(w.sacsab), sqlQuote(w.sacdae),
+        QString::number(w.sooyoo)};
+    if (!TestDatabase::exec(
+            u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, GIPSAB, WIPDAT, SABDAT, BAEDAT, "
+            u"BAECDE, MIIGBN, SACSAB, SACDAE, SOOYOO) VALUES ("_s +
+            progress.join(u", "_s) + u')'))
         return false;
     return !w.residual ||
            TestDatabase::exec(

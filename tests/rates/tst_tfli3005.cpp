@@ -24,10 +24,11 @@ namespace {
 
 bool csRecord(const QString &duncde, int line, const QString &date, const QString &type, const QString &state)
 {
-    return TestDatabase::exec(u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT, CSSCDE, CSSGBN) VALUES (%1, %2, %3, %4, %5)"_s
-                                  .arg(sqlQuote(duncde))
-                                  .arg(line)
-                                  .arg(sqlQuote(date), sqlQuote(type), sqlQuote(state)));
+    return TestDatabase::exec(
+        u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT, CSSCDE, CSSGBN) VALUES (%1, %2, %3, %4, %5)"_s
+            .arg(sqlQuote(duncde))
+            .arg(line)
+            .arg(sqlQuote(date), sqlQuote(type), sqlQuote(state)));
 }
 
 } // namespace
@@ -51,17 +52,35 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('RTAG0001', '가지점', '601'), "
-                                   u"('RTAG0002', '나지점', '601')"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L003 (CUSCDE, CUSNME, CTCBAE, YAAGAN) VALUES ('RT00001', '익일상사', "
-                                   u"'G', 'N'), ('RT00002', '익일둘째', 'G', 'N'), ('RT00003', '당일상사', 'D', 'N'), "
-                                   u"('RT00004', '야간상사', 'E', 'Y')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('RTAG0001', '가지점', '601'), "
+            u"('RTAG0002', '나지점', '601')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L003 (CUSCDE, CUSNME, CTCBAE, YAAGAN) VALUES ('RT00001', '익일상사', "
+            u"'G', 'N'), ('RT00002', '익일둘째', 'G', 'N'), ('RT00003', '당일상사', 'D', 'N'), "
+            u"('RT00004', '야간상사', 'E', 'Y')"_s));
         const QString d = u"19990601"_s;
         const QList<Waybill> rows = {
-            {.duncde = u"RB000001"_s, .date = d, .sooyoo = 0.4, .wipdat = d, .sabdat = d, .baedat = d, .baecde = u"01"_s},
-            {.duncde = u"RB000002"_s, .date = d, .wipdat = d, .sabdat = d, .baecde = u"05"_s, .miigbn = u"01"_s},
+            {.duncde = u"RB000001"_s,
+             .date = d,
+             .sooyoo = 0.4,
+             .wipdat = d,
+             .sabdat = d,
+             .baedat = d,
+             .baecde = u"01"_s},
+            {.duncde = u"RB000002"_s,
+             .date = d,
+             .wipdat = d,
+             .sabdat = d,
+             .baecde = u"05"_s,
+             .miigbn = u"01"_s},
             // A send-back delivered within the day: not in the normal counts.
-            {.duncde = u"RB000003"_s, .date = d, .sooyoo = 0.5, .wipdat = d, .baedat = d, .baecde = u"01"_s,
+            {.duncde = u"RB000003"_s,
+             .date = d,
+             .sooyoo = 0.5,
+             .wipdat = d,
+             .baedat = d,
+             .baecde = u"01"_s,
              .hancde = u"1"_s},
             {.duncde = u"RB000004"_s, .date = d, .hancde = u"2"_s},
             {.duncde = u"RB000005"_s, .date = d, .baedat = d, .residual = true},
@@ -78,7 +97,8 @@ private slots:
         QVERIFY(csRecord(u"RB000004"_s, 1, u"19990701"_s, u"13"_s, u"2"_s));
         QVERIFY(csRecord(u"RB000006"_s, 1, u"19990702"_s, u"13"_s, u"2"_s));
         QVERIFY(csRecord(u"RB000007"_s, 1, u"19990601"_s, u"12"_s, u"1"_s));
-        QVERIFY(csRecord(u"RB000001"_s, 2, u"19990601"_s, u"12"_s, u"2"_s)); // a second one counts the waybill once
+        QVERIFY(csRecord(u"RB000001"_s, 2, u"19990601"_s, u"12"_s,
+                         u"2"_s)); // a second one counts the waybill once
         // Today's waybills of the same-day customers.
         m_today = f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
         QVERIFY(insert({.duncde = u"RB100001"_s, .date = m_today, .cuscde = u"RT00003"_s}));
@@ -123,18 +143,21 @@ private slots:
     void listsFollowCounts()
     {
         auto *s = search(u"19990601"_s, u"19990601"_s);
-        const QStringList columns = {u"ADDCNT"_s, u"GIPCNT"_s, u"WIPCNT"_s, u"SACCNT"_s, u"BAECNT"_s, u"D00CNT"_s,
-                                     u"D05CNT"_s, u"D07CNT"_s, u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s, u"D30CNT"_s,
-                                     u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s, u"BANCNT"_s, u"CHBCNT"_s, u"BUNSIL"_s,
-                                     u"PAASON"_s, u"JANRUU"_s};
+        const QStringList columns = {u"ADDCNT"_s, u"GIPCNT"_s, u"WIPCNT"_s, u"SACCNT"_s, u"BAECNT"_s,
+                                     u"D00CNT"_s, u"D05CNT"_s, u"D07CNT"_s, u"D10CNT"_s, u"D15CNT"_s,
+                                     u"D20CNT"_s, u"D30CNT"_s, u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s,
+                                     u"BANCNT"_s, u"CHBCNT"_s, u"BUNSIL"_s, u"PAASON"_s, u"JANRUU"_s};
         for (int record : {0, 1, 2}) {
             for (const QString &c : columns) {
                 const int count = cell(s, record, c).toInt();
                 s->cxGrid1BandedTableView1CellDblClick(record, c);
                 const QStringList numbers = listColumn(s, u"DUNCDE"_s);
-                const int listed = count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
-                QVERIFY2(listed == count && (count == 0 || numbers.size() == count),
-                         qPrintable(u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
+                const int listed =
+                    count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
+                QVERIFY2(
+                    listed == count && (count == 0 || numbers.size() == count),
+                    qPrintable(
+                        u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
             }
         }
         // After a list the bar shows find, export and close.
