@@ -40,22 +40,25 @@ const QList<rates::CountSpec> &TfLI3006::counts()
         c << rates::leadTimeCounts(kBands);
         c << rates::CountSpec{u"GIPMII"_s, rates::kOutstanding}
           << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND "_s + rates::kOutstanding}
-          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s} << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
-          << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s} << rates::CountSpec{u"JANRUU"_s, rates::kResidual};
+          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s}
+          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
+          << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s}
+          << rates::CountSpec{u"JANRUU"_s, rates::kResidual};
         return c;
     }();
     return list;
 }
 
 TfLI3006::TfLI3006()
-    : RateScreen(u"LI3006"_s, u"거래처별 배송률 조회"_s,
-                 {.find = FindMode::SummaryOnly,
-                  .buttons = {FindB, Nick1B, CloseB},
-                  .nick1Caption = u"엑셀저장"_s,
-                  .detailColumns = {u"GIPCNT"_s, u"WIPCNT"_s, u"WIMCNT"_s, u"SACCNT"_s, u"BAECNT"_s, u"D00CNT"_s,
-                                    u"D05CNT"_s, u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s, u"D30CNT"_s, u"GIPMII"_s,
-                                    u"SACMII"_s, u"MIICNT"_s, u"BANCNT"_s, u"CHBCNT"_s, u"JANRUU"_s},
-                  .listEncoding = "windows-949"})
+    : RateScreen(
+          u"LI3006"_s, u"거래처별 배송률 조회"_s,
+          {.find = FindMode::SummaryOnly,
+           .buttons = {FindB, Nick1B, CloseB},
+           .nick1Caption = u"엑셀저장"_s,
+           .detailColumns = {u"GIPCNT"_s, u"WIPCNT"_s, u"WIMCNT"_s, u"SACCNT"_s, u"BAECNT"_s, u"D00CNT"_s,
+                             u"D05CNT"_s, u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s, u"D30CNT"_s, u"GIPMII"_s,
+                             u"SACMII"_s, u"MIICNT"_s, u"BANCNT"_s, u"CHBCNT"_s, u"JANRUU"_s},
+           .listEncoding = "windows-949"})
 {
     SA->setFieldColumns(3);
     const DateRange range = addDateRange(SA, u"집하일자"_s);
@@ -65,8 +68,9 @@ TfLI3006::TfLI3006()
     WIPGBN_SA = addFareCombo();
     SA->nextRow();
     SNGGBN_SA = addKindCombo();
-    std::tie(BIZSAB_SA, BIZSABDSC_SA) = addAgencyEdit(
-        u"BIZSAB"_s, u"대리점"_s, u"select SABUNN[대리점코드], KORNME[대리점명] from L101 WHERE DPTCDE='601'  "_s);
+    std::tie(BIZSAB_SA, BIZSABDSC_SA) =
+        addAgencyEdit(u"BIZSAB"_s, u"대리점"_s,
+                      u"select SABUNN[대리점코드], KORNME[대리점명] from L101 WHERE DPTCDE='601'  "_s);
 
     declareBands({
         {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
@@ -117,11 +121,13 @@ void TfLI3006::wf_Display()
         filter += u" AND K.BIZSAB = :BIZSAB"_s;
         params.insert(u"BIZSAB"_s, BIZSAB_SA->text());
     }
-    filter += rates::kindCondition(SNGGBN_SA->currentIndex()) + rates::fareCondition(WIPGBN_SA->currentIndex());
+    filter +=
+        rates::kindCondition(SNGGBN_SA->currentIndex()) + rates::fareCondition(WIPGBN_SA->currentIndex());
     // Next-day customers only, without the unregistered and the KG customers.
     filter += u" AND K.CTCBAE = 'G' AND B.CUSCDE <> '미등록' AND SUBSTRING(K.CUSCDE,1,2) <> 'KG'"
               u" AND B.PIKCHK = '1' AND B.CUSCDE <> 'SK00003'"_s;
-    const QString sql = u"SELECT B.CUSCDE AS CUSCDE, MIN(K.CUSNME) AS CUSNME, "_s + rates::countSelectSql(counts()) +
+    const QString sql = u"SELECT B.CUSCDE AS CUSCDE, MIN(K.CUSNME) AS CUSNME, "_s +
+                        rates::countSelectSql(counts()) +
                         u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
                         u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
                         u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
@@ -139,6 +145,6 @@ void TfLI3006::wf_Display()
 QString TfLI3006::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
 {
     return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
-                      {u"CUSCDE"_s, u"B.CUSCDE"_s, true}, u"B.ADDDAT, B.CUSCDE, B.ADMCHH, B.ADMSER"_s, forExport,
-                      params);
+                      {u"CUSCDE"_s, u"B.CUSCDE"_s, true}, u"B.ADDDAT, B.CUSCDE, B.ADMCHH, B.ADMSER"_s,
+                      forExport, params);
 }

@@ -41,16 +41,26 @@ private slots:
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
         QVERIFY(QDir().mkpath(qEnvironmentVariable("PARVEX_TEST_TMP")));
         QVERIFY(TestDatabase::exec(
-            u"INSERT INTO L003 (CUSCDE, CUSNME, CTCBAE, YAAGAN, BIZSAB) VALUES ('RC00001', '하나상사', 'G', 'N', "
-            u"'RCAG0001'), ('RC00002', '두울상사', 'G', 'N', 'RCAG0002'), ('RC00003', '당일상사', 'D', 'N', 'RCAG0001'), "
+            u"INSERT INTO L003 (CUSCDE, CUSNME, CTCBAE, YAAGAN, BIZSAB) VALUES ('RC00001', '하나상사', 'G', "
+            u"'N', "
+            u"'RCAG0001'), ('RC00002', '두울상사', 'G', 'N', 'RCAG0002'), ('RC00003', '당일상사', 'D', 'N', "
+            u"'RCAG0001'), "
             u"('KG00001', '케이지', 'G', 'N', 'RCAG0001'), ('SK00003', '제외', 'G', 'N', 'RCAG0001')"_s));
         const QString d = u"19990701"_s;
         QList<Waybill> rows;
         for (int i = 1; i <= 3; ++i)
             rows << Waybill{.duncde = u"RC00010%1"_s.arg(i), .date = d, .cuscde = u"RC00002"_s};
-        rows << Waybill{.duncde = u"RC000201"_s, .date = d, .wipdat = d, .sabdat = d, .baedat = d,
+        rows << Waybill{.duncde = u"RC000201"_s,
+                        .date = d,
+                        .wipdat = d,
+                        .sabdat = d,
+                        .baedat = d,
                         .cuscde = u"RC00001"_s}
-             << Waybill{.duncde = u"RC000202"_s, .date = d, .sabdat = d, .baecde = u"09"_s, .cuscde = u"RC00001"_s}
+             << Waybill{.duncde = u"RC000202"_s,
+                        .date = d,
+                        .sabdat = d,
+                        .baecde = u"09"_s,
+                        .cuscde = u"RC00001"_s}
              << Waybill{.duncde = u"RC000301"_s, .date = d, .cuscde = u"RC00003"_s}
              << Waybill{.duncde = u"RC000302"_s, .date = d, .cuscde = u"KG00001"_s}
              << Waybill{.duncde = u"RC000303"_s, .date = d, .cuscde = u"SK00003"_s}
@@ -58,7 +68,8 @@ private slots:
         for (const Waybill &w : rows)
             QVERIFY2(insert(w), qPrintable(w.duncde));
         // A receiver's name the Korean code page cannot write.
-        QVERIFY(TestDatabase::exec(u"UPDATE L111 SET MEMNME = '김😀철', ORDNME = '주문·자' WHERE DUNCDE = 'RC000201'"_s));
+        QVERIFY(TestDatabase::exec(
+            u"UPDATE L111 SET MEMNME = '김😀철', ORDNME = '주문·자' WHERE DUNCDE = 'RC000201'"_s));
     }
     void init()
     {
@@ -94,16 +105,19 @@ private slots:
     void listsFollowCounts()
     {
         auto *s = search();
-        const QStringList columns = {u"GIPCNT"_s, u"WIPCNT"_s, u"WIMCNT"_s, u"SACCNT"_s, u"BAECNT"_s, u"GIPMII"_s,
-                                     u"SACMII"_s, u"MIICNT"_s, u"JANRUU"_s};
+        const QStringList columns = {u"GIPCNT"_s, u"WIPCNT"_s, u"WIMCNT"_s, u"SACCNT"_s, u"BAECNT"_s,
+                                     u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s, u"JANRUU"_s};
         for (int record : {0, 1, 2}) {
             for (const QString &c : columns) {
                 const int count = cell(s, record, c).toInt();
                 s->cxGrid1BandedTableView1CellDblClick(record, c);
                 const QStringList numbers = listColumn(s, u"DUNCDE"_s);
-                const int listed = count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
-                QVERIFY2(listed == count,
-                         qPrintable(u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
+                const int listed =
+                    count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
+                QVERIFY2(
+                    listed == count,
+                    qPrintable(
+                        u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
             }
         }
     }
