@@ -134,12 +134,10 @@ void TfLI3001::baeRadioClick()
     wf_Display();
 }
 
-void TfLI3001::wf_Display()
+QString TfLI3001::summarySql(QHash<QString, QVariant> &params, QString &filter) const
 {
-    correctSearchDates();
-    QHash<QString, QVariant> params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
-                                       {u"TOODAT"_s, TOODAT_SA->valueText()}};
-    QString filter;
+    params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()}, {u"TOODAT"_s, TOODAT_SA->valueText()}};
+    filter.clear();
     if (!DAESAB_SA->text().isEmpty()) {
         filter += u" AND A.SABUNN = :DAESAB"_s;
         params.insert(u"DAESAB"_s, DAESAB_SA->text());
@@ -152,12 +150,19 @@ void TfLI3001::wf_Display()
         params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
     }
     filter += kExclusions;
+    return u"SELECT B.GIPDAT AS GIPDAT, "_s + rates::countSelectSql(counts()) +
+           u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
+           u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
+           u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
+           filter + u" GROUP BY B.GIPDAT ORDER BY B.GIPDAT"_s;
+}
 
-    const QString sql = u"SELECT B.GIPDAT AS GIPDAT, "_s + rates::countSelectSql(counts()) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-                        u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
-                        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
-                        filter + u" GROUP BY B.GIPDAT ORDER BY B.GIPDAT"_s;
+void TfLI3001::wf_Display()
+{
+    correctSearchDates();
+    QHash<QString, QVariant> params;
+    QString filter;
+    const QString sql = summarySql(params, filter);
     runSummary({.sql = sql,
                 .params = params,
                 .filter = filter,
@@ -170,7 +175,8 @@ void TfLI3001::wf_Display()
                 }});
 }
 
-QString TfLI3001::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement TfLI3001::detailSql(int rcol, bool forExport,
+                                                 QHash<QString, QVariant> &params) const
 {
     return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
                       {u"GIPDAT"_s, u"B.GIPDAT"_s, true}, {}, forExport, params);
