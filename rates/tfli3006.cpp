@@ -1,5 +1,6 @@
 #include "tfli3006.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -10,7 +11,6 @@
 #include "platform/txdataset.h"
 #include "rates/detaillist.h"
 #include "shell/tfkdm.h"
-#include "tracking/searchfields.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -29,23 +29,7 @@ const QStringList kBands = {u"D00CNT"_s, u"D05CNT"_s, u"D10CNT"_s, u"D15CNT"_s, 
 
 const QList<rates::CountSpec> &TfLI3006::counts()
 {
-    static const QList<rates::CountSpec> list = [] {
-        QList<rates::CountSpec> c = {
-            {u"GIPCNT"_s, {}},
-            {u"WIPCNT"_s, u"A.WIPDAT <> ''"_s},
-            {u"WIMCNT"_s, u"A.WIPDAT = ''"_s},
-            {u"SACCNT"_s, u"A.SABDAT <> ''"_s},
-            {u"BAECNT"_s, u"A.BAEDAT <> ''"_s},
-        };
-        c << rates::leadTimeCounts(kBands);
-        c << rates::CountSpec{u"GIPMII"_s, rates::kOutstanding}
-          << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND "_s + rates::kOutstanding}
-          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s}
-          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
-          << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s}
-          << rates::CountSpec{u"JANRUU"_s, rates::kResidual};
-        return c;
-    }();
+    static const QList<rates::CountSpec> list = rates::deliveryCounts(kBands);
     return list;
 }
 
