@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/areas/tkcgridcolattrs.h"
+#include "framework/lists/listexport.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The waybill list behind a count of the delivery rates by date, branch,
+// customer and employee: 61 columns over a progress row (L222 A) and its
+// waybill (L111 B) with the names and the last scan, one row per progress
+// row. The screens give the order of the columns, the condition, the order
+// of the rows and the columns to mask; the statement and the grid's columns
+// come from here.
+namespace rates::detaillist {
+
+// The columns of the rate by date, in its order.
+QStringList defaultOrder();
+// The same with the sort code second to last, as the rates by branch and
+// customer list it.
+QStringList sortCodeLastOrder();
+
+// The grid's declarations in order; hidden: fields not shown besides the
+// always hidden ones; captions: other captions of some fields.
+TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden = {},
+                            const QHash<QString, QString> &captions = {});
+
+struct Statement
+{
+    QString where;   // after "WHERE": the screen's conditions (":NAME" parameters)
+    QString orderBy; // the rows' order; A.ADDDAT, A.DUNCDE always end it, so pages never repeat rows
+    QHash<QString, int> masked; // field -> characters masked, done by the database
+};
+
+// "SELECT ... FROM L222 A ... WHERE ... ORDER BY ...", without a limit.
+QString sql(const Statement &statement);
+// One page of it: the rows offset.. (rows of them), the page's keys read
+// first so that the names and scans are looked up for its rows alone.
+QString pageSql(const Statement &statement, int offset, int rows);
+
+// The text export's columns: the grid's shown columns without the delivery
+// memo, the row number running across the blocks.
+QList<framework::lists::ExportColumn> exportColumns(const TkcGridColAttrs &columns,
+                                                    const std::function<bool(const QString &)> &shown);
+
+} // namespace rates::detaillist

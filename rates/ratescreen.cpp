@@ -1,0 +1,606 @@
+#include "ratescreen.h"
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/grid/bandedgrid.h"
+#include "framework/grid/gridpaging.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/lib_general.h"
+#include "framework/lib_general_ui.h"
+#include "framework/libmessage.h"
+#include "framework/lists/exportdialog.h"
+#include "framework/mainform.h"
+#include "framework/session.h"
+#include "framework/tkcnavigator.h"
+#include "platform/check.h"
+#include "platform/txdataset.h"
+#include "rates/detaillist.h"
+#include "rates/logging.h"
+#include "shell/tfkdm.h"
+#include "tracking/pagedlistbar.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kPageRows = 5000;
+constexpr int kExportBlock = 20000;
+
+const QString kNoResult = u"조회된 결과가 없습니다..."_s;
+
+} // namespace
+
+RateScreen::RateScreen(const QString &id, const QString &title, const Shape &shape)
+    : TSuperForm(id, title), m_shape(shape)
+{
+    CA = addNavigator(shape.buttons);
+    CA->setDataSource(fKDM->db);
+    if (!shape.nick1Caption.isEmpty())
+        CA->SetBtnCaption(Nick1B, shape.nick1Caption);
+    if (!shape.nick2Caption.isEmpty())
+        CA->SetBtnCaption(Nick2B, shape.nick2Caption);
+
+    SA = new TkcPanel(this);
+    SA->setObjectName(u"SA"_s);
+    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L222"_s});
+    body()->addWidget(SA);
+
+    PC = new QTabWidget(this);
+    PC->setObjectName(u"PC"_s);
+    DG = new TkcPanel(PC);
+    DG->setObjectName(u"DG"_s);
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L999"_s});
+    cxGrid1BandedTableView1 = new framework::grid::BandedGrid(DG);
+    cxGrid1BandedTableView1->setObjectName(u"cxGrid1BandedTableView1"_s);
+    // Three columns of no band keep the screens' columns from position 3 on.
+    for (int i = 1; i <= 3; ++i)
+        cxGrid1BandedTableView1->addColumn(-1, u"cxGrid1BandedTableView1Column%1"_s.arg(i), {});
+    connect(cxGrid1BandedTableView1, &framework::grid::BandedGrid::cellDoubleClicked, this,
+            &RateScreen::cxGrid1BandedTableView1CellDblClick);
+    PC->addTab(DG, shape.summaryTab);
+
+    auto *detail = new QWidget(PC);
+    auto *detailRows = new QVBoxLayout(detail);
+    detailRows->setContentsMargins(0, 0, 0, 0);
+    DDG = new TkcPanel(detail);
+    DDG->setObjectName(u"DDG"_s);
+    DDG->init({.AreaMode = amDDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L999"_s});
+    detailRows->addWidget(DDG, 1);
+    Panel1 = new PagedListBar(this);
+    Panel1->setParent(detail);
+    NumTotCount = Panel1->NumTotCount;
+    NumCurCount = Panel1->NumCurCount;
+    sbnext = Panel1->SpeedButton2;
+    sbnext->setObjectName(u"sbnext"_s);
+    connect(sbnext, &QToolButton::clicked, this, &RateScreen::sbNextClick);
+    detailRows->addWidget(Panel1);
+    PC->addTab(detail, u" 상세내역 "_s);
+    PC->setCurrentIndex(0);
+    body()->addWidget(PC, 1);
+
+    pln = new QWidget(this);
+    pln->setObjectName(u"pln"_s);
+    auto *plnRow = new QHBoxLayout(pln);
+    Label8 = new QLabel(u"   엑셀 파일 생성 중"_s, pln);
+    Label8->setObjectName(u"Label8"_s);
+    plnRow->addWidget(Label8);
+    body()->addWidget(pln);
+    pln->hide();
+}
+
+RateScreen::State &RateScreen::stateOf(const QString &screenId)
+{
+    static QHash<QString, State> states;
+    return states[screenId];
+}
+
+std::function<void(const QString &)> &RateScreen::fileOpener()
+{
+    static std::function<void(const QString &)> opener = [](const QString &path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    return opener;
+}
+
+void RateScreen::wf_Find_CA()
+{
+    switch (m_shape.find) {
+    case FindMode::SummaryFirst:
+        wf_Display_Heading();
+        break;
+    case FindMode::AnyPage:
+        break;
+    case FindMode::SummaryOnly:
+        if (PC->currentIndex() != 0)
+            return;
+        break;
+    }
+    wf_Display();
+}
+
+void RateScreen::wf_Display_Detail(int rcnt, int rcol)
+{
+    QHash<QString, QVariant> params;
+    const rates::detaillist::Statement statement = detailSql(rcol, false, params);
+    loadDetailPage(statement, params, rcnt);
+}
+
+void RateScreen::wf_nick1_ca()
+{
+    exportPageInFront([this](const QString &file, int rcol) { wf_Save_Exl(file, rcol); });
+}
+
+bool RateScreen::wf_Save_Exl(const QString &aName, int rcol)
+{
+    QHash<QString, QVariant> params;
+    const rates::detaillist::Statement statement = detailSql(rcol, true, params);
+    return exportDetailText(aName, statement, params, m_shape.listEncoding);
+}
+
+void RateScreen::wf_Display_Heading()
+{
+    PC->setCurrentIndex(0);
+}
+
+void RateScreen::cxGrid1BandedTableView1CellDblClick(int record, const QString &column)
+{
+    if (!m_shape.detailColumns.contains(column))
+        return;
+    qint64 total = 0;
+    // An empty cell has no list: nothing changes.
+    if (!rates::countOfText(cxGrid1BandedTableView1->text(record, column), total))
+        return;
+    State &s = state();
+    s.page = 0;
+    s.column = grdcol(column);
+    m_detailRecord = record;
+    sbnext->setEnabled(true);
+    wf_Display_Detail(int(total), s.column);
+    if (m_shape.afterListButtons.mask() != 0)
+        CA->setVisibleButtons(m_shape.afterListButtons);
+}
+
+void RateScreen::sbNextClick()
+{
+    if (m_detailTotal <= kPageRows)
+        return;
+    State &s = state();
+    ++s.page;
+    wf_Display_Detail(m_detailTotal, s.column);
+}
+
+void RateScreen::grd2DblClick()
+{
+    if (!grd2 || grd2->RecordCount() <= 0 || grd2->CurrentDataRow() < 1)
+        return;
+    if (m_shape.ownedTracking) {
+        const QString duncde =
+            grd2->GetCellOfTextArray(grd2->FindCi(u"DUNCDE"_s), grd2->CurrentDataRow() - 1).toString();
+        if (!duncde.isEmpty() && framework::mainForm())
+            framework::mainForm()->openTracking(duncde, this);
+        return;
+    }
+    wf_Show_Program_Default();
+}
+
+void RateScreen::wf_Show_Program_Default()
+{
+    if (!grd2 || grd2->CurrentDataRow() < 1)
+        return;
+    const QString duncde =
+        grd2->GetCellOfTextArray(grd2->FindCi(u"DUNCDE"_s), grd2->CurrentDataRow() - 1).toString();
+    // One window per waybill, with its own window-bar button; an open one comes forward.
+    if (!duncde.isEmpty() && framework::mainForm())
+        framework::mainForm()->openTracking(duncde, nullptr);
+}
+
+int RateScreen::grdcol(const QString &name) const
+{
+    return cxGrid1BandedTableView1->FindCi(name);
+}
+
+QString RateScreen::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)
+{
+    if (!m_namesLoaded) {
+        TXDataset q(fKDM->db);
+        q.setSQL(u"select SABUNN, DAENME, KORNME from V101 order by 2"_s);
+        if (!q.Open()) {
+            qCWarning(lcRates).noquote() << "V101 names:" << q.lastError();
+            return {};
+        }
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString code = q.FieldByName(u"SABUNN"_s).AsString();
+            if (!m_names.contains(code))
+                m_names.insert(
+                    code, {q.FieldByName(u"DAENME"_s).AsString(), q.FieldByName(u"KORNME"_s).AsString()});
+        }
+        m_namesLoaded = true;
+    }
+    const auto it = m_names.constFind(aSABUNN);
+    if (it == m_names.cend())
+        return {};
+    return gbn == u"2"_s ? it->second : it->first;
+}
+
+QString RateScreen::wf_Open_Dialog(framework::lists::ExportFormat format)
+{
+    return framework::lists::askExportFile(this, format);
+}
+
+bool RateScreen::wf_Save_Exl2(const QString &fileName)
+{
+    if (cxGrid1BandedTableView1->RecordCount() <= 0) {
+        ShowMessageDlg(u" 조회를 한 다음 작업해 주세요 ."_s, dkInformation, {dlgOK}, this, windowTitle());
+        return false;
+    }
+    gf_ShowStatus(u"엑셀 파일 생성 중"_s, true);
+    QString error;
+    const bool saved = cxGrid1BandedTableView1->saveAsXlsx(fileName, screenId(), {}, error);
+    gf_ShowStatus({}, false);
+    if (!saved) {
+        qCWarning(lcRates).noquote() << "summary workbook:" << fileName << error;
+        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n"_s + error, dkError, {dlgOK}, this,
+                       windowTitle());
+        return false;
+    }
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    fileOpener()(fileName);
+    return true;
+}
+
+bool RateScreen::wf_grd_attr_visible(const QString &field) const
+{
+    if (!grd2)
+        return false;
+    for (int c = 1; c <= grd2->ColCount(); ++c) {
+        const TkcGridColAttr *attr = grd2->getGridColAttr(c);
+        if (attr && attr->FieldName == field && attr->Visible)
+            return true;
+    }
+    return false;
+}
+
+void RateScreen::exportPageInFront(const std::function<void(const QString &, int)> &detailExport)
+{
+    if (PC->currentIndex() == 0) {
+        const QString file = wf_Open_Dialog(framework::lists::ExportFormat::Workbook);
+        state().exportFile = file;
+        if (!file.isEmpty())
+            wf_Save_Exl2(file);
+        return;
+    }
+    const QString file = wf_Open_Dialog(framework::lists::ExportFormat::Text);
+    state().exportFile = file;
+    if (!file.isEmpty())
+        detailExport(file, state().column);
+}
+
+bool RateScreen::runSummary(const Summary &summary)
+{
+    TXDataset q(fKDM->db);
+    if (!openSummary(q, summary.sql, summary.params))
+        return false;
+    keepConditions(summary.filter, summary.params);
+    QStringList names;
+    for (const rates::CountSpec &c : summary.counts)
+        names << c.name;
+    return fillSummary(q, {.totalColumn = summary.totalColumn,
+                           .totalLabel = summary.totalLabel,
+                           .counts = names,
+                           .rates = summary.rates,
+                           .keys = [this, &summary](int record, TXDataset &row) {
+                               for (const QString &key : summary.keyColumns) {
+                                   const QString value = row.FieldByName(key).AsString();
+                                   cxGrid1BandedTableView1->setText(
+                                       record, key, summary.shown ? summary.shown(key, value) : value);
+                               }
+                           }});
+}
+
+bool RateScreen::openSummary(TXDataset &q, const QString &sql, const QHash<QString, QVariant> &params)
+{
+    q.setSQL(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    if (!q.Open()) {
+        serverError(u"summary"_s, q.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool RateScreen::fillSummary(TXDataset &q, const SummaryFill &fill)
+{
+    framework::grid::BandedGrid *view = cxGrid1BandedTableView1;
+    view->setUpdatesEnabled(false);
+    const auto resume = qScopeGuard([view] { view->setUpdatesEnabled(true); });
+    if (q.IsEmpty()) {
+        // No old summary under the message.
+        view->setRecordCount(0);
+        noResult();
+        return false;
+    }
+    const int rows = q.RecordCount();
+    view->setRecordCount(rows + 1);
+    view->setTotalRow(0);
+    QHash<QString, qint64> sums;
+    QList<int> fields;
+    for (const QString &c : fill.counts)
+        fields << q.FindField(c);
+    const auto writeCounts = [&](int record, const QHash<QString, qint64> &counts) {
+        for (const QString &c : fill.counts)
+            view->setText(record, c, rates::countText(counts.value(c)));
+        const QHash<QString, double> rates = rates::ratesOf(fill.rates, counts);
+        for (auto it = rates.cbegin(); it != rates.cend(); ++it)
+            view->setText(record, it.key(), rates::rateText(it.value()));
+    };
+    int record = 1;
+    for (q.First(); !q.Eof(); q.Next(), ++record) {
+        QHash<QString, qint64> counts;
+        for (int i = 0; i < fill.counts.size(); ++i) {
+            const qint64 v = fields.at(i) < 0 ? 0 : q.Fields(fields.at(i)).AsInteger();
+            counts.insert(fill.counts.at(i), v);
+            sums[fill.counts.at(i)] += v;
+        }
+        view->setText(record, u"COLCNT"_s, QString::number(record));
+        if (fill.keys)
+            fill.keys(record, q);
+        writeCounts(record, counts);
+    }
+    view->setText(0, fill.totalColumn, fill.totalLabel);
+    writeCounts(0, sums);
+    return true;
+}
+
+void RateScreen::declareDetailList(const QStringList &order, const QStringList &hidden,
+                                   const QHash<QString, QString> &captions)
+{
+    QStringList notShown = hidden;
+    if (gUserClass == u"거래처"_s)
+        notShown << u"CUSNME"_s;
+    grd2 = new TktGrid(DDG);
+    grd2->setObjectName(u"grd2"_s);
+    grd2->init({.ParentArea = DDG,
+                .GridType = gtListBox,
+                .EntryType = etNone,
+                .FocusBackColor = clYellow,
+                .FocusForeColor = clBlack},
+               rates::detaillist::gridColumns(order, notShown, captions));
+    grd2->setWordWrap(true);
+    connect(grd2, &QAbstractItemView::doubleClicked, this, &RateScreen::grd2DblClick);
+}
+
+bool RateScreen::loadDetailPage(const rates::detaillist::Statement &statement,
+                                const QHash<QString, QVariant> &params, int rcnt)
+{
+    const int page = state().page;
+    TXDataset q(fKDM->db);
+    q.setSQL(rates::detaillist::pageSql(statement, page * kPageRows, kPageRows));
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    if (!q.Open()) {
+        serverError(u"detail list"_s, q.lastError());
+        return false;
+    }
+    m_detailTotal = rcnt;
+    if (q.IsEmpty()) {
+        if (page == 0) {
+            grd2->ClearAll();
+            showCounters(rcnt, 0);
+        }
+        noResult();
+        return false;
+    }
+    const int rows = q.RecordCount();
+    if (page == 0) {
+        grd2->SelectFromDB2(&q);
+    } else {
+        const int before = grd2->RecordCount();
+        grd2->NextRefreshSelectData(&q);
+        // The row numbers go on from the pages above.
+        for (int r = before; r < before + rows; ++r)
+            grd2->SetCellOfTextArray(r + 1, 0, r);
+    }
+    PC->setCurrentIndex(1);
+    grd2->setFocus();
+    showCounters(rcnt, page * kPageRows + rows);
+    return true;
+}
+
+void RateScreen::showCounters(int total, int current)
+{
+    const QLocale english(QLocale::English);
+    NumTotCount->setText(english.toString(total));
+    NumCurCount->setText(english.toString(current));
+    if (current >= total)
+        sbnext->setEnabled(false);
+}
+
+bool RateScreen::exportDetailText(const QString &path, const rates::detaillist::Statement &statement,
+                                  const QHash<QString, QVariant> &params, const QByteArray &encoding)
+{
+    const TkcGridColAttrs *declared = grd2 ? &grd2->gridColAttrs() : nullptr;
+    PARVEX_CHECK(declared, return false);
+    const QList<framework::lists::ExportColumn> columns = rates::detaillist::exportColumns(
+        *declared, [this](const QString &field) { return wf_grd_attr_visible(field); });
+    const bool existed = QFileInfo::exists(path);
+    const qint64 sizeBefore = existed ? QFileInfo(path).size() : 0;
+    pln->show();
+    Label8->setText(u"   엑셀 파일 생성 중"_s);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const auto hidePanel = qScopeGuard([this] { pln->hide(); });
+    const framework::lists::ExportResult result =
+        framework::lists::exportText({.db = fKDM->db,
+                                      .sql = rates::detaillist::sql(statement),
+                                      .params = params,
+                                      .pageSize = kExportBlock},
+                                     columns, path, encoding, [this](qint64 rows) {
+                                         if (rows % 200 != 0)
+                                             return;
+                                         Label8->setText(u"엑셀파일 생성중..   "_s + QString::number(rows));
+                                         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                     });
+    if (!result.ok) {
+        // Nothing half-written stays: the file as it was before.
+        if (existed)
+            QFile::resize(path, sizeBefore);
+        else
+            QFile::remove(path);
+        qCWarning(lcRates).noquote() << "list export:" << path << result.error << result.detail;
+        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n"_s + result.error, dkError, {dlgOK}, this,
+                       windowTitle());
+        return false;
+    }
+    Label8->setText(u"엑셀파일 생성완료 :   "_s + QString::number(result.rows));
+    pln->hide();
+    ShowMessageDlg(u"엑셀파일 생성완료."_s, dkInformation, {dlgOK}, this, windowTitle());
+    return true;
+}
+
+void RateScreen::declareBands(const QList<BandSpec> &bands)
+{
+    for (const BandSpec &b : bands) {
+        const int band = cxGrid1BandedTableView1->addBand(b.caption, b.visible);
+        const int shown = int(b.columns.size() - b.hiddenColumns.size());
+        for (const auto &[name, caption] : b.columns) {
+            const bool visible = !b.hiddenColumns.contains(name);
+            cxGrid1BandedTableView1->addColumn(band, name, caption, qMax(1, b.width / qMax(1, shown)),
+                                               b.align, visible);
+        }
+    }
+    cxGrid1BandedTableView1->init(DG);
+}
+
+QComboBox *RateScreen::addKindCombo(const QString &name)
+{
+    auto *box = new QComboBox(SA);
+    box->setObjectName(name);
+    box->addItems({u"전체"_s, u"일반"_s, u"반송"_s, u"착지변경"_s});
+    SA->addWidget(box, u"송장구분"_s);
+    return box;
+}
+
+QComboBox *RateScreen::addFareCombo(const QString &name)
+{
+    auto *box = new QComboBox(SA);
+    box->setObjectName(name);
+    box->addItems({u"전체"_s, u"선불"_s, u"착불"_s, u"신용"_s});
+    SA->addWidget(box, u"운임구분"_s);
+    return box;
+}
+
+std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addCustomerEdit(const QString &title)
+{
+    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
+                                           .Title = title,
+                                           .TransactionType = ttNone,
+                                           .IsModeChange = false,
+                                           .Length = 13,
+                                           .Query = TfKDM::gm_cuscdeauthority_make({}),
+                                           .JoinTable = u"L003"_s,
+                                           .JoinField = u"CUSNME"_s,
+                                           .IsChkValidation = true},
+                                          {.FieldName = u"CUSNME"_s, .Length = 10}, {.chars = 8});
+    return {customer.code, customer.name};
+}
+
+std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addAgencyEdit(const QString &field, const QString &title,
+                                                             const QString &query)
+{
+    const auto agency = SA->addCodeEdit({.FieldName = field,
+                                         .Title = title,
+                                         .TransactionType = ttNone,
+                                         .IsModeChange = false,
+                                         .Length = 16,
+                                         .Query = query,
+                                         .JoinTable = u"L101"_s,
+                                         .JoinField = u"KORNME"_s,
+                                         .IsChkValidation = true},
+                                        {.FieldName = field + u"DSC"_s, .Length = 10}, {.chars = 8});
+    return {agency.code, agency.name};
+}
+
+void RateScreen::startSearch(const QString &today)
+{
+    SA->clearData();
+    pln->hide();
+    FRMDAT_SA->setText(today);
+    TOODAT_SA->setText(today);
+    FRMDAT_SA->setFocus();
+    state().column = 0;
+}
+
+void RateScreen::correctSearchDates()
+{
+    QString to = TOODAT_SA->valueText();
+    rates::correctDates(FRMDAT_SA->valueText(), to);
+    TOODAT_SA->setText(to);
+}
+
+void RateScreen::keepConditions(const QString &filter, const QHash<QString, QVariant> &params)
+{
+    m_filter = filter;
+    m_params = params;
+}
+
+rates::detaillist::Statement RateScreen::countListSql(const QList<rates::CountSpec> &counts, int rcol,
+                                                      const QString &recordCondition,
+                                                      const QHash<QString, QVariant> &recordParams,
+                                                      const QString &orderBy, bool forExport,
+                                                      QHash<QString, QVariant> &params) const
+{
+    params = m_params;
+    params.insert(recordParams);
+    QString column;
+    if (rcol >= 0) {
+        const QString name = cxGrid1BandedTableView1->columnName(rcol);
+        rates::countListCondition(counts, name, column);
+    }
+    return {.where = recordCondition + m_filter + column,
+            .orderBy = orderBy,
+            .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)};
+}
+
+rates::detaillist::Statement RateScreen::rowListSql(const QList<rates::CountSpec> &counts, int rcol,
+                                                    const QString &rangeCondition, const RowKey &key,
+                                                    const QString &orderBy, bool forExport,
+                                                    QHash<QString, QVariant> &params) const
+{
+    // The total row lists the whole search; a key's row its key alone.
+    const int record = detailRecord();
+    if (record <= 0)
+        return countListSql(counts, rcol, rangeCondition, {}, orderBy, forExport, params);
+    QString value = cxGrid1BandedTableView1->text(record, key.column);
+    if (key.stripDashes)
+        value.remove(u'-');
+    return countListSql(counts, rcol, rangeCondition + u" AND "_s + key.expression + u" = :ROWKEY"_s,
+                        {{u"ROWKEY"_s, value}}, orderBy, forExport, params);
+}
+
+void RateScreen::noResult()
+{
+    ShowMessageDlg(kNoResult, dkInformation, {dlgOK}, this, windowTitle());
+    if (FRMDAT_SA)
+        FRMDAT_SA->setFocus();
+}
+
+void RateScreen::serverError(const QString &what, const QString &detail)
+{
+    qCWarning(lcRates).noquote() << screenId() << what << "failed:" << detail;
+    ShowMessageDlg(u"자료를 조회하지 못했습니다. 잠시 후 다시 조회해 주세요."_s, dkError, {dlgOK}, this,
+                   windowTitle());
+}
