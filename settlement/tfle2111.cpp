@@ -15,8 +15,8 @@
 #include "framework/lists/masking.h"
 #include "framework/session.h"
 #include "logging.h"
-#include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "settlementsearch.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 
@@ -117,29 +117,11 @@ TfLE2111::TfLE2111() : TSuperForm(u"LE2111"_s, u"박스타입별 정산 상세�
     TOODAT_SA = SA->addCalEdit(
         {.FieldName = u"TOODAT"_s, .Title = u"~"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.chars = 12});
-    const auto agency =
-        SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
-                         .Title = u"영업대리점"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"select SABUNN[사 번],KORNME[사원명] from L101 WHERE DPTCDE = '701'"_s,
-                         .JoinTable = u"L101"_s,
-                         .JoinField = u"KORNME"_s,
-                         .IsChkValidation = false},
-                        {.FieldName = u"BIZSABDSC"_s, .Length = 10});
+    const auto agency = settlement::addAgencyEdit(
+        SA, u"select SABUNN[사 번],KORNME[사원명] from L101 WHERE DPTCDE = '701'"_s);
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처코드"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSCDE"_s,
-                                           .IsChkValidation = false},
-                                          {.FieldName = u"CUSNME"_s, .Length = 10});
+    const auto customer = settlement::addCustomerEdit(SA, u"거래처코드"_s, false);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     CJADDR_SA =
@@ -234,9 +216,7 @@ void TfLE2111::wf_InitForm()
         BIZSAB_SA->setEnabled(false);
         BIZSABDSC_SA->setText(gKORNME);
         // The branch sees its own customers within the rights it has.
-        QString sql = TfKDM::gm_cuscdeauthority_make(QString());
-        sql += sql.contains(u" where "_s, Qt::CaseInsensitive) ? u" AND "_s : u" WHERE "_s;
-        CUSCDE_SA->GetAttribute()->Query = sql + sqlFormat(u"BIZSAB = %s "_s, {gSABUNN});
+        CUSCDE_SA->GetAttribute()->Query = settlement::agencyCustomerQuery(gSABUNN);
         CUSCDE_SA->setFocus(Qt::OtherFocusReason);
     } else if (gUserClass == u"거래처"_s) {
         CUSCDE_SA->setText(gCUSCDE);

@@ -9,9 +9,9 @@
 #include "framework/grid/bandedgrid.h"
 #include "framework/libmessage.h"
 #include "logging.h"
-#include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "settlementmoney.h"
+#include "settlementsearch.h"
 #include "shell/tfkdm.h"
 
 #include <QDate>
@@ -152,29 +152,11 @@ TfLI5005::TfLI5005() : TSuperForm(u"LI5005"_s, u"월정산서내역서 조회"_s
                                 .IsChkValidation = false},
                                {.chars = 10});
     TAXDAT_SA->setEditMask(u"####-##;0;_"_s);
-    const auto agency =
-        SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
-                         .Title = u"영업대리점"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE = '701'  "_s,
-                         .JoinTable = u"L101"_s,
-                         .JoinField = u"KORNME"_s,
-                         .IsChkValidation = false},
-                        {.FieldName = u"BIZSABDSC"_s, .Length = 10});
+    const auto agency = settlement::addAgencyEdit(
+        SA, u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE = '701'  "_s);
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSCDE"_s,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"CUSNME"_s, .Length = 10});
+    const auto customer = settlement::addCustomerEdit(SA, u"거래처"_s, true);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
@@ -275,10 +257,7 @@ void TfLI5005::wf_Find_CA()
 void TfLI5005::BIZSAB_SAExit()
 {
     // The agency narrows the customers the user may see; it never widens them.
-    QString sql = TfKDM::gm_cuscdeauthority_make(QString());
-    sql += sql.contains(u" where "_s, Qt::CaseInsensitive) ? u" AND "_s : u" WHERE "_s;
-    sql += sqlFormat(u"BIZSAB = %s "_s, {BIZSAB_SA->text().trimmed()});
-    CUSCDE_SA->GetAttribute()->Query = sql;
+    CUSCDE_SA->GetAttribute()->Query = settlement::agencyCustomerQuery(BIZSAB_SA->text().trimmed());
     CUSCDE_SA->setFocus(Qt::OtherFocusReason);
 }
 
