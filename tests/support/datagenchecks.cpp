@@ -116,6 +116,14 @@ QList<Check> invariants(const QString &today)
          u"(SELECT COUNT(*) FROM L111_JN3 WHERE LEFT(INDEXK, 6) <> LEFT(GIPDAT, 6) OR RIGHT(INDEXK, 1) <> "
          u"LEAST(5, 1 + (CAST(RIGHT(GIPDAT, 2) AS UNSIGNED) - 1) DIV 7) OR SINAMT <> CHLSIN * SINDAN OR "
          u"BANAMT <> BANCHK * BANDAN)"_s},
+        {u"picked-up waybills of a customer carry the key of their settlement round"_s,
+         u"SELECT COUNT(*) FROM L111 WHERE (GIPDAT <> '' AND CUSCDE <> '미등록') <> (INDEXK <> '') OR "
+         u"(INDEXK "
+         u"<> '' AND INDEXK <> CONCAT(LEFT(GIPDAT, 6), LEAST(5, 1 + (CAST(RIGHT(GIPDAT, 2) AS UNSIGNED) - 1) "
+         u"DIV 7)))"_s},
+        {u"return scans carry the box type and return price of the settlement"_s,
+         u"SELECT COUNT(*) FROM M007 M JOIN L111 A ON A.DUNCDE = M.DUNCDE JOIN L003 C ON C.CUSCDE = M.CUSCDE "
+         u"WHERE M.DUNCDE REGEXP '^[789]' AND (M.BOXTYP <> A.DAAJNG OR M.BANDAN <> C.BANDAN)"_s},
     };
 }
 
@@ -128,7 +136,7 @@ QString fingerprint()
     } tables[] = {
         {u"L111", u"ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNTEL, MODTEL, OWNADD, SNDNME, ITMLST, "
                   u"PIKCHK, HANCDE, WIPGBN, ITMAMT, TAKCDE, BUNRUU, CHNCDE, NEWCDE, ENTTME, CODAMT, GIPDAT, "
-                  u"BAEDAT, BAECDE, CSSDAT"},
+                  u"BAEDAT, BAECDE, CSSDAT, INDEXK"},
         {u"L222", u"ADDDAT, DUNCDE, SABUNN, YEADAE, GIPDAT, GIPSAB, WIPDAT, SABDAT, BAEDAT, BAESAB, BAECDE, "
                   u"DATETM, REVMAN, MIIDAT, SOOYOO, BANSOO, CHLDAT"},
         {u"L117", u"DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGTIM, POSTSA, SABUNN, MIINUM, JNGSAA"},
@@ -146,7 +154,7 @@ QString fingerprint()
         {u"L101", u"SABUNN, KORNME, DPTCDE, SABTEL"},
         {u"G101", u"SABUNN, SABUN1, KORNME, MODTEL"},
         {u"S106", u"SABUNN, REGDAT, USRTTL"},
-        {u"M007", u"TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM, SNDNME, ENTTME"},
+        {u"M007", u"TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM, SNDNME, ENTTME, BOXTYP, BANDAN"},
         {u"M008", u"INPDAT, TLRCDE, DUNCDE, CUSCDE, WIPGBN"},
         {u"M006", u"CUSCDE, CUSNM2, GIPSAB"},
     };

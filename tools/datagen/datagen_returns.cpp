@@ -16,12 +16,14 @@ Statement DataGenerator::returnScans() const
     const QString arrival = u"COALESCE(W.EV4, W.EV3, W.EV2)"_s;
     const QString hash = draw(u"m007"_s, u"W.SEQ"_s);
     const QString sql =
-        u"INSERT INTO M007 (TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM, SNDNME, ENTTME) SELECT "
+        u"INSERT INTO M007 (TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM, SNDNME, ENTTME, BOXTYP, BANDAN) "
+        u"SELECT "
         u"IF(C.TAKCDE = '', '04', C.TAKCDE), W.DUNCDE, "_s +
         ymd(arrival) + u", IF(W.WIPGBN = '1', '1', '2'), C.CUSCDE, IF(("_s + hash +
         u" DIV 10) % 5 = 0, 500 * (1 + ("_s + hash + u" DIV 50) % 4), 0), W.CNAME, DATE_FORMAT(DATE("_s +
         arrival + u") + INTERVAL (540 + ("_s + hash +
-        u" DIV 200) % 480) MINUTE, '%Y%m%d %H:%i:%s') FROM DG_WB W JOIN DG_CUS C ON C.I = W.CUS "
+        u" DIV 200) % 480) MINUTE, '%Y%m%d %H:%i:%s'), W.DAAJNG, C.BANDAN FROM DG_WB W JOIN DG_CUS C ON C.I "
+        u"= W.CUS "
         u"WHERE W.KND = 'R' AND W.EV2 IS NOT NULL AND "_s +
         hash + u" % 10 < 7"_s;
     return {u"M007"_s, sql};
