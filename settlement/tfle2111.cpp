@@ -96,7 +96,7 @@ TfLE2111::TfLE2111() : TSuperForm(u"LE2111"_s, u"박스타입별 정산 상세�
               .AreaModeIndex = 1,
               .Navigator = CA,
               .TableName = u"L550"_s});
-    SA->setFieldColumns(5);
+    SA->setFieldColumns(4);
     JUUMON_SA = SA->addCalEdit({.FieldName = u"JUUMON"_s,
                                 .Title = u"정산년월"_s,
                                 .TransactionType = ttNone,
