@@ -45,7 +45,7 @@ const QString kNoResult = u"조회된 결과가 없습니다..."_s;
 } // namespace
 
 RateScreen::RateScreen(const QString &id, const QString &title, const Shape &shape)
-    : TSuperForm(id, title), m_shape(shape)
+    : TSuperForm(id, title), m_shape(shape), m_names(fKDM->db)
 {
     CA = addNavigator(shape.buttons);
     CA->setDataSource(fKDM->db);
@@ -215,25 +215,7 @@ int RateScreen::grdcol(const QString &name) const
 
 QString RateScreen::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)
 {
-    if (!m_namesLoaded) {
-        TXDataset q(fKDM->db);
-        q.setSQL(u"select SABUNN, DAENME, KORNME from V101 order by 2"_s);
-        if (!q.Open()) {
-            qCWarning(lcRates).noquote() << "V101 names:" << q.lastError();
-            return {};
-        }
-        for (q.First(); !q.Eof(); q.Next()) {
-            const QString code = q.FieldByName(u"SABUNN"_s).AsString();
-            if (!m_names.contains(code))
-                m_names.insert(
-                    code, {q.FieldByName(u"DAENME"_s).AsString(), q.FieldByName(u"KORNME"_s).AsString()});
-        }
-        m_namesLoaded = true;
-    }
-    const auto it = m_names.constFind(aSABUNN);
-    if (it == m_names.cend())
-        return {};
-    return gbn == u"2"_s ? it->second : it->first;
+    return gbn == u"2"_s ? m_names.name(aSABUNN) : m_names.agencyName(aSABUNN);
 }
 
 QString RateScreen::wf_Open_Dialog(framework::lists::ExportFormat format)

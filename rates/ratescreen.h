@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/lists/listexport.h"
+#include "framework/lists/staffnames.h"
 #include "framework/tsuperform.h"
 #include "rates/detaillist.h"
 #include "rates/ratecounts.h"
@@ -243,8 +244,7 @@ private:
     Shape m_shape;
     int m_detailRecord = 0;
     int m_detailTotal = 0;
-    bool m_namesLoaded = false;
     QString m_filter;
     QHash<QString, QVariant> m_params;
-    QHash<QString, QPair<QString, QString>> m_names; // SABUNN -> agency, employee name
+    framework::lists::StaffNames m_names; // read once per window
 };

@@ -16,8 +16,12 @@ const QPair<QString, QString> *StaffNames::find(const QString &sabunn)
         m_ok = q.Open();
         if (!m_ok)
             qCWarning(lcFramework).noquote() << "staff names:" << q.lastError();
-        for (q.First(); !q.Eof(); q.Next())
-            m_names.insert(q.Fields(0).AsString(), {q.Fields(1).AsString(), q.Fields(2).AsString()});
+        // A number listed twice keeps its first row, in the listing's order.
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString code = q.Fields(0).AsString();
+            if (!m_names.contains(code))
+                m_names.insert(code, {q.Fields(1).AsString(), q.Fields(2).AsString()});
+        }
     }
     const auto it = m_names.constFind(sabunn);
     return it == m_names.cend() ? nullptr : &*it;
