@@ -59,7 +59,7 @@ Month generateData()
 // The pickup statement per customer: "summary ratio" and "first page ms".
 void pickupStatementPerCustomer(ScreenFixture &f, const Month &month)
 {
-    double searchMs = 1e300, statementMs = 1e300, firstPage = 1e300;
+    double searchMs = 1e300, statementMs = 1e300, firstPage = 1e300, pageAlone = 1e300;
     int rows = 0;
     QString listed;
     for (int round = 0; round < 3; ++round) {
@@ -94,12 +94,26 @@ void pickupStatementPerCustomer(ScreenFixture &f, const Month &month)
         if (s->grd2->RecordCount() != 5000)
             die("first page", QString::number(s->grd2->RecordCount()));
         listed = s->bar->NumTotCount->text();
+
+        InquiryStatement list;
+        if (!s->detailStatement(rows - 1, list))
+            die("detail", u"no total row"_s);
+        t.restart();
+        TXDataset page(fKDM->db);
+        page.setSQL(list.sql + u" limit 0,5000"_s);
+        page.setParams(list.params);
+        if (!page.Open())
+            die("page statement", page.lastError());
+        for (page.First(); !page.Eof(); page.Next())
+            (void)page.Fields(0).AsString();
+        pageAlone = std::min(pageAlone, t.nsecsElapsed() / 1e6);
         f.closeScreens();
     }
-    std::printf("month %s..%s: %d rows with subtotals, %s waybills behind the total\n", qPrintable(month.from),
-                qPrintable(month.to), rows, qPrintable(listed));
+    std::printf("month %s..%s: %d rows with subtotals, %s waybills behind the total\n",
+                qPrintable(month.from), qPrintable(month.to), rows, qPrintable(listed));
     std::printf("search ms: %.0f, statement alone ms: %.0f\n", searchMs, statementMs);
     std::printf("summary ratio: %.2f\n", searchMs / statementMs);
+    std::printf("first page statement alone ms: %.0f\n", pageAlone);
     std::printf("first page ms: %.0f\n", firstPage);
 }
 

@@ -26,11 +26,11 @@ PickupCountScreen::PickupCountScreen(const QString &id, const QString &title) : 
     const DateRange range = addDateRange(SA, u"집하일자"_s);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
-    move(0, 0);
     resize(800, 750);
 }
 
-void PickupCountScreen::declareList(const List &list, const TkcGridColAttrs &columns, const QString &countCaption)
+void PickupCountScreen::declareList(const List &list, const TkcGridColAttrs &columns,
+                                    const QString &countCaption)
 {
     m_list = list;
     TkcGridColAttrs cols;
@@ -44,7 +44,8 @@ void PickupCountScreen::declareList(const List &list, const TkcGridColAttrs &col
     count.BackColor = 0x00FFF2E6;
     cols.add(count);
     // An inquiry grid: a title click does not sort it.
-    const tracking::GridArea g = tracking::addGridArea(this, CA, u"DG"_s, u"L111"_s, u"grd"_s, gtInquiry, cols);
+    const tracking::GridArea g =
+        tracking::addGridArea(this, CA, u"DG"_s, u"L111"_s, u"grd"_s, gtInquiry, cols);
     DG = g.area;
     grd = g.grid;
     body()->addWidget(SA);

@@ -21,11 +21,13 @@ TfLI5131::TfLI5131() : PickupCountScreen(u"LI5131"_s, u"일별집하내역서조
 
 InquiryStatement TfLI5131::statement() const
 {
-    return {u" SELECT A.GIPDAT,CONCAT(A.GIPDAT,'(',C.KSYOIL,')') AS GIPDAT1, SUM(ITMCNT) AS ITMCNT  FROM L111 A  "
-            u"LEFT OUTER JOIN L003 AS B ON(A.CUSCDE = B.CUSCDE)  LEFT OUTER JOIN J107 AS C ON(A.GIPDAT = C.CALDAT) "
-            u"WHERE  A.GIPDAT between :FRMDAT and :TOODAT and  A.PIKCHK = '1'  GROUP BY A.GIPDAT "
-            u"ORDER BY A.GIPDAT "_s,
-            dateParams()};
+    return {
+        u" SELECT A.GIPDAT,CONCAT(A.GIPDAT,'(',C.KSYOIL,')') AS GIPDAT1, SUM(ITMCNT) AS ITMCNT  FROM L111 A  "
+        u"LEFT OUTER JOIN L003 AS B ON(A.CUSCDE = B.CUSCDE)  LEFT OUTER JOIN J107 AS C ON(A.GIPDAT = "
+        u"C.CALDAT) "
+        u"WHERE  A.GIPDAT between :FRMDAT and :TOODAT and  A.PIKCHK = '1'  GROUP BY A.GIPDAT "
+        u"ORDER BY A.GIPDAT "_s,
+        dateParams()};
 }
 
 void TfLI5131::wf_Find_CA()

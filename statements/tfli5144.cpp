@@ -18,8 +18,8 @@ TfLI5144::TfLI5144() : PickupCountScreen(u"LI5144"_s, u"특판일별집하내역
 {
     const framework::areas::CodeField agency =
         addCodeField(SA, u"SABUNN"_s, u"사  원"_s,
-                     u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE (DPTCDE in('601' )) "_s, u"L101"_s,
-                     u"KORNME"_s, 16);
+                     u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE (DPTCDE in('601' )) "_s,
+                     u"L101"_s, u"KORNME"_s, 16);
     SABUNN_SA = agency.code;
     SABUNNDSC_SA = agency.name;
     kcLabel2 = captionOf(SA, SABUNN_SA);
@@ -55,13 +55,14 @@ void TfLI5144::wf_InitForm()
 
 InquiryStatement TfLI5144::statement() const
 {
-    InquiryStatement s{u"SELECT A.GIPDAT, CONCAT(A.GIPDAT, '(', C.KSYOIL, ')') AS GIPDAT1, Count(*) AS ITMCNT, "
-                       u"B.BIZSAB, D.KORNME, A.CUSCDE, B.CUSNME "
-                       u"FROM L111 A LEFT OUTER JOIN L003 AS B ON (A.CUSCDE = B.CUSCDE) "
-                       u"LEFT OUTER JOIN J107 AS C ON (A.GIPDAT = C.CALDAT) "
-                       u"LEFT OUTER JOIN L101 AS D ON (B.BIZSAB = D.SABUNN) "
-                       u"WHERE A.GIPDAT between :FRMDAT and :TOODAT and A.PIKCHK = '1' "_s,
-                       dateParams()};
+    InquiryStatement s{
+        u"SELECT A.GIPDAT, CONCAT(A.GIPDAT, '(', C.KSYOIL, ')') AS GIPDAT1, Count(*) AS ITMCNT, "
+        u"B.BIZSAB, D.KORNME, A.CUSCDE, B.CUSNME "
+        u"FROM L111 A LEFT OUTER JOIN L003 AS B ON (A.CUSCDE = B.CUSCDE) "
+        u"LEFT OUTER JOIN J107 AS C ON (A.GIPDAT = C.CALDAT) "
+        u"LEFT OUTER JOIN L101 AS D ON (B.BIZSAB = D.SABUNN) "
+        u"WHERE A.GIPDAT between :FRMDAT and :TOODAT and A.PIKCHK = '1' "_s,
+        dateParams()};
     if (!SABUNN_SA->text().isEmpty()) {
         s.sql += u" AND B.GIPSAB = :GIPSAB "_s;
         s.params.insert(u"GIPSAB"_s, SABUNN_SA->text());

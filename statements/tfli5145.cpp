@@ -76,22 +76,23 @@ TfLI5145::TfLI5145() : TSuperForm(u"LI5145"_s, u"일별거래처집하내역서�
     m_radioCell = radio1->buttons().constFirst()->parentWidget();
     const framework::areas::CodeField customer = addCodeField(
         SA, u"CUSCDE"_s, u"거래처"_s,
-        sqlFormat(u"Select CUSCDE[거래처코드], CUSNME[거래처명] from L003 where ((ENDDAT = '' OR ENDDAT IS NULL) "
-                  u"AND ((BIZSAB = %s) or (CUSCDE = 'PA00001'))) "_s,
-                  {gSABUNN}),
+        sqlFormat(
+            u"Select CUSCDE[거래처코드], CUSNME[거래처명] from L003 where ((ENDDAT = '' OR ENDDAT IS NULL) "
+            u"AND ((BIZSAB = %s) or (CUSCDE = 'PA00001'))) "_s,
+            {gSABUNN}),
         u"L003"_s, u"CUSNME"_s);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
-    const framework::areas::CodeField agency =
-        SA->addCodeEdit({.FieldName = u"GIPSAB"_s,
-                         .Title = u"집하대리점"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"Select SABUNN[사원코드], KORNME[사원명] from L101 where  DPTCDE in ( '601') "_s,
-                         .JoinTable = u"L101"_s,
-                         .JoinField = u"KORNME"_s},
-                        {.FieldName = u"GIPNME"_s, .Length = 30}, {.chars = 8});
+    const framework::areas::CodeField agency = SA->addCodeEdit(
+        {.FieldName = u"GIPSAB"_s,
+         .Title = u"집하대리점"_s,
+         .TransactionType = ttNone,
+         .IsModeChange = false,
+         .Length = 16,
+         .Query = u"Select SABUNN[사원코드], KORNME[사원명] from L101 where  DPTCDE in ( '601') "_s,
+         .JoinTable = u"L101"_s,
+         .JoinField = u"KORNME"_s},
+        {.FieldName = u"GIPNME"_s, .Length = 30}, {.chars = 8});
     GIPSAB_SA = agency.code;
     GIPNME_SA = agency.name;
     const framework::areas::CodeField fare =
@@ -124,7 +125,8 @@ TfLI5145::TfLI5145() : TSuperForm(u"LI5145"_s, u"일별거래처집하내역서�
         cols.add(amountColumn(u"DOOAMT"_s, u"도선료"_s));
         text(cols, u"JINDEX"_s, u"인덱스"_s, 120, false);
         // An inquiry grid: a title click does not sort it.
-        const tracking::GridArea g = tracking::addGridArea(pc1, CA, u"DG"_s, u"L111"_s, u"grd"_s, gtInquiry, cols);
+        const tracking::GridArea g =
+            tracking::addGridArea(pc1, CA, u"DG"_s, u"L111"_s, u"grd"_s, gtInquiry, cols);
         DG = g.area;
         grd = g.grid;
         grd->setWordWrap(true);
@@ -133,38 +135,67 @@ TfLI5145::TfLI5145() : TSuperForm(u"LI5145"_s, u"일별거래처집하내역서�
     {
         TkcGridColAttrs cols;
         cols.add(shell::rowNumberColumn());
-        const QList<tracking::ListColumn> shown = {
-            {u"INNENDDSC"_s, u"등록현황"_s, 50},       {u"WIPGBN"_s, u"요금구분"_s, 40, false},
-            {u"WIPGBNDSC"_s, u"요금구분"_s, 60},       {u"PIKCHKDSC"_s, u"픽업구분"_s, 60},
-            {u"DAAJNG"_s, u"박스타입"_s, 50},          {u"DUNCDE"_s, u"송장번호"_s, 100},
-            {u"CTCBAE"_s, u"당일배송"_s, 50, false},   {u"BAECDEDSC"_s, u"배송현황"_s, 60},
-            {u"GIPJUM"_s, u"집하점"_s, 90},            {u"YEABAEDSC"_s, u"배송예정점"_s, 90},
-            {u"BAEDAEDSC"_s, u"배송점"_s, 90},         {u"BAENME"_s, u"배송사원명"_s, 80},
-            {u"SCNSAB"_s, u"스캔대리점"_s, 90},        {u"JNGNUM"_s, u"최종코드"_s, 40, false},
-            {u"JNGCDE"_s, u"최종스캔"_s, 70},          {u"CUSCDE"_s, u"거래처코드"_s, 80},
-            {u"CUSNME"_s, u"거래처"_s, 120, gUserClass != u"거래처"_s},
-            {u"LAYNMEDSC"_s, u"레이아웃"_s, 90},       {u"ADDDAT"_s, u"접수일자"_s, 70},
-            {u"WIPDAT"_s, u"입고일자"_s, 70},          {u"GIPDAT"_s, u"집하일자"_s, 70},
-            {u"JNGTIM"_s, u"집하시간"_s, 60},          {u"GIPDAEDSC"_s, u"집하대리점"_s, 90},
-            {u"GIPSABDSC"_s, u"집하사원"_s, 80},       {u"ADMCHH"_s},
-            {u"ADMSER"_s},                             {u"BAEDAT"_s, u"배달일시"_s, 110},
-            {u"MIIDAT"_s, u"미배달일자"_s, 70},        {u"MIIGBNDSC"_s, u"미배달사유"_s, 90},
-            {u"JANINF"_s, u"잔류정보"_s, 90, false},   {u"JANYES"_s, u"잔류일자"_s, 70},
-            {u"JANRMK"_s, u"잔류내역"_s, 120},         {u"NEWCDE"_s, u"반품/맞교환\n송장번호"_s, 90, false},
-            {u"PIKCDE"_s, u"픽업구분"_s, 60, false},   {u"ORDNME"_s, u"주문자"_s, 80},
-            {u"ORDCDE"_s, u"주문번호"_s, 110},         {u"MEMNME"_s, u"수화인"_s, 80},
-            {u"OWNZIP"_s, u"수화인우편번호"_s, 60},    {u"OWNAD1"_s, u"수화인주소-1"_s, 200},
-            {u"OWNAD2"_s, u"수화인주소-2"_s, 150},     {u"OWNTEL"_s, u"수화인전화번호"_s, 100},
-            {u"MODTEL"_s, u"수화인휴대폰"_s, 100},     {u"ITMLST"_s, u"품목"_s, 200},
-            {u"ORDQTY"_s},                             {u"ITMOPT"_s, u"옵션1"_s, 120},
-            {u"ITMOP1"_s, u"옵션2"_s, 120},            {u"ADMEMO"_s, u"배송메모"_s, 150},
-            {u"SNDZIP"_s, u"송화인우편번호"_s, 60},    {u"SNDNME"_s, u"송화인"_s, 80},
-            {u"SNDADD"_s, u"송화인주소"_s, 200},       {u"SNDTEL"_s, u"송화인전화번호"_s, 100},
-            {u"SNDMOD"_s, u"송화인휴대폰"_s, 100},     {u"MIIGIP"_s, u"미집하일자"_s, 70},
-            {u"MIIGIPDSC"_s, u"미집하사유"_s, 90},     {u"BAECDE"_s, u"배송코드"_s, 50, false},
-            {u"ITMAMT"_s},                             {u"AIRAMT"_s},
-            {u"DOOAMT"_s},                             {u"TAKCDE"_s, u"택배사"_s, 50, false},
-            {u"BUNRUU"_s, u"분류코드"_s, 60},          {u"REMARK"_s, u"비고"_s, 150}};
+        const QList<tracking::ListColumn> shown = {{u"INNENDDSC"_s, u"등록현황"_s, 50},
+                                                   {u"WIPGBN"_s, u"요금구분"_s, 40, false},
+                                                   {u"WIPGBNDSC"_s, u"요금구분"_s, 60},
+                                                   {u"PIKCHKDSC"_s, u"픽업구분"_s, 60},
+                                                   {u"DAAJNG"_s, u"박스타입"_s, 50},
+                                                   {u"DUNCDE"_s, u"송장번호"_s, 100},
+                                                   {u"CTCBAE"_s, u"당일배송"_s, 50, false},
+                                                   {u"BAECDEDSC"_s, u"배송현황"_s, 60},
+                                                   {u"GIPJUM"_s, u"집하점"_s, 90},
+                                                   {u"YEABAEDSC"_s, u"배송예정점"_s, 90},
+                                                   {u"BAEDAEDSC"_s, u"배송점"_s, 90},
+                                                   {u"BAENME"_s, u"배송사원명"_s, 80},
+                                                   {u"SCNSAB"_s, u"스캔대리점"_s, 90},
+                                                   {u"JNGNUM"_s, u"최종코드"_s, 40, false},
+                                                   {u"JNGCDE"_s, u"최종스캔"_s, 70},
+                                                   {u"CUSCDE"_s, u"거래처코드"_s, 80},
+                                                   {u"CUSNME"_s, u"거래처"_s, 120, gUserClass != u"거래처"_s},
+                                                   {u"LAYNMEDSC"_s, u"레이아웃"_s, 90},
+                                                   {u"ADDDAT"_s, u"접수일자"_s, 70},
+                                                   {u"WIPDAT"_s, u"입고일자"_s, 70},
+                                                   {u"GIPDAT"_s, u"집하일자"_s, 70},
+                                                   {u"JNGTIM"_s, u"집하시간"_s, 60},
+                                                   {u"GIPDAEDSC"_s, u"집하대리점"_s, 90},
+                                                   {u"GIPSABDSC"_s, u"집하사원"_s, 80},
+                                                   {u"ADMCHH"_s},
+                                                   {u"ADMSER"_s},
+                                                   {u"BAEDAT"_s, u"배달일시"_s, 110},
+                                                   {u"MIIDAT"_s, u"미배달일자"_s, 70},
+                                                   {u"MIIGBNDSC"_s, u"미배달사유"_s, 90},
+                                                   {u"JANINF"_s, u"잔류정보"_s, 90, false},
+                                                   {u"JANYES"_s, u"잔류일자"_s, 70},
+                                                   {u"JANRMK"_s, u"잔류내역"_s, 120},
+                                                   {u"NEWCDE"_s, u"반품/맞교환\n송장번호"_s, 90, false},
+                                                   {u"PIKCDE"_s, u"픽업구분"_s, 60, false},
+                                                   {u"ORDNME"_s, u"주문자"_s, 80},
+                                                   {u"ORDCDE"_s, u"주문번호"_s, 110},
+                                                   {u"MEMNME"_s, u"수화인"_s, 80},
+                                                   {u"OWNZIP"_s, u"수화인우편번호"_s, 60},
+                                                   {u"OWNAD1"_s, u"수화인주소-1"_s, 200},
+                                                   {u"OWNAD2"_s, u"수화인주소-2"_s, 150},
+                                                   {u"OWNTEL"_s, u"수화인전화번호"_s, 100},
+                                                   {u"MODTEL"_s, u"수화인휴대폰"_s, 100},
+                                                   {u"ITMLST"_s, u"품목"_s, 200},
+                                                   {u"ORDQTY"_s},
+                                                   {u"ITMOPT"_s, u"옵션1"_s, 120},
+                                                   {u"ITMOP1"_s, u"옵션2"_s, 120},
+                                                   {u"ADMEMO"_s, u"배송메모"_s, 150},
+                                                   {u"SNDZIP"_s, u"송화인우편번호"_s, 60},
+                                                   {u"SNDNME"_s, u"송화인"_s, 80},
+                                                   {u"SNDADD"_s, u"송화인주소"_s, 200},
+                                                   {u"SNDTEL"_s, u"송화인전화번호"_s, 100},
+                                                   {u"SNDMOD"_s, u"송화인휴대폰"_s, 100},
+                                                   {u"MIIGIP"_s, u"미집하일자"_s, 70},
+                                                   {u"MIIGIPDSC"_s, u"미집하사유"_s, 90},
+                                                   {u"BAECDE"_s, u"배송코드"_s, 50, false},
+                                                   {u"ITMAMT"_s},
+                                                   {u"AIRAMT"_s},
+                                                   {u"DOOAMT"_s},
+                                                   {u"TAKCDE"_s, u"택배사"_s, 50, false},
+                                                   {u"BUNRUU"_s, u"분류코드"_s, 60},
+                                                   {u"REMARK"_s, u"비고"_s, 150}};
         // The numbers of the list, right-aligned.
         static const QHash<QString, QPair<QString, int>> numbers = {
             {u"ADMCHH"_s, {u"관리차수"_s, 50}}, {u"ADMSER"_s, {u"관리번호"_s, 50}},
@@ -198,7 +229,6 @@ TfLI5145::TfLI5145() : TSuperForm(u"LI5145"_s, u"일별거래처집하내역서�
     connect(bar, &PagedListBar::pageAdded, this, &TfLI5145::fillResidual);
     connect(bar, &PagedListBar::pageFailed, this,
             [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
-    move(0, 0);
     resize(800, 750);
 }
 
@@ -247,11 +277,11 @@ void TfLI5145::wf_Find_CA()
     wf_Display_Summary();
 }
 
-QString TfLI5145::sharedConditions(const QString &agencyColumn, QVariantHash &params) const
+QString TfLI5145::sharedConditions(QStringList &agency, QVariantHash &params) const
 {
     const bool byOrderDate = Combodat->currentIndex() == 0;
-    QString where = (byOrderDate ? u"A.ADDDAT"_s : u"A.GIPDAT"_s) +
-                    u" between :FRMDAT and :TOODAT AND A.PIKCHK = '1' "_s;
+    QString where =
+        (byOrderDate ? u"A.ADDDAT"_s : u"A.GIPDAT"_s) + u" between :FRMDAT and :TOODAT AND A.PIKCHK = '1' "_s;
     params.insert(u"FRMDAT"_s, FRMDAT_SA->valueText());
     params.insert(u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8));
     if (byOrderDate) {
@@ -260,17 +290,40 @@ QString TfLI5145::sharedConditions(const QString &agencyColumn, QVariantHash &pa
         else if (radio1->checkedId() == 1)
             where += u" AND A.GIPDAT = '' "_s;
     }
-    where += u" AND "_s + agencyColumn + u" <> '' "_s;
+    agency << u"%1 <> ''"_s;
+    if (!GIPSAB_SA->text().isEmpty()) {
+        agency << u"%1 = :GIPSAB"_s;
+        params.insert(u"GIPSAB"_s, GIPSAB_SA->text());
+    }
     const auto add = [&](const QString &column, const QString &name, const QString &value) {
         if (value.isEmpty())
             return;
         where += u" and "_s + column + u" = :"_s + name + u' ';
         params.insert(name, value);
     };
-    add(agencyColumn, u"GIPSAB"_s, GIPSAB_SA->text());
     add(u"A.CUSCDE"_s, u"CUSCDE"_s, CUSCDE_SA->text());
     add(u"A.WIPGBN"_s, u"WIPGBN"_s, WIPGBN_SA->text());
     return where;
+}
+
+namespace {
+
+// The conditions on the customer's pickup agency, on column.
+QString agencyConditions(const QStringList &agency, const QString &column)
+{
+    QString out;
+    for (const QString &c : agency)
+        out += u" AND "_s + c.arg(column) + u' ';
+    return out;
+}
+
+} // namespace
+
+QString TfLI5145::summaryConditions(QVariantHash &params) const
+{
+    QStringList agency;
+    const QString where = sharedConditions(agency, params);
+    return where + agencyConditions(agency, u"B.GIPSAB"_s);
 }
 
 InquiryStatement TfLI5145::summaryStatement() const
@@ -282,7 +335,7 @@ InquiryStatement TfLI5145::summaryStatement() const
             u"FROM L111 A LEFT OUTER JOIN L003 AS B ON (A.CUSCDE = B.CUSCDE) "
             u"LEFT OUTER JOIN L101 AS D ON (B.GIPSAB = D.SABUNN) "
             u"LEFT OUTER JOIN J107 AS C ON (A.GIPDAT = C.CALDAT) WHERE "_s +
-            sharedConditions(u"B.GIPSAB"_s, s.params) +
+            summaryConditions(s.params) +
             u" GROUP BY  B.GIPSAB, A.CUSCDE, A.GIPDAT  ORDER BY  B.GIPSAB, B.CUSNME, A.GIPDAT "_s;
     return s;
 }
@@ -370,19 +423,20 @@ void TfLI5145::fillSummary(TXDataset &q)
     }
 }
 
-bool TfLI5145::detailStatement(int row, InquiryStatement &count, InquiryStatement &list) const
+bool TfLI5145::detailStatement(int row, InquiryStatement &list) const
 {
     if (row < 0 || size_t(row) >= m_kinds.size())
         return false;
     QVariantHash params;
     // Every row lists what it counts: the summary's conditions and the row's own keys.
-    QString where = sharedConditions(u"H.GIPSAB"_s, params);
+    QStringList agency;
+    QString where = sharedConditions(agency, params);
     const auto cell = [this, row](const QString &field) {
         return grd->GetCellOfTextArray(grd->FindCi(field), row).toString();
     };
     const RowKind kind = m_kinds.at(size_t(row));
     if (kind != RowKind::Total) {
-        where += u" AND H.GIPSAB = :ROWGIPSAB "_s;
+        agency << u"%1 = :ROWGIPSAB"_s;
         params.insert(u"ROWGIPSAB"_s, cell(u"BIZSAB"_s));
     }
     if (kind == RowKind::Data) {
@@ -391,12 +445,14 @@ bool TfLI5145::detailStatement(int row, InquiryStatement &count, InquiryStatemen
         params.insert(u"ROWGIPDAT"_s, cell(u"GIPDAT"_s));
         params.insert(u"ROWCUSCDE"_s, cell(u"CUSCDE"_s));
     }
-    count.params = params;
-    count.sql = u" SELECT Count(*) as ALLCNT  FROM L111 A  LEFT OUTER JOIN L003 H ON(A.CUSCDE = H.CUSCDE) WHERE "_s +
-                where;
+    // The list's conditions on its first table alone, so that a page sorts
+    // the waybills first and looks the names and scans up for its rows only.
+    const QString customers =
+        u"SELECT Z.CUSCDE FROM L003 Z WHERE 1 = 1"_s + agencyConditions(agency, u"Z.GIPSAB"_s);
     list.params = params;
     list.sql =
-        u"SELECT 0 AS COLCNT, A.WIPGBN, A.CUSCDE, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DAAJNG, A.DUNCDE, A.NEWCDE, "
+        u"SELECT STRAIGHT_JOIN 0 AS COLCNT, A.WIPGBN, A.CUSCDE, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DAAJNG, "
+        u"A.DUNCDE, A.NEWCDE, "
         u"H.CTCBAE, A.ITMAMT, A.AIRAMT, A.DOOAMT, A.PIKCDE, A.ORDNME, A.ORDCDE, "_s +
         maskedNameSql(u"A.MEMNME"_s) + u" AS MEMNME, A.OWNZIP, A.OWNAD1, A.OWNAD2, "_s +
         maskedPhoneSql(u"A.OWNTEL"_s) + u" AS OWNTEL, "_s + maskedPhoneSql(u"A.MODTEL"_s) +
@@ -429,7 +485,7 @@ bool TfLI5145::detailStatement(int row, InquiryStatement &count, InquiryStatemen
         u"LEFT OUTER JOIN L117 U ON (A.DUNCDE = U.DUNCDE AND A.CODAMT = U.DUNSLN) "
         u"LEFT OUTER JOIN L101 T ON (U.SABUNN = T.SABUNN) "
         u"LEFT OUTER JOIN L101 E ON (O.SABUNN = E.SABUNN) WHERE "_s +
-        where +
+        where + u" AND A.CUSCDE IN ("_s + customers + u") "_s +
         // The number last, so that no page repeats a row of another.
         u" order by A.ADDDAT, A.CUSCDE, A.ADMCHH, A.ADMSER, A.DUNCDE "_s;
     return true;
@@ -443,15 +499,19 @@ void TfLI5145::grdDblClick()
 
 void TfLI5145::wf_Display_songjang()
 {
-    InquiryStatement count, list;
-    if (!detailStatement(grd->CurrentDataRow() - 1, count, list))
+    const int row = grd->CurrentDataRow() - 1;
+    InquiryStatement list;
+    if (!detailStatement(row, list))
         return;
     pc1->setCurrentIndex(1);
     // Emptied first: a refused list leaves nothing of the last one.
     pager->close();
     grd2->ClearAll();
     bar->resetCounts();
-    const int total = pager->open(list.sql, list.params, count.sql);
+    // The list holds what the row counts, so the row's count is the list's.
+    QVariantHash params = list.params;
+    params.insert(u"ALLCNT"_s, grd->GetCellOfTextArray(grd->FindCi(u"GIPCNT"_s), row).toLongLong());
+    const int total = pager->open(list.sql, params, u"SELECT :ALLCNT AS ALLCNT"_s);
     if (total < 0) {
         ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
@@ -478,7 +538,8 @@ void TfLI5145::wf_AddDisplay_Grd()
 
 void TfLI5145::fillResidual(int fromRow, int toRow)
 {
-    const int info = grd2->FindCi(u"JANINF"_s), day = grd2->FindCi(u"JANYES"_s), remark = grd2->FindCi(u"JANRMK"_s);
+    const int info = grd2->FindCi(u"JANINF"_s), day = grd2->FindCi(u"JANYES"_s),
+              remark = grd2->FindCi(u"JANRMK"_s);
     for (int r = fromRow - 1; r < toRow; ++r) {
         const QString text = grd2->GetCellOfTextArray(info, r).toString();
         grd2->SetCellOfTextArray(wf_Rtn_Piece(text, 0), day, r);

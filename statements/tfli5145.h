@@ -4,6 +4,7 @@
 #include "tracking/inquirystatement.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class PagedListBar;
@@ -49,9 +50,9 @@ public:
 
     // The summary statement of the search area as it stands.
     InquiryStatement summaryStatement() const;
-    // The waybills behind the summary's data row (0-based) as a count and a
-    // list without its limit; false when the row is none.
-    bool detailStatement(int row, InquiryStatement &count, InquiryStatement &list) const;
+    // The waybills behind the summary's row (0-based), those the row counts,
+    // as a list without its limit; false when the row is none.
+    bool detailStatement(int row, InquiryStatement &list) const;
 
     enum class RowKind { Data, Subtotal, Total };
     RowKind rowKind(int row) const { return m_kinds.at(size_t(row)); }
@@ -77,8 +78,10 @@ public:
     PagedListBar *bar = nullptr;
 
 private:
-    // The conditions the summary and every row's list share.
-    QString sharedConditions(const QString &agencyColumn, QVariantHash &params) const;
+    // The conditions the summary and every row's list share on the waybill;
+    // agency: those on the customer's pickup agency ("%1" its column).
+    QString sharedConditions(QStringList &agency, QVariantHash &params) const;
+    QString summaryConditions(QVariantHash &params) const;
     void fillSummary(TXDataset &q);
     void fillResidual(int fromRow, int toRow);
     void info(const QString &text);

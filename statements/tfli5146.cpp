@@ -20,16 +20,16 @@ static const bool registered = framework::formclasses::add<TfLI5146>(u"TfLI5146"
 
 TfLI5146::TfLI5146() : PickupCountScreen(u"LI5146"_s, u"거래처별집하내역서조회"_s)
 {
-    const framework::areas::CodeField agency =
-        SA->addCodeEdit({.FieldName = u"GIPSAB"_s,
-                         .Title = u"집하대리점"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"Select SABUNN[사원코드], KORNME[사원명] from L101 where   DPTCDE in ('401', '601')"_s,
-                         .JoinTable = u"L101"_s,
-                         .JoinField = u"KORNME"_s},
-                        {.FieldName = u"GIPNME"_s, .Length = 10}, {.chars = 8});
+    const framework::areas::CodeField agency = SA->addCodeEdit(
+        {.FieldName = u"GIPSAB"_s,
+         .Title = u"집하대리점"_s,
+         .TransactionType = ttNone,
+         .IsModeChange = false,
+         .Length = 16,
+         .Query = u"Select SABUNN[사원코드], KORNME[사원명] from L101 where   DPTCDE in ('401', '601')"_s,
+         .JoinTable = u"L101"_s,
+         .JoinField = u"KORNME"_s},
+        {.FieldName = u"GIPNME"_s, .Length = 10}, {.chars = 8});
     GIPSAB_SA = agency.code;
     GIPNME_SA = agency.name;
     TkcGridColAttrs cols;
@@ -57,12 +57,13 @@ void TfLI5146::wf_InitForm()
 
 InquiryStatement TfLI5146::statement() const
 {
-    InquiryStatement s{u" SELECT A.CUSCDE, Count(*) AS ITMCNT, if(B.TAXNME <> B.CUSNME, CONCAT(B.TAXNME, '(',  "
-                       u"B.CUSNME, ')'), B.CUSNME) AS CUSNME  FROM L111 A "
-                       u"LEFT OUTER JOIN L003 AS B ON(A.CUSCDE = B.CUSCDE) "
-                       u"WHERE A.GIPDAT between :FRMDAT and :TOODAT AND A.INNEND = 'Y' AND A.PIKCHK = '1' "
-                       u"AND B.GIPSAB = :GIPSAB GROUP BY A.CUSCDE ORDER BY A.CUSCDE "_s,
-                       dateParams()};
+    InquiryStatement s{
+        u" SELECT A.CUSCDE, Count(*) AS ITMCNT, if(B.TAXNME <> B.CUSNME, CONCAT(B.TAXNME, '(',  "
+        u"B.CUSNME, ')'), B.CUSNME) AS CUSNME  FROM L111 A "
+        u"LEFT OUTER JOIN L003 AS B ON(A.CUSCDE = B.CUSCDE) "
+        u"WHERE A.GIPDAT between :FRMDAT and :TOODAT AND A.INNEND = 'Y' AND A.PIKCHK = '1' "
+        u"AND B.GIPSAB = :GIPSAB GROUP BY A.CUSCDE ORDER BY A.CUSCDE "_s,
+        dateParams()};
     s.params.insert(u"GIPSAB"_s, GIPSAB_SA->text());
     return s;
 }

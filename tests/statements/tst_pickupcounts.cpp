@@ -100,10 +100,11 @@ private slots:
         // Every customer counts, registered or not, with or without a master row; a day whose
         // counts are 0 shows 0, one without its calendar row an empty label.
         QTest::newRow("three days") << u"20250903"_s
-                                    << QStringList{u"합   계"_s, u"20250901(월)"_s, u"20250902(화)"_s, QString()}
+                                    << QStringList{u"합   계"_s, u"20250901(월)"_s, u"20250902(화)"_s,
+                                                   QString()}
                                     << QStringList{u"21"_s, u"17"_s, u"0"_s, u"4"_s};
-        QTest::newRow("one day, total first") << u"20250901"_s << QStringList{u"합   계"_s, u"20250901(월)"_s}
-                                              << QStringList{u"17"_s, u"17"_s};
+        QTest::newRow("one day, total first")
+            << u"20250901"_s << QStringList{u"합   계"_s, u"20250901(월)"_s} << QStringList{u"17"_s, u"17"_s};
         QTest::newRow("a partly typed end date")
             << u"202509"_s << QStringList{u"합   계"_s, u"20250901(월)"_s, u"20250902(화)"_s, QString()}
             << QStringList{u"21"_s, u"17"_s, u"0"_s, u"4"_s};
@@ -131,10 +132,10 @@ private slots:
         // Without an agency also the customer without a master row; without a sales employee the
         // sales columns stay empty.
         QTest::newRow("all") << QString()
-                             << QStringList{QString(), u"PC09999"_s, u"PC00001"_s, u"PC00002"_s, u"PC00003"_s,
-                                            u"PC00001"_s, u"PC00002"_s}
-                             << QStringList{QString(), QString(), u"김영업"_s, QString(), u"김영업"_s, u"김영업"_s,
-                                            QString()}
+                             << QStringList{QString(),    u"PC09999"_s, u"PC00001"_s, u"PC00002"_s,
+                                            u"PC00003"_s, u"PC00001"_s, u"PC00002"_s}
+                             << QStringList{QString(),   QString(),   u"김영업"_s, QString(),
+                                            u"김영업"_s, u"김영업"_s, QString()}
                              << QStringList{u"7"_s, u"1"_s, u"2"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s};
         QTest::newRow("one agency") << u"PCAG0002"_s << QStringList{QString(), u"PC00003"_s}
                                     << QStringList{QString(), u"김영업"_s} << QStringList{u"1"_s, u"1"_s};
@@ -160,11 +161,11 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("counts");
         // Registered outgoing waybills only; a business name unlike the customer's comes first.
-        QTest::newRow("first agency") << u"PCAG0001"_s
-                                      << QStringList{u"합   계"_s, u"가상점"_s, u"(주)나(나상점)"_s}
-                                      << QStringList{u"4"_s, u"3"_s, u"1"_s};
-        QTest::newRow("second agency") << u"PCAG0002"_s << QStringList{u"합   계"_s, u"다상점"_s}
-                                       << QStringList{u"1"_s, u"1"_s};
+        QTest::newRow("first agency")
+            << u"PCAG0001"_s << QStringList{u"합   계"_s, u"가상점"_s, u"(주)나(나상점)"_s}
+            << QStringList{u"4"_s, u"3"_s, u"1"_s};
+        QTest::newRow("second agency")
+            << u"PCAG0002"_s << QStringList{u"합   계"_s, u"다상점"_s} << QStringList{u"1"_s, u"1"_s};
     }
     void perCustomer()
     {
@@ -248,8 +249,8 @@ private slots:
         }
         QCOMPARE(popup->OwnForm(), static_cast<OrderDataOwner *>(s));
         // The registered outgoing waybills of the customer, over the range counted.
-        QCOMPARE(column(popup->grd, u"DUNCDE"_s), (QStringList{u"670000000011"_s, u"670000000022"_s,
-                                                              u"670000000055"_s}));
+        QCOMPARE(column(popup->grd, u"DUNCDE"_s),
+                 (QStringList{u"670000000011"_s, u"670000000022"_s, u"670000000055"_s}));
         s->grdDblClick();
         QCOMPARE(popups(), 2);
     }

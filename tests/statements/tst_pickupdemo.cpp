@@ -74,6 +74,8 @@ private slots:
         QVERIFY(rows > 3);
         QCOMPARE(cell(s->grd, u"BIZNME"_s, rows - 1), u"총계"_s);
         QVERIFY(cell(s->grd, u"BIZNME"_s, rows - 2).endsWith(u" 대리점소계"_s));
+        // The last agency's rows, its subtotal and the total in view.
+        s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), rows);
         const QImage summary(f.screenshot(u"tfli5145_demo"_s));
         QVERIFY(!summary.isNull());
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), 1);

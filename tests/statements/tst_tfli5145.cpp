@@ -20,10 +20,10 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QVariant>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QVariant>
 
 using namespace Qt::StringLiterals;
 using inquirytesting::column;
@@ -143,23 +143,30 @@ private slots:
         // without a pickup agency, the return and the waybill not picked up are left out.
         QTest::newRow("two agencies, two customers each")
             << u"20250701"_s << u"20250702"_s << QString()
-            << QStringList{u"A대리점"_s, u"A대리점"_s, u"A대리점"_s, u"A대리점 대리점소계"_s, u"B대리점"_s,
-                           u"B대리점"_s, u"B대리점 대리점소계"_s, u"총계"_s}
+            << QStringList{u"A대리점"_s,
+                           u"A대리점"_s,
+                           u"A대리점"_s,
+                           u"A대리점 대리점소계"_s,
+                           u"B대리점"_s,
+                           u"B대리점"_s,
+                           u"B대리점 대리점소계"_s,
+                           u"총계"_s}
             << QStringList{u"2"_s, u"1"_s, u"1"_s, u"4"_s, u"1"_s, u"1"_s, u"2"_s, u"6"_s}
-            << QStringList{u"3000"_s, u"3000"_s, u"4000"_s, u"10000"_s, u"5000"_s, u"6000"_s, u"11000"_s,
-                           u"21000"_s};
+            << QStringList{u"3000"_s, u"3000"_s, u"4000"_s,  u"10000"_s,
+                           u"5000"_s, u"6000"_s, u"11000"_s, u"21000"_s};
         // An agency without a staff row has no name before its caption.
         QTest::newRow("one row") << u"20250703"_s << u"20250703"_s << QString()
                                  << QStringList{QString(), u" 대리점소계"_s, u"총계"_s}
-                                 << QStringList{u"1"_s, u"1"_s, u"1"_s} << QStringList{u"500"_s, u"500"_s, u"500"_s};
-        QTest::newRow("a partly typed end date") << u"20250703"_s << u"202507"_s << QString()
-                                                 << QStringList{QString(), u" 대리점소계"_s, u"총계"_s}
-                                                 << QStringList{u"1"_s, u"1"_s, u"1"_s}
-                                                 << QStringList{u"500"_s, u"500"_s, u"500"_s};
-        QTest::newRow("one customer") << u"20250701"_s << u"20250702"_s << u"PS00003"_s
-                                      << QStringList{u"B대리점"_s, u"B대리점 대리점소계"_s, u"총계"_s}
-                                      << QStringList{u"1"_s, u"1"_s, u"1"_s}
-                                      << QStringList{u"5000"_s, u"5000"_s, u"5000"_s};
+                                 << QStringList{u"1"_s, u"1"_s, u"1"_s}
+                                 << QStringList{u"500"_s, u"500"_s, u"500"_s};
+        QTest::newRow("a partly typed end date")
+            << u"20250703"_s << u"202507"_s << QString()
+            << QStringList{QString(), u" 대리점소계"_s, u"총계"_s} << QStringList{u"1"_s, u"1"_s, u"1"_s}
+            << QStringList{u"500"_s, u"500"_s, u"500"_s};
+        QTest::newRow("one customer")
+            << u"20250701"_s << u"20250702"_s << u"PS00003"_s
+            << QStringList{u"B대리점"_s, u"B대리점 대리점소계"_s, u"총계"_s}
+            << QStringList{u"1"_s, u"1"_s, u"1"_s} << QStringList{u"5000"_s, u"5000"_s, u"5000"_s};
     }
     void grouping()
     {
@@ -187,9 +194,9 @@ private slots:
         const int name = s->grd->FindCi(u"BIZNME"_s);
         for (int r = 0; r < names.size(); ++r) {
             const QVariant back = s->grd->model()->index(r, name).data(Qt::UserRole + 1);
-            const TColor expected = r == names.size() - 1                  ? clYellow
+            const TColor expected = r == names.size() - 1                   ? clYellow
                                     : names.at(r).endsWith(u"대리점소계"_s) ? TColor(0x00C0DCC0)
-                                                                           : clNone;
+                                                                            : clNone;
             QCOMPARE(back.isValid() ? back.value<TColor>() : clNone, expected);
         }
     }
@@ -204,7 +211,8 @@ private slots:
         QTest::newRow("order date, picked up")
             << 0 << 0 << QStringList{u"20250701"_s, u"20250702"_s, u"20250701"_s};
         QTest::newRow("order date, not picked up") << 0 << 1 << QStringList{QString()};
-        QTest::newRow("order date, all") << 0 << 2 << QStringList{u"20250701"_s, u"20250702"_s, QString(), u"20250701"_s};
+        QTest::newRow("order date, all")
+            << 0 << 2 << QStringList{u"20250701"_s, u"20250702"_s, QString(), u"20250701"_s};
     }
     void registrationOnOrderDate()
     {
@@ -241,8 +249,8 @@ private slots:
         QTest::newRow("total") << 1 << 0 << QString() << 7
                                << QStringList{u"650000000011"_s, u"650000000022"_s, u"650000000044"_s,
                                               u"650000000055"_s, u"650000000033"_s, u"650000000066"_s};
-        QTest::newRow("total of an agency") << 1 << 0 << u"PSAG02"_s << 3
-                                            << QStringList{u"650000000055"_s, u"650000000066"_s};
+        QTest::newRow("total of an agency")
+            << 1 << 0 << u"PSAG02"_s << 3 << QStringList{u"650000000055"_s, u"650000000066"_s};
         // The row of the waybills not picked up lists only those.
         QTest::newRow("not picked up") << 0 << 2 << u"PSAG0001"_s << 2 << QStringList{u"650000000099"_s};
     }
@@ -353,7 +361,9 @@ private slots:
         auto *s = search(u"20250801"_s, u"20250801"_s);
         QCOMPARE(s->grd->RecordCount(), 3);
         openDetail(s, 0);
-        const auto shown = [s] { return QStringList{s->bar->NumTotCount->text(), s->bar->NumCurCount->text()}; };
+        const auto shown = [s] {
+            return QStringList{s->bar->NumTotCount->text(), s->bar->NumCurCount->text()};
+        };
         QCOMPARE(shown(), (QStringList{u"12,001"_s, u"5,000"_s}));
         s->wf_AddDisplay_Grd();
         QCOMPARE(shown(), (QStringList{u"12,001"_s, u"10,000"_s}));
