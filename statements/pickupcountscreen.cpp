@@ -35,8 +35,8 @@ void PickupCountScreen::declareList(const List &list, const TkcGridColAttrs &col
     m_list = list;
     TkcGridColAttrs cols;
     // Numbered by the screen: the total row has no number.
-    TkcGridColAttr number = shell::rowNumberColumn();
-    number.InputType = itNone;
+    TkcGridColAttr number = shell::listColumn(u"COLCNT"_s, u"행번"_s, 40, true, alCenter);
+    number.BackColor = 0x00FFF4F0;
     cols.add(number);
     for (int i = 0; i < columns.count(); ++i)
         cols.add(*columns.itemAt(i));

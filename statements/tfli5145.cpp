@@ -64,7 +64,7 @@ TfLI5145::TfLI5145() : TSuperForm(u"LI5145"_s, u"일별거래처집하내역서�
     CA = addNavigator(TButtonSet{FindB, CloseB});
     CA->setDataSource(fKDM->db);
 
-    SA = newSearchArea(this, CA, u"L111"_s, 3);
+    SA = newSearchArea(this, CA, u"L111"_s, 2);
     Combodat = new QComboBox(SA);
     Combodat->setObjectName(u"Combodat"_s);
     Combodat->addItems({u"주문생성일자"_s, u"집하일자"_s});

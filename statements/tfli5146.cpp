@@ -57,13 +57,13 @@ void TfLI5146::wf_InitForm()
 
 InquiryStatement TfLI5146::statement() const
 {
-    InquiryStatement s{
-        u" SELECT A.CUSCDE, Count(*) AS ITMCNT, if(B.TAXNME <> B.CUSNME, CONCAT(B.TAXNME, '(',  "
-        u"B.CUSNME, ')'), B.CUSNME) AS CUSNME  FROM L111 A "
-        u"LEFT OUTER JOIN L003 AS B ON(A.CUSCDE = B.CUSCDE) "
-        u"WHERE A.GIPDAT between :FRMDAT and :TOODAT AND A.INNEND = 'Y' AND A.PIKCHK = '1' "
-        u"AND B.GIPSAB = :GIPSAB GROUP BY A.CUSCDE ORDER BY A.CUSCDE "_s,
-        dateParams()};
+    // A customer without a business name shows its own name alone.
+    InquiryStatement s{u" SELECT A.CUSCDE, Count(*) AS ITMCNT, if(B.TAXNME <> '' AND B.TAXNME <> B.CUSNME, "
+                       u"CONCAT(B.TAXNME, '(',  B.CUSNME, ')'), B.CUSNME) AS CUSNME  FROM L111 A "
+                       u"LEFT OUTER JOIN L003 AS B ON(A.CUSCDE = B.CUSCDE) "
+                       u"WHERE A.GIPDAT between :FRMDAT and :TOODAT AND A.INNEND = 'Y' AND A.PIKCHK = '1' "
+                       u"AND B.GIPSAB = :GIPSAB GROUP BY A.CUSCDE ORDER BY A.CUSCDE "_s,
+                       dateParams()};
     s.params.insert(u"GIPSAB"_s, GIPSAB_SA->text());
     return s;
 }

@@ -34,7 +34,7 @@ INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('PCAG0001', '가대리점', '6
 INSERT INTO L003 (CUSCDE, CUSNME, TAXNME, GIPSAB, BIZSAB) VALUES
   ('PC00001', '가상점', '가상점', 'PCAG0001', 'PCSL0001'),
   ('PC00002', '나상점', '(주)나', 'PCAG0001', ''),
-  ('PC00003', '다상점', '다상점', 'PCAG0002', 'PCSL0001');
+  ('PC00003', '다상점', '', 'PCAG0002', 'PCSL0001');
 DELETE FROM J107 WHERE CALDAT BETWEEN '20250901' AND '20250903';
 INSERT INTO J107 (CALDAT, KSYOIL) VALUES ('20250901', '월'), ('20250902', '화');
 -- Item counts: a day whose counts are all missing, a day without its calendar row, a return
@@ -160,7 +160,8 @@ private slots:
         QTest::addColumn<QString>("agency");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("counts");
-        // Registered outgoing waybills only; a business name unlike the customer's comes first.
+        // Registered outgoing waybills only; a business name unlike the customer's comes first, an
+        // empty one is left out.
         QTest::newRow("first agency")
             << u"PCAG0001"_s << QStringList{u"합   계"_s, u"가상점"_s, u"(주)나(나상점)"_s}
             << QStringList{u"4"_s, u"3"_s, u"1"_s};

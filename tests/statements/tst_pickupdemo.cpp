@@ -76,6 +76,7 @@ private slots:
         QVERIFY(cell(s->grd, u"BIZNME"_s, rows - 2).endsWith(u" 대리점소계"_s));
         // The last agency's rows, its subtotal and the total in view.
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), rows);
+        s->grd->scrollToBottom();
         const QImage summary(f.screenshot(u"tfli5145_demo"_s));
         QVERIFY(!summary.isNull());
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), 1);
@@ -108,6 +109,7 @@ private slots:
         perCustomer->wf_Find_CA();
         QVERIFY(perCustomer->grd->RecordCount() > 1);
         QCOMPARE(cell(perCustomer->grd, u"CUSNME"_s, 0), u"합   계"_s);
+        QVERIFY(!QImage(f.screenshot(u"tfli5146_demo"_s)).isNull());
     }
 };
 
