@@ -183,9 +183,8 @@ QString sql(const Statement &statement)
            // The first residual scan of the waybill, if any.
            u" LEFT OUTER JOIN L117 X ON (X.DUNCDE = A.DUNCDE AND X.DUNSLN ="
            u" (SELECT MIN(X0.DUNSLN) FROM L117 X0 WHERE X0.DUNCDE = A.DUNCDE AND X0.JNGNUM = '61'))"
-           u" LEFT OUTER JOIN L101 W ON (A.SABUNN = W.SABUNN)"
-           u" WHERE "_s +
-           statement.where + u" ORDER BY "_s + order;
+           u" LEFT OUTER JOIN L101 W ON (A.SABUNN = W.SABUNN) "_s +
+           statement.joins + u" WHERE "_s + statement.where + u" ORDER BY "_s + order;
 }
 
 QList<framework::lists::ExportColumn> exportColumns(const TkcGridColAttrs &columns,

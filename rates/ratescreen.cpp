@@ -567,6 +567,7 @@ QString RateScreen::countListSql(const QList<rates::CountSpec> &counts, int rcol
     }
     return rates::detaillist::sql({.where = recordCondition + m_filter + column,
                                    .orderBy = orderBy,
+                                   .joins = listJoins(),
                                    .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)});
 }
 

@@ -73,6 +73,8 @@ public:
     virtual bool wf_Save_Exl(const QString &aName, int rcol);
     virtual void wf_nick2_ca() {}
     virtual void baeRadioClick() {}
+    // Joins of the screen's own that the lists' conditions need (" LEFT OUTER JOIN ...").
+    virtual QString listJoins() const { return {}; }
 
     // ---- The frame's commands ----
     void wf_Find_CA() override;
