@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -241,6 +242,8 @@ bool TfLI5154::loadMonth(TktGrid *grid, bool returns, bool &found)
     qint64 totals[32] = {}; // the days, then the row totals; the waybills without a customer too
     Pln->show();
     Gauge1->setValue(0);
+    QElapsedTimer timer;
+    timer.start();
     TXDataset q(fKDM->db);
     q.setSQL(dayStatement(returns, fare));
     for (int d = d1; d <= d2; ++d) {
@@ -280,6 +283,7 @@ bool TfLI5154::loadMonth(TktGrid *grid, bool returns, bool &found)
     }
     Pln->hide();
     Gauge1->setValue(0);
+    qCDebug(lcStatements) << screenId() << "day statements" << timer.elapsed() << "ms," << rows.size() << "rows";
     if (!found && !returns)
         return true;
 
@@ -312,6 +316,7 @@ bool TfLI5154::loadMonth(TktGrid *grid, bool returns, bool &found)
         put(r, u"rowhap"_s, QString::number(sum));
     }
     grid->SelectFromSelf();
+    qCDebug(lcStatements) << screenId() << "month shown" << timer.elapsed() << "ms";
     return true;
 }
 
