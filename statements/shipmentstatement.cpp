@@ -58,7 +58,8 @@ const QList<rates::CountSpec> &ShipmentStatement::counts()
         c << rates::leadTimeCounts(kBands);
         c << rates::CountSpec{u"GIPMII"_s, u"A.BAECDE IN ('','05')"_s}
           << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND A.BAECDE IN ('','05')"_s}
-          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s} << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
+          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s}
+          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
           << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s};
         return c;
     }();
@@ -161,7 +162,8 @@ void ShipmentStatement::wf_Find_CA()
     if (TOODAT_SA->valueText().isEmpty())
         TOODAT_SA->setText(FRMDAT_SA->valueText());
     if (!gf_IsWithinDays(FRMDAT_SA->valueText(), TOODAT_SA->valueText(), 31)) {
-        ShowMessageDlg(u"조회일자 기간은 31일 범위 이내여야 합니다. "_s, dkInformation, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(u"조회일자 기간은 31일 범위 이내여야 합니다. "_s, dkInformation, {dlgOK}, this,
+                       windowTitle());
         return;
     }
     RateScreen::wf_Find_CA();
@@ -175,9 +177,10 @@ QString ShipmentStatement::listJoins() const
         joins += u" LEFT OUTER JOIN (SELECT SABUN1, MIN(YCAPCD) AS YCAPCD, MIN(KORNME) AS KORNME FROM G101 "
                  u"GROUP BY SABUN1) C ON (C.SABUN1 = "_s +
                  m_grouping.staffJoin + u')';
-    joins += m_grouping.zoneJoin
-                 ? u" LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'Y-003' AND F.CDEKEY = SUBSTRING(B.OWNZIP, 1, 3))"_s
-                 : u" LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'Y-001' AND F.CDEKEY = C.YCAPCD)"_s;
+    joins +=
+        m_grouping.zoneJoin
+            ? u" LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'Y-003' AND F.CDEKEY = SUBSTRING(B.OWNZIP, 1, 3))"_s
+            : u" LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'Y-001' AND F.CDEKEY = C.YCAPCD)"_s;
     return joins;
 }
 
@@ -209,11 +212,11 @@ void ShipmentStatement::wf_Display()
 QString ShipmentStatement::summarySql(QHash<QString, QVariant> &params, QString &filter) const
 {
     params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
-                                       {u"TOODAT"_s, TOODAT_SA->valueText()},
-                                       {u"DAESAB"_s, DAESAB_SA->text()}};
+              {u"TOODAT"_s, TOODAT_SA->valueText()},
+              {u"DAESAB"_s, DAESAB_SA->text()}};
     filter = rates::kindCondition(SNGGBN_SA->currentIndex()) +
-                     rates::fareCondition(WIPGBN_SA->currentIndex()) +
-                     u" AND B.PIKCHK = '1' AND B.CUSCDE <> 'SK00003' AND A.SABUNN = :DAESAB"_s;
+             rates::fareCondition(WIPGBN_SA->currentIndex()) +
+             u" AND B.PIKCHK = '1' AND B.CUSCDE <> 'SK00003' AND A.SABUNN = :DAESAB"_s;
     if (YCAPCD_SA && !YCAPCD_SA->text().isEmpty()) {
         filter += u" AND C.YCAPCD = :YCAPCD"_s;
         params.insert(u"YCAPCD"_s, YCAPCD_SA->text());
@@ -227,12 +230,11 @@ QString ShipmentStatement::summarySql(QHash<QString, QVariant> &params, QString 
     }
     const QString dateOf = dateColumn(COMBOBOX1->currentIndex());
     return u"SELECT "_s + select.join(u", "_s) + u", MIN("_s + m_grouping.nameExpression + u") AS "_s +
-                        m_grouping.nameColumn + m_grouping.extraSelect + u", "_s +
-                        rates::countSelectSql(counts()) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-                        u" LEFT OUTER JOIN L101 D ON (A.SACDAE = D.SABUNN)"_s +
-                        listJoins() + u" WHERE "_s + dateOf + u" BETWEEN :FRMDAT AND :TOODAT"_s + filter +
-                        u" GROUP BY "_s + group.join(u", "_s) + u" ORDER BY "_s + group.join(u", "_s);
+           m_grouping.nameColumn + m_grouping.extraSelect + u", "_s + rates::countSelectSql(counts()) +
+           u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
+           u" LEFT OUTER JOIN L101 D ON (A.SACDAE = D.SABUNN)"_s +
+           listJoins() + u" WHERE "_s + dateOf + u" BETWEEN :FRMDAT AND :TOODAT"_s + filter +
+           u" GROUP BY "_s + group.join(u", "_s) + u" ORDER BY "_s + group.join(u", "_s);
 }
 
 QString ShipmentStatement::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const

@@ -32,11 +32,11 @@ public:
         QList<Key> keys;            // what a row's list is limited to
         QString nameColumn;         // where the total row says "합계"
         QString nameExpression;
-        QString extraSelect;  // further columns of a row (", ... AS X")
+        QString extraSelect; // further columns of a row (", ... AS X")
         QStringList extraColumns;
-        QString staffJoin;    // the column of L222 whose staff row is C; empty: none
-        bool zoneJoin = false; // F the delivery zone of the zip; otherwise F the branch of C
-        bool branchSearch = false; // the branch field YCAPCD_SA
+        QString staffJoin;               // the column of L222 whose staff row is C; empty: none
+        bool zoneJoin = false;           // F the delivery zone of the zip; otherwise F the branch of C
+        bool branchSearch = false;       // the branch field YCAPCD_SA
         bool groupBandForAgency = false; // band 1 shown unless the user is an agency; otherwise hidden
         int dateBasis = 0;
     };

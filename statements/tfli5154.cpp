@@ -62,14 +62,18 @@ QString TfLI5154::dayStatement(bool returns, int fare)
                                       u" AND A.WIPGBN = '3'"_s};
     // The place: the customer's shipping place, its return place for returns.
     return u"SELECT A.CUSCDE, COUNT(*) AS M, MIN(B.CUSNME) AS CUSNME, MIN(C.KORNME) AS KORNME, "
-           u"MIN(E.KORNME) AS GIPNME, MIN(B.CUSDAN) AS CUSDAN, MIN(B.GIPSUW) AS GIPSUW, MIN(B.BIZSUW) AS BIZSUW, "
-           u"MIN(B.TAXNME) AS TAXNME, MIN(B.EUBTAE) AS EUBTAE, MIN(B.JONMOK) AS JONMOK, MIN(B.CUSNUM) AS CUSNUM, "
-           u"MIN(B.OWNNME) AS OWNNME, MIN(CONCAT(B.DEFADD, ' ', B.DEFAD1)) AS DEFADD, MIN(D.BANTME) AS CHLNME "
+           u"MIN(E.KORNME) AS GIPNME, MIN(B.CUSDAN) AS CUSDAN, MIN(B.GIPSUW) AS GIPSUW, MIN(B.BIZSUW) AS "
+           u"BIZSUW, "
+           u"MIN(B.TAXNME) AS TAXNME, MIN(B.EUBTAE) AS EUBTAE, MIN(B.JONMOK) AS JONMOK, MIN(B.CUSNUM) AS "
+           u"CUSNUM, "
+           u"MIN(B.OWNNME) AS OWNNME, MIN(CONCAT(B.DEFADD, ' ', B.DEFAD1)) AS DEFADD, MIN(D.BANTME) AS "
+           u"CHLNME "
            u"FROM L111 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
            u"LEFT OUTER JOIN L101 C ON (B.BIZSAB = C.SABUNN) LEFT OUTER JOIN L101 E ON (B.GIPSAB = E.SABUNN) "_s +
-           (returns ? u"LEFT OUTER JOIN L225 D ON (D.BANCDE = B.BANCDE) WHERE A.BAEDAT = :DAY AND A.PIKCHK = '2'"_s
-                    : u"LEFT OUTER JOIN L225 D ON (D.BANCDE = B.CHLCDE) WHERE A.GIPDAT = :DAY AND A.PIKCHK = '1'"_s +
-                          fares.value(fare)) +
+           (returns
+                ? u"LEFT OUTER JOIN L225 D ON (D.BANCDE = B.BANCDE) WHERE A.BAEDAT = :DAY AND A.PIKCHK = '2'"_s
+                : u"LEFT OUTER JOIN L225 D ON (D.BANCDE = B.CHLCDE) WHERE A.GIPDAT = :DAY AND A.PIKCHK = '1'"_s +
+                      fares.value(fare)) +
            u" GROUP BY A.CUSCDE ORDER BY MIN(B.CUSNME), A.CUSCDE"_s;
 }
 
@@ -137,8 +141,8 @@ TfLI5154::TfLI5154() : TSuperForm(u"LI5154"_s, u"거래처별 출고 현황 조�
 TktGrid *TfLI5154::makeGrid(TkcPanel *area, const QString &name, bool returns)
 {
     TkcGridColAttrs cols;
-    const auto add = [&cols](const QString &field, const QString &caption, int width, TAlign align, bool shown,
-                             bool numeric) {
+    const auto add = [&cols](const QString &field, const QString &caption, int width, TAlign align,
+                             bool shown, bool numeric) {
         TkcGridColAttr a;
         a.FieldName = field;
         a.Title = caption;
@@ -166,8 +170,8 @@ TktGrid *TfLI5154::makeGrid(TkcPanel *area, const QString &name, bool returns)
     row.BackColor = TColor(0xFFF4F0);
     cols.add(row);
     for (const Column &c : kTextColumns)
-        add(QString::fromUtf16(c.field), QString::fromUtf16(c.caption), c.width, alLeft, returns || c.generalShown,
-            false);
+        add(QString::fromUtf16(c.field), QString::fromUtf16(c.caption), c.width, alLeft,
+            returns || c.generalShown, false);
     add(u"CUSDAN"_s, u"단가"_s, 65, alRight, true, true);
     add(u"BIZSUW"_s, u"영업수수료"_s, 65, alRight, true, true);
     add(u"GIPSUW"_s, u"집하수수료"_s, 65, alRight, true, true);
@@ -251,8 +255,8 @@ bool TfLI5154::loadMonth(TktGrid *grid, bool returns, bool &found)
         if (!q.Open()) {
             qCWarning(lcStatements).noquote() << screenId() << "day statement failed:" << q.lastError();
             Pln->hide();
-            ShowMessageDlg(u"자료를 조회하지 못했습니다. 잠시 후 다시 조회해 주세요."_s, dkError, {dlgOK}, this,
-                           windowTitle());
+            ShowMessageDlg(u"자료를 조회하지 못했습니다. 잠시 후 다시 조회해 주세요."_s, dkError, {dlgOK},
+                           this, windowTitle());
             return false;
         }
         for (q.First(); !q.Eof(); q.Next()) {
@@ -283,7 +287,8 @@ bool TfLI5154::loadMonth(TktGrid *grid, bool returns, bool &found)
     }
     Pln->hide();
     Gauge1->setValue(0);
-    qCDebug(lcStatements) << screenId() << "day statements" << timer.elapsed() << "ms," << rows.size() << "rows";
+    qCDebug(lcStatements) << screenId() << "day statements" << timer.elapsed() << "ms," << rows.size()
+                          << "rows";
     if (!found && !returns)
         return true;
 

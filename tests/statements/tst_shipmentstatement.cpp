@@ -55,7 +55,8 @@ class tst_ShipmentStatement : public QObject
             return f.open<TfTI5204>();
         return f.open<TfTI5203>();
     }
-    ShipmentStatement *search(const QString &screen, const QString &from = kPick, const QString &agency = kAgency)
+    ShipmentStatement *search(const QString &screen, const QString &from = kPick,
+                              const QString &agency = kAgency)
     {
         auto *s = open(screen);
         s->COMBOBOX1->setCurrentIndex(0);
@@ -76,15 +77,18 @@ private slots:
     {
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
         QVERIFY(QDir().mkpath(qEnvironmentVariable("PARVEX_TEST_TMP")));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('STAG0001', '역삼대리점', "
-                                   u"'601'), ('STAG0002', '이웃대리점', '601')"_s));
+        QVERIFY(
+            TestDatabase::exec(u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('STAG0001', '역삼대리점', "
+                               u"'601'), ('STAG0002', '이웃대리점', '601')"_s));
         // STEM0001 is listed under two agencies: his waybills count once.
         QVERIFY(TestDatabase::exec(
-            u"INSERT INTO G101 (SABUNN, SABUN1, KORNME, YCAPCD) VALUES ('STAG0001', 'STEM0001', '김배송', 'B01'), "
+            u"INSERT INTO G101 (SABUNN, SABUN1, KORNME, YCAPCD) VALUES ('STAG0001', 'STEM0001', '김배송', "
+            u"'B01'), "
             u"('STAG0002', 'STEM0001', '김배송', 'B01'), ('STAG0001', 'STEM0002', '박배송', 'B02'), "
             u"('STAG0001', 'STEM0003', '최배송', 'B03')"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('Y-001', 'B01', '강남지점'), "
-                                   u"('Y-001', 'B02', ''), ('Y-003', '061', '강남구역'), ('Y-003', '135', '분당구역')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('Y-001', 'B01', '강남지점'), "
+            u"('Y-001', 'B02', ''), ('Y-003', '061', '강남구역'), ('Y-003', '135', '분당구역')"_s));
         const auto w = [](const QString &no) {
             return Waybill{.duncde = no, .date = kPick, .cuscde = u"ST00001"_s, .sabunn = kAgency};
         };
@@ -101,7 +105,8 @@ private slots:
         Shipment s5{w(u"ST000005"_s), u"NOSTAFF1"_s, {}};
         s5.w.sabdat = kOut, s5.w.sacsab = u"NOSTAFF1"_s;
         Shipment s6{w(u"ST000006"_s), {}, u"06111"_s};
-        s6.w.sooyoo = 3.2, s6.w.sabdat = kOut, s6.w.baedat = kOut, s6.w.baecde = u"01"_s, s6.w.hancde = u"2"_s;
+        s6.w.sooyoo = 3.2, s6.w.sabdat = kOut, s6.w.baedat = kOut, s6.w.baecde = u"01"_s,
+        s6.w.hancde = u"2"_s;
         s6.w.sacsab = u"STEM0002"_s;
         // Never counted: the excluded customer, an incoming waybill, another agency.
         Shipment x1{w(u"ST000007"_s), u"STEM0001"_s, u"06123"_s};
@@ -287,8 +292,10 @@ private slots:
                 const int count = cell(s, record, c.name).toInt();
                 s->cxGrid1BandedTableView1CellDblClick(record, c.name);
                 const int n = count == 0 ? 0 : int(listed(s).size());
-                QVERIFY2(n == count && (count == 0 || s->grd2->RecordCount() == count),
-                         qPrintable(u"%1 of record %2 counts %3, lists %4"_s.arg(c.name).arg(record).arg(count).arg(n)));
+                QVERIFY2(
+                    n == count && (count == 0 || s->grd2->RecordCount() == count),
+                    qPrintable(
+                        u"%1 of record %2 counts %3, lists %4"_s.arg(c.name).arg(record).arg(count).arg(n)));
             }
         }
     }

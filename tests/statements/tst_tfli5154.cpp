@@ -67,10 +67,10 @@ private slots:
             {u"SS08"_s, u"SC00001"_s, u"1"_s, u"1"_s, u"19990301"_s, {}}, // next month
         };
         for (const QStringList &r : rows)
-            QVERIFY(TestDatabase::exec(
-                u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, WIPGBN, GIPDAT, BAEDAT) VALUES (%1, %2, %3, %4, "
-                u"%5, %1, %6)"_s.arg(sqlQuote(r[4]), sqlQuote(r[0]), sqlQuote(r[1]), sqlQuote(r[2]), sqlQuote(r[3]),
-                                     sqlQuote(r[5]))));
+            QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, WIPGBN, GIPDAT, "
+                                       u"BAEDAT) VALUES (%1, %2, %3, %4, "
+                                       u"%5, %1, %6)"_s.arg(sqlQuote(r[4]), sqlQuote(r[0]), sqlQuote(r[1]),
+                                                            sqlQuote(r[2]), sqlQuote(r[3]), sqlQuote(r[5]))));
     }
     void cleanup() { f.closeScreens(); }
 
@@ -78,20 +78,20 @@ private slots:
     {
         QTest::addColumn<bool>("returns");
         QTest::addColumn<int>("fare");
-        QTest::addColumn<QStringList>("codes");   // the rows' CUSCDE, the total row last
+        QTest::addColumn<QStringList>("codes"); // the rows' CUSCDE, the total row last
         QTest::addColumn<QStringList>("rowhap");
-        QTest::addColumn<QString>("day3");        // the total row's 3rd day
-        QTest::newRow("general, all") << false << 0
-                                      << QStringList{u"SC00002"_s, u"SC00003"_s, u"SC00001"_s, u"합계"_s}
-                                      << QStringList{u"3"_s, u"1"_s, u"1"_s, u"6"_s} << u"4"_s;
+        QTest::addColumn<QString>("day3"); // the total row's 3rd day
+        QTest::newRow("general, all")
+            << false << 0 << QStringList{u"SC00002"_s, u"SC00003"_s, u"SC00001"_s, u"합계"_s}
+            << QStringList{u"3"_s, u"1"_s, u"1"_s, u"6"_s} << u"4"_s;
         QTest::newRow("general, prepaid") << false << 1 << QStringList{u"SC00002"_s, u"SC00001"_s, u"합계"_s}
                                           << QStringList{u"2"_s, u"1"_s, u"4"_s} << u"3"_s;
-        QTest::newRow("general, collect") << false << 2 << QStringList{u"SC00003"_s, u"합계"_s}
-                                          << QStringList{u"1"_s, u"1"_s} << u"1"_s;
+        QTest::newRow("general, collect")
+            << false << 2 << QStringList{u"SC00003"_s, u"합계"_s} << QStringList{u"1"_s, u"1"_s} << u"1"_s;
         QTest::newRow("returns") << true << 0 << QStringList{u"SC00001"_s, u"합계"_s}
                                  << QStringList{u"1"_s, u"1"_s} << u"0"_s;
-        QTest::newRow("returns ignore the fare") << true << 1 << QStringList{u"SC00001"_s, u"합계"_s}
-                                                 << QStringList{u"1"_s, u"1"_s} << u"0"_s;
+        QTest::newRow("returns ignore the fare")
+            << true << 1 << QStringList{u"SC00001"_s, u"합계"_s} << QStringList{u"1"_s, u"1"_s} << u"0"_s;
     }
     void month()
     {
@@ -138,7 +138,8 @@ private slots:
         QTest::newRow("general, empty month") << false << 1 << 31 << 0 << u"조회된 결과가 없습니다..."_s;
         QTest::newRow("general, last day first") << false << 10 << 3 << 0 << u"조회된 결과가 없습니다..."_s;
         QTest::newRow("returns, empty month") << true << 1 << 31 << 1 << u"작업을 완료 하였습니다...."_s;
-        QTest::newRow("day past 31") << false << 32 << 31 << 0 << u"일자 범위는 1일부터 31일 사이로 입력해 주세요."_s;
+        QTest::newRow("day past 31") << false << 32 << 31 << 0
+                                     << u"일자 범위는 1일부터 31일 사이로 입력해 주세요."_s;
     }
     void empty()
     {
