@@ -142,6 +142,10 @@ void tst_Datagen::spread_data()
         << u"20261106-20261215"_s;
     QTest::newRow("open C/S records today and before")
         << u"SELECT COUNT(*) > 0 FROM L114 WHERE CSSGBN = '1'"_s << u"1"_s;
+    QTest::newRow("arrivals unassigned, assigned and of scanned numbers")
+        << u"SELECT CONCAT(SUM(CUSCDE IS NULL) > 0, SUM(CUSCDE = '미등록') > 0, SUM(CUSCDE LIKE 'PX%') > 0, "
+           u"SUM(DUNCDE LIKE '8%') > 0) FROM M008"_s
+        << u"1111"_s;
 }
 
 void tst_Datagen::spread()
