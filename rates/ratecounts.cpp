@@ -47,6 +47,25 @@ QList<CountSpec> leadTimeCounts(const QStringList &names, const QString &extra)
     return list;
 }
 
+const QList<CountSpec> &shipmentCounts()
+{
+    static const QList<CountSpec> list = [] {
+        QList<CountSpec> c = {
+            {u"GIPCNT"_s, {}},
+            {u"WIPCNT"_s, u"A.WIPDAT <> ''"_s},
+            {u"SACCNT"_s, u"A.SABDAT <> ''"_s},
+            {u"BAECNT"_s, u"A.BAECDE IN ('01','02')"_s},
+        };
+        c << leadTimeCounts(kShipmentBands);
+        c << CountSpec{u"GIPMII"_s, u"A.BAECDE IN ('','05')"_s}
+          << CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND A.BAECDE IN ('','05')"_s}
+          << CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s} << CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
+          << CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s};
+        return c;
+    }();
+    return list;
+}
+
 QList<RateSpec> standardRates(const QStringList &bands)
 {
     QList<RateSpec> list;

@@ -43,6 +43,14 @@ inline const QString kResidual = QStringLiteral("A.BAECDE NOT IN ('01','02') AND
 // The lead-time bands (cumulative above 0 up to their limit; D30CNT: 3 days
 // or more) named, each with extra (" AND B.HANCDE = ''") added.
 QList<CountSpec> leadTimeCounts(const QStringList &names, const QString &extra = {});
+// The shipments' counts of an agency's outgoing waybills: picked up, arrived,
+// dispatched, delivered ('01' and '02'), the lead-time bands D00 to D30,
+// outstanding from pickup and from dispatch, failed with a reason, sent back
+// and redirected.
+inline const QStringList kShipmentBands = {QStringLiteral("D00CNT"), QStringLiteral("D05CNT"),
+                                           QStringLiteral("D10CNT"), QStringLiteral("D15CNT"),
+                                           QStringLiteral("D20CNT"), QStringLiteral("D30CNT")};
+const QList<CountSpec> &shipmentCounts();
 // Each band's rate of the pickups, and the completion rates from pickup
 // (GIPRTO) and from dispatch (SACRTO).
 QList<RateSpec> standardRates(const QStringList &bands);

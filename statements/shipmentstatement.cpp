@@ -21,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kBands = {u"D00CNT"_s, u"D05CNT"_s, u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s, u"D30CNT"_s};
 const QString kNotScanned = u"미스캔"_s;
 
 QString dateColumn(int item)
@@ -48,22 +47,7 @@ QStringList countColumns()
 
 const QList<rates::CountSpec> &ShipmentStatement::counts()
 {
-    static const QList<rates::CountSpec> list = [] {
-        QList<rates::CountSpec> c = {
-            {u"GIPCNT"_s, {}},
-            {u"WIPCNT"_s, u"A.WIPDAT <> ''"_s},
-            {u"SACCNT"_s, u"A.SABDAT <> ''"_s},
-            {u"BAECNT"_s, u"A.BAECDE IN ('01','02')"_s},
-        };
-        c << rates::leadTimeCounts(kBands);
-        c << rates::CountSpec{u"GIPMII"_s, u"A.BAECDE IN ('','05')"_s}
-          << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND A.BAECDE IN ('','05')"_s}
-          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s}
-          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
-          << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s};
-        return c;
-    }();
-    return list;
+    return rates::shipmentCounts();
 }
 
 QStringList ShipmentStatement::listOrder()
@@ -120,23 +104,7 @@ ShipmentStatement::ShipmentStatement(const Grouping &grouping)
 
     QList<BandSpec> bands = {{{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter}};
     bands << grouping.groupBands;
-    bands << QList<BandSpec>{
-        {{}, true, 60, {{u"GIPCNT"_s, u"집하수량"_s}}},
-        {{}, true, 60, {{u"WIPCNT"_s, u" 입고"_s}}},
-        {{}, true, 60, {{u"SACCNT"_s, u"배송출발"_s}}},
-        {{}, true, 60, {{u"BAECNT"_s, u"배송완료"_s}}},
-        {{}, false, 120, {{u"D00CNT"_s, u"건수"_s}, {u"D00RTO"_s, u"배송률"_s}}},
-        {u"D+0.5 (정오)"_s, false, 120, {{u"D05CNT"_s, u"건수"_s}, {u"D05RTO"_s, u"배송률"_s}}},
-        {u"D+1"_s, true, 120, {{u"D10CNT"_s, u"건수"_s}, {u"D10RTO"_s, u"배송률"_s}}},
-        {u"D+1.5(오전10시)"_s, false, 120, {{u"D15CNT"_s, u"건수"_s}, {u"D15RTO"_s, u"배송률"_s}}},
-        {u"D+2"_s, true, 120, {{u"D20CNT"_s, u"건수"_s}, {u"D20RTO"_s, u"배송률"_s}}},
-        {u"D+3 이상"_s, true, 120, {{u"D30CNT"_s, u"건수"_s}, {u"D30RTO"_s, u"배송률"_s}}},
-        {u"집하기준"_s, true, 120, {{u"GIPMII"_s, u"미배송"_s}, {u"GIPRTO"_s, u"배송률"_s}}},
-        {u"배송출발기준"_s, true, 120, {{u"SACMII"_s, u"미배송"_s}, {u"SACRTO"_s, u"배송률"_s}}},
-        {{}, true, 70, {{u"MIICNT"_s, u"미배송사유"_s}}},
-        {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
-        {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
-    };
+    bands << shipmentBands();
     declareBands(bands);
     declareDetailList(listOrder());
 }
@@ -204,7 +172,7 @@ void ShipmentStatement::wf_Display()
                 .params = params,
                 .filter = filter,
                 .counts = counts(),
-                .rates = rates::standardRates(kBands),
+                .rates = rates::standardRates(rates::kShipmentBands),
                 .totalColumn = m_grouping.nameColumn,
                 .keyColumns = keyColumns});
 }
