@@ -1,5 +1,6 @@
 #include "shipmentstatement.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -11,7 +12,6 @@
 #include "platform/sqlquote.h"
 #include "rates/detaillist.h"
 #include "shell/tfkdm.h"
-#include "tracking/searchfields.h"
 
 #include <QComboBox>
 
