@@ -38,6 +38,9 @@ struct Statement
 
 // "SELECT ... FROM L222 A ... WHERE ... ORDER BY ...", without a limit.
 QString sql(const Statement &statement);
+// One page of it: the rows offset.. (rows of them), the page's keys read
+// first so that the names and scans are looked up for its rows alone.
+QString pageSql(const Statement &statement, int offset, int rows);
 
 // The text export's columns: the grid's shown columns without the delivery
 // memo, the row number running across the blocks.

@@ -21,20 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kNotScanned = u"미스캔"_s;
-
-QString dateColumn(int item)
-{
-    switch (item) {
-    case 1:
-        return u"A.SABDAT"_s;
-    case 2:
-        return u"A.BAEDAT"_s;
-    default:
-        return u"B.GIPDAT"_s;
-    }
-}
-
 QStringList countColumns()
 {
     QStringList names;
@@ -70,7 +56,7 @@ ShipmentStatement::ShipmentStatement(const Grouping &grouping)
                   .nick1Caption = u"엑셀저장"_s,
                   .detailColumns = countColumns(),
                   .listEncoding = "windows-949"}),
-      m_grouping(grouping), m_dateColumn(dateColumn(grouping.dateBasis))
+      m_grouping(grouping), m_dateColumn(rates::shipmentDateColumn(grouping.dateBasis))
 {
     SA->setFieldColumns(3);
     COMBOBOX1 = new QComboBox(SA);
@@ -137,7 +123,7 @@ void ShipmentStatement::wf_Find_CA()
     RateScreen::wf_Find_CA();
 }
 
-QString ShipmentStatement::listJoins() const
+QString ShipmentStatement::groupJoins() const
 {
     QString joins;
     if (!m_grouping.staffJoin.isEmpty())
@@ -167,7 +153,7 @@ void ShipmentStatement::wf_Display()
         keyColumns << k.column;
     keyColumns << m_grouping.nameColumn << m_grouping.extraColumns;
     // The lists keep the date the counts were counted by.
-    m_dateColumn = dateColumn(COMBOBOX1->currentIndex());
+    m_dateColumn = rates::shipmentDateColumn(COMBOBOX1->currentIndex());
     runSummary({.sql = sql,
                 .params = params,
                 .filter = filter,
@@ -196,16 +182,17 @@ QString ShipmentStatement::summarySql(QHash<QString, QVariant> &params, QString 
                       u" AS "_s + k.column;
         group << k.expression;
     }
-    const QString dateOf = dateColumn(COMBOBOX1->currentIndex());
+    const QString dateOf = rates::shipmentDateColumn(COMBOBOX1->currentIndex());
     return u"SELECT "_s + select.join(u", "_s) + u", MIN("_s + m_grouping.nameExpression + u") AS "_s +
            m_grouping.nameColumn + m_grouping.extraSelect + u", "_s + rates::countSelectSql(counts()) +
            u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
            u" LEFT OUTER JOIN L101 D ON (A.SACDAE = D.SABUNN)"_s +
-           listJoins() + u" WHERE "_s + dateOf + u" BETWEEN :FRMDAT AND :TOODAT"_s + filter +
+           groupJoins() + u" WHERE "_s + dateOf + u" BETWEEN :FRMDAT AND :TOODAT"_s + filter +
            u" GROUP BY "_s + group.join(u", "_s) + u" ORDER BY "_s + group.join(u", "_s);
 }
 
-QString ShipmentStatement::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement ShipmentStatement::detailSql(int rcol, bool forExport,
+                                                          QHash<QString, QVariant> &params) const
 {
     QString condition = m_dateColumn + u" BETWEEN :FRMDAT AND :TOODAT"_s;
     QHash<QString, QVariant> keys;
@@ -221,5 +208,8 @@ QString ShipmentStatement::detailSql(int rcol, bool forExport, QHash<QString, QV
             keys.insert(name, value);
         }
     }
-    return countListSql(counts(), rcol, condition, keys, {}, forExport, params);
+    rates::detaillist::Statement statement =
+        countListSql(counts(), rcol, condition, keys, {}, forExport, params);
+    statement.joins = groupJoins();
+    return statement;
 }

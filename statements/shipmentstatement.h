@@ -46,8 +46,11 @@ public:
     void wf_InitForm() override;
     void wf_Find_CA() override;
     void wf_Display() override;
-    QString detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const override;
-    QString listJoins() const override;
+    rates::detaillist::Statement detailSql(int rcol, bool forExport,
+                                           QHash<QString, QVariant> &params) const override;
+    // The grouping's joins (staff row C, branch or zone name F), in the
+    // summary and in its lists alike.
+    QString groupJoins() const;
     // The summary statement of the search area as it stands, its parameters
     // and the conditions its counts' lists keep.
     QString summarySql(QHash<QString, QVariant> &params, QString &filter) const;
