@@ -7,6 +7,7 @@
 //                   first 5,000 rows, shown.
 // Best of three rounds. Needs the private database of scripts/devdb.sh.
 
+#include "bench/benchrounds.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
@@ -25,17 +26,12 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-[[noreturn]] void die(const char *what, const QString &detail)
-{
-    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
-    std::exit(1);
-}
+using bench::die;
 
 struct Month
 {
