@@ -83,16 +83,10 @@ TfLI5145::TfLI5145() : TSuperForm(u"LI5145"_s, u"일별거래처집하내역서�
         u"L003"_s, u"CUSNME"_s);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
-    const framework::areas::CodeField agency = SA->addCodeEdit(
-        {.FieldName = u"GIPSAB"_s,
-         .Title = u"집하대리점"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query = u"Select SABUNN[사원코드], KORNME[사원명] from L101 where  DPTCDE in ( '601') "_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"KORNME"_s},
-        {.FieldName = u"GIPNME"_s, .Length = 30}, {.chars = 8});
+    const framework::areas::CodeField agency =
+        addCodeField(SA, u"GIPSAB"_s, u"집하대리점"_s,
+                     u"Select SABUNN[사원코드], KORNME[사원명] from L101 where  DPTCDE in ( '601') "_s,
+                     u"L101"_s, u"KORNME"_s, 16);
     GIPSAB_SA = agency.code;
     GIPNME_SA = agency.name;
     const framework::areas::CodeField fare =

@@ -11,6 +11,7 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "shell/listcolumns.h"
+#include "tracking/inquiryfields.h"
 #include "tracking/inquirygrid.h"
 #include "tracking/tfli514w.h"
 
@@ -20,16 +21,10 @@ static const bool registered = framework::formclasses::add<TfLI5146>(u"TfLI5146"
 
 TfLI5146::TfLI5146() : PickupCountScreen(u"LI5146"_s, u"거래처별집하내역서조회"_s)
 {
-    const framework::areas::CodeField agency = SA->addCodeEdit(
-        {.FieldName = u"GIPSAB"_s,
-         .Title = u"집하대리점"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query = u"Select SABUNN[사원코드], KORNME[사원명] from L101 where   DPTCDE in ('401', '601')"_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"KORNME"_s},
-        {.FieldName = u"GIPNME"_s, .Length = 10}, {.chars = 8});
+    const framework::areas::CodeField agency =
+        addCodeField(SA, u"GIPSAB"_s, u"집하대리점"_s,
+                     u"Select SABUNN[사원코드], KORNME[사원명] from L101 where   DPTCDE in ('401', '601')"_s,
+                     u"L101"_s, u"KORNME"_s, 16);
     GIPSAB_SA = agency.code;
     GIPNME_SA = agency.name;
     TkcGridColAttrs cols;
