@@ -19,7 +19,7 @@
 #include "tests/rates/ratefixture.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
-#include "tests/tracking/trackingstub.h"
+#include "tests/tracking/inquirytesting.h"
 #include "tools/datagen/datagenerator.h"
 
 #include <QComboBox>
@@ -103,10 +103,7 @@ private slots:
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
         const QString waybill = listColumn(s, u"DUNCDE"_s).first();
         s->grd2DblClick();
-        TfLI5126 *tracking = nullptr;
-        for (QWidget *w : framework::mainForm()->openScreens())
-            if (auto *t = qobject_cast<TfLI5126 *>(w))
-                tracking = t;
+        TfLI5126 *tracking = inquirytesting::lastTracking();
         QVERIFY(tracking);
         QCOMPARE(tracking->DUNCDE_SA->text(), waybill);
     }

@@ -11,6 +11,7 @@
 #include "statements/tfli5133.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/tracking/inquirytesting.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -39,22 +40,10 @@ INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, WIPGBN, DAAJNG, GIPDAT, AIRAMT
   ('20251001', '680000000100', 'FA00001', '1', '3', 'A', '20251001', 0, 0);
 )";
 
-const QStringList kColumns = {u"COLCNT"_s, u"CUSNME"_s, u"ADDQTS"_s, u"ADDDAS"_s, u"ADDAMS"_s, u"ADDQTA"_s,
-                              u"ADDDAA"_s, u"ADDAMA"_s, u"ADDQTB"_s, u"ADDDAB"_s, u"ADDAMB"_s, u"ADDQTC"_s,
-                              u"ADDDAC"_s, u"ADDAMC"_s, u"ADDQTD"_s, u"ADDDAD"_s, u"ADDAMD"_s, u"DOOQTY"_s,
-                              u"DOOAMT"_s, u"AIRQTY"_s, u"AIRAMT"_s, u"TOTQTY"_s, u"TOTAMT"_s};
-
 QStringList shownRows(const TfLI5133 *s)
 {
-    QStringList out;
-    const framework::grid::BandedGrid *g = s->cxGrid1BandedTableView1;
-    for (int r = 0; r < g->RecordCount(); ++r) {
-        QStringList cells;
-        for (const QString &c : kColumns)
-            cells << g->text(r, c);
-        out << cells.join(u'|');
-    }
-    return out;
+    return inquirytesting::bandedRows(s->cxGrid1BandedTableView1, inquirytesting::fareColumns(u"CUSNME"_s),
+                                      u'|');
 }
 
 } // namespace
