@@ -51,22 +51,7 @@ TfLI5133::TfLI5133() : TSuperForm(u"LI5133"_s, u"거래처 운임별 출고 조�
     // The column shows the customer's name under the caption it always had;
     // names and amounts get the room they need.
     grid->addColumn(grid->addBand({}), u"CUSNME"_s, u"거래처코드"_s, 120, alLeft);
-    for (const char16_t letter : TReca::kClassLetters) {
-        const QString c(letter);
-        const int band = grid->addBand(u"운임타입(%1)"_s.arg(c));
-        grid->addColumn(band, u"ADDQT"_s + c, u"수량"_s, 50);
-        grid->addColumn(band, u"ADDDA"_s + c, u"단가"_s, 50);
-        grid->addColumn(band, u"ADDAM"_s + c, u"금액"_s, 70);
-    }
-    const int ferry = grid->addBand(u"도선료"_s);
-    grid->addColumn(ferry, u"DOOQTY"_s, u"수량"_s, 50);
-    grid->addColumn(ferry, u"DOOAMT"_s, u"금액"_s, 70);
-    const int air = grid->addBand(u"항공료"_s);
-    grid->addColumn(air, u"AIRQTY"_s, u"수량"_s, 50);
-    grid->addColumn(air, u"AIRAMT"_s, u"금액"_s, 70);
-    const int total = grid->addBand(u"합계"_s);
-    grid->addColumn(total, u"TOTQTY"_s, u"수량"_s, 50);
-    grid->addColumn(total, u"TOTAMT"_s, u"금액"_s, 80);
+    tracking::addFareBands(grid);
     grid->init(DG);
     body()->addWidget(DG, 1);
     connect(grid, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
@@ -104,13 +89,9 @@ InquiryStatement TfLI5133::statement() const
         customer = u" AND A.CUSCDE = :CUSCDE"_s;
         s.params.insert(u"CUSCDE"_s, code);
     }
-    QString counts;
-    for (const char16_t letter : TReca::kClassLetters)
-        counts += u"SUM(A.DAAJNG = '%1') AS ADDQT%1, "_s.arg(QChar(letter));
     // Customers by their code, so that a search lists them alike every time.
-    s.sql = u"SELECT A.CUSCDE, MIN(B.CUSNME) AS CUSNME, "_s + counts +
-            u"SUM(A.AIRAMT <> 0) AS AIRQTY, SUM(A.DOOAMT <> 0) AS DOOQTY, SUM(A.AIRAMT) AS AIRAMT, "
-            u"SUM(A.DOOAMT) AS DOOAMT FROM L111 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
+    s.sql = u"SELECT A.CUSCDE, MIN(B.CUSNME) AS CUSNME, "_s + tracking::fareCountColumns() +
+            u" FROM L111 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
             u"WHERE A.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
             customer + u" AND A.PIKCHK = '1'"_s +
             (RadioGroup1->checkedId() == 1 ? u" AND A.WIPGBN IN ('2')"_s : u" AND A.WIPGBN IN ('1', '3')"_s) +
@@ -135,12 +116,7 @@ void TfLI5133::wf_DisplayFare()
         Customer c;
         c.CUSCDE = SA_QRY.FieldByName(u"CUSCDE"_s).AsString();
         c.CUSNME = SA_QRY.FieldByName(u"CUSNME"_s).AsString();
-        for (int i = 0; i < TReca::kClasses; ++i)
-            c.fare.QTY[i] = SA_QRY.FieldByName(u"ADDQT"_s + QChar(TReca::kClassLetters[i])).AsInteger();
-        c.fare.AIRQTY = SA_QRY.FieldByName(u"AIRQTY"_s).AsInteger();
-        c.fare.AIRAMT = SA_QRY.FieldByName(u"AIRAMT"_s).AsFloat();
-        c.fare.DOOQTY = SA_QRY.FieldByName(u"DOOQTY"_s).AsInteger();
-        c.fare.DOOAMT = SA_QRY.FieldByName(u"DOOAMT"_s).AsFloat();
+        c.fare = tracking::readFareCounts(SA_QRY);
         records.append(c);
     }
     if (records.isEmpty()) {
@@ -179,18 +155,7 @@ void TfLI5133::fill()
         const TReca &d = m_records.at(r).fare;
         g->setText(r, u"COLCNT"_s, QString::number(r + 1));
         g->setText(r, u"CUSNME"_s, m_records.at(r).CUSNME);
-        for (int i = 0; i < TReca::kClasses; ++i) {
-            const QString c(QChar(TReca::kClassLetters[i]));
-            g->setText(r, u"ADDQT"_s + c, number(double(d.QTY[i])));
-            g->setText(r, u"ADDDA"_s + c, number(double(d.DAN[i])));
-            g->setText(r, u"ADDAM"_s + c, number(d.AMT[i]));
-        }
-        g->setText(r, u"DOOQTY"_s, number(double(d.DOOQTY)));
-        g->setText(r, u"DOOAMT"_s, number(d.DOOAMT));
-        g->setText(r, u"AIRQTY"_s, number(double(d.AIRQTY)));
-        g->setText(r, u"AIRAMT"_s, number(d.AIRAMT));
-        g->setText(r, u"TOTQTY"_s, number(d.TOTQTY));
-        g->setText(r, u"TOTAMT"_s, number(d.TOTAMT));
+        tracking::setFareCells(g, r, d, number);
     }
     g->setUpdatesEnabled(true);
 }
