@@ -372,6 +372,11 @@ void RateScreen::declareDetailList(const QStringList &order, const QStringList &
     QStringList notShown = hidden;
     if (gUserClass == u"거래처"_s)
         notShown << u"CUSNME"_s;
+    declareDetailList(rates::detaillist::gridColumns(order, notShown, captions));
+}
+
+void RateScreen::declareDetailList(const TkcGridColAttrs &columns)
+{
     grd2 = new TktGrid(DDG);
     grd2->setObjectName(u"grd2"_s);
     grd2->init({.ParentArea = DDG,
@@ -379,7 +384,7 @@ void RateScreen::declareDetailList(const QStringList &order, const QStringList &
                 .EntryType = etNone,
                 .FocusBackColor = clYellow,
                 .FocusForeColor = clBlack},
-               rates::detaillist::gridColumns(order, notShown, captions));
+               columns);
     grd2->setWordWrap(true);
     connect(grd2, &QAbstractItemView::doubleClicked, this, &RateScreen::grd2DblClick);
 }
@@ -565,9 +570,14 @@ QString RateScreen::countListSql(const QList<rates::CountSpec> &counts, int rcol
         const QString name = cxGrid1BandedTableView1->columnName(rcol);
         rates::countListCondition(counts, name, column);
     }
-    return rates::detaillist::sql({.where = recordCondition + m_filter + column,
-                                   .orderBy = orderBy,
-                                   .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)});
+    return listSql({.where = recordCondition + m_filter + column,
+                    .orderBy = orderBy,
+                    .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)});
+}
+
+QString RateScreen::listSql(const rates::detaillist::Statement &statement) const
+{
+    return rates::detaillist::sql(statement);
 }
 
 QString RateScreen::rowListSql(const QList<rates::CountSpec> &counts, int rcol, const QString &rangeCondition,

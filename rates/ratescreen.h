@@ -2,6 +2,7 @@
 
 #include "framework/lists/listexport.h"
 #include "framework/tsuperform.h"
+#include "rates/detaillist.h"
 #include "rates/ratecounts.h"
 
 #include <QHash>
@@ -154,6 +155,11 @@ public:
     // captions: a screen's own captions of some fields.
     void declareDetailList(const QStringList &order, const QStringList &hidden = {},
                            const QHash<QString, QString> &captions = {});
+    // The same with columns of the screen's own list.
+    void declareDetailList(const TkcGridColAttrs &columns);
+    // The list's statement from its conditions; a screen with a list of its
+    // own columns builds its own.
+    virtual QString listSql(const rates::detaillist::Statement &statement) const;
 
     // ---- Declaring a screen ----
     struct BandSpec

@@ -51,7 +51,8 @@ const QList<rates::CountSpec> &TfTI5102::counts()
         c << rates::leadTimeCounts(kBands);
         c << rates::CountSpec{u"GIPMII"_s, u"A.BAECDE IN ('','05')"_s}
           << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND A.BAECDE IN ('','05')"_s}
-          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s} << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
+          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s}
+          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
           << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s};
         return c;
     }();
@@ -63,9 +64,9 @@ TfTI5102::TfTI5102()
                  {.find = FindMode::SummaryFirst,
                   .buttons = {FindB, Nick1B, CloseB},
                   .nick1Caption = u"엑셀저장"_s,
-                  .detailColumns = {u"GIPCNT"_s, u"WIPCNT"_s, u"SACCNT"_s, u"BAECNT"_s, u"D00CNT"_s, u"D05CNT"_s,
-                                    u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s, u"D30CNT"_s, u"GIPMII"_s, u"SACMII"_s,
-                                    u"MIICNT"_s, u"BANCNT"_s, u"CHBCNT"_s},
+                  .detailColumns = {u"GIPCNT"_s, u"WIPCNT"_s, u"SACCNT"_s, u"BAECNT"_s, u"D00CNT"_s,
+                                    u"D05CNT"_s, u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s, u"D30CNT"_s,
+                                    u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s, u"BANCNT"_s, u"CHBCNT"_s},
                   .ownedTracking = true,
                   .listEncoding = "windows-949"})
 {
@@ -87,7 +88,12 @@ TfTI5102::TfTI5102()
     declareBands({
         {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
         {{}, true, 90, {{u"SACDAE"_s, u"대리점"_s}, {u"SACDAEDSC"_s, u"대리점"_s}}, {u"SACDAE"_s}, alLeft},
-        {{}, true, 65, {{u"SACSAB"_s, u"배송사원"_s}, {u"SACSABDSC"_s, u"배송사원"_s}}, {u"SACSAB"_s}, alLeft},
+        {{},
+         true,
+         65,
+         {{u"SACSAB"_s, u"배송사원"_s}, {u"SACSABDSC"_s, u"배송사원"_s}},
+         {u"SACSAB"_s},
+         alLeft},
         {{}, true, 75, {{u"GIPCNT"_s, u"집하수량"_s}}},
         {{}, true, 68, {{u"WIPCNT"_s, u" 입고"_s}}},
         {{}, true, 76, {{u"SACCNT"_s, u"배송출발"_s}}},
@@ -105,17 +111,17 @@ TfTI5102::TfTI5102()
         {{}, true, 80, {{u"CHBCNT"_s, u"착지변경"_s}}},
     });
     // The staff list: 55 columns, names as stored.
-    const QStringList order = {
-        u"COLCNT"_s,    u"INNENDDSC"_s, u"WIPGBN"_s,    u"WIPGBNDSC"_s, u"PIKCHKDSC"_s, u"CTCBAE"_s,
-        u"BAECDEDSC"_s, u"GIPJUM"_s,    u"BAEDAEDSC"_s, u"BAENME"_s,    u"SCNSAB"_s,    u"JNGNUM"_s,
-        u"JNGCDE"_s,    u"CUSCDE"_s,    u"CUSNME"_s,    u"LAYNMEDSC"_s, u"ADDDAT"_s,    u"WIPDAT"_s,
-        u"GIPDAT"_s,    u"JNGTIM"_s,    u"GIPDAEDSC"_s, u"GIPSABDSC"_s, u"ADMCHH"_s,    u"ADMSER"_s,
-        u"BAEDAT"_s,    u"MIIDAT"_s,    u"MIIGBNDSC"_s, u"DUNCDE"_s,    u"NEWCDE"_s,    u"PIKCDE"_s,
-        u"ORDNME"_s,    u"ORDCDE"_s,    u"MEMNME"_s,    u"OWNZIP"_s,    u"OWNAD1"_s,    u"OWNAD2"_s,
-        u"OWNTEL"_s,    u"MODTEL"_s,    u"ITMLST"_s,    u"ORDQTY"_s,    u"ITMOPT"_s,    u"ITMOP1"_s,
-        u"ADMEMO"_s,    u"SNDZIP"_s,    u"SNDNME"_s,    u"SNDADD"_s,    u"SNDTEL"_s,    u"SNDMOD"_s,
-        u"MIIGIP"_s,    u"MIIGIPDSC"_s, u"BAECDE"_s,    u"ITMAMT"_s,    u"TAKCDE"_s,    u"BUNRUU"_s,
-        u"REMARK"_s};
+    const QStringList order = {u"COLCNT"_s,    u"INNENDDSC"_s, u"WIPGBN"_s, u"WIPGBNDSC"_s, u"PIKCHKDSC"_s,
+                               u"CTCBAE"_s,    u"BAECDEDSC"_s, u"GIPJUM"_s, u"BAEDAEDSC"_s, u"BAENME"_s,
+                               u"SCNSAB"_s,    u"JNGNUM"_s,    u"JNGCDE"_s, u"CUSCDE"_s,    u"CUSNME"_s,
+                               u"LAYNMEDSC"_s, u"ADDDAT"_s,    u"WIPDAT"_s, u"GIPDAT"_s,    u"JNGTIM"_s,
+                               u"GIPDAEDSC"_s, u"GIPSABDSC"_s, u"ADMCHH"_s, u"ADMSER"_s,    u"BAEDAT"_s,
+                               u"MIIDAT"_s,    u"MIIGBNDSC"_s, u"DUNCDE"_s, u"NEWCDE"_s,    u"PIKCDE"_s,
+                               u"ORDNME"_s,    u"ORDCDE"_s,    u"MEMNME"_s, u"OWNZIP"_s,    u"OWNAD1"_s,
+                               u"OWNAD2"_s,    u"OWNTEL"_s,    u"MODTEL"_s, u"ITMLST"_s,    u"ORDQTY"_s,
+                               u"ITMOPT"_s,    u"ITMOP1"_s,    u"ADMEMO"_s, u"SNDZIP"_s,    u"SNDNME"_s,
+                               u"SNDADD"_s,    u"SNDTEL"_s,    u"SNDMOD"_s, u"MIIGIP"_s,    u"MIIGIPDSC"_s,
+                               u"BAECDE"_s,    u"ITMAMT"_s,    u"TAKCDE"_s, u"BUNRUU"_s,    u"REMARK"_s};
     declareDetailList(order, {},
                       {{u"CUSCDE"_s, u"거래처"_s},
                        {u"JNGTIM"_s, u"시간"_s},
@@ -152,9 +158,9 @@ void TfTI5102::wf_Display()
                                              {u"TOODAT"_s, TOODAT_SA->valueText()},
                                              {u"DAESAB"_s, DAESAB_SA->text()}};
     const QString dateOf = dateColumn(COMBOBOX1->currentIndex());
-    const QString filter = rates::kindCondition(SNGGBN_SA->currentIndex()) +
-                           rates::fareCondition(WIPGBN_SA->currentIndex()) +
-                           u" AND K.CTCBAE = 'G' AND B.PIKCHK = '1' AND B.CUSCDE <> 'SK00003' AND A.SABUNN = :DAESAB"_s;
+    const QString filter =
+        rates::kindCondition(SNGGBN_SA->currentIndex()) + rates::fareCondition(WIPGBN_SA->currentIndex()) +
+        u" AND K.CTCBAE = 'G' AND B.PIKCHK = '1' AND B.CUSCDE <> 'SK00003' AND A.SABUNN = :DAESAB"_s;
     // One row per staff member: of the staff master's agencies, the
     // delivering agency when it is one of them, so that a member listed under
     // two agencies is counted once and only marked when of another agency.

@@ -43,26 +43,61 @@ private slots:
     {
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
         QVERIFY(QDir().mkpath(qEnvironmentVariable("PARVEX_TEST_TMP")));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('REAG0001', '우리대리점', '601'), "
-                                   u"('REAG0002', '이웃대리점', '601')"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES ('REAG0002', 'REEM0001', '김배송'), "
-                                   u"('REAG0001', 'REEM0001', '김배송'), ('REAG0002', 'REEM0002', '박배송')"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L003 (CUSCDE, CUSNME, CTCBAE) VALUES ('RE00001', '익일', 'G'), "
-                                   u"('RE00002', '당일', 'D')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('REAG0001', '우리대리점', '601'), "
+            u"('REAG0002', '이웃대리점', '601')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES ('REAG0002', 'REEM0001', '김배송'), "
+            u"('REAG0001', 'REEM0001', '김배송'), ('REAG0002', 'REEM0002', '박배송')"_s));
+        QVERIFY(
+            TestDatabase::exec(u"INSERT INTO L003 (CUSCDE, CUSNME, CTCBAE) VALUES ('RE00001', '익일', 'G'), "
+                               u"('RE00002', '당일', 'D')"_s));
         const QString pick = u"19990801"_s, out = u"19990802"_s;
         const QList<Waybill> rows = {
-            {.duncde = u"RE000001"_s, .date = pick, .sooyoo = 0.4, .wipdat = out, .sabdat = out, .baedat = out,
-             .baecde = u"01"_s, .cuscde = u"RE00001"_s, .sabunn = u"REAG0001"_s, .sacsab = u"REEM0001"_s,
+            {.duncde = u"RE000001"_s,
+             .date = pick,
+             .sooyoo = 0.4,
+             .wipdat = out,
+             .sabdat = out,
+             .baedat = out,
+             .baecde = u"01"_s,
+             .cuscde = u"RE00001"_s,
+             .sabunn = u"REAG0001"_s,
+             .sacsab = u"REEM0001"_s,
              .sacdae = u"REAG0001"_s},
-            {.duncde = u"RE000002"_s, .date = pick, .wipdat = out, .sabdat = out, .baecde = u"05"_s,
-             .cuscde = u"RE00001"_s, .sabunn = u"REAG0001"_s, .sacsab = u"REEM0001"_s, .sacdae = u"REAG0001"_s},
-            {.duncde = u"RE000003"_s, .date = pick, .sabdat = out, .cuscde = u"RE00001"_s, .sabunn = u"REAG0001"_s,
-             .sacsab = u"REEM0002"_s, .sacdae = u"REAG0001"_s},
-            {.duncde = u"RE000004"_s, .date = pick, .sabdat = out, .cuscde = u"RE00001"_s, .sabunn = u"REAG0001"_s},
+            {.duncde = u"RE000002"_s,
+             .date = pick,
+             .wipdat = out,
+             .sabdat = out,
+             .baecde = u"05"_s,
+             .cuscde = u"RE00001"_s,
+             .sabunn = u"REAG0001"_s,
+             .sacsab = u"REEM0001"_s,
+             .sacdae = u"REAG0001"_s},
+            {.duncde = u"RE000003"_s,
+             .date = pick,
+             .sabdat = out,
+             .cuscde = u"RE00001"_s,
+             .sabunn = u"REAG0001"_s,
+             .sacsab = u"REEM0002"_s,
+             .sacdae = u"REAG0001"_s},
+            {.duncde = u"RE000004"_s,
+             .date = pick,
+             .sabdat = out,
+             .cuscde = u"RE00001"_s,
+             .sabunn = u"REAG0001"_s},
             // Not counted: a same-day customer, another delivering agency.
-            {.duncde = u"RE000005"_s, .date = pick, .sabdat = out, .cuscde = u"RE00002"_s, .sabunn = u"REAG0001"_s,
+            {.duncde = u"RE000005"_s,
+             .date = pick,
+             .sabdat = out,
+             .cuscde = u"RE00002"_s,
+             .sabunn = u"REAG0001"_s,
              .sacsab = u"REEM0001"_s},
-            {.duncde = u"RE000006"_s, .date = pick, .sabdat = out, .cuscde = u"RE00001"_s, .sabunn = u"REAG0002"_s,
+            {.duncde = u"RE000006"_s,
+             .date = pick,
+             .sabdat = out,
+             .cuscde = u"RE00001"_s,
+             .sabunn = u"REAG0002"_s,
              .sacsab = u"REEM0001"_s},
         };
         for (const Waybill &w : rows)
@@ -132,16 +167,19 @@ private slots:
     void listsFollowCounts()
     {
         auto *s = search();
-        const QStringList columns = {u"GIPCNT"_s, u"WIPCNT"_s, u"SACCNT"_s, u"BAECNT"_s, u"D05CNT"_s,
-                                     u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s};
+        const QStringList columns = {u"GIPCNT"_s, u"WIPCNT"_s, u"SACCNT"_s, u"BAECNT"_s,
+                                     u"D05CNT"_s, u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s};
         for (int record = 0; record < s->cxGrid1BandedTableView1->RecordCount(); ++record) {
             for (const QString &c : columns) {
                 const int count = cell(s, record, c).toInt();
                 s->cxGrid1BandedTableView1CellDblClick(record, c);
                 const QStringList numbers = listColumn(s, u"DUNCDE"_s);
-                const int listed = count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
-                QVERIFY2(listed == count,
-                         qPrintable(u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
+                const int listed =
+                    count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
+                QVERIFY2(
+                    listed == count,
+                    qPrintable(
+                        u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
             }
         }
     }

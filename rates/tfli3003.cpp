@@ -1,0 +1,151 @@
+#include "tfli3003.h"
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkccustomedit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/formclasses.h"
+#include "framework/grid/bandedgrid.h"
+#include "framework/libmessage.h"
+#include "framework/session.h"
+#include "framework/tkcnavigator.h"
+#include "framework/tsuperform.h"
+#include "rates/logging.h"
+#include "tracking/searchfields.h"
+
+#include <QComboBox>
+#include <QDate>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+static const bool registered = framework::formclasses::add<TfLI3003>(u"TfLI3003"_s);
+
+namespace {
+
+// Requests from an agency of department 601 only.
+const QString kAgencyRequests =
+    u" AND A.YEADAE <> '' AND B.CUSCDE <> 'SK00003'"
+    u" AND EXISTS (SELECT 1 FROM L101 L WHERE L.SABUNN = A.YEADAE AND L.DPTCDE = '601')"_s;
+
+} // namespace
+
+TfLI3003::TfLI3003()
+    : ReturnRateScreen(u"LI3003"_s, u"일자별 반품집하율 조회"_s,
+                       {.find = FindMode::SummaryOnly,
+                        .buttons = {FindB, Nick1B, CloseB},
+                        .nick1Caption = u"미집하입력"_s,
+                        .detailColumns = pickupCountNames()})
+{
+    SA->setFieldColumns(3);
+    const DateRange range = addDateRange(SA, u"집하일자"_s);
+    FRMDAT_SA = range.from;
+    TOODAT_SA = range.to;
+    std::tie(DAESAB_SA, DAESABDSC_SA) =
+        addAgencyEdit(u"DAESAB"_s, u"대리점"_s,
+                      u"select SABUNN[사번], KORNME[사원명] from L101 WHERE DPTCDE='601' AND ENDDAT = ''"_s);
+    WIPGBN_SA = addFareCombo();
+
+    const auto count = [](const QString &band, int width, const QString &name, const QString &rate,
+                          const QString &rateCaption = u"배송률"_s) {
+        return BandSpec{band, true, width, {{name, u"건수"_s}, {rate, rateCaption}}};
+    };
+    declareBands({
+        {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
+        {{}, true, 90, {{u"YEADAT"_s, u"접수일자"_s}}, {}, alCenter},
+        {{}, true, 60, {{u"YEACNT"_s, u"접수수량"_s}}},
+        {{}, true, 65, {{u"GIIPYO"_s, u"기표지출력"_s}}},
+        {{}, true, 75, {{u"GICCNT"_s, u"집하출발"_s}}},
+        count(u"D+1이하(접수)"_s, 118, u"D10CNT"_s, u"D10RTO"_s),
+        count(u"D+2(접수)"_s, 164, u"D15CNT"_s, u"D15RTO"_s),
+        count(u"D+3"_s, 139, u"D30CNT"_s, u"D30RTO"_s),
+        count(u"D+4 이상"_s, 160, u"D40CNT"_s, u"D40RTO"_s),
+        count(u"집하 완료"_s, 130, u"GIPCNT"_s, u"GIPRTO"_s, u"집하률"_s),
+        count(u"미집하"_s, 130, u"YEAMII"_s, u"YEARTO"_s, u"집하률"_s),
+        {u"집하출발"_s, true, 153, {{u"GICMII"_s, u"미집하"_s}, {u"GICRTO"_s, u"집하율"_s}}},
+        {{}, true, 133, {{u"MIICNT"_s, u"미집하사유"_s}}},
+    });
+    declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s, u"DUNGBN"_s,    u"YEADAT"_s,    u"JNGCDE"_s,
+                       u"SCNJIS"_s, u"WIPGBN"_s, u"ORDCDE"_s, u"MEMNME"_s,    u"SNDNME"_s,    u"SNDTEL"_s,
+                       u"SNDMOD"_s, u"SNDADD"_s, u"CUSDAE"_s, u"GIPDAT"_s,    u"GIPJIS"_s,    u"GIPSAW"_s,
+                       u"BAEJIS"_s, u"DATETM"_s, u"REVMAN"_s, u"MIIGBNDSC"_s, u"MIGGBNDSC"_s, u"CHNCDE"_s,
+                       u"SOOYOO"_s},
+                      {{u"DATETM"_s, u"A.DATETM"_s}, {u"SOOYOO"_s, u"A.BANSOO"_s}});
+}
+
+void TfLI3003::wf_InitForm()
+{
+    const QDate today = QDate::currentDate();
+    startSearch(today.toString(u"yyyyMMdd"_s));
+    FRMDAT_SA->setText(today.addDays(-2).toString(u"yyyyMMdd"_s));
+    if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s) {
+        DAESAB_SA->setText(gSABUNN);
+        DAESABDSC_SA->setText(gKORNME);
+        DAESAB_SA->setEnabled(false);
+        DAESABDSC_SA->setEnabled(false);
+    } else {
+        CA->setVisibleButtons({FindB, CloseB});
+    }
+}
+
+void TfLI3003::wf_Display()
+{
+    correctSearchDates();
+    QHash<QString, QVariant> params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
+                                       {u"TOODAT"_s, TOODAT_SA->valueText()}};
+    QString filter = rates::fareCondition(WIPGBN_SA->currentIndex());
+    if (!DAESAB_SA->text().isEmpty()) {
+        filter += u" AND A.YEADAE = :DAESAB"_s;
+        params.insert(u"DAESAB"_s, DAESAB_SA->text());
+    }
+    filter += kAgencyRequests;
+    const QString sql = u"SELECT B.ADDDAT AS YEADAT, "_s + rates::countSelectSql(pickupCounts()) +
+                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
+                        u" WHERE B.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s +
+                        filter + u" GROUP BY B.ADDDAT ORDER BY B.ADDDAT"_s;
+    runSummary({.sql = sql,
+                .params = params,
+                .filter = filter,
+                .counts = pickupCounts(),
+                .rates = pickupRates(),
+                .totalColumn = u"YEADAT"_s,
+                .keyColumns = {u"YEADAT"_s},
+                .shown = [](const QString &, const QString &value) { return rates::dateText(value); }});
+}
+
+QString TfLI3003::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+{
+    return rowListSql(pickupCounts(), rcol, u"B.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s,
+                      {u"YEADAT"_s, u"B.ADDDAT"_s, true}, u"B.ADDDAT, A.YEADAE"_s, forExport, params);
+}
+
+void TfLI3003::wf_nick1_ca()
+{
+    auto *view = cxGrid1BandedTableView1;
+    const int record = view->CurrentDataRow() - 1;
+    if (view->RecordCount() == 0 || record <= 0)
+        return;
+    const QString date = QString(view->text(record, u"YEADAT"_s)).remove(u'-');
+    auto *form = qobject_cast<TSuperForm *>(framework::formclasses::create(u"TfTE5017"_s));
+    if (!form) {
+        qCWarning(lcRates) << "return completion TfTE5017 is not in this program";
+        ShowMessageDlg(u"반품완료 화면을 열 수 없습니다."_s, dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    form->setParent(this, form->windowFlags());
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    const auto setText = [form](const QString &name, const QString &text) {
+        if (auto *edit = form->findChild<TkcCustomEdit *>(name))
+            edit->setText(text);
+        else
+            qCWarning(lcRates).noquote() << "return completion has no" << name;
+    };
+    setText(u"FRMDAT_SA"_s, date);
+    setText(u"TOODAT_SA"_s, date);
+    setText(u"DAESAB_SA"_s, DAESAB_SA->text());
+    setText(u"DAESABDSC_SA"_s, DAESABDSC_SA->text());
+    form->wf_Find_CA();
+}
