@@ -118,8 +118,8 @@ QString sql(const QStringList &order, const rates::detaillist::Statement &statem
             continue;
         QString expr = selects.value(name, QString::fromUtf16(f->select));
         if (name == u"DUNGBN"_s)
-            expr = u"CASE %1 WHEN '' THEN '일반' WHEN '1' THEN '반송' WHEN '2' THEN '착지변경' ELSE %1 END"_s.arg(
-                expr);
+            expr = u"CASE %1 WHEN '' THEN '일반' WHEN '1' THEN '반송' WHEN '2' THEN '착지변경' ELSE %1 END"_s
+                       .arg(expr);
         if (const int n = statement.masked.value(name, 0); n > 0)
             expr = framework::lists::maskTailSql(expr, n);
         select << expr + u" AS "_s + name;
@@ -141,12 +141,9 @@ QString sql(const QStringList &order, const rates::detaillist::Statement &statem
 
 const QHash<QString, QString> &namedFields()
 {
-    static const QHash<QString, QString> fields = {{u"GIPJIS"_s, u"1"_s},
-                                                   {u"BAEJIS"_s, u"1"_s},
-                                                   {u"CUSDAE"_s, u"1"_s},
-                                                   {u"SCNJIS"_s, u"1"_s},
-                                                   {u"GIPSAW"_s, u"2"_s},
-                                                   {u"BAESAW"_s, u"2"_s}};
+    static const QHash<QString, QString> fields = {{u"GIPJIS"_s, u"1"_s}, {u"BAEJIS"_s, u"1"_s},
+                                                   {u"CUSDAE"_s, u"1"_s}, {u"SCNJIS"_s, u"1"_s},
+                                                   {u"GIPSAW"_s, u"2"_s}, {u"BAESAW"_s, u"2"_s}};
     return fields;
 }
 

@@ -28,9 +28,12 @@ const QList<rates::CountSpec> &ReturnRateScreen::pickupCounts()
 const QList<rates::RateSpec> &ReturnRateScreen::pickupRates()
 {
     static const QList<rates::RateSpec> list = {
-        {u"D10RTO"_s, u"D10CNT"_s, u"YEACNT"_s}, {u"D15RTO"_s, u"D15CNT"_s, u"YEACNT"_s},
-        {u"D30RTO"_s, u"D30CNT"_s, u"YEACNT"_s}, {u"D40RTO"_s, u"D40CNT"_s, u"YEACNT"_s},
-        {u"GIPRTO"_s, u"GIPCNT"_s, u"YEACNT"_s}, {u"YEARTO"_s, u"YEACNT"_s, u"YEACNT"_s, u"YEAMII"_s},
+        {u"D10RTO"_s, u"D10CNT"_s, u"YEACNT"_s},
+        {u"D15RTO"_s, u"D15CNT"_s, u"YEACNT"_s},
+        {u"D30RTO"_s, u"D30CNT"_s, u"YEACNT"_s},
+        {u"D40RTO"_s, u"D40CNT"_s, u"YEACNT"_s},
+        {u"GIPRTO"_s, u"GIPCNT"_s, u"YEACNT"_s},
+        {u"YEARTO"_s, u"YEACNT"_s, u"YEACNT"_s, u"YEAMII"_s},
         {u"GICRTO"_s, u"GICCNT"_s, u"GICCNT"_s, u"GICMII"_s},
     };
     return list;
@@ -70,7 +73,7 @@ void ReturnRateScreen::wf_Display_Detail(int rcnt, int rcol)
         if (c < 0)
             continue;
         for (int r = from; r < grd2->RecordCount(); ++r)
-            grd2->SetCellOfTextArray(wf_Rtn_KORNME_V101(grd2->GetCellOfTextArray(c, r).toString(), it.value()),
-                                     c, r);
+            grd2->SetCellOfTextArray(
+                wf_Rtn_KORNME_V101(grd2->GetCellOfTextArray(c, r).toString(), it.value()), c, r);
     }
 }

@@ -30,7 +30,8 @@ struct Record
 // The numbers of column A, rows 1 to the last: each cell's text trimmed and
 // without "-", kept when it is digits only (a title or an empty cell is
 // skipped; a date cell reads as YYYYMMDD). progress: percent after each row.
-QStringList waybillNumbers(const workbook::Sheet &sheet, const std::function<void(int percent)> &progress = {});
+QStringList waybillNumbers(const workbook::Sheet &sheet,
+                           const std::function<void(int percent)> &progress = {});
 
 // One look-up per number, in order; a number not in L111 gives a record with
 // the number alone. False, with the server's error, when a look-up failed.

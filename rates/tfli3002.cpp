@@ -45,12 +45,12 @@ const QList<rates::CountSpec> &TfLI3002::counts()
 }
 
 TfLI3002::TfLI3002()
-    : ReturnRateScreen(u"LI3002"_s, u"거래처 일별 배송률 조회"_s,
-                       {.find = FindMode::AnyPage,
-                        .buttons = {FindB, CloseB},
-                        .detailColumns = {u"GIPCNT"_s, u"WIPCNT"_s, u"SACCNT"_s, u"BAECNT"_s, u"D10CNT"_s,
-                                          u"D15CNT"_s, u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s, u"BANCNT"_s,
-                                          u"CHBCNT"_s}})
+    : ReturnRateScreen(
+          u"LI3002"_s, u"거래처 일별 배송률 조회"_s,
+          {.find = FindMode::AnyPage,
+           .buttons = {FindB, CloseB},
+           .detailColumns = {u"GIPCNT"_s, u"WIPCNT"_s, u"SACCNT"_s, u"BAECNT"_s, u"D10CNT"_s, u"D15CNT"_s,
+                             u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s, u"BANCNT"_s, u"CHBCNT"_s}})
 {
     SA->setFieldColumns(4);
     const DateRange range = addDateRange(SA, u"집하일자"_s);
@@ -75,11 +75,11 @@ TfLI3002::TfLI3002()
         {{}, true, 130, {{u"BANCNT"_s, u"반송"_s}}},
         {{}, true, 130, {{u"CHBCNT"_s, u"착지변경"_s}}},
     });
-    declareReturnList({u"COLCNT"_s,    u"CUSNME"_s,    u"DUNCDE"_s, u"DUNGBN"_s,    u"ADDDAT"_s,    u"JNGCDE"_s,
-                       u"SCNJIS"_s,    u"WIPGBN"_s,    u"ORDCDE"_s, u"SNDNME"_s,    u"MEMNME"_s,    u"OWNTEL"_s,
-                       u"MODTEL"_s,    u"OWNADD"_s,    u"CUSDAE"_s, u"GIPDAT"_s,    u"GIPJIS"_s,    u"GIPSAW"_s,
-                       u"SACSABDSC"_s, u"SACSABTME"_s, u"BAEJIS"_s, u"BAESAW"_s,    u"DATETM"_s,    u"REVMAN"_s,
-                       u"MIIGBNDSC"_s, u"MIGGBNDSC"_s, u"CHNCDE"_s, u"SOOYOO"_s,    u"ITMAMT"_s,    u"AIRAMT"_s},
+    declareReturnList({u"COLCNT"_s,    u"CUSNME"_s,    u"DUNCDE"_s, u"DUNGBN"_s, u"ADDDAT"_s, u"JNGCDE"_s,
+                       u"SCNJIS"_s,    u"WIPGBN"_s,    u"ORDCDE"_s, u"SNDNME"_s, u"MEMNME"_s, u"OWNTEL"_s,
+                       u"MODTEL"_s,    u"OWNADD"_s,    u"CUSDAE"_s, u"GIPDAT"_s, u"GIPJIS"_s, u"GIPSAW"_s,
+                       u"SACSABDSC"_s, u"SACSABTME"_s, u"BAEJIS"_s, u"BAESAW"_s, u"DATETM"_s, u"REVMAN"_s,
+                       u"MIIGBNDSC"_s, u"MIGGBNDSC"_s, u"CHNCDE"_s, u"SOOYOO"_s, u"ITMAMT"_s, u"AIRAMT"_s},
                       {{u"DATETM"_s, u"A.DATETM"_s}, {u"GIPDAT"_s, u"A.GIPDAT"_s}});
 }
 
@@ -131,8 +131,8 @@ void TfLI3002::wf_Display()
 QString TfLI3002::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
 {
     // The total row lists the whole range.
-    return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s, {u"GIPDAT"_s, u"B.GIPDAT"_s, true},
-                      u"B.GIPDAT"_s, forExport, params);
+    return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
+                      {u"GIPDAT"_s, u"B.GIPDAT"_s, true}, u"B.GIPDAT"_s, forExport, params);
 }
 
 QString TfLI3002::listSql(const rates::detaillist::Statement &statement) const

@@ -67,11 +67,11 @@ TfLI3003::TfLI3003()
         {u"집하출발"_s, true, 153, {{u"GICMII"_s, u"미집하"_s}, {u"GICRTO"_s, u"집하율"_s}}},
         {{}, true, 133, {{u"MIICNT"_s, u"미집하사유"_s}}},
     });
-    declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s, u"DUNGBN"_s,    u"YEADAT"_s,    u"JNGCDE"_s,
-                       u"SCNJIS"_s, u"WIPGBN"_s, u"ORDCDE"_s, u"MEMNME"_s,    u"SNDNME"_s,    u"SNDTEL"_s,
-                       u"SNDMOD"_s, u"SNDADD"_s, u"CUSDAE"_s, u"GIPDAT"_s,    u"GIPJIS"_s,    u"GIPSAW"_s,
-                       u"BAEJIS"_s, u"DATETM"_s, u"REVMAN"_s, u"MIIGBNDSC"_s, u"MIGGBNDSC"_s, u"CHNCDE"_s,
-                       u"SOOYOO"_s},
+    declareReturnList({u"COLCNT"_s, u"CUSNME"_s,    u"DUNCDE"_s,    u"DUNGBN"_s, u"YEADAT"_s,
+                       u"JNGCDE"_s, u"SCNJIS"_s,    u"WIPGBN"_s,    u"ORDCDE"_s, u"MEMNME"_s,
+                       u"SNDNME"_s, u"SNDTEL"_s,    u"SNDMOD"_s,    u"SNDADD"_s, u"CUSDAE"_s,
+                       u"GIPDAT"_s, u"GIPJIS"_s,    u"GIPSAW"_s,    u"BAEJIS"_s, u"DATETM"_s,
+                       u"REVMAN"_s, u"MIIGBNDSC"_s, u"MIGGBNDSC"_s, u"CHNCDE"_s, u"SOOYOO"_s},
                       {{u"DATETM"_s, u"A.DATETM"_s}, {u"SOOYOO"_s, u"A.BANSOO"_s}});
 }
 

@@ -79,9 +79,9 @@ TfLI3011::TfLI3011()
         band(u"미배송"_s, 118, u"MIIBAE"_s, u"미배송"_s, u"GICRTO"_s, u"미배송률"_s),
         {{}, true, 73, {{u"MIICNT"_s, u"미배송사유"_s}}},
     });
-    declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s, u"DUNGBN"_s,    u"ADDDAT"_s,    u"JNGCDE"_s,
-                       u"WIPGBN"_s, u"ORDCDE"_s, u"SNDNME"_s, u"MEMNME"_s,    u"OWNTEL"_s,    u"MODTEL"_s,
-                       u"OWNADD"_s, u"CUSDAE"_s, u"GIPDAT"_s, u"GIPJIS"_s,    u"GIPSAW"_s,    u"BAEJIS"_s,
+    declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s,    u"DUNGBN"_s,    u"ADDDAT"_s, u"JNGCDE"_s,
+                       u"WIPGBN"_s, u"ORDCDE"_s, u"SNDNME"_s,    u"MEMNME"_s,    u"OWNTEL"_s, u"MODTEL"_s,
+                       u"OWNADD"_s, u"CUSDAE"_s, u"GIPDAT"_s,    u"GIPJIS"_s,    u"GIPSAW"_s, u"BAEJIS"_s,
                        u"DATETM"_s, u"REVMAN"_s, u"MIIGBNDSC"_s, u"MIGGBNDSC"_s, u"CHNCDE"_s, u"SOOYOO"_s},
                       {{u"GIPDAT"_s, u"A.GIPDAT"_s}});
 }
@@ -150,11 +150,11 @@ QString TfLI3011::wf_Open_Dialog2()
 {
     m_folder.clear();
     // Both workbook kinds the reader takes are offered.
-    const QString path =
-        framework::askFileName({.caption = u"Save Excel File"_s,
-                                .directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                .filter = u"Excel Files (*.xls *.xlsx)"_s,
-                                .owner = this});
+    const QString path = framework::askFileName(
+        {.caption = u"Save Excel File"_s,
+         .directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+         .filter = u"Excel Files (*.xls *.xlsx)"_s,
+         .owner = this});
     if (!path.isEmpty())
         m_folder = QFileInfo(path).absolutePath();
     return path;
@@ -164,9 +164,10 @@ bool TfLI3011::wf_Grd_Display(const QString &fileName)
 {
     const workbook::ReadResult read = workbook::Workbook::open(fileName);
     if (!read) {
-        ShowMessageDlg(u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 저장해 "
-                       u"주세요."_s,
-                       dkInformation, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(
+            u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 저장해 "
+            u"주세요."_s,
+            dkInformation, {dlgOK}, this, windowTitle());
         return false;
     }
     Gauge1->setValue(0);
@@ -180,8 +181,8 @@ bool TfLI3011::wf_Grd_Display(const QString &fileName)
     if (!ok) {
         qCWarning(lcRates).noquote() << "send-back look-up:" << error;
         records.clear();
-        ShowMessageDlg(u" 작업도중 에러가 발생하였습니다.다시 작업해주세요."_s, dkConfirmation, {dlgYes}, this,
-                       u"확인"_s);
+        ShowMessageDlg(u" 작업도중 에러가 발생하였습니다.다시 작업해주세요."_s, dkConfirmation, {dlgYes},
+                       this, u"확인"_s);
         return false;
     }
     Gauge1->setValue(100);

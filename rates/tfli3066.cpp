@@ -77,10 +77,10 @@ TfLI3066::TfLI3066()
         {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
         {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
     });
-    declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s, u"DUNGBN"_s,    u"ADDDAT"_s,    u"JNGCDE"_s,
-                       u"SCNJIS"_s, u"WIPGBN"_s, u"ORDCDE"_s, u"SNDNME"_s,    u"MEMNME"_s,    u"OWNTEL"_s,
-                       u"MODTEL"_s, u"OWNADD"_s, u"CUSDAE"_s, u"GIPDAT"_s,    u"GIPJIS"_s,    u"GIPSAW"_s,
-                       u"BAEJIS"_s, u"BAESAW"_s, u"DATETM"_s, u"REVMAN"_s,    u"MIIGBNDSC"_s, u"MIGGBNDSC"_s,
+    declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s, u"DUNGBN"_s, u"ADDDAT"_s,    u"JNGCDE"_s,
+                       u"SCNJIS"_s, u"WIPGBN"_s, u"ORDCDE"_s, u"SNDNME"_s, u"MEMNME"_s,    u"OWNTEL"_s,
+                       u"MODTEL"_s, u"OWNADD"_s, u"CUSDAE"_s, u"GIPDAT"_s, u"GIPJIS"_s,    u"GIPSAW"_s,
+                       u"BAEJIS"_s, u"BAESAW"_s, u"DATETM"_s, u"REVMAN"_s, u"MIIGBNDSC"_s, u"MIGGBNDSC"_s,
                        u"CHNCDE"_s, u"SOOYOO"_s, u"ITMAMT"_s, u"AIRAMT"_s},
                       {{u"DATETM"_s, u"A.DATETM"_s}, {u"GIPDAT"_s, u"A.GIPDAT"_s}});
 }
@@ -126,6 +126,6 @@ void TfLI3066::wf_Display()
 
 QString TfLI3066::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
 {
-    return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s, {u"CUSCDE"_s, u"B.CUSCDE"_s, true},
-                      u"B.CUSCDE"_s, forExport, params);
+    return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
+                      {u"CUSCDE"_s, u"B.CUSCDE"_s, true}, u"B.CUSCDE"_s, forExport, params);
 }

@@ -40,12 +40,12 @@ bool insertRequest(const Request &r)
         return false;
     return TestDatabase::exec(u"UPDATE L111 SET GIPDAT = %1, PIKPRN = %2, CODAMT = 1 WHERE DUNCDE = %3"_s.arg(
                sqlQuote(r.picked ? r.date : QString()), sqlQuote(r.pikprn), sqlQuote(r.duncde))) &&
-           TestDatabase::exec(
-        u"UPDATE L222 SET YEADAE = %1, YEADAT = %2, GICDAT = %3, BANSOO = %4, BAECDE = %5, MIIGBN = %6, "
-        u"MIGGBN = %7, GIPDAE = %1 WHERE DUNCDE = %8"_s.arg(sqlQuote(r.yeadae), sqlQuote(r.date),
-                                                            sqlQuote(r.gicdat), QString::number(r.bansoo),
-                                                            sqlQuote(r.baecde), sqlQuote(r.miigbn),
-                                                            sqlQuote(r.miggbn), sqlQuote(r.duncde)));
+           TestDatabase::exec(u"UPDATE L222 SET YEADAE = %1, YEADAT = %2, GICDAT = %3, BANSOO = %4, BAECDE = "
+                              u"%5, MIIGBN = %6, "
+                              u"MIGGBN = %7, GIPDAE = %1 WHERE DUNCDE = %8"_s.arg(
+                                  sqlQuote(r.yeadae), sqlQuote(r.date), sqlQuote(r.gicdat),
+                                  QString::number(r.bansoo), sqlQuote(r.baecde), sqlQuote(r.miigbn),
+                                  sqlQuote(r.miggbn), sqlQuote(r.duncde)));
 }
 
 int distinctListed(RateScreen *s)
@@ -77,7 +77,8 @@ private slots:
         QVERIFY(TestDatabase::exec(
             u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('RRAG0001', '반품대리점', '601'), "
             u"('RRAG0002', '둘째대리점', '601'), ('RRAG0009', '본사부서', '103')"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('C-007', 'R9', '수취인부재'), "
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('C-007', 'R9', '수취인부재'), "
             u"('C-030', 'R9', '집하거부')"_s));
         const QString d = u"19990801"_s;
         const QList<Request> rows = {
@@ -95,8 +96,8 @@ private slots:
             {.duncde = u"RR000006"_s, .bansoo = 5},
             {.duncde = u"RR000007"_s, .yeadae = u"RRAG0002"_s, .bansoo = 4, .hancde = u"1"_s},
             {.duncde = u"RR000008"_s, .yeadae = u"RRAG0009"_s}, // not an agency: only by branch
-            {.duncde = u"RR000009"_s, .yeadae = {}},           // no request
-            {.duncde = u"RR000010"_s, .cuscde = u"SK00003"_s}, // never counted
+            {.duncde = u"RR000009"_s, .yeadae = {}},            // no request
+            {.duncde = u"RR000010"_s, .cuscde = u"SK00003"_s},  // never counted
             {.duncde = u"RR000011"_s, .date = u"19990802"_s, .bansoo = 1, .pikprn = u"Y"_s},
         };
         for (const Request &r : rows)
@@ -183,10 +184,10 @@ private slots:
                 s->grd2->ClearAll();
                 s->cxGrid1BandedTableView1CellDblClick(record, c);
                 const int listed = count == 0 ? 0 : distinctListed(s);
-                QVERIFY2(listed == count, qPrintable(u"%1 of record %2 counts %3, lists %4"_s.arg(c)
-                                                         .arg(record)
-                                                         .arg(count)
-                                                         .arg(listed)));
+                QVERIFY2(
+                    listed == count,
+                    qPrintable(
+                        u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
             }
         }
     }
@@ -205,7 +206,7 @@ private slots:
         };
         QCOMPARE(at(u"DUNGBN"_s, r4), u"일반"_s);
         QCOMPARE(at(u"DUNGBN"_s, r7), u"반송"_s);
-        QCOMPARE(at(u"GIPJIS"_s, r4), u"반품대리점"_s); // named from V101
+        QCOMPARE(at(u"GIPJIS"_s, r4), u"반품대리점"_s);    // named from V101
         QCOMPARE(at(u"MIIGBNDSC"_s, r4), u"수취인부재"_s); // the non-delivery group
         QCOMPARE(at(u"MIGGBNDSC"_s, r4), u"집하거부"_s);
         QCOMPARE(at(u"SOOYOO"_s, r4), u"2"_s);

@@ -41,11 +41,17 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L003 (CUSCDE, CUSNME, CUSDAN) VALUES ('RD00001', '일별상사', 2500), "
-                                   u"('RD00002', '다른상사', 0)"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L003 (CUSCDE, CUSNME, CUSDAN) VALUES ('RD00001', '일별상사', 2500), "
+            u"('RD00002', '다른상사', 0)"_s));
         const QString d = u"19990901"_s;
         const QList<Waybill> rows = {
-            {.duncde = u"RD000001"_s, .date = d, .sooyoo = 0.1, .wipdat = d, .sabdat = d, .baecde = u"01"_s,
+            {.duncde = u"RD000001"_s,
+             .date = d,
+             .sooyoo = 0.1,
+             .wipdat = d,
+             .sabdat = d,
+             .baecde = u"01"_s,
              .cuscde = u"RD00001"_s},
             {.duncde = u"RD000002"_s, .date = d, .sooyoo = 1, .baecde = u"02"_s, .cuscde = u"RD00001"_s},
             {.duncde = u"RD000003"_s, .date = d, .sooyoo = 1.5, .baecde = u"01"_s, .cuscde = u"RD00001"_s},
