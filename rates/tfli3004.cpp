@@ -72,6 +72,19 @@ void TfLI3004::wf_InitForm()
 void TfLI3004::wf_Display()
 {
     correctSearchDates();
+    if (!runSummary(summaryStatement()))
+        return;
+    // An agency's labels printed stay unformatted; the total's is formatted.
+    auto *view = cxGrid1BandedTableView1;
+    for (int r = 1; r < view->RecordCount(); ++r) {
+        qint64 n = 0;
+        if (rates::countOfText(view->text(r, u"GIIPYO"_s), n))
+            view->setText(r, u"GIIPYO"_s, QString::number(n));
+    }
+}
+
+RateScreen::Summary TfLI3004::summaryStatement() const
+{
     QHash<QString, QVariant> params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
                                        {u"TOODAT"_s, TOODAT_SA->valueText()}};
     QString filter = rates::fareCondition(WIPGBN_SA->currentIndex());
@@ -92,21 +105,13 @@ void TfLI3004::wf_Display()
                         u" LEFT OUTER JOIN L101 C ON (A.YEADAE = C.SABUNN)"
                         u" WHERE B.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s +
                         filter + u" GROUP BY A.YEADAE ORDER BY A.YEADAE"_s;
-    if (!runSummary({.sql = sql,
-                     .params = params,
-                     .filter = filter,
-                     .counts = pickupCounts(),
-                     .rates = pickupRates(),
-                     .totalColumn = u"GISNME"_s,
-                     .keyColumns = {u"YEADAE"_s, u"GISNME"_s}}))
-        return;
-    // An agency's labels printed stay unformatted; the total's is formatted.
-    auto *view = cxGrid1BandedTableView1;
-    for (int r = 1; r < view->RecordCount(); ++r) {
-        qint64 n = 0;
-        if (rates::countOfText(view->text(r, u"GIIPYO"_s), n))
-            view->setText(r, u"GIIPYO"_s, QString::number(n));
-    }
+    return {.sql = sql,
+            .params = params,
+            .filter = filter,
+            .counts = pickupCounts(),
+            .rates = pickupRates(),
+            .totalColumn = u"GISNME"_s,
+            .keyColumns = {u"YEADAE"_s, u"GISNME"_s}};
 }
 
 QString TfLI3004::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const

@@ -18,6 +18,8 @@ public:
 
     void wf_InitForm() override;
     void wf_Display() override;
+    // The summary's statement from the search area.
+    Summary summaryStatement() const;
     void wf_nick1_ca() override {}
     QString detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const override;
 

@@ -71,14 +71,15 @@ private slots:
         };
         for (const Waybill &w : rows)
             QVERIFY2(insert(w), qPrintable(w.duncde));
-        for (const QString &sql : {
-                 u"UPDATE L222 SET YEADAE = 'RSAG0001' WHERE DUNCDE LIKE 'RS%' AND DUNCDE <> 'RS000007'"_s,
-                 u"INSERT INTO L003 (CUSCDE, CUSNME) VALUES ('RS00001', '반품상사')"_s,
-                 u"INSERT INTO L111 (ADDDAT, DUNCDE, ORDQTY, ORDAMT, MEMNME, ITMLST) VALUES "
-                 u"('19991102', '301100000001', 3, 15000, '홍길동', '신발'), "
-                 u"('19991102', '301100000002', 1, 990, '', '')"_s,
-                 u"INSERT INTO L111_JOBS (DUNCDE, ALIGBN) VALUES ('301100000001', '1'), ('301100000002', '2')"_s,
-             })
+        for (
+            const QString &sql : {
+                u"UPDATE L222 SET YEADAE = 'RSAG0001' WHERE DUNCDE LIKE 'RS%' AND DUNCDE <> 'RS000007'"_s,
+                u"INSERT INTO L003 (CUSCDE, CUSNME) VALUES ('RS00001', '반품상사')"_s,
+                u"INSERT INTO L111 (ADDDAT, DUNCDE, ORDQTY, ORDAMT, MEMNME, ITMLST) VALUES "
+                u"('19991102', '301100000001', 3, 15000, '홍길동', '신발'), "
+                u"('19991102', '301100000002', 1, 990, '', '')"_s,
+                u"INSERT INTO L111_JOBS (DUNCDE, ALIGBN) VALUES ('301100000001', '1'), ('301100000002', '2')"_s,
+            })
             QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
     }
     void init()
@@ -152,7 +153,8 @@ private slots:
             numbers << r.duncde;
         // Dashes and blanks go, the number and the date read as digits, the
         // title and letters are skipped.
-        QCOMPARE(numbers, (QStringList{u"301100000001"_s, u"301100000002"_s, u"20240305"_s, u"999999999999"_s}));
+        QCOMPARE(numbers,
+                 (QStringList{u"301100000001"_s, u"301100000002"_s, u"20240305"_s, u"999999999999"_s}));
         QCOMPARE(s->records.at(0).bangbn, u"폐기"_s);
         QCOMPARE(s->records.at(0).ordqty, 3);
         QCOMPARE(s->records.at(0).itmlst, u"신발"_s);
@@ -201,13 +203,13 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("xls without numbers")
-            << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.xls")
-            << QStringList{u"생성할 자료가 없습니다."_s};
-        QTest::newRow("not a workbook") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/README.md")
-                                        << QStringList{u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 "
-                                                       u"열어서 엑셀형식으로 저장해 주세요."_s,
-                                                       u"생성할 자료가 없습니다."_s};
+        QTest::newRow("xls without numbers") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/order.xls")
+                                             << QStringList{u"생성할 자료가 없습니다."_s};
+        QTest::newRow("not a workbook")
+            << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/README.md")
+            << QStringList{u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 "
+                           u"열어서 엑셀형식으로 저장해 주세요."_s,
+                           u"생성할 자료가 없습니다."_s};
     }
     void sendBackNothing()
     {
