@@ -31,7 +31,9 @@ const QString kError = u"ERROR"_s;
 
 } // namespace
 
-TfAS1000X::TfAS1000X() : TSuperForm(u"AS1000X"_s, u"우편번호검색"_s)
+TfAS1000X::TfAS1000X() : TfAS1000X(u"AS1000X"_s, u"우편번호검색"_s) {}
+
+TfAS1000X::TfAS1000X(const QString &id, const QString &title) : TSuperForm(id, title)
 {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     resize(560, 440);
@@ -241,6 +243,10 @@ void TfAS1000X::wf_Select_Address()
     page1->setCurrentIndex(1);
     lbl_etcadd->clear();
     CUSTZP_MR->setText(grd->GetCellOfTextArray(grdcol2(u"ZIPCDE"_s), row).toString());
+    if (takesZipOnly()) {
+        setModalResult(mrOk);
+        return;
+    }
     const QString cell = grd->GetCellOfTextArray(grdcol2(u"ADDRES"_s), row).toString();
     const QString road = cell.section(u'\n', 0, 0).trimmed();
     lbl_etcadd->setText(customers::bracketPart(road));

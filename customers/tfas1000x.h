@@ -33,7 +33,7 @@ public:
     // The request: the reply text, or empty with the error word in error.
     QString wf_Juso_Request(const QString &keyword, QString &error) const;
     void wf_Juso_Fill(const QList<customers::FoundAddress> &addresses);
-    // The focused row to the detail page.
+    // The focused row to the detail page (or, when takesZipOnly(), its zip code confirmed at once).
     void wf_Select_Address();
     // Confirms the chosen address (the modal result OK).
     void wf_Confirm();
@@ -52,10 +52,15 @@ public:
     QPushButton *cxButton1 = nullptr;
 
 protected:
+    // A dialog of its own id and caption built on this one.
+    TfAS1000X(const QString &id, const QString &title);
+
     // The address the keyword is appended to.
     virtual QString searchPrefix() const;
     // Whether a search without matches says so.
     virtual bool reportsNoMatches() const { return true; }
+    // Whether taking a match confirms its zip code alone.
+    virtual bool takesZipOnly() const { return false; }
     // Whether Esc closes the dialog.
     virtual bool closesOnEscape() const { return true; }
 

@@ -7,6 +7,7 @@
 #include "framework/areas/tkcnumedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
+#include "framework/commissionscreen.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
@@ -277,6 +278,9 @@ void TfLE5020::buildSideControls(QWidget *side)
     cxButton3 = new QPushButton(u"박스타입별단가등록"_s, side);
     cxButton3->setObjectName(u"cxButton3"_s);
     v->addWidget(cxButton3);
+    btnCommission = new QPushButton(u"집화/영업수수료월별생성"_s, side);
+    btnCommission->setObjectName(u"btnCommission"_s);
+    v->addWidget(btnCommission);
 
     GroupBox1 = new QGroupBox(u" 터미널 츨고 및 패스워드 설정 사항 "_s, side);
     GroupBox1->setObjectName(u"GroupBox1"_s);
@@ -295,6 +299,7 @@ void TfLE5020::buildSideControls(QWidget *side)
     connect(btn2, &QPushButton::clicked, this, &TfLE5020::btn2Click);
     connect(btn3, &QPushButton::clicked, this, &TfLE5020::btn3Click);
     connect(cxButton3, &QPushButton::clicked, this, &TfLE5020::cxButton3Click);
+    connect(btnCommission, &QPushButton::clicked, this, &TfLE5020::btnCommissionClick);
     connect(KGBOXT_chk, &QCheckBox::clicked, this, &TfLE5020::KGBOXT_chkClick);
     connect(APICHK_chk, &QCheckBox::clicked, this, &TfLE5020::KGBOXT_chkClick);
     connect(TONBIZ_com, &QComboBox::activated, this, &TfLE5020::optionChanged);
@@ -799,6 +804,24 @@ void TfLE5020::cxButton3Click()
     amounts->wf_Display();
     amounts->ShowModal();
     amounts->deleteLater();
+}
+
+void TfLE5020::btnCommissionClick()
+{
+    // The settlement screens are created by name: this library does not link them.
+    QWidget *created = framework::formclasses::create(framework::CommissionClassName.toString());
+    auto *screen = qobject_cast<TSuperForm *>(created);
+    auto *commissions = qobject_cast<framework::CommissionScreen *>(created);
+    if (!screen || !commissions) {
+        delete created;
+        info(u"개발중인 프로그램이거나 새 버전의 프로그램입니다."_s);
+        return;
+    }
+    screen->setParent(this, Qt::Window);
+    commissions->presetSearch(QDate::currentDate().toString(u"yyyy"_s), CUSCDE_MR->text().trimmed(),
+                              CUSNME_MR->text().trimmed());
+    screen->ShowModal();
+    screen->deleteLater();
 }
 
 void TfLE5020::CUSZIP_MRPopBtnclick()

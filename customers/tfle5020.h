@@ -46,6 +46,8 @@ public:
     void btn2Click();      // the courier save
     void btn3Click();      // the login: create or rename, rights, options row, courier
     void cxButton3Click(); // the box-type amounts
+    // The monthly commissions of the shown customer, this year's, in a modal window.
+    void btnCommissionClick();
 
     // A new temporary password: 4 digits and 4 lower-case letters.
     static QString wf_cratePasskey();
@@ -122,6 +124,7 @@ public:
     QCheckBox *APICHK_chk = nullptr;
     QComboBox *TONBIZ_com = nullptr;
     QPushButton *cxButton3 = nullptr;
+    QPushButton *btnCommission = nullptr;
     QGroupBox *GroupBox1 = nullptr;
     QLineEdit *IDENME_MG = nullptr;
     QPushButton *btn3 = nullptr;

@@ -14,7 +14,8 @@ MainForm *mainForm()
 
 namespace {
 constexpr char kHintProperty[] = "parvexScreenHint";
-}
+constexpr char kPlainWindowProperty[] = "parvexPlainWindow";
+} // namespace
 
 QString screenHint(const QWidget *screen)
 {
@@ -31,6 +32,17 @@ void setScreenHint(QWidget *screen, const QString &hint)
 {
     if (screen)
         screen->setProperty(kHintProperty, hint);
+}
+
+void setPlainWindow(QWidget *screen)
+{
+    if (screen)
+        screen->setProperty(kPlainWindowProperty, true);
+}
+
+bool isPlainWindow(const QWidget *screen)
+{
+    return screen && screen->property(kPlainWindowProperty).toBool();
 }
 
 } // namespace framework

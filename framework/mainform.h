@@ -62,6 +62,12 @@ MainForm *mainForm();
 QString screenHint(const QWidget *screen);
 void setScreenHint(QWidget *screen, const QString &hint);
 
+// A screen that is a window of its own rather than a child of the main window
+// (the screen marks itself in its constructor). The menu opens such a screen
+// anew at every call, centred on the screen; it gets no window-bar button.
+void setPlainWindow(QWidget *screen);
+bool isPlainWindow(const QWidget *screen);
+
 } // namespace framework
 
 Q_DECLARE_INTERFACE(framework::MainForm, "parvex.framework.MainForm")

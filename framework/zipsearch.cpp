@@ -64,8 +64,10 @@ void place(QWidget *dialog, const QRect &below, QWidget *centreOn)
 
 std::optional<ZipAddress> askZipAddress(const ZipSearchRequest &request)
 {
-    TSuperForm *form =
-        createDialog(request.english ? EnglishZipSearchClassName : ZipSearchClassName, request.owner);
+    const QStringView className = !request.className.isEmpty() ? QStringView(request.className)
+                                  : request.english            ? EnglishZipSearchClassName
+                                                               : ZipSearchClassName;
+    TSuperForm *form = createDialog(className, request.owner);
     if (!form)
         return std::nullopt;
     auto *dialog = qobject_cast<ZipSearchDialog *>(form);

@@ -28,6 +28,7 @@ namespace framework {
 
 inline constexpr QStringView ZipSearchClassName = u"TfAS1000X";
 inline constexpr QStringView EnglishZipSearchClassName = u"TfAS1000Y";
+inline constexpr QStringView GenerationZipSearchClassName = u"TfLI5770";
 
 // The address the user confirmed.
 struct ZipAddress
@@ -36,6 +37,7 @@ struct ZipAddress
     QString
         address;    // CUSTAD_MR: its road-name address, the first bracketed part replaced by a blank, trimmed
     QString detail; // CUSTA2_MR: the detail address as typed
+    bool zipOnly = false; // the dialog gave the zip code alone ("우편번호만 입력")
 };
 
 // What the openers need of a zip-code search dialog.
@@ -54,6 +56,9 @@ struct ZipSearchRequest
     QWidget *owner = nullptr; // the opening screen
     QString keyword;          // put into the keyword field before showing
     bool english = false;     // the English address search (TfAS1000Y)
+    // Another zip-code search dialog by its registered class name (the
+    // generation grid's "TfLI5770"); empty: ZipSearchClassName or the English one.
+    QString className;
     // Where to show it: just below this rectangle (global coordinates; an
     // edited cell), moved left or up as far as needed to stay on the screen.
     // Empty: centred on the main form (on the owner for the English search).

@@ -84,14 +84,23 @@ public:
     void wf_nick2_CA();
     // Writes the result grid as single orders; false when it stopped or failed (its message shown).
     bool wf_BatchJob1();
-    // Bundled orders and returns: not built yet; they refuse, leaving gGenFailed set.
+    // Writes the result grid as bundles (L004.MUKFIL, MUKSRT, MUKAMT, MUKOPT); false when it
+    // stopped or failed (its message shown). After a run that ended through its error path
+    // gBundleErrorMark keeps the grid's order for the next run.
     bool wf_BatchJob2();
+    // Writes the result grid as return pickups of batch 996; false when it stopped or failed.
     bool wf_BatchJob3();
     // The courier's waybill registration of the grid (couriers 04, 12, 01, 44 without own
     // numbers): "Y" one address per bundle, else one per row. Fills registrations; true when
     // every batch was answered in full.
     bool wf_hanjin_dunreg(const QString &abundle);
     QList<generation::RegistrationEntry> registrations;
+    // The checks every generator makes first and the run's settings; false after its message.
+    bool generationSettings(generation::SingleOrderSettings &s);
+    // The progress panel over the grid while a generator writes, and its report;
+    // then the panel hidden and the run's result kept in the state.
+    std::function<void(int, int)> startGenerating();
+    void endGenerating(const generation::SingleOrderResult &result);
     int wf_list6_index(int aindex) const { return generation::wf_list6_index(registrations, aindex); }
 
     // ---- The order-sheet view (open-market customers) ----

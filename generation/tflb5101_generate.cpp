@@ -3,11 +3,13 @@
 
 #include "addressservices.h"
 #include "batchrefine.h"
+#include "bundleorder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
 #include "platform/installationconfig.h"
 #include "platform/txdataset.h"
+#include "returnbatch.h"
 #include "shell/tfkdm.h"
 #include "tfbb5102w.h"
 #include "tflb5101.h"
@@ -309,20 +311,6 @@ void TfLB5101::wf_nick2_CA()
     EdFilePath->clear();
 }
 
-bool TfLB5101::wf_BatchJob2()
-{
-    ShowMessageDlg(u"묶음 배송정보 생성은 아직 지원하지 않습니다."_s, dkInformation, {dlgOK}, this,
-                   windowTitle());
-    return false;
-}
-
-bool TfLB5101::wf_BatchJob3()
-{
-    ShowMessageDlg(u"반품 배송정보 생성은 아직 지원하지 않습니다."_s, dkInformation, {dlgOK}, this,
-                   windowTitle());
-    return false;
-}
-
 bool TfLB5101::wf_hanjin_dunreg(const QString &abundle)
 {
     const generation::RegistrationSettings settings{
@@ -343,7 +331,7 @@ bool TfLB5101::wf_hanjin_dunreg(const QString &abundle)
     });
 }
 
-bool TfLB5101::wf_BatchJob1()
+bool TfLB5101::generationSettings(generation::SingleOrderSettings &s)
 {
     const auto refuse = [this](const QString &text, QWidget *focus = nullptr) {
         ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
@@ -382,7 +370,7 @@ bool TfLB5101::wf_BatchJob1()
         gLB5101Scratch = field(u"CJADDR"_s);
     }
     const generation::OptionValues chosen = options();
-    generation::SingleOrderSettings s;
+    s = {};
     s.customer = customer;
     s.layout = CUSSLN_SA->text().trimmed();
     s.date = ADDDAT_SA->valueText().trimmed();
@@ -425,11 +413,6 @@ bool TfLB5101::wf_BatchJob1()
         s.deleteCodes.insert(state.gLayoutFields.at(i), state.gLayoutDeleteCodes.value(i));
     s.quotaOn = state.gQuotaOn == u"Y"_s;
     s.quotaLeft = state.gQuotaLeft;
-    registrations.clear();
-    const bool ownNumbers = gridLayout.has(u"DUNCDE"_s);
-    if (!ownNumbers && QStringList{u"04"_s, u"12"_s, u"01"_s, u"44"_s}.contains(gTAKCDE))
-        wf_hanjin_dunreg(u"N"_s);
-    s.registrations = registrations;
     const QString genCourier = state.gCusCourier;
     if (genCourier == u"04"_s || genCourier == u"44"_s) {
         TXDataset q(fKDM->db);
@@ -445,15 +428,22 @@ bool TfLB5101::wf_BatchJob1()
         return wf_find_wuntyp(customerValue(u"TAKCDE"_s), fare);
     };
 
-    wf_Upfie_Update();
+    return true;
+}
+
+std::function<void(int, int)> TfLB5101::startGenerating()
+{
     grdview->setEnabled(false);
     Label10->setText(u"배송정보 생성중."_s);
     showProgress(Pln, Gauge1, true);
-    generation::SingleOrderRun run(fKDM, s, r);
-    const generation::SingleOrderResult result = run.run([this](int done, int count) {
+    return [this](int done, int count) {
         Gauge1->setValue(count > 1 ? (done - 1) * 100 / (count - 1) : done * 100);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    };
+}
+
+void TfLB5101::endGenerating(const generation::SingleOrderResult &result)
+{
     showProgress(Pln, Gauge1, false);
     Gauge1->setValue(0);
     state.gBatchNo = result.batch;
@@ -464,6 +454,27 @@ bool TfLB5101::wf_BatchJob1()
     state.gNumbers = result.numbers;
     state.gSurcharges = result.surcharges;
     state.gGenCount = result.written;
+}
+
+bool TfLB5101::wf_BatchJob1()
+{
+    generation::SingleOrderSettings s;
+    if (!generationSettings(s))
+        return false;
+    const auto refuse = [this](const QString &text) {
+        ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
+        return false;
+    };
+    generation::OrderRows r = rows();
+    registrations.clear();
+    const bool ownNumbers = gridLayout.has(u"DUNCDE"_s);
+    if (!ownNumbers && QStringList{u"04"_s, u"12"_s, u"01"_s, u"44"_s}.contains(gTAKCDE))
+        wf_hanjin_dunreg(u"N"_s);
+    s.registrations = registrations;
+    wf_Upfie_Update();
+    generation::SingleOrderRun run(fKDM, s, r);
+    const generation::SingleOrderResult result = run.run(startGenerating());
+    endGenerating(result);
     if (!result.committed) {
         // A failed statement leaves nothing to correct in the grid: the file is loaded again.
         if (result.failed)
@@ -472,5 +483,67 @@ bool TfLB5101::wf_BatchJob1()
     }
     state.gGenFailed = false;
     writeNumbersIntoSheet();
+    return true;
+}
+
+bool TfLB5101::wf_BatchJob2()
+{
+    generation::BundleSettings b;
+    if (!generationSettings(b.base))
+        return false;
+    const auto refuse = [this](const QString &text) {
+        ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
+        return false;
+    };
+    generation::OrderRows r = rows();
+    if (generation::writeBundleKeywords(r, optionValue(u"MUKFIL"_s)) ==
+        generation::KeywordOutcome::NoOrderNumber) {
+        grd2view->ClearAll();
+        return refuse(u"묶음 조건인 주문번호가 매칭되지 않았습니다."_s);
+    }
+    wf_Upfie_Update();
+    // After a run that failed the rows keep its order, so a repeated run bundles them alike.
+    if (optionValue(u"MUKSRT"_s) != u"1"_s && !state.gBundleErrorMark)
+        generation::sortByKeyword(r);
+    b.matching = optionValue(u"MUKFIL"_s);
+    b.sortOff = optionValue(u"MUKSRT"_s);
+    b.creditAbove = optionValue(u"MUKAMT"_s).trimmed().toLongLong();
+    b.firstMemo = optionValue(u"MUKOPT"_s);
+    registrations.clear();
+    if (QStringList{u"04"_s, u"44"_s, u"12"_s, u"01"_s}.contains(gTAKCDE))
+        wf_hanjin_dunreg(u"Y"_s);
+    b.base.registrations = registrations;
+
+    generation::BundleRun run(fKDM, b, r);
+    const generation::BundleResult result = run.run(startGenerating());
+    endGenerating(result);
+    if (!result.committed) {
+        if (!result.runError)
+            return refuse(result.message);
+        state.gBundleErrorMark = true;
+        ShowPlainMessage(result.message, this, u"Information"_s);
+        return false;
+    }
+    state.gGenFailed = false;
+    writeNumbersIntoSheet();
+    return true;
+}
+
+bool TfLB5101::wf_BatchJob3()
+{
+    generation::SingleOrderSettings s;
+    if (!generationSettings(s))
+        return false;
+    generation::ReturnBatchRun run(fKDM, s, rows());
+    const generation::SingleOrderResult result = run.run(startGenerating());
+    endGenerating(result);
+    if (!result.committed) {
+        if (result.failed)
+            rows().reset(0);
+        ShowMessageDlg(result.message, dkInformation, {dlgOK}, this, windowTitle());
+        return false;
+    }
+    // The command reports " 접수되었습니다." only for a committed run.
+    state.gGenFailed = false;
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // How the result grid's zip columns ask for an address: the generation's zip
-// search dialog, opened modally with a keyword. The dialog installs itself as
-// the opener when its library is linked; tests install their own answer.
+// search dialog (TfLI5770, by its class name through framework::askZipAddress),
+// opened modally with a keyword; tests install their own answer.
 
 #include <QString>
 #include <QWidget>

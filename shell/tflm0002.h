@@ -160,6 +160,9 @@ private:
     QWidget *showProgram(const OpenRequest &request);
     QWidget *findOpen(const std::function<bool(const QString &hint)> &matches) const;
     void screenOpened(QWidget *screen);
+    // A screen that is a window of its own (framework::isPlainWindow): shown
+    // centred on the screen, above the main form, without a window-bar button.
+    void openPlainWindow(QWidget *screen);
     void programMissing(bool printerHint);
     bool smallScreen() const;
 

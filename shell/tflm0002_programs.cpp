@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -91,9 +92,28 @@ QWidget *TfLM0002::showProgram(const OpenRequest &request)
             bar->setPalette(pal);
         }
     }
-    openScreen(screen);
+    if (framework::isPlainWindow(screen))
+        openPlainWindow(screen);
+    else
+        openScreen(screen);
     screenOpened(screen);
     return screen;
+}
+
+void TfLM0002::openPlainWindow(QWidget *screen)
+{
+    // Never found by the one-window rule, which looks at child windows: each
+    // call opens another one.
+    screen->setParent(this, Qt::Window);
+    if (const QScreen *s = this->screen()) {
+        QRect frame = screen->frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        screen->move(frame.topLeft());
+    }
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    hideProgramList();
 }
 
 QWidget *TfLM0002::wf_Show_Program(const QString &aName, const TNodeData *aData)

@@ -1,5 +1,6 @@
 #include "tfli5135.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -23,7 +24,6 @@
 #include "platform/registrysetting.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
-#include "searchfields.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 

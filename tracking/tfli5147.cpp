@@ -1,5 +1,6 @@
 #include "tfli5147.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -14,7 +15,6 @@
 #include "framework/tkcnavigator.h"
 #include "pagedlistbar.h"
 #include "platform/sqlquote.h"
-#include "searchfields.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 

@@ -1,5 +1,6 @@
 #include "tfti5014.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -15,7 +16,6 @@
 #include "framework/tkcnavigator.h"
 #include "pagedlistbar.h"
 #include "platform/txdataset.h"
-#include "searchfields.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 

@@ -8,8 +8,8 @@
 #include "framework/session.h"
 #include "logging.h"
 #include "platform/kdmtransaction.h"
+#include "platform/serialnumber.h"
 #include "platform/txdataset.h"
-#include "serialnumber.h"
 #include "shell/tfkdm.h"
 #include "tfle5138w.h"
 #include "waybillrules.h"
@@ -492,7 +492,7 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error)
 {
     TRemoteDBDatabase *db = fKDM->db;
     // The serial is read and its row written while no other client takes one.
-    std::optional<SerialLock> lock;
+    std::optional<platform::SerialLock> lock;
     if (inserting && !lockSerial(lock, error))
         return false;
     KdmTransaction tx(db);

@@ -8,9 +8,9 @@
 #include "platform/kdmtransaction.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
+#include "platform/serialnumber.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
-#include "serialnumber.h"
 #include "shell/tfkdm.h"
 #include "waybillrules.h"
 
@@ -586,7 +586,7 @@ QString TfLE5161::newNumber(QString *letter)
 bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
 {
     TRemoteDBDatabase *db = fKDM->db;
-    std::optional<SerialLock> lock;
+    std::optional<platform::SerialLock> lock;
     if (inserting && !lockSerial(lock, error))
         return false;
     KdmTransaction tx(db);

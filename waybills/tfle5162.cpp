@@ -5,8 +5,8 @@
 #include "framework/libmessage.h"
 #include "logging.h"
 #include "platform/kdmtransaction.h"
+#include "platform/serialnumber.h"
 #include "platform/txdataset.h"
-#include "serialnumber.h"
 #include "shell/tfkdm.h"
 #include "waybillrules.h"
 
@@ -276,15 +276,15 @@ void TfLE5162::grdEndRowEdit(int DataRow, bool &Cancel)
     RowWrite result = RowWrite::Failed;
     QString error;
     {
-        std::optional<SerialLock> lock;
+        std::optional<platform::SerialLock> lock;
         if (state == smInsert)
-            lock.emplace(fKDM->db, rangeSerialLockName(sabunn));
+            lock.emplace(fKDM->db, platform::rangeSerialLockName(sabunn));
         KdmTransaction tx(fKDM->db);
         [&] {
             if ((lock && !*lock) || !tx)
                 return;
             if (state == smInsert) {
-                const std::optional<int> serial = nextRangeSerial(fKDM->db, sabunn, &error);
+                const std::optional<int> serial = platform::nextRangeSerial(fKDM->db, sabunn, &error);
                 if (!serial)
                     return;
                 grd->SetCellOfTextArray(*serial, grd->FindCi(u"SLINEE"_s), DataRow - 1);

@@ -8,8 +8,8 @@
 #include "framework/zipsearch.h"
 #include "logging.h"
 #include "platform/kdmtransaction.h"
+#include "platform/serialnumber.h"
 #include "platform/txdataset.h"
-#include "serialnumber.h"
 #include "shell/tfkdm.h"
 #include "waybillrules.h"
 
@@ -410,9 +410,9 @@ bool WaybillEntryForm::customerCourier(QString *takcde)
     return true;
 }
 
-bool WaybillEntryForm::lockSerial(std::optional<SerialLock> &lock, QString *error)
+bool WaybillEntryForm::lockSerial(std::optional<platform::SerialLock> &lock, QString *error)
 {
-    lock.emplace(fKDM->db, admserLockName(CUSCDE_MR->text(), ADDDAT_MR->valueText()));
+    lock.emplace(fKDM->db, platform::admserLockName(CUSCDE_MR->text(), ADDDAT_MR->valueText()));
     if (*lock)
         return true;
     *error = lock->lastError();
@@ -421,7 +421,8 @@ bool WaybillEntryForm::lockSerial(std::optional<SerialLock> &lock, QString *erro
 
 bool WaybillEntryForm::takeSerial(QString *error)
 {
-    const std::optional<int> serial = nextAdmser(fKDM->db, CUSCDE_MR->text(), ADDDAT_MR->valueText(), error);
+    const std::optional<int> serial =
+        platform::nextAdmser(fKDM->db, CUSCDE_MR->text(), ADDDAT_MR->valueText(), error);
     if (!serial)
         return false;
     ADMSER_MR->setValue(*serial);

@@ -7,7 +7,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/tsuperform.h"
-#include "serialnumber.h"
+#include "platform/serialnumber.h"
 
 #include <optional>
 
@@ -141,7 +141,7 @@ protected:
     bool customerCourier(QString *takcde);
     // The customer's day held for its next ADMSER (before the transaction), and
     // the serial read into ADMSER_MR (inside it).
-    bool lockSerial(std::optional<SerialLock> &lock, QString *error);
+    bool lockSerial(std::optional<platform::SerialLock> &lock, QString *error);
     bool takeSerial(QString *error);
     // The progress row of DUNCDE_MR, then the commit.
     bool commitWithProgress(KdmTransaction &tx, QString *error);

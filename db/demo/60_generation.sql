@@ -67,3 +67,15 @@ INSERT INTO L004 (CUSCDE, LAYTYP, MUKGBN, MUKAMT, SONPRN, ORDPRN, AMTPRN, GAEPRN
 -- 동네배송's courier (10) numbers its single orders from a block of its own.
 INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, NXTFRM, NXTTOO) VALUES
   ('10', '', 77, 'Y', 0, 999999, 0, 78, 0, 999999);
+
+-- Sorting classes (L111.BUNRUU) by name, as the daily generation inquiry lists them.
+INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME, TONJAE) VALUES
+  ('T-002', 'S', '한진택배(직계약)', '분류구분', 'Y'),
+  ('T-002', 'C', '우체국택배', '분류구분', 'Y'),
+  ('T-002', 'D', 'CJ택배', '분류구분', 'Y'),
+  ('T-002', 'H', '한진택배', '분류구분', 'Y'),
+  ('T-002', 'J', 'CJ택배(기업)', '분류구분', 'Y'),
+  ('T-002', 'I', 'HD택배', '분류구분', 'Y'),
+  ('T-002', 'N', 'DL택배', '분류구분', 'Y'),
+  ('T-002', 'F', '자체배송', '분류구분', 'Y'),
+  ('T-002', 'K', '한진택배(B2C)', '분류구분', 'Y');

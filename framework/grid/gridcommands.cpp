@@ -1,6 +1,9 @@
 #include "gridcommands.h"
 
+#include "framework/libmessage.h"
 #include "tktgrid.h"
+
+using namespace Qt::StringLiterals;
 
 namespace framework::grid {
 
@@ -29,6 +32,31 @@ void cancelRow(TktGrid *grid)
     if (state == smInsert || state == smEdit)
         grid->CancelRecord();
     grid->SetCurStateMode(smBrowse);
+}
+
+void newRow(TktGrid *grid, const std::function<void()> &search)
+{
+    if (grid->RecordCount() == 0) {
+        search();
+        if (grid->RecordCount() == 0)
+            grid->setFocus(Qt::OtherFocusReason);
+    }
+    grid->SetCurStateMode(smInsert);
+    grid->NewRecord();
+}
+
+DeleteResult deleteCurrentRow(TktGrid *grid, QWidget *screen)
+{
+    if (grid->RecordCount() == 0 || grid->GetCurStateMode() == smInsert)
+        return DeleteResult::NothingToDelete;
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, screen,
+                       u"삭제"_s) != mrYes)
+        return DeleteResult::Kept;
+    if (grid->DeleteRecord())
+        return DeleteResult::Deleted;
+    ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
+                   screen, screen->windowTitle());
+    return DeleteResult::Failed;
 }
 
 } // namespace framework::grid

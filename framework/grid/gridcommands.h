@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QWidget;
 class TktGrid;
 
 namespace framework::grid {
@@ -23,5 +24,16 @@ void saveCurrentRow(TktGrid *grid, int col, const std::function<void(int DataRow
 // The cancel command: an inserted or edited row is put back, and the bar
 // returns to browse state in any case.
 void cancelRow(TktGrid *grid);
+
+// The new command: a grid without rows is searched first (search) and keeps
+// the focus when it stays empty; then the entry row, in insert state.
+void newRow(TktGrid *grid, const std::function<void()> &search);
+
+// The delete command: nothing for an empty grid or a row not written yet;
+// else "자료를 삭제 하시겠습니까..?" (titled "삭제") over screen, and on Yes the
+// current row deleted from its table and the grid. A refused delete shows the
+// "not completed" message (the grid logs why).
+enum class DeleteResult { NothingToDelete, Kept, Deleted, Failed };
+DeleteResult deleteCurrentRow(TktGrid *grid, QWidget *screen);
 
 } // namespace framework::grid

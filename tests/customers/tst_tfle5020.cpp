@@ -369,7 +369,7 @@ void tst_TfLE5020::deleteByCustomerKey()
     for (const QString &sql :
          {u"INSERT INTO L002 (USERID) VALUES ('customer'), ('staff')"_s,
           u"INSERT INTO L009 (CUSCDE) VALUES ('PX00001')"_s,
-          u"INSERT INTO L010 (JUKDAT, CUSCDE) VALUES ('202612', 'PX00001'), ('202612', 'PX00002')"_s})
+          u"INSERT INTO L010 (JUKDAT, CUSCDE) VALUES ('202601', 'PX00001'), ('202601', 'PX00002')"_s})
         QVERIFY(TestDatabase::exec(sql));
     const QString keptRights = q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'customer'"_s);
     TfLE5020 *s = openAndFind(u"PX00001"_s);

@@ -2,20 +2,26 @@
 // request, the list of matches, choosing one, confirming through
 // framework::askZipAddress, and the service's failures with their messages.
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "customers/tfas1000x.h"
 #include "customers/tfas1000y.h"
+#include "customers/tfli5770.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "framework/zipsearch.h"
 #include "platform/installationconfig.h"
+#include "platform/registrykeys.h"
+#include "platform/registrysetting.h"
 #include "shell/tflm0002.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/screenfixture.h"
@@ -91,6 +97,7 @@ private slots:
     void closedWithoutAddress_data();
     void closedWithoutAddress();
     void english();
+    void generationZipOnly();
 
 private:
     TfAS1000X *dialog()
@@ -343,6 +350,57 @@ void tst_ZipSearch::english()
     QVERIFY(found.has_value());
     QCOMPARE(found->address, u"110 Sejong-daero, Jung-gu, Seoul"_s);
     QCOMPARE(found->detail, u"3F"_s);
+}
+
+void tst_ZipSearch::generationZipOnly()
+{
+    QTemporaryDir registry;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, registry.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, registry.path());
+    const platform::RegistrySetting remembered{SettingsKey, u"chkzipitem"_s};
+    framework::ZipSearchRequest request;
+    request.owner = f.mainForm();
+    request.className = u"TfLI5770"_s;
+
+    // Ticked: a double click gives the zip code alone at once, and the choice is remembered.
+    whenShown<TfLI5770>([&](TfLI5770 *d) {
+        const auto closing = qScopeGuard([d] {
+            if (d->isVisible())
+                d->close();
+        });
+        QCOMPARE(d->windowTitle(), u"우편번호검색-[LI5770]"_s);
+        QVERIFY(!d->chk_zip->isChecked());
+        d->chk_zip->click();
+        search(d, u"테헤란로 521"_s);
+        chooseZipMatch(d, 1);
+    });
+    std::optional<framework::ZipAddress> found = framework::askZipAddress(request);
+    QVERIFY(found.has_value());
+    QCOMPARE(found->zip, u"06164"_s);
+    QVERIFY(found->zipOnly);
+    QCOMPARE(found->address, QString());
+    QCOMPARE(remembered.read(), u"Y"_s);
+
+    // Ticked again at the next opening; cleared, the address is taken with its detail.
+    whenShown<TfLI5770>([&](TfLI5770 *d) {
+        const auto closing = qScopeGuard([d] {
+            if (d->isVisible())
+                d->close();
+        });
+        QVERIFY(d->chk_zip->isChecked());
+        d->chk_zip->click();
+        search(d, u"세종대로"_s);
+        chooseZipMatch(d, 0);
+        QCOMPARE(d->lbl_etcadd->text(), u"(태평로1가)"_s);
+        typeText(d->CUSTA2_MR, u"2층"_s);
+        QTest::keyClick(d->CUSTA2_MR, Qt::Key_Return);
+    });
+    found = framework::askZipAddress(request);
+    QVERIFY(found.has_value());
+    QVERIFY(!found->zipOnly);
+    QCOMPARE(found->address, u"서울특별시 중구 세종대로 110   시청"_s);
+    QCOMPARE(found->detail, u"2층"_s);
+    QCOMPARE(remembered.read(), u"N"_s);
 }
 
 QTEST_MAIN(tst_ZipSearch)

@@ -107,7 +107,7 @@ void tst_PopupScreen::codeEditSearchAndChoice()
     press(Qt::Key_F1);
     QCOMPARE(f.popups().opened(), 1);
     QCOMPARE(title, u"J104-C-025"_s);
-    QCOMPARE(shown.size(), 15);
+    QCOMPARE(shown.size(), 17);                     // couriers, branch classes and terminal points
     QCOMPARE(shown.first(), u"한진택배(직계약)"_s); // ordered by code: 01 first
     QCOMPARE(narrowed, (QStringList{u"CJ택배"_s, u"CJ택배(기업)"_s}));
     QCOMPARE(s->TAKCDE_SA->text(), u"05"_s);

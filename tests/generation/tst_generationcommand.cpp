@@ -25,6 +25,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -89,6 +91,8 @@ private slots:
     void courierPaths_data();
     void courierPaths();
     void secondClickWhileGeneratingDoesNothing();
+    void bundledFile();
+    void returnFile();
     void stops_data();
     void stops();
 };
@@ -126,6 +130,10 @@ void tst_GenerationCommand::init()
     gCUSCDE.clear();
     gTAKCDE.clear();
     m_relay.clearRequests();
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L109 WHERE DUNCDE IN (SELECT DUNCDE FROM L111 WHERE CUSCDE = "
+                               u"'PX00013')"_s));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L111_JOBS WHERE DUNCDE IN (SELECT DUNCDE FROM L111 WHERE CUSCDE "
+                               u"= 'PX00013')"_s));
     QVERIFY(TestDatabase::exec(u"DELETE FROM J722 WHERE DUNCDE IN (SELECT DUNCDE FROM L111 WHERE CUSCDE IN "
                                u"('PX00002', 'PX00008', 'PX00013'))"_s));
     for (const char *table : {"L111", "L133", "J720"})
@@ -242,6 +250,59 @@ void tst_GenerationCommand::secondClickWhileGeneratingDoesNothing()
     QCOMPARE(m_relay.requests().size(), 1);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00008'"_s), u"1"_s);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00008'"_s), u"30"_s);
+}
+
+void tst_GenerationCommand::bundledFile()
+{
+    // Bundled by order number: the first three orders share one.
+    QVERIFY(TestDatabase::exec(u"UPDATE L004 SET MUKGBN = 'Y', MUKFIL = '0' WHERE CUSCDE = 'PX00013'"_s));
+    const auto restore = qScopeGuard(
+        [] { TestDatabase::exec(u"UPDATE L004 SET MUKGBN = '', MUKFIL = '' WHERE CUSCDE = 'PX00013'"_s); });
+    const QString path = scratchFolder() + u"/orders_bundled.xlsx"_s;
+    QVERIFY(datagen::OrderWorkbook::write(path, {.rows = 8, .seed = 3}));
+    TfLB5101 *s = load(u"PX00013"_s, u"1"_s, path);
+    QCOMPARE(s->grdview->RecordCount(), 8);
+    generation::OrderRows rows = s->rows();
+    const QString shared = rows.value(0, u"ORDCDE"_s);
+    rows.setValue(2, u"ORDCDE"_s, shared);
+    rows.setValue(5, u"ORDCDE"_s, shared + u" "_s);
+
+    s->CA->button(Nick2B)->click();
+    QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
+    QCOMPARE(s->state.gGenCount, 6);
+    const QString waybills = u"(SELECT DUNCDE FROM L111 WHERE CUSCDE = 'PX00013')"_s;
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00013'"_s), u"6"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L109 WHERE DUNCDE IN "_s + waybills), u"8"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111_JOBS WHERE DUNCDE IN "_s + waybills), u"6"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT GROUP_CONCAT(ADMSLN ORDER BY ADMSLN) FROM L109 WHERE DUNCDE = "
+                                  u"(SELECT DUNCDE FROM L111 WHERE CUSCDE = 'PX00013' AND ORDCDE = "_s +
+                                  sqlQuote(shared) + u")"_s),
+             u"1,2,3"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT MUKGBN FROM L133 WHERE CUSCDE = 'PX00013'"_s), u"Y"_s);
+    QCOMPARE(s->grdview->RecordCount(), 0);
+}
+
+void tst_GenerationCommand::returnFile()
+{
+    const QString path = scratchFolder() + u"/orders_returned.xlsx"_s;
+    QVERIFY(datagen::OrderWorkbook::write(path, {.rows = 5, .seed = 4}));
+    TfLB5101 *s = load(u"PX00013"_s, u"1"_s, path);
+    QCOMPARE(s->grdview->RecordCount(), 5);
+    s->pikgbnReturn->setChecked(true);
+    f.messages().answer(dlgYes);
+    s->CA->button(Nick2B)->click();
+    QCOMPARE(f.messages().last().text, u" 접수되었습니다."_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00013' AND ADMCHH = 996 AND "
+                                  u"PIKCHK = '2' AND ITMAMT = 0"_s),
+             u"5"_s);
+    // The customer receives its returns; the order's consignee sends them.
+    const QList<QStringList> orders = datagen::OrderWorkbook::rows({.rows = 5, .seed = 4});
+    QCOMPARE(TestDatabase::scalar(u"SELECT CONCAT(SNDNME, '|', MEMNME) FROM L111 WHERE CUSCDE = 'PX00013' "
+                                  u"AND ORDCDE = "_s +
+                                  sqlQuote(orders.first().at(0))),
+             orders.first().at(1) + u"|동네배송"_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00013'"_s), u"0"_s);
+    QCOMPARE(s->grdview->RecordCount(), 0);
 }
 
 void tst_GenerationCommand::stops_data()

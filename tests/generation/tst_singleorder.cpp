@@ -2,11 +2,11 @@
 // real remote-database server.
 
 #include "framework/session.h"
-#include "generation/ordertable.h"
 #include "generation/singleorder.h"
+#include "platform/serialnumber.h"
 #include "platform/sqlquote.h"
 #include "shell/tfkdm.h"
-#include "tests/support/kdmfixtures.h"
+#include "tests/generation/deliveryfixture.h"
 #include "tests/support/testdatabase.h"
 
 #include <QTest>
@@ -18,14 +18,6 @@ namespace {
 
 const QString kCustomer = u"SO0001"_s;
 const QString kDate = u"20261229"_s;
-
-QList<LayoutField> fieldsOf(const QStringList &codes)
-{
-    QList<LayoutField> fields;
-    for (const QString &c : codes)
-        fields.append({.caption = c, .code = c});
-    return fields;
-}
 
 SingleOrderSettings settings()
 {
@@ -72,6 +64,7 @@ private slots:
     void customsRows();
     void failureLeavesNoBatch();
     void ownNumbers();
+    void serialsUnderTheWaybillLock();
 
 private:
     SingleOrderResult generate(const QStringList &codes, const QList<QStringList> &values,
@@ -99,30 +92,14 @@ void tst_SingleOrder::init()
     QVERIFY(fixtureSql(u"DELETE FROM L133 WHERE CUSCDE = "_s + sqlQuote(kCustomer)));
     QVERIFY(fixtureSql(u"DELETE FROM L109"_s));
     QVERIFY(fixtureSql(u"DELETE FROM L111_JOBS"_s));
-    QVERIFY(fixtureSql(u"DELETE FROM J110 WHERE TAKCDE = '02'"_s));
-    for (const QString &group : {u"2"_s, u"3"_s}) {
-        QVERIFY(
-            fixtureSql(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, "
-                       u"NXTFRM, NXTTOO) VALUES ('02', "_s +
-                       sqlQuote(group) +
-                       (group == u"2"_s ? u", 0, 'Y', 1000, 4999, 1000, 0, 0, 0)"_s
-                                        : u", 0, 'Y', 5000, 9999, 5000, 0, 0, 0)"_s)));
-    }
+    QVERIFY(deliveryfixture::numberBlocks(u"02"_s));
 }
 
 SingleOrderResult tst_SingleOrder::generate(const QStringList &codes, const QList<QStringList> &values,
                                             const SingleOrderSettings &s)
 {
-    const ResultGridLayout layout = ResultGridLayout::build(fieldsOf(codes), s.courier);
-    OrderTable table(layout.columnCount());
-    OrderRows rows(layout, table);
-    rows.reset(int(values.size()));
-    for (int r = 0; r < values.size(); ++r) {
-        rows.setRowNumber(r, r + 2);
-        for (int c = 0; c < codes.size(); ++c)
-            rows.setValue(r, codes.at(c), values.at(r).value(c));
-    }
-    SingleOrderRun run(kdm, s, rows);
+    const deliveryfixture::OrderFixture grid(codes, values, s.courier);
+    SingleOrderRun run(kdm, s, grid.rows);
     return run.run();
 }
 
@@ -263,6 +240,28 @@ void tst_SingleOrder::ownNumbers()
     QVERIFY(again.message.startsWith(u"송장번호 중복체번 오류입니다.  1588-0000"_s));
     QCOMPARE(count(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = "_s + sqlQuote(kCustomer)), 2);
     QCOMPARE(count(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = "_s + sqlQuote(kCustomer)), 1);
+}
+
+void tst_SingleOrder::serialsUnderTheWaybillLock()
+{
+    // A waybill screen on another connection cannot take the customer's day while the run writes it.
+    auto other = TestDatabase::newConnection(TestDatabase::dataUri(), u"tst_singleorder_b"_s);
+    QVERIFY(other);
+    const QString name = platform::admserLockName(kCustomer, kDate);
+    const deliveryfixture::OrderFixture grid({u"ORDCDE"_s, u"OWNAD1"_s},
+                                             {{u"L-1"_s, u"서울"_s}, {u"L-2"_s, u"부산"_s}}, u"02"_s);
+    const SingleOrderSettings s = settings();
+    SingleOrderRun run(kdm, s, grid.rows);
+    int refused = 0;
+    const SingleOrderResult result = run.run([&](int, int) {
+        platform::SerialLock waybillScreen(other.get(), name, 0);
+        if (!waybillScreen)
+            ++refused;
+    });
+    QVERIFY2(result.committed, qPrintable(result.message));
+    QCOMPARE(refused, 2);
+    platform::SerialLock afterwards(other.get(), name, 0);
+    QVERIFY(afterwards);
 }
 
 QTEST_GUILESS_MAIN(tst_SingleOrder)

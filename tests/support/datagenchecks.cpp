@@ -77,6 +77,13 @@ QList<Check> invariants(const QString &today)
          u"SELECT COUNT(*) FROM L118 Q WHERE NOT EXISTS (SELECT 1 FROM L114 C WHERE C.DUNCDE = Q.DUNCDE AND "
          u"C.CSSCDE IN ('12', '13', '20')) OR NOT EXISTS (SELECT 1 FROM G333 G WHERE G.DUNCDE = Q.DUNCDE) OR "
          u"(Q.ENDDAT = '') <> (UPPER(Q.CLIEND) <> 'Y')"_s},
+        {u"terminal scans follow the stored scans of their agencies"_s,
+         u"SELECT ABS((SELECT COUNT(*) FROM L117 WHERE JNGNUM IN ('11', '25', '58', '17', '61')) - "
+         u"(SELECT COUNT(*) FROM L117_TER)) + (SELECT COUNT(*) FROM L117_TER T WHERE NOT EXISTS (SELECT 1 "
+         u"FROM L117 S WHERE S.DUNCDE = T.DUNCDE AND S.JNGDAT = T.JNGDAT AND (S.JNGNUM = T.JNGNUM OR "
+         u"(T.JNGNUM = '11' AND S.JNGNUM = '25')))) + (SELECT COUNT(*) FROM L117_TER T LEFT JOIN L101 E ON "
+         u"E.SABUNN = T.SABUNN LEFT JOIN G101 G ON G.SABUN1 = T.SABUN1 AND G.SABUNN = T.SABUNN "
+         u"WHERE E.SABUNN IS NULL OR G.SABUN1 IS NULL)"_s},
         {u"customers, agencies and staff exist"_s,
          u"SELECT (SELECT COUNT(*) FROM L111 A LEFT JOIN L003 C ON C.CUSCDE = A.CUSCDE WHERE "
          u"A.CUSCDE <> '미등록' AND C.CUSCDE IS NULL) + (SELECT COUNT(*) FROM L222 B LEFT JOIN L101 E ON "
@@ -84,6 +91,14 @@ QList<Check> invariants(const QString &today)
          u"G.SABUN1 = B.BAESAB WHERE B.BAESAB <> '' AND G.SABUN1 IS NULL) + (SELECT COUNT(*) FROM L117 S "
          u"WHERE NOT EXISTS (SELECT 1 FROM V101 P WHERE P.SABUNN = LEFT(S.POSTSA, 8))) + (SELECT COUNT(*) "
          u"FROM L114 C LEFT JOIN L101 E ON E.SABUNN = C.SABUNN WHERE E.SABUNN IS NULL)"_s},
+        {u"the settlement rows count every picked-up waybill of a customer once, in its round"_s,
+         u"SELECT ABS((SELECT COUNT(*) FROM L111 WHERE GIPDAT <> '' AND CUSCDE <> '미등록') - (SELECT "
+         u"IFNULL(SUM(CHLSIN + CHLCHK + BANSIN + BANCHK), 0) FROM L111_JN3) - (SELECT COUNT(*) FROM "
+         u"L111 A WHERE A.GIPDAT <> '' AND A.CUSCDE <> '미등록' AND A.PIKCHK = '1' AND A.WIPGBN NOT IN ('2', "
+         u"'3'))) + "
+         u"(SELECT COUNT(*) FROM L111_JN3 WHERE LEFT(INDEXK, 6) <> LEFT(GIPDAT, 6) OR RIGHT(INDEXK, 1) <> "
+         u"LEAST(5, 1 + (CAST(RIGHT(GIPDAT, 2) AS UNSIGNED) - 1) DIV 7) OR SINAMT <> CHLSIN * SINDAN OR "
+         u"BANAMT <> BANCHK * BANDAN)"_s},
     };
 }
 
@@ -99,13 +114,17 @@ QString fingerprint()
                   u"BAEDAT, BAECDE, CSSDAT"},
         {u"L222", u"ADDDAT, DUNCDE, SABUNN, YEADAE, GIPDAT, GIPSAB, WIPDAT, SABDAT, BAEDAT, BAESAB, BAECDE, "
                   u"DATETM, REVMAN, MIIDAT, SOOYOO, BANSOO, CHLDAT"},
-        {u"L117", u"DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGTIM, POSTSA, SABUNN, JNGSAA"},
+        {u"L117", u"DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGTIM, POSTSA, SABUNN, MIINUM, JNGSAA"},
+        {u"L117_TER", u"DUNCDE, JNGDAT, JNGNUM, SABUNN, SABUN1"},
         {u"L114", u"DUNCDE, SLINEE, SABUNN, CSSDAT, CSSTIM, INSTAT, CUSRMK, CSSGBN, CSSCDE, CLISAB"},
         {u"L118", u"DUNCDE, CUSCDE, ENDDAT, CLIEND, CLIHAP"},
         {u"G333", u"DUNCDE, ADDDAT, KORNME, GIPJUM, PUMRMK"},
         {u"L109", u"DUNCDE, ADMSLN, ITMLST, ORDAMT"},
         {u"L003",
-         u"CUSCDE, CUSNME, CUSTEL, CUSADD, TAKCDE, CTCBAE, YAAGAN, BIZSAB, GIPSAB, LVLCDE, CUSDAN, BANCDE"},
+         u"CUSCDE, CUSNME, CUSTEL, CUSADD, TAKCDE, CTCBAE, YAAGAN, BIZSAB, GIPSAB, LVLCDE, CUSDAN, BANCDE, "
+         u"BANDAN, GIPSUW, BIZSUW, BOOAMT"},
+        {u"L111_JN3",
+         u"INDEXK, GIPDAT, CUSCDE, TAKCDE, BOXTYP, CHLSIN, CHLCHK, BANSIN, BANCHK, SINAMT, BANAMT"},
         {u"J117", u"CUSCDE, CUSSLN, LAYNME"},
         {u"L101", u"SABUNN, KORNME, DPTCDE, SABTEL"},
         {u"G101", u"SABUNN, SABUN1, KORNME, MODTEL"},
@@ -123,8 +142,8 @@ bool removeGenerated()
 {
     // The delivery tables hold nothing but generated rows in these tests;
     // generated masters carry their own numbers.
-    for (const char16_t *table : {u"L111", u"L222", u"L117", u"L114", u"L109", u"L107", u"L133", u"L118",
-                                  u"G333", u"J715", u"L225", u"S106", u"J112"})
+    for (const char16_t *table : {u"L111", u"L222", u"L117", u"L117_TER", u"L114", u"L109", u"L107", u"L133",
+                                  u"L118", u"G333", u"J715", u"L225", u"S106", u"J112", u"L111_JN3"})
         if (!TestDatabase::exec(u"DELETE FROM "_s + QString::fromUtf16(table)))
             return false;
     return TestDatabase::exec(u"DELETE FROM G101 WHERE SABUNN IN (SELECT SABUNN FROM L101 WHERE "

@@ -96,6 +96,13 @@ void ScreenFixture::closeScreens()
                 screen->setTag(1);
             sub->close();
         }
+        // Screens that are windows of their own.
+        for (auto *screen : m_main->findChildren<TSuperForm *>(Qt::FindDirectChildrenOnly)) {
+            if (screen->isWindow()) {
+                screen->setTag(1);
+                screen->close();
+            }
+        }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_messages.clear();

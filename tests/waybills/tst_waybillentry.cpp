@@ -9,12 +9,12 @@
 #include "addrcheck/adrilobinding.h"
 #include "framework/session.h"
 #include "platform/installationconfig.h"
+#include "platform/serialnumber.h"
 #include "shell/tfkdm.h"
 #include "tests/addrcheck/adrilotestconfig.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
-#include "waybills/serialnumber.h"
 #include "waybills/tfle5138.h"
 #include "waybills/tfle5161.h"
 #include "waybills/tfle5163.h"
@@ -274,14 +274,14 @@ private slots:
         // Two clients: the second waits while the first holds the customer's day.
         auto other = TestDatabase::newConnection(TestDatabase::dataUri(), u"tst_waybillentry_b"_s);
         QVERIFY(other);
-        const QString name = waybills::admserLockName(u"PX00001"_s, u"20261229"_s);
+        const QString name = platform::admserLockName(u"PX00001"_s, u"20261229"_s);
         {
-            waybills::SerialLock first(fKDM->db, name);
+            platform::SerialLock first(fKDM->db, name);
             QVERIFY(first);
-            waybills::SerialLock second(other.get(), name, 1);
+            platform::SerialLock second(other.get(), name, 1);
             QVERIFY(!second);
         }
-        waybills::SerialLock afterwards(other.get(), name, 1);
+        platform::SerialLock afterwards(other.get(), name, 1);
         QVERIFY(afterwards);
     }
 

@@ -177,14 +177,18 @@ bool DataGenerator::customers()
                 u"GIPCDE VARCHAR(16) NOT NULL DEFAULT '', CUSDAN INT NOT NULL DEFAULT 0, "
                 u"PIKAMT INT NOT NULL DEFAULT 0, TEL VARCHAR(30) NOT NULL DEFAULT '', "
                 u"ZIP VARCHAR(10) NOT NULL DEFAULT '', AD1 VARCHAR(200) NOT NULL DEFAULT '', "
-                u"AD2 VARCHAR(200) NOT NULL DEFAULT '', N INT NOT NULL DEFAULT 0, NEW TINYINT NOT NULL "
+                u"AD2 VARCHAR(200) NOT NULL DEFAULT '', BANDAN INT NOT NULL DEFAULT 0, "
+                u"GIPSUW INT NOT NULL DEFAULT 0, BIZSUW INT NOT NULL DEFAULT 0, BOOAMT INT NOT NULL DEFAULT "
+                u"0, "
+                u"N INT NOT NULL DEFAULT 0, NEW TINYINT NOT NULL "
                 u"DEFAULT 0, "
                 u"UNIQUE KEY (CUSCDE))"_s) &&
            exec(
                u"DG_CUS existing"_s,
                u"INSERT INTO DG_CUS (I, CUSCDE, CUSNME, TAKCDE, LVLCDE, AGY, BIZSAB, GIPCDE, CUSDAN, "
-               u"PIKAMT, ZIP) SELECT ROW_NUMBER() OVER (ORDER BY C.CUSCDE), C.CUSCDE, C.CUSNME, "
-               u"C.TAKCDE, C.LVLCDE, IFNULL(A.I, 0), C.BIZSAB, C.GIPCDE, C.CUSDAN, C.PIKAMT, C.CUSZIP "
+               u"PIKAMT, ZIP, BANDAN, GIPSUW, BIZSUW, BOOAMT) SELECT ROW_NUMBER() OVER (ORDER BY C.CUSCDE), "
+               u"C.CUSCDE, C.CUSNME, C.TAKCDE, C.LVLCDE, IFNULL(A.I, 0), C.BIZSAB, C.GIPCDE, C.CUSDAN, "
+               u"C.PIKAMT, C.CUSZIP, C.BANDAN, C.GIPSUW, C.BIZSUW, C.BOOAMT "
                u"FROM L003 C LEFT JOIN DG_AGY A ON A.SABUNN = C.GIPSAB WHERE C.ENDDAT = '' AND C.CUSCDE <> '미등록'"_s) &&
            exec(u"DG_CUS generated"_s,
                 u"INSERT INTO DG_CUS (I, CUSCDE, N, NEW) SELECT E.N + S.seq, CONCAT('PX', 10000 + S.seq), "
@@ -209,6 +213,15 @@ bool DataGenerator::customers()
                     zip + u" DIV 40 % 300), C.AD2 = "_s +
                     pickBy(draw(u"ca"_s, key),
                            {u"물류센터"_s, u"본사 1층"_s, u"2층 출고장"_s, u"창고동"_s})) &&
+           // The settlement's prices: the return price, the commissions per
+           // parcel (the sales one only with a sales agency of its own) and,
+           // for every fourth, the social-agreement cost.
+           exec(u"DG_CUS settlement"_s,
+                u"UPDATE DG_CUS C JOIN DG_AGY A ON A.I = C.AGY SET C.BANDAN = 2000 + 100 * ("_s +
+                    draw(u"cr"_s, u"C.N"_s) + u" % 6), C.GIPSUW = 50 + 10 * ("_s + draw(u"cg"_s, u"C.N"_s) +
+                    u" % 6), C.BIZSUW = IF(C.BIZSAB <> A.SABUNN, 100 + 10 * ("_s + draw(u"cs"_s, u"C.N"_s) +
+                    u" % 6), 0), C.BOOAMT = IF("_s + draw(u"co"_s, u"C.N"_s) +
+                    u" % 4 = 0, 100, 0) WHERE C.NEW = 1"_s) &&
            exec(u"DG_CUS sorting"_s, u"UPDATE DG_CUS SET BUNRUU = CASE TAKCDE WHEN '01' THEN 'S' WHEN '02' "
                                      u"THEN 'C' WHEN '03' THEN 'D' "
                                      u"WHEN '04' THEN 'H' WHEN '05' THEN 'J' WHEN '06' THEN 'I' WHEN '07' "
@@ -256,13 +269,15 @@ QList<Statement> DataGenerator::masterRows() const
         // and return place show in the tracking and C/S screens.
         {u"L003"_s,
          u"INSERT INTO L003 (CUSCDE, CUSNME, CUSZIP, CUSTEL, CUSADD, CUSAD1, TAKCDE, CTCBAE, YAAGAN, BIZSAB, "
-         u"GIPSAB, GIPCDE, LVLCDE, CUSDAN, CUSDA1, PIKAMT, BANCDE) SELECT C.CUSCDE, C.CUSNME, C.ZIP, C.TEL, "
+         u"GIPSAB, GIPCDE, LVLCDE, CUSDAN, CUSDA1, PIKAMT, BANCDE, BANDAN, GIPSUW, BIZSUW, BOOAMT) SELECT "
+         u"C.CUSCDE, C.CUSNME, C.ZIP, C.TEL, "
          u"C.AD1, C.AD2, C.TAKCDE, "_s +
              pickBy(draw(u"cb"_s, u"C.I"_s),
                     {u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"G"_s, u"D"_s, u"D"_s, u"E"_s}) +
              u", IF("_s + draw(u"cy"_s, u"C.I"_s) +
              u" % 4 = 0, 'Y', 'N'), C.BIZSAB, A.SABUNN, C.GIPCDE, C.LVLCDE, C.CUSDAN, C.CUSDAN, C.PIKAMT, "
-             u"IF(C.I % 2 = 0, CONCAT('R0', 1 + C.I DIV 2 % 4), '') FROM DG_CUS C JOIN DG_AGY A ON A.I = "
+             u"IF(C.I % 2 = 0, CONCAT('R0', 1 + C.I DIV 2 % 4), ''), C.BANDAN, C.GIPSUW, C.BIZSUW, C.BOOAMT "
+             u"FROM DG_CUS C JOIN DG_AGY A ON A.I = "
              u"C.AGY "
              u"WHERE C.NEW = 1"_s},
         // One order-sheet layout each, the one their waybills name.

@@ -24,6 +24,11 @@ QString ymd(const QString &expr);
 // The date 'days' before the run's date (@dg_t).
 QString daysBack(const QString &days);
 
+// Whether a DG_WB waybill W carries the surcharge "AIR" or "DOO" of the area
+// DR its delivering agency serves: outgoing waybills of registered customers
+// into such an area.
+QString hasSurcharge(const QString &column);
+
 // The goods names the item texts are drawn from.
 const QStringList &goods();
 

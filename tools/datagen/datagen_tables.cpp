@@ -55,6 +55,10 @@ QString receiverName()
            pickBy(u"W.HX DIV 7"_s, {u"가족"_s, u"경비실"_s, u"직장동료"_s, u"무인택배함"_s}) + u"), '')"_s;
 }
 
+// Residual reasons of the terminals (J104 T-001).
+const QStringList kResidualReasons = {u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"21"_s,
+                                      u"24"_s, u"25"_s, u"32"_s, u"33"_s, u"34"_s};
+
 const QStringList kReasons = {u"수취인부재"_s, u"주소불명"_s, u"수취거절"_s, u"연락두절"_s, u"천재지변"_s};
 
 // The k-th item of a waybill's goods (k from 1), the same in L111 and L109.
@@ -149,7 +153,6 @@ Statement DataGenerator::waybillRows() const
     const QString senderAd2 = side(false, u"W.CAD2"_s, u"C.AD2"_s);
     const QString box = u"CASE W.DAAJNG WHEN 'A' THEN %1 WHEN 'B' THEN %2 WHEN 'C' THEN %3 WHEN 'D' THEN %4 "
                         u"WHEN 'S' THEN %5 ELSE 0 END"_s;
-    const QString surcharge = u"("_s + kOutgoing + u" AND NOT "_s + kScanOnly + u" AND DR.%1 > 0)"_s;
     const QString sql =
         u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, CUSSLN, ADMCHH, ADMSER, ORDSER, ORDCDE, ORDNME, ORDQTY, "
         u"ORDAMT, MEMNME, OWNTEL, MODTEL, OWNZIP, OWNADD, OWNAD1, OWNAD2, SNDNME, SNDTEL, SNDMOD, SNDZIP, "
@@ -186,11 +189,11 @@ Statement DataGenerator::waybillRows() const
         box.arg(u"10"_s, u"20"_s, u"30"_s, u"40"_s, u"50"_s) +
         // kind, fare, courier
         u", W.PIKCHK, IF(W.KND = 'F', '3', ''), W.WIPGBN, IF("_s + kScanOnly +
-        u" OR W.ADMCHH = 996, 0, IF(W.WIPGBN = '2', C.PIKAMT, C.CUSDAN)), IF("_s + surcharge.arg(u"AIR"_s) +
-        u", W.WIPGBN, ''), IF("_s + surcharge.arg(u"AIR"_s) + u", DR.AIR, 0), IF("_s +
-        surcharge.arg(u"DOO"_s) + u", W.WIPGBN, ''), IF("_s + surcharge.arg(u"DOO"_s) +
-        u", DR.DOO, 0), IF("_s + kScanOnly + u", '', C.TAKCDE), IF("_s + kScanOnly +
-        u", '', C.BUNRUU), IF("_s + kScanOnly + u", '', C.LVLCDE), W.CHN, W.NEWC, IF("_s + kScanOnly +
+        u" OR W.ADMCHH = 996, 0, IF(W.WIPGBN = '2', C.PIKAMT, C.CUSDAN)), IF("_s + hasSurcharge(u"AIR"_s) +
+        u", W.WIPGBN, ''), IF("_s + hasSurcharge(u"AIR"_s) + u", DR.AIR, 0), IF("_s + hasSurcharge(u"DOO"_s) +
+        u", W.WIPGBN, ''), IF("_s + hasSurcharge(u"DOO"_s) + u", DR.DOO, 0), IF("_s + kScanOnly +
+        u", '', C.TAKCDE), IF("_s + kScanOnly + u", '', C.BUNRUU), IF("_s + kScanOnly +
+        u", '', C.LVLCDE), W.CHN, W.NEWC, IF("_s + kScanOnly +
         u", '', IF(W.HX % 2 = 0, C.CUSCDE, PA.SABUNN)), IF("_s + kScanOnly + u", '', DATE_FORMAT("_s +
         kReceiptDay + u" + INTERVAL (450 + W.HT % 240) MINUTE, '%Y%m%d %H:%i:%s')), "_s +
         // progress kept on the waybill
@@ -253,7 +256,7 @@ Statement DataGenerator::scans() const
         u"ELT(S.seq, PA.SABTEL, PS.MODTEL, T1.SABTEL, T2.SABTEL, T2.SABTEL, DS.MODTEL, DS.MODTEL), "
         u"ELT(S.seq, PA.SABUNN, PA.SABUNN, T1.SABUNN, T2.SABUNN, T2.SABUNN, DA.SABUNN, DA.SABUNN), "
         u"IF(S.seq = 5, "_s +
-        pickBy(u"W.HX DIV 71"_s, {u"01"_s, u"04"_s}) +
+        pickBy(u"W.HX DIV 71"_s, kResidualReasons) +
         u", ''), CASE S.seq WHEN 5 THEN '터미널 잔류' WHEN 7 THEN "_s + u"IF(W.RES = '05', "_s +
         pick(u"W.MII + 0"_s, kReasons) + u", CONCAT('인수자: ', "_s + receiverName() +
         u")) ELSE '' END FROM DG_WB W JOIN seq_1_to_7 S ON "_s + when + u" IS NOT NULL "_s + kStaffJoins +

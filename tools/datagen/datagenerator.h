@@ -13,8 +13,9 @@ namespace datagen {
 
 // Fills a database with delivery data for the demo and the benchmarks: customers,
 // agencies with their staff, terminals, sales agencies and C/S staff, then
-// waybills (L111) with their progress rows (L222), stored scans (L117), C/S
-// records (L114), claims (L118, G333) and the small companion tables.
+// waybills (L111) with their progress rows (L222), stored scans (L117), the
+// agencies' terminal scans (L117_TER), C/S records (L114), claims (L118, G333)
+// and the small companion tables.
 //
 // Everything is written on the server by INSERT ... SELECT over the sequence
 // engine; every draw is a CRC32 of the seed, a tag and a row number, so one seed
@@ -45,6 +46,10 @@ public:
     // in ten digits and the check digit (the eleven digits modulo 7). Outgoing and
     // return waybills take prefix 9, follow-ups 7, numbers known only from scans 8.
     static QString waybillNumber(int prefix, qint64 serial);
+    // The settlement round of a pickup day: days 1-7 are round 1, 8-14 round 2,
+    // 15-21 round 3, 22-28 round 4 and the rest round 5. The settlement rows
+    // (L111_JN3) key their month's round by it ("YYYYMM" + round).
+    static int settlementRound(int dayOfMonth);
 
 private:
     // Runs one statement on the run's own connection (the work tables).
@@ -71,8 +76,10 @@ private:
     QList<Statement> masterRows() const;
     Statement csRecords() const;
     Statement waybillRows() const;
+    Statement settlementRows() const;
     Statement progressRows() const;
     Statement scans() const;
+    Statement terminalScans() const;
     QList<Statement> claims() const;
     QList<Statement> companions() const;
     bool dropWorkTables();

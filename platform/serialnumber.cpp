@@ -1,11 +1,11 @@
 #include "serialnumber.h"
 
 #include "logging.h"
-#include "platform/txdataset.h"
+#include "txdataset.h"
 
 using namespace Qt::StringLiterals;
 
-namespace waybills {
+namespace platform {
 
 namespace {
 
@@ -38,7 +38,7 @@ SerialLock::SerialLock(TRemoteDBDatabase *db, const QString &name, int waitSecon
     }
     m_held = !q.IsEmpty() && q.FieldByName(u"HELD"_s).AsInteger() == 1;
     if (!m_held) {
-        qCWarning(lcWaybills).noquote() << "serial lock not taken:" << name;
+        qCWarning(lcPlatform).noquote() << "serial lock not taken:" << name;
         m_error = u"다른 사용자가 저장하는 중입니다. 잠시 후 다시 저장하여 주세요."_s;
     }
 }
@@ -52,7 +52,7 @@ SerialLock::~SerialLock()
     q.setParam(u"NAME"_s, m_name);
     // A lock that cannot be released ends with its database session.
     if (!q.Open())
-        qCWarning(lcWaybills).noquote() << "serial lock not released:" << m_name << q.lastError();
+        qCWarning(lcPlatform).noquote() << "serial lock not released:" << m_name << q.lastError();
 }
 
 QString admserLockName(const QString &cuscde, const QString &adddat)
@@ -79,4 +79,4 @@ std::optional<int> nextRangeSerial(TRemoteDBDatabase *db, const QString &sabunn,
                   {{u"SABUNN"_s, sabunn}}, error);
 }
 
-} // namespace waybills
+} // namespace platform

@@ -7,18 +7,18 @@
 
 class TRemoteDBDatabase;
 
-namespace waybills {
+namespace platform {
 
 // A serial that is the highest stored value + 1 is taken under a named lock of
 // the database session, so that two clients saving at once never take the same
 // one. The lock is taken before the transaction that reads the serial and
 // writes its row, and released after that transaction ended:
 //
-//   waybills::SerialLock lock(fKDM->db, waybills::admserLockName(cuscde, adddat));
+//   platform::SerialLock lock(fKDM->db, platform::admserLockName(cuscde, adddat));
 //   if (!lock)
 //       return fail(lock.lastError());
 //   KdmTransaction tx(fKDM->db);                   // ends before the lock goes
-//   const std::optional<int> serial = waybills::nextAdmser(fKDM->db, cuscde, adddat, &error);
+//   const std::optional<int> serial = platform::nextAdmser(fKDM->db, cuscde, adddat, &error);
 //   ... insert with *serial, tx.commit() ...
 //
 // Every writer of those serials must take the same lock name.
@@ -53,4 +53,4 @@ std::optional<int> nextAdmser(TRemoteDBDatabase *db, const QString &cuscde, cons
 // The highest SLINEE of the employee's J126 rows + 1 (1 when there is none).
 std::optional<int> nextRangeSerial(TRemoteDBDatabase *db, const QString &sabunn, QString *error = nullptr);
 
-} // namespace waybills
+} // namespace platform

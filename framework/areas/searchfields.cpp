@@ -1,9 +1,9 @@
 #include "searchfields.h"
 
-#include "framework/areas/tkccaledit.h"
-#include "framework/areas/tkclabel.h"
-#include "framework/areas/tkcpanel.h"
-#include "framework/areas/tkcpopedit.h"
+#include "tkccaledit.h"
+#include "tkclabel.h"
+#include "tkcpanel.h"
+#include "tkcpopedit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,0 +1,135 @@
+// The terminal screens on a day of the benchmark scale's density (about
+// 11,600 stored scans and 6,500 terminal scans a day, as in the 200,000
+// waybills and 1,000,000 scans of 90 days): only the last week is generated,
+// so the day before the generated date carries every step of its waybills.
+//
+// "aggregation ratio": the slower terminal inquiry's whole search over that
+// day (statement, counting on the client, both grids) against its statements
+// alone. Further measurements of the terminal screens follow in main().
+//
+// Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
+
+#include "bench/benchrounds.h"
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/session.h"
+#include "platform/txdataset.h"
+#include "shell/tfkdm.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+#include "tools/datagen/datagenerator.h"
+#include "waybills/tfti5000.h"
+#include "waybills/tfti5001.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The statement alone: opened and its rows read, as the screen reads them.
+void readAll(TXDataset &q)
+{
+    if (!q.Open())
+        bench::die("statement", q.lastError());
+    for (q.First(); !q.Eof(); q.Next()) {
+    }
+}
+
+void measureAggregation(ScreenFixture &f, const QString &day)
+{
+    // The residual inquiry at the point and on the tab with the most residual
+    // scans of the working day.
+    const std::optional<TfTI5000::Window> window = TfTI5000::workingDayWindow(day, day);
+    if (!window)
+        bench::die("day", day);
+    const QStringList busiest =
+        TestDatabase::scalar(
+            u"SELECT CONCAT(POSTSA, ' ', CASE MIINUM WHEN '21' THEN 0 WHEN '12' THEN 1 WHEN '33' "
+            u"THEN 2 WHEN '32' THEN 3 WHEN '24' THEN 4 WHEN '11' THEN 5 WHEN '13' THEN 6 ELSE 7 END) "
+            u"AS K FROM L117 WHERE JNGNUM = '61' AND CONCAT(JNGDAT, JNGTIM) BETWEEN '"_s +
+            window->from + u"' AND '"_s + window->to + u"' GROUP BY K ORDER BY COUNT(*) DESC, K LIMIT 1"_s)
+            .split(u' ');
+    if (busiest.size() != 2)
+        bench::die("residual scans", u"none on the day"_s);
+    const QString point = busiest.at(0);
+    const int kTab = busiest.at(1).toInt();
+    auto *residuals = f.open<TfTI5000>();
+    residuals->FRMDAT_SA->setText(day);
+    residuals->TOODAT_SA->setText(day);
+    residuals->JUMSOO_SA->setText(point);
+    residuals->setActiveTab(kTab);
+    auto *loading = f.open<TfTI5001>();
+    loading->FRMDAT_SA->setText(day);
+    loading->TOODAT_SA->setText(day);
+
+    const std::vector<double> ms = bench::bestOfRounds({
+        [&] { residuals->wf_Find_CA(); },
+        [&] {
+            TXDataset q(f.kdm()->db);
+            TfTI5000::prepareSearch(q, day, day, point, kTab);
+            readAll(q);
+        },
+        [&] { loading->wf_Find_CA(); },
+        [&] {
+            TXDataset q(f.kdm()->db);
+            TfTI5001::prepareSummary(q, day, day, QString(), false);
+            readAll(q);
+        },
+    });
+    if (f.messages().count() > 0)
+        bench::die("search", f.messages().last().text);
+    std::printf("terminal bench: residuals of %s at %s: %d scans, %d reason rows; search %.1f ms, statement "
+                "%.1f ms\n",
+                qPrintable(day), qPrintable(point), int(residuals->records().size()),
+                residuals->grd->RecordCount(), ms[0], ms[1]);
+    int counted = 0;
+    for (int c = 2; c <= 5; ++c)
+        counted += loading->grd->GetCellOfTextArray(c, 0).toInt();
+    std::printf("terminal bench: loading counts of %s: %d scans counted; search %.1f ms, statement %.1f ms\n",
+                qPrintable(day), counted, ms[2], ms[3]);
+    const bool residualsSlower = ms[0] >= ms[2];
+    const double ratio = residualsSlower ? ms[0] / ms[1] : ms[2] / ms[3];
+    std::printf("terminal bench: the slower search is the %s inquiry\n",
+                residualsSlower ? "residual" : "loading");
+    std::printf("aggregation ratio: %.2f\n", ratio);
+    f.closeScreens();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScreenFixture f;
+    if (!f.setUp(/*withDemo=*/true))
+        bench::die("setup", f.errorText());
+    // A week at the bench scale's daily numbers of waybills and masters.
+    datagen::GeneratorOptions options = datagen::GeneratorOptions::bench();
+    options.waybills = options.waybills * 7 / options.days;
+    options.days = 7;
+    datagen::DataGenerator generator(f.kdm()->db);
+    QElapsedTimer t;
+    t.start();
+    if (!generator.run(options))
+        bench::die("datagen", generator.errorText());
+    const QString day =
+        QDate::fromString(generator.today(), u"yyyyMMdd"_s).addDays(-1).toString(u"yyyyMMdd"_s);
+    std::printf("terminal bench: generated in %lld ms; %s\n", t.elapsed(),
+                qPrintable(TestDatabase::scalar(
+                    u"SELECT CONCAT((SELECT COUNT(*) FROM L117 WHERE JNGDAT = '"_s + day +
+                    u"'), ' stored scans and ', (SELECT COUNT(*) FROM L117_TER WHERE JNGDAT = '"_s + day +
+                    u"'), ' terminal scans on the day')"_s)));
+    gUserClass = u"사원"_s;
+    gSABUNN = u"22600002"_s;
+    gDPTCDE = u"104"_s;
+
+    measureAggregation(f, day);
+    return 0;
+}

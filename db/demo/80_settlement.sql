@@ -1,0 +1,28 @@
+-- Settlement demo rows: cost lines of November and December 2026 and the
+-- monthly commission settings of 한빛상사 (PX00001) for 2026. The settlement
+-- rows L111_JN3 come from the data generator, with the waybills.
+
+-- Commissions of the customer master, copied into the months by 일괄생성.
+UPDATE L003 SET GIPSUR = 1.5, GIPSUW = 100, BIZSUR = 2.0, BIZSUW = 150, BAESAB = '22600006'
+ WHERE CUSCDE IN ('PX00001', 'PX00002');
+UPDATE L003 SET GIPSUW = 80, BIZSUW = 120 WHERE CUSCDE IN ('PX00004', 'PX00005', 'PX00006');
+
+INSERT INTO L501 (BALDAT, BALSLN, CUSCDE, BALAMT, REMARK) VALUES
+  ('20261105', 1, 'PX00001', 35000, '포장재 지급'),
+  ('20261105', 2, 'PX00002', 12000, '퀵 배송비'),
+  ('20261202', 1, 'PX00001', 48000, '11월 파손 보상'),
+  ('20261215', 1, 'PX00004', 9000, '');
+
+INSERT INTO L500 (BALDAT, BALSLN, CUSCDE, BALAMT, REMARK) VALUES
+  ('20261110', 1, 'PX00001', 22000, '도서지역 추가운임'),
+  ('20261203', 1, 'PX00002', 15000, '대형화물 할증'),
+  ('20261203', 2, 'PX00005', 7000, '냉장박스');
+
+INSERT INTO L503 (BALDAT, BALSLN, CUSCDE, ORDQTY, BALAMT, REMARK) VALUES
+  ('20261120', 1, 'PX00001', 3, 6000, '임의반품'),
+  ('20261210', 1, 'PX00002', 2, 4200, '');
+
+INSERT INTO L010 (JUKDAT, CUSCDE, CUSDAN, BANDAN, BANSUU, GIPSAB, GIPSUR, GIPSUW, BIZSAB, BIZSUR, BIZSUW, BAESAB) VALUES
+  ('202610', 'PX00001', 2500, 2000, 300, '', 1.5, 100, '22600008', 2.0, 150, '22600006'),
+  ('202611', 'PX00001', 2500, 2000, 300, '', 1.5, 100, '22600008', 2.0, 150, '22600006'),
+  ('202612', 'PX00001', 2500, 2000, 300, '', 1.5, 100, '22600008', 2.0, 150, '22600006');

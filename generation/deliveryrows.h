@@ -1,0 +1,133 @@
+#pragma once
+
+// What the writers of delivery rows (single orders, bundles, the return batch)
+// share: the column lists, the multi-row insert buffer, the fare classes, the
+// surcharges, the sender override and the number sources.
+
+#include "singleorder.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TRemoteDBDatabase;
+
+namespace generation::delivery {
+
+using Values = QHash<QString, QString>;
+
+// Fields cleaned of quotes only (cleanOrderValue).
+extern const QStringList QuotesOnlyFields;
+// The customs fields of L111_JOBS.
+extern const QStringList CustomsFields;
+// The fields read from an order row, in the order they are cleaned.
+extern const QStringList RowFields;
+extern const QStringList L111Columns;
+extern const QStringList L109Columns;       // a customs order's item line
+extern const QStringList BundleL109Columns; // a bundle's item lines
+extern const QStringList J722Columns;
+
+// An order row's values as the writers read them: the layout's fields cleaned,
+// unmapped quantities 0 and pieces 1, the consignee's telephones normalised,
+// the master's telephone for an unmapped sender telephone under SONPRN "1", the
+// customer's box type for couriers 04/44 without one, and both full addresses.
+Values readOrderRow(const OrderRows &rows, int row, const SingleOrderSettings &s);
+
+// The values every waybill row of a run takes from the run itself.
+void setRunValues(Values &v, const SingleOrderSettings &s, const QString &number, const QString &batch,
+                  int serial, const QString &pickup);
+// The terminal row (J722) of a registered number.
+Values terminalRow(const RegistrationEntry &entry, const QString &number, const QString &courier);
+
+// The courier code and sorting letter of each zip, asked once per zip.
+class Routing
+{
+public:
+    // False when the zip has no courier (the run stops with courierMissingMessage()).
+    bool route(TfKDM *kdm, const QString &pickup, const QString &zip, const QString &courier,
+               QString &letter);
+
+private:
+    QHash<QString, QPair<QString, QString>> m_cache;
+};
+QString courierMissingMessage(const QString &supportPhone);
+
+// The day's batch number of the customer; empty with the message when none was given.
+QString takeBatch(TfKDM *kdm, const QString &customer, const QString &date, QString &message);
+// The batch register row (L133); false after logging the failure (the run
+// stops with batchRegisterMessage()).
+bool registerBatch(TRemoteDBDatabase *db, const SingleOrderSettings &s, const QString &batch, bool bundled);
+QString batchRegisterMessage();
+// "N번째 작업중 에러가 발생하였습니다. ..." after finished rows.
+QString rowFailureMessage(int finished);
+
+bool isZero(const QString &text);
+qint64 amount(const QString &text);
+
+// Rows of one table collected into multi-row inserts; an empty numeric column
+// is written as 0.
+class InsertBuffer
+{
+public:
+    InsertBuffer(QString table, QStringList columns);
+    void add(const Values &values, int gridRow);
+    int pending() const { return int(m_rows.size()); }
+    // On failure failedRow is the grid row whose values the server refused: the
+    // rows are then tried one by one (a refused statement leaves the
+    // transaction open, and the caller rolls all of it back anyway).
+    bool flush(TRemoteDBDatabase *db, QString &error, int &failedRow);
+
+private:
+    bool exec(TRemoteDBDatabase *db, const QString &values, QString &error) const;
+
+    QString m_table;
+    QStringList m_columns;
+    QStringList m_rows;
+    QList<int> m_gridRows;
+};
+
+// The collect words of L004.CHKBUL, with "착불" and "02" when it lacks "착불".
+QStringList collectWords(const QString &chkbul);
+// An order's fare class: "1", "2" and "3" stay, a collect word is "2", any other text "3".
+QString fareClass(const QStringList &collectWords, const QString &text);
+
+// AIRAMT and DOOAMT of an outgoing waybill of that fare class (collect carries
+// none), from its zip and full address in v and the row's surcharge cells.
+void applySurcharges(Values &v, const SingleOrderSettings &s, const QString &fare, const QString &ferryCell,
+                     const QString &jejuCell);
+
+// The sender of an outgoing waybill: the chosen sender title, the customer
+// master or the file, then the telephone normalised; false when the telephone
+// is no valid number (the run stops with senderTelephoneMessage()).
+bool applySender(Values &v, const SingleOrderSettings &s);
+QString senderTelephoneMessage();
+
+// The number of a registered waybill (couriers 04, 12, 01, 44) of that
+// ordinal: the entry's number, or an "오류내역" text; entry is set only for a
+// number whose sent address matches address.
+QString registeredNumber(const QList<RegistrationEntry> &registrations, int ordinal, const QString &address,
+                         const RegistrationEntry *&entry);
+
+// Two number blocks reserved for a run: collect ("2") and the others ("3").
+struct NumberBlocks
+{
+    QString courier; // the numbering courier
+    qint64 collectFix = 0, collectSerial = 0, otherFix = 0, otherSerial = 0;
+    int collectTaken = 0, otherTaken = 0;
+    // The numbering courier of the generation courier's code (gm_TakbaesaCode), then
+    // reserves its blocks for the counts; false with the message when a block gave
+    // no first serial. Returns (returnBlocks) of couriers 04, 12 and 01 use the "44" blocks.
+    bool reserve(TfKDM *kdm, const QString &generationCourier, int collectCount, int otherCount,
+                 QString &message, bool returnBlocks = false);
+    // The next number of the collect block, or of the other block.
+    QString next(bool collect, const QString &fare);
+};
+
+// The test of a run's first number, which must not be stored yet; later numbers
+// (tested set) pass untested. Failed: the read failed, with error.
+enum class FirstNumber : quint8 { Free, Taken, Failed };
+FirstNumber testFirstNumber(TRemoteDBDatabase *db, const QString &number, bool &tested, QString &error);
+QString duplicateNumberMessage(const QString &supportPhone);
+
+} // namespace generation::delivery
