@@ -119,6 +119,28 @@ QStringList sortCodeLastOrder()
     return order;
 }
 
+TkcGridColAttr listColumn(const QString &name, const QString &title, int width, TAlign align, bool visible,
+                          bool numeric)
+{
+    TkcGridColAttr a;
+    a.FieldName = name;
+    a.Title = title;
+    a.Width = width;
+    a.Align = align;
+    a.Visible = visible;
+    a.ReadOnly = true;
+    a.TransactionType = ttNone;
+    if (name == u"COLCNT"_s) {
+        a.InputType = itAutoRowCount;
+        a.DataType = dttNumeric;
+        a.IsPrimarySort = true;
+        a.BackColor = TColor(0xFFF4F0);
+    } else if (numeric) {
+        a.DataType = dttNumeric;
+    }
+    return a;
+}
+
 TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden,
                             const QHash<QString, QString> &captions)
 {
@@ -128,23 +150,8 @@ TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden,
         Q_ASSERT_X(f, "gridColumns", qPrintable(name));
         if (!f)
             continue;
-        TkcGridColAttr a;
-        a.FieldName = name;
-        a.Title = captions.value(name, QString::fromUtf16(f->caption));
-        a.Width = f->width;
-        a.Align = f->align;
-        a.Visible = !f->hidden && !hidden.contains(name);
-        a.ReadOnly = true;
-        a.TransactionType = ttNone;
-        if (name == u"COLCNT"_s) {
-            a.InputType = itAutoRowCount;
-            a.DataType = dttNumeric;
-            a.IsPrimarySort = true;
-            a.BackColor = TColor(0xFFF4F0);
-        } else if (f->numeric) {
-            a.DataType = dttNumeric;
-        }
-        cols.add(a);
+        cols.add(listColumn(name, captions.value(name, QString::fromUtf16(f->caption)), f->width, f->align,
+                            !f->hidden && !hidden.contains(name), f->numeric));
     }
     return cols;
 }

@@ -23,6 +23,10 @@ QStringList defaultOrder();
 // customer list it.
 QStringList sortCodeLastOrder();
 
+// One read-only display column of a list; COLCNT is the row-number column.
+TkcGridColAttr listColumn(const QString &name, const QString &title, int width, TAlign align, bool visible,
+                          bool numeric);
+
 // The grid's declarations in order; hidden: fields not shown besides the
 // always hidden ones; captions: other captions of some fields.
 TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden = {},

@@ -86,23 +86,8 @@ TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden)
         Q_ASSERT_X(f, "returnlist::gridColumns", qPrintable(name));
         if (!f)
             continue;
-        TkcGridColAttr a;
-        a.FieldName = name;
-        a.Title = QString::fromUtf16(f->caption);
-        a.Width = f->width;
-        a.Align = f->align;
-        a.Visible = !f->hidden && !hidden.contains(name);
-        a.ReadOnly = true;
-        a.TransactionType = ttNone;
-        if (name == u"COLCNT"_s) {
-            a.InputType = itAutoRowCount;
-            a.DataType = dttNumeric;
-            a.IsPrimarySort = true;
-            a.BackColor = TColor(0xFFF4F0);
-        } else if (f->numeric) {
-            a.DataType = dttNumeric;
-        }
-        cols.add(a);
+        cols.add(rates::detaillist::listColumn(name, QString::fromUtf16(f->caption), f->width, f->align,
+                                               !f->hidden && !hidden.contains(name), f->numeric));
     }
     return cols;
 }

@@ -18,6 +18,8 @@ public:
     static const QList<rates::CountSpec> &pickupCounts();
     static const QList<rates::RateSpec> &pickupRates();
     static QStringList pickupCountNames();
+    // The summary's bands after the key columns: requests to non-pickup reasons.
+    static QList<BandSpec> pickupBands();
 
     void wf_Display_Detail(int rcnt, int rcol) override;
     QString listSql(const rates::detaillist::Statement &statement) const override;

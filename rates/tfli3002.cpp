@@ -1,5 +1,6 @@
 #include "tfli3002.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -7,7 +8,6 @@
 #include "framework/formclasses.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
-#include "tracking/searchfields.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "tfli3003.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
-#include "framework/areas/tkccustomedit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
@@ -12,7 +12,6 @@
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
 #include "rates/logging.h"
-#include "tracking/searchfields.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -48,25 +47,9 @@ TfLI3003::TfLI3003()
                       u"select SABUNN[사번], KORNME[사원명] from L101 WHERE DPTCDE='601' AND ENDDAT = ''"_s);
     WIPGBN_SA = addFareCombo();
 
-    const auto count = [](const QString &band, int width, const QString &name, const QString &rate,
-                          const QString &rateCaption = u"배송률"_s) {
-        return BandSpec{band, true, width, {{name, u"건수"_s}, {rate, rateCaption}}};
-    };
-    declareBands({
-        {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
-        {{}, true, 90, {{u"YEADAT"_s, u"접수일자"_s}}, {}, alCenter},
-        {{}, true, 60, {{u"YEACNT"_s, u"접수수량"_s}}},
-        {{}, true, 65, {{u"GIIPYO"_s, u"기표지출력"_s}}},
-        {{}, true, 75, {{u"GICCNT"_s, u"집하출발"_s}}},
-        count(u"D+1이하(접수)"_s, 118, u"D10CNT"_s, u"D10RTO"_s),
-        count(u"D+2(접수)"_s, 164, u"D15CNT"_s, u"D15RTO"_s),
-        count(u"D+3"_s, 139, u"D30CNT"_s, u"D30RTO"_s),
-        count(u"D+4 이상"_s, 160, u"D40CNT"_s, u"D40RTO"_s),
-        count(u"집하 완료"_s, 130, u"GIPCNT"_s, u"GIPRTO"_s, u"집하률"_s),
-        count(u"미집하"_s, 130, u"YEAMII"_s, u"YEARTO"_s, u"집하률"_s),
-        {u"집하출발"_s, true, 153, {{u"GICMII"_s, u"미집하"_s}, {u"GICRTO"_s, u"집하율"_s}}},
-        {{}, true, 133, {{u"MIICNT"_s, u"미집하사유"_s}}},
-    });
+    const BandSpec number{{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter};
+    const BandSpec key{{}, true, 90, {{u"YEADAT"_s, u"접수일자"_s}}, {}, alCenter};
+    declareBands(QList<BandSpec>{number, key} + pickupBands());
     declareReturnList({u"COLCNT"_s, u"CUSNME"_s,    u"DUNCDE"_s,    u"DUNGBN"_s, u"YEADAT"_s,
                        u"JNGCDE"_s, u"SCNJIS"_s,    u"WIPGBN"_s,    u"ORDCDE"_s, u"MEMNME"_s,
                        u"SNDNME"_s, u"SNDTEL"_s,    u"SNDMOD"_s,    u"SNDADD"_s, u"CUSDAE"_s,
@@ -134,18 +117,13 @@ void TfLI3003::wf_nick1_ca()
         ShowMessageDlg(u"반품완료 화면을 열 수 없습니다."_s, dkError, {dlgOK}, this, windowTitle());
         return;
     }
-    form->setParent(this, form->windowFlags());
+    // A window of its own, freed with this screen at the latest.
+    form->setParent(this, Qt::Window);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
-    const auto setText = [form](const QString &name, const QString &text) {
-        if (auto *edit = form->findChild<TkcCustomEdit *>(name))
-            edit->setText(text);
-        else
-            qCWarning(lcRates).noquote() << "return completion has no" << name;
-    };
-    setText(u"FRMDAT_SA"_s, date);
-    setText(u"TOODAT_SA"_s, date);
-    setText(u"DAESAB_SA"_s, DAESAB_SA->text());
-    setText(u"DAESABDSC_SA"_s, DAESABDSC_SA->text());
-    form->wf_Find_CA();
+    // The date, the agency and "미집하" (item 1), then its list.
+    if (!QMetaObject::invokeMethod(form, "openPrefilled", Q_ARG(QString, date), Q_ARG(QString, date),
+                                   Q_ARG(QString, DAESAB_SA->text()), Q_ARG(QString, DAESABDSC_SA->text()),
+                                   Q_ARG(int, 1)))
+        qCWarning(lcRates) << "return completion TfTE5017 takes no pre-filled search";
 }

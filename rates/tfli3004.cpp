@@ -1,5 +1,6 @@
 #include "tfli3004.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -7,7 +8,6 @@
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
 #include "rates/returnlist.h"
-#include "tracking/searchfields.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -37,25 +37,10 @@ TfLI3004::TfLI3004()
         addAgencyEdit(u"BIZSAB"_s, u"대리점"_s,
                       u"select SABUNN[대리점코드], KORNME[대리점명] from L101 WHERE DPTCDE='601'  "_s);
 
-    const auto count = [](const QString &band, int width, const QString &name, const QString &rate,
-                          const QString &rateCaption = u"배송률"_s) {
-        return BandSpec{band, true, width, {{name, u"건수"_s}, {rate, rateCaption}}};
-    };
-    declareBands({
-        {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
-        {{}, true, 90, {{u"YEADAE"_s, u"집하대리점"_s}, {u"GISNME"_s, u"집하점"_s}}, {u"YEADAE"_s}, alLeft},
-        {{}, true, 60, {{u"YEACNT"_s, u"접수수량"_s}}},
-        {{}, true, 65, {{u"GIIPYO"_s, u"기표지출력"_s}}},
-        {{}, true, 75, {{u"GICCNT"_s, u"집하출발"_s}}},
-        count(u"D+1이하(접수)"_s, 118, u"D10CNT"_s, u"D10RTO"_s),
-        count(u"D+2(접수)"_s, 164, u"D15CNT"_s, u"D15RTO"_s),
-        count(u"D+3"_s, 139, u"D30CNT"_s, u"D30RTO"_s),
-        count(u"D+4 이상"_s, 160, u"D40CNT"_s, u"D40RTO"_s),
-        count(u"집하 완료"_s, 130, u"GIPCNT"_s, u"GIPRTO"_s, u"집하률"_s),
-        count(u"미집하"_s, 130, u"YEAMII"_s, u"YEARTO"_s, u"집하률"_s),
-        {u"집하출발"_s, true, 153, {{u"GICMII"_s, u"미집하"_s}, {u"GICRTO"_s, u"집하율"_s}}},
-        {{}, true, 133, {{u"MIICNT"_s, u"미집하사유"_s}}},
-    });
+    const BandSpec number{{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter};
+    const BandSpec key{
+        {}, true, 90, {{u"YEADAE"_s, u"집하대리점"_s}, {u"GISNME"_s, u"집하점"_s}}, {u"YEADAE"_s}, alLeft};
+    declareBands(QList<BandSpec>{number, key} + pickupBands());
     declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s, u"DUNGBN"_s,    u"ADMCHH"_s,    u"ADDDAT"_s,
                        u"JNGCDE"_s, u"WIPGBN"_s, u"ORDCDE"_s, u"SNDNME"_s,    u"MEMNME"_s,    u"OWNTEL"_s,
                        u"MODTEL"_s, u"OWNADD"_s, u"CUSDAE"_s, u"GIPDAT"_s,    u"GIPJIS"_s,    u"GIPSAW"_s,

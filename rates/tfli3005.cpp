@@ -1,5 +1,6 @@
 #include "tfli3005.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -14,7 +15,6 @@
 #include "rates/detaillist.h"
 #include "rates/logging.h"
 #include "shell/tfkdm.h"
-#include "tracking/searchfields.h"
 
 #include <QComboBox>
 

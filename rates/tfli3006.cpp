@@ -1,5 +1,6 @@
 #include "tfli3006.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -10,7 +11,6 @@
 #include "platform/txdataset.h"
 #include "rates/detaillist.h"
 #include "shell/tfkdm.h"
-#include "tracking/searchfields.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,5 +1,6 @@
 #include "tfli3011.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/filedialog.h"
@@ -8,7 +9,6 @@
 #include "platform/workbook/workbook.h"
 #include "rates/logging.h"
 #include "shell/tfkdm.h"
-#include "tracking/searchfields.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "tfli3066.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/session.h"
-#include "tracking/searchfields.h"
 
 #include <QComboBox>
 #include <QDate>
