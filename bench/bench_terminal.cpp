@@ -5,7 +5,11 @@
 //
 // "aggregation ratio": the slower terminal inquiry's whole search over that
 // day (statement, counting on the client, both grids) against its statements
-// alone. Further measurements of the terminal screens follow in main().
+// alone.
+//
+// "registration rows per second": the scan information screen registering a
+// list of 3,000 waybills through the real server, one P400 row each, the
+// connection renewed every 300 rows (with its pauses), as "등록확정" runs it.
 //
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
@@ -19,12 +23,15 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tools/datagen/datagenerator.h"
+#include "waybills/tfge5114.h"
 #include "waybills/tfti5000.h"
 #include "waybills/tfti5001.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -101,6 +108,34 @@ void measureAggregation(ScreenFixture &f, const QString &day)
     f.closeScreens();
 }
 
+void measureRegistration(ScreenFixture &f, int n)
+{
+    auto *s = f.open<TfGE5114>();
+    for (int i = 0; i < n; ++i) {
+        const int row = s->appendListRow();
+        s->setListText(u"COLCNT"_s, row, row + 1);
+        s->setListText(u"DUNCDE"_s, row, u"9%1"_s.arg(i, 11, 10, QChar(u'0')));
+    }
+    s->showList(false);
+    s->ComboBox1->setCurrentIndex(s->ComboBox1->findText(u"간선상차"_s));
+    const QString p400 = TestDatabase::pdaSchema() + u".P400"_s;
+    TestDatabase::exec(u"DELETE FROM "_s + p400);
+    f.messages().clear();
+
+    QElapsedTimer t;
+    t.start();
+    s->BitBtn4->click();
+    const qint64 ms = t.elapsed();
+    const int queued = TestDatabase::scalar(u"SELECT COUNT(*) FROM "_s + p400).toInt();
+    if (queued != n || s->listCount() != 0 || f.messages().last().text != u"작업을 완료 하였습니다...."_s)
+        bench::die("registration",
+                   u"%1 of %2 rows queued, %3 left in the list"_s.arg(queued).arg(n).arg(s->listCount()));
+    std::printf("terminal bench: registration of %d waybills: %lld ms (goal under 3000)\n", n,
+                static_cast<long long>(ms));
+    std::printf("registration rows per second: %.0f\n", ms > 0 ? n * 1000.0 / double(ms) : 0.0);
+    f.closeScreens();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -131,5 +166,6 @@ int main(int argc, char **argv)
     gDPTCDE = u"104"_s;
 
     measureAggregation(f, day);
+    measureRegistration(f, 3000);
     return 0;
 }

@@ -73,7 +73,10 @@ function(parvex_add_test name)
   if(ARG_SCREENS)
     set(platform "offscreen:configfile=${ARG_SCREENS}")
   endif()
-  set(env "QT_QPA_PLATFORM=${platform}" "PARVEX_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}")
+  # Each test binary keeps its per-user settings (the registry) to itself: tests
+  # that run at once must not see each other's values, nor the user's own.
+  set(env "QT_QPA_PLATFORM=${platform}" "PARVEX_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}"
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testtmp/${name}/config")
   if(ARG_DATABASE)
     list(APPEND env "PARVEX_TEST_ENV=${CMAKE_BINARY_DIR}/testenv/env.ini")
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED parvex_db)

@@ -156,7 +156,9 @@ TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden,
     return cols;
 }
 
-QString sql(const Statement &statement)
+namespace {
+
+QString selectList(const Statement &statement)
 {
     QStringList select;
     for (const Field &f : fields()) {
@@ -166,13 +168,17 @@ QString sql(const Statement &statement)
             expr = framework::lists::maskTailSql(expr, n);
         select << expr + u" AS "_s + name;
     }
-    QString order = statement.orderBy.trimmed();
-    order = order.isEmpty() ? u"A.ADDDAT, A.DUNCDE"_s : order + u", A.ADDDAT, A.DUNCDE"_s;
-    return u"SELECT "_s + select.join(u", "_s) +
-           u" FROM L222 A"
-           u" JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-           u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
-           u" LEFT OUTER JOIN L101 D ON (K.GIPSAB = D.SABUNN)"
+    return select.join(u", "_s);
+}
+
+// What the rows are, and what the conditions may name: the progress row, its
+// waybill and the waybill's customer.
+const QString kRowJoins = u" JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
+                          u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"_s;
+
+QString nameJoins()
+{
+    return u" LEFT OUTER JOIN L101 D ON (K.GIPSAB = D.SABUNN)"
            u" LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-010' AND B.WIPGBN = J.CDEKEY)"
            u" LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-001' AND B.BAECDE = L.CDEKEY)"
            u" LEFT OUTER JOIN J117 N ON (B.CUSCDE = N.CUSCDE AND B.CUSSLN = N.CUSSLN)"
@@ -190,9 +196,44 @@ QString sql(const Statement &statement)
            // The first residual scan of the waybill, if any.
            u" LEFT OUTER JOIN L117 X ON (X.DUNCDE = A.DUNCDE AND X.DUNSLN ="
            u" (SELECT MIN(X0.DUNSLN) FROM L117 X0 WHERE X0.DUNCDE = A.DUNCDE AND X0.JNGNUM = '61'))"
-           u" LEFT OUTER JOIN L101 W ON (A.SABUNN = W.SABUNN)"
-           u" WHERE "_s +
-           statement.where + u" ORDER BY "_s + order;
+           u" LEFT OUTER JOIN L101 W ON (A.SABUNN = W.SABUNN)"_s;
+}
+
+} // namespace
+
+QString orderOf(const Statement &statement)
+{
+    const QString order = statement.orderBy.trimmed();
+    return order.isEmpty() ? u"A.ADDDAT, A.DUNCDE"_s : order + u", A.ADDDAT, A.DUNCDE"_s;
+}
+
+QString rowsSql(const QString &select, const QString &joins, const Statement &statement)
+{
+    return u"SELECT "_s + select + u" FROM L222 A"_s + kRowJoins + joins + u" WHERE "_s + statement.where +
+           u" ORDER BY "_s + orderOf(statement);
+}
+
+QString rowsPageSql(const QString &select, const QString &joins, const Statement &statement, int offset,
+                    int rows)
+{
+    // The page's keys first, then the names and scans of those rows alone.
+    const QString order = orderOf(statement);
+    return u"SELECT "_s + select + u" FROM (SELECT A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE"_s +
+           u" FROM L222 A"_s + kRowJoins + u" WHERE "_s + statement.where + u" ORDER BY "_s + order +
+           u" LIMIT %1, %2) PG JOIN L222 A ON (A.ADDDAT = PG.PG_ADDDAT AND A.DUNCDE = PG.PG_DUNCDE)"_s
+               .arg(offset)
+               .arg(rows) +
+           kRowJoins + joins + u" ORDER BY "_s + order;
+}
+
+QString sql(const Statement &statement)
+{
+    return rowsSql(selectList(statement), nameJoins(), statement);
+}
+
+QString pageSql(const Statement &statement, int offset, int rows)
+{
+    return rowsPageSql(selectList(statement), nameJoins(), statement, offset, rows);
 }
 
 QList<framework::lists::ExportColumn> exportColumns(const TkcGridColAttrs &columns,

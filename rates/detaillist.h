@@ -41,6 +41,16 @@ struct Statement
 
 // "SELECT ... FROM L222 A ... WHERE ... ORDER BY ...", without a limit.
 QString sql(const Statement &statement);
+// One page of it: the rows offset.. (rows of them), the page's keys read
+// first so that the names and scans are looked up for its rows alone.
+QString pageSql(const Statement &statement, int offset, int rows);
+
+// The same for a list over the same rows with columns of its own: select
+// over A, B (L111) and K (L003) and the joins it names besides them.
+QString orderOf(const Statement &statement);
+QString rowsSql(const QString &select, const QString &joins, const Statement &statement);
+QString rowsPageSql(const QString &select, const QString &joins, const Statement &statement, int offset,
+                    int rows);
 
 // The text export's columns: the grid's shown columns without the delivery
 // memo, the row number running across the blocks.

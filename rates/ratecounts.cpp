@@ -47,6 +47,23 @@ QList<CountSpec> leadTimeCounts(const QStringList &names, const QString &extra)
     return list;
 }
 
+QList<CountSpec> deliveryCounts(const QStringList &bands)
+{
+    QList<CountSpec> c = {
+        {u"GIPCNT"_s, {}},
+        {u"WIPCNT"_s, u"A.WIPDAT <> ''"_s},
+        {u"WIMCNT"_s, u"A.WIPDAT = ''"_s},
+        {u"SACCNT"_s, u"A.SABDAT <> ''"_s},
+        {u"BAECNT"_s, u"A.BAEDAT <> ''"_s},
+    };
+    c << leadTimeCounts(bands);
+    c << CountSpec{u"GIPMII"_s, kOutstanding}
+      << CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND "_s + kOutstanding}
+      << CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s} << CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
+      << CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s} << CountSpec{u"JANRUU"_s, kResidual};
+    return c;
+}
+
 QList<RateSpec> standardRates(const QStringList &bands)
 {
     QList<RateSpec> list;

@@ -43,6 +43,11 @@ inline const QString kResidual = QStringLiteral("A.BAECDE NOT IN ('01','02') AND
 // The lead-time bands (cumulative above 0 up to their limit; D30CNT: 3 days
 // or more) named, each with extra (" AND B.HANCDE = ''") added.
 QList<CountSpec> leadTimeCounts(const QStringList &names, const QString &extra = {});
+// The counts of the rates by date and by customer: every waybill picked up,
+// arrived or not, dispatched, delivered, the bands given, outstanding from
+// pickup and from dispatch, not delivered ('05'), sent back, redirected and
+// residual.
+QList<CountSpec> deliveryCounts(const QStringList &bands);
 // Each band's rate of the pickups, and the completion rates from pickup
 // (GIPRTO) and from dispatch (SACRTO).
 QList<RateSpec> standardRates(const QStringList &bands);

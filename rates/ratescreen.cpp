@@ -45,7 +45,7 @@ const QString kNoResult = u"조회된 결과가 없습니다..."_s;
 } // namespace
 
 RateScreen::RateScreen(const QString &id, const QString &title, const Shape &shape)
-    : TSuperForm(id, title), m_shape(shape)
+    : TSuperForm(id, title), m_shape(shape), m_names(fKDM->db)
 {
     CA = addNavigator(shape.buttons);
     CA->setDataSource(fKDM->db);
@@ -135,8 +135,8 @@ void RateScreen::wf_Find_CA()
 void RateScreen::wf_Display_Detail(int rcnt, int rcol)
 {
     QHash<QString, QVariant> params;
-    const QString sql = detailSql(rcol, false, params);
-    loadDetailPage(sql, params, rcnt);
+    const rates::detaillist::Statement statement = detailSql(rcol, false, params);
+    loadDetailPage(statement, params, rcnt);
 }
 
 void RateScreen::wf_nick1_ca()
@@ -147,8 +147,8 @@ void RateScreen::wf_nick1_ca()
 bool RateScreen::wf_Save_Exl(const QString &aName, int rcol)
 {
     QHash<QString, QVariant> params;
-    const QString sql = detailSql(rcol, true, params);
-    return exportDetailText(aName, sql, params, m_shape.listEncoding);
+    const rates::detaillist::Statement statement = detailSql(rcol, true, params);
+    return exportDetailText(aName, statement, params, m_shape.listEncoding);
 }
 
 void RateScreen::wf_Display_Heading()
@@ -215,25 +215,7 @@ int RateScreen::grdcol(const QString &name) const
 
 QString RateScreen::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)
 {
-    if (!m_namesLoaded) {
-        TXDataset q(fKDM->db);
-        q.setSQL(u"select SABUNN, DAENME, KORNME from V101 order by 2"_s);
-        if (!q.Open()) {
-            qCWarning(lcRates).noquote() << "V101 names:" << q.lastError();
-            return {};
-        }
-        for (q.First(); !q.Eof(); q.Next()) {
-            const QString code = q.FieldByName(u"SABUNN"_s).AsString();
-            if (!m_names.contains(code))
-                m_names.insert(
-                    code, {q.FieldByName(u"DAENME"_s).AsString(), q.FieldByName(u"KORNME"_s).AsString()});
-        }
-        m_namesLoaded = true;
-    }
-    const auto it = m_names.constFind(aSABUNN);
-    if (it == m_names.cend())
-        return {};
-    return gbn == u"2"_s ? it->second : it->first;
+    return gbn == u"2"_s ? m_names.name(aSABUNN) : m_names.agencyName(aSABUNN);
 }
 
 QString RateScreen::wf_Open_Dialog(framework::lists::ExportFormat format)
@@ -389,11 +371,12 @@ void RateScreen::declareDetailList(const TkcGridColAttrs &columns)
     connect(grd2, &QAbstractItemView::doubleClicked, this, &RateScreen::grd2DblClick);
 }
 
-bool RateScreen::loadDetailPage(const QString &sql, const QHash<QString, QVariant> &params, int rcnt)
+bool RateScreen::loadDetailPage(const rates::detaillist::Statement &statement,
+                                const QHash<QString, QVariant> &params, int rcnt)
 {
     const int page = state().page;
     TXDataset q(fKDM->db);
-    q.setSQL(framework::grid::pageSql(sql, page * kPageRows, kPageRows));
+    q.setSQL(listPageSql(statement, page * kPageRows, kPageRows));
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.setParam(it.key(), it.value());
     if (!q.Open()) {
@@ -425,6 +408,16 @@ bool RateScreen::loadDetailPage(const QString &sql, const QHash<QString, QVarian
     return true;
 }
 
+QString RateScreen::listSql(const rates::detaillist::Statement &statement) const
+{
+    return rates::detaillist::sql(statement);
+}
+
+QString RateScreen::listPageSql(const rates::detaillist::Statement &statement, int offset, int rows) const
+{
+    return rates::detaillist::pageSql(statement, offset, rows);
+}
+
 void RateScreen::showCounters(int total, int current)
 {
     const QLocale english(QLocale::English);
@@ -434,7 +427,7 @@ void RateScreen::showCounters(int total, int current)
         sbnext->setEnabled(false);
 }
 
-bool RateScreen::exportDetailText(const QString &path, const QString &sql,
+bool RateScreen::exportDetailText(const QString &path, const rates::detaillist::Statement &statement,
                                   const QHash<QString, QVariant> &params, const QByteArray &encoding)
 {
     const TkcGridColAttrs *declared = grd2 ? &grd2->gridColAttrs() : nullptr;
@@ -447,14 +440,14 @@ bool RateScreen::exportDetailText(const QString &path, const QString &sql,
     Label8->setText(u"   엑셀 파일 생성 중"_s);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto hidePanel = qScopeGuard([this] { pln->hide(); });
-    const framework::lists::ExportResult result =
-        framework::lists::exportText({.db = fKDM->db, .sql = sql, .params = params, .pageSize = kExportBlock},
-                                     columns, path, encoding, [this](qint64 rows) {
-                                         if (rows % 200 != 0)
-                                             return;
-                                         Label8->setText(u"엑셀파일 생성중..   "_s + QString::number(rows));
-                                         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                                     });
+    const framework::lists::ExportResult result = framework::lists::exportText(
+        {.db = fKDM->db, .sql = listSql(statement), .params = params, .pageSize = kExportBlock}, columns,
+        path, encoding, [this](qint64 rows) {
+            if (rows % 200 != 0)
+                return;
+            Label8->setText(u"엑셀파일 생성중..   "_s + QString::number(rows));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     if (!result.ok) {
         // Nothing half-written stays: the file as it was before.
         if (existed)
@@ -558,10 +551,11 @@ void RateScreen::keepConditions(const QString &filter, const QHash<QString, QVar
     m_params = params;
 }
 
-QString RateScreen::countListSql(const QList<rates::CountSpec> &counts, int rcol,
-                                 const QString &recordCondition, const QHash<QString, QVariant> &recordParams,
-                                 const QString &orderBy, bool forExport,
-                                 QHash<QString, QVariant> &params) const
+rates::detaillist::Statement RateScreen::countListSql(const QList<rates::CountSpec> &counts, int rcol,
+                                                      const QString &recordCondition,
+                                                      const QHash<QString, QVariant> &recordParams,
+                                                      const QString &orderBy, bool forExport,
+                                                      QHash<QString, QVariant> &params) const
 {
     params = m_params;
     params.insert(recordParams);
@@ -570,19 +564,15 @@ QString RateScreen::countListSql(const QList<rates::CountSpec> &counts, int rcol
         const QString name = cxGrid1BandedTableView1->columnName(rcol);
         rates::countListCondition(counts, name, column);
     }
-    return listSql({.where = recordCondition + m_filter + column,
-                    .orderBy = orderBy,
-                    .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)});
+    return {.where = recordCondition + m_filter + column,
+            .orderBy = orderBy,
+            .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)};
 }
 
-QString RateScreen::listSql(const rates::detaillist::Statement &statement) const
-{
-    return rates::detaillist::sql(statement);
-}
-
-QString RateScreen::rowListSql(const QList<rates::CountSpec> &counts, int rcol, const QString &rangeCondition,
-                               const RowKey &key, const QString &orderBy, bool forExport,
-                               QHash<QString, QVariant> &params) const
+rates::detaillist::Statement RateScreen::rowListSql(const QList<rates::CountSpec> &counts, int rcol,
+                                                    const QString &rangeCondition, const RowKey &key,
+                                                    const QString &orderBy, bool forExport,
+                                                    QHash<QString, QVariant> &params) const
 {
     // The total row lists the whole search; a key's row its key alone.
     const int record = detailRecord();

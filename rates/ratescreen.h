@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/lists/listexport.h"
+#include "framework/lists/staffnames.h"
 #include "framework/tsuperform.h"
 #include "rates/detaillist.h"
 #include "rates/ratecounts.h"
@@ -65,7 +66,8 @@ public:
     virtual void wf_Display() = 0;
     // The statement of the list behind the count of column rcol (without its
     // limit) for the record double-clicked; forExport: the text export's.
-    virtual QString detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const = 0;
+    virtual rates::detaillist::Statement detailSql(int rcol, bool forExport,
+                                                   QHash<QString, QVariant> &params) const = 0;
     // A page of the list: detailSql's page counter's 5,000 rows.
     virtual void wf_Display_Detail(int rcnt, int rcol);
     // "엑셀저장": the summary as a workbook or the list as a text file.
@@ -144,12 +146,13 @@ public:
     // its limit) into grd2, replacing them on page 0 and appended below
     // later; then the counters and the next-page button. False when the
     // statement failed or no row came.
-    bool loadDetailPage(const QString &sql, const QHash<QString, QVariant> &params, int rcnt);
+    bool loadDetailPage(const rates::detaillist::Statement &statement, const QHash<QString, QVariant> &params,
+                        int rcnt);
     // Writes the list's every row to a text file (the list's shown columns
     // without the delivery memo), 20,000 rows a statement, appended when the
     // file exists. A failure says so and leaves the file as it was.
-    bool exportDetailText(const QString &path, const QString &sql, const QHash<QString, QVariant> &params,
-                          const QByteArray &encoding);
+    bool exportDetailText(const QString &path, const rates::detaillist::Statement &statement,
+                          const QHash<QString, QVariant> &params, const QByteArray &encoding);
     // The list's columns, declared once; the grid becomes grd2. hidden:
     // fields not shown (the customer name for customer users is added);
     // captions: a screen's own captions of some fields.
@@ -157,9 +160,10 @@ public:
                            const QHash<QString, QString> &captions = {});
     // The same with columns of the screen's own list.
     void declareDetailList(const TkcGridColAttrs &columns);
-    // The list's statement from its conditions; a screen with a list of its
-    // own columns builds its own.
+    // The list's statements from its conditions, whole (the text export) and
+    // a page of it; a screen with a list of its own columns builds its own.
     virtual QString listSql(const rates::detaillist::Statement &statement) const;
+    virtual QString listPageSql(const rates::detaillist::Statement &statement, int offset, int rows) const;
 
     // ---- Declaring a screen ----
     struct BandSpec
@@ -193,9 +197,11 @@ public:
     // The statement of the list behind the count in column rcol: the
     // record's own condition, the kept conditions and the count's condition
     // (none for a column that is no count), masked for this user.
-    QString countListSql(const QList<rates::CountSpec> &counts, int rcol, const QString &recordCondition,
-                         const QHash<QString, QVariant> &recordParams, const QString &orderBy, bool forExport,
-                         QHash<QString, QVariant> &params) const;
+    rates::detaillist::Statement countListSql(const QList<rates::CountSpec> &counts, int rcol,
+                                              const QString &recordCondition,
+                                              const QHash<QString, QVariant> &recordParams,
+                                              const QString &orderBy, bool forExport,
+                                              QHash<QString, QVariant> &params) const;
 
     // The same for the summaries by a key: rangeCondition for the total row,
     // and on a key's row also expression = that row's keyColumn cell
@@ -206,9 +212,10 @@ public:
         QString expression;
         bool stripDashes = false;
     };
-    QString rowListSql(const QList<rates::CountSpec> &counts, int rcol, const QString &rangeCondition,
-                       const RowKey &key, const QString &orderBy, bool forExport,
-                       QHash<QString, QVariant> &params) const;
+    rates::detaillist::Statement rowListSql(const QList<rates::CountSpec> &counts, int rcol,
+                                            const QString &rangeCondition, const RowKey &key,
+                                            const QString &orderBy, bool forExport,
+                                            QHash<QString, QVariant> &params) const;
 
     void noResult();
     void serverError(const QString &what, const QString &detail);
@@ -243,8 +250,7 @@ private:
     Shape m_shape;
     int m_detailRecord = 0;
     int m_detailTotal = 0;
-    bool m_namesLoaded = false;
     QString m_filter;
     QHash<QString, QVariant> m_params;
-    QHash<QString, QPair<QString, QString>> m_names; // SABUNN -> agency, employee name
+    framework::lists::StaffNames m_names; // read once per window
 };

@@ -92,8 +92,10 @@ TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden)
     return cols;
 }
 
-QString sql(const QStringList &order, const rates::detaillist::Statement &statement,
-            const QHash<QString, QString> &selects)
+namespace {
+
+QString selectList(const QStringList &order, const rates::detaillist::Statement &statement,
+                   const QHash<QString, QString> &selects)
 {
     QStringList select;
     for (const QString &name : order) {
@@ -109,19 +111,29 @@ QString sql(const QStringList &order, const rates::detaillist::Statement &statem
             expr = framework::lists::maskTailSql(expr, n);
         select << expr + u" AS "_s + name;
     }
-    QString orderBy = statement.orderBy.trimmed();
-    orderBy = orderBy.isEmpty() ? u"A.ADDDAT, A.DUNCDE"_s : orderBy + u", A.ADDDAT, A.DUNCDE"_s;
-    return u"SELECT "_s + select.join(u", "_s) +
-           u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-           u" LEFT OUTER JOIN J104 C ON (C.JOBCDE = 'C-010' AND B.WIPGBN = C.CDEKEY)"
-           // Non-delivery reasons have their own group; 'C-030' names non-pickup reasons.
-           u" LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'C-007' AND A.MIIGBN = F.CDEKEY)"
-           u" LEFT OUTER JOIN L117 G ON (B.DUNCDE = G.DUNCDE AND B.CODAMT = G.DUNSLN)"
-           u" LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-030' AND A.MIGGBN = J.CDEKEY)"
-           u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
-           u" LEFT OUTER JOIN L101 D ON (B.ENTCDE = D.SABUNN)"
-           u" WHERE "_s +
-           statement.where + u" ORDER BY "_s + orderBy;
+    return select.join(u", "_s);
+}
+
+const QString kJoins = u" LEFT OUTER JOIN J104 C ON (C.JOBCDE = 'C-010' AND B.WIPGBN = C.CDEKEY)"
+                       // Non-delivery reasons have their own group; 'C-030' names non-pickup reasons.
+                       u" LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'C-007' AND A.MIIGBN = F.CDEKEY)"
+                       u" LEFT OUTER JOIN L117 G ON (B.DUNCDE = G.DUNCDE AND B.CODAMT = G.DUNSLN)"
+                       u" LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-030' AND A.MIGGBN = J.CDEKEY)"
+                       u" LEFT OUTER JOIN L101 D ON (B.ENTCDE = D.SABUNN)"_s;
+
+} // namespace
+
+QString sql(const QStringList &order, const rates::detaillist::Statement &statement,
+            const QHash<QString, QString> &selects)
+{
+    return rates::detaillist::rowsSql(selectList(order, statement, selects), kJoins, statement);
+}
+
+QString pageSql(const QStringList &order, const rates::detaillist::Statement &statement,
+                const QHash<QString, QString> &selects, int offset, int rows)
+{
+    return rates::detaillist::rowsPageSql(selectList(order, statement, selects), kJoins, statement, offset,
+                                          rows);
 }
 
 const QHash<QString, QString> &namedFields()

@@ -21,6 +21,9 @@ TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden 
 // progress row instead of the waybill's).
 QString sql(const QStringList &order, const rates::detaillist::Statement &statement,
             const QHash<QString, QString> &selects = {});
+// One page of it, the page's keys read first.
+QString pageSql(const QStringList &order, const rates::detaillist::Statement &statement,
+                const QHash<QString, QString> &selects, int offset, int rows);
 
 // The fields that hold a V101 code, with the name that replaces it: "1" the
 // code's agency, "2" the person's own name.

@@ -83,6 +83,12 @@ QString ReturnRateScreen::listSql(const rates::detaillist::Statement &statement)
     return rates::returnlist::sql(m_order, statement, m_selects);
 }
 
+QString ReturnRateScreen::listPageSql(const rates::detaillist::Statement &statement, int offset,
+                                      int rows) const
+{
+    return rates::returnlist::pageSql(m_order, statement, m_selects, offset, rows);
+}
+
 void ReturnRateScreen::wf_Display_Detail(int rcnt, int rcol)
 {
     const int from = state().page == 0 ? 0 : grd2->RecordCount();

@@ -23,6 +23,7 @@ public:
 
     void wf_Display_Detail(int rcnt, int rcol) override;
     QString listSql(const rates::detaillist::Statement &statement) const override;
+    QString listPageSql(const rates::detaillist::Statement &statement, int offset, int rows) const override;
 
 protected:
     // The list's columns in order; selects: the screen's own expressions.

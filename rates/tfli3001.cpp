@@ -31,23 +31,7 @@ const QStringList kBands = {u"D00CNT"_s, u"D05CNT"_s, u"D07CNT"_s, u"D10CNT"_s,
 
 const QList<rates::CountSpec> &TfLI3001::counts()
 {
-    static const QList<rates::CountSpec> list = [] {
-        QList<rates::CountSpec> c = {
-            {u"GIPCNT"_s, {}},
-            {u"WIPCNT"_s, u"A.WIPDAT <> ''"_s},
-            {u"WIMCNT"_s, u"A.WIPDAT = ''"_s},
-            {u"SACCNT"_s, u"A.SABDAT <> ''"_s},
-            {u"BAECNT"_s, u"A.BAEDAT <> ''"_s},
-        };
-        c << rates::leadTimeCounts(kBands);
-        c << rates::CountSpec{u"GIPMII"_s, rates::kOutstanding}
-          << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND "_s + rates::kOutstanding}
-          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s}
-          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
-          << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s}
-          << rates::CountSpec{u"JANRUU"_s, rates::kResidual};
-        return c;
-    }();
+    static const QList<rates::CountSpec> list = rates::deliveryCounts(kBands);
     return list;
 }
 
@@ -134,12 +118,10 @@ void TfLI3001::baeRadioClick()
     wf_Display();
 }
 
-void TfLI3001::wf_Display()
+QString TfLI3001::summarySql(QHash<QString, QVariant> &params, QString &filter) const
 {
-    correctSearchDates();
-    QHash<QString, QVariant> params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
-                                       {u"TOODAT"_s, TOODAT_SA->valueText()}};
-    QString filter;
+    params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()}, {u"TOODAT"_s, TOODAT_SA->valueText()}};
+    filter.clear();
     if (!DAESAB_SA->text().isEmpty()) {
         filter += u" AND A.SABUNN = :DAESAB"_s;
         params.insert(u"DAESAB"_s, DAESAB_SA->text());
@@ -152,12 +134,19 @@ void TfLI3001::wf_Display()
         params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
     }
     filter += kExclusions;
+    return u"SELECT B.GIPDAT AS GIPDAT, "_s + rates::countSelectSql(counts()) +
+           u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
+           u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
+           u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
+           filter + u" GROUP BY B.GIPDAT ORDER BY B.GIPDAT"_s;
+}
 
-    const QString sql = u"SELECT B.GIPDAT AS GIPDAT, "_s + rates::countSelectSql(counts()) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-                        u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
-                        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
-                        filter + u" GROUP BY B.GIPDAT ORDER BY B.GIPDAT"_s;
+void TfLI3001::wf_Display()
+{
+    correctSearchDates();
+    QHash<QString, QVariant> params;
+    QString filter;
+    const QString sql = summarySql(params, filter);
     runSummary({.sql = sql,
                 .params = params,
                 .filter = filter,
@@ -170,7 +159,8 @@ void TfLI3001::wf_Display()
                 }});
 }
 
-QString TfLI3001::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement TfLI3001::detailSql(int rcol, bool forExport,
+                                                 QHash<QString, QVariant> &params) const
 {
     return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
                       {u"GIPDAT"_s, u"B.GIPDAT"_s, true}, {}, forExport, params);

@@ -23,7 +23,11 @@ public:
     // The counts of the summary, each the condition its list lists.
     static const QList<rates::CountSpec> &counts();
     static const QList<rates::RateSpec> &rateSpecs();
-    QString detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const override;
+    rates::detaillist::Statement detailSql(int rcol, bool forExport,
+                                           QHash<QString, QVariant> &params) const override;
+    // The summary statement of the search area as it is, its parameters and
+    // the conditions its lists keep.
+    QString summarySql(QHash<QString, QVariant> &params, QString &filter) const;
 
     QComboBox *SNGGBN_SA = nullptr;
     QComboBox *WIPGBN_SA = nullptr;

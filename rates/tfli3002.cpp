@@ -128,18 +128,15 @@ void TfLI3002::wf_Display()
                 .totalLabel = u"합 계"_s});
 }
 
-QString TfLI3002::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement TfLI3002::detailSql(int rcol, bool forExport,
+                                                 QHash<QString, QVariant> &params) const
 {
     // The total row lists the whole range.
-    return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
-                      {u"GIPDAT"_s, u"B.GIPDAT"_s, true}, u"B.GIPDAT"_s, forExport, params);
-}
-
-QString TfLI3002::listSql(const rates::detaillist::Statement &statement) const
-{
+    rates::detaillist::Statement statement =
+        rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
+                   {u"GIPDAT"_s, u"B.GIPDAT"_s, true}, u"B.GIPDAT"_s, forExport, params);
     // The receiver and the receiving person by their last character, the
     // telephone numbers by their last three, for every user.
-    rates::detaillist::Statement masked = statement;
-    masked.masked = {{u"MEMNME"_s, 1}, {u"REVMAN"_s, 1}, {u"OWNTEL"_s, 3}, {u"MODTEL"_s, 3}};
-    return ReturnRateScreen::listSql(masked);
+    statement.masked = {{u"MEMNME"_s, 1}, {u"REVMAN"_s, 1}, {u"OWNTEL"_s, 3}, {u"MODTEL"_s, 3}};
+    return statement;
 }

@@ -19,8 +19,8 @@ public:
     void wf_InitForm() override;
     void wf_Display() override;
     void wf_nick1_ca() override {}
-    QString detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const override;
-    QString listSql(const rates::detaillist::Statement &statement) const override;
+    rates::detaillist::Statement detailSql(int rcol, bool forExport,
+                                           QHash<QString, QVariant> &params) const override;
 
     static const QList<rates::CountSpec> &counts();
 

@@ -8,6 +8,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
 #include "framework/libmessage.h"
+#include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
@@ -98,7 +99,8 @@ void TfLI3003::wf_Display()
                 .shown = [](const QString &, const QString &value) { return rates::dateText(value); }});
 }
 
-QString TfLI3003::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement TfLI3003::detailSql(int rcol, bool forExport,
+                                                 QHash<QString, QVariant> &params) const
 {
     return rowListSql(pickupCounts(), rcol, u"B.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s,
                       {u"YEADAT"_s, u"B.ADDDAT"_s, true}, u"B.ADDDAT, A.YEADAE"_s, forExport, params);
@@ -111,16 +113,20 @@ void TfLI3003::wf_nick1_ca()
     if (view->RecordCount() == 0 || record <= 0)
         return;
     const QString date = QString(view->text(record, u"YEADAT"_s)).remove(u'-');
-    auto *form = qobject_cast<TSuperForm *>(framework::formclasses::create(u"TfTE5017"_s));
+    QWidget *form = framework::formclasses::create(u"TfTE5017"_s);
     if (!form) {
         qCWarning(lcRates) << "return completion TfTE5017 is not in this program";
         ShowMessageDlg(u"반품완료 화면을 열 수 없습니다."_s, dkError, {dlgOK}, this, windowTitle());
         return;
     }
-    // A window of its own, freed with this screen at the latest.
-    form->setParent(this, Qt::Window);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
+    if (framework::MainForm *main = framework::mainForm()) {
+        main->openScreen(form);
+    } else {
+        // A window of its own, freed with this screen at the latest.
+        form->setParent(this, Qt::Window);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+    }
     // The date, the agency and "미집하" (item 1), then its list.
     if (!QMetaObject::invokeMethod(form, "openPrefilled", Q_ARG(QString, date), Q_ARG(QString, date),
                                    Q_ARG(QString, DAESAB_SA->text()), Q_ARG(QString, DAESABDSC_SA->text()),

@@ -19,7 +19,8 @@ public:
     void wf_InitForm() override;
     void wf_Display() override;
     void wf_nick1_ca() override;
-    QString detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const override;
+    rates::detaillist::Statement detailSql(int rcol, bool forExport,
+                                           QHash<QString, QVariant> &params) const override;
 
     TkcPopEdit *DAESAB_SA = nullptr;
     TkcEdit *DAESABDSC_SA = nullptr;

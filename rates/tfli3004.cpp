@@ -99,7 +99,8 @@ RateScreen::Summary TfLI3004::summaryStatement() const
             .keyColumns = {u"YEADAE"_s, u"GISNME"_s}};
 }
 
-QString TfLI3004::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement TfLI3004::detailSql(int rcol, bool forExport,
+                                                 QHash<QString, QVariant> &params) const
 {
     // The total row lists every agency.
     return rowListSql(pickupCounts(), rcol, u"B.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s,

@@ -21,7 +21,8 @@ public:
     // The summary's statement from the search area.
     Summary summaryStatement() const;
     void wf_nick1_ca() override {}
-    QString detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const override;
+    rates::detaillist::Statement detailSql(int rcol, bool forExport,
+                                           QHash<QString, QVariant> &params) const override;
 
     TkcPopEdit *CUSCDE_SA = nullptr;
     TkcEdit *CUSNME_SA = nullptr;

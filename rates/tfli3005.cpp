@@ -192,7 +192,8 @@ void TfLI3005::wf_Display()
         ShowMessageDlg(u"완료되었습니다..."_s, dkInformation, {dlgOK}, this, windowTitle());
 }
 
-QString TfLI3005::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement TfLI3005::detailSql(int rcol, bool forExport,
+                                                 QHash<QString, QVariant> &params) const
 {
     return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s, {u"SABUNN"_s, u"A.SABUNN"_s},
                       u"B.ADDDAT, B.CUSCDE, B.ADMCHH, B.ADMSER"_s, forExport, params);

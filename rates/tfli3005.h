@@ -22,7 +22,8 @@ public:
     void baeRadioClick() override;
 
     static const QList<rates::CountSpec> &counts();
-    QString detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const override;
+    rates::detaillist::Statement detailSql(int rcol, bool forExport,
+                                           QHash<QString, QVariant> &params) const override;
 
     QComboBox *Combodat = nullptr;
     QComboBox *WIPGBN_SA = nullptr;

@@ -29,23 +29,7 @@ const QStringList kBands = {u"D00CNT"_s, u"D05CNT"_s, u"D10CNT"_s, u"D15CNT"_s, 
 
 const QList<rates::CountSpec> &TfLI3006::counts()
 {
-    static const QList<rates::CountSpec> list = [] {
-        QList<rates::CountSpec> c = {
-            {u"GIPCNT"_s, {}},
-            {u"WIPCNT"_s, u"A.WIPDAT <> ''"_s},
-            {u"WIMCNT"_s, u"A.WIPDAT = ''"_s},
-            {u"SACCNT"_s, u"A.SABDAT <> ''"_s},
-            {u"BAECNT"_s, u"A.BAEDAT <> ''"_s},
-        };
-        c << rates::leadTimeCounts(kBands);
-        c << rates::CountSpec{u"GIPMII"_s, rates::kOutstanding}
-          << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND "_s + rates::kOutstanding}
-          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s}
-          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
-          << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s}
-          << rates::CountSpec{u"JANRUU"_s, rates::kResidual};
-        return c;
-    }();
+    static const QList<rates::CountSpec> list = rates::deliveryCounts(kBands);
     return list;
 }
 
@@ -142,7 +126,8 @@ void TfLI3006::wf_Display()
                 .keyColumns = {u"CUSCDE"_s, u"CUSNME"_s}});
 }
 
-QString TfLI3006::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement TfLI3006::detailSql(int rcol, bool forExport,
+                                                 QHash<QString, QVariant> &params) const
 {
     return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
                       {u"CUSCDE"_s, u"B.CUSCDE"_s, true}, u"B.ADDDAT, B.CUSCDE, B.ADMCHH, B.ADMSER"_s,

@@ -125,7 +125,8 @@ void TfLI3011::wf_Display()
                 .keyColumns = {u"CUSCDE"_s, u"CUSNME"_s, u"GIPNME"_s}});
 }
 
-QString TfLI3011::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement TfLI3011::detailSql(int rcol, bool forExport,
+                                                 QHash<QString, QVariant> &params) const
 {
     // The total row lists every customer.
     return rowListSql(counts(), rcol, u"A.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s, {u"CUSCDE"_s, u"B.CUSCDE"_s},

@@ -124,7 +124,8 @@ void TfLI3066::wf_Display()
                 .keyColumns = {u"CUSCDE"_s, u"CUSNME"_s}});
 }
 
-QString TfLI3066::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement TfLI3066::detailSql(int rcol, bool forExport,
+                                                 QHash<QString, QVariant> &params) const
 {
     return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
                       {u"CUSCDE"_s, u"B.CUSCDE"_s, true}, u"B.CUSCDE"_s, forExport, params);

@@ -192,7 +192,8 @@ void TfTI5102::wf_Display()
                 }});
 }
 
-QString TfTI5102::detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const
+rates::detaillist::Statement TfTI5102::detailSql(int rcol, bool forExport,
+                                                 QHash<QString, QVariant> &params) const
 {
     const QString range = m_dateColumn + u" BETWEEN :FRMDAT AND :TOODAT"_s;
     const int record = detailRecord();

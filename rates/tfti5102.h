@@ -19,7 +19,8 @@ public:
 
     void wf_InitForm() override;
     void wf_Display() override;
-    QString detailSql(int rcol, bool forExport, QHash<QString, QVariant> &params) const override;
+    rates::detaillist::Statement detailSql(int rcol, bool forExport,
+                                           QHash<QString, QVariant> &params) const override;
 
     static const QList<rates::CountSpec> &counts();
 

@@ -18,6 +18,7 @@
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
+#include "trackingtext.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -38,7 +39,7 @@ constexpr TColor kBlue = 0xFFF0E0;   // pale blue (BGR)
 
 } // namespace
 
-TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
+TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s), m_v101(fKDM->db)
 {
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
@@ -335,19 +336,7 @@ void TfTI5014::wf_Display()
 
 QString TfTI5014::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)
 {
-    if (!m_v101Read) {
-        TXDataset q(fKDM->db);
-        q.setSQL(u"select SABUNN, DAENME, KORNME from V101 order by 2"_s);
-        if (!q.Open())
-            return {};
-        m_v101Read = true;
-        for (q.First(); !q.Eof(); q.Next())
-            m_v101.insert(q.Fields(0).AsString(), {q.Fields(1).AsString(), q.Fields(2).AsString()});
-    }
-    const auto it = m_v101.constFind(aSABUNN);
-    if (it == m_v101.cend())
-        return {};
-    return gbn == u"2"_s ? it->second : it->first;
+    return gbn == u"2"_s ? m_v101.name(aSABUNN) : m_v101.agencyName(aSABUNN);
 }
 
 void TfTI5014::convertRows(int fromRow, int toRow)
@@ -357,13 +346,8 @@ void TfTI5014::convertRows(int fromRow, int toRow)
                                            {grd->FindCi(u"OWNTEL"_s), 4}, {grd->FindCi(u"MODTEL"_s), 4},
                                            {grd->FindCi(u"SNDTEL"_s), 4}, {grd->FindCi(u"SNDMOD"_s), 4}};
     for (int row = fromRow - 1; row < toRow; ++row) {
-        const QString k = grd->GetCellOfTextArray(kind, row).toString();
-        if (k.isEmpty())
-            grd->SetCellOfTextArray(u"일반"_s, kind, row);
-        else if (k == u"1"_s)
-            grd->SetCellOfTextArray(u"반송"_s, kind, row);
-        else if (k == u"2"_s)
-            grd->SetCellOfTextArray(u"착지변경"_s, kind, row);
+        grd->SetCellOfTextArray(tracking::waybillKindText(grd->GetCellOfTextArray(kind, row).toString()),
+                                kind, row);
         grd->SetCellOfTextArray(wf_Rtn_KORNME_V101(grd->GetCellOfTextArray(scan, row).toString(), u"1"_s),
                                 scan, row);
         for (const auto &[col, n] : masked)

@@ -2,7 +2,7 @@
 
 #include "framework/tsuperform.h"
 
-#include <QHash>
+#include "framework/lists/staffnames.h"
 
 class PagedListBar;
 class QCheckBox;
@@ -63,6 +63,5 @@ private:
 
     QWidget *m_dateLabel = nullptr;
     QWidget *m_kindLabel = nullptr;
-    bool m_v101Read = false;
-    QHash<QString, QPair<QString, QString>> m_v101;
+    framework::lists::StaffNames m_v101;
 };

@@ -73,4 +73,15 @@ bool isClaimConfirmed(const QString &endDat, const QString &cliEnd)
     return !endDat.isEmpty() || cliEnd.toUpper() == u"Y"_s;
 }
 
+QString waybillKindText(const QString &hancde)
+{
+    if (hancde.isEmpty())
+        return u"일반"_s;
+    if (hancde == u"1"_s)
+        return u"반송"_s;
+    if (hancde == u"2"_s)
+        return u"착지변경"_s;
+    return hancde;
+}
+
 } // namespace tracking

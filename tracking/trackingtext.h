@@ -28,6 +28,10 @@ QString csTime(const QString &typed);
 
 // The processing types that are claims ('12', '13', '20').
 bool isClaimType(const QString &cssCde);
+// A waybill kind L111.HANCDE as the lists show it: '' "일반", '1' "반송",
+// '2' "착지변경", any other value as stored.
+QString waybillKindText(const QString &hancde);
+
 // A claim (L118) is confirmed once it has a closing date or its flag is "Y" in either case.
 bool isClaimConfirmed(const QString &endDat, const QString &cliEnd);
 

@@ -8,6 +8,7 @@
 #include "platform/serialnumber.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
+#include "tfle5227search.h"
 #include "waybillrules.h"
 
 #include <QPlainTextEdit>
@@ -151,21 +152,12 @@ bool TfLE5162::wf_num_chk(const QString &bound)
 
 QString TfLE5162::cell(const QString &field, int DataRow) const
 {
-    const QVariant v = grd->GetCellOfTextArray(grd->FindCi(field), DataRow - 1);
-    // Numbers load as doubles: their digits, not an exponent.
-    if (v.typeId() == QMetaType::Double)
-        return QString::number(qint64(v.toDouble()));
-    return v.toString().trimmed();
+    return waybills::screens::cellText(grd, field, DataRow);
 }
 
 QString TfLE5162::before(const QString &field) const
 {
-    const int col = grd->FindCi(field);
-    const std::vector<QVariant> &row = grd->CurrentTextArray();
-    if (col < 0 || col >= int(row.size()))
-        return {};
-    const QVariant &v = row[size_t(col)];
-    return v.typeId() == QMetaType::Double ? QString::number(qint64(v.toDouble())) : v.toString().trimmed();
+    return waybills::screens::cellTextBefore(grd, field);
 }
 
 void TfLE5162::wf_InitForm()

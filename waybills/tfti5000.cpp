@@ -14,6 +14,7 @@
 #include "framework/tkcnavigator.h"
 #include "platform/check.h"
 #include "platform/txdataset.h"
+#include "pointcode.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "terminalcolumns.h"
@@ -65,20 +66,8 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     const DateRange range = addDateRange(SA, u"조 회 일 자"_s);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
-    const auto point = SA->addCodeEdit(
-        {.FieldName = u"JUMSOO"_s,
-         .Title = u"기 준 점 소"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 20,
-         .Query =
-             u"Select REMAR5[지점코드], CDENME[지점명] from J104 where (JOBCDE = 'C-025' AND REMAR5 <> '') "_s,
-         .JoinTable = u"J104"_s,
-         .JoinField = u"JOBCDE"_s,
-         .JoinCritiriaValue = u"C-025"_s,
-         .IsChkPilsoo = true,
-         .IsChkValidation = true},
-        {.FieldName = u"CDENME"_s, .Length = 10}, {.chars = 10});
+    const auto point = SA->addCodeEdit(waybills::pointCodeAttr(u"기 준 점 소"_s, 20),
+                                       {.FieldName = u"CDENME"_s, .Length = 10}, {.chars = 10});
     JUMSOO_SA = point.code;
     JUMNME_SA = point.name;
     JUMNME_SA->setObjectName(u"JUMNME_SA"_s);

@@ -22,9 +22,9 @@ FROM (
   UNION ALL SELECT 'agencystaff', '60' UNION ALL SELECT 'agencystaff', '9010'
   UNION ALL SELECT 'customer', '1010' UNION ALL SELECT 'customer', '1020'
   UNION ALL SELECT 'customer', '20' UNION ALL SELECT 'customer', '30'
-  UNION ALL SELECT 'customer', '60' UNION ALL SELECT 'customer', '9010'
+  UNION ALL SELECT 'customer', '60' UNION ALL SELECT 'customer', '9010' UNION ALL SELECT 'customer', '5020'
   UNION ALL SELECT 'customer2', '1010' UNION ALL SELECT 'customer2', '1020'
   UNION ALL SELECT 'customer2', '20' UNION ALL SELECT 'customer2', '30'
-  UNION ALL SELECT 'customer2', '60' UNION ALL SELECT 'customer2', '9010'
+  UNION ALL SELECT 'customer2', '60' UNION ALL SELECT 'customer2', '9010' UNION ALL SELECT 'customer2', '5020'
 ) g
 JOIN J130 p ON p.PRONUM LIKE CONCAT(g.BRANCH, '%') OR g.BRANCH LIKE CONCAT(p.PRONUM, '%');

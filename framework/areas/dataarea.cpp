@@ -910,12 +910,14 @@ CodeField DataArea::addCodeEdit(TkcPopEditAttr codeAttr, TkcEditAttr nameAttr, c
     return field;
 }
 
-void DataArea::addWidget(QWidget *widget, const QString &caption, int span)
+TkcLabel *DataArea::addWidget(QWidget *widget, const QString &caption, int span)
 {
     if (widget->parentWidget() != contents())
         widget->setParent(contents());
-    if (TkcLabel *label = placeField(widget, caption, span))
+    TkcLabel *label = placeField(widget, caption, span);
+    if (label)
         label->setText(caption);
+    return label;
 }
 
 } // namespace framework::areas

@@ -185,8 +185,8 @@ public:
     // edit's ChkReturnControl, shown only (ttNone, ftForeignKeyName, disabled
     // for typing) unless nameAttr says otherwise.
     CodeField addCodeEdit(TkcPopEditAttr codeAttr, TkcEditAttr nameAttr, const FieldPlace &place = {});
-    // Puts any widget into the next cell, with an optional caption label.
-    void addWidget(QWidget *widget, const QString &caption = QString(), int span = 1);
+    // Puts any widget into the next cell, with an optional caption label; the label or null.
+    TkcLabel *addWidget(QWidget *widget, const QString &caption = QString(), int span = 1);
     // The next field starts a new row.
     void nextRow();
     // Field cells per row (each a label and an edit); 1 at the start.

@@ -25,7 +25,7 @@ DateRange addDateRange(TkcPanel *area, const QString &caption, QWidget *leading)
         auto *edit = new TkcCalEdit(r.cell);
         edit->setObjectName(field + u"_SA"_s);
         edit->Init(TkcCalEditAttr{.FieldName = field, .TransactionType = ttNone, .IsModeChange = false});
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 16);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 30);
         row->addWidget(edit);
         return edit;
     };

@@ -102,6 +102,8 @@ QString exportCellText(ExportColumn::Kind kind, const QString &value)
                 return withoutLineBreaks(piece);
         }
     }
+    if (kind == ExportColumn::Kind::Unquoted)
+        return withoutLineBreaks(value).remove(u'"');
     return withoutLineBreaks(value);
 }
 

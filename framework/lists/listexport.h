@@ -28,6 +28,7 @@ struct ExportColumn
         RowNumber, // the row's number from 1, running across the pages
         MemoPiece, // the first piece of the text split at "$" that is not blank
         KeptText,  // as Field; a text file writes it after "'" so a spreadsheet keeps it as text
+        Unquoted,  // as Field, double quotes removed too
     };
     QString name;
     QString caption;

@@ -142,6 +142,18 @@ void tst_Datagen::spread_data()
         << u"20261106-20261215"_s;
     QTest::newRow("open C/S records today and before")
         << u"SELECT COUNT(*) > 0 FROM L114 WHERE CSSGBN = '1'"_s << u"1"_s;
+    QTest::newRow("return scans of both fare classes, some with a surcharge")
+        << u"SELECT CONCAT(GROUP_CONCAT(DISTINCT WIPGBN ORDER BY WIPGBN), '/', MAX(YOOGUM) > 0) FROM M007 "
+           u"WHERE DUNCDE REGEXP '^[789]'"_s
+        << u"1,2/1"_s;
+    QTest::newRow("settlement rounds of the month before")
+        << u"SELECT GROUP_CONCAT(CONCAT(ADMCHH, ':', FRMDAT, '-', TOODAT) ORDER BY ADMCHH) FROM J733 WHERE "
+           u"JUUMON = '202611'"_s
+        << u"1:20261101-20261107,2:20261108-20261114,3:20261115-20261121,4:20261122-20261128,5:20261129-20261130"_s;
+    QTest::newRow("arrivals unassigned, assigned and of scanned numbers")
+        << u"SELECT CONCAT(SUM(CUSCDE IS NULL) > 0, SUM(CUSCDE = '미등록') > 0, SUM(CUSCDE LIKE 'PX%') > 0, "
+           u"SUM(DUNCDE LIKE '8%') > 0) FROM M008"_s
+        << u"1111"_s;
 }
 
 void tst_Datagen::spread()

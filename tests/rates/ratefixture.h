@@ -9,6 +9,7 @@
 #include "rates/ratescreen.h"
 #include "tests/support/testdatabase.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -93,4 +94,23 @@ inline QStringList listColumn(RateScreen *s, const QString &field)
     for (int r = 0; r < s->grd2->RecordCount(); ++r)
         values << s->grd2->GetCellOfTextArray(c, r).toString();
     return values;
+}
+
+// Double-clicks every count of the records and compares the waybills listed
+// (each once) with the count; the mismatches found, empty when none.
+inline QString listMismatches(RateScreen *s, const QList<int> &records, const QStringList &columns)
+{
+    QStringList found;
+    for (int record : records) {
+        for (const QString &c : columns) {
+            const int count = cell(s, record, c).remove(u',').toInt();
+            s->cxGrid1BandedTableView1CellDblClick(record, c);
+            const QStringList numbers = listColumn(s, u"DUNCDE"_s);
+            const int listed = count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
+            if (listed != count || (count > 0 && numbers.size() != count))
+                found << u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(
+                    numbers.size());
+        }
+    }
+    return found.join(u"; "_s);
 }

@@ -4,8 +4,11 @@
 // agency users, and "미집하입력".
 
 #include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
 #include "rates/tfli3003.h"
@@ -13,10 +16,11 @@
 #include "tests/rates/ratefixture.h"
 #include "tests/support/screenfixture.h"
 #include "tests/tracking/trackingstub.h"
+#include "waybills/tfte5017.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 
@@ -46,12 +50,6 @@ bool insertRequest(const Request &r)
                                   sqlQuote(r.yeadae), sqlQuote(r.date), sqlQuote(r.gicdat),
                                   QString::number(r.bansoo), sqlQuote(r.baecde), sqlQuote(r.miigbn),
                                   sqlQuote(r.miggbn), sqlQuote(r.duncde)));
-}
-
-int distinctListed(RateScreen *s)
-{
-    const QStringList numbers = listColumn(s, u"DUNCDE"_s);
-    return int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
 }
 
 } // namespace
@@ -178,18 +176,11 @@ private slots:
         QFETCH(bool, byDate);
         RateScreen *s = byDate ? static_cast<RateScreen *>(search<TfLI3003>(u"19990801"_s, u"19990802"_s))
                                : search<TfLI3004>(u"19990801"_s, u"19990802"_s);
-        for (int record = 0; record < s->cxGrid1BandedTableView1->RecordCount(); ++record) {
-            for (const QString &c : ReturnRateScreen::pickupCountNames()) {
-                const int count = cell(s, record, c).remove(u',').toInt();
-                s->grd2->ClearAll();
-                s->cxGrid1BandedTableView1CellDblClick(record, c);
-                const int listed = count == 0 ? 0 : distinctListed(s);
-                QVERIFY2(
-                    listed == count,
-                    qPrintable(
-                        u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
-            }
-        }
+        QList<int> records;
+        for (int record = 0; record < s->cxGrid1BandedTableView1->RecordCount(); ++record)
+            records << record;
+        const QString mismatches = listMismatches(s, records, ReturnRateScreen::pickupCountNames());
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
     }
 
     void listedRow()
@@ -270,22 +261,41 @@ private slots:
         QCOMPARE(cell(s, 0, u"YEACNT"_s), u"1"_s);
     }
 
+    // "미집하입력" opens return completion on the focused date and the agency,
+    // not yet picked up only, with its list shown.
     void notPickedUpEntry()
     {
         gUserClass = u"대리점"_s;
         gSABUNN = u"RRAG0001"_s;
+        gKORNME = u"반품대리점"_s;
         auto *s = search<TfLI3003>(u"19990801"_s, u"19990802"_s);
         auto *v = s->cxGrid1BandedTableView1;
+        const auto returnScreens = [] {
+            QList<TfTE5017 *> found;
+            for (QWidget *w : framework::mainForm()->openScreens())
+                if (auto *r = qobject_cast<TfTE5017 *>(w))
+                    found << r;
+            return found;
+        };
         v->setCurrentIndex(v->model()->index(0, 4)); // the total row
         s->wf_nick1_ca();
-        QVERIFY(f.messages().count() == 0);
+        QVERIFY(returnScreens().isEmpty());
         v->setCurrentIndex(v->model()->index(1, 4));
         QCOMPARE(v->CurrentDataRow(), 2);
         s->wf_nick1_ca();
-        if (!framework::formclasses::isRegistered(u"TfTE5017"_s)) {
-            QCOMPARE(f.messages().count(), 1);
-            QCOMPARE(f.messages().last().text, u"반품완료 화면을 열 수 없습니다."_s);
-        }
+        const QList<TfTE5017 *> opened = returnScreens();
+        QCOMPARE(opened.size(), 1);
+        TfTE5017 *r = opened.first();
+        QCOMPARE(r->FRMDAT_SA->valueText(), u"19990801"_s);
+        QCOMPARE(r->TOODAT_SA->valueText(), u"19990801"_s);
+        QCOMPARE(r->DAESAB_SA->text(), u"RRAG0001"_s);
+        QCOMPARE(r->DAESABDSC_SA->text(), u"반품대리점"_s);
+        QCOMPARE(r->rg1->checkedId(), 1);
+        QStringList listed;
+        for (int row = 0; row < r->grd->RecordCount(); ++row)
+            listed << r->grd->GetCellOfTextArray(r->grd->FindCi(u"DUNCDE"_s), row).toString();
+        QCOMPARE(listed, (QStringList{u"RR000003"_s, u"RR000004"_s}));
+        QCOMPARE(f.messages().count(), 0);
     }
 
     void screenshot()

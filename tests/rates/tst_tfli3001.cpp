@@ -261,20 +261,10 @@ private slots:
                                      u"D20CNT"_s, u"D30CNT"_s, u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s,
                                      u"BANCNT"_s, u"CHBCNT"_s, u"JANRUU"_s};
         QCOMPARE(cell(s, 0, u"JANRUU"_s), u"2"_s);
-        for (int record : {0, 1}) {
-            for (const QString &c : columns) {
-                const int count = cell(s, record, c).toInt();
-                f.messages().clear();
-                s->cxGrid1BandedTableView1CellDblClick(record, c);
-                const int listed = count == 0 ? 0 : s->grd2->RecordCount();
-                QVERIFY2(listed == count,
-                         qPrintable(u"%1 counts %2, lists %3"_s.arg(c).arg(count).arg(listed)));
-                const QStringList numbers = listColumn(s, u"DUNCDE"_s);
-                QCOMPARE(count == 0 ? 0 : QSet<QString>(numbers.cbegin(), numbers.cend()).size(), listed);
-                if (count == 0)
-                    QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
-            }
-        }
+        const QString mismatches = listMismatches(s, {0, 1}, columns);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
+        s->cxGrid1BandedTableView1CellDblClick(1, u"D00CNT"_s); // a count of 0
+        QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         s->cxGrid1BandedTableView1CellDblClick(0, u"JANRUU"_s);
         const int r = listColumn(s, u"DUNCDE"_s).indexOf(u"RT050006"_s);
         QCOMPARE(listColumn(s, u"JANDAT"_s).at(r), u"19990305"_s);

@@ -116,14 +116,11 @@ private slots:
     void listsFollowCounts()
     {
         auto *s = search();
-        for (int record : {0, 1}) {
-            for (const rates::CountSpec &c : TfLI3002::counts()) {
-                const int count = cell(s, record, c.name).toInt();
-                s->grd2->ClearAll();
-                s->cxGrid1BandedTableView1CellDblClick(record, c.name);
-                QCOMPARE(count == 0 ? 0 : s->grd2->RecordCount(), count);
-            }
-        }
+        QStringList columns;
+        for (const rates::CountSpec &c : TfLI3002::counts())
+            columns << c.name;
+        const QString mismatches = listMismatches(s, {0, 1}, columns);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
     }
 
     void listedRow_data()

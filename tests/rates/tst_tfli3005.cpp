@@ -147,19 +147,8 @@ private slots:
                                      u"D00CNT"_s, u"D05CNT"_s, u"D07CNT"_s, u"D10CNT"_s, u"D15CNT"_s,
                                      u"D20CNT"_s, u"D30CNT"_s, u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s,
                                      u"BANCNT"_s, u"CHBCNT"_s, u"BUNSIL"_s, u"PAASON"_s, u"JANRUU"_s};
-        for (int record : {0, 1, 2}) {
-            for (const QString &c : columns) {
-                const int count = cell(s, record, c).toInt();
-                s->cxGrid1BandedTableView1CellDblClick(record, c);
-                const QStringList numbers = listColumn(s, u"DUNCDE"_s);
-                const int listed =
-                    count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
-                QVERIFY2(
-                    listed == count && (count == 0 || numbers.size() == count),
-                    qPrintable(
-                        u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
-            }
-        }
+        const QString mismatches = listMismatches(s, {0, 1, 2}, columns);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
         // After a list the bar shows find, export and close.
         QVERIFY(s->CA->VisibleButtons().contains(Nick1B));
     }

@@ -107,19 +107,8 @@ private slots:
         auto *s = search();
         const QStringList columns = {u"GIPCNT"_s, u"WIPCNT"_s, u"WIMCNT"_s, u"SACCNT"_s, u"BAECNT"_s,
                                      u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s, u"JANRUU"_s};
-        for (int record : {0, 1, 2}) {
-            for (const QString &c : columns) {
-                const int count = cell(s, record, c).toInt();
-                s->cxGrid1BandedTableView1CellDblClick(record, c);
-                const QStringList numbers = listColumn(s, u"DUNCDE"_s);
-                const int listed =
-                    count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
-                QVERIFY2(
-                    listed == count,
-                    qPrintable(
-                        u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
-            }
-        }
+        const QString mismatches = listMismatches(s, {0, 1, 2}, columns);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
     }
 
     void findOnlyOnTheSummary()

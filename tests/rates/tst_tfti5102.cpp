@@ -169,19 +169,11 @@ private slots:
         auto *s = search();
         const QStringList columns = {u"GIPCNT"_s, u"WIPCNT"_s, u"SACCNT"_s, u"BAECNT"_s,
                                      u"D05CNT"_s, u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s};
-        for (int record = 0; record < s->cxGrid1BandedTableView1->RecordCount(); ++record) {
-            for (const QString &c : columns) {
-                const int count = cell(s, record, c).toInt();
-                s->cxGrid1BandedTableView1CellDblClick(record, c);
-                const QStringList numbers = listColumn(s, u"DUNCDE"_s);
-                const int listed =
-                    count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
-                QVERIFY2(
-                    listed == count,
-                    qPrintable(
-                        u"%1 of record %2 counts %3, lists %4"_s.arg(c).arg(record).arg(count).arg(listed)));
-            }
-        }
+        QList<int> records;
+        for (int record = 0; record < s->cxGrid1BandedTableView1->RecordCount(); ++record)
+            records << record;
+        const QString mismatches = listMismatches(s, records, columns);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
     }
 
     void ownedTrackingWindows()

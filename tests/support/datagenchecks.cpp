@@ -91,6 +91,23 @@ QList<Check> invariants(const QString &today)
          u"G.SABUN1 = B.BAESAB WHERE B.BAESAB <> '' AND G.SABUN1 IS NULL) + (SELECT COUNT(*) FROM L117 S "
          u"WHERE NOT EXISTS (SELECT 1 FROM V101 P WHERE P.SABUNN = LEFT(S.POSTSA, 8))) + (SELECT COUNT(*) "
          u"FROM L114 C LEFT JOIN L101 E ON E.SABUNN = C.SABUNN WHERE E.SABUNN IS NULL)"_s},
+        {u"return scans are picked-up return pickups of their customer"_s,
+         u"SELECT COUNT(*) FROM M007 M LEFT JOIN L111 A ON A.DUNCDE = M.DUNCDE WHERE M.DUNCDE REGEXP "
+         u"'^[789]' "
+         u"AND (A.DUNCDE IS NULL OR A.PIKCHK <> '2' OR A.CUSCDE <> M.CUSCDE OR A.INNEND <> 'Y' OR "
+         u"M.GIPDAT < A.GIPDAT OR M.GIPDAT > "_s +
+             t + u" OR M.WIPGBN NOT IN ('1', '2') OR LEFT(M.ENTTME, 8) <> M.GIPDAT)"_s},
+        {u"settlement periods end before the month of the date"_s,
+         u"SELECT COUNT(*) FROM J733 WHERE TOODAT >= CONCAT(LEFT("_s + t +
+             u", 6), '01') OR FRMDAT > TOODAT"_s},
+        {u"arrivals are dated, at a terminal, with a customer or none"_s,
+         u"SELECT COUNT(*) FROM M008 A LEFT JOIN L003 C ON C.CUSCDE = A.CUSCDE LEFT JOIN L101 T ON "
+         u"T.SABUNN = A.TLRCDE WHERE A.INPDAT = '' OR A.INPDAT > GREATEST("_s +
+             t +
+             u", DATE_FORMAT(CURDATE(), '%Y%m%d')) OR T.SABUNN IS NULL OR (A.CUSCDE IS NOT NULL AND A.CUSCDE <> '미등록' AND C.CUSCDE IS NULL)"_s},
+        {u"other names belong to customers and their pickup agencies"_s,
+         u"SELECT (SELECT COUNT(*) FROM M006) = 0 OR (SELECT COUNT(*) FROM M006 M LEFT JOIN L003 C ON "
+         u"C.CUSCDE = M.CUSCDE LEFT JOIN L101 A ON A.SABUNN = M.GIPSAB WHERE C.CUSCDE IS NULL OR A.SABUNN IS NULL)"_s},
         {u"the settlement rows count every picked-up waybill of a customer once, in its round"_s,
          u"SELECT ABS((SELECT COUNT(*) FROM L111 WHERE GIPDAT <> '' AND CUSCDE <> '미등록') - (SELECT "
          u"IFNULL(SUM(CHLSIN + CHLCHK + BANSIN + BANCHK), 0) FROM L111_JN3) - (SELECT COUNT(*) FROM "
@@ -99,6 +116,14 @@ QList<Check> invariants(const QString &today)
          u"(SELECT COUNT(*) FROM L111_JN3 WHERE LEFT(INDEXK, 6) <> LEFT(GIPDAT, 6) OR RIGHT(INDEXK, 1) <> "
          u"LEAST(5, 1 + (CAST(RIGHT(GIPDAT, 2) AS UNSIGNED) - 1) DIV 7) OR SINAMT <> CHLSIN * SINDAN OR "
          u"BANAMT <> BANCHK * BANDAN)"_s},
+        {u"picked-up waybills of a customer carry the key of their settlement round"_s,
+         u"SELECT COUNT(*) FROM L111 WHERE (GIPDAT <> '' AND CUSCDE <> '미등록') <> (INDEXK <> '') OR "
+         u"(INDEXK "
+         u"<> '' AND INDEXK <> CONCAT(LEFT(GIPDAT, 6), LEAST(5, 1 + (CAST(RIGHT(GIPDAT, 2) AS UNSIGNED) - 1) "
+         u"DIV 7)))"_s},
+        {u"return scans carry the box type and return price of the settlement"_s,
+         u"SELECT COUNT(*) FROM M007 M JOIN L111 A ON A.DUNCDE = M.DUNCDE JOIN L003 C ON C.CUSCDE = M.CUSCDE "
+         u"WHERE M.DUNCDE REGEXP '^[789]' AND (M.BOXTYP <> A.DAAJNG OR M.BANDAN <> C.BANDAN)"_s},
     };
 }
 
@@ -111,7 +136,7 @@ QString fingerprint()
     } tables[] = {
         {u"L111", u"ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNTEL, MODTEL, OWNADD, SNDNME, ITMLST, "
                   u"PIKCHK, HANCDE, WIPGBN, ITMAMT, TAKCDE, BUNRUU, CHNCDE, NEWCDE, ENTTME, CODAMT, GIPDAT, "
-                  u"BAEDAT, BAECDE, CSSDAT"},
+                  u"BAEDAT, BAECDE, CSSDAT, INDEXK"},
         {u"L222", u"ADDDAT, DUNCDE, SABUNN, YEADAE, GIPDAT, GIPSAB, WIPDAT, SABDAT, BAEDAT, BAESAB, BAECDE, "
                   u"DATETM, REVMAN, MIIDAT, SOOYOO, BANSOO, CHLDAT"},
         {u"L117", u"DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGTIM, POSTSA, SABUNN, MIINUM, JNGSAA"},
@@ -129,6 +154,9 @@ QString fingerprint()
         {u"L101", u"SABUNN, KORNME, DPTCDE, SABTEL"},
         {u"G101", u"SABUNN, SABUN1, KORNME, MODTEL"},
         {u"S106", u"SABUNN, REGDAT, USRTTL"},
+        {u"M007", u"TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM, SNDNME, ENTTME, BOXTYP, BANDAN"},
+        {u"M008", u"INPDAT, TLRCDE, DUNCDE, CUSCDE, WIPGBN"},
+        {u"M006", u"CUSCDE, CUSNM2, GIPSAB"},
     };
     QStringList parts;
     for (const auto &t : tables)
@@ -143,12 +171,15 @@ bool removeGenerated()
     // The delivery tables hold nothing but generated rows in these tests;
     // generated masters carry their own numbers.
     for (const char16_t *table : {u"L111", u"L222", u"L117", u"L117_TER", u"L114", u"L109", u"L107", u"L133",
-                                  u"L118", u"G333", u"J715", u"L225", u"S106", u"J112", u"L111_JN3"})
+                                  u"L118", u"G333", u"J715", u"L225", u"S106", u"J112", u"L111_JN3", u"M006"})
         if (!TestDatabase::exec(u"DELETE FROM "_s + QString::fromUtf16(table)))
             return false;
-    return TestDatabase::exec(u"DELETE FROM G101 WHERE SABUNN IN (SELECT SABUNN FROM L101 WHERE "
+    // The demo's own arrivals are of numbers the generator never gives.
+    return TestDatabase::exec(u"DELETE FROM M008 WHERE DUNCDE REGEXP '^[789]'"_s) &&
+           TestDatabase::exec(u"DELETE FROM G101 WHERE SABUNN IN (SELECT SABUNN FROM L101 WHERE "
                               u"ENTCDE = 'datagen') OR SABUN1 LIKE '3265%'"_s) &&
            TestDatabase::exec(u"DELETE FROM L101 WHERE ENTCDE = 'datagen'"_s) &&
+           TestDatabase::exec(u"DELETE FROM M007 WHERE DUNCDE REGEXP '^[789]'"_s) &&
            TestDatabase::exec(u"DELETE FROM L005 WHERE CUSCDE IN (SELECT CUSCDE FROM L003 WHERE "
                               u"CUSCDE REGEXP '^PX[1-9]')"_s) &&
            TestDatabase::exec(u"DELETE FROM J117 WHERE CUSCDE REGEXP '^PX[1-9]'"_s) &&

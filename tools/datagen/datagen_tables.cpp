@@ -159,7 +159,7 @@ Statement DataGenerator::waybillRows() const
         u"SNDADD, SNDAD1, SNDAD2, ADMEMO, ITMLST, ITMOPT, ITMCNT, DAAJNG, WEIGHT, SGAROO, SSEROO, HEIGHT, "
         u"PIKCHK, HANCDE, WIPGBN, ITMAMT, AIRGBN, AIRAMT, DOOGBN, DOOAMT, TAKCDE, BUNRUU, LVLCDE, CHNCDE, "
         u"NEWCDE, ENTCDE, ENTTME, PIKPRN, INNEND, CHLEN1, CODAMT, GIPDAT, GIPSAB, BAEDAT, BAECDE, DATETM, "
-        u"REVMAN, CSSDAT, CSSGBN) SELECT "_s +
+        u"REVMAN, CSSDAT, CSSGBN, INDEXK) SELECT "_s +
         u"W.ADDDAT, W.DUNCDE, IF("_s + kScanOnly + u", '미등록', C.CUSCDE), IF("_s + kScanOnly +
         u", 0, 1), W.ADMCHH, N.ADMSER, IF("_s + kScanOnly +
         u", '', LPAD(N.ADMSER, 4, '0')), W.ORDCDE, IF("_s + kScanOnly + u", '', "_s +
@@ -202,8 +202,11 @@ Statement DataGenerator::waybillRows() const
         ymd(u"W.EV2"_s) + u", IF(W.EV2 IS NULL, '', PA.SABUNN), IF("_s + kDelivered + u", "_s +
         ymd(u"W.EV7"_s) + u", ''), IF(W.EV7 IS NULL, '', W.RES), IF("_s + kDelivered +
         u", DATE_FORMAT(W.EV7, '%Y%m%d%H%i%s'), ''), "_s + receiverName() + u", IF(W.CSN = 0, '', "_s +
-        csDate(u"1"_s) + u"), IF(W.CSN = 0, '', IF("_s + csOpen(u"W.CSN"_s) +
-        u", '1', '2')) FROM DG_WB W JOIN DG_SN N ON N.SEQ = W.SEQ JOIN DG_CUS C ON C.I = W.CUS "
+        csDate(u"1"_s) + u"), IF(W.CSN = 0, '', IF("_s + csOpen(u"W.CSN"_s) + u", '1', '2')), "_s +
+        // the settlement key of the picked-up waybills, as the settlement rows have it
+        u"IF(W.EV2 IS NULL OR "_s + kScanOnly +
+        u", '', CONCAT(DATE_FORMAT(W.EV2, '%Y%m'), LEAST(5, 1 + "
+        u"(DAY(W.EV2) - 1) DIV 7))) FROM DG_WB W JOIN DG_SN N ON N.SEQ = W.SEQ JOIN DG_CUS C ON C.I = W.CUS "
         u"JOIN DG_AGY PA ON PA.I = W.PAG "
         u"JOIN DG_AGY DA ON DA.I = W.DAG JOIN DG_AREA DR ON DR.I = DA.AREA"_s;
     return {u"L111"_s, sql};

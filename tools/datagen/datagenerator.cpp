@@ -181,8 +181,14 @@ bool DataGenerator::run(const GeneratorOptions &options)
         // Each group reads only the work tables and what it wrote itself (the
         // claims read the waybills' goods).
         const QList<Statement> waybills = QList<Statement>{waybillRows()} + claims();
-        const QList<Statement> progress = QList<Statement>{progressRows(), csRecords()} + companions();
-        ok = parallel({waybills, {scans()}, {terminalScans()}, progress, masterRows(), {settlementRows()}},
+        const QList<Statement> progress =
+            QList<Statement>{progressRows(), csRecords()} + companions() + arrivals();
+        ok = parallel({waybills,
+                       {scans(), returnScans(), settlementPeriods()},
+                       {terminalScans()},
+                       progress,
+                       masterRows(),
+                       {settlementRows()}},
                       true);
     }
     // Fresh statistics: a table filled at once would otherwise be planned as
@@ -190,7 +196,7 @@ bool DataGenerator::run(const GeneratorOptions &options)
     if (ok)
         ok = exec(
             u"statistics"_s,
-            u"ANALYZE TABLE L111, L222, L117, L117_TER, L114, L109, L107, L118, G333, L003, L101, G101, L111_JN3"_s);
+            u"ANALYZE TABLE L111, L222, L117, L117_TER, L114, L109, L107, L118, G333, L003, L101, G101, L111_JN3, M007"_s);
     // The work tables go whatever happened.
     const QString error = m_error;
     m_error.clear();

@@ -14,8 +14,9 @@ namespace datagen {
 // Fills a database with delivery data for the demo and the benchmarks: customers,
 // agencies with their staff, terminals, sales agencies and C/S staff, then
 // waybills (L111) with their progress rows (L222), stored scans (L117), the
-// agencies' terminal scans (L117_TER), C/S records (L114), claims (L118, G333)
-// and the small companion tables.
+// agencies' terminal scans (L117_TER), C/S records (L114), claims (L118, G333),
+// the small companion tables, return parcel scans (M007) and settlement
+// periods (J733).
 //
 // Everything is written on the server by INSERT ... SELECT over the sequence
 // engine; every draw is a CRC32 of the seed, a tag and a row number, so one seed
@@ -80,8 +81,11 @@ private:
     Statement progressRows() const;
     Statement scans() const;
     Statement terminalScans() const;
+    Statement returnScans() const;
+    Statement settlementPeriods() const;
     QList<Statement> claims() const;
     QList<Statement> companions() const;
+    QList<Statement> arrivals() const;
     bool dropWorkTables();
 
     TRemoteDBDatabase *m_db = nullptr;

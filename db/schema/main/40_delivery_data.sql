@@ -90,6 +90,7 @@ CREATE TABLE L111 (
   DATETM VARCHAR(14) NOT NULL DEFAULT '' COMMENT 'delivery time stamp',
   REVMAN VARCHAR(100) NOT NULL DEFAULT '' COMMENT 'receiver text / person who took it',
   REVCON VARCHAR(10) NOT NULL DEFAULT '' COMMENT 'postal weight class',
+  MIIGBN VARCHAR(4) NOT NULL DEFAULT '' COMMENT 'not-delivered reason, J104 C-007',
   REVTEL VARCHAR(30) NOT NULL DEFAULT '' COMMENT 'postal volume class',
   BANDAT VARCHAR(8) NOT NULL DEFAULT '' COMMENT 'return date',
   BANSAB VARCHAR(20) NOT NULL DEFAULT '' COMMENT 'return employee',

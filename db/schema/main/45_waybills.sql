@@ -25,3 +25,10 @@ CREATE TABLE L223 (
   DUNCDE VARCHAR(20) NOT NULL,
   KEY L223_DUNCDE (DUNCDE)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Further companion rows of a waybill by its key, removed with it.
+CREATE TABLE L113 (
+  ADDDAT VARCHAR(8) NOT NULL,
+  DUNCDE VARCHAR(20) NOT NULL,
+  KEY L113_KEY (ADDDAT, DUNCDE)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;

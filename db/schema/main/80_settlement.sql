@@ -66,3 +66,9 @@ CREATE TABLE L503 (
   PRIMARY KEY (BALDAT, BALSLN),
   KEY L503_CUSCDE (CUSCDE, BALDAT)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The settlement key of a waybill (month and round, as INDEXK of L111_JN3),
+-- set by the settlement run; empty until the waybill is settled.
+ALTER TABLE L111
+  ADD COLUMN INDEXK VARCHAR(7) NOT NULL DEFAULT '' COMMENT 'settlement month YYYYMM and round',
+  ADD KEY L111_INDEXK (INDEXK, CUSCDE);

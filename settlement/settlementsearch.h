@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/areas/dataarea.h"
+
+class TkcPanel;
+
+// The search boxes the settlement inquiries share.
+namespace settlement {
+
+// The sales agency (L101, department 701) and its name, with the popup query given.
+framework::areas::CodeField addAgencyEdit(TkcPanel *area, const QString &query);
+// The customer and its name, over the customers the user may see.
+framework::areas::CodeField addCustomerEdit(TkcPanel *area, const QString &title, bool validated);
+// The user's customers narrowed to those of the sales agency; never wider.
+QString agencyCustomerQuery(const QString &agency);
+
+} // namespace settlement

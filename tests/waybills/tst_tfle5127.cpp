@@ -1,0 +1,361 @@
+// Freight information correction on the demo rows and rows of its own: the
+// clean-ups of a saved row, the closing month by department, the linked
+// waybill's takeover, a renumbered waybill, the delete rights and a failure
+// in the middle of each save or delete leaving nothing changed.
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/grid/gridpager.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/session.h"
+#include "shell/tflm0002.h"
+#include "tests/support/fakehttpservice.h"
+#include "tests/support/gridtyping.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/zipsearchdriver.h"
+#include "tracking/pagedlistbar.h"
+#include "waybills/tfle5127.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString stored(const QString &number, const QString &field)
+{
+    return TestDatabase::scalar(u"SELECT "_s + field + u" FROM L111 WHERE DUNCDE = '"_s + number + u"'"_s);
+}
+
+QString count(const QString &table, const QString &number)
+{
+    return TestDatabase::scalar(u"SELECT COUNT(*) FROM "_s + table + u" WHERE DUNCDE = '"_s + number +
+                                u"'"_s);
+}
+
+// A waybill of 한빛상사 received on 2026-12-01 with a progress row on two dates.
+bool waybill(const QString &number, const QString &extra = {})
+{
+    return TestDatabase::exec(
+               u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNAD1, OWNAD2, ITMOPT, "
+               u"ENTTME, ORDQTY) VALUES ('20261201', '"_s +
+               number +
+               u"', 'PX00001', 998, 1, '김수취', '서울 중구', ' 3층', '원래옵션', '20261201 10:00:00', 1)"_s) &&
+           TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE) VALUES ('20261201', '"_s + number +
+                              u"'), ('20261202', '"_s + number + u"')"_s) &&
+           (extra.isEmpty() || TestDatabase::exec(extra));
+}
+
+} // namespace
+
+class tst_TfLE5127 : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+    FakeHttpService zipService;
+    QString m_department;
+
+    TfLE5127 *openOn(const QString &number, const QString &department = u"601"_s)
+    {
+        gDPTCDE = department;
+        auto *s = f.open<TfLE5127>();
+        s->pc->setCurrentIndex(1);
+        s->DUNCDE_SA->setText(number);
+        s->wf_Find_CA();
+        return s;
+    }
+
+    static int col(TfLE5127 *s, const QString &field) { return s->grd->FindCi(field); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
+        m_department = gDPTCDE;
+    }
+    void cleanup()
+    {
+        pressKey(Qt::Key_Escape);
+        f.closeScreens();
+        f.messages().clear();
+        gDPTCDE = m_department;
+    }
+
+    void cleanUps_data()
+    {
+        QTest::addColumn<QString>("telephone");
+        QTest::addColumn<QString>("employee");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("storedTelephone");
+        QTest::addColumn<QString>("registered");
+        QTest::addColumn<QString>("storedQuantity");
+        QTest::newRow("slash and dot, no employee, no quantity")
+            << u" 010/1234.5678 "_s << QString() << u"0"_s << u"010-1234-5678"_s << QString() << u"1"_s;
+        QTest::newRow("colon and blank, employee, three")
+            << u"010:1234 5678"_s << u"22600006"_s << u"3"_s << u"010-1234-5678"_s << u"Y"_s << u"3"_s;
+        QTest::newRow("comma") << u"02,555,0101"_s << QString() << u"2"_s << u"02-555-0101"_s << QString()
+                               << u"2"_s;
+    }
+    void cleanUps()
+    {
+        QFETCH(QString, telephone);
+        QFETCH(QString, employee);
+        QFETCH(QString, quantity);
+        QFETCH(QString, storedTelephone);
+        QFETCH(QString, registered);
+        QFETCH(QString, storedQuantity);
+        static int serial = 0;
+        const QString number = u"3800000001%1"_s.arg(++serial, 2, 10, QChar(u'0'));
+        QVERIFY(waybill(number));
+        auto *s = openOn(number);
+        QCOMPARE(s->grd->RecordCount(), 1);
+        typeInField(s->grd, u"OWNTEL"_s, 1, telephone);
+        if (!employee.isEmpty())
+            typeInField(s->grd, u"GIPSAB"_s, 1, employee);
+        typeInField(s->grd, u"ORDQTY"_s, 1, quantity);
+        typeInField(s->grd, u"GIPDAT"_s, 1, u"20261203"_s);
+        pressKey(Qt::Key_F4);
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(stored(number, u"OWNTEL"_s), storedTelephone);
+        QCOMPARE(stored(number, u"INNEND"_s), registered);
+        QCOMPARE(stored(number, u"ORDQTY"_s), storedQuantity);
+        QCOMPARE(stored(number, u"OWNADD"_s), u"서울 중구 3층"_s);
+        QCOMPARE(stored(number, u"ITMOPT"_s), u"원래옵션"_s); // outside the grid, kept
+        // Every progress row of the number takes the pickup.
+        QCOMPARE(TestDatabase::scalar(
+                     u"SELECT GROUP_CONCAT(CONCAT(GIPDAT, ':', GIPSAB) ORDER BY ADDDAT) FROM L222 "
+                     u"WHERE DUNCDE = '"_s +
+                     number + u"'"_s),
+                 u"20261203:%1,20261203:%1"_s.arg(employee));
+    }
+
+    void closingMonthByDepartment_data()
+    {
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<QString>("pickup");
+        QTest::addColumn<bool>("saved");
+        // The demo's closed month is 2026-10.
+        QTest::newRow("agency, closed month") << u"601"_s << u"20261015"_s << false;
+        QTest::newRow("agency, an earlier month") << u"601"_s << u"20260915"_s << true;
+        QTest::newRow("agency, an open month") << u"601"_s << u"20261115"_s << true;
+        QTest::newRow("103, closed month") << u"103"_s << u"20261015"_s << true;
+    }
+    void closingMonthByDepartment()
+    {
+        QFETCH(QString, department);
+        QFETCH(QString, pickup);
+        QFETCH(bool, saved);
+        static int serial = 0;
+        const QString number = u"3800000002%1"_s.arg(++serial, 2, 10, QChar(u'0'));
+        QVERIFY(waybill(number));
+        auto *s = openOn(number, department);
+        typeInField(s->grd, u"GIPDAT"_s, 1, pickup);
+        pressKey(Qt::Key_F4);
+        QCOMPARE(stored(number, u"GIPDAT"_s), saved ? pickup : QString());
+        if (!saved) {
+            QCOMPARE(f.messages().last().text, u"마감된 자료는 입력/수정을하실 수 없습니다."_s);
+            QCOMPARE(s->grd->CurrentDataCol() - 1, col(s, u"CHNCDE"_s));
+        }
+    }
+
+    void linkedWaybillIsTakenOver()
+    {
+        QVERIFY(waybill(u"380000000301"_s, u"INSERT INTO L110 (DUNCDE) VALUES ('380000000301')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE) VALUES ('20261130', '380000000302', '미등록')"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L115 (DUNCDE, HISDAT, HISGBN, SABUNN) VALUES "
+                                   u"('380000000302', '20261128', '05', '22600006'), "
+                                   u"('380000000302', '20261129', '17', '22600003')"_s));
+        auto *s = openOn(u"380000000301"_s);
+        typeInField(s->grd, u"CHNCDE"_s, 1, u"380000000302"_s);
+        pressKey(Qt::Key_F4);
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(stored(u"380000000301"_s, u"CONCAT_WS('/', GIPDAT, GIPSAB, INNEND, CHNCDE)"_s),
+                 u"20261128/22600006/Y/380000000302"_s);
+        QCOMPARE(s->grd->GetCellOfTextArray(col(s, u"GIPSABDSC"_s), 0).toString(), u"강남대리점"_s);
+        QCOMPARE(TestDatabase::scalar(u"SELECT BAEDAT FROM L110 WHERE DUNCDE = '380000000301'"_s),
+                 u"20261128"_s);
+        QCOMPARE(count(u"L115"_s, u"380000000301"_s), u"2"_s);
+        QCOMPARE(count(u"L115"_s, u"380000000302"_s), u"0"_s);
+        QCOMPARE(count(u"L111"_s, u"380000000302"_s), u"0"_s);
+        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '380000000301' AND GIPDAT = "
+                                      u"'20261128' AND GIPSAB = '22600006'"_s),
+                 u"2"_s);
+    }
+
+    void failedSaveChangesNothing()
+    {
+        QVERIFY(waybill(u"380000000401"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE) VALUES ('20261130', '380000000402', '미등록')"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L115 (DUNCDE, HISDAT, HISGBN, SABUNN) VALUES "
+                                   u"('380000000402', '20261128', '05', '22600006')"_s));
+        // The progress update, the last statement of the save, fails.
+        QVERIFY(TestDatabase::exec(u"CREATE TRIGGER L222_FAIL BEFORE UPDATE ON L222 FOR EACH ROW "
+                                   u"IF NEW.DUNCDE = '380000000401' THEN SIGNAL SQLSTATE '45000' "
+                                   u"SET MESSAGE_TEXT = 'no'; END IF"_s));
+        const auto dropped = qScopeGuard([] { TestDatabase::exec(u"DROP TRIGGER L222_FAIL"_s); });
+        auto *s = openOn(u"380000000401"_s);
+        typeInField(s->grd, u"CHNCDE"_s, 1, u"380000000402"_s);
+        typeInField(s->grd, u"MEMNME"_s, 1, u"바뀐이름"_s);
+        pressKey(Qt::Key_F4);
+        QCOMPARE(f.messages().last().text, u"데이타가 저장이 안되었습니다"_s);
+        QCOMPARE(stored(u"380000000401"_s, u"CONCAT_WS('/', MEMNME, GIPDAT, CHNCDE, INNEND)"_s),
+                 u"김수취///"_s);
+        QCOMPARE(count(u"L115"_s, u"380000000402"_s), u"1"_s);
+        QCOMPARE(count(u"L111"_s, u"380000000402"_s), u"1"_s);
+        QVERIFY(s->grd->GetCurStateMode() != smBrowse); // the row stays to be corrected
+    }
+
+    void renumberedWaybillKeepsItsRow()
+    {
+        QVERIFY(waybill(u"380000000501"_s));
+        auto *s = openOn(u"380000000501"_s, u"103"_s);
+        QVERIFY(!s->grd->getGridColAttr(col(s, u"DUNCDE"_s) + 1)->ReadOnly);
+        typeInField(s->grd, u"DUNCDE"_s, 1, u"380000000502"_s);
+        pressKey(Qt::Key_F4);
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(count(u"L111"_s, u"380000000501"_s), u"0"_s);
+        QCOMPARE(stored(u"380000000502"_s, u"CONCAT_WS('/', ADDDAT, ITMOPT, ENTTME, ADMCHH)"_s),
+                 u"20261201/원래옵션/20261201 10:00:00/998"_s);
+        // Anyone else sees the number read-only.
+        f.closeScreens();
+        auto *other = openOn(u"380000000502"_s);
+        QVERIFY(other->grd->getGridColAttr(col(other, u"DUNCDE"_s) + 1)->ReadOnly);
+    }
+
+    void zipUnderTheCell()
+    {
+        zipService.on("GET", "/apijuso/jusoApi.asp",
+                      FakeHttpService::Answer::text(
+                          R"j({"status":"정상","result":[{"zipcde":"03154","rAddr":"서울특별시 )j"
+                          R"j(종로구 종로 1 (종로1가) (교보빌딩)","jAddr":"서울특별시 종로구 )j"
+                          R"j(종로1가 1"}]})j",
+                          "application/json"));
+        gFIXIP2 = zipService.url(u"/apijuso/jusoApi.asp"_s).toString() + u"?keyword="_s;
+        QVERIFY(waybill(u"380000000651"_s));
+        auto *s = openOn(u"380000000651"_s);
+        focusCell(s->grd, col(s, u"OWNZIP"_s), 1);
+        bool ran = false;
+        answerZipSearch(u"종로 1"_s, 0, u"5층"_s, &ran);
+        pressKey(Qt::Key_F1);
+        QVERIFY(ran);
+        // Both bracketed parts go: the dialog's first as a blank, the second here.
+        QCOMPARE(s->grd->GetCellOfTextArray(col(s, u"OWNAD1"_s), 0).toString(),
+                 u"서울특별시 종로구 종로 1   "_s);
+        // Offscreen, the main form is made active again by hand once the dialog is gone.
+        f.mainForm()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.mainForm()));
+        s->grd->setFocus(Qt::OtherFocusReason);
+        pressKey(Qt::Key_F4);
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(stored(u"380000000651"_s, u"CONCAT_WS('|', OWNZIP, OWNAD1, OWNAD2, OWNADD)"_s),
+                 u"03154|서울특별시 종로구 종로 1   |5층|서울특별시 종로구 종로 1   5층"_s);
+    }
+
+    void defaultCreditAmount()
+    {
+        QVERIFY(waybill(u"380000000601"_s,
+                        u"UPDATE L111 SET WIPGBN = '3', ITMAMT = 0 WHERE DUNCDE = '380000000601'"_s));
+        auto *s = openOn(u"380000000601"_s);
+        typeInField(s->grd, u"MEMNME"_s, 1, u"김수취2"_s);
+        focusCell(s->grd, col(s, u"WIPGBNDSC"_s), 1);
+        focusCell(s->grd, col(s, u"ORDQTY"_s), 1);
+        // The customer's unit delivery price.
+        QCOMPARE(s->grd->GetCellOfTextArray(col(s, u"ITMAMT"_s), 0).toDouble(), 2500.0);
+    }
+
+    void deleteRights_data()
+    {
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("agency") << u"601"_s << false;
+        QTest::newRow("103") << u"103"_s << true;
+        QTest::newRow("202") << u"202"_s << true;
+    }
+    void deleteRights()
+    {
+        QFETCH(QString, department);
+        QFETCH(bool, deleted);
+        static int serial = 0;
+        const QString number = u"3800000007%1"_s.arg(++serial, 2, 10, QChar(u'0'));
+        QVERIFY(waybill(number));
+        for (const QString &table : {u"L109"_s, u"L110"_s, u"L115"_s})
+            QVERIFY(
+                TestDatabase::exec(u"INSERT INTO "_s + table + u" (DUNCDE) VALUES ('"_s + number + u"')"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L114 (DUNCDE, SLINEE) VALUES ('"_s + number + u"', 1)"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L113 (ADDDAT, DUNCDE) VALUES ('20261201', '"_s + number +
+                                   u"')"_s));
+        auto *s = openOn(number, department);
+        s->grd->setFocus();
+        if (deleted)
+            f.messages().answer(dlgYes);
+        s->wf_Delete_CA();
+        QCOMPARE(f.messages().count(), deleted ? 1 : 0);
+        const QString left = deleted ? u"0"_s : u"1"_s;
+        for (const QString &table : {u"L109"_s, u"L110"_s, u"L114"_s, u"L115"_s, u"L113"_s, u"L111"_s})
+            QCOMPARE(count(table, number), left);
+        QCOMPARE(count(u"L222"_s, number), deleted ? u"1"_s : u"2"_s); // the other receipt date stays
+    }
+
+    void failedDeleteKeepsEverything()
+    {
+        QVERIFY(waybill(u"380000000801"_s, u"INSERT INTO L115 (DUNCDE) VALUES ('380000000801')"_s));
+        QVERIFY(TestDatabase::exec(u"CREATE TRIGGER L111_NODEL BEFORE DELETE ON L111 FOR EACH ROW "
+                                   u"IF OLD.DUNCDE = '380000000801' THEN SIGNAL SQLSTATE '45000' "
+                                   u"SET MESSAGE_TEXT = 'no'; END IF"_s));
+        const auto dropped = qScopeGuard([] { TestDatabase::exec(u"DROP TRIGGER L111_NODEL"_s); });
+        auto *s = openOn(u"380000000801"_s, u"103"_s);
+        s->grd->setFocus();
+        f.messages().answer(dlgYes);
+        s->wf_Delete_CA();
+        QCOMPARE(f.messages().last().text,
+                 u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
+        QCOMPARE(count(u"L111"_s, u"380000000801"_s), u"1"_s);
+        QCOMPARE(count(u"L115"_s, u"380000000801"_s), u"1"_s);
+        QCOMPARE(count(u"L222"_s, u"380000000801"_s), u"2"_s);
+        QCOMPARE(s->grd->RecordCount(), 1);
+    }
+
+    void searchesAndPages()
+    {
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(waybill(u"38000000090%1"_s.arg(i)));
+        gDPTCDE = u"601"_s;
+        auto *s = f.open<TfLE5127>(u"LE5127"_s);
+        QVERIFY(s);
+        QCOMPARE(s->windowTitle(), u"화물정보수정입력-[LE5127]"_s);
+        s->pager->setPageSize(2);
+        s->ADDDAT_SA->setText(u"20261201"_s);
+        s->ADDDA1_SA->setText(QString()); // an open upper date runs to the end
+        s->wf_Find_CA();
+        const int total = s->bar->NumTotCount->text().toInt();
+        QVERIFY(total >= 5);
+        QCOMPARE(s->grd->RecordCount(), 2);
+        s->bar->SpeedButton2->click();
+        QCOMPARE(s->grd->RecordCount(), 4);
+        QCOMPARE(s->grd->GetCellOfTextArray(col(s, u"COLCNT"_s), 3).toInt(), 4);
+        // After a search by number the next-page button has nothing more.
+        s->pc->setCurrentIndex(1);
+        s->DUNCDE_SA->setText(u"380000000903"_s);
+        s->wf_Find_CA();
+        QCOMPARE(s->grd->RecordCount(), 1);
+        QCOMPARE(s->bar->NumTotCount->text(), u"1"_s);
+        s->bar->SpeedButton2->click();
+        QCOMPARE(s->grd->RecordCount(), 1);
+        QVERIFY(!f.screenshot(u"le5127"_s).isEmpty());
+        // The thirteenth character starts the search by itself.
+        s->DUNCDE_SA->clear();
+        s->DUNCDE_SA->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(s->DUNCDE_SA, u"3800000009041"_s);
+        QCOMPARE(s->grd->RecordCount(), 0);
+    }
+};
+
+QTEST_MAIN(tst_TfLE5127)
+#include "tst_tfle5127.moc"

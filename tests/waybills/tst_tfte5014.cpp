@@ -1,0 +1,337 @@
+// Delivery completion on the demo database: the row transitions typed into the
+// grid with their messages and stored values, the closed month, one
+// transaction per row, the number tab with its agency limit and paging.
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/formclasses.h"
+#include "framework/grid/gridpager.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/mainform.h"
+#include "framework/session.h"
+#include "platform/sqlquote.h"
+#include "tests/support/gridtyping.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+#include "tests/waybills/failedupdate.h"
+#include "tracking/pagedlistbar.h"
+#include "waybills/tfte5014.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNumber = u"600000000001"_s;
+const QString kNoDelete = u"배송완료 처리건은 삭제할 수 없습니다."_s;
+const QString kClosed = u"마감일자 이전으로는 작업하실 수 없습니다.."_s;
+
+// A waybill picked up on 2025-01-05, delivered by 강남대리점; its progress row
+// with the result, date and delivery employee given, relation 본인.
+bool addWaybill(const QString &number, const QString &result = {}, const QString &date = {},
+                const QString &staff = u"32600001"_s, const QString &agency = u"22600006"_s)
+{
+    return TestDatabase::exec(
+               sqlFormat(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, MEMNME, "
+                         u"OWNADD) VALUES ('20250105', %s, 'PX00001', '1', '20250105', '김수신', "
+                         u"'서울특별시 강남구 테헤란로 1')"_s,
+                         {number})) &&
+           TestDatabase::exec(
+               sqlFormat(u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, WIPDAT, BAECDE, BAEDAT, "
+                         u"BAESAB, REVCON, REMARK) VALUES ('20250105', %s, %s, '20250106', %s, "
+                         u"%s, %s, '01', '이전')"_s,
+                         {number, agency, result, date, staff}));
+}
+
+QString stored(const QString &sql)
+{
+    return TestDatabase::scalar(sqlFormat(sql, {kNumber}));
+}
+
+QString today()
+{
+    return TestDatabase::scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s);
+}
+
+} // namespace
+
+class tst_TfTE5014 : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+    TfTE5014 *search()
+    {
+        auto *s = f.open<TfTE5014>();
+        s->DAESAB_SA->setText(u"22600006"_s);
+        s->FRMDAT_SA->setText(u"20250105"_s);
+        s->TOODAT_SA->setText(u"20250105"_s);
+        s->wf_Display();
+        return s;
+    }
+    QString shown(TfTE5014 *s, const QString &field, int row = 1)
+    {
+        return s->grd->GetCellOfTextArray(s->grd->FindCi(field), row - 1).toString();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(f.setUp(true), qPrintable(f.errorText())); }
+    void init()
+    {
+        gUserClass = u"사원"_s;
+        gAgencyEmployee.clear();
+        gSABUNN = u"22600002"_s;
+        gKORNME = u"이수진"_s;
+        QVERIFY(TestDatabase::exec(u"DELETE FROM L111 WHERE DUNCDE LIKE '6000%'"_s));
+        QVERIFY(TestDatabase::exec(u"DELETE FROM L222 WHERE DUNCDE LIKE '6000%'"_s));
+    }
+    void cleanup() { f.closeScreens(); }
+
+    void rowTransitions_data();
+    void rowTransitions();
+    void newSearchShowsTheProgressRow();
+    void closingMonthUnreadStopsTheSave();
+    void failedWaybillWriteLeavesTheProgressRow();
+    void numberTab();
+    void numberTabKeepsAgenciesToTheirOwn();
+    void pagesAndTheNumberTabsNextPage();
+    void agencyStaffPopup();
+    void openedByNumberFromAnotherScreen();
+};
+
+void tst_TfTE5014::rowTransitions_data()
+{
+    QTest::addColumn<QString>("startResult");
+    QTest::addColumn<QString>("startDate");
+    QTest::addColumn<QString>("staff");
+    QTest::addColumn<QString>("field"); // the cell typed into
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    // After the save: L111 BAECDE|BAEDAT|REVMAN ("today" for the server's date),
+    // L222 BAESAB|REVMAN|MIIGBN|REMARK.
+    QTest::addColumn<QString>("waybill");
+    QTest::addColumn<QString>("progress");
+    QTest::newRow("'' to 01 stamps today, receiver from the relation")
+        << QString() << QString() << u"32600001"_s << u"BAECDE"_s << u"01"_s << QString()
+        << u"01|today|본인"_s << u"32600001|본인||이전"_s;
+    QTest::newRow("05 to 01 stamps today over the stored date")
+        << u"05"_s << u"20261215"_s << u"32600001"_s << u"BAECDE"_s << u"01"_s << QString()
+        << u"01|today|본인"_s << u"32600001|본인||이전"_s;
+    QTest::newRow("'' to 05 without a date stamps today")
+        << QString() << QString() << u"32600001"_s << u"BAECDE"_s << u"05"_s << QString()
+        << u"05|today|본인"_s << u"32600001|본인||이전"_s;
+    QTest::newRow("clearing a result is refused")
+        << u"01"_s << u"20261215"_s << u"32600001"_s << u"BAECDE"_s << QString() << kNoDelete << u"||"_s
+        << u"32600001|||이전"_s;
+    QTest::newRow("a result 02 cannot be saved") << u"02"_s << u"20261215"_s << u"32600001"_s << u"REMARK"_s
+                                                 << u"메모"_s << kNoDelete << u"||"_s << u"32600001|||이전"_s;
+    QTest::newRow("a result without employee is refused")
+        << QString() << QString() << QString() << u"BAECDE"_s << u"01"_s << u"배송사원을 입력하여 주세요"_s
+        << u"||"_s << u"|||이전"_s;
+    QTest::newRow("day 31 of the closed month is refused")
+        << u"05"_s << u"20261031"_s << u"32600001"_s << u"REMARK"_s << u"메모"_s << kClosed << u"||"_s
+        << u"32600001|||이전"_s;
+    QTest::newRow("the first day after it passes")
+        << u"05"_s << u"20261101"_s << u"32600001"_s << u"REMARK"_s << u"메모"_s << QString()
+        << u"05|today|"_s << u"32600001|||메모"_s;
+    QTest::newRow("a date typed in the closed month is refused")
+        << QString() << QString() << u"32600001"_s << u"BAEDAT"_s << u"20261015"_s << kClosed << u"||"_s
+        << u"32600001|||이전"_s;
+    QTest::newRow("no result: the waybill row only, its date cleared")
+        << QString() << QString() << u"32600001"_s << u"REMARK"_s << u"메모"_s << QString() << u"||"_s
+        << u"32600001|||이전"_s;
+}
+
+void tst_TfTE5014::rowTransitions()
+{
+    QFETCH(QString, startResult);
+    QFETCH(QString, startDate);
+    QFETCH(QString, staff);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, waybill);
+    QFETCH(QString, progress);
+    QVERIFY(addWaybill(kNumber, startResult, startDate, staff));
+    auto *s = search();
+    QCOMPARE(s->grd->RecordCount(), 1);
+    f.messages().clear();
+    typeInField(s->grd, field, 1, typed);
+    pressKey(Qt::Key_F4);
+    QCOMPARE(f.messages().count() ? f.messages().last().text : QString(), message);
+    QCOMPARE(stored(u"SELECT CONCAT(BAECDE, '|', BAEDAT, '|', REVMAN) FROM L111 WHERE DUNCDE = %s"_s),
+             QString(waybill).replace(u"today"_s, today()));
+    QCOMPARE(stored(u"SELECT CONCAT(BAESAB, '|', REVMAN, '|', MIIGBN, '|', REMARK) FROM L222 "
+                    u"WHERE DUNCDE = %s"_s),
+             progress);
+    if (message.isEmpty()) {
+        QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
+        QVERIFY(!stored(u"SELECT DATETM FROM L111 WHERE DUNCDE = %s"_s).isEmpty());
+    } else {
+        QCOMPARE(s->grd->GetCurStateMode(), smEdit);
+        // A refused result comes back as it was.
+        if (message == kNoDelete)
+            QCOMPARE(shown(s, u"BAECDE"_s), startResult);
+    }
+}
+
+void tst_TfTE5014::newSearchShowsTheProgressRow()
+{
+    // The list shows the progress row's result; the save writes the waybill's.
+    QVERIFY(addWaybill(kNumber));
+    auto *s = search();
+    typeInField(s->grd, u"BAECDE"_s, 1, u"01"_s);
+    pressKey(Qt::Key_F4);
+    QCOMPARE(stored(u"SELECT BAECDE FROM L111 WHERE DUNCDE = %s"_s), u"01"_s);
+    s->wf_Display();
+    QCOMPARE(shown(s, u"BAECDE"_s), QString());
+    QCOMPARE(shown(s, u"BAEDAT"_s), QString());
+    QCOMPARE(shown(s, u"REVMAN"_s), u"본인"_s);
+}
+
+void tst_TfTE5014::closingMonthUnreadStopsTheSave()
+{
+    QVERIFY(addWaybill(kNumber, u"05"_s, u"20261215"_s));
+    auto *s = search();
+    typeInField(s->grd, u"REMARK"_s, 1, u"메모"_s);
+    QVERIFY(TestDatabase::exec(u"RENAME TABLE J104 TO J104_AWAY"_s));
+    pressKey(Qt::Key_F4);
+    QVERIFY(TestDatabase::exec(u"RENAME TABLE J104_AWAY TO J104"_s));
+    QCOMPARE(f.messages().last().text, u"마감일자를 확인하지 못했습니다. 다시 저장하여 주세요."_s);
+    QCOMPARE(stored(u"SELECT REMARK FROM L111 WHERE DUNCDE = %s"_s), QString());
+    QCOMPARE(s->grd->GetCurStateMode(), smEdit);
+}
+
+void tst_TfTE5014::failedWaybillWriteLeavesTheProgressRow()
+{
+    QVERIFY(addWaybill(kNumber, QString(), QString(), u"32600001"_s));
+    auto *s = search();
+    typeInField(s->grd, u"SABUNN"_s, 1, u"32600002"_s);
+    typeInField(s->grd, u"BAECDE"_s, 1, u"01"_s);
+    {
+        FailedUpdate fault(u"L111"_s, kNumber);
+        QVERIFY(fault.ok());
+        pressKey(Qt::Key_F4);
+    }
+    QCOMPARE(f.messages().last().text, u"데이타가 저장이 안되었습니다"_s);
+    // The progress row's update went first and was taken back with the waybill's.
+    QCOMPARE(stored(u"SELECT CONCAT(BAESAB, '|', REVMAN) FROM L222 WHERE DUNCDE = %s"_s), u"32600001|"_s);
+    QCOMPARE(s->grd->GetCurStateMode(), smEdit);
+    // Saved again without the fault, both rows are written.
+    pressKey(Qt::Key_F4);
+    QCOMPARE(stored(u"SELECT CONCAT(BAESAB, '|', REVMAN) FROM L222 WHERE DUNCDE = %s"_s), u"32600002|본인"_s);
+    QCOMPARE(stored(u"SELECT BAECDE FROM L111 WHERE DUNCDE = %s"_s), u"01"_s);
+}
+
+void tst_TfTE5014::numberTab()
+{
+    QVERIFY(addWaybill(kNumber, u"05"_s, u"20261215"_s));
+    QVERIFY(addWaybill(u"600000000012"_s));
+    auto *s = f.open<TfTE5014>();
+    s->PC->setCurrentWidget(s->TS2);
+    s->wf_Display();
+    QCOMPARE(f.messages().last().text, u"송장번호를 입력하여 주세요."_s);
+    QCOMPARE(QApplication::focusWidget(), s->DUNCDE_SA);
+    typeText(s->DUNCDE_SA, kNumber);
+    QTest::keyClick(s->DUNCDE_SA, Qt::Key_Return);
+    QCOMPARE(s->grd->RecordCount(), 1);
+    QCOMPARE(shown(s, u"DUNCDE"_s), kNumber);
+    typeInField(s->grd, u"BAECDE"_s, 1, u"01"_s);
+    pressKey(Qt::Key_F4);
+    QCOMPARE(stored(u"SELECT BAECDE FROM L111 WHERE DUNCDE = %s"_s), u"01"_s);
+    // Ready for the next waybill.
+    QCOMPARE(QApplication::focusWidget(), s->DUNCDE_SA);
+}
+
+void tst_TfTE5014::numberTabKeepsAgenciesToTheirOwn()
+{
+    QVERIFY(addWaybill(kNumber));
+    gUserClass = u"대리점"_s;
+    gSABUNN = u"22600007"_s;
+    gKORNME = u"해운대대리점"_s;
+    auto *s = f.open<TfTE5014>();
+    QVERIFY(!s->DAESAB_SA->isVisible());
+    QCOMPARE(s->DAESAB_SA->text(), u"22600007"_s);
+    s->PC->setCurrentWidget(s->TS2);
+    s->DUNCDE_SA->setText(kNumber);
+    s->wf_Display();
+    QCOMPARE(f.messages().last().text, u"검색된 데이타가 없습니다...."_s);
+    QCOMPARE(s->grd->RecordCount(), 0);
+    // Its own agency's waybill is listed.
+    QVERIFY(
+        TestDatabase::exec(sqlFormat(u"UPDATE L222 SET SABUNN = '22600007' WHERE DUNCDE = %s"_s, {kNumber})));
+    s->wf_Display();
+    QCOMPARE(s->grd->RecordCount(), 1);
+}
+
+void tst_TfTE5014::pagesAndTheNumberTabsNextPage()
+{
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(addWaybill(u"6000000000%1"_s.arg(i, 2, 10, QLatin1Char('0'))));
+    auto *s = f.open<TfTE5014>();
+    s->pager->setPageSize(2);
+    s->DAESAB_SA->setText(u"22600006"_s);
+    s->FRMDAT_SA->setText(u"20250105"_s);
+    s->TOODAT_SA->setText(u"20250105"_s);
+    s->wf_Display();
+    QCOMPARE(s->grd->RecordCount(), 2);
+    QCOMPARE(s->bar->NumTotCount->text(), u"5"_s);
+    s->bar->SpeedButton2->click();
+    QCOMPARE(s->grd->RecordCount(), 4);
+    QCOMPARE(s->bar->NumCurCount->text(), u"4"_s);
+    QCOMPARE(shown(s, u"DUNCDE"_s, 3), u"600000000003"_s);
+    QCOMPARE(shown(s, u"COLCNT"_s, 4).toInt(), 4);
+    typeInField(s->grd, u"BAECDE"_s, 4, u"01"_s);
+    QVERIFY(!f.screenshot(u"te5014"_s).isEmpty());
+    s->wf_Cancel_CA();
+    QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
+    QCOMPARE(shown(s, u"BAECDE"_s, 4), QString());
+    // A single number has no further page: the button leaves it alone.
+    s->PC->setCurrentWidget(s->TS2);
+    s->DUNCDE_SA->setText(u"600000000002"_s);
+    s->wf_Display();
+    QCOMPARE(s->grd->RecordCount(), 1);
+    s->bar->SpeedButton2->click();
+    QCOMPARE(s->grd->RecordCount(), 1);
+    QCOMPARE(shown(s, u"DUNCDE"_s), u"600000000002"_s);
+}
+
+void tst_TfTE5014::agencyStaffPopup()
+{
+    // An agency employee is offered the staff of the own agency.
+    QVERIFY(addWaybill(kNumber, QString(), QString(), QString()));
+    gUserClass = u"대리점"_s;
+    gAgencyEmployee = u"대리점사원"_s;
+    gSABUNN = u"22600006"_s;
+    gKORNME = u"강남대리점"_s;
+    auto *s = f.open<TfTE5014>();
+    s->FRMDAT_SA->setText(u"20250105"_s);
+    s->TOODAT_SA->setText(u"20250105"_s);
+    s->wf_Display();
+    QCOMPARE(s->grd->RecordCount(), 1);
+    typeInField(s->grd, u"SABUNN"_s, 1, u"32600003"_s); // 해운대대리점's
+    QCOMPARE(shown(s, u"SABUNN"_s), QString());
+    typeInField(s->grd, u"SABUNN"_s, 1, u"32600002"_s);
+    QCOMPARE(shown(s, u"KORNME"_s), u"한지민"_s);
+}
+
+void tst_TfTE5014::openedByNumberFromAnotherScreen()
+{
+    QVERIFY(addWaybill(kNumber));
+    QWidget *w = framework::formclasses::create(u"TfTE5014"_s);
+    QVERIFY(w);
+    framework::mainForm()->openScreen(w);
+    QVERIFY(QMetaObject::invokeMethod(w, "openForNumber", Q_ARG(QString, kNumber)));
+    auto *s = qobject_cast<TfTE5014 *>(w);
+    QCOMPARE(s->PC->currentWidget(), s->TS2);
+    QCOMPARE(s->grd->RecordCount(), 1);
+    QCOMPARE(shown(s, u"DUNCDE"_s), kNumber);
+}
+
+QTEST_MAIN(tst_TfTE5014)
+#include "tst_tfte5014.moc"

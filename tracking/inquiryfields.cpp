@@ -1,0 +1,104 @@
+#include "inquiryfields.h"
+
+#include "framework/areas/searchfields.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/session.h"
+#include "framework/tkcnavigator.h"
+#include "shell/tfkdm.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+framework::areas::CodeField addCodeField(TkcPanel *area, const QString &field, const QString &caption,
+                                         const QString &query, const QString &joinTable,
+                                         const QString &joinField, double length)
+{
+    return area->addCodeEdit(
+        {.FieldName = field,
+         .Title = caption,
+         .TransactionType = ttNone,
+         .IsModeChange = false,
+         .Length = length,
+         .Query = query,
+         .JoinTable = joinTable,
+         .JoinField = joinField},
+        {.FieldName = field == u"CUSCDE"_s ? u"CUSNME"_s : field + u"DSC"_s, .Length = 30}, {.chars = 8});
+}
+
+framework::areas::CodeField addCustomerField(TkcPanel *area, const QString &caption, const QString &level)
+{
+    return addCodeField(area, u"CUSCDE"_s, caption, TfKDM::gm_cuscdeauthority_make(level), u"L003"_s,
+                        u"CUSNME"_s);
+}
+
+framework::areas::CodeField addAgencyField(TkcPanel *area, const QString &caption)
+{
+    return addCodeField(
+        area, u"DAESAB"_s, caption,
+        u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s, u"L101"_s,
+        u"KORNME"_s, 16);
+}
+
+QButtonGroup *addChoice(TkcPanel *area, const QString &name, const QString &caption, const QStringList &items,
+                        int checked)
+{
+    auto *cell = new QWidget(area);
+    cell->setObjectName(name);
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *group = new QButtonGroup(cell);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *b = new QRadioButton(items.at(i), cell);
+        b->setObjectName(u"%1_%2"_s.arg(name).arg(i));
+        b->setChecked(i == checked);
+        group->addButton(b, i);
+        row->addWidget(b);
+    }
+    row->addStretch();
+    area->addWidget(cell, caption);
+    return group;
+}
+
+void hideField(TkcPanel *area, QWidget *field)
+{
+    field->hide();
+    if (QWidget *caption = captionOf(area, field))
+        caption->hide();
+}
+
+TkcPanel *newSearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table, int fieldColumns)
+{
+    auto *area = new TkcPanel(parent);
+    area->setObjectName(u"SA"_s);
+    area->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = navigator, .TableName = table});
+    area->setFieldColumns(fieldColumns);
+    QObject::connect(area, &TkcPanel::OnEnter, navigator, [navigator] { navigator->SetCurAreaMode(amSA); });
+    return area;
+}
+
+bool holdToOwnAgency(const framework::areas::CodeField &field)
+{
+    if (gUserClass != u"대리점"_s && gAgencyEmployee != u"대리점사원"_s)
+        return false;
+    field.code->setText(gSABUNN);
+    field.name->setText(gKORNME);
+    field.code->setEnabled(false);
+    field.name->setEnabled(false);
+    return true;
+}
+
+bool holdToOwnCustomer(TkcPanel *area, const framework::areas::CodeField &field)
+{
+    if (gUserClass != u"거래처"_s)
+        return false;
+    field.code->setText(gCUSCDE);
+    field.name->setText(gCUSNME);
+    hideField(area, field.code);
+    field.name->hide();
+    return true;
+}

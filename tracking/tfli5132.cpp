@@ -1,0 +1,189 @@
+#include "tfli5132.h"
+
+#include "framework/areas/numformat.h"
+#include "framework/areas/searchfields.h"
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/formclasses.h"
+#include "framework/grid/bandedgrid.h"
+#include "framework/lib_general.h"
+#include "framework/libmessage.h"
+#include "framework/session.h"
+#include "framework/tkcnavigator.h"
+#include "inquiryfields.h"
+#include "inquirygrid.h"
+#include "platform/txdataset.h"
+#include "shell/tfkdm.h"
+
+#include <QDate>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using tracking::TReca;
+
+static const bool registered = framework::formclasses::add<TfLI5132>(u"TfLI5132"_s);
+
+namespace {
+
+QString number(double value)
+{
+    return framework::areas::formatNumber(value, u"#,##0"_s);
+}
+
+} // namespace
+
+TfLI5132::TfLI5132() : TSuperForm(u"LI5132"_s, u"운임별 신용출고집하 조회"_s)
+{
+    CA = addNavigator(framework::InquiryButtons);
+    CA->setDataSource(fKDM->db);
+
+    SA = newSearchArea(this, CA, u"L111"_s, 2);
+    const DateRange range = addDateRange(SA, u"집하일자"_s);
+    FRMDAT_SA = range.from;
+    TOODAT_SA = range.to;
+    const framework::areas::CodeField customer = addCustomerField(SA, u"거래처"_s, gLVLCDE);
+    CUSCDE_SA = customer.code;
+    CUSNME_SA = customer.name;
+    body()->addWidget(SA);
+
+    DG = new TkcPanel(this);
+    DG->setObjectName(u"DG"_s);
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
+    auto *grid = new framework::grid::BandedGrid(DG);
+    grid->setObjectName(u"cxGrid1BandedTableView1"_s);
+    cxGrid1BandedTableView1 = grid;
+    const int numberBand = grid->addBand({});
+    grid->addColumn(numberBand, u"COLCNT"_s, u"행번"_s, 60, alCenter);
+    const int dayBand = grid->addBand({});
+    grid->addColumn(dayBand, u"GIPDAT"_s, u"집하일자"_s, 90, alCenter);
+    for (const char16_t letter : TReca::kClassLetters) {
+        const QString c(letter);
+        const int band = grid->addBand(u"운임타입(%1)"_s.arg(c));
+        grid->addColumn(band, u"ADDQT"_s + c, u"수량"_s, 50);
+        grid->addColumn(band, u"ADDDA"_s + c, u"단가"_s, 50);
+        grid->addColumn(band, u"ADDAM"_s + c, u"금액"_s, 70);
+    }
+    const int ferry = grid->addBand(u"도선료"_s);
+    grid->addColumn(ferry, u"DOOQTY"_s, u"수량"_s, 50);
+    grid->addColumn(ferry, u"DOOAMT"_s, u"금액"_s, 70);
+    const int air = grid->addBand(u"항공료"_s);
+    grid->addColumn(air, u"AIRQTY"_s, u"수량"_s, 50);
+    grid->addColumn(air, u"AIRAMT"_s, u"금액"_s, 70);
+    const int total = grid->addBand(u"합계"_s);
+    grid->addColumn(total, u"TOTQTY"_s, u"수량"_s, 50);
+    grid->addColumn(total, u"TOTAMT"_s, u"금액"_s, 80);
+    grid->init(DG);
+    body()->addWidget(DG, 1);
+    connect(grid, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
+    resize(1100, 600);
+}
+
+void TfLI5132::info(const QString &text)
+{
+    ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
+}
+
+void TfLI5132::wf_InitForm()
+{
+    SA->clearData();
+    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
+    FRMDAT_SA->setText(today);
+    TOODAT_SA->setText(today);
+    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    // A customer sees only its own pickups.
+    holdToOwnCustomer(SA, {CUSCDE_SA, CUSNME_SA});
+}
+
+InquiryStatement TfLI5132::statement() const
+{
+    InquiryStatement s;
+    s.params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
+                {u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8)},
+                {u"CUSCDE"_s, gUserClass == u"거래처"_s ? gCUSCDE : CUSCDE_SA->text()}};
+    QString counts;
+    for (const char16_t letter : TReca::kClassLetters)
+        counts += u"SUM(A.DAAJNG = '%1') AS ADDQT%1, "_s.arg(QChar(letter));
+    s.sql = u"SELECT A.GIPDAT, "_s + counts +
+            u"SUM(A.AIRAMT <> 0) AS AIRQTY, SUM(A.DOOAMT <> 0) AS DOOQTY, SUM(A.AIRAMT) AS AIRAMT, "
+            u"SUM(A.DOOAMT) AS DOOAMT FROM L111 A "
+            u"WHERE A.GIPDAT BETWEEN :FRMDAT AND :TOODAT AND A.CUSCDE = :CUSCDE AND A.PIKCHK = '1' "
+            u"AND A.WIPGBN IN ('3') GROUP BY A.GIPDAT ORDER BY A.GIPDAT"_s;
+    return s;
+}
+
+void TfLI5132::wf_Find_CA()
+{
+    if (CUSCDE_SA->text().isEmpty()) {
+        info(u"거래처를 입력하여 주세요.."_s);
+        CUSCDE_SA->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!gf_IsWithinDays(FRMDAT_SA->valueText(), TOODAT_SA->valueText(), 31)) {
+        info(u"조회일자 기간은 31일 범위 이내여야 합니다. "_s);
+        return;
+    }
+    m_days.clear();
+    cxGrid1BandedTableView1->setRecordCount(0);
+    const InquiryStatement s = statement();
+    TXDataset SA_QRY(fKDM->db);
+    if (!tracking::openStatement(SA_QRY, s, this)) {
+        return;
+    }
+    QString error;
+    const std::optional<customers::BoxPrices> prices =
+        customers::boxPrices(fKDM->db, s.params.value(u"CUSCDE"_s).toString(), &error);
+    if (!prices) {
+        ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    for (SA_QRY.First(); !SA_QRY.Eof(); SA_QRY.Next()) {
+        TReca day;
+        day.GIPDAT = SA_QRY.FieldByName(u"GIPDAT"_s).AsString();
+        for (int i = 0; i < TReca::kClasses; ++i)
+            day.QTY[i] = SA_QRY.FieldByName(u"ADDQT"_s + QChar(TReca::kClassLetters[i])).AsInteger();
+        day.AIRQTY = SA_QRY.FieldByName(u"AIRQTY"_s).AsInteger();
+        day.AIRAMT = SA_QRY.FieldByName(u"AIRAMT"_s).AsFloat();
+        day.DOOQTY = SA_QRY.FieldByName(u"DOOQTY"_s).AsInteger();
+        day.DOOAMT = SA_QRY.FieldByName(u"DOOAMT"_s).AsFloat();
+        day.price(*prices);
+        m_days.append(day);
+    }
+    if (m_days.isEmpty()) {
+        info(u"조회된 결과가 없습니다..."_s);
+        FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_days.append(tracking::totalRow(m_days));
+    fill();
+}
+
+void TfLI5132::fill()
+{
+    framework::grid::BandedGrid *g = cxGrid1BandedTableView1;
+    g->setUpdatesEnabled(false);
+    g->setRecordCount(int(m_days.size()));
+    for (int r = 0; r < m_days.size(); ++r) {
+        const TReca &d = m_days.at(r);
+        const bool total = r == m_days.size() - 1;
+        g->setText(r, u"COLCNT"_s, QString::number(r + 1));
+        g->setText(r, u"GIPDAT"_s,
+                   total ? d.GIPDAT
+                         : d.GIPDAT.left(4) + u'-' + d.GIPDAT.mid(4, 2) + u'-' + d.GIPDAT.mid(6, 2));
+        for (int i = 0; i < TReca::kClasses; ++i) {
+            const QString c(QChar(TReca::kClassLetters[i]));
+            g->setText(r, u"ADDQT"_s + c, number(double(d.QTY[i])));
+            g->setText(r, u"ADDDA"_s + c, number(double(d.DAN[i])));
+            g->setText(r, u"ADDAM"_s + c, number(d.AMT[i]));
+        }
+        g->setText(r, u"DOOQTY"_s, number(double(d.DOOQTY)));
+        g->setText(r, u"DOOAMT"_s, number(d.DOOAMT));
+        g->setText(r, u"AIRQTY"_s, number(double(d.AIRQTY)));
+        g->setText(r, u"AIRAMT"_s, number(d.AIRAMT));
+        g->setText(r, u"TOTQTY"_s, number(d.TOTQTY));
+        g->setText(r, u"TOTAMT"_s, number(d.TOTAMT));
+    }
+    g->setTotalRow(int(m_days.size()) - 1);
+    g->setUpdatesEnabled(true);
+}

@@ -1,0 +1,382 @@
+#include "completionform.h"
+
+#include "closingmonth.h"
+#include "framework/areas/searchfields.h"
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkclabel.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/grid/gridcommands.h"
+#include "framework/grid/gridpager.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/libmessage.h"
+#include "framework/session.h"
+#include "framework/tkcnavigator.h"
+#include "platform/kdmtransaction.h"
+#include "platform/sqlquote.h"
+#include "shell/listcolumns.h"
+#include "shell/tfkdm.h"
+#include "tracking/pagedlistbar.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace waybills {
+
+CompletionForm::CompletionForm(const QString &id, const QString &title) : TSuperForm(id, title)
+{
+    CA = addNavigator({FindB, SaveB, CancelB, CloseB});
+    CA->setDataSource(fKDM->db);
+
+    PC = new QTabWidget(this);
+    PC->setObjectName(u"PC"_s);
+    SA = addSearchTab(u"TS1"_s, u"상세조회"_s, u"SA"_s, &TS1);
+    SA->setFieldColumns(3);
+    body()->addWidget(PC);
+}
+
+TkcPanel *CompletionForm::addSearchTab(const QString &tabName, const QString &caption,
+                                       const QString &panelName, QWidget **tab)
+{
+    *tab = new QWidget(PC);
+    (*tab)->setObjectName(tabName);
+    auto *page = new QVBoxLayout(*tab);
+    page->setContentsMargins(2, 2, 2, 2);
+    // A search panel: its placeholder table is never written.
+    auto *panel = new TkcPanel(*tab);
+    panel->setObjectName(panelName);
+    panel->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
+    page->addWidget(panel);
+    page->addStretch(1);
+    PC->addTab(*tab, caption);
+    connect(panel, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
+    return panel;
+}
+
+void CompletionForm::addKeys(TkcGridColAttrs &cols, bool written)
+{
+    cols.add(shell::rowNumberColumn());
+    const TTransactionType write = written ? ttAll : ttNone;
+    cols.add({.Title = u"인수일자"_s,
+              .Visible = false,
+              .ReadOnly = true,
+              .InputType = itNone,
+              .FieldName = u"ADDDAT"_s,
+              .TransactionType = write,
+              .FieldType = ftPrimaryKey});
+    cols.add({.Title = u"송장번호"_s,
+              .Width = 90,
+              .ReadOnly = true,
+              .InputType = itNone,
+              .FieldName = u"DUNCDE"_s,
+              .TransactionType = write,
+              .FieldType = ftPrimaryKey});
+}
+
+bool CompletionForm::isAgencyUser()
+{
+    return gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s;
+}
+
+// An agency employee's login carries the agency in gSABUNN: both kinds are
+// offered the staff of that agency.
+QString CompletionForm::searchStaffQuery()
+{
+    if (isAgencyUser())
+        return sqlFormat(
+            u"select SABUN1[사번], KORNME[사원명] from G101 WHERE SABUNN = %s AND ENDDAT = '' "_s, {gSABUNN});
+    return u"select SABUNN[사번], KORNME[사원명] from V101 WHERE ENDDAT = '' "_s;
+}
+
+QString CompletionForm::gridStaffQuery(const QString &agency)
+{
+    if (agency.isEmpty())
+        return u"select SABUNN[사번], KORNME[사원명] from V101 WHERE ENDDAT = '' "_s;
+    return sqlFormat(u"select SABUNN[사번], KORNME[사원명] from V101 WHERE DAESAB = %s AND ENDDAT = '' "_s,
+                     {agency});
+}
+
+void CompletionForm::addShown(TkcGridColAttrs &cols, const QString &field, const QString &title, int width,
+                              bool visible)
+{
+    cols.add({.Title = title,
+              .Width = width,
+              .Visible = visible,
+              .ReadOnly = true,
+              .InputType = itNone,
+              .FieldName = field,
+              .TransactionType = ttNone});
+}
+
+void CompletionForm::addCode(TkcGridColAttrs &cols, const CodeColumn &c)
+{
+    const bool j104 = !c.group.isEmpty();
+    cols.add({.Title = c.title,
+              .Width = c.width,
+              .InputType = itPopup,
+              .PopupType = ptDefault,
+              .FieldName = c.field,
+              .TransactionType = c.written ? ttAll : ttNone,
+              .FieldType = ftForeignKey,
+              .Length = 16,
+              .Query = c.query,
+              .JoinTable = c.joinTable,
+              .JoinField = j104 ? u"JOBCDE"_s : u"KORNME"_s,
+              .JoinCritiriaValue = c.group,
+              .IsChkValidation = true});
+    cols.add({.Title = c.nameTitle,
+              .Width = c.nameWidth,
+              .ReadOnly = true,
+              .InputType = itNone,
+              .FieldName = c.nameField.isEmpty() ? c.field + u"DSC"_s : c.nameField,
+              .TransactionType = ttNone,
+              .FieldType = ftForeignKeyName});
+}
+
+void CompletionForm::addDate(TkcGridColAttrs &cols, const QString &field, const QString &title, bool written)
+{
+    cols.add({.Title = title,
+              .Width = 80,
+              .InputType = itPopup,
+              .PopupType = ptCalendar,
+              .FieldName = field,
+              .TransactionType = written ? ttAll : ttNone,
+              .DataType = dttDate,
+              .Length = 10});
+}
+
+void CompletionForm::addAgency()
+{
+    const auto agency = SA->addCodeEdit(
+        {.FieldName = u"DAESAB"_s,
+         .Title = u"대표대리점"_s,
+         .TransactionType = ttNone,
+         .IsModeChange = false,
+         .Length = 16,
+         .Query = u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s,
+         .JoinTable = u"L101"_s,
+         .JoinField = u"KORNME"_s},
+        {.FieldName = u"DAESABDSC"_s, .Length = 30}, {.chars = 8});
+    DAESAB_SA = agency.code;
+    DAESABDSC_SA = agency.name;
+}
+
+void CompletionForm::addDates(const QString &caption, QWidget *leading)
+{
+    const DateRange range = addDateRange(SA, caption, leading);
+    FRMDAT_SA = range.from;
+    TOODAT_SA = range.to;
+}
+
+void CompletionForm::addStaff(const QString &caption, QWidget *trailing)
+{
+    const auto staff = SA->addCodeEdit({.FieldName = u"SABUNN"_s,
+                                        .Title = caption,
+                                        .TransactionType = ttNone,
+                                        .IsModeChange = false,
+                                        .Length = 16,
+                                        .Query = searchStaffQuery(),
+                                        .JoinTable = isAgencyUser() ? u"G101"_s : u"V101"_s,
+                                        .JoinField = u"KORNME"_s},
+                                       {.FieldName = u"KORNME"_s, .Length = 30}, {.chars = 8});
+    SABUNN_SA = staff.code;
+    KORNME_SA = staff.name;
+    if (trailing)
+        SA->addWidget(trailing);
+}
+
+void CompletionForm::addChoice(const QString &caption, const QStringList &items)
+{
+    auto *box = new QWidget(SA);
+    box->setObjectName(u"rg1"_s);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    rg1 = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *b = new QRadioButton(items.at(i), box);
+        b->setObjectName(u"rg1_%1"_s.arg(i));
+        rg1->addButton(b, i);
+        row->addWidget(b);
+    }
+    rg1->button(0)->setChecked(true);
+    SA->addWidget(box, caption);
+}
+
+void CompletionForm::addGrid(const TkcGridColAttrs &cols, const QString &staffField)
+{
+    m_staffField = staffField;
+    DG = new TkcPanel(this);
+    DG->setObjectName(u"DG"_s);
+    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
+    grd = new TktGrid(DG);
+    grd->setObjectName(u"grd"_s);
+    grd->init({.ParentArea = DG, .GridType = gtEditOnly, .EntryType = etInARec}, cols);
+    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    connect(grd, &TktGrid::OnEnter, this, [this] {
+        CA->SetCurAreaMode(amDG);
+        if (isAgencyUser())
+            return;
+        if (TkcGridColAttr *staff = grd->getGridColAttr(grd->FindCi(m_staffField) + 1))
+            staff->Query = gridStaffQuery(DAESAB_SA->text().trimmed());
+    });
+    connect(grd, &TktGrid::OnExit, this, [this] {
+        const TStateMode state = grd->GetCurStateMode();
+        if (state == smEdit || state == smInsert)
+            wf_Save_CA();
+    });
+    pager = new framework::grid::GridPager(grd);
+    body()->addWidget(DG, 1);
+    bar = new PagedListBar(this);
+    bar->attach(grd, pager);
+    body()->addWidget(bar);
+    connect(bar, &PagedListBar::pageFailed, this,
+            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
+    resize(900, 700);
+}
+
+void CompletionForm::FormShow(QObject *)
+{
+    if (!m_initialised)
+        wf_InitForm();
+}
+
+void CompletionForm::prepare()
+{
+    if (!m_initialised)
+        wf_InitForm();
+}
+
+void CompletionForm::wf_InitForm()
+{
+    m_initialised = true;
+    SA->clearData();
+    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
+    FRMDAT_SA->setText(today);
+    TOODAT_SA->setText(today);
+    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    if (!isAgencyUser())
+        return;
+    DAESAB_SA->setText(gSABUNN);
+    DAESABDSC_SA->setText(gKORNME);
+    if (m_agencyField == AgencyField::Hidden) {
+        DAESAB_SA->hide();
+        DAESABDSC_SA->hide();
+    } else {
+        DAESAB_SA->setEnabled(false);
+        DAESABDSC_SA->setEnabled(false);
+    }
+    if (DAESAB_SA->GetAttribute() && DAESAB_SA->GetAttribute()->LabelControl)
+        DAESAB_SA->GetAttribute()->LabelControl->hide();
+}
+
+void CompletionForm::wf_Save_CA()
+{
+    if (CA->GetCurAreaMode() != amDG)
+        return;
+    framework::grid::saveCurrentRow(grd, qMax(0, grd->CurrentDataCol() - 1),
+                                    [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
+}
+
+void CompletionForm::wf_Cancel_CA()
+{
+    framework::grid::cancelRow(grd);
+    CA->SetCurStateMode(smBrowse);
+}
+
+void CompletionForm::openList(const QString &list, const QString &count,
+                              const QHash<QString, QVariant> &params)
+{
+    bar->resetCounts();
+    const int total = pager->open(list, params, count);
+    if (total < 0)
+        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
+    else if (total == 0)
+        notice(u"검색된 데이타가 없습니다...."_s);
+}
+
+QString CompletionForm::cell(const QString &field, int DataRow) const
+{
+    return grd->GetCellOfTextArray(grd->FindCi(field), DataRow - 1).toString().trimmed();
+}
+
+QString CompletionForm::atStart(const QString &field) const
+{
+    const int col = grd->FindCi(field);
+    const std::vector<QVariant> &before = grd->CurrentTextArray();
+    return col >= 0 && col < int(before.size()) ? before[size_t(col)].toString().trimmed() : QString();
+}
+
+void CompletionForm::put(const QString &field, int DataRow, const QString &value)
+{
+    const int col = grd->FindCi(field);
+    grd->SetCellOfTextArray(value, col, DataRow - 1);
+    grd->setCell(col + 1, DataRow, value);
+}
+
+void CompletionForm::restore(const QString &codeField, int DataRow)
+{
+    put(codeField, DataRow, atStart(codeField));
+    const QString nameField = codeField + u"DSC"_s;
+    if (grd->FindCi(nameField) >= 0)
+        put(nameField, DataRow, atStart(nameField));
+}
+
+void CompletionForm::notice(const QString &text)
+{
+    ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
+}
+
+void CompletionForm::refuse(const QString &text, bool &Cancel, const QString &field, int DataRow)
+{
+    Cancel = true;
+    notice(text);
+    if (!field.isEmpty())
+        grd->goCell(grd->FindCi(field), DataRow);
+}
+
+QString CompletionForm::serverStamp()
+{
+    const QString stamp = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD HHNN"_s);
+    if (stamp.size() < 8)
+        notice(u"서버 시간을 읽지 못했습니다. 다시 저장하여 주세요."_s);
+    return stamp.size() < 8 ? QString() : stamp;
+}
+
+bool CompletionForm::closedFor(const QString &date)
+{
+    ClosingMonth closing;
+    if (!closing.load(fKDM->db)) {
+        notice(u"마감일자를 확인하지 못했습니다. 다시 저장하여 주세요."_s);
+        return true;
+    }
+    if (!closing.closes(QString(date).remove(u'-')))
+        return false;
+    notice(u"마감일자 이전으로는 작업하실 수 없습니다.."_s);
+    return true;
+}
+
+bool CompletionForm::writeRow(int DataRow, const QString &failField, const std::function<bool()> &statements,
+                              bool &Cancel)
+{
+    const int count = grd->RecordCount();
+    const TStateMode state = grd->GetCurStateMode();
+    KdmTransaction tx(fKDM->db);
+    bool written = bool(tx) && statements();
+    if (written && !tx.commit())
+        written = false;
+    if (!written) {
+        // The grid counts and states as it did before the statements.
+        grd->SetRecordCount(count);
+        grd->SetCurStateMode(state);
+        refuse(u"데이타가 저장이 안되었습니다"_s, Cancel, failField, DataRow);
+    }
+    return written;
+}
+
+} // namespace waybills

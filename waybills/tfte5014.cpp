@@ -1,0 +1,368 @@
+#include "tfte5014.h"
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/formclasses.h"
+#include "framework/grid/gridcommands.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/lib_general.h"
+#include "framework/session.h"
+#include "framework/tkcnavigator.h"
+#include "platform/txdataset.h"
+#include "shell/tfkdm.h"
+#include "tracking/pagedlistbar.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+static const bool registered = framework::formclasses::add<TfTE5014>(u"TfTE5014"_s);
+
+namespace {
+
+const QString kNoDelete = QStringLiteral("배송완료 처리건은 삭제할 수 없습니다.");
+// The customer codes of the group's own deliveries ("당배").
+const QString kOwnCustomers = QStringLiteral("substring(B.CUSCDE,1,3) IN('YE2','IP2','IS2') ");
+
+} // namespace
+
+TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s)
+{
+    SA->setFieldColumns(2);
+    addAgency();
+    Combodat = new QComboBox;
+    Combodat->setObjectName(u"Combodat"_s);
+    Combodat->addItems({u"집하일자"_s, u"입고일자"_s, u"배송일자"_s});
+    Combodat->setMinimumContentsLength(5);
+    addDates(u"조회일자"_s, Combodat);
+    ComboSab = new QComboBox(SA);
+    ComboSab->setObjectName(u"ComboSab"_s);
+    ComboSab->addItems({u"출고사원"_s, u"배송사원"_s});
+    addStaff(u"배송사원"_s, ComboSab);
+    const auto result =
+        SA->addCodeEdit({.FieldName = u"BAECDE"_s,
+                         .Title = u"배송구분"_s,
+                         .TransactionType = ttNone,
+                         .IsModeChange = false,
+                         .Length = 4,
+                         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-001' "
+                                  u"AND CDEKEY IN ('01','05') "_s,
+                         .JoinTable = u"J104"_s,
+                         .JoinField = u"JOBCDE"_s,
+                         .JoinCritiriaValue = u"C-001"_s},
+                        {.FieldName = u"BAECDEDSC"_s, .Length = 20}, {.chars = 3});
+    BAECDE_SA = result.code;
+    BAECDEDSC_SA = result.name;
+    auto *checks = new QWidget(SA);
+    auto *checksRow = new QHBoxLayout(checks);
+    checksRow->setContentsMargins(0, 0, 0, 0);
+    cb1 = new QCheckBox(u"결과미입력+미배송"_s, checks);
+    cb1->setObjectName(u"cb1"_s);
+    cb1->setToolTip(u"배달완료가 안되어 있는 데이타 (미배송스캔건은 \"배송구분\"을 이용하세요)"_s);
+    cb2 = new QCheckBox(u"오스캔자료포함"_s, checks);
+    cb2->setObjectName(u"cb2"_s);
+    checksRow->addWidget(cb1);
+    checksRow->addWidget(cb2);
+    SA->addWidget(checks, u"기타조건"_s);
+    addChoice(u"거래처구분"_s, {u"전체"_s, u"당배"_s, u"일반"_s});
+
+    SA1 = addSearchTab(u"TS2"_s, u"송장번호조회"_s, u"SA1"_s, &TS2);
+    DUNCDE_SA = SA1->addEdit({.FieldName = u"DUNCDE"_s,
+                              .Title = u"송장번호"_s,
+                              .TransactionType = ttNone,
+                              .IsModeChange = false,
+                              .Length = 13},
+                             {.chars = 16, .name = u"DUNCDE_SA"_s});
+
+    TkcGridColAttrs cols;
+    addKeys(cols, true);
+    addShown(cols, u"CUSNME"_s, u"거래처"_s, 80, false);
+    addShown(cols, u"MEMNME"_s, u"수화인명"_s, 100);
+    addShown(cols, u"GIPDAT"_s, u"집하일자"_s, 60);
+    addShown(cols, u"WIPDAT"_s, u"입고일자"_s, 60);
+    addShown(cols, u"JNGCDE"_s, u"최종스캔"_s, 70);
+    addShown(cols, u"LSTJIS"_s, u"처리점소"_s, 70);
+    addShown(cols, u"SABDAT"_s, u"사원출고일자"_s, 60);
+    addShown(cols, u"OWNADD"_s, u"수화인주소"_s, 250);
+    addCode(cols, {.field = u"SABUNN"_s,
+                   .title = u"출고/배송사원"_s,
+                   .width = 80,
+                   .query = gridStaffQuery(isAgencyUser() ? gSABUNN : QString()),
+                   .joinTable = u"V101"_s,
+                   .nameTitle = u"출고/배송사원명"_s,
+                   .nameField = u"KORNME"_s});
+    addCode(cols, {.field = u"BAECDE"_s,
+                   .title = u"배송구분"_s,
+                   .width = 40,
+                   .query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-001' "
+                            u"AND CDEKEY IN ('01','05') "_s,
+                   .group = u"C-001"_s,
+                   .nameTitle = u"배송구분명"_s,
+                   .written = true});
+    addCode(cols, {.field = u"REVCON"_s,
+                   .title = u"관계"_s,
+                   .query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-003' "_s,
+                   .group = u"C-003"_s,
+                   .nameTitle = u"구분명"_s,
+                   .written = true});
+    cols.add({.Title = u"인수자성명"_s, .Width = 100, .FieldName = u"REVMAN"_s, .Length = 100});
+    addDate(cols, u"BAEDAT"_s, u"배달일자"_s, true);
+    addCode(cols, {.field = u"MIIGBN"_s,
+                   .title = u"미배송코드"_s,
+                   .query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-007' "
+                            u"AND REMAR4 = 'Y' "_s,
+                   .group = u"C-007"_s,
+                   .nameTitle = u"구분명"_s,
+                   .written = true});
+    addShown(cols, u"WIPGBNDSC"_s, u"요금구분명"_s, 40);
+    cols.add({.Title = u"운임"_s,
+              .Width = 70,
+              .Align = alRight,
+              .FieldName = u"ITMAMT"_s,
+              .TransactionType = ttNone,
+              .DataType = dttNumeric,
+              .Length = 9,
+              .MaskDefsPicture = u"##,#0"_s});
+    cols.add({.Title = u"비고"_s, .Width = 150, .FieldName = u"REMARK"_s, .Length = 200});
+    cols.add({.Title = u"입력시간"_s,
+              .Visible = false,
+              .ReadOnly = true,
+              .InputType = itNone,
+              .FieldName = u"DATETM"_s,
+              .Length = 14});
+    addGrid(cols, u"SABUNN"_s);
+    connect(bar, &PagedListBar::pageAdded, this, &TfTE5014::convertRows);
+}
+
+void TfTE5014::FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
+{
+    // DUNCDE_SAKeyDown: Enter searches the typed number.
+    if (DUNCDE_SA->hasFocus() && (Key == Qt::Key_Return || Key == Qt::Key_Enter)) {
+        Key = 0;
+        wf_Display();
+        return;
+    }
+    CompletionForm::FormKeyDown(Sender, Key, Shift);
+}
+
+void TfTE5014::openForNumber(const QString &duncde)
+{
+    prepare();
+    PC->setCurrentWidget(TS2);
+    DUNCDE_SA->setText(duncde);
+    wf_Display();
+}
+
+void TfTE5014::wf_Display()
+{
+    if (PC->currentWidget() == TS2)
+        displayNumber();
+    else
+        displayRange();
+}
+
+QString TfTE5014::listSql(bool byNumber, const QString &where)
+{
+    // The number tab leaves out the dispatch date, telephones, fare and point.
+    const QString rangeOnly =
+        byNumber ? QString()
+                 : u"A.SABDAT, B.OWNTEL, B.MODTEL, IF(B.WIPGBN = '2', B.ITMAMT, 0) AS ITMAMT, "
+                   u"K.POSTSA AS LSTJIS, "_s;
+    return u"SELECT 0 AS COLCNT, B.GIPDAT, IF(A.BAESAB <> '', A.BAESAB, A.SACSAB) AS SABUNN, A.WIPDAT, "
+           u"A.CHLDAT, A.MIIGBN, A.BAECDE, A.REVCON, A.REVMAN, A.BAEDAT, A.DUNCDE, A.REMARK, B.OWNADD, "_s +
+           rangeOnly +
+           u"A.ADDDAT, B.CUSCDE, B.MEMNME, A.BANGBN, IF(A.BAESAB <> '', C.KORNME, I.KORNME) AS KORNME, "
+           u"D.CDENME AS REVCONDSC, E.CDENME AS BAECDEDSC, F.CDENME AS BANGBNDSC, G.CDENME AS MIIGBNDSC, "
+           u"K.JNGNUM, K.JNGCDE, L.CDENME AS WIPGBNDSC "
+           u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "
+           u"LEFT OUTER JOIN G101 C ON (A.BAESAB = C.SABUN1) "
+           u"LEFT OUTER JOIN G101 I ON (A.SACSAB = I.SABUN1) "
+           u"LEFT OUTER JOIN J104 D ON (D.JOBCDE = 'C-003' AND D.CDEKEY = A.REVCON) "
+           u"LEFT OUTER JOIN J104 E ON (E.JOBCDE = 'C-001' AND E.CDEKEY = A.BAECDE) "
+           u"LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'C-007' AND F.CDEKEY = A.BANGBN) "
+           u"LEFT OUTER JOIN J104 G ON (G.JOBCDE = 'C-007' AND G.CDEKEY = A.MIIGBN) "
+           u"LEFT OUTER JOIN L117 K ON (B.DUNCDE = K.DUNCDE AND B.CODAMT = K.DUNSLN) "
+           u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-010' AND L.CDEKEY = B.WIPGBN) WHERE "_s +
+           where +
+           // The progress key: pages neither repeat nor skip rows.
+           u" ORDER BY A.ADDDAT, A.DUNCDE "_s;
+}
+
+void TfTE5014::displayRange()
+{
+    if (DAESAB_SA->text().trimmed().isEmpty()) {
+        notice(u"대표대리점을 입력하여 주세요"_s);
+        DAESAB_SA->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (FRMDAT_SA->valueText().isEmpty()) {
+        notice(u"조회일자를 입력하여 주세요"_s);
+        FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (FRMDAT_SA->valueText() > TOODAT_SA->valueText())
+        TOODAT_SA->setText(FRMDAT_SA->valueText());
+
+    static const QString dates[] = {u"B.GIPDAT"_s, u"A.WIPDAT"_s, u"A.BAEDAT"_s};
+    QHash<QString, QVariant> params{{u"FRMDAT"_s, FRMDAT_SA->valueText()},
+                                    {u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8)},
+                                    {u"DAESAB"_s, DAESAB_SA->text().trimmed()}};
+    QString where = dates[qBound(0, Combodat->currentIndex(), 2)] +
+                    u" BETWEEN :FRMDAT AND :TOODAT AND A.SABUNN = :DAESAB AND B.PIKCHK = '1' "_s;
+    if (!SABUNN_SA->text().trimmed().isEmpty()) {
+        where +=
+            ComboSab->currentIndex() == 1 ? u"AND (A.BAESAB = :SABUNN ) "_s : u"AND (A.SACSAB = :SABUNN ) "_s;
+        params.insert(u"SABUNN"_s, SABUNN_SA->text().trimmed());
+    }
+    if (!BAECDE_SA->text().trimmed().isEmpty()) {
+        where += u"AND A.BAECDE = :BAECDE "_s;
+        params.insert(u"BAECDE"_s, BAECDE_SA->text().trimmed());
+    }
+    if (cb1->isChecked())
+        where += u"AND ((A.BAECDE IS NULL OR A.BAECDE = '') OR (A.BAECDE = '05')) "_s;
+    if (!cb2->isChecked())
+        where += u"AND (B.CUSCDE <> '미등록' AND NOT (B.DUNCDE IS NULL)) "_s;
+    if (rg1->checkedId() == 1)
+        where += u" AND "_s + kOwnCustomers;
+    else if (rg1->checkedId() == 2)
+        where += u" AND NOT "_s + kOwnCustomers;
+    openList(listSql(false, where),
+             u"SELECT Count(*) as ALLCNT FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT "
+             u"AND A.DUNCDE = B.DUNCDE) WHERE "_s +
+                 where,
+             params);
+}
+
+void TfTE5014::displayNumber()
+{
+    const QString number = DUNCDE_SA->text().trimmed();
+    if (number.isEmpty()) {
+        notice(u"송장번호를 입력하여 주세요."_s);
+        DUNCDE_SA->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QHash<QString, QVariant> params{{u"DUNCDE"_s, number}};
+    QString where = u"B.DUNCDE = :DUNCDE "_s;
+    // An agency completes only what it delivers.
+    if (isAgencyUser()) {
+        where += u"AND A.SABUNN = :OWN "_s;
+        params.insert(u"OWN"_s, gSABUNN);
+    }
+    openList(listSql(true, where),
+             u"SELECT Count(*) as ALLCNT FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT "
+             u"AND A.DUNCDE = B.DUNCDE) WHERE "_s +
+                 where,
+             params);
+}
+
+QString TfTE5014::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)
+{
+    if (!m_v101Read) {
+        // Read once and kept while the screen is open.
+        TXDataset staff(fKDM->db);
+        staff.setSQL(u"select SABUNN, DAENME, KORNME from V101 order by DAENME"_s);
+        m_v101Read = staff.Open();
+        while (m_v101Read && !staff.Eof()) {
+            const QString code = staff.FieldByName(u"SABUNN"_s).AsString();
+            if (!m_v101.contains(code))
+                m_v101.insert(code, {staff.FieldByName(u"KORNME"_s).AsString(),
+                                     staff.FieldByName(u"DAENME"_s).AsString()});
+            staff.Next();
+        }
+    }
+    const QPair<QString, QString> names = m_v101.value(aSABUNN);
+    return gbn == u"2"_s ? names.second : names.first;
+}
+
+void TfTE5014::convertRows(int fromRow, int toRow)
+{
+    const int point = grd->FindCi(u"LSTJIS"_s);
+    for (int row = fromRow - 1; row < toRow; ++row)
+        grd->SetCellOfTextArray(wf_Rtn_KORNME_V101(grd->GetCellOfTextArray(point, row).toString(), u"1"_s),
+                                point, row);
+}
+
+bool TfTE5014::writeProgress(int DataRow)
+{
+    const QString result = cell(u"BAECDE"_s, DataRow);
+    if (result != u"01"_s && result != u"05"_s)
+        return true;
+    TXDataset q(fKDM->db);
+    q.setSQL(u"UPDATE L222 SET BAESAB = :SABUNN, REVMAN = :REVMAN, REMARK = :REMARK, REVCON = :REVCON"_s +
+             (result == u"05"_s ? u", MIIGBN = :MIIGBN"_s : QString()) +
+             u" WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s);
+    for (const QString &field :
+         {u"SABUNN"_s, u"REVMAN"_s, u"REMARK"_s, u"REVCON"_s, u"MIIGBN"_s, u"ADDDAT"_s, u"DUNCDE"_s})
+        q.setParam(field, cell(field, DataRow));
+    return q.ExecSQL();
+}
+
+void TfTE5014::grdEndRowEdit(int DataRow, bool &Cancel)
+{
+    if (!framework::grid::rowSaveApplies(grd))
+        return;
+    const QString stamp = serverStamp();
+    if (stamp.isEmpty()) {
+        Cancel = true;
+        return;
+    }
+    const QString today = stamp.left(8);
+    if (!cell(u"BAEDAT"_s, DataRow).isEmpty() && closedFor(cell(u"BAEDAT"_s, DataRow))) {
+        Cancel = true;
+        return;
+    }
+    const QString before = atStart(u"BAECDE"_s);
+    QString result = cell(u"BAECDE"_s, DataRow);
+    if (!result.isEmpty() && result != u"01"_s && result != u"05"_s && result != u"06"_s) {
+        restore(u"BAECDE"_s, DataRow);
+        refuse(kNoDelete, Cancel);
+        return;
+    }
+    if (before == u"05"_s && !result.isEmpty())
+        put(u"BAEDAT"_s, DataRow, today);
+    else if (result.isEmpty())
+        put(u"BAEDAT"_s, DataRow, QString());
+    else if (cell(u"BAEDAT"_s, DataRow).isEmpty())
+        put(u"BAEDAT"_s, DataRow, today);
+    if (cell(u"DATETM"_s, DataRow).isEmpty())
+        put(u"DATETM"_s, DataRow, stamp);
+    if (!grd->chkTransValidation(DataRow)) {
+        Cancel = true;
+        return;
+    }
+    result = cell(u"BAECDE"_s, DataRow);
+    if (result.isEmpty() && !before.isEmpty()) {
+        restore(u"BAECDE"_s, DataRow);
+        refuse(kNoDelete, Cancel);
+        return;
+    }
+    if (!result.isEmpty() && result != before) {
+        if (cell(u"SABUNN"_s, DataRow).isEmpty()) {
+            refuse(u"배송사원을 입력하여 주세요"_s, Cancel, u"SABUNN"_s, DataRow);
+            return;
+        }
+        if (cell(u"REVMAN"_s, DataRow).isEmpty())
+            put(u"REVMAN"_s, DataRow, cell(u"REVCONDSC"_s, DataRow));
+        if (result == u"01"_s)
+            put(u"BAEDAT"_s, DataRow, today);
+    }
+    // The progress row and the waybill row together, or neither.
+    const bool written = writeRow(
+        DataRow, u"REVCON"_s,
+        [this, DataRow] {
+            bool unused = false;
+            return writeProgress(DataRow) && grd->TransactionRow(DataRow, unused);
+        },
+        Cancel);
+    if (written && PC->currentWidget() == TS2) {
+        gSkipKeyMove = true;
+        DUNCDE_SA->setFocus(Qt::OtherFocusReason);
+    }
+}

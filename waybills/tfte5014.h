@@ -1,0 +1,54 @@
+#pragma once
+
+#include "completionform.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QComboBox;
+
+// Delivery completion: the progress rows of the waybills one representative
+// agency delivers, over a range of pickup, arrival or delivery dates or by
+// waybill number; a row's result, receiver, relation, delivery date, reason
+// and remark are written to its progress row and its waybill row together
+// when the cursor leaves the row.
+//
+// The undelivered data inquiry opens it on one waybill, by class name:
+//   QMetaObject::invokeMethod(screen, "openForNumber", Q_ARG(QString, duncde));
+class TfTE5014 : public waybills::CompletionForm
+{
+    Q_OBJECT
+public:
+    TfTE5014();
+
+    void wf_Display() override;
+    // The number tab with that waybill listed.
+    Q_INVOKABLE void openForNumber(const QString &duncde);
+    void grdEndRowEdit(int DataRow, bool &Cancel) override;
+    // The name (gbn "1") or the representative agency's name ("2") of a V101
+    // staff number; empty when V101 does not hold it.
+    QString wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn);
+
+    QWidget *TS2 = nullptr;
+    TkcPanel *SA1 = nullptr;
+    TkcEdit *DUNCDE_SA = nullptr;
+    QComboBox *Combodat = nullptr;
+    QComboBox *ComboSab = nullptr;
+    TkcPopEdit *BAECDE_SA = nullptr;
+    TkcEdit *BAECDEDSC_SA = nullptr;
+    QCheckBox *cb1 = nullptr;
+    QCheckBox *cb2 = nullptr;
+
+protected:
+    void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) override;
+
+private:
+    void displayRange();
+    void displayNumber();
+    static QString listSql(bool byNumber, const QString &where);
+    void convertRows(int fromRow, int toRow);
+    bool writeProgress(int DataRow);
+
+    bool m_v101Read = false;
+    QHash<QString, QPair<QString, QString>> m_v101;
+};
