@@ -5,6 +5,7 @@
 //                       waybill numbers and looking each one up.
 // Best of three rounds each. Needs the private database of scripts/devdb.sh.
 
+#include "bench/benchrounds.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/grid/bandedgrid.h"
 #include "framework/session.h"
@@ -21,21 +22,12 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-[[noreturn]] void die(const char *what, const QString &detail)
-{
-    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
-    std::exit(1);
-}
-
-} // namespace
+using bench::die;
 
 int main(int argc, char **argv)
 {
@@ -58,28 +50,26 @@ int main(int argc, char **argv)
     auto *s = f.open<TfLI3004>();
     s->FRMDAT_SA->setText(from);
     s->TOODAT_SA->setText(today);
-    double screenMs = 1e300, aloneMs = 1e300;
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer t;
-        t.start();
-        s->wf_Find_CA();
-        s->cxGrid1BandedTableView1->repaint();
-        screenMs = std::min(screenMs, t.nsecsElapsed() / 1e6);
-        if (f.messages().count() > 0)
-            die("summary", f.messages().last().text);
-
-        const RateScreen::Summary summary = s->summaryStatement();
-        t.restart();
-        TXDataset q(fKDM->db);
-        q.setSQL(summary.sql);
-        q.setParams(QVariantHash(summary.params.cbegin(), summary.params.cend()));
-        if (!q.Open())
-            die("statement", q.lastError());
-        for (q.First(); !q.Eof(); q.Next())
-            for (int i = 0; i < q.FieldCount(); ++i)
-                (void)q.Fields(i).AsString();
-        aloneMs = std::min(aloneMs, t.nsecsElapsed() / 1e6);
-    }
+    const RateScreen::Summary summary = s->summaryStatement();
+    const std::vector<double> best =
+        bench::bestOfRounds({[&] {
+                                 s->wf_Find_CA();
+                                 s->cxGrid1BandedTableView1->repaint();
+                                 if (f.messages().count() > 0)
+                                     die("summary", f.messages().last().text);
+                             },
+                             [&] {
+                                 TXDataset q(fKDM->db);
+                                 q.setSQL(summary.sql);
+                                 q.setParams(QVariantHash(summary.params.cbegin(), summary.params.cend()));
+                                 if (!q.Open())
+                                     die("statement", q.lastError());
+                                 for (q.First(); !q.Eof(); q.Next())
+                                     for (int i = 0; i < q.FieldCount(); ++i)
+                                         (void)q.Fields(i).AsString();
+                             }},
+                            3);
+    const double screenMs = best[0], aloneMs = best[1];
     std::printf("agencies: %d, requests: %s, screen %.0f ms, statement alone %.0f ms\n",
                 s->cxGrid1BandedTableView1->RecordCount() - 1,
                 qPrintable(s->cxGrid1BandedTableView1->text(0, u"YEACNT"_s)), screenMs, aloneMs);
@@ -102,17 +92,15 @@ int main(int argc, char **argv)
             die("workbook", w.errorText());
     }
     auto *tool = f.open<TfLI3011>();
-    double toolMs = 1e300;
     qsizetype looked = 0;
-    for (int round = 0; round < 3; ++round) {
-        tool->records.clear();
-        QElapsedTimer t;
-        t.start();
-        if (!tool->wf_Grd_Display(path))
-            die("send-back", f.messages().last().text);
-        toolMs = std::min(toolMs, t.nsecsElapsed() / 1e6);
-        looked = tool->records.size();
-    }
+    const double toolMs = bench::bestOfRounds({[&] {
+                                                  tool->records.clear();
+                                                  if (!tool->wf_Grd_Display(path))
+                                                      die("send-back", f.messages().last().text);
+                                                  looked = tool->records.size();
+                                              }},
+                                              3)
+                              .front();
     QFile::remove(path);
     std::printf("numbers: %lld in %.0f ms\n", qlonglong(looked), toolMs);
     std::printf("lookups per second: %.0f\n", looked / (toolMs / 1000.0));

@@ -9,17 +9,6 @@ namespace rates::detaillist {
 
 namespace {
 
-struct Field
-{
-    const char16_t *name;
-    const char16_t *caption;
-    const char16_t *select; // null: B.<name>
-    int width = 60;
-    TAlign align = alCenter;
-    bool hidden = false;
-    bool numeric = false;
-};
-
 const QList<Field> &fields()
 {
     static const QList<Field> list = {
@@ -93,32 +82,6 @@ const QList<Field> &fields()
     return list;
 }
 
-const Field *fieldOf(const QString &name)
-{
-    for (const Field &f : fields())
-        if (name == QStringView(f.name))
-            return &f;
-    return nullptr;
-}
-
-} // namespace
-
-QStringList defaultOrder()
-{
-    QStringList order;
-    for (const Field &f : fields())
-        order << QString::fromUtf16(f.name);
-    return order;
-}
-
-QStringList sortCodeLastOrder()
-{
-    QStringList order = defaultOrder();
-    order.removeOne(u"BUNRUU"_s);
-    order.insert(order.indexOf(u"REMARK"_s), u"BUNRUU"_s);
-    return order;
-}
-
 TkcGridColAttr listColumn(const QString &name, const QString &title, int width, TAlign align, bool visible,
                           bool numeric)
 {
@@ -141,12 +104,38 @@ TkcGridColAttr listColumn(const QString &name, const QString &title, int width, 
     return a;
 }
 
-TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden,
+} // namespace
+
+const Field *fieldOf(const QList<Field> &fields, const QString &name)
+{
+    for (const Field &f : fields)
+        if (name == QStringView(f.name))
+            return &f;
+    return nullptr;
+}
+
+QStringList defaultOrder()
+{
+    QStringList order;
+    for (const Field &f : fields())
+        order << QString::fromUtf16(f.name);
+    return order;
+}
+
+QStringList sortCodeLastOrder()
+{
+    QStringList order = defaultOrder();
+    order.removeOne(u"BUNRUU"_s);
+    order.insert(order.indexOf(u"REMARK"_s), u"BUNRUU"_s);
+    return order;
+}
+
+TkcGridColAttrs gridColumns(const QList<Field> &fields, const QStringList &order, const QStringList &hidden,
                             const QHash<QString, QString> &captions)
 {
     TkcGridColAttrs cols;
     for (const QString &name : order) {
-        const Field *f = fieldOf(name);
+        const Field *f = fieldOf(fields, name);
         Q_ASSERT_X(f, "gridColumns", qPrintable(name));
         if (!f)
             continue;
@@ -154,6 +143,12 @@ TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden,
                             !f->hidden && !hidden.contains(name), f->numeric));
     }
     return cols;
+}
+
+TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden,
+                            const QHash<QString, QString> &captions)
+{
+    return gridColumns(fields(), order, hidden, captions);
 }
 
 namespace {

@@ -23,9 +23,21 @@ QStringList defaultOrder();
 // customer list it.
 QStringList sortCodeLastOrder();
 
-// One read-only display column of a list; COLCNT is the row-number column.
-TkcGridColAttr listColumn(const QString &name, const QString &title, int width, TAlign align, bool visible,
-                          bool numeric);
+// A column of a list over these rows: its field, caption and expression.
+struct Field
+{
+    const char16_t *name;
+    const char16_t *caption;
+    const char16_t *select; // null: B.<name>
+    int width = 60;
+    TAlign align = alCenter;
+    bool hidden = false;
+    bool numeric = false;
+};
+const Field *fieldOf(const QList<Field> &fields, const QString &name);
+// Read-only columns of the fields in order, COLCNT the row number.
+TkcGridColAttrs gridColumns(const QList<Field> &fields, const QStringList &order, const QStringList &hidden,
+                            const QHash<QString, QString> &captions);
 
 // The grid's declarations in order; hidden: fields not shown besides the
 // always hidden ones; captions: other captions of some fields.

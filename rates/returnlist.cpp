@@ -8,16 +8,7 @@ namespace rates::returnlist {
 
 namespace {
 
-struct Field
-{
-    const char16_t *name;
-    const char16_t *caption;
-    const char16_t *select;
-    int width = 80;
-    TAlign align = alCenter;
-    bool hidden = false;
-    bool numeric = false;
-};
+using rates::detaillist::Field;
 
 const QList<Field> &fields()
 {
@@ -27,8 +18,8 @@ const QList<Field> &fields()
         {u"DUNCDE", u"송장번호", u"A.DUNCDE", 100},
         {u"DUNGBN", u"송장구분", u"B.HANCDE", 60},
         {u"ADMCHH", u"차수정보", u"B.ADMCHH", 40, alCenter, true},
-        {u"ADDDAT", u"접수일자", u"A.ADDDAT"},
-        {u"YEADAT", u"접수일자", u"A.YEADAT"},
+        {u"ADDDAT", u"접수일자", u"A.ADDDAT", 80},
+        {u"YEADAT", u"접수일자", u"A.YEADAT", 80},
         {u"JNGCDE", u"최종스캔", u"G.JNGCDE", 70, alLeft},
         {u"SCNJIS", u"스캔대리점", u"G.POSTSA", 90, alLeft},
         {u"WIPGBN", u"운임구분", u"C.CDENME", 60},
@@ -42,7 +33,7 @@ const QList<Field> &fields()
         {u"SNDMOD", u"휴대폰", u"B.SNDMOD", 110, alLeft},
         {u"SNDADD", u"송화인 주소", u"B.SNDADD", 200, alLeft},
         {u"CUSDAE", u"집하대리점", u"K.GIPSAB", 90, alLeft},
-        {u"GIPDAT", u"집하일자", u"B.GIPDAT"},
+        {u"GIPDAT", u"집하일자", u"B.GIPDAT", 80},
         {u"GIPJIS", u"집하점", u"A.GIPDAE", 90, alLeft},
         {u"GIPSAW", u"집하사원", u"A.GIPSAB", 90, alLeft},
         {u"BAEJIS", u"배송점", u"A.SABUNN", 90, alLeft},
@@ -53,7 +44,8 @@ const QList<Field> &fields()
         // One linked waybill, so that a waybill listed once stays one row.
         {u"CHNCDE", u"연결송장", u"(SELECT MIN(H.DUNCDE) FROM L111 H WHERE H.NEWCDE = B.DUNCDE)", 100},
         {u"SOOYOO", u"소요일수", u"A.SOOYOO", 60, alRight, false, true},
-        {u"SACSABDSC", u"배송출발사원", u"(SELECT MIN(D2.KORNME) FROM G101 D2 WHERE D2.SABUN1 = A.SACSAB)"},
+        {u"SACSABDSC", u"배송출발사원", u"(SELECT MIN(D2.KORNME) FROM G101 D2 WHERE D2.SABUN1 = A.SACSAB)",
+         80},
         // The first dispatch scan when there are several.
         {u"SACSABTME", u"배송출발시간",
          u"(SELECT CONCAT(S.JNGDAT, ' ', S.JNGTIM) FROM L117 S WHERE S.DUNCDE = A.DUNCDE AND S.JNGNUM = '18' "
@@ -68,28 +60,11 @@ const QList<Field> &fields()
     return list;
 }
 
-const Field *fieldOf(const QString &name)
-{
-    for (const Field &f : fields())
-        if (name == QStringView(f.name))
-            return &f;
-    return nullptr;
-}
-
 } // namespace
 
 TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden)
 {
-    TkcGridColAttrs cols;
-    for (const QString &name : order) {
-        const Field *f = fieldOf(name);
-        Q_ASSERT_X(f, "returnlist::gridColumns", qPrintable(name));
-        if (!f)
-            continue;
-        cols.add(rates::detaillist::listColumn(name, QString::fromUtf16(f->caption), f->width, f->align,
-                                               !f->hidden && !hidden.contains(name), f->numeric));
-    }
-    return cols;
+    return rates::detaillist::gridColumns(fields(), order, hidden, {});
 }
 
 namespace {
@@ -99,7 +74,7 @@ QString selectList(const QStringList &order, const rates::detaillist::Statement 
 {
     QStringList select;
     for (const QString &name : order) {
-        const Field *f = fieldOf(name);
+        const Field *f = rates::detaillist::fieldOf(fields(), name);
         Q_ASSERT_X(f, "returnlist::sql", qPrintable(name));
         if (!f)
             continue;
