@@ -204,8 +204,8 @@ QString orderOf(const Statement &statement)
 
 QString rowsSql(const QString &select, const QString &joins, const Statement &statement)
 {
-    return u"SELECT "_s + select + u" FROM L222 A"_s + kRowJoins + joins + u" WHERE "_s + statement.where +
-           u" ORDER BY "_s + orderOf(statement);
+    return u"SELECT "_s + select + u" FROM L222 A"_s + kRowJoins + joins + statement.joins + u" WHERE "_s +
+           statement.where + u" ORDER BY "_s + orderOf(statement);
 }
 
 QString rowsPageSql(const QString &select, const QString &joins, const Statement &statement, int offset,
@@ -214,11 +214,12 @@ QString rowsPageSql(const QString &select, const QString &joins, const Statement
     // The page's keys first, then the names and scans of those rows alone.
     const QString order = orderOf(statement);
     return u"SELECT "_s + select + u" FROM (SELECT A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE"_s +
-           u" FROM L222 A"_s + kRowJoins + u" WHERE "_s + statement.where + u" ORDER BY "_s + order +
+           u" FROM L222 A"_s + kRowJoins + statement.joins + u" WHERE "_s + statement.where +
+           u" ORDER BY "_s + order +
            u" LIMIT %1, %2) PG JOIN L222 A ON (A.ADDDAT = PG.PG_ADDDAT AND A.DUNCDE = PG.PG_DUNCDE)"_s
                .arg(offset)
                .arg(rows) +
-           kRowJoins + joins + u" ORDER BY "_s + order;
+           kRowJoins + joins + statement.joins + u" ORDER BY "_s + order;
 }
 
 QString sql(const Statement &statement)

@@ -48,6 +48,7 @@ struct Statement
 {
     QString where;   // after "WHERE": the screen's conditions (":NAME" parameters)
     QString orderBy; // the rows' order; A.ADDDAT, A.DUNCDE always end it, so pages never repeat rows
+    QString joins;   // a screen's own joins after the list's (aliases other than the list's)
     QHash<QString, int> masked; // field -> characters masked, done by the database
 };
 
@@ -58,7 +59,8 @@ QString sql(const Statement &statement);
 QString pageSql(const Statement &statement, int offset, int rows);
 
 // The same for a list over the same rows with columns of its own: select
-// over A, B (L111) and K (L003) and the joins it names besides them.
+// over A, B (L111) and K (L003) and the joins it names besides them (the
+// statement's own joins come after them).
 QString orderOf(const Statement &statement);
 QString rowsSql(const QString &select, const QString &joins, const Statement &statement);
 QString rowsPageSql(const QString &select, const QString &joins, const Statement &statement, int offset,

@@ -124,7 +124,8 @@ private slots:
         const QString agency = TestDatabase::scalar(
             u"SELECT A.YEADAE FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "
             u"JOIN L101 L ON (L.SABUNN = A.YEADAE AND L.DPTCDE = '601') WHERE B.ADDDAT >= %1 AND "
-            u"B.GIPDAT = '' GROUP BY A.YEADAE ORDER BY COUNT(*) DESC, A.YEADAE LIMIT 1"_s.arg(sqlQuote(first)));
+            u"B.GIPDAT = '' GROUP BY A.YEADAE ORDER BY COUNT(*) DESC, A.YEADAE LIMIT 1"_s.arg(
+                sqlQuote(first)));
         QVERIFY2(!agency.isEmpty(), "no agency with requests not picked up");
         gUserClass = u"대리점"_s;
         gSABUNN = agency;
