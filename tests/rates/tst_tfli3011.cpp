@@ -11,7 +11,9 @@
 #include "rates/tfli3011.h"
 #include "tests/rates/ratefixture.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/xlsxpackage.h"
 #include "tests/tracking/trackingstub.h"
 
 #include <QComboBox>
@@ -57,7 +59,8 @@ private slots:
     {
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
         m_dir = QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"tfli3011"_s);
-        QVERIFY(QDir().mkpath(m_dir));
+        // Workbooks of an earlier run would take this run's names.
+        QVERIFY(QDir(m_dir).removeRecursively() && QDir().mkpath(m_dir));
         const QString d = u"19991101"_s;
         const QList<Waybill> rows = {
             {.duncde = u"RS000001"_s, .date = d, .sooyoo = 0, .baedat = d, .cuscde = u"RS00001"_s},
@@ -158,6 +161,35 @@ private slots:
         QCOMPARE(s->records.at(1).bangbn, u"반송"_s);
         QCOMPARE(s->records.at(3).adddat, QString()); // not a waybill: the number alone
         QCOMPARE(s->Gauge1->value(), 100);
+    }
+
+    // Column A as the tool reads it from other workbooks: errors and blank
+    // texts skipped, dashes dropped, numbers as digits; and a stored .xls.
+    void sendBackNumbers_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("numbers");
+        XlsxPackage p;
+        p.sheets = {{u"S"_s, XlsxPackage::worksheet(
+                                 "<row r=\"1\"><c r=\"A1\" t=\"e\"><f>NA()</f><v>#N/A</v></c></row>"
+                                 "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>  </t></is></c></row>"
+                                 "<row r=\"3\"><c r=\"A3\"><v>301100000003</v></c></row>"
+                                 "<row r=\"4\"><c r=\"A4\" t=\"e\"><v>#VALUE!</v></c></row>"
+                                 "<row r=\"5\"><c r=\"A5\" t=\"inlineStr\"><is><t>3011-0000-0005</t></is></c>"
+                                 "</row>")}};
+        QTest::newRow("errors and blanks") << writeScratchFile(u"sendback-errors.xlsx"_s, p.build())
+                                           << QStringList{u"301100000003"_s, u"301100000005"_s};
+        QTest::newRow("stored xls") << QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/sendback.xls")
+                                    << QStringList{u"301100000001"_s, u"301100000002"_s, u"20240305"_s,
+                                                   u"999999999999"_s};
+    }
+    void sendBackNumbers()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, numbers);
+        const workbook::ReadResult read = workbook::Workbook::open(path);
+        QVERIFY2(read, qPrintable(read.error.message));
+        QCOMPARE(rates::sendback::waybillNumbers(read.workbook->activeSheet()), numbers);
     }
 
     void sendBackWorkbook()
