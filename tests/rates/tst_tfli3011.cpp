@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QProgressBar>
 #include <QTest>
 
@@ -140,6 +141,33 @@ private slots:
             columns << c.name;
         const QString mismatches = listMismatches(s, {0, 1}, columns);
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
+    }
+
+    // The list's text export writes the rows of its count, with the list's
+    // own columns and masking.
+    void listExport()
+    {
+        auto *s = search();
+        s->cxGrid1BandedTableView1CellDblClick(1, u"GIPCNT"_s);
+        const QString path = QDir(m_dir).filePath(u"returns.txt"_s);
+        QFile::remove(path);
+        QVERIFY(s->wf_Save_Exl(path, s->state().column));
+        QCOMPARE(f.messages().last().text, u"엑셀파일 생성완료."_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + 5);
+        const QStringList header = lines.first().split(u'\t');
+        QCOMPARE(header.mid(0, 3), (QStringList{u"행번"_s, u"거래처"_s, u"송장번호"_s}));
+        const int number = int(header.indexOf(u"송장번호"_s));
+        const int phone = int(header.indexOf(u"전화번호"_s));
+        QVERIFY(phone > 0);
+        QStringList numbers;
+        for (const QString &line : lines.mid(1)) {
+            numbers << line.split(u'\t').at(number);
+            QCOMPARE(line.split(u'\t').at(phone), u"021234****"_s);
+        }
+        QCOMPARE(numbers, listColumn(s, u"DUNCDE"_s));
     }
 
     void sendBackCells()
