@@ -59,14 +59,7 @@ class tst_ReturnRates : public QObject
     Q_OBJECT
     ScreenFixture f;
 
-    template <class T> T *search(const QString &from, const QString &to)
-    {
-        auto *s = f.open<T>();
-        s->FRMDAT_SA->setText(from);
-        s->TOODAT_SA->setText(to);
-        s->wf_Find_CA();
-        return s;
-    }
+    template <class T> T *search(const QString &from, const QString &to) { return searched<T>(f, from, to); }
 
 private slots:
     void initTestCase()

@@ -19,14 +19,7 @@ class tst_TfLI3066 : public QObject
     Q_OBJECT
     ScreenFixture f;
 
-    TfLI3066 *search()
-    {
-        auto *s = f.open<TfLI3066>();
-        s->FRMDAT_SA->setText(u"19991001"_s);
-        s->TOODAT_SA->setText(u"19991001"_s);
-        s->wf_Find_CA();
-        return s;
-    }
+    TfLI3066 *search() { return searched<TfLI3066>(f, u"19991001"_s, u"19991001"_s); }
 
 private slots:
     void initTestCase()
