@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 double benchDailyStatementsMs(ScreenFixture &f)
 {
     const QString customer = TestDatabase::scalar(
-        u"SELECT CUSCDE FROM L111 WHERE CUSCDE <> '' GROUP BY CUSCDE ORDER BY COUNT(*) DESC LIMIT 1"_s);
+        u"SELECT CUSCDE FROM L111 WHERE CUSCDE NOT IN ('', '미등록') GROUP BY CUSCDE ORDER BY COUNT(*) DESC LIMIT 1"_s);
     const QString last = TestDatabase::scalar(
         u"SELECT MAX(ADDDAT) FROM L111 WHERE CUSCDE = %1"_s.arg(sqlQuote(customer)));
     const QString from = QDate::fromString(last, u"yyyyMMdd"_s).addDays(-30).toString(u"yyyyMMdd"_s);
