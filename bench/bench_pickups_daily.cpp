@@ -27,8 +27,8 @@ double benchDailyStatementsMs(ScreenFixture &f)
 {
     const QString customer = TestDatabase::scalar(
         u"SELECT CUSCDE FROM L111 WHERE CUSCDE NOT IN ('', '미등록') GROUP BY CUSCDE ORDER BY COUNT(*) DESC LIMIT 1"_s);
-    const QString last = TestDatabase::scalar(
-        u"SELECT MAX(ADDDAT) FROM L111 WHERE CUSCDE = %1"_s.arg(sqlQuote(customer)));
+    const QString last =
+        TestDatabase::scalar(u"SELECT MAX(ADDDAT) FROM L111 WHERE CUSCDE = %1"_s.arg(sqlQuote(customer)));
     const QString from = QDate::fromString(last, u"yyyyMMdd"_s).addDays(-30).toString(u"yyyyMMdd"_s);
     gUserClass = u"사원"_s;
     gDPTCDE = u"103"_s;
@@ -49,8 +49,8 @@ double benchDailyStatementsMs(ScreenFixture &f)
         if (days < 1)
             return -1;
         if (round == 0)
-            std::printf("customer %s, %s..%s: %d days\n", qPrintable(customer), qPrintable(from), qPrintable(last),
-                        days);
+            std::printf("customer %s, %s..%s: %d days\n", qPrintable(customer), qPrintable(from),
+                        qPrintable(last), days);
     }
     return best;
 }

@@ -37,6 +37,13 @@ public:
     // Writes the list to path; a failure is said and answers false.
     bool wf_Save_Exl(const QString &path);
 
+    // The waybill columns of the day's list after the row number; the
+    // customer name hidden from customer users.
+    static QList<Column> waybillColumns();
+    // "FROM L111 A" with the customer (C), layout (D), fare class (E), pickup
+    // kind (F) and air fare class (G) names.
+    static QString namedFrom();
+
     // The statement of a customer's day.
     virtual QString detailSql() const = 0;
     virtual QVariantHash detailParams(const QString &cuscde, const QString &day) const;

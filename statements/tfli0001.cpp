@@ -215,7 +215,7 @@ InquiryStatement TfLI0001::unlinkedStatement(bool byReceipt, const QString &day)
             u"A.ADMCHH FROM L111 A LEFT JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
             u"LEFT JOIN L101 C ON (B.BIZSAB = C.SABUNN) WHERE %1 = :DAY AND A.PIKCHK = '1' "
             u"AND A.CUSCDE = :UNLINKED ORDER BY A.CUSCDE, A.ENTTME"_s.arg(byReceipt ? u"A.ADDDAT"_s
-                                                                                   : u"A.GIPDAT"_s),
+                                                                                    : u"A.GIPDAT"_s),
             {{u"DAY"_s, day}, {u"UNLINKED"_s, kUnlinked}}};
 }
 

@@ -95,12 +95,17 @@ QString TfLI5117::customer() const
     return gUserClass == u"거래처"_s ? gCUSCDE : CUSCDE_SA->text().trimmed();
 }
 
+QVariantHash TfLI5117::rangeParams() const
+{
+    return {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
+            {u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8)},
+            {u"CUSCDE"_s, customer()}};
+}
+
 InquiryStatement TfLI5117::dayStatement() const
 {
     InquiryStatement s;
-    s.params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
-                {u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8)},
-                {u"CUSCDE"_s, customer()}};
+    s.params = rangeParams();
     s.sql = u"SELECT A.CUSCDE, A.ADDDAT, CONCAT(A.ADDDAT, '(', MIN(C.KSYOIL), ')') AS ADDDAT1, "
             u"COUNT(*) AS ITMCNT FROM L111 A LEFT OUTER JOIN L003 AS B ON (A.CUSCDE = B.CUSCDE) "
             u"LEFT OUTER JOIN J107 AS C ON (A.ADDDAT = C.CALDAT) "
@@ -122,9 +127,7 @@ InquiryStatement TfLI5117::pickupStatement() const
 {
     // One statement for the range instead of one per day: the same counts.
     InquiryStatement s;
-    s.params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
-                {u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8)},
-                {u"CUSCDE"_s, customer()}};
+    s.params = rangeParams();
     s.sql = u"SELECT A.GIPDAT, COUNT(*) AS ITMCN1 FROM L111 A WHERE A.CUSCDE = :CUSCDE "
             u"AND A.GIPDAT BETWEEN :FRMDAT AND :TOODAT AND A.INNEND = 'Y' GROUP BY A.GIPDAT"_s;
     return s;
@@ -155,14 +158,16 @@ void TfLI5117::wf_Find_CA()
     QList<Day> days;
     for (q.First(); !q.Eof(); q.Next())
         days.append({q.FieldByName(u"CUSCDE"_s).AsString(), q.FieldByName(u"ADDDAT"_s).AsString(),
-                     q.FieldByName(u"ADDDAT1"_s).AsString(), q.FieldByName(u"ITMCNT"_s).AsString().toLongLong()});
+                     q.FieldByName(u"ADDDAT1"_s).AsString(),
+                     q.FieldByName(u"ITMCNT"_s).AsString().toLongLong()});
     q.Close();
     TXDataset qry(fKDM->db);
     if (!tracking::openStatement(qry, pickupStatement(), this))
         return;
     QHash<QString, qint64> picked;
     for (qry.First(); !qry.Eof(); qry.Next())
-        picked.insert(qry.FieldByName(u"GIPDAT"_s).AsString(), qry.FieldByName(u"ITMCN1"_s).AsString().toLongLong());
+        picked.insert(qry.FieldByName(u"GIPDAT"_s).AsString(),
+                      qry.FieldByName(u"ITMCN1"_s).AsString().toLongLong());
 
     const auto put = [this](int r, const QString &field, const QString &value) {
         grd->SetCellOfTextArray(value, grd->FindCi(field), r);

@@ -3,6 +3,7 @@
 #include "framework/tsuperform.h"
 
 #include <QString>
+#include <QVariantHash>
 
 class TkcCalEdit;
 class TkcEdit;
@@ -42,4 +43,6 @@ public:
 private:
     void info(const QString &text);
     QString customer() const;
+    // The customer and the range of the search area.
+    QVariantHash rangeParams() const;
 };

@@ -13,8 +13,8 @@
 #include "statements/tfli5117.h"
 #include "statements/tflw5117.h"
 #include "tests/support/modaldriver.h"
-#include "tests/support/screenfixture.h"
 #include "tests/support/scratchfiles.h"
+#include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tools/datagen/datagenerator.h"
 

@@ -9,8 +9,8 @@
 #include "shell/tflm0002.h"
 #include "statements/tfli0001.h"
 #include "tests/support/filedialogspy.h"
-#include "tests/support/screenfixture.h"
 #include "tests/support/scratchfiles.h"
+#include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
 #include <QComboBox>
@@ -52,7 +52,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L003 (CUSCDE, CUSNME, BIZSAB) VALUES ('SE00001', '연계상사', 'AG01')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L003 (CUSCDE, CUSNME, BIZSAB) VALUES ('SE00001', '연계상사', 'AG01')"_s));
         // number, customer, receipt, pickup, kind, registered at
         const QList<QStringList> rows = {
             {u"SE01"_s, u"SE00001"_s, u"20260401"_s, u"20260401"_s, u"1"_s, u"0900"_s},
@@ -61,10 +62,11 @@ private slots:
             {u"SE04"_s, u"미등록"_s, u"20260402"_s, u"20260402"_s, u"1"_s, u"0800"_s},
         };
         for (const QStringList &r : rows)
-            QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (DUNCDE, CUSCDE, ADDDAT, GIPDAT, PIKCHK, ENTTME, OWNZIP) "
-                                       u"VALUES (%1, %2, %3, %4, %5, %6, '01234')"_s.arg(
-                                           sqlQuote(r[0]), sqlQuote(r[1]), sqlQuote(r[2]), sqlQuote(r[3]),
-                                           sqlQuote(r[4]), sqlQuote(r[5]))));
+            QVERIFY(TestDatabase::exec(
+                u"INSERT INTO L111 (DUNCDE, CUSCDE, ADDDAT, GIPDAT, PIKCHK, ENTTME, OWNZIP) "
+                u"VALUES (%1, %2, %3, %4, %5, %6, '01234')"_s.arg(sqlQuote(r[0]), sqlQuote(r[1]),
+                                                                  sqlQuote(r[2]), sqlQuote(r[3]),
+                                                                  sqlQuote(r[4]), sqlQuote(r[5]))));
     }
     void init()
     {
@@ -106,8 +108,8 @@ private slots:
 
     void unlinkedList_data()
     {
-        QTest::addColumn<int>("basis");      // at the double click
-        QTest::addColumn<int>("record");     // of the receipt-date counts
+        QTest::addColumn<int>("basis");  // at the double click
+        QTest::addColumn<int>("record"); // of the receipt-date counts
         QTest::addColumn<QStringList>("waybills");
         QTest::newRow("receipt date") << 0 << 0 << QStringList{u"SE02"_s};
         // The basis is read at the double click.
@@ -175,6 +177,7 @@ private slots:
         const auto restore = qScopeGuard([&] { TfLI0001::fileOpener() = keep; });
         FileDialogSpy files;
         const QString path = QDir(scratchFolder()).filePath(u"unlinked"_s);
+        QFile::remove(path + u".XLS"_s);
         // Nothing listed yet: the file is asked for first, then refused.
         files.answer(path);
         s->cxButton2Click();

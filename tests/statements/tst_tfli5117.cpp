@@ -14,8 +14,8 @@
 #include "statements/tflw5117.h"
 #include "statements/tflw5134.h"
 #include "tests/support/modaldriver.h"
-#include "tests/support/screenfixture.h"
 #include "tests/support/scratchfiles.h"
+#include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
 #include <QApplication>
@@ -92,7 +92,8 @@ private slots:
                                    u"('20260301', '일'), ('20260302', '월')"_s));
         // number, customer, receipt, pickup, registered, level, fare, kind, receiver zip (not listed)
         const QList<QStringList> rows = {
-            {u"SD01"_s, u"SD00001"_s, u"20260301"_s, u"20260301"_s, u"Y"_s, u"AB01"_s, u"3"_s, u"1"_s, u"01234"_s},
+            {u"SD01"_s, u"SD00001"_s, u"20260301"_s, u"20260301"_s, u"Y"_s, u"AB01"_s, u"3"_s, u"1"_s,
+             u"01234"_s},
             {u"SD02"_s, u"SD00001"_s, u"20260301"_s, {}, {}, u"CD02"_s, u"2"_s, u"1"_s, {}},
             {u"SD03"_s, u"SD00001"_s, u"20260301"_s, u"20260302"_s, u"Y"_s, u"AB01"_s, u"3"_s, u"1"_s, {}},
             {u"SD04"_s, u"SD00001"_s, u"20260302"_s, u"20260302"_s, u"Y"_s, u"AB01"_s, u"1"_s, u"1"_s, {}},
@@ -104,10 +105,11 @@ private slots:
             const QStringList &r = rows.at(i);
             QVERIFY(TestDatabase::exec(
                 u"INSERT INTO L111 (DUNCDE, CUSCDE, ADDDAT, GIPDAT, INNEND, LVLCDE, WIPGBN, PIKCHK, OWNZIP, "
-                u"ADMCHH, ADMSER, GIPSAB, SNDZIP, MEMNME, MODTEL) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, 1, %10, "
-                u"'GP01', '01234', '수화인', '010-1234-5678')"_s.arg(sqlQuote(r[0]), sqlQuote(r[1]), sqlQuote(r[2]), sqlQuote(r[3]),
-                                                  sqlQuote(r[4]), sqlQuote(r[5]), sqlQuote(r[6]), sqlQuote(r[7]),
-                                                  sqlQuote(r[8]), QString::number(i + 1))));
+                u"ADMCHH, ADMSER, GIPSAB, SNDZIP, MEMNME, MODTEL) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, "
+                u"%9, 1, %10, "
+                u"'GP01', '01234', '수화인', '010-1234-5678')"_s.arg(
+                    sqlQuote(r[0]), sqlQuote(r[1]), sqlQuote(r[2]), sqlQuote(r[3]), sqlQuote(r[4]),
+                    sqlQuote(r[5]), sqlQuote(r[6]), sqlQuote(r[7]), sqlQuote(r[8]), QString::number(i + 1))));
         }
     }
     void init() { useSession({u"103"_s, u"EMP01"_s, {}}); }
@@ -124,16 +126,16 @@ private slots:
         QTest::addColumn<QStringList>("created");
         QTest::addColumn<QStringList>("picked");
         const QStringList all = {u"합   계"_s, u"20260301(일)"_s, u"20260302(월)"_s, {}};
-        QTest::newRow("every waybill") << Session{u"103"_s, u"EMP01"_s, {}} << all
-                                       << QStringList{u"5"_s, u"3"_s, u"1"_s, u"1"_s}
-                                       << QStringList{u"4"_s, u"2"_s, u"2"_s, u"0"_s};
+        QTest::newRow("every waybill")
+            << Session{u"103"_s, u"EMP01"_s, {}} << all << QStringList{u"5"_s, u"3"_s, u"1"_s, u"1"_s}
+            << QStringList{u"4"_s, u"2"_s, u"2"_s, u"0"_s};
         // The level limits what was created, not what was picked up.
-        QTest::newRow("level code")
-            << Session{u"103"_s, u"EMP01"_s, u"AB"_s} << all.mid(0, 3) << QStringList{u"3"_s, u"2"_s, u"1"_s}
-            << QStringList{u"4"_s, u"2"_s, u"2"_s};
-        QTest::newRow("own sales agency") << Session{u"601"_s, u"AG01"_s, {}} << all
-                                          << QStringList{u"5"_s, u"3"_s, u"1"_s, u"1"_s}
-                                          << QStringList{u"4"_s, u"2"_s, u"2"_s, u"0"_s};
+        QTest::newRow("level code") << Session{u"103"_s, u"EMP01"_s, u"AB"_s} << all.mid(0, 3)
+                                    << QStringList{u"3"_s, u"2"_s, u"1"_s}
+                                    << QStringList{u"4"_s, u"2"_s, u"2"_s};
+        QTest::newRow("own sales agency")
+            << Session{u"601"_s, u"AG01"_s, {}} << all << QStringList{u"5"_s, u"3"_s, u"1"_s, u"1"_s}
+            << QStringList{u"4"_s, u"2"_s, u"2"_s, u"0"_s};
         QTest::newRow("another sales agency")
             << Session{u"601"_s, u"AG02"_s, {}} << QStringList{} << QStringList{} << QStringList{};
     }
