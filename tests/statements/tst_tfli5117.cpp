@@ -84,7 +84,12 @@ private slots:
         QVERIFY2(f.setUp(), qPrintable(f.errorText()));
         QVERIFY(TestDatabase::exec(u"INSERT INTO L003 (CUSCDE, CUSNME, BIZSAB) VALUES "
                                    u"('SD00001', '일별상사', 'AG01'), ('SD00002', '다른상사', 'AG01')"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L101 (SABUNN, KORNME) VALUES ('GP01', '김집하')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L101 (SABUNN, KORNME) VALUES ('GP01', '김집하'), ('GP02', '박집하')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (DUNCDE, CUSCDE, ADDDAT, GIPDAT, INNEND, PIKCHK, GIPSAB) VALUES "
+            u"('SP01', 'PA00001', '20260301', '20260301', 'Y', '1', 'GP01'), "
+            u"('SP02', 'PA00001', '20260301', '20260301', 'Y', '1', 'GP02')"_s));
         QVERIFY(TestDatabase::exec(u"INSERT IGNORE INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES "
                                    u"('C-010', '1', '선불'), ('C-010', '2', '착불'), ('C-010', '3', '신용'), "
                                    u"('C-008', '1', '출고'), ('C-008', '2', '반품집하')"_s));
@@ -228,16 +233,31 @@ private slots:
         QCOMPARE(p.grd1->RecordCount(), 0);
     }
 
+    void pickupDetail_data()
+    {
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QStringList>("waybills");
+        QTest::addColumn<QStringList>("staff");
+        // Outgoing pickups of that pickup date only, with their pickup employee.
+        QTest::newRow("customer") << u"SD00001"_s << QStringList{u"SD07"_s, u"SD01"_s}
+                                  << QStringList{u"김집하"_s, u"김집하"_s};
+        // The shared customer lists the user's own agency's pickups only.
+        QTest::newRow("shared customer")
+            << u"PA00001"_s << QStringList{u"SP01"_s} << QStringList{u"김집하"_s};
+    }
     void pickupDetail()
     {
-        auto *s = search();
+        QFETCH(QString, customer);
+        QFETCH(QStringList, waybills);
+        QFETCH(QStringList, staff);
+        useSession({u"103"_s, u"GP01"_s, {}});
+        auto *s = search(customer);
         s->grd->goCell(s->grd->FindCi(u"ADDDAT1"_s), 2);
         TfLW5134 d;
         d.OwnForm = s;
         d.wf_Find_CA();
-        // Outgoing pickups of that pickup date only, with their pickup employee.
-        QCOMPARE(column(d.grd1, u"DUNCDE"_s), (QStringList{u"SD07"_s, u"SD01"_s}));
-        QCOMPARE(column(d.grd1, u"GIPSABDSC"_s), (QStringList{u"김집하"_s, u"김집하"_s}));
+        QCOMPARE(column(d.grd1, u"DUNCDE"_s), waybills);
+        QCOMPARE(column(d.grd1, u"GIPSABDSC"_s), staff);
     }
 
     void workbook_data()
