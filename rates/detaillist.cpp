@@ -202,8 +202,8 @@ QString nameJoins()
 
 QString sql(const Statement &statement)
 {
-    return u"SELECT "_s + selectList(statement) + u" FROM L222 A"_s + kRowJoins + nameJoins() + u" WHERE "_s +
-           statement.where + u" ORDER BY "_s + orderOf(statement);
+    return u"SELECT "_s + selectList(statement) + u" FROM L222 A"_s + kRowJoins + nameJoins() +
+           statement.joins + u" WHERE "_s + statement.where + u" ORDER BY "_s + orderOf(statement);
 }
 
 QString pageSql(const Statement &statement, int offset, int rows)
@@ -212,11 +212,11 @@ QString pageSql(const Statement &statement, int offset, int rows)
     const QString order = orderOf(statement);
     return u"SELECT "_s + selectList(statement) +
            u" FROM (SELECT A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE"_s + u" FROM L222 A"_s + kRowJoins +
-           u" WHERE "_s + statement.where + u" ORDER BY "_s + order +
+           statement.joins + u" WHERE "_s + statement.where + u" ORDER BY "_s + order +
            u" LIMIT %1, %2) PG JOIN L222 A ON (A.ADDDAT = PG.PG_ADDDAT AND A.DUNCDE = PG.PG_DUNCDE)"_s
                .arg(offset)
                .arg(rows) +
-           kRowJoins + nameJoins() + u" ORDER BY "_s + order;
+           kRowJoins + nameJoins() + statement.joins + u" ORDER BY "_s + order;
 }
 
 QList<framework::lists::ExportColumn> exportColumns(const TkcGridColAttrs &columns,

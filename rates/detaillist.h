@@ -32,6 +32,7 @@ struct Statement
 {
     QString where;   // after "WHERE": the screen's conditions (":NAME" parameters)
     QString orderBy; // the rows' order; A.ADDDAT, A.DUNCDE always end it, so pages never repeat rows
+    QString joins;   // a screen's own joins after the list's (aliases other than the list's)
     QHash<QString, int> masked; // field -> characters masked, done by the database
 };
 

@@ -64,6 +64,37 @@ QList<CountSpec> deliveryCounts(const QStringList &bands)
     return c;
 }
 
+const QList<CountSpec> &shipmentCounts()
+{
+    static const QList<CountSpec> list = [] {
+        QList<CountSpec> c = {
+            {u"GIPCNT"_s, {}},
+            {u"WIPCNT"_s, u"A.WIPDAT <> ''"_s},
+            {u"SACCNT"_s, u"A.SABDAT <> ''"_s},
+            {u"BAECNT"_s, u"A.BAECDE IN ('01','02')"_s},
+        };
+        c << leadTimeCounts(kShipmentBands);
+        c << CountSpec{u"GIPMII"_s, u"A.BAECDE IN ('','05')"_s}
+          << CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND A.BAECDE IN ('','05')"_s}
+          << CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s} << CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
+          << CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s};
+        return c;
+    }();
+    return list;
+}
+
+QString shipmentDateColumn(int item)
+{
+    switch (item) {
+    case 1:
+        return u"A.SABDAT"_s;
+    case 2:
+        return u"A.BAEDAT"_s;
+    default:
+        return u"B.GIPDAT"_s;
+    }
+}
+
 QList<RateSpec> standardRates(const QStringList &bands)
 {
     QList<RateSpec> list;

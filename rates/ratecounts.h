@@ -48,6 +48,17 @@ QList<CountSpec> leadTimeCounts(const QStringList &names, const QString &extra =
 // pickup and from dispatch, not delivered ('05'), sent back, redirected and
 // residual.
 QList<CountSpec> deliveryCounts(const QStringList &bands);
+// The shipments' counts of an agency's outgoing waybills: picked up, arrived,
+// dispatched, delivered ('01' and '02'), the lead-time bands D00 to D30,
+// outstanding from pickup and from dispatch, failed with a reason, sent back
+// and redirected.
+inline const QStringList kShipmentBands = {QStringLiteral("D00CNT"), QStringLiteral("D05CNT"),
+                                           QStringLiteral("D10CNT"), QStringLiteral("D15CNT"),
+                                           QStringLiteral("D20CNT"), QStringLiteral("D30CNT")};
+const QList<CountSpec> &shipmentCounts();
+// The date the shipments are counted by, item 0..2 of "집하일자,
+// 사원출고일자, 배송일자": the pickup, dispatch or delivery date.
+QString shipmentDateColumn(int item);
 // Each band's rate of the pickups, and the completion rates from pickup
 // (GIPRTO) and from dispatch (SACRTO).
 QList<RateSpec> standardRates(const QStringList &bands);

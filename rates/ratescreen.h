@@ -169,6 +169,9 @@ public:
         QStringList hiddenColumns = {};
         TAlign align = alRight;
     };
+    // The bands of rates::shipmentCounts() with their rates, from "집하수량"
+    // to "착지변경"; D+0, D+0.5 and D+1.5 hidden.
+    static QList<BandSpec> shipmentBands();
     // Declares the summary's bands and columns and makes the view.
     void declareBands(const QList<BandSpec> &bands);
     // Search fields the screens share, added to SA.

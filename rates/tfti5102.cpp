@@ -22,41 +22,13 @@ static const bool registered = framework::formclasses::add<TfTI5102>(u"TfTI5102"
 
 namespace {
 
-const QStringList kBands = {u"D00CNT"_s, u"D05CNT"_s, u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s, u"D30CNT"_s};
 const QString kNotScanned = u"미스캔"_s;
-
-QString dateColumn(int item)
-{
-    switch (item) {
-    case 0:
-        return u"B.GIPDAT"_s;
-    case 2:
-        return u"A.BAEDAT"_s;
-    default:
-        return u"A.SABDAT"_s;
-    }
-}
 
 } // namespace
 
 const QList<rates::CountSpec> &TfTI5102::counts()
 {
-    static const QList<rates::CountSpec> list = [] {
-        QList<rates::CountSpec> c = {
-            {u"GIPCNT"_s, {}},
-            {u"WIPCNT"_s, u"A.WIPDAT <> ''"_s},
-            {u"SACCNT"_s, u"A.SABDAT <> ''"_s},
-            {u"BAECNT"_s, u"A.BAECDE IN ('01','02')"_s},
-        };
-        c << rates::leadTimeCounts(kBands);
-        c << rates::CountSpec{u"GIPMII"_s, u"A.BAECDE IN ('','05')"_s}
-          << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND A.BAECDE IN ('','05')"_s}
-          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s}
-          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
-          << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s};
-        return c;
-    }();
-    return list;
+    return rates::shipmentCounts();
 }
 
 TfTI5102::TfTI5102()
@@ -157,7 +129,7 @@ void TfTI5102::wf_Display()
     const QHash<QString, QVariant> params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
                                              {u"TOODAT"_s, TOODAT_SA->valueText()},
                                              {u"DAESAB"_s, DAESAB_SA->text()}};
-    const QString dateOf = dateColumn(COMBOBOX1->currentIndex());
+    const QString dateOf = rates::shipmentDateColumn(COMBOBOX1->currentIndex());
     const QString filter =
         rates::kindCondition(SNGGBN_SA->currentIndex()) + rates::fareCondition(WIPGBN_SA->currentIndex()) +
         u" AND K.CTCBAE = 'G' AND B.PIKCHK = '1' AND B.CUSCDE <> 'SK00003' AND A.SABUNN = :DAESAB"_s;
@@ -184,7 +156,7 @@ void TfTI5102::wf_Display()
                 .params = params,
                 .filter = filter,
                 .counts = counts(),
-                .rates = rates::standardRates(kBands),
+                .rates = rates::standardRates(rates::kShipmentBands),
                 .totalColumn = u"SACSABDSC"_s,
                 .keyColumns = {u"SACSAB"_s, u"SACSABDSC"_s, u"SACDAE"_s, u"SACDAEDSC"_s},
                 .shown = [](const QString &column, const QString &value) {

@@ -260,10 +260,21 @@ QList<Statement> DataGenerator::masterRows() const
                              u"SELECT SABUNN, SABUNN, KORNME, '1', MODTEL, 'N', "_s +
                                  kStartDate + u" FROM DG_AGY WHERE NEW = 1"_s},
         {u"G101 staff"_s,
-         u"INSERT INTO G101 (SABUNN, SABUN1, KORNME, SABTEL, MODTEL, SABADD, SMUSES, STRDAT) "
+         u"INSERT INTO G101 (SABUNN, SABUN1, KORNME, SABTEL, MODTEL, SABADD, SMUSES, STRDAT, YCAPCD) "
          u"SELECT A.SABUNN, S.SABUN1, S.KORNME, S.MODTEL, S.MODTEL, CONCAT(R.SIDO, ' ', R.GUGUN), 'Y', "_s +
              kStartDate +
+             u", CONCAT('B', LPAD(S.K % 4 + 1, 2, '0'))"
              u" FROM DG_STF S JOIN DG_AGY A ON A.I = S.AGY JOIN DG_AREA R ON R.I = A.AREA WHERE S.NEW = 1"_s},
+        // Delivery branches of the staff (B04 has no name row) and the
+        // delivery zones of the consignees' zips (their first three digits).
+        {u"J104 branches"_s,
+         u"INSERT IGNORE INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME) VALUES ('Y-001', 'B01', '중앙지점', "
+         u"'배송지점'), ('Y-001', 'B02', '동부지점', '배송지점'), ('Y-001', 'B03', '서부지점', '배송지점')"_s},
+        {u"J104 zones"_s,
+         u"INSERT IGNORE INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME) SELECT DISTINCT 'Y-003', Z.ZONE, "
+         u"CONCAT(MIN(R.GUGUN), ' ', Z.ZONE, '구역'), '배송구역' FROM DG_AREA R JOIN (SELECT I, "
+         u"LEFT(LPAD(ZIP, 5, '0'), 3) AS ZONE FROM DG_AREA UNION SELECT I, LEFT(LPAD(ZIP + 39, 5, '0'), 3) "
+         u"FROM DG_AREA) Z ON Z.I = R.I GROUP BY Z.ZONE"_s},
         // The customer's telephone and address stand in for a waybill without
         // sender; its delivery class (next day mostly, same day or at night)
         // and return place show in the tracking and C/S screens.

@@ -1,0 +1,131 @@
+// The shipment statements over the generated bench data (200,000 waybills
+// over 90 days):
+//   summary ratio:  the shipments by branch of the busiest agency over its
+//                   last 31 days, the whole search and fill against running
+//                   its statement alone through the remote database;
+//   first page ms:  the list behind the total row's pickups, its first page;
+//   month grid ms:  the customer shipment status of the last month, both tabs.
+// Best of three rounds each.
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/grid/bandedgrid.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/session.h"
+#include "platform/tremotedbdatabase.h"
+#include "platform/txdataset.h"
+#include "shell/tfkdm.h"
+#include "statements/tfli5154.h"
+#include "statements/tfti5103.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+#include "tools/datagen/datagenerator.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void die(const char *what, const QString &detail)
+{
+    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
+    std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ScreenFixture f;
+    if (!f.setUp(false))
+        die("setup", f.errorText());
+    TRemoteDBDatabase db;
+    TestDatabase::configureConnections(&db, nullptr);
+    datagen::DataGenerator generator(&db);
+    if (!generator.run(datagen::GeneratorOptions::bench()))
+        die("datagen", generator.errorText());
+    if (!TestDatabase::exec(u"ANALYZE TABLE L111, L222, L117, L003, L101, G101, J104"_s))
+        die("analyze", u"ANALYZE TABLE"_s);
+    gUserClass = u"사원"_s;
+    gAgencyEmployee.clear();
+    const QString today = TestDatabase::scalar(u"SELECT MAX(GIPDAT) FROM L111"_s);
+    const QString from = QDate::fromString(today, u"yyyyMMdd"_s).addDays(-30).toString(u"yyyyMMdd"_s);
+    const QString agency = TestDatabase::scalar(
+        u"SELECT A.SABUNN FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) WHERE "
+        u"B.GIPDAT BETWEEN '%1' AND '%2' AND B.PIKCHK = '1' GROUP BY A.SABUNN ORDER BY COUNT(*) DESC LIMIT 1"_s
+            .arg(from, today));
+
+    double screenMs = 1e300, aloneMs = 1e300, pageMs = 1e300;
+    QString picked, listed;
+    int groups = 0;
+    for (int round = 0; round < 3; ++round) {
+        auto *s = f.open<TfTI5103>();
+        s->FRMDAT_SA->setText(from);
+        s->TOODAT_SA->setText(today);
+        s->DAESAB_SA->setText(agency);
+        QElapsedTimer t;
+        t.start();
+        s->wf_Find_CA();
+        screenMs = std::min(screenMs, t.nsecsElapsed() / 1e6);
+        groups = s->cxGrid1BandedTableView1->RecordCount() - 1;
+        picked = s->cxGrid1BandedTableView1->text(0, u"GIPCNT"_s);
+        if (groups < 1)
+            die("summary", f.messages().count() ? f.messages().last().text : u"no rows"_s);
+
+        QHash<QString, QVariant> params;
+        QString filter;
+        const QString sql = s->summarySql(params, filter);
+        t.restart();
+        TXDataset q(fKDM->db);
+        q.setSQL(sql);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        if (!q.Open())
+            die("statement", q.lastError());
+        for (q.First(); !q.Eof(); q.Next())
+            for (int i = 0; i < q.FieldCount(); ++i)
+                (void)q.Fields(i).AsString();
+        aloneMs = std::min(aloneMs, t.nsecsElapsed() / 1e6);
+
+        t.restart();
+        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        s->grd2->repaint();
+        pageMs = std::min(pageMs, t.nsecsElapsed() / 1e6);
+        listed = QString::number(s->grd2->RecordCount());
+        f.closeScreens();
+    }
+    std::printf("agency %s, %s picked up in 31 days, %d branches; list rows: %s\n", qPrintable(agency),
+                qPrintable(picked), groups, qPrintable(listed));
+    std::printf("summary ms: %.0f, statement alone ms: %.0f\n", screenMs, aloneMs);
+    std::printf("summary ratio: %.2f\n", screenMs / aloneMs);
+    std::printf("first page ms: %.0f\n", pageMs);
+
+    double monthMs = 1e300;
+    int customers = 0;
+    for (int round = 0; round < 3; ++round) {
+        auto *s = f.open<TfLI5154>();
+        s->FRMDAT_SA->setText(today.left(6));
+        QElapsedTimer t;
+        t.start();
+        s->pc1->setCurrentIndex(0);
+        s->wf_Find_CA();
+        s->pc1->setCurrentIndex(1);
+        s->wf_Find_CA();
+        monthMs = std::min(monthMs, t.nsecsElapsed() / 1e6);
+        customers = s->grd->RecordCount() - 1;
+        f.closeScreens();
+    }
+    std::printf("month %s: %d customers\n", qPrintable(today.left(6)), customers);
+    std::printf("month grid ms: %.0f\n", monthMs);
+    return 0;
+}
