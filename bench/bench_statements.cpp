@@ -4,7 +4,8 @@
 //                   last 31 days, the whole search and fill against running
 //                   its statement alone through the remote database;
 //   first page ms:  the list behind the total row's pickups, its first page;
-//   month grid ms:  the customer shipment status of the last month, both tabs.
+//   month grid ms:  the customer shipment status of the last month, both tabs;
+//   and, for a look, the shipments by fare of every customer over 31 days.
 // Best of three rounds each.
 
 #include "framework/areas/tkccaledit.h"
@@ -15,6 +16,7 @@
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
+#include "statements/tfli5133.h"
 #include "statements/tfli5154.h"
 #include "statements/tfti5103.h"
 #include "tests/support/screenfixture.h"
@@ -127,5 +129,22 @@ int main(int argc, char **argv)
     }
     std::printf("month %s: %d customers\n", qPrintable(today.left(6)), customers);
     std::printf("month grid ms: %.0f\n", monthMs);
+
+    // The shipments by fare of all customers over the 31 days, each
+    // customer's prices read on its own.
+    double fareMs = 1e300;
+    int priced = 0;
+    for (int round = 0; round < 3; ++round) {
+        auto *s = f.open<TfLI5133>();
+        s->FRMDAT_SA->setText(from);
+        s->TOODAT_SA->setText(today);
+        QElapsedTimer t;
+        t.start();
+        s->wf_Find_CA();
+        fareMs = std::min(fareMs, t.nsecsElapsed() / 1e6);
+        priced = int(s->records().size()) - 1;
+        f.closeScreens();
+    }
+    std::printf("fares of %d customers ms: %.0f\n", priced, fareMs);
     return 0;
 }

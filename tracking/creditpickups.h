@@ -6,6 +6,13 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+
+class TXDataset;
+
+namespace framework::grid {
+class BandedGrid;
+}
 
 namespace tracking {
 
@@ -34,5 +41,18 @@ struct TReca
 
 // The total row over the days: every count and amount summed, unit prices 0.
 TReca totalRow(const QList<TReca> &days);
+
+// The select list of the counts and surcharges of L111 rows aliased A, named as
+// readFareCounts reads them.
+QString fareCountColumns();
+// Counts and surcharges of the dataset's current row (prices are left to price()).
+TReca readFareCounts(TXDataset &row);
+
+// The fare bands after a screen's own leading columns: per box class count, unit
+// price and amount, then ferry, air and the totals.
+void addFareBands(framework::grid::BandedGrid *grid);
+// One record's fare cells, each number written through the screen's format.
+void setFareCells(framework::grid::BandedGrid *grid, int row, const TReca &fare,
+                  const std::function<QString(double)> &number);
 
 } // namespace tracking

@@ -58,22 +58,7 @@ TfLI5132::TfLI5132() : TSuperForm(u"LI5132"_s, u"운임별 신용출고집하 �
     grid->addColumn(numberBand, u"COLCNT"_s, u"행번"_s, 60, alCenter);
     const int dayBand = grid->addBand({});
     grid->addColumn(dayBand, u"GIPDAT"_s, u"집하일자"_s, 90, alCenter);
-    for (const char16_t letter : TReca::kClassLetters) {
-        const QString c(letter);
-        const int band = grid->addBand(u"운임타입(%1)"_s.arg(c));
-        grid->addColumn(band, u"ADDQT"_s + c, u"수량"_s, 50);
-        grid->addColumn(band, u"ADDDA"_s + c, u"단가"_s, 50);
-        grid->addColumn(band, u"ADDAM"_s + c, u"금액"_s, 70);
-    }
-    const int ferry = grid->addBand(u"도선료"_s);
-    grid->addColumn(ferry, u"DOOQTY"_s, u"수량"_s, 50);
-    grid->addColumn(ferry, u"DOOAMT"_s, u"금액"_s, 70);
-    const int air = grid->addBand(u"항공료"_s);
-    grid->addColumn(air, u"AIRQTY"_s, u"수량"_s, 50);
-    grid->addColumn(air, u"AIRAMT"_s, u"금액"_s, 70);
-    const int total = grid->addBand(u"합계"_s);
-    grid->addColumn(total, u"TOTQTY"_s, u"수량"_s, 50);
-    grid->addColumn(total, u"TOTAMT"_s, u"금액"_s, 80);
+    tracking::addFareBands(grid);
     grid->init(DG);
     body()->addWidget(DG, 1);
     connect(grid, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
@@ -102,12 +87,8 @@ InquiryStatement TfLI5132::statement() const
     s.params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
                 {u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8)},
                 {u"CUSCDE"_s, gUserClass == u"거래처"_s ? gCUSCDE : CUSCDE_SA->text()}};
-    QString counts;
-    for (const char16_t letter : TReca::kClassLetters)
-        counts += u"SUM(A.DAAJNG = '%1') AS ADDQT%1, "_s.arg(QChar(letter));
-    s.sql = u"SELECT A.GIPDAT, "_s + counts +
-            u"SUM(A.AIRAMT <> 0) AS AIRQTY, SUM(A.DOOAMT <> 0) AS DOOQTY, SUM(A.AIRAMT) AS AIRAMT, "
-            u"SUM(A.DOOAMT) AS DOOAMT FROM L111 A "
+    s.sql = u"SELECT A.GIPDAT, "_s + tracking::fareCountColumns() +
+            u" FROM L111 A "
             u"WHERE A.GIPDAT BETWEEN :FRMDAT AND :TOODAT AND A.CUSCDE = :CUSCDE AND A.PIKCHK = '1' "
             u"AND A.WIPGBN IN ('3') GROUP BY A.GIPDAT ORDER BY A.GIPDAT"_s;
     return s;
@@ -139,14 +120,8 @@ void TfLI5132::wf_Find_CA()
         return;
     }
     for (SA_QRY.First(); !SA_QRY.Eof(); SA_QRY.Next()) {
-        TReca day;
+        TReca day = tracking::readFareCounts(SA_QRY);
         day.GIPDAT = SA_QRY.FieldByName(u"GIPDAT"_s).AsString();
-        for (int i = 0; i < TReca::kClasses; ++i)
-            day.QTY[i] = SA_QRY.FieldByName(u"ADDQT"_s + QChar(TReca::kClassLetters[i])).AsInteger();
-        day.AIRQTY = SA_QRY.FieldByName(u"AIRQTY"_s).AsInteger();
-        day.AIRAMT = SA_QRY.FieldByName(u"AIRAMT"_s).AsFloat();
-        day.DOOQTY = SA_QRY.FieldByName(u"DOOQTY"_s).AsInteger();
-        day.DOOAMT = SA_QRY.FieldByName(u"DOOAMT"_s).AsFloat();
         day.price(*prices);
         m_days.append(day);
     }
@@ -171,18 +146,7 @@ void TfLI5132::fill()
         g->setText(r, u"GIPDAT"_s,
                    total ? d.GIPDAT
                          : d.GIPDAT.left(4) + u'-' + d.GIPDAT.mid(4, 2) + u'-' + d.GIPDAT.mid(6, 2));
-        for (int i = 0; i < TReca::kClasses; ++i) {
-            const QString c(QChar(TReca::kClassLetters[i]));
-            g->setText(r, u"ADDQT"_s + c, number(double(d.QTY[i])));
-            g->setText(r, u"ADDDA"_s + c, number(double(d.DAN[i])));
-            g->setText(r, u"ADDAM"_s + c, number(d.AMT[i]));
-        }
-        g->setText(r, u"DOOQTY"_s, number(double(d.DOOQTY)));
-        g->setText(r, u"DOOAMT"_s, number(d.DOOAMT));
-        g->setText(r, u"AIRQTY"_s, number(double(d.AIRQTY)));
-        g->setText(r, u"AIRAMT"_s, number(d.AIRAMT));
-        g->setText(r, u"TOTQTY"_s, number(d.TOTQTY));
-        g->setText(r, u"TOTAMT"_s, number(d.TOTAMT));
+        tracking::setFareCells(g, r, d, number);
     }
     g->setTotalRow(int(m_days.size()) - 1);
     g->setUpdatesEnabled(true);

@@ -2,6 +2,7 @@
 
 // What the tests of the count and list inquiries share.
 
+#include "framework/grid/bandedgrid.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/mainform.h"
 #include "tests/support/screenfixture.h"
@@ -18,6 +19,33 @@ inline QStringList column(const TktGrid *g, const QString &name)
     QStringList out;
     for (int r = 0; r < g->RecordCount(); ++r)
         out << g->GetCellOfTextArray(g->FindCi(name), r).toString();
+    return out;
+}
+
+// The columns of the fare screens' banded grids: the row number, key, then
+// count, price and amount of each box class, the ferry and air fees and the
+// totals.
+inline QStringList fareColumns(const QString &key)
+{
+    QStringList columns = {QStringLiteral("COLCNT"), key};
+    for (const QChar c : QStringLiteral("SABCD"))
+        columns << QStringLiteral("ADDQT") + c << QStringLiteral("ADDDA") + c << QStringLiteral("ADDAM") + c;
+    columns << QStringLiteral("DOOQTY") << QStringLiteral("DOOAMT") << QStringLiteral("AIRQTY")
+            << QStringLiteral("AIRAMT") << QStringLiteral("TOTQTY") << QStringLiteral("TOTAMT");
+    return columns;
+}
+
+// Each record of a banded grid as the texts of columns joined by separator.
+inline QStringList bandedRows(const framework::grid::BandedGrid *g, const QStringList &columns,
+                              QChar separator = u' ')
+{
+    QStringList out;
+    for (int r = 0; r < g->RecordCount(); ++r) {
+        QStringList cells;
+        for (const QString &c : columns)
+            cells << g->text(r, c);
+        out << cells.join(separator);
+    }
     return out;
 }
 

@@ -38,24 +38,6 @@ INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, WIPGBN, DAAJNG, GIPDAT, AIRAMT
   ('20250801', '670000000099', 'CP00002', '1', '3', 'B', '20250801', 0, 0);
 )";
 
-const QStringList kColumns = {u"COLCNT"_s, u"GIPDAT"_s, u"ADDQTS"_s, u"ADDDAS"_s, u"ADDAMS"_s, u"ADDQTA"_s,
-                              u"ADDDAA"_s, u"ADDAMA"_s, u"ADDQTB"_s, u"ADDDAB"_s, u"ADDAMB"_s, u"ADDQTC"_s,
-                              u"ADDDAC"_s, u"ADDAMC"_s, u"ADDQTD"_s, u"ADDDAD"_s, u"ADDAMD"_s, u"DOOQTY"_s,
-                              u"DOOAMT"_s, u"AIRQTY"_s, u"AIRAMT"_s, u"TOTQTY"_s, u"TOTAMT"_s};
-
-QStringList shownRows(const TfLI5132 *s)
-{
-    QStringList out;
-    const framework::grid::BandedGrid *g = s->cxGrid1BandedTableView1;
-    for (int r = 0; r < g->RecordCount(); ++r) {
-        QStringList cells;
-        for (const QString &c : kColumns)
-            cells << g->text(r, c);
-        out << cells.join(u' ');
-    }
-    return out;
-}
-
 } // namespace
 
 class tst_CreditPickups : public QObject
@@ -98,7 +80,7 @@ private slots:
         QCOMPARE(f.messages().count(), 0);
         // A class without a price counts with price and amount 0; the total row sums all but the prices.
         QCOMPARE(
-            shownRows(s),
+            inquirytesting::bandedRows(s->cxGrid1BandedTableView1, inquirytesting::fareColumns(u"GIPDAT"_s)),
             (QStringList{
                 u"1 2025-08-01 1 6,000 6,000 1 2,300 2,300 2 2,500 5,000 1 0 0 0 0 0 1 5,000 2 6,000 5 24,300"_s,
                 u"2 2025-08-02 0 6,000 0 0 2,300 0 1 2,500 2,500 0 0 0 0 0 0 0 0 0 0 1 2,500"_s,
