@@ -9,17 +9,6 @@ namespace rates::detaillist {
 
 namespace {
 
-struct Field
-{
-    const char16_t *name;
-    const char16_t *caption;
-    const char16_t *select; // null: B.<name>
-    int width = 60;
-    TAlign align = alCenter;
-    bool hidden = false;
-    bool numeric = false;
-};
-
 const QList<Field> &fields()
 {
     static const QList<Field> list = {
@@ -93,15 +82,37 @@ const QList<Field> &fields()
     return list;
 }
 
-const Field *fieldOf(const QString &name)
+TkcGridColAttr listColumn(const QString &name, const QString &title, int width, TAlign align, bool visible,
+                          bool numeric)
 {
-    for (const Field &f : fields())
+    TkcGridColAttr a;
+    a.FieldName = name;
+    a.Title = title;
+    a.Width = width;
+    a.Align = align;
+    a.Visible = visible;
+    a.ReadOnly = true;
+    a.TransactionType = ttNone;
+    if (name == u"COLCNT"_s) {
+        a.InputType = itAutoRowCount;
+        a.DataType = dttNumeric;
+        a.IsPrimarySort = true;
+        a.BackColor = TColor(0xFFF4F0);
+    } else if (numeric) {
+        a.DataType = dttNumeric;
+    }
+    return a;
+}
+
+} // namespace
+
+const Field *fieldOf(const QList<Field> &fields, const QString &name)
+{
+    for (const Field &f : fields)
         if (name == QStringView(f.name))
             return &f;
     return nullptr;
 }
-
-} // namespace
 
 QStringList defaultOrder()
 {
@@ -119,34 +130,25 @@ QStringList sortCodeLastOrder()
     return order;
 }
 
-TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden,
+TkcGridColAttrs gridColumns(const QList<Field> &fields, const QStringList &order, const QStringList &hidden,
                             const QHash<QString, QString> &captions)
 {
     TkcGridColAttrs cols;
     for (const QString &name : order) {
-        const Field *f = fieldOf(name);
+        const Field *f = fieldOf(fields, name);
         Q_ASSERT_X(f, "gridColumns", qPrintable(name));
         if (!f)
             continue;
-        TkcGridColAttr a;
-        a.FieldName = name;
-        a.Title = captions.value(name, QString::fromUtf16(f->caption));
-        a.Width = f->width;
-        a.Align = f->align;
-        a.Visible = !f->hidden && !hidden.contains(name);
-        a.ReadOnly = true;
-        a.TransactionType = ttNone;
-        if (name == u"COLCNT"_s) {
-            a.InputType = itAutoRowCount;
-            a.DataType = dttNumeric;
-            a.IsPrimarySort = true;
-            a.BackColor = TColor(0xFFF4F0);
-        } else if (f->numeric) {
-            a.DataType = dttNumeric;
-        }
-        cols.add(a);
+        cols.add(listColumn(name, captions.value(name, QString::fromUtf16(f->caption)), f->width, f->align,
+                            !f->hidden && !hidden.contains(name), f->numeric));
     }
     return cols;
+}
+
+TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden,
+                            const QHash<QString, QString> &captions)
+{
+    return gridColumns(fields(), order, hidden, captions);
 }
 
 namespace {
@@ -162,12 +164,6 @@ QString selectList(const Statement &statement)
         select << expr + u" AS "_s + name;
     }
     return select.join(u", "_s);
-}
-
-QString orderOf(const Statement &statement)
-{
-    const QString order = statement.orderBy.trimmed();
-    return order.isEmpty() ? u"A.ADDDAT, A.DUNCDE"_s : order + u", A.ADDDAT, A.DUNCDE"_s;
 }
 
 // What the rows are, and what the conditions may name: the progress row, its
@@ -200,23 +196,40 @@ QString nameJoins()
 
 } // namespace
 
+QString orderOf(const Statement &statement)
+{
+    const QString order = statement.orderBy.trimmed();
+    return order.isEmpty() ? u"A.ADDDAT, A.DUNCDE"_s : order + u", A.ADDDAT, A.DUNCDE"_s;
+}
+
+QString rowsSql(const QString &select, const QString &joins, const Statement &statement)
+{
+    return u"SELECT "_s + select + u" FROM L222 A"_s + kRowJoins + joins + statement.joins + u" WHERE "_s +
+           statement.where + u" ORDER BY "_s + orderOf(statement);
+}
+
+QString rowsPageSql(const QString &select, const QString &joins, const Statement &statement, int offset,
+                    int rows)
+{
+    // The page's keys first, then the names and scans of those rows alone.
+    const QString order = orderOf(statement);
+    return u"SELECT "_s + select + u" FROM (SELECT A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE"_s +
+           u" FROM L222 A"_s + kRowJoins + statement.joins + u" WHERE "_s + statement.where +
+           u" ORDER BY "_s + order +
+           u" LIMIT %1, %2) PG JOIN L222 A ON (A.ADDDAT = PG.PG_ADDDAT AND A.DUNCDE = PG.PG_DUNCDE)"_s
+               .arg(offset)
+               .arg(rows) +
+           kRowJoins + joins + statement.joins + u" ORDER BY "_s + order;
+}
+
 QString sql(const Statement &statement)
 {
-    return u"SELECT "_s + selectList(statement) + u" FROM L222 A"_s + kRowJoins + nameJoins() +
-           statement.joins + u" WHERE "_s + statement.where + u" ORDER BY "_s + orderOf(statement);
+    return rowsSql(selectList(statement), nameJoins(), statement);
 }
 
 QString pageSql(const Statement &statement, int offset, int rows)
 {
-    // The page's keys first, then the names and scans of those rows alone.
-    const QString order = orderOf(statement);
-    return u"SELECT "_s + selectList(statement) +
-           u" FROM (SELECT A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE"_s + u" FROM L222 A"_s + kRowJoins +
-           statement.joins + u" WHERE "_s + statement.where + u" ORDER BY "_s + order +
-           u" LIMIT %1, %2) PG JOIN L222 A ON (A.ADDDAT = PG.PG_ADDDAT AND A.DUNCDE = PG.PG_DUNCDE)"_s
-               .arg(offset)
-               .arg(rows) +
-           kRowJoins + nameJoins() + statement.joins + u" ORDER BY "_s + order;
+    return rowsPageSql(selectList(statement), nameJoins(), statement, offset, rows);
 }
 
 QList<framework::lists::ExportColumn> exportColumns(const TkcGridColAttrs &columns,

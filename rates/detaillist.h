@@ -23,6 +23,22 @@ QStringList defaultOrder();
 // customer list it.
 QStringList sortCodeLastOrder();
 
+// A column of a list over these rows: its field, caption and expression.
+struct Field
+{
+    const char16_t *name;
+    const char16_t *caption;
+    const char16_t *select; // null: B.<name>
+    int width = 60;
+    TAlign align = alCenter;
+    bool hidden = false;
+    bool numeric = false;
+};
+const Field *fieldOf(const QList<Field> &fields, const QString &name);
+// Read-only columns of the fields in order, COLCNT the row number.
+TkcGridColAttrs gridColumns(const QList<Field> &fields, const QStringList &order, const QStringList &hidden,
+                            const QHash<QString, QString> &captions);
+
 // The grid's declarations in order; hidden: fields not shown besides the
 // always hidden ones; captions: other captions of some fields.
 TkcGridColAttrs gridColumns(const QStringList &order, const QStringList &hidden = {},
@@ -41,6 +57,14 @@ QString sql(const Statement &statement);
 // One page of it: the rows offset.. (rows of them), the page's keys read
 // first so that the names and scans are looked up for its rows alone.
 QString pageSql(const Statement &statement, int offset, int rows);
+
+// The same for a list over the same rows with columns of its own: select
+// over A, B (L111) and K (L003) and the joins it names besides them (the
+// statement's own joins come after them).
+QString orderOf(const Statement &statement);
+QString rowsSql(const QString &select, const QString &joins, const Statement &statement);
+QString rowsPageSql(const QString &select, const QString &joins, const Statement &statement, int offset,
+                    int rows);
 
 // The text export's columns: the grid's shown columns without the delivery
 // memo, the row number running across the blocks.

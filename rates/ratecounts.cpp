@@ -156,6 +156,13 @@ QString rateText(double rate)
     return framework::areas::formatNumber(rate, u"##0.00"_s) + u'%';
 }
 
+QString dateText(const QString &yyyymmdd)
+{
+    if (yyyymmdd.size() != 8)
+        return yyyymmdd;
+    return yyyymmdd.left(4) + u'-' + yyyymmdd.mid(4, 2) + u'-' + yyyymmdd.mid(6);
+}
+
 bool countOfText(const QString &text, qint64 &count)
 {
     QString digits = text;

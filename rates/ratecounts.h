@@ -75,8 +75,9 @@ double rateOf(double count, double divisor);
 // The rates of one row from its counts.
 QHash<QString, double> ratesOf(const QList<RateSpec> &rates, const QHash<QString, qint64> &counts);
 
-QString countText(qint64 count); // "#,##0"
-QString rateText(double rate);   // "##0.00%": 95.5 -> "95.50%"
+QString countText(qint64 count);           // "#,##0"
+QString rateText(double rate);             // "##0.00%": 95.5 -> "95.50%"
+QString dateText(const QString &yyyymmdd); // "####-##-##"; other texts as they are
 // A count cell's number without its separators; false when it holds none.
 bool countOfText(const QString &text, qint64 &count);
 

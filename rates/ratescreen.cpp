@@ -354,6 +354,11 @@ void RateScreen::declareDetailList(const QStringList &order, const QStringList &
     QStringList notShown = hidden;
     if (gUserClass == u"거래처"_s)
         notShown << u"CUSNME"_s;
+    declareDetailList(rates::detaillist::gridColumns(order, notShown, captions));
+}
+
+void RateScreen::declareDetailList(const TkcGridColAttrs &columns)
+{
     grd2 = new TktGrid(DDG);
     grd2->setObjectName(u"grd2"_s);
     grd2->init({.ParentArea = DDG,
@@ -361,7 +366,7 @@ void RateScreen::declareDetailList(const QStringList &order, const QStringList &
                 .EntryType = etNone,
                 .FocusBackColor = clYellow,
                 .FocusForeColor = clBlack},
-               rates::detaillist::gridColumns(order, notShown, captions));
+               columns);
     grd2->setWordWrap(true);
     connect(grd2, &QAbstractItemView::doubleClicked, this, &RateScreen::grd2DblClick);
 }
@@ -371,7 +376,7 @@ bool RateScreen::loadDetailPage(const rates::detaillist::Statement &statement,
 {
     const int page = state().page;
     TXDataset q(fKDM->db);
-    q.setSQL(rates::detaillist::pageSql(statement, page * kPageRows, kPageRows));
+    q.setSQL(listPageSql(statement, page * kPageRows, kPageRows));
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.setParam(it.key(), it.value());
     if (!q.Open()) {
@@ -403,6 +408,16 @@ bool RateScreen::loadDetailPage(const rates::detaillist::Statement &statement,
     return true;
 }
 
+QString RateScreen::listSql(const rates::detaillist::Statement &statement) const
+{
+    return rates::detaillist::sql(statement);
+}
+
+QString RateScreen::listPageSql(const rates::detaillist::Statement &statement, int offset, int rows) const
+{
+    return rates::detaillist::pageSql(statement, offset, rows);
+}
+
 void RateScreen::showCounters(int total, int current)
 {
     const QLocale english(QLocale::English);
@@ -425,17 +440,14 @@ bool RateScreen::exportDetailText(const QString &path, const rates::detaillist::
     Label8->setText(u"   엑셀 파일 생성 중"_s);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto hidePanel = qScopeGuard([this] { pln->hide(); });
-    const framework::lists::ExportResult result =
-        framework::lists::exportText({.db = fKDM->db,
-                                      .sql = rates::detaillist::sql(statement),
-                                      .params = params,
-                                      .pageSize = kExportBlock},
-                                     columns, path, encoding, [this](qint64 rows) {
-                                         if (rows % 200 != 0)
-                                             return;
-                                         Label8->setText(u"엑셀파일 생성중..   "_s + QString::number(rows));
-                                         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                                     });
+    const framework::lists::ExportResult result = framework::lists::exportText(
+        {.db = fKDM->db, .sql = listSql(statement), .params = params, .pageSize = kExportBlock}, columns,
+        path, encoding, [this](qint64 rows) {
+            if (rows % 200 != 0)
+                return;
+            Label8->setText(u"엑셀파일 생성중..   "_s + QString::number(rows));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     if (!result.ok) {
         // Nothing half-written stays: the file as it was before.
         if (existed)

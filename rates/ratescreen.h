@@ -158,6 +158,12 @@ public:
     // captions: a screen's own captions of some fields.
     void declareDetailList(const QStringList &order, const QStringList &hidden = {},
                            const QHash<QString, QString> &captions = {});
+    // The same with columns of the screen's own list.
+    void declareDetailList(const TkcGridColAttrs &columns);
+    // The list's statements from its conditions, whole (the text export) and
+    // a page of it; a screen with a list of its own columns builds its own.
+    virtual QString listSql(const rates::detaillist::Statement &statement) const;
+    virtual QString listPageSql(const rates::detaillist::Statement &statement, int offset, int rows) const;
 
     // ---- Declaring a screen ----
     struct BandSpec

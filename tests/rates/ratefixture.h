@@ -3,10 +3,12 @@
 // Waybills of the rate tests, written straight into L111, L222 and L117, and
 // what the tests read back from a rate screen.
 
+#include "framework/areas/tkccaledit.h"
 #include "framework/grid/bandedgrid.h"
 #include "framework/grid/tktgrid.h"
 #include "platform/sqlquote.h"
 #include "rates/ratescreen.h"
+#include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
 #include <QSet>
@@ -113,4 +115,14 @@ inline QString listMismatches(RateScreen *s, const QList<int> &records, const QS
         }
     }
     return found.join(u"; "_s);
+}
+
+// A new screen of class T searched over the dates from..to.
+template <class T> T *searched(ScreenFixture &f, const QString &from, const QString &to)
+{
+    auto *s = f.open<T>();
+    s->FRMDAT_SA->setText(from);
+    s->TOODAT_SA->setText(to);
+    s->wf_Find_CA();
+    return s;
 }
