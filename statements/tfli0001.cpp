@@ -291,8 +291,10 @@ bool TfLI0001::wf_ExcelSave(const QString &path)
     }
     QString error;
     if (!cxGrid3TableView1->saveAsXlsx(path, u"Sheet1"_s, {}, error)) {
-        // The export ends without a message.
+        // A silent failure would leave the user waiting for a file that never opens.
         qCWarning(lcStatements).noquote() << "LI0001 export failed:" << error;
+        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n%1"_s.arg(error), dkError, {dlgOK}, this,
+                       windowTitle());
         return false;
     }
     fileOpener()(path);

@@ -197,6 +197,12 @@ private slots:
         for (int r = 1; r <= sheet.lastRow(); ++r)
             found = found || sheet.text(r, 2) == u"SE04"_s;
         QVERIFY(found);
+
+        // A folder that does not exist: the user is told, nothing is opened.
+        files.answer(QDir(scratchFolder()).filePath(u"missing/unlinked"_s));
+        s->cxButton2Click();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(f.messages().last().text.startsWith(u"엑셀 파일을 저장하지 못했습니다."_s));
     }
 
     void closeMinimises()
