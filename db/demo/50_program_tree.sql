@@ -97,6 +97,13 @@ INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES
   ('3080', '운임별 신용출고집하 조회', 'LI5132', '거래처의 일자별 박스타입 신용 집하 수량과 금액', 'Y', 30800000),
   ('3085', '사원별 정산자료 조회', 'LI3007', '대리점 사원별 배송, 집하, 반품집하 건수', 'Y', 30850000);
 
+-- The pickup statements.
+INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES
+  ('6060', '일별거래처집하내역서조회', 'LI5145', '집하대리점, 거래처, 일자별 집하수량과 운임, 대리점소계와 총계, 건별 목록', 'Y', 60600000),
+  ('6070', '특판일별집하내역서조회', 'LI5144', '일자, 거래처, 영업사원별 집하수량, 합계', 'Y', 60700000),
+  ('6080', '일별집하내역서조회', 'LI5131', '집하일자별 집하 품목수량, 합계', 'Y', 60800000),
+  ('6085', '거래처별집하내역서조회', 'LI5146', '집하대리점 거래처별 등록 집하수량과 주문데이타', 'Y', 60850000);
+
 -- The daily statements with their detail windows, and the EDI link counts.
 INSERT INTO J130 (PRONUM, PRONME, PROIDD, PRODSC, USEGBN, DISSER) VALUES
   ('6090', '일별내역서조회', 'LI5117', '거래처의 접수일자별 생성수량과 집하수량, 일자별 송장 상세', 'Y', 60900000),
