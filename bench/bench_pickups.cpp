@@ -8,6 +8,7 @@
 // Best of three rounds. Needs the private database of scripts/devdb.sh.
 
 #include "bench/benchrounds.h"
+#include "bench/pickups_daily.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
@@ -125,5 +126,9 @@ int main(int argc, char **argv)
     gUserClass = u"사원"_s;
     gDPTCDE = u"103"_s;
     pickupStatementPerCustomer(f, month);
+    const double daily = benchDailyStatementsMs(f);
+    if (daily < 0)
+        die("daily statements", u"no days shown"_s);
+    std::printf("daily statements ms: %.0f\n", daily);
     return 0;
 }

@@ -2,18 +2,17 @@
 // busiest customer's last 31 receipt days, one pickup count per day, searched
 // and shown. Best of three rounds: "daily statements ms".
 
+#include "bench/pickups_daily.h"
+
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "platform/sqlquote.h"
-#include "platform/tremotedbdatabase.h"
 #include "statements/tfli5117.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
-#include "tools/datagen/datagenerator.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
 
@@ -54,30 +53,3 @@ double benchDailyStatementsMs(ScreenFixture &f)
     }
     return best;
 }
-
-#ifndef PARVEX_BENCH_PICKUPS_SHARED
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ScreenFixture f;
-    if (!f.setUp(false)) {
-        std::fprintf(stderr, "bench: setup: %s\n", qPrintable(f.errorText()));
-        return 1;
-    }
-    TRemoteDBDatabase db;
-    TestDatabase::configureConnections(&db, nullptr);
-    datagen::DataGenerator generator(&db);
-    if (!generator.run(datagen::GeneratorOptions::bench())) {
-        std::fprintf(stderr, "bench: datagen: %s\n", qPrintable(generator.errorText()));
-        return 1;
-    }
-    TestDatabase::exec(u"ANALYZE TABLE L111, L003, J107"_s);
-    const double ms = benchDailyStatementsMs(f);
-    if (ms < 0) {
-        std::fprintf(stderr, "bench: the daily statements showed no days\n");
-        return 1;
-    }
-    std::printf("daily statements ms: %.0f\n", ms);
-    return 0;
-}
-#endif
