@@ -5,6 +5,7 @@
 //                  last pickup date), the count and the first 5,000 rows shown.
 // Best of three rounds. Needs the private database of scripts/devdb.sh.
 
+#include "bench/benchdata.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
@@ -25,30 +26,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-[[noreturn]] void die(const char *what, const QString &detail)
-{
-    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
-    std::exit(1);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ScreenFixture f;
     if (!f.setUp(false))
-        die("setup", f.errorText());
-    TRemoteDBDatabase db;
-    TestDatabase::configureConnections(&db, nullptr);
-    datagen::DataGenerator generator(&db);
-    if (!generator.run(datagen::GeneratorOptions::bench()))
-        die("datagen", generator.errorText());
-    // Freshly loaded tables: the optimizer needs their statistics, as a database in use has them.
-    if (!TestDatabase::exec(u"ANALYZE TABLE L111, L222, L117, G101, J104"_s))
-        die("analyze", u"ANALYZE TABLE"_s);
+        bench::die("setup", f.errorText());
+    bench::generateData(u"L111, L222, L117, G101, J104"_s);
     const QString agency = TestDatabase::scalar(
         u"SELECT SABUNN FROM L222 WHERE SABUNN <> '' GROUP BY SABUNN ORDER BY COUNT(*) DESC LIMIT 1"_s);
     const QString last = TestDatabase::scalar(u"SELECT MAX(GIPDAT) FROM L111 WHERE PIKCHK = '1'"_s);
@@ -70,7 +54,7 @@ int main(int argc, char **argv)
         s->grd->repaint();
         firstPage = std::min(firstPage, t.nsecsElapsed() / 1e6);
         if (f.messages().count() > 0)
-            die("search", f.messages().last().text);
+            bench::die("search", f.messages().last().text);
         total = s->bar->NumTotCount->text();
         shown = s->bar->NumCurCount->text();
         f.closeScreens();

@@ -6,6 +6,7 @@
 //                  fetching the same rows page by page alone.
 // Best of three rounds each. Needs the private database of scripts/devdb.sh.
 
+#include "bench/benchdata.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/grid/gridpaging.h"
 #include "framework/lists/listexport.h"
@@ -32,12 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-[[noreturn]] void die(const char *what, const QString &detail)
-{
-    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
-    std::exit(1);
-}
-
 // The shared machine's /tmp is cleaned under the database's feet at times: a
 // statement then loses its on-disk temporary table. That is no result of the
 // inquiry; the bench says so and measures nothing more.
@@ -54,16 +49,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ScreenFixture f;
     if (!f.setUp(false))
-        die("setup", f.errorText());
-    TRemoteDBDatabase db;
-    TestDatabase::configureConnections(&db, nullptr);
-    datagen::GeneratorOptions options = datagen::GeneratorOptions::bench();
-    datagen::DataGenerator generator(&db);
-    if (!generator.run(options))
-        die("datagen", generator.errorText());
-    // Freshly loaded tables: the optimizer needs their statistics, as a database in use has them.
-    if (!TestDatabase::exec(u"ANALYZE TABLE L111, L003, L109, L111_JOBS, L111_HJ, J117, L222, L117, L101"_s))
-        die("analyze", u"ANALYZE TABLE"_s);
+        bench::die("setup", f.errorText());
+    bench::generateData(u"L111, L003, L109, L111_JOBS, L111_HJ, J117, L222, L117, L101"_s);
     const QString today = TestDatabase::scalar(u"SELECT MAX(ADDDAT) FROM L111"_s);
     const QString from = QDate::fromString(today, u"yyyyMMdd"_s).addDays(-31).toString(u"yyyyMMdd"_s);
     gUserClass = u"사원"_s;
@@ -112,7 +99,7 @@ int main(int argc, char **argv)
         if (!result.ok && result.detail.contains(u"Errcode: 2"_s))
             lostTemporaryFiles(result.detail);
         if (!result.ok)
-            die("export", result.error + u' ' + result.detail);
+            bench::die("export", result.error + u' ' + result.detail);
         exportMs = std::min(exportMs, t.nsecsElapsed() / 1e6);
         exported = result.rows;
 
@@ -125,7 +112,7 @@ int main(int argc, char **argv)
             if (!page.Open()) {
                 if (page.lastError().contains(u"Errcode: 2"_s))
                     lostTemporaryFiles(page.lastError());
-                die("fetch", page.lastError());
+                bench::die("fetch", page.lastError());
             }
             for (page.First(); !page.Eof(); page.Next()) {
                 for (int i = 0; i < page.FieldCount(); ++i)

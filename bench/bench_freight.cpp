@@ -5,6 +5,7 @@
 //                          grid (painted).
 // Best of three rounds. Needs the private database of scripts/devdb.sh.
 
+#include "bench/benchdata.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
@@ -24,27 +25,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-[[noreturn]] void die(const char *what, const QString &detail)
-{
-    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
-    std::exit(1);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ScreenFixture f;
     if (!f.setUp(false))
-        die("setup", f.errorText());
-    TRemoteDBDatabase db;
-    TestDatabase::configureConnections(&db, nullptr);
-    datagen::DataGenerator generator(&db);
-    if (!generator.run(datagen::GeneratorOptions::bench()))
-        die("datagen", generator.errorText());
+        bench::die("setup", f.errorText());
+    bench::generateData({});
     const QString today = TestDatabase::scalar(u"SELECT MAX(ADDDAT) FROM L111"_s);
     const QString from = QDate::fromString(today, u"yyyyMMdd"_s).addDays(-30).toString(u"yyyyMMdd"_s);
     gUserClass = u"사원"_s;
@@ -63,7 +50,7 @@ int main(int argc, char **argv)
         s->grd->repaint();
         firstPage = std::min(firstPage, t.nsecsElapsed() / 1e6);
         if (f.messages().count() > 0)
-            die("search", f.messages().last().text);
+            bench::die("search", f.messages().last().text);
         total = s->bar->NumTotCount->text();
         loaded = s->grd->RecordCount();
         f.closeScreens();

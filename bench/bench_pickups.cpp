@@ -7,6 +7,7 @@
 //                   first 5,000 rows, shown.
 // Best of three rounds. Needs the private database of scripts/devdb.sh.
 
+#include "bench/benchdata.h"
 #include "bench/benchrounds.h"
 #include "bench/pickups_daily.h"
 #include "framework/areas/tkccaledit.h"
@@ -42,13 +43,7 @@ struct Month
 // The generated data and the month that ends on its last pickup date.
 Month generateData()
 {
-    TRemoteDBDatabase db;
-    TestDatabase::configureConnections(&db, nullptr);
-    datagen::DataGenerator generator(&db);
-    if (!generator.run(datagen::GeneratorOptions::bench()))
-        die("datagen", generator.errorText());
-    if (!TestDatabase::exec(u"ANALYZE TABLE L111, L003, L222, L117, L101, G101, J104, J117, J107"_s))
-        die("analyze", u"ANALYZE TABLE"_s);
+    bench::generateData(u"L111, L003, L222, L117, L101, G101, J104, J117, J107"_s);
     const QString last = TestDatabase::scalar(u"SELECT MAX(GIPDAT) FROM L111 WHERE GIPDAT <> ''"_s);
     return {QDate::fromString(last, u"yyyyMMdd"_s).addDays(-30).toString(u"yyyyMMdd"_s), last};
 }

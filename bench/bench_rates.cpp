@@ -7,6 +7,7 @@
 //   export rows per second: the text export of that list.
 // Best of three rounds for the first two. Needs the private database of scripts/devdb.sh.
 
+#include "bench/benchdata.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/grid/bandedgrid.h"
 #include "framework/grid/tktgrid.h"
@@ -30,29 +31,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-[[noreturn]] void die(const char *what, const QString &detail)
-{
-    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
-    std::exit(1);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ScreenFixture f;
     if (!f.setUp(false))
-        die("setup", f.errorText());
-    TRemoteDBDatabase db;
-    TestDatabase::configureConnections(&db, nullptr);
-    datagen::DataGenerator generator(&db);
-    if (!generator.run(datagen::GeneratorOptions::bench()))
-        die("datagen", generator.errorText());
-    if (!TestDatabase::exec(u"ANALYZE TABLE L111, L003, L222, L117, L101, G101, J104, J117"_s))
-        die("analyze", u"ANALYZE TABLE"_s);
+        bench::die("setup", f.errorText());
+    bench::generateData(u"L111, L003, L222, L117, L101, G101, J104, J117"_s);
     const QString last = TestDatabase::scalar(u"SELECT MAX(GIPDAT) FROM L111 WHERE GIPDAT <> ''"_s);
     const QString from = QDate::fromString(last, u"yyyyMMdd"_s).addDays(-30).toString(u"yyyyMMdd"_s);
     gUserClass = u"사원"_s;
@@ -70,7 +55,7 @@ int main(int argc, char **argv)
         s->cxGrid1BandedTableView1->repaint();
         searchMs = std::min(searchMs, t.nsecsElapsed() / 1e6);
         if (s->cxGrid1BandedTableView1->RecordCount() < 2)
-            die("summary", f.messages().last().text);
+            bench::die("summary", f.messages().last().text);
 
         QHash<QString, QVariant> params;
         QString filter;
@@ -80,7 +65,7 @@ int main(int argc, char **argv)
         q.setSQL(sql);
         q.setParams(QVariantHash(params.cbegin(), params.cend()));
         if (!q.Open())
-            die("statement", q.lastError());
+            bench::die("statement", q.lastError());
         for (q.First(); !q.Eof(); q.Next())
             (void)q.Fields(0).AsString();
         statementMs = std::min(statementMs, t.nsecsElapsed() / 1e6);
@@ -91,7 +76,7 @@ int main(int argc, char **argv)
         s->grd2->repaint();
         firstPage = std::min(firstPage, t.nsecsElapsed() / 1e6);
         if (s->grd2->RecordCount() != 5000)
-            die("first page", QString::number(s->grd2->RecordCount()));
+            bench::die("first page", QString::number(s->grd2->RecordCount()));
         f.closeScreens();
     }
     std::printf("month %s..%s, picked up: %s\n", qPrintable(from), qPrintable(last), qPrintable(picked));
@@ -109,7 +94,7 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     t.start();
     if (!s->wf_Save_Exl(path, s->state().column))
-        die("export", f.messages().last().text);
+        bench::die("export", f.messages().last().text);
     const double seconds = t.nsecsElapsed() / 1e9;
     const QString written = s->Label8->text().section(u':', 1).trimmed();
     QFile::remove(path);

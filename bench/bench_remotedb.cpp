@@ -10,6 +10,7 @@
 //
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
+#include "bench/benchrounds.h"
 #include "platform/sqlquote.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
@@ -85,16 +86,10 @@ Timing best(const std::function<void()> &f, qint64 serverPid = 0, bool newConnec
     return t;
 }
 
-void die(const char *what, const QString &detail)
-{
-    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
-    std::exit(1);
-}
-
 void directExec(MYSQL *c, const QByteArray &sql)
 {
     if (mysql_real_query(c, sql.constData(), sql.size()) != 0)
-        die("direct", QString::fromUtf8(mysql_error(c)));
+        bench::die("direct", QString::fromUtf8(mysql_error(c)));
     if (MYSQL_RES *r = mysql_store_result(c))
         mysql_free_result(r);
 }
@@ -102,7 +97,7 @@ void directExec(MYSQL *c, const QByteArray &sql)
 qsizetype directSelect(MYSQL *c, const QByteArray &sql)
 {
     if (mysql_real_query(c, sql.constData(), sql.size()) != 0)
-        die("direct", QString::fromUtf8(mysql_error(c)));
+        bench::die("direct", QString::fromUtf8(mysql_error(c)));
     MYSQL_RES *r = mysql_store_result(c);
     const unsigned n = mysql_num_fields(r);
     qsizetype chars = 0;
@@ -120,7 +115,7 @@ qsizetype remoteSelect(TRemoteDBDatabase *db, const QString &sql)
     TXDataset q(db);
     q.setSQL(sql);
     if (!q.Open())
-        die("remote", q.lastError());
+        bench::die("remote", q.lastError());
     qsizetype chars = 0;
     const int n = q.FieldCount();
     for (q.First(); !q.Eof(); q.Next())
@@ -134,7 +129,7 @@ void remoteExec(TRemoteDBDatabase *db, const QString &sql)
     TXDataset q(db);
     q.setSQL(sql);
     if (!q.ExecSQL())
-        die("remote", q.lastError());
+        bench::die("remote", q.lastError());
 }
 
 } // namespace
@@ -143,7 +138,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (!TestDatabase::setUp())
-        die("setup", TestDatabase::errorText());
+        bench::die("setup", TestDatabase::errorText());
 
     QSettings env(qEnvironmentVariable("PARVEX_TEST_ENV"), QSettings::IniFormat);
     const QByteArray socket = env.value(u"env/socket"_s).toString().toUtf8();
@@ -152,7 +147,7 @@ int main(int argc, char **argv)
     mysql_optionsv(direct, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     if (!mysql_real_connect(direct, "localhost", "root", nullptr, dbName.constData(), 0, socket.constData(),
                             0))
-        die("direct connect", QString::fromUtf8(mysql_error(direct)));
+        bench::die("direct connect", QString::fromUtf8(mysql_error(direct)));
 
     TRemoteDBDatabase remote;
     TestDatabase::configureConnections(&remote, nullptr);
@@ -164,13 +159,13 @@ int main(int argc, char **argv)
     TestCertificates certs;
     QString error;
     if (!certs.make(certDir.path(), error))
-        die("certificates", error);
+        bench::die("certificates", error);
     PrivateDbServer tlsServer;
     PrivateDbServer::Options tlsOptions;
     tlsOptions.tlsCertificate = certs.serverCert;
     tlsOptions.tlsKey = certs.serverKey;
     if (!tlsServer.start(tlsOptions, error))
-        die("TLS server", error);
+        bench::die("TLS server", error);
     const QString tlsUri = tlsServer.uriFor(u"/PARVEX/Server1"_s);
     TRemoteDBDatabase secure;
     TestDatabase::configureConnections(&secure, nullptr);

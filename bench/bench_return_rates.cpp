@@ -5,6 +5,7 @@
 //                       waybill numbers and looking each one up.
 // Best of three rounds each. Needs the private database of scripts/devdb.sh.
 
+#include "bench/benchdata.h"
 #include "bench/benchrounds.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/grid/bandedgrid.h"
@@ -35,13 +36,7 @@ int main(int argc, char **argv)
     ScreenFixture f;
     if (!f.setUp(false))
         die("setup", f.errorText());
-    TRemoteDBDatabase db;
-    TestDatabase::configureConnections(&db, nullptr);
-    datagen::DataGenerator generator(&db);
-    if (!generator.run(datagen::GeneratorOptions::bench()))
-        die("datagen", generator.errorText());
-    if (!TestDatabase::exec(u"ANALYZE TABLE L111, L003, L111_JOBS, L222, L117, L101"_s))
-        die("analyze", u"ANALYZE TABLE"_s);
+    bench::generateData(u"L111, L003, L111_JOBS, L222, L117, L101"_s);
     const QString today = TestDatabase::scalar(u"SELECT MAX(ADDDAT) FROM L111"_s);
     const QString from = QDate::fromString(today, u"yyyyMMdd"_s).addDays(-29).toString(u"yyyyMMdd"_s);
     gUserClass = u"사원"_s;

@@ -8,6 +8,7 @@
 //                      run alone through the remote database.
 // Best of three rounds each.
 
+#include "bench/benchdata.h"
 #include "bench/benchrounds.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/grid/bandedgrid.h"
@@ -33,13 +34,7 @@ int main(int argc, char **argv)
     ScreenFixture f;
     if (!f.setUp(false))
         bench::die("setup", f.errorText());
-    TRemoteDBDatabase db;
-    TestDatabase::configureConnections(&db, nullptr);
-    datagen::DataGenerator generator(&db);
-    if (!generator.run(datagen::GeneratorOptions::bench()))
-        bench::die("datagen", generator.errorText());
-    if (!TestDatabase::exec(u"ANALYZE TABLE L111_JN3, M007, J733, L003, L101, L500, L501, L503, L118"_s))
-        bench::die("analyze", u"ANALYZE TABLE"_s);
+    bench::generateData(u"L111_JN3, M007, J733, L003, L101, L500, L501, L503, L118"_s);
     const QString month = TestDatabase::scalar(u"SELECT MAX(JUUMON) FROM J733 WHERE BANGBN = 'Y'"_s);
     if (month.isEmpty())
         bench::die("data", u"no settled month"_s);

@@ -8,6 +8,7 @@
 //   and, for a look, the shipments by fare of every customer over 31 days.
 // Best of three rounds each.
 
+#include "bench/benchdata.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/bandedgrid.h"
@@ -35,29 +36,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-[[noreturn]] void die(const char *what, const QString &detail)
-{
-    std::fprintf(stderr, "bench: %s: %s\n", what, qPrintable(detail));
-    std::exit(1);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ScreenFixture f;
     if (!f.setUp(false))
-        die("setup", f.errorText());
-    TRemoteDBDatabase db;
-    TestDatabase::configureConnections(&db, nullptr);
-    datagen::DataGenerator generator(&db);
-    if (!generator.run(datagen::GeneratorOptions::bench()))
-        die("datagen", generator.errorText());
-    if (!TestDatabase::exec(u"ANALYZE TABLE L111, L222, L117, L003, L101, G101, J104"_s))
-        die("analyze", u"ANALYZE TABLE"_s);
+        bench::die("setup", f.errorText());
+    bench::generateData(u"L111, L222, L117, L003, L101, G101, J104"_s);
     gUserClass = u"사원"_s;
     gAgencyEmployee.clear();
     const QString today = TestDatabase::scalar(u"SELECT MAX(GIPDAT) FROM L111"_s);
@@ -82,7 +67,7 @@ int main(int argc, char **argv)
         groups = s->cxGrid1BandedTableView1->RecordCount() - 1;
         picked = s->cxGrid1BandedTableView1->text(0, u"GIPCNT"_s);
         if (groups < 1)
-            die("summary", f.messages().count() ? f.messages().last().text : u"no rows"_s);
+            bench::die("summary", f.messages().count() ? f.messages().last().text : u"no rows"_s);
 
         QHash<QString, QVariant> params;
         QString filter;
@@ -93,7 +78,7 @@ int main(int argc, char **argv)
         for (auto it = params.cbegin(); it != params.cend(); ++it)
             q.setParam(it.key(), it.value());
         if (!q.Open())
-            die("statement", q.lastError());
+            bench::die("statement", q.lastError());
         for (q.First(); !q.Eof(); q.Next())
             for (int i = 0; i < q.FieldCount(); ++i)
                 (void)q.Fields(i).AsString();

@@ -8,6 +8,7 @@
 //                      through the remote database.
 // Best of five rounds each. Needs the private database of scripts/devdb.sh.
 
+#include "bench/benchdata.h"
 #include "bench/benchrounds.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpopedit.h"
@@ -63,11 +64,7 @@ int main(int argc, char **argv)
     ScreenFixture f;
     if (!f.setUp(false))
         bench::die("setup", f.errorText());
-    TRemoteDBDatabase db;
-    TestDatabase::configureConnections(&db, nullptr);
-    datagen::DataGenerator generator(&db);
-    if (!generator.run(datagen::GeneratorOptions::bench()))
-        bench::die("datagen", generator.errorText());
+    bench::generateData({});
     const QString today = TestDatabase::scalar(u"SELECT MAX(ADDDAT) FROM L111"_s);
     const QString from = QDate::fromString(today, u"yyyyMMdd"_s).addDays(-30).toString(u"yyyyMMdd"_s);
     // The busiest delivering agency and the sales agency with the most pickups.
