@@ -14,6 +14,7 @@
 #include "framework/grid/bandedgrid.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
+#include "platform/sqlquote.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
@@ -49,8 +50,8 @@ int main(int argc, char **argv)
     const QString from = QDate::fromString(today, u"yyyyMMdd"_s).addDays(-30).toString(u"yyyyMMdd"_s);
     const QString agency = TestDatabase::scalar(
         u"SELECT A.SABUNN FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) WHERE "
-        u"B.GIPDAT BETWEEN '%1' AND '%2' AND B.PIKCHK = '1' GROUP BY A.SABUNN ORDER BY COUNT(*) DESC LIMIT 1"_s
-            .arg(from, today));
+        u"B.GIPDAT BETWEEN %1 AND %2 AND B.PIKCHK = '1' GROUP BY A.SABUNN ORDER BY COUNT(*) DESC LIMIT 1"_s
+            .arg(sqlQuote(from), sqlQuote(today)));
 
     double screenMs = 1e300, aloneMs = 1e300, pageMs = 1e300;
     QString picked, listed;

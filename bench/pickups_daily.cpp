@@ -1,5 +1,5 @@
 // The daily statements over the generated bench data (200,000 waybills): the
-// busiest customer's last 31 receipt days, one pickup count per day, searched
+// busiest customer's last 31 receipt days with their pickup counts, searched
 // and shown. Best of three rounds: "daily statements ms".
 
 #include "bench/pickups_daily.h"

@@ -37,7 +37,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kPageRows = 5000;
 constexpr int kExportBlock = 20000;
 
 const QString kNoResult = u"조회된 결과가 없습니다..."_s;
@@ -176,7 +175,7 @@ void RateScreen::cxGrid1BandedTableView1CellDblClick(int record, const QString &
 
 void RateScreen::sbNextClick()
 {
-    if (m_detailTotal <= kPageRows)
+    if (m_detailTotal <= framework::grid::kPageSize)
         return;
     State &s = state();
     ++s.page;
@@ -260,13 +259,11 @@ void RateScreen::exportPageInFront(const std::function<void(const QString &, int
 {
     if (PC->currentIndex() == 0) {
         const QString file = wf_Open_Dialog(framework::lists::ExportFormat::Workbook);
-        state().exportFile = file;
         if (!file.isEmpty())
             wf_Save_Exl2(file);
         return;
     }
     const QString file = wf_Open_Dialog(framework::lists::ExportFormat::Text);
-    state().exportFile = file;
     if (!file.isEmpty())
         detailExport(file, state().column);
 }
@@ -376,7 +373,7 @@ bool RateScreen::loadDetailPage(const rates::detaillist::Statement &statement,
 {
     const int page = state().page;
     TXDataset q(fKDM->db);
-    q.setSQL(listPageSql(statement, page * kPageRows, kPageRows));
+    q.setSQL(listPageSql(statement, page * framework::grid::kPageSize, framework::grid::kPageSize));
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.setParam(it.key(), it.value());
     if (!q.Open()) {
@@ -404,7 +401,7 @@ bool RateScreen::loadDetailPage(const rates::detaillist::Statement &statement,
     }
     PC->setCurrentIndex(1);
     grd2->setFocus();
-    showCounters(rcnt, page * kPageRows + rows);
+    showCounters(rcnt, page * framework::grid::kPageSize + rows);
     return true;
 }
 

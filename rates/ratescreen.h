@@ -7,7 +7,6 @@
 #include "rates/ratecounts.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 
@@ -103,7 +102,6 @@ public:
     {
         int page = 0;   // the page of the list shown last, 0 the first 5,000 rows
         int column = 0; // the summary column whose count the list shows
-        QString exportFile;
     };
     State &state() { return stateOf(screenId()); }
     static State &stateOf(const QString &screenId);

@@ -154,9 +154,7 @@ void TfLI3001::wf_Display()
                 .rates = rateSpecs(),
                 .totalColumn = u"GIPDAT"_s,
                 .keyColumns = {u"GIPDAT"_s},
-                .shown = [](const QString &, const QString &d) {
-                    return d.size() == 8 ? d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6) : d;
-                }});
+                .shown = [](const QString &, const QString &d) { return rates::dateText(d); }});
 }
 
 rates::detaillist::Statement TfLI3001::detailSql(int rcol, bool forExport,

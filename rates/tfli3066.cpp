@@ -20,22 +20,22 @@ static const bool registered = framework::formclasses::add<TfLI3066>(u"TfLI3066"
 const QList<rates::CountSpec> &TfLI3066::counts()
 {
     // The bands are cumulative from above 0; between 2 and 3 days is in none.
-    static const QList<rates::CountSpec> list = {
-        {u"GIPCNT"_s, {}},
-        {u"WIPCNT"_s, u"A.WIPDAT <> ''"_s},
-        {u"WIMCNT"_s, u"A.WIPDAT = ''"_s},
-        {u"SACCNT"_s, u"A.SABDAT <> ''"_s},
-        {u"BAECNT"_s, u"A.BAECDE IN ('01','02')"_s},
-        {u"D10CNT"_s, u"A.SOOYOO <= 1 AND A.SOOYOO > 0"_s},
-        {u"D15CNT"_s, u"A.SOOYOO <= 1.5 AND A.SOOYOO > 0"_s},
-        {u"D20CNT"_s, u"A.SOOYOO <= 2 AND A.SOOYOO > 0"_s},
-        {u"D30CNT"_s, u"A.SOOYOO >= 3"_s},
-        {u"GIPMII"_s, u"A.BAECDE NOT IN ('01','02')"_s},
-        {u"SACMII"_s, u"A.SABDAT <> '' AND A.BAECDE NOT IN ('01','02')"_s},
-        {u"MIICNT"_s, u"A.BAECDE = '05'"_s},
-        {u"BANCNT"_s, u"B.HANCDE = '1'"_s},
-        {u"CHBCNT"_s, u"B.HANCDE = '2'"_s},
-    };
+    static const QList<rates::CountSpec> list = [] {
+        QList<rates::CountSpec> c = {
+            {u"GIPCNT"_s, {}},
+            {u"WIPCNT"_s, u"A.WIPDAT <> ''"_s},
+            {u"WIMCNT"_s, u"A.WIPDAT = ''"_s},
+            {u"SACCNT"_s, u"A.SABDAT <> ''"_s},
+            {u"BAECNT"_s, u"A.BAECDE IN ('01','02')"_s},
+        };
+        c << rates::leadTimeCounts({u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s, u"D30CNT"_s});
+        c << rates::CountSpec{u"GIPMII"_s, u"A.BAECDE NOT IN ('01','02')"_s}
+          << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND A.BAECDE NOT IN ('01','02')"_s}
+          << rates::CountSpec{u"MIICNT"_s, u"A.BAECDE = '05'"_s}
+          << rates::CountSpec{u"BANCNT"_s, u"B.HANCDE = '1'"_s}
+          << rates::CountSpec{u"CHBCNT"_s, u"B.HANCDE = '2'"_s};
+        return c;
+    }();
     return list;
 }
 

@@ -1,5 +1,7 @@
 #include "tfle5023.h"
 
+#include "settlementsearch.h"
+
 #include "commissiongeneration.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -45,20 +47,6 @@ TkcCalEdit *yearEdit(TkcPanel *area, const QString &field, const QString &title)
         {.maxLength = 4, .chars = 6, .mask = u"####;0;_"_s});
     edit->setButtonWidth(0);
     return edit;
-}
-
-framework::areas::CodeField customerEdit(TkcPanel *area)
-{
-    return area->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                              .Title = u"거래처명"_s,
-                              .TransactionType = ttNone,
-                              .IsModeChange = false,
-                              .Length = 13,
-                              .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-                              .JoinTable = u"L003"_s,
-                              .JoinField = u"CUSCDE"_s,
-                              .IsChkValidation = true},
-                             {.FieldName = u"CUSNME"_s, .Length = 10});
 }
 
 TkcGridColAttr numberColumn(const QString &title, const QString &field, const QString &picture = u"#,#0"_s)
@@ -118,7 +106,7 @@ TfLE5023::TfLE5023() : TSuperForm(u"LE5023"_s, u"월별 집화/영업수수료�
               .Navigator = CA,
               .TableName = u"L111"_s});
     SA->setFieldColumns(4);
-    const auto customer = customerEdit(SA);
+    const auto customer = settlement::addCustomerEdit(SA, u"거래처명"_s, true);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     FRMYMM_SA = yearEdit(SA, u"FRMYMM"_s, u"발생일자"_s);
@@ -145,7 +133,7 @@ TfLE5023::TfLE5023() : TSuperForm(u"LE5023"_s, u"월별 집화/영업수수료�
                .Navigator = CA,
                .TableName = u"L111"_s});
     SA1->setFieldColumns(4);
-    const auto searched = customerEdit(SA1);
+    const auto searched = settlement::addCustomerEdit(SA1, u"거래처명"_s, true);
     CUSCDE_SA1 = searched.code;
     CUSNME_SA1 = searched.name;
     FRMYMM_SA1 = yearEdit(SA1, u"FRMYMM"_s, u"발생일자"_s);

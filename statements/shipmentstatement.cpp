@@ -12,6 +12,7 @@
 #include "platform/sqlquote.h"
 #include "rates/detaillist.h"
 #include "shell/tfkdm.h"
+#include "tracking/inquiryfields.h"
 
 #include <QComboBox>
 
@@ -101,13 +102,7 @@ void ShipmentStatement::wf_InitForm()
     CA->SetBtnCaption(Nick1B, u"엑셀저장"_s);
     COMBOBOX1->setCurrentIndex(m_grouping.dateBasis);
     // An agency sees only itself.
-    const bool agency = gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s;
-    if (agency) {
-        DAESAB_SA->setText(gSABUNN);
-        DAESABDSC_SA->setText(gKORNME);
-        DAESAB_SA->setEnabled(false);
-        DAESABDSC_SA->setEnabled(false);
-    }
+    const bool agency = holdToOwnAgency({DAESAB_SA, DAESABDSC_SA});
     cxGrid1BandedTableView1->setBandVisible(1, m_grouping.groupBandForAgency && !agency);
 }
 

@@ -16,6 +16,7 @@
 #include "framework/tkcnavigator.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "rates/ratecounts.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "tracking/inquiryfields.h"
@@ -543,20 +544,5 @@ void TfLI5145::fillResidual(int fromRow, int toRow)
 
 QString TfLI5145::wf_Rtn_Piece(const QString &text, int index)
 {
-    if (index < 0 || text.isEmpty())
-        return {};
-    static const QString separators = u"+,.:;"_s;
-    QString piece;
-    int passed = 0;
-    for (const QChar c : text) {
-        if (!separators.contains(c)) {
-            piece += c;
-            continue;
-        }
-        if (passed == index)
-            return piece;
-        piece.clear();
-        ++passed;
-    }
-    return piece;
+    return rates::wm_rtn_CaseString(text, index);
 }

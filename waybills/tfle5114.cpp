@@ -129,12 +129,6 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     grd->OnEndRowEdit = [this](QObject *, int, bool &) { grd->SetCurStateMode(smBrowse); };
 }
 
-void TfLE5114::ensureConnected()
-{
-    if (!fKDM->db->Connected())
-        fKDM->db->Connect();
-}
-
 void TfLE5114::wf_InitForm()
 {
     CA->SetCurAreaMode(amSA);
@@ -175,7 +169,7 @@ void TfLE5114::ComboBox1Change()
 
 void TfLE5114::BitBtn1Click()
 {
-    ensureConnected();
+    fKDM->KDM_Open();
     if (listCount() > 0)
         return info(u"현재 등록 되 있는 데이터를 등록확정 해 주세요.."_s);
     if (ComboBox1->currentIndex() < 0)
@@ -195,14 +189,14 @@ void TfLE5114::BitBtn1Click()
 
 void TfLE5114::BitBtn3Click()
 {
-    ensureConnected();
+    fKDM->KDM_Open();
     clearList();
     BitBtn4->setEnabled(true);
 }
 
 void TfLE5114::BitBtn4Click()
 {
-    ensureConnected();
+    fKDM->KDM_Open();
     for (int r = 0; r < listCount(); ++r) {
         const QString customer = listText(u"CUSCDE"_s, r).trimmed();
         if (customer.isEmpty() || customer == u"미등록"_s)
@@ -250,7 +244,7 @@ QString TfLE5114::arrivalCondition(QVariantHash &params) const
 
 void TfLE5114::wf_Nick1_CA()
 {
-    ensureConnected();
+    fKDM->KDM_Open();
     clearList();
     QVariantHash params;
     const QString where = arrivalCondition(params);
@@ -294,7 +288,7 @@ void TfLE5114::wf_Nick2_CA()
 
 bool TfLE5114::wf_Save_Exl(const QString &path)
 {
-    ensureConnected();
+    fKDM->KDM_Open();
     QVariantHash params;
     const QString where = arrivalCondition(params);
     TXDataset count(fKDM->db);

@@ -45,7 +45,6 @@ public:
     TkcLabel *cb2Label = nullptr;
 
 private:
-    void ensureConnected();
     // The arrivals' condition: the work date, and the terminal when one is given.
     QString arrivalCondition(QVariantHash &params) const;
     bool m_changing = false;

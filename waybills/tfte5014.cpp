@@ -33,7 +33,7 @@ const QString kOwnCustomers = QStringLiteral("substring(B.CUSCDE,1,3) IN('YE2','
 
 } // namespace
 
-TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s)
+TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s), m_staffNames(fKDM->db)
 {
     SA->setFieldColumns(2);
     addAgency();
@@ -264,21 +264,8 @@ void TfTE5014::displayNumber()
 
 QString TfTE5014::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)
 {
-    if (!m_v101Read) {
-        // Read once and kept while the screen is open.
-        TXDataset staff(fKDM->db);
-        staff.setSQL(u"select SABUNN, DAENME, KORNME from V101 order by DAENME"_s);
-        m_v101Read = staff.Open();
-        while (m_v101Read && !staff.Eof()) {
-            const QString code = staff.FieldByName(u"SABUNN"_s).AsString();
-            if (!m_v101.contains(code))
-                m_v101.insert(code, {staff.FieldByName(u"KORNME"_s).AsString(),
-                                     staff.FieldByName(u"DAENME"_s).AsString()});
-            staff.Next();
-        }
-    }
-    const QPair<QString, QString> names = m_v101.value(aSABUNN);
-    return gbn == u"2"_s ? names.second : names.first;
+    // Read once and kept while the screen is open.
+    return gbn == u"2"_s ? m_staffNames.agencyName(aSABUNN) : m_staffNames.name(aSABUNN);
 }
 
 void TfTE5014::convertRows(int fromRow, int toRow)

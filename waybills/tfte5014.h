@@ -1,6 +1,7 @@
 #pragma once
 
 #include "completionform.h"
+#include "framework/lists/staffnames.h"
 
 #include <QHash>
 
@@ -49,6 +50,5 @@ private:
     void convertRows(int fromRow, int toRow);
     bool writeProgress(int DataRow);
 
-    bool m_v101Read = false;
-    QHash<QString, QPair<QString, QString>> m_v101;
+    framework::lists::StaffNames m_staffNames; // read once per window
 };
