@@ -7,13 +7,13 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridexport.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
 #include "platform/txdataset.h"
-#include "platform/workbook/workbookwriter.h"
 #include "shell/tfkdm.h"
 
 #include <QComboBox>
@@ -441,28 +441,11 @@ bool TfLI5002::wf_Save_Exl(const QString &aName)
         pln->hide();
         Gauge1->setValue(0);
     };
-    const TkcGridColAttrs &attrs = grd->gridColAttrs();
-    QList<int> visible;
-    for (int c = 0; c < attrs.count(); ++c)
-        if (grd->ColVisible(c))
-            visible << c;
-    workbook::WorkbookWriter writer(path);
-    const int sheet = writer.addSheet(u"Sheet1"_s);
-    QStringList titles;
-    for (int c : visible)
-        titles << attrs.itemAt(c)->Title;
-    writer.writeRow(sheet, 1, titles);
-    const int rows = grd->RecordCount();
-    for (int r = 0; r < rows; ++r) {
-        QStringList texts;
-        for (int c : visible)
-            texts << grd->Cell(c + 1, r + 1);
-        writer.writeRow(sheet, r + 2, texts);
-        Gauge1->setValue(rows > 0 ? (r + 1) * 100 / rows : 100);
-    }
-    if (!writer.save()) {
+    QString error;
+    if (!framework::grid::saveGridAsXlsx(
+            grd, path, u"Sheet1"_s, [this](int p) { Gauge1->setValue(p); }, error)) {
         // Export failures end without a message.
-        qCWarning(lcGeneration).noquote() << "daily inquiry export:" << writer.errorText();
+        qCWarning(lcGeneration).noquote() << "daily inquiry export:" << error;
         hide();
         return false;
     }

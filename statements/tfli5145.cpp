@@ -519,11 +519,6 @@ void TfLI5145::wf_Display_songjang()
     grd2->setFocus(Qt::OtherFocusReason);
 }
 
-void TfLI5145::SpeedButton2Click()
-{
-    wf_AddDisplay_Grd();
-}
-
 void TfLI5145::wf_AddDisplay_Grd()
 {
     // The last page reached, nothing more is read.

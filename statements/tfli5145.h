@@ -46,7 +46,6 @@ public:
     void CombodatChange();
     void GIPSAB_SAExit();
     void grdDblClick();
-    void SpeedButton2Click();
 
     // The summary statement of the search area as it stands.
     InquiryStatement summaryStatement() const;

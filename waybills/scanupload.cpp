@@ -34,7 +34,6 @@ ScanUpload::Result ScanUpload::run(const QList<ScanUploadRow> &rows, const scan:
     for (int i = 0; i < n; ++i) {
         if (i % kRenewEvery == 0 && !renewConnection(m_kdm->db, &result.error)) {
             result.broken = true;
-            result.stoppedAt = i;
             return result;
         }
         const ScanUploadRow &row = rows[i];
@@ -45,7 +44,6 @@ ScanUpload::Result ScanUpload::run(const QList<ScanUploadRow> &rows, const scan:
         } else {
             result.failed << i;
             if (onFailure == OnFailure::Stop) {
-                result.stoppedAt = i;
                 if (progress)
                     progress(i, n);
                 return result;

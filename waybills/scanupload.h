@@ -47,11 +47,9 @@ public:
     {
         QList<int> written; // indexes of the rows queued
         QList<int> failed;  // rows whose insert failed
-        // A renewal failed: the loop stopped before row stoppedAt.
+        // A renewal failed: the loop stopped there.
         bool broken = false;
-        int stoppedAt = -1;
         QString error;
-        bool allWritten(int count) const { return written.size() == count; }
     };
 
     // SCNDAT/SCNTIM: the date and time of rows that carry none.
