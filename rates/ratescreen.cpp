@@ -184,15 +184,8 @@ void RateScreen::sbNextClick()
 
 void RateScreen::grd2DblClick()
 {
-    if (!grd2 || grd2->RecordCount() <= 0 || grd2->CurrentDataRow() < 1)
+    if (!grd2 || grd2->RecordCount() <= 0)
         return;
-    if (m_shape.ownedTracking) {
-        const QString duncde =
-            grd2->GetCellOfTextArray(grd2->FindCi(u"DUNCDE"_s), grd2->CurrentDataRow() - 1).toString();
-        if (!duncde.isEmpty() && framework::mainForm())
-            framework::mainForm()->openTracking(duncde, this);
-        return;
-    }
     wf_Show_Program_Default();
 }
 
@@ -202,9 +195,10 @@ void RateScreen::wf_Show_Program_Default()
         return;
     const QString duncde =
         grd2->GetCellOfTextArray(grd2->FindCi(u"DUNCDE"_s), grd2->CurrentDataRow() - 1).toString();
-    // One window per waybill, with its own window-bar button; an open one comes forward.
+    // Owned by the screen when its shape says so; otherwise one window per
+    // waybill, with its own window-bar button, an open one coming forward.
     if (!duncde.isEmpty() && framework::mainForm())
-        framework::mainForm()->openTracking(duncde, nullptr);
+        framework::mainForm()->openTracking(duncde, m_shape.ownedTracking ? this : nullptr);
 }
 
 int RateScreen::grdcol(const QString &name) const
