@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcpanel.h"
 #include "framework/filedialog.h"
+#include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "logging.h"
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+static const bool registered = framework::formclasses::add<TfBB5102W>(u"TfBB5102W"_s);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
+#include "platform/check.h"
 #include "platform/txdataset.h"
 #include "platform/workbook/workbook.h"
 #include "scancodes.h"
@@ -203,6 +204,7 @@ void WaybillCollectDialog::SpeedButton6Click()
 
 bool WaybillCollectDialog::wf_AddBarcode1(const QString &path)
 {
+    PARVEX_CHECK(OwnForm, return false);
     m_count = 0;
     QSet<QString> listed;
     for (int r = 0; r < OwnForm->listCount(); ++r)
