@@ -351,7 +351,8 @@ void TSuperForm::closeEvent(QCloseEvent *event)
 
 int TSuperForm::ShowModal()
 {
-    Q_ASSERT(!m_modalLoop);
+    // Shown modally already: a second loop would end the first one's wait.
+    PARVEX_CHECK(!m_modalLoop, return int(mrCancel));
     m_modalResult = mrNone;
     if (!isWindow())
         setWindowFlags(windowFlags() | Qt::Dialog);

@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcgridcolattrs.h"
 #include "framework/lists/masking.h"
+#include "platform/check.h"
 
 using namespace Qt::StringLiterals;
 
@@ -136,9 +137,7 @@ TkcGridColAttrs gridColumns(const QList<Field> &fields, const QStringList &order
     TkcGridColAttrs cols;
     for (const QString &name : order) {
         const Field *f = fieldOf(fields, name);
-        Q_ASSERT_X(f, "gridColumns", qPrintable(name));
-        if (!f)
-            continue;
+        PARVEX_CHECK(f, continue); // a field of the catalogue
         cols.add(listColumn(name, captions.value(name, QString::fromUtf16(f->caption)), f->width, f->align,
                             !f->hidden && !hidden.contains(name), f->numeric));
     }

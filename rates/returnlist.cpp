@@ -1,6 +1,7 @@
 #include "returnlist.h"
 
 #include "framework/lists/masking.h"
+#include "platform/check.h"
 
 using namespace Qt::StringLiterals;
 
@@ -75,9 +76,7 @@ QString selectList(const QStringList &order, const rates::detaillist::Statement 
     QStringList select;
     for (const QString &name : order) {
         const Field *f = rates::detaillist::fieldOf(fields(), name);
-        Q_ASSERT_X(f, "returnlist::sql", qPrintable(name));
-        if (!f)
-            continue;
+        PARVEX_CHECK(f, continue); // a field of the catalogue above
         QString expr = selects.value(name, QString::fromUtf16(f->select));
         if (name == u"DUNGBN"_s)
             expr = u"CASE %1 WHEN '' THEN '일반' WHEN '1' THEN '반송' WHEN '2' THEN '착지변경' ELSE %1 END"_s

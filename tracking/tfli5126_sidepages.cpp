@@ -12,6 +12,7 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "logging.h"
+#include "platform/check.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
@@ -70,7 +71,7 @@ void TfLI5126::declareBranchSearch()
     cols.add(listColumn(u"MODTEL"_s, u"연락처"_s, 90, true, alCenter));
     const bool declared =
         GRD_G101->init({.ParentArea = dddg, .GridType = gtListBox, .EntryType = etNone}, cols);
-    Q_ASSERT(declared);
+    PARVEX_CHECK(declared, return );
     dddg->addWidget(GRD_G101, u"조\n회"_s);
     page->addWidget(dddg, 1);
 }

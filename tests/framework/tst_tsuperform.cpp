@@ -125,6 +125,7 @@ private slots:
     void arrowKeys();
     void closeWithoutQuestion();
     void closeAsksWhenTagZero();
+    void modalFormShownOnce();
     void closingRemovesExactlyItsButton_data();
     void closingRemovesExactlyItsButton();
     void activationMarksButton();
@@ -387,6 +388,22 @@ void tst_TSuperForm::closeWithoutQuestion()
     QCOMPARE(m_main->fConBar()->FControlCaptionList.size(), 1);
     QCOMPARE(m_main->fConBar()->FControlCaptionList.first()->Fform.data(), first);
     QCOMPARE(m_main->mdiArea()->subWindowList().size(), 1);
+}
+
+void tst_TSuperForm::modalFormShownOnce()
+{
+    // A second modal showing of a form that waits already is a programmer
+    // error: logged, answered Cancel at once, and the first wait goes on.
+    TestScreen form(u"TS0009"_s);
+    int second = -1;
+    QTimer::singleShot(0, &form, [&] {
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^check failed: !m_modalLoop "_s));
+        second = form.ShowModal();
+        form.setModalResult(mrOk);
+    });
+    QCOMPARE(form.ShowModal(), int(mrOk));
+    QCOMPARE(second, int(mrCancel));
+    QVERIFY(!form.isVisible());
 }
 
 void tst_TSuperForm::closeAsksWhenTagZero()
