@@ -34,6 +34,14 @@ struct AddressServices
 AddressServices &addressServices();
 // The postal open API's service key of the installation (Postal/ServiceKey in parvex.ini).
 QString postalServiceKey();
+// The account the batch refinement sends to the GTX refinement service
+// (BatchRefinement/ServiceId and ServiceKey in parvex.ini; never logged).
+struct ServiceAccount
+{
+    QString id;
+    QString key;
+};
+ServiceAccount batchRefinementAccount();
 // Puts back the address-check library's services.
 void resetAddressServices();
 

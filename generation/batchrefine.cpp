@@ -61,8 +61,9 @@ public:
                                              : QString();
         } else {
             const QString kind = side.service == Service::GtxHome ? u"H"_s : u"P"_s;
+            const ServiceAccount account = batchRefinementAccount();
             answer = m_services.gtxBatch
-                         ? m_services.gtxBatch(u"test"_s, u"plumvad"_s, kind, queue.rowKeys, queue.addresses)
+                         ? m_services.gtxBatch(account.id, account.key, kind, queue.rowKeys, queue.addresses)
                          : QString();
         }
         // No answer at all is a failed call, as a DONOT text is.

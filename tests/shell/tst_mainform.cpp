@@ -47,7 +47,11 @@ class TfTS9101 : public TSuperForm
 {
     Q_OBJECT
 public:
-    TfTS9101() : TSuperForm(u"TS9101"_s, u"테스트화면"_s) { CA = addNavigator(framework::InquiryButtons); }
+    TfTS9101() : TSuperForm(u"TS9101"_s, u"테스트화면"_s)
+    {
+        CA = addNavigator(framework::InquiryButtons);
+        CA->setObjectName(u"CA1"_s); // a name of its own: the opener finds the bar through the form
+    }
     TkcNavigator *CA = nullptr;
 };
 static const bool registered = framework::formclasses::add<TfTS9101>(u"TfTS9101"_s);
@@ -401,7 +405,8 @@ void tst_MainForm::doubleClickOpensEachScreenOnce()
     QCOMPARE(buttonCaptions(), (QStringList{u"공지사항"_s, u"테스트화면"_s}));
     QCOMPARE(main()->mdiArea()->activeSubWindow()->widget(), open.at(1));
     // The menu's colour for the command bar.
-    auto *bar = open.at(1)->findChild<TkcNavigator *>(u"CA"_s);
+    TkcNavigator *bar = qobject_cast<TSuperForm *>(open.at(1))->kcNavi;
+    QVERIFY(bar->palette().isBrushSet(QPalette::Active, QPalette::Window));
     QCOMPARE(bar->palette().color(QPalette::Window), bar->palette().color(QPalette::Button));
 
     // Closing a screen takes its button; the next opening makes a new window.
