@@ -69,14 +69,17 @@ userflag=()
 [ "$(id -u)" -eq 0 ] && userflag=(--user=root)
 
 rm -rf "$data"
+# The instance is reached through its socket only and needs no name resolution:
+# --force skips the installer's look-up of this machine's name (which fails where
+# neither it nor localhost resolves), and the server resolves no client names.
 TMPDIR="$sockdir" mariadb-install-db --no-defaults --datadir="$data" "${userflag[@]}" \
   --auth-root-authentication-method=normal --skip-test-db --lower-case-table-names=1 \
-  > "$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
+  --force --skip-name-resolve > "$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
 
 # The SQL mode leaves out ONLY_FULL_GROUP_BY: lists grouped by waybill select
 # columns that are not grouped (the C/S progress inquiry), as on the installation.
 "$mariadbd" --no-defaults --datadir="$data" --socket="$sock" --tmpdir="$sockdir" --skip-networking \
-  "${userflag[@]}" --skip-log-bin --lower-case-table-names=1 \
+  --skip-name-resolve "${userflag[@]}" --skip-log-bin --lower-case-table-names=1 \
   --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
   --sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION \
   --max-connections=2000 --innodb-buffer-pool-size=256M \
@@ -115,8 +118,11 @@ lockwait=50
 rm -f "$dir/port"
 # Below MariaDB's max_connections (2000 above), so that an administrator can still log in.
 maxinstances=512
+# Every client of this machine's server comes from 127.0.0.1: the address's share is the whole.
+maxperpeer=$maxinstances
 (umask 077; sed -e "s|@SOCKET@|$sock|" -e "s|@PORT@|$port|" -e "s|@PORTFILE@|$dir/port|" -e "s|@IDLE@|$idle|" \
     -e "s|@LOCKWAIT@|$lockwait|" -e "s|@TESTPREFIX@|$testprefix|" -e "s|@MAXINSTANCES@|$maxinstances|" \
+    -e "s|@MAXPERPEER@|$maxperpeer|" \
     -e "s|@DBUSER@|$dbuser|" -e "s|@DBPASSWORD@|$dbpassword|" \
     "$root/config/dbserver.ini.in" > "$dir/dbserver.ini")
 "$dbserver" --config "$dir/dbserver.ini" > "$dir/dbserver.log" 2>&1 &
