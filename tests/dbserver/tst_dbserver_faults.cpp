@@ -10,13 +10,13 @@
 
 #include <QElapsedTimer>
 
-#include <functional>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
+#include <functional>
 
 #include <arpa/inet.h>
 #include <atomic>
