@@ -366,6 +366,8 @@ private slots:
         f.messages().answer(dlgYes);
         s->wf_Delete_CA();
         QVERIFY(TestDatabase::exec(u"DROP TRIGGER L111_NODEL"_s));
+        QCOMPARE(f.messages().last().text,
+                 u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
         QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L110 WHERE DUNCDE = '400000000061'"_s), u"1"_s);
         QCOMPARE(stored(u"400000000061"_s, u"DUNCDE"_s), u"400000000061"_s);
         // Without the fault both go.
