@@ -149,6 +149,19 @@ private slots:
         QVERIFY(!f.screenshot(u"ge5010"_s).isEmpty());
     }
 
+    void newStaffPressedTwiceIsSavedOnce()
+    {
+        const QString rows = scalar(u"SELECT COUNT(*) FROM G101 WHERE SABUNN = '22600007'"_s);
+        TfGE5010 *s = typeNew(u"22600007"_s, u"두번저장"_s, u"01044445555"_s, u"pw12345"_s);
+        const QString id = s->SABUN1_MR->text();
+        QVERIFY(pressCommandTwice(s, SaveB));
+        QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
+        QCOMPARE(scalar(u"SELECT COUNT(*) FROM G101 WHERE SABUNN = '22600007'"_s),
+                 QString::number(rows.toInt() + 1));
+        QCOMPARE(staff(id, u"KORNME"_s), u"두번저장"_s);
+        QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+    }
+
     void refusedSaves_data()
     {
         QTest::addColumn<QString>("name");
@@ -261,25 +274,29 @@ private slots:
     {
         QTest::addColumn<QString>("first");  // edit=text typed and saved first
         QTest::addColumn<QString>("second"); // edit=text of the later edit
+        QTest::addColumn<bool>("twice");     // F4 pressed twice before the first save is handled
         QTest::newRow("the name, then the mobile")
-            << u"KORNME_MR=오준호 \"주임\""_s << u"MODTEL_MR=01055556666"_s;
+            << u"KORNME_MR=오준호 \"주임\""_s << u"MODTEL_MR=01055556666"_s << false;
         QTest::newRow("the address, then the scan phone")
-            << u"SABADD_MR=서울특별시 강남구 역삼동 1"_s << u"SABTEL_MR=01077778888"_s;
+            << u"SABADD_MR=서울특별시 강남구 역삼동 1"_s << u"SABTEL_MR=01077778888"_s << false;
+        QTest::newRow("each save pressed twice") << u"KORNME_MR=한지민"_s << u"SABADD_MR=삼성동"_s << true;
     }
     void editAgainKeepsEveryStoredValue()
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
+        QFETCH(bool, twice);
         const QString row = u"SELECT * FROM G101 WHERE SABUNN = '22600006' AND SABUN1 = '32600002'"_s;
         const QHash<QString, QString> demo = TestDatabase::row(row);
-        const auto editAndSave = [this](TfGE5010 *s, const QString &edit) {
+        const auto editAndSave = [this, twice](TfGE5010 *s, const QString &edit) {
             const int r = s->wf_find_SABUN1_row(u"32600002"_s);
             s->grd->setFocus();
             s->grd->goCell(1, r + 1);
             QCOMPARE(s->SABUN1_MR->text(), u"32600002"_s);
             retypeText(s->findChild<QLineEdit *>(edit.section(u'=', 0, 0)), edit.section(u'=', 1));
             f.messages().clear();
-            QVERIFY(pressCommand(s, SaveB));
+            QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
+            QCOMPARE(f.messages().count(), 1);
             QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
         };
         TfGE5010 *s = openFor(u"22600006"_s);

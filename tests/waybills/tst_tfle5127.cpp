@@ -263,18 +263,22 @@ private slots:
         QTest::addColumn<QString>("department");
         QTest::addColumn<QString>("first");  // field=value typed and saved first
         QTest::addColumn<QString>("second"); // field=value of the later edit
+        QTest::addColumn<bool>("twice");     // F4 pressed twice before the first save is handled
         QTest::newRow("the receiver, then the delivery memo")
-            << u"601"_s << u"MEMNME=김바뀐"_s << u"ADMEMO=\"문 앞\" 두세요"_s;
+            << u"601"_s << u"MEMNME=김바뀐"_s << u"ADMEMO=\"문 앞\" 두세요"_s << false;
         QTest::newRow("the pickup date, then the receiver")
-            << u"601"_s << u"GIPDAT=20261203"_s << u"MEMNME=박수취"_s;
+            << u"601"_s << u"GIPDAT=20261203"_s << u"MEMNME=박수취"_s << false;
         QTest::newRow("a new number, then the order number")
-            << u"103"_s << u"DUNCDE=380000000590"_s << u"ORDCDE=ORD-1"_s;
+            << u"103"_s << u"DUNCDE=380000000590"_s << u"ORDCDE=ORD-1"_s << false;
+        QTest::newRow("each save pressed twice")
+            << u"103"_s << u"DUNCDE=380000000591"_s << u"MEMNME=박수취"_s << true;
     }
     void editAgainKeepsEveryStoredValue()
     {
         QFETCH(QString, department);
         QFETCH(QString, first);
         QFETCH(QString, second);
+        QFETCH(bool, twice);
         // The progress rows name the pickup employee, the waybill its agency.
         static int serial = 0;
         const QString start = u"3800000005%1"_s.arg(50 + ++serial);
@@ -282,9 +286,9 @@ private slots:
             waybill(start, u"UPDATE L111 SET GIPSAB = '22600006', INNEND = 'Y', OWNADD = '서울 중구 3층' "
                            u"WHERE DUNCDE = '%1'; UPDATE L222 SET GIPSAB = '32600001', GIPDAE = '22600006' "
                            u"WHERE DUNCDE = '%1'"_s.arg(start)));
-        const auto typeAndSave = [this](TfLE5127 *s, const QString &edit) {
+        const auto typeAndSave = [this, twice](TfLE5127 *s, const QString &edit) {
             typeInField(s->grd, edit.section(u'=', 0, 0), 1, edit.section(u'=', 1));
-            QVERIFY(pressCommand(s, SaveB));
+            QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
             QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         };
         const auto progressOf = [](const QString &number) {

@@ -228,13 +228,15 @@ void tst_TfTE5014::editAgainKeepsEveryStoredValue_data()
     QTest::addColumn<QString>("startResult");
     QTest::addColumn<QString>("first");  // field=value typed and saved first
     QTest::addColumn<QString>("second"); // field=value of the later edit
-    QTest::newRow("a delivery, then its remark") << QString() << u"BAECDE=01"_s << u"REMARK=문앞"_s;
+    QTest::addColumn<bool>("twice");     // F4 pressed twice before the first save is handled
+    QTest::newRow("a delivery, then its remark") << QString() << u"BAECDE=01"_s << u"REMARK=문앞"_s << false;
     QTest::newRow("a failed delivery with its reason, then the receiver")
-        << QString() << u"BAECDE=05,MIIGBN=01"_s << u"REVMAN=김경비"_s;
+        << QString() << u"BAECDE=05,MIIGBN=01"_s << u"REVMAN=김경비"_s << false;
     QTest::newRow("a remark without result, then the relation")
-        << QString() << u"REMARK=메모"_s << u"REVCON=03"_s;
+        << QString() << u"REMARK=메모"_s << u"REVCON=03"_s << false;
     QTest::newRow("a recorded delivery's receiver, then its remark")
-        << u"01"_s << u"REVMAN=김가족"_s << u"REMARK=\"부재\" 경비실"_s;
+        << u"01"_s << u"REVMAN=김가족"_s << u"REMARK=\"부재\" 경비실"_s << false;
+    QTest::newRow("each save pressed twice") << QString() << u"BAECDE=01"_s << u"REMARK=문앞"_s << true;
 }
 
 void tst_TfTE5014::editAgainKeepsEveryStoredValue()
@@ -242,13 +244,14 @@ void tst_TfTE5014::editAgainKeepsEveryStoredValue()
     QFETCH(QString, startResult);
     QFETCH(QString, first);
     QFETCH(QString, second);
+    QFETCH(bool, twice);
     QVERIFY(addWaybill(kNumber, startResult, startResult.isEmpty() ? QString() : u"20261215"_s));
-    const auto typeAndSave = [this](TfTE5014 *s, const QString &edits) {
+    const auto typeAndSave = [this, twice](TfTE5014 *s, const QString &edits) {
         for (const QString &edit : edits.split(u',')) {
             const QString field = edit.section(u'=', 0, 0);
             typeInField(s->grd, field, 1, edit.section(u'=', 1));
         }
-        QVERIFY(pressCommand(s, SaveB));
+        QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
         QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
     };
     const QString waybillSql = sqlFormat(u"SELECT * FROM L111 WHERE DUNCDE = %s"_s, {kNumber});

@@ -236,13 +236,17 @@ void tst_TfTE5017::editAgainKeepsEveryStoredValue_data()
     QTest::addColumn<QString>("staff");  // the progress row's pickup employee; empty: only the dispatch one
     QTest::addColumn<QString>("first");  // field=value,... typed and saved first
     QTest::addColumn<QString>("second"); // field=value of the later edit
-    QTest::newRow("a pickup, then its remark") << u"32600001"_s << u"GIPDAT=20261215"_s << u"REMAR2=문앞"_s;
+    QTest::addColumn<bool>("twice");     // F4 pressed twice before the first save is handled
+    QTest::newRow("a pickup, then its remark")
+        << u"32600001"_s << u"GIPDAT=20261215"_s << u"REMAR2=문앞"_s << false;
     QTest::newRow("a reason for no pickup, then the remark")
-        << u"32600001"_s << u"MIGGBN=01"_s << u"REMAR2=\"재방문\" 예정"_s;
+        << u"32600001"_s << u"MIGGBN=01"_s << u"REMAR2=\"재방문\" 예정"_s << false;
     QTest::newRow("another employee, then the remark")
-        << u"32600001"_s << u"GIPSAB=32600002"_s << u"REMAR2=메모"_s;
+        << u"32600001"_s << u"GIPSAB=32600002"_s << u"REMAR2=메모"_s << false;
     QTest::newRow("a remark under the dispatch employee, then another remark")
-        << QString() << u"REMAR2=메모"_s << u"REMAR2=다시"_s;
+        << QString() << u"REMAR2=메모"_s << u"REMAR2=다시"_s << false;
+    QTest::newRow("each save pressed twice")
+        << u"32600001"_s << u"GIPSAB=32600002"_s << u"REMAR2=메모"_s << true;
 }
 
 void tst_TfTE5017::editAgainKeepsEveryStoredValue()
@@ -250,13 +254,14 @@ void tst_TfTE5017::editAgainKeepsEveryStoredValue()
     QFETCH(QString, staff);
     QFETCH(QString, first);
     QFETCH(QString, second);
+    QFETCH(bool, twice);
     QVERIFY(addReturn(QString(), staff, QString()));
     QVERIFY(
         TestDatabase::exec(sqlFormat(u"UPDATE L222 SET GICSAB = '32600001' WHERE DUNCDE = %s"_s, {kNumber})));
-    const auto typeAndSave = [this](TfTE5017 *s, const QString &edits) {
+    const auto typeAndSave = [this, twice](TfTE5017 *s, const QString &edits) {
         for (const QString &edit : edits.split(u','))
             typeInField(s->grd, edit.section(u'=', 0, 0), 1, edit.section(u'=', 1));
-        QVERIFY(pressCommand(s, SaveB));
+        QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
         QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
     };
     const QString waybillSql = sqlFormat(u"SELECT * FROM L111 WHERE DUNCDE = %s"_s, {kNumber});

@@ -272,11 +272,12 @@ private slots:
             QCOMPARE(s->grd->RecordCount(), 1);
             QCOMPARE(s->DUNCDE_MR->text(), prior);
         };
-        const auto edit = [&](QLineEdit *field, const QString &text) {
+        // twice: F4 pressed twice before the first save is handled.
+        const auto edit = [&](QLineEdit *field, const QString &text, bool twice = false) {
             retypeText(field, text);
             f.messages().clear();
             f.messages().answer(dlgYes); // "기존의 입력된 자료를 수정하시겠습니까 ..?"
-            QVERIFY(pressCommand(s, SaveB));
+            QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
             QVERIFY2(f.messages().count() == 1, qPrintable(f.messages().last().text));
             QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
         };
@@ -290,7 +291,7 @@ private slots:
         // Searched again, another field edited: nothing else changes.
         list();
         QCOMPARE(s->ADMEMO_MR->text(), waybill.value(u"ADMEMO"_s));
-        edit(s->MEMNME_MR, u"김수취"_s);
+        edit(s->MEMNME_MR, u"김수취"_s, true);
         QCOMPARE(changedOf(waybill, rowOf(u"L111"_s, prior)), QStringList{u"MEMNME"_s});
         QCOMPARE(changedOf(progress, rowOf(u"L222"_s, prior)), QStringList());
         QCOMPARE(stored(follow, u"NEWCDE"_s), QString());
@@ -511,10 +512,11 @@ private slots:
     {
         const QString follow = stored(kPickedUp, u"NEWCDE"_s);
         QVERIFY(!follow.isEmpty());
-        const auto edit = [this](TfLE5161 *s, QLineEdit *field, const QString &text) {
+        // twice: F4 pressed twice before the first save is handled.
+        const auto edit = [this](TfLE5161 *s, QLineEdit *field, const QString &text, bool twice = false) {
             retypeText(field, text);
             f.messages().clear();
-            QVERIFY(pressCommand(s, SaveB));
+            QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
             QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
             QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
         };
@@ -528,7 +530,7 @@ private slots:
         f.closeScreens();
         s = returnOf(kPickedUp);
         QCOMPARE(s->ADMEMO_MR->text(), waybill.value(u"ADMEMO"_s));
-        edit(s, s->ITMLST_MR, u"셔츠 2벌"_s);
+        edit(s, s->ITMLST_MR, u"셔츠 2벌"_s, true);
         QCOMPARE(changedOf(waybill, rowOf(u"L111"_s, follow)), QStringList{u"ITMLST"_s});
         QCOMPARE(changedOf(progress, rowOf(u"L222"_s, follow)), QStringList());
         QCOMPARE(changedOf(prior, rowOf(u"L111"_s, kPickedUp)), QStringList());
@@ -662,6 +664,40 @@ private slots:
         QCOMPARE(f.messages().last().text, u"데이타 저장중 오류가 발생하였습니다."_s);
         QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s), before);
         QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), QString());
+    }
+
+    // A save pressed twice before the first is handled writes one waybill.
+    void newEntryPressedTwiceIsWrittenOnce_data()
+    {
+        QTest::addColumn<bool>("followUp"); // a return on LE5161, else a manual waybill on LE5138
+        QTest::newRow("manual waybill") << false;
+        QTest::newRow("return") << true;
+    }
+    void newEntryPressedTwiceIsWrittenOnce()
+    {
+        QFETCH(bool, followUp);
+        const int before = countOf(u"SELECT COUNT(*) FROM L111"_s);
+        QString number;
+        if (followUp) {
+            QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), QString());
+            auto *s = returnOf(kPickedUp);
+            QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+            retypeText(s->WIPGBN_MR, u"1"_s);
+            f.messages().clear();
+            QVERIFY(pressCommandTwice(s, SaveB));
+            number = stored(kPickedUp, u"NEWCDE"_s);
+            QCOMPARE(s->DUNCDE_MR->text(), number);
+        } else {
+            number = u"400000001520"_s;
+            auto *s = typed(number, 3000);
+            s->ITMAMT_MR->setFocus();
+            f.messages().clear();
+            QVERIFY(pressCommandTwice(s, SaveB));
+            QCOMPARE(s->grd->RecordCount(), 1);
+        }
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111"_s), before + 1);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + number + u"'"_s), 1);
     }
 
     void screenshot()
