@@ -262,19 +262,24 @@ QString TfKDM::gm_TAKCDE_Find(const QString &aBUNRUU)
     return u"K"_s;
 }
 
-bool TfKDM::gm_takbae_gunyuk(const QString &atakcde, const QString &aownzip, bool *ok)
+QString TfKDM::gm_takbae_gunyuk_sql(const QString &atakcde, const QString &aownzip)
 {
-    setOk(ok, true);
     QString zip = aownzip;
     for (const QChar c : {u'/', u'.', u',', u' ', u'-'})
         zip.remove(c);
-    QString sql;
     if (atakcde == u"04"_s || atakcde == u"44"_s || atakcde == u"01"_s)
-        sql = sqlFormat(u" SELECT ZIPCDE FROM J711 WHERE ZIPCDE = %s "_s, {zip});
-    else if (atakcde == u"12"_s)
-        sql = sqlFormat(u" SELECT ZIPCDE FROM J707 WHERE ZIPCDE = %s and YESNO2 ='Y' "_s, {zip});
-    else
-        return true; // no service list for the other couriers: nothing to refuse
+        return sqlFormat(u" SELECT ZIPCDE FROM J711 WHERE ZIPCDE = %s "_s, {zip});
+    if (atakcde == u"12"_s)
+        return sqlFormat(u" SELECT ZIPCDE FROM J707 WHERE ZIPCDE = %s and YESNO2 ='Y' "_s, {zip});
+    return {}; // no service list for the other couriers: nothing to refuse
+}
+
+bool TfKDM::gm_takbae_gunyuk(const QString &atakcde, const QString &aownzip, bool *ok)
+{
+    setOk(ok, true);
+    const QString sql = gm_takbae_gunyuk_sql(atakcde, aownzip);
+    if (sql.isEmpty())
+        return true;
     TXDataset q(db);
     if (!shell::kdmOpen(&q, sql)) {
         setOk(ok, false);

@@ -20,16 +20,26 @@
 inline Qt::Key commandKey(TNickName button)
 {
     switch (button) {
-    case FindB: return Qt::Key_F2;
-    case NewB: return Qt::Key_F3;
-    case SaveB: return Qt::Key_F4;
-    case DeleteB: return Qt::Key_F5;
-    case Nick1B: return Qt::Key_F6;
-    case Nick2B: return Qt::Key_F7;
-    case CloseB: return Qt::Key_F9;
-    case HelpB: return Qt::Key_F10;
-    case CancelB: return Qt::Key_Escape;
-    default: return Qt::Key(0);
+    case FindB:
+        return Qt::Key_F2;
+    case NewB:
+        return Qt::Key_F3;
+    case SaveB:
+        return Qt::Key_F4;
+    case DeleteB:
+        return Qt::Key_F5;
+    case Nick1B:
+        return Qt::Key_F6;
+    case Nick2B:
+        return Qt::Key_F7;
+    case CloseB:
+        return Qt::Key_F9;
+    case HelpB:
+        return Qt::Key_F10;
+    case CancelB:
+        return Qt::Key_Escape;
+    default:
+        return Qt::Key(0);
     }
 }
 
