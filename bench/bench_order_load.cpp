@@ -3,7 +3,7 @@
 // grid, the row checks included: the whole command from the click to the filled
 // grid, best of three. The file is a valid order file of the customer with a
 // fixed share of bad rows: every 50th order repeats the waybill number before
-// it (both rows are refused) and every 100th goes to 울릉도, which the courier
+// it (both rows are refused) and every 75th goes to 울릉도, which the courier
 // does not serve. The postal lookup answers in process. Prints the rows refused,
 // "rows per second" beside its goal, "load ratio" (the load over reading the same
 // workbook alone) and "peak MB". Fails when rows are missing or the refusals
@@ -37,7 +37,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kRows = 10'000;
 constexpr datagen::OrderWorkbook::Options kFile{
-    .rows = kRows, .seed = 11, .repeatedWaybillEvery = 50, .islandEvery = 100};
+    .rows = kRows, .seed = 11, .repeatedWaybillEvery = 50, .islandEvery = 75};
 } // namespace
 
 int main(int argc, char **argv)

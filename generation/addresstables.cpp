@@ -103,7 +103,8 @@ namespace {
 
 // The road-name test over the J832 statements it may ask; ask answers one
 // (ok false when it failed, which ends the test).
-bool roadNameTest(const QString &gAddres, const std::function<bool(const QString &, bool *)> &ask, bool *ok)
+bool roadNameTest(const QString &gAddres, const std::function<bool(const ExistenceTest &, bool *)> &ask,
+                  bool *ok)
 {
     setOk(ok, true);
     const QStringList w = gAddres.split(u' ');
@@ -128,23 +129,22 @@ bool roadNameTest(const QString &gAddres, const std::function<bool(const QString
             endsWithAny(w.at(i - 1), {u"구", u"군", u"읍", u"리", u"면", u"종", u"시"})) {
             const QString s = wf_si_yakua(w.at(0));
             const QString base = u"SELECT 1 FROM J832 WHERE DOONME = %s AND DORNME = %s"_s;
-            QString sql;
+            ExistenceTest test;
             if (i == 1)
-                sql = sqlFormat(base + u" LIMIT 1"_s, {s, word});
+                test = {base + u" LIMIT 1"_s, {s, word}};
             else if (i == 2 && s == u"세종")
-                sql = sqlFormat(base + u" AND DONGNM = %s LIMIT 1"_s, {s, word, w.at(1)});
+                test = {base + u" AND DONGNM = %s LIMIT 1"_s, {s, word, w.at(1)}};
             else if (i == 2)
-                sql = sqlFormat(base + u" AND GUNNME = %s LIMIT 1"_s, {s, word, w.at(1)});
+                test = {base + u" AND GUNNME = %s LIMIT 1"_s, {s, word, w.at(1)}};
             else if (i == 3 && w.at(2).endsWith(u"구"))
-                sql = sqlFormat(base + u" AND GUNNME = %s LIMIT 1"_s, {s, word, w.at(1) + u' ' + w.at(2)});
+                test = {base + u" AND GUNNME = %s LIMIT 1"_s, {s, word, w.at(1) + u' ' + w.at(2)}};
             else if (i == 3)
-                sql = sqlFormat(base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s,
-                                {s, word, w.at(1), w.at(2)});
+                test = {base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s, {s, word, w.at(1), w.at(2)}};
             else
-                sql = sqlFormat(base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s,
-                                {s, word, w.at(1) + u' ' + w.at(2), w.at(3)});
+                test = {base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s,
+                        {s, word, w.at(1) + u' ' + w.at(2), w.at(3)}};
             bool queried = true;
-            const bool found = ask(sql, &queried);
+            const bool found = ask(test, &queried);
             if (!queried) {
                 setOk(ok, false);
                 return false;
@@ -182,7 +182,8 @@ QString withoutAreaWords(const QString &aJuusoo)
 bool wf_Sin_Addres_ok(TRemoteDBDatabase *db, const QString &gAddres, bool *ok)
 {
     return roadNameTest(
-        gAddres, [db](const QString &sql, bool *queried) { return exists(db, sql, {}, queried); }, ok);
+        gAddres,
+        [db](const ExistenceTest &t, bool *queried) { return exists(db, t.statement(), {}, queried); }, ok);
 }
 
 QString wf_gibunjuremove(TRemoteDBDatabase *db, const QString &aJuusoo, bool *ok)
@@ -195,18 +196,18 @@ QString wf_gibunjuremove(ExistenceMemo &memo, const QString &aJuusoo, bool *ok)
 {
     const QString rebuilt = withoutAreaWords(aJuusoo);
     const bool known = roadNameTest(
-        rebuilt, [&memo](const QString &sql, bool *queried) { return memo.exists(sql, queried); }, ok);
+        rebuilt, [&memo](const ExistenceTest &t, bool *queried) { return memo.exists(t, queried); }, ok);
     return known ? QString(rebuilt).remove(u" zz"_s) : aJuusoo;
 }
 
-QStringList roadNameStatements(const QString &aJuusoo)
+QList<ExistenceTest> roadNameTests(const QString &aJuusoo)
 {
-    QStringList statements;
+    QList<ExistenceTest> statements;
     // Every statement the test may ask: none is answered, so none ends it early.
     roadNameTest(
         withoutAreaWords(aJuusoo),
-        [&statements](const QString &sql, bool *) {
-            statements << sql;
+        [&statements](const ExistenceTest &t, bool *) {
+            statements << t;
             return false;
         },
         nullptr);

@@ -15,6 +15,7 @@ class TRemoteDBDatabase;
 namespace generation {
 
 class ExistenceMemo;
+struct ExistenceTest;
 
 // The postal delivery-area lookup: service key, zip, address; its record.
 using PostalLookup = std::function<QString(const QString &, const QString &, const QString &)>;
@@ -30,8 +31,8 @@ bool wf_Sin_Addres_ok(TRemoteDBDatabase *db, const QString &gAddres, bool *ok = 
 QString wf_gibunjuremove(TRemoteDBDatabase *db, const QString &aJuusoo, bool *ok = nullptr);
 // The same, its J832 tests answered through the memo of the order file.
 QString wf_gibunjuremove(ExistenceMemo &memo, const QString &aJuusoo, bool *ok = nullptr);
-// The J832 statements wf_gibunjuremove may ask for the address (for ExistenceMemo::prefetch).
-QStringList roadNameStatements(const QString &aJuusoo);
+// The J832 tests wf_gibunjuremove may ask for the address (for ExistenceMemo::prefetch).
+QList<ExistenceTest> roadNameTests(const QString &aJuusoo);
 
 // The address holds every word of one of the candidate area names, each
 // occurrence used once, the province by its first two characters; a Jeju

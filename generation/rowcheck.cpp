@@ -12,6 +12,8 @@
 #include "shell/tfkdm.h"
 #include "textlists.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace generation {
@@ -96,9 +98,18 @@ QString importedWaybill(const QString &cell)
     return removeAll(cell, {u"\"", u"'"}).toUpper();
 }
 
-QString waybillStatement(const QString &number)
+ExistenceTest waybillTest(const QString &number)
 {
-    return sqlFormat(u"SELECT DUNCDE FROM L111 WHERE DUNCDE = %s LIMIT 1"_s, {number});
+    return {u"SELECT DUNCDE FROM L111 WHERE DUNCDE = %s LIMIT 1"_s, {number}};
+}
+
+// Whether the courier serves the zip; no test for a courier without a list.
+std::optional<ExistenceTest> zoneTest(const QString &courier, const QString &zip)
+{
+    const QString condition = TfKDM::gm_takbae_gunyuk_sql(courier);
+    if (condition.isEmpty())
+        return std::nullopt;
+    return ExistenceTest{condition, {TfKDM::gm_takbae_gunyuk_zip(zip)}};
 }
 
 const QString kCollectRefusal = u"해당 지역은 착불 불가 지역입니다.  신용으로 변경해 주세요."_s;
@@ -143,12 +154,12 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
                        testsRoadName(m_customer.courier, m_options.zipRefine);
     const bool zones = layout.has(u"OWNZIP"_s) &&
                        !(isOneOf(m_customer.courier, {u"04", u"44", u"01", u"12"}) && m_options.zipRefine);
-    QStringList statements;
+    QList<ExistenceTest> statements;
     for (int row = 0; row < rows.count(); ++row) {
         if (waybills) {
             const QString number = importedWaybill(rows.value(row, u"DUNCDE"_s));
             if (!number.isEmpty())
-                statements << waybillStatement(number);
+                statements << waybillTest(number);
         }
         if (roads) {
             QString own1 = importedAddress(rows.value(row, u"OWNAD1"_s));
@@ -158,15 +169,15 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
                 if (!part.isEmpty())
                     own1.replace(part, u" "_s);
             }
-            statements << roadNameStatements(spacedAddress(own1));
+            statements << roadNameTests(spacedAddress(own1));
         }
         // The file's zip; a zip the refinement changes is asked alone.
         if (zones) {
             QString zip = rows.value(row, u"OWNZIP"_s).remove(u'\'').trimmed();
             if (zip.size() == 4 && allDigits(zip))
                 zip = gf_LPadZero(zip, 5);
-            if (!zip.isEmpty())
-                statements << TfKDM::gm_takbae_gunyuk_sql(m_customer.courier, zip);
+            if (const auto test = zoneTest(m_customer.courier, zip); test && !zip.isEmpty())
+                statements << *test;
         }
     }
     m_memo->prefetch(statements);
@@ -397,7 +408,7 @@ bool OrderRowCheck::waybillNumber(Row &r, QList<TReck> *waybills)
     if (waybills ? number.isEmpty() : number.trimmed().isEmpty())
         return true;
     bool ok = true;
-    const bool stored = m_memo->exists(waybillStatement(number), &ok);
+    const bool stored = m_memo->exists(waybillTest(number), &ok);
     if (!ok)
         return false;
     if (stored)
@@ -408,12 +419,22 @@ bool OrderRowCheck::waybillNumber(Row &r, QList<TReck> *waybills)
         r.add(u"송장번호 체번규칙 오류"_s);
     if (waybills) {
         const QString rowKey = r.rows.cell(r.row, ResultGridLayout::RowNumberColumn);
-        const int at = wf_dup_find(*waybills, number);
+        // The list of a large file is searched through an index of its numbers.
+        if (m_indexedList != waybills || m_waybillIndex.size() > waybills->size()) {
+            m_waybillIndex.clear();
+            for (int i = 0; i < waybills->size(); ++i) {
+                if (!m_waybillIndex.contains(waybills->at(i).DUNCDE))
+                    m_waybillIndex.insert(waybills->at(i).DUNCDE, i);
+            }
+            m_indexedList = waybills;
+        }
+        const int at = m_waybillIndex.value(number, -1);
         if (at < 0) {
             TReck entry;
             entry.DUNCDE = number;
             entry.SUNSER = rowKey;
             waybills->append(entry);
+            m_waybillIndex.insert(number, int(waybills->size()) - 1);
         } else {
             (*waybills)[at].SUNSER += u',' + rowKey;
             (*waybills)[at].JUNCNT = 1;
@@ -801,8 +822,8 @@ bool OrderRowCheck::zoneChecks(Row &r)
         wf_post_dosan(zip, m_options.nextDayOffZips))
         r.add(u"익일배송불가예정"_s);
     bool ok = true;
-    const QString zoneSql = TfKDM::gm_takbae_gunyuk_sql(c, zip);
-    const bool served = zoneSql.isEmpty() || m_memo->exists(zoneSql, &ok);
+    const std::optional<ExistenceTest> zone = zoneTest(c, zip);
+    const bool served = !zone || m_memo->exists(*zone, &ok);
     if (!ok)
         return false;
     if (!served)

@@ -5,6 +5,7 @@
 #include "orderrows.h"
 #include "orderrules.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -110,6 +111,8 @@ private:
     RowCheckOptions m_options;
     AddressServices m_services;
     std::shared_ptr<ExistenceMemo> m_memo; // the answers of one order file
+    const QList<TReck> *m_indexedList = nullptr;
+    QHash<QString, int> m_waybillIndex; // number -> position in the list of m_indexedList
 };
 
 // The address cleaning of the refinement queues; without its step 4 (the text

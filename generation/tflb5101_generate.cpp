@@ -175,8 +175,8 @@ void TfLB5101::wf_nick2_CA()
     generation::rememberBoxPerQuantity(boxdunchk->isChecked());
     state.gLastLayout = CUSSLN_SA->text();
 
-    // 12-13. The order sheet's waybill and fare columns.
-    grd2view->setUpdatesEnabled(false);
+    // 12-13. The order sheet's waybill and fare columns. The view keeps repainting: the
+    // generators let the window repaint while they work.
     state.gDunCol = 0;
     state.gFareCol = 0;
     const bool outgoing = pikgbnOut->isChecked();

@@ -197,16 +197,17 @@ void TfLB5101::showProgress(QFrame *panel, QProgressBar *gauge, bool shown)
 
 void TfLB5101::reportProgress(QProgressBar *gauge, int done, int count)
 {
+    // A gauge whose text changes repaints at once: it moves with the window's repaints only.
+    if (m_pumped.isValid() && !m_pumped.hasExpired(40) && done < count)
+        return;
     if (gauge->maximum() != count) {
         gauge->setRange(0, count);
         gauge->setFormat(u"%v / %m"_s);
     }
     gauge->setValue(done);
     // The window repaints and its timers run while the work goes on; input waits for its end.
-    if (!m_pumped.isValid() || m_pumped.hasExpired(40) || done == count) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_pumped.start();
-    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_pumped.start();
 }
 
 bool TfLB5101::wf_open_boxqty(const QString &afilename)

@@ -168,7 +168,8 @@ bool TfLB5101::wf_upload_save()
     const QString stamp = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD_HHNNSS"_s);
     const QString path =
         QDir(folder).filePath(u"NorlikLogis_"_s + stamp + u"_"_s + state.gBatchNo + u"차.xlsx"_s);
-    workbook::WorkbookWriter writer(path);
+    // Row by row: the copy of a large file needs neither a string table nor the whole sheet in memory.
+    workbook::WorkbookWriter writer(path, workbook::WorkbookWriter::Memory::RowByRow);
     const int sheet = writer.addSheet(u"Sheet1"_s);
     for (int r = 0; r < grd2view->RecordCount(); ++r) {
         QStringList texts;

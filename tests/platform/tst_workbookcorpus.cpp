@@ -71,16 +71,19 @@ private slots:
         QTest::addColumn<QByteArray>("cellXml");
         QTest::addColumn<QString>("readAs");
         QTest::addColumn<bool>("unreadable");
-        QTest::newRow("formula, empty result") << QByteArray("<c r=\"B2\"><f>A1*2</f><v></v></c>") << u"<formula>"_s
-                                               << false;
-        QTest::newRow("formula, no result") << QByteArray("<c r=\"B2\"><f>A1*2</f></c>") << u"<formula>"_s << false;
-        QTest::newRow("formula, result 0") << QByteArray("<c r=\"B2\"><f>A1*2</f><v>0</v></c>") << u"0"_s << false;
+        QTest::newRow("formula, empty result")
+            << QByteArray("<c r=\"B2\"><f>A1*2</f><v></v></c>") << u"<formula>"_s << false;
+        QTest::newRow("formula, no result")
+            << QByteArray("<c r=\"B2\"><f>A1*2</f></c>") << u"<formula>"_s << false;
+        QTest::newRow("formula, result 0")
+            << QByteArray("<c r=\"B2\"><f>A1*2</f><v>0</v></c>") << u"0"_s << false;
         QTest::newRow("number") << QByteArray("<c r=\"B2\"><v> 12.5 </v></c>") << u"12.5"_s << false;
-        QTest::newRow("number that is none") << QByteArray("<c r=\"B2\"><v>12,5</v></c>") << QString() << true;
-        QTest::newRow("date that is none") << QByteArray("<c r=\"B2\" t=\"d\"><v>5 March</v></c>") << QString()
-                                           << true;
-        QTest::newRow("boolean that is none") << QByteArray("<c r=\"B2\" t=\"b\"><v>yes</v></c>") << QString()
-                                              << true;
+        QTest::newRow("number that is none")
+            << QByteArray("<c r=\"B2\"><v>12,5</v></c>") << QString() << true;
+        QTest::newRow("date that is none")
+            << QByteArray("<c r=\"B2\" t=\"d\"><v>5 March</v></c>") << QString() << true;
+        QTest::newRow("boolean that is none")
+            << QByteArray("<c r=\"B2\" t=\"b\"><v>yes</v></c>") << QString() << true;
         QTest::newRow("unknown type") << QByteArray("<c r=\"B2\" t=\"x\"><v>1</v></c>") << QString() << true;
     }
     void storedValues()

@@ -29,7 +29,8 @@ inline QMap<QString, CorpusCells> corpusExpectations()
             continue;
         const QStringList p = line.split(u'\t');
         if (p.size() == 4)
-            out[p.at(0)][p.at(1)][p.at(2)] = QString(p.at(3)).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            out[p.at(0)][p.at(1)][p.at(2)] =
+                QString(p.at(3)).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     }
     return out;
 }
