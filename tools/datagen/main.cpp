@@ -49,8 +49,8 @@ int main(int argc, char **argv)
                                        u"20"_s);
     const QCommandLineOption repeated(
         u"repeat-waybill"_s, u"every n-th order repeats the waybill number before it"_s, u"n"_s, u"0"_s);
-    const QCommandLineOption island(u"island"_s, u"every n-th order goes to 울릉도, which the courier does not serve"_s,
-                                    u"n"_s, u"0"_s);
+    const QCommandLineOption island(
+        u"island"_s, u"every n-th order goes to 울릉도, which the courier does not serve"_s, u"n"_s, u"0"_s);
     parser.addOptions(
         {config, scale, seed, today, waybills, days, customers, orderWorkbook, orderRows, repeated, island});
     parser.process(app);
