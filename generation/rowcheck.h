@@ -55,10 +55,13 @@ class OrderRowCheck
 public:
     OrderRowCheck(TfKDM *kdm, RowCheckCustomer customer, RowCheckOptions options, AddressServices services);
 
-    // False when a reading failed that ends the whole import.
-    // Addresses left for the batch refinement go into the two queues.
+    // False when a reading failed that ends the whole import, or a service could not be reached
+    // (serviceFailure() then says which and why). Addresses left for the batch refinement go
+    // into the two queues.
     bool importRow(OrderRows &rows, int row, QList<TReck> &waybills, RefineQueue &senderQueue,
                    RefineQueue &ownQueue);
+    // Why the import stopped: the message of a service that could not be reached; empty else.
+    QString serviceFailure() const { return m_serviceFailure; }
     // Empties the row's error column first; marks the grid's duplicate waybills again.
     void recheckRow(OrderRows &rows, int row, QList<TReck> &waybills);
 
@@ -97,11 +100,16 @@ private:
     void customs(Row &r);
     void collectRefusal(Row &r);
     void setJejuFare(Row &r, const QString &fare);
+    // True when the service of the last call could not be reached. That is no address error: the
+    // import stops with serviceFailure() (after the Part's own text where it has one), a re-checked
+    // row gets the reason as its error.
+    bool serviceDown(Row &r, const QString &service, const QString &ownText = {});
 
     TfKDM *m_kdm;
     RowCheckCustomer m_customer;
     RowCheckOptions m_options;
     AddressServices m_services;
+    QString m_serviceFailure;
 };
 
 // The address cleaning of the refinement queues; without its step 4 (the text

@@ -142,6 +142,13 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
             Gauge1->setValue(percent);
             Gauge1->repaint();
         });
+    if (r.outcome == generation::ImportResult::Outcome::Failed && !check.serviceFailure().isEmpty()) {
+        // An address service that could not be reached: nothing of the file is taken.
+        showProgress(Pln, Gauge1, false);
+        ShowMessageDlg(check.serviceFailure(), dkInformation, {dlgOK}, this, windowTitle());
+        currentBook.reset();
+        return false;
+    }
     if (r.outcome == generation::ImportResult::Outcome::Failed)
         return failed(r.failedRow);
     if (r.outcome == generation::ImportResult::Outcome::Stopped) {

@@ -16,7 +16,6 @@
 #include "tflb5101.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -24,7 +23,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -271,8 +269,6 @@ QString TfLB5101::wf_OpenDialog_Box()
 
 QString TfLB5101::askOrderFile()
 {
-    if (state.gOrderDir.isEmpty())
-        state.gOrderDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/';
     framework::FileDialogRequest request;
     request.caption = u"Open Excel File"_s;
     request.filter = u"excel (*.xls *.xlsx)"_s;

@@ -1,5 +1,6 @@
 #include "gridexport.h"
 
+#include "framework/keeppainted.h"
 #include "platform/workbook/workbookwriter.h"
 #include "tktgrid.h"
 
@@ -36,6 +37,7 @@ bool saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &she
         book.writeRow(sheet, headerRows + r, texts);
         if (progress)
             progress(r * 100 / rows);
+        keepPainted();
     }
     if (!book.save()) {
         error = book.errorText();

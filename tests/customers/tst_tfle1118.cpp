@@ -449,7 +449,7 @@ void tst_TfLE1118::sampleWorkbook()
     files.answer(saved);
     QTest::mouseClick(s->cxButton2, Qt::LeftButton);
     QVERIFY(files.last().save);
-    QVERIFY(files.last().directory.endsWith(u"sampleLogis2.XLSX"_s));
+    QCOMPARE(files.last().fileName, u"sampleLogis2.XLSX"_s);
     QCOMPARE(readWholeFile(saved), QByteArray("xlsx bytes 2"));
 
     // A customer without a master row gets the plain catalogue's sample.
