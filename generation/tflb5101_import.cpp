@@ -78,6 +78,7 @@ bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generati
 
 bool TfLB5101::wf_Batch(const QString &aentFilename)
 {
+    m_serviceDown = false;
     state.gFocusArmed = false;
     state.gLoadFailed = false;
     state.gLoadFailRow = 0;
@@ -143,7 +144,9 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
             Gauge1->repaint();
         });
     if (r.outcome == generation::ImportResult::Outcome::Failed && !check.serviceFailure().isEmpty()) {
-        // An address service that could not be reached: nothing of the file is taken.
+        // An address service that could not be reached: nothing of the file is taken, and the
+        // message says all there is to do.
+        m_serviceDown = true;
         showProgress(Pln, Gauge1, false);
         ShowMessageDlg(check.serviceFailure(), dkInformation, {dlgOK}, this, windowTitle());
         currentBook.reset();

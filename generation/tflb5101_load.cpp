@@ -242,7 +242,9 @@ void TfLB5101::wf_nick1_CA(const QString &)
     if (!imported) {
         m_store.reset(0);
         Pln->hide();
-        ShowPlainMessage(u" 같은 에러가 반복되면 해당 프로그램창을 닫은 후에  다시 실행해  주세요"_s, this);
+        if (!m_serviceDown)
+            ShowPlainMessage(u" 같은 에러가 반복되면 해당 프로그램창을 닫은 후에  다시 실행해  주세요"_s,
+                             this);
     }
     if (!temporary.isEmpty()) {
         if (!QFile::remove(temporary))

@@ -16,6 +16,7 @@ QString requestFailureText(QNetworkReply::NetworkError error, int httpStatus, bo
     case QNetworkReply::HostNotFoundError:
         return u"서버를 찾을 수 없음"_s;
     case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError: // closed after the request went out: it is not sent twice
         return u"응답 없이 연결이 끊김"_s;
     case QNetworkReply::SslHandshakeFailedError:
         return u"보안 연결 실패"_s;

@@ -609,17 +609,17 @@ void tst_TfLE1118::horizontalListing()
     QVERIFY(!s->chk_itmList->isChecked());
     QCOMPARE(header(u"PX00001"_s, 2, u"PGAROO"_s), QString());
     QVERIFY(
-        TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00006', 1, '기본', "
+        TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00004', 7, '기본', "
                            u"'C-031')"_s));
-    s->CUSCDE_SA->setText(u"PX00006"_s);
-    s->CUSSLN_SA->setText(u"1"_s);
+    s->CUSCDE_SA->setText(u"PX00004"_s);
+    s->CUSSLN_SA->setText(u"7"_s);
     s->CUSSLNDSC_SA->setText(u"기본"_s);
     s->wf_Find_CA();
     s->chk_itmopt->setChecked(false);
     s->GUUMSK_MR->clear();
     s->chk_itmList->setChecked(true);
-    QCOMPARE(header(u"PX00006"_s, 1, u"PGAROO"_s), u"Y"_s);
-    QCOMPARE(q(u"SELECT COUNT(*) FROM L004 WHERE CUSCDE = 'PX00006'"_s), u"0"_s);
+    QCOMPARE(header(u"PX00004"_s, 7, u"PGAROO"_s), u"Y"_s);
+    QCOMPARE(q(u"SELECT COUNT(*) FROM L004 WHERE CUSCDE = 'PX00004'"_s), u"0"_s);
 }
 
 void tst_TfLE1118::typeScreen()

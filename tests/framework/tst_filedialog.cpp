@@ -59,8 +59,8 @@ void tst_FileDialog::folderAndName_data()
     QTest::addColumn<QString>("wantName"); // "%1": today
 
     QTest::newRow("save: the screen's title in the documents folder")
-        << true << QString() << QString() << u"xlsx"_s << u"일자별 생성및 집하조회-[LI5002]"_s << u"Documents"_s
-        << u"일자별 생성및 집하조회_%1.xlsx"_s;
+        << true << QString() << QString() << u"xlsx"_s << u"일자별 생성및 집하조회-[LI5002]"_s
+        << u"Documents"_s << u"일자별 생성및 집하조회_%1.xlsx"_s;
     // The caller appends its own suffix to the chosen name.
     QTest::newRow("save without a default suffix")
         << true << QString() << QString() << QString() << u"EDI 연계건수-[LI0001]"_s << u"Documents"_s
@@ -69,14 +69,13 @@ void tst_FileDialog::folderAndName_data()
         << true << u"Desktop"_s << QString() << u"xlsx"_s << u"반품배송완료-[LI3011]"_s << u"Documents"_s
         << u"반품배송완료_%1.xlsx"_s;
     QTest::newRow("save: the caller's folder and name")
-        << true << u"orders"_s << u"sampleLogis.XLSX"_s << u"xlsx"_s << u"주문서 매칭-[LE1118]"_s << u"orders"_s
-        << u"sampleLogis.XLSX"_s;
+        << true << u"orders"_s << u"sampleLogis.XLSX"_s << u"xlsx"_s << u"주문서 매칭-[LE1118]"_s
+        << u"orders"_s << u"sampleLogis.XLSX"_s;
     QTest::newRow("save: signs a file name cannot hold")
         << true << QString() << QString() << u"xlsx"_s << u"입/출고: 현황?-[LI9999]"_s << u"Documents"_s
         << u"입_출고_ 현황__%1.xlsx"_s;
-    QTest::newRow("open: no name proposed")
-        << false << u"Desktop"_s << u"x.xlsx"_s << QString() << u"배송정보생성-[LB5101]"_s << u"Documents"_s
-        << QString();
+    QTest::newRow("open: no name proposed") << false << u"Desktop"_s << u"x.xlsx"_s << QString()
+                                            << u"배송정보생성-[LB5101]"_s << u"Documents"_s << QString();
 }
 
 void tst_FileDialog::folderAndName()

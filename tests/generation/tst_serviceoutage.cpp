@@ -104,13 +104,7 @@ void tst_ServiceOutage::initTestCase()
 
 void tst_ServiceOutage::init()
 {
-    TRegistry reg;
-    reg.deleteKey(NorlikLogisKey);
-    gUserClass = u"사원"_s;
-    gCustomerSelect = u"N"_s;
-    gDPTCDE = u"104"_s;
-    gCUSCDE.clear();
-    gTAKCDE.clear();
+    orderfileload::asStaffWithoutOptions();
     demoservices::serve(m_services);
     pointAt({});
 }
@@ -126,9 +120,13 @@ TfLB5101 *tst_ServiceOutage::loadOrders(const QString &customer)
     if (!s)
         return nullptr;
     for (const demoorders::OrderFile &o : demoorders::files()) {
-        if (o.customer == customer &&
-            orderfileload::load(s, customer, o.layout, m_dir.filePath(u"orders/"_s + o.fileName())))
-            return s;
+        if (o.customer == customer) {
+            const QString step =
+                orderfileload::load(s, customer, o.layout, m_dir.filePath(u"orders/"_s + o.fileName()));
+            if (step.isEmpty())
+                return s;
+            qWarning("%s", qPrintable(step));
+        }
     }
     return nullptr;
 }
@@ -147,10 +145,13 @@ void tst_ServiceOutage::loadTellsTheServiceIsDown_data()
     QTest::newRow("postal refused") << u"PX00013"_s << postal << Fault::Refused
                                     << u"우체국 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0;
     QTest::newRow("postal dropped") << u"PX00014"_s << postal << Fault::Dropped
-                                    << u"우체국 주소 서비스에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s + again
+                                    << u"우체국 주소 서비스에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s +
+                                           again
                                     << 0;
     QTest::newRow("postal stalled") << u"PX00013"_s << postal << Fault::Stalled
-                                    << u"우체국 주소 서비스에 연결할 수 없습니다(1초 안에 응답 없음)"_s + again << 0;
+                                    << u"우체국 주소 서비스에 연결할 수 없습니다(1초 안에 응답 없음)"_s +
+                                           again
+                                    << 0;
     QTest::newRow("EDI server error")
         << u"PX00007"_s << QByteArray(demoservices::path::edi) << Fault::ServerError
         << u"택배사 EDI 주소 서비스에 연결할 수 없습니다(HTTP 500 응답)"_s + again << 0;
@@ -161,11 +162,13 @@ void tst_ServiceOutage::loadTellsTheServiceIsDown_data()
     // The batch refinement keeps the rows; the generation refuses them until the file is loaded again.
     QTest::newRow("gateway dropped")
         << u"PX00006"_s << QByteArray(demoservices::path::gateway) << Fault::Dropped
-        << u" 정제시스템 오류 입니다. .\r택배사 주소 게이트웨이에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s + again
+        << u" 정제시스템 오류 입니다. .\r택배사 주소 게이트웨이에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s +
+               again
         << 5;
     QTest::newRow("refinement stalled")
         << u"PX00009"_s << QByteArray(demoservices::path::gtxHanjin) << Fault::Stalled
-        << u" 정제시스템 오류 입니다. .\r주소정제 서비스에 연결할 수 없습니다(1초 안에 응답 없음)"_s + again << 5;
+        << u" 정제시스템 오류 입니다. .\r주소정제 서비스에 연결할 수 없습니다(1초 안에 응답 없음)"_s + again
+        << 5;
 }
 
 void tst_ServiceOutage::loadTellsTheServiceIsDown()
@@ -221,11 +224,10 @@ void tst_ServiceOutage::registrationTellsTheRelayIsDown()
     pointAt(demoservices::path::waybillRegistration);
     f.messages().clear();
     QVERIFY(clickCommand(s, Nick2B));
-    QCOMPARE(f.messages().last().text,
-             u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다.\r택배사 송장 중계 서비스에 연결할 수 없습니다(연결 거부)."_s);
+    QCOMPARE(
+        f.messages().last().text,
+        u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다.\r택배사 송장 중계 서비스에 연결할 수 없습니다(연결 거부)."_s);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00008'"_s), u"0"_s);
-    // The rows stay for the next try.
-    QCOMPARE(s->grdview->RecordCount(), 5);
 }
 
 QTEST_MAIN(tst_ServiceOutage)

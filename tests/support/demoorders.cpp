@@ -4,6 +4,7 @@
 #include "platform/workbook/workbookwriter.h"
 
 #include <QDir>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -49,26 +50,44 @@ QString zip(int i)
     return address(i).zip;
 }
 
-// Numbers of the customer's own block (J127 of PX00002: 31000000000 to 31000049999), with the
-// check digit.
-QString ownNumber(int i)
+// The numbers a customer prints itself: twelve digits with the check digit (the first eleven mod 7),
+// from its J127 block where it has one. Empty for the customers the system or the courier numbers.
+QString ownNumber(const QString &customer, int i)
 {
-    const qint64 body = 31'000'000'000LL + 101 + i;
+    static const QHash<QString, qint64> firstOf{{u"PX00001"_s, 30'000'000'101LL},
+                                                {u"PX00002"_s, 31'000'000'101LL},
+                                                {u"PX00005"_s, 30'500'000'101LL},
+                                                {u"PX00006"_s, 30'600'000'101LL},
+                                                {u"PX00007"_s, 30'700'000'101LL}};
+    if (!firstOf.contains(customer))
+        return {};
+    const qint64 body = firstOf.value(customer) + i;
     return QString::number(body) + QString::number(body % 7);
 }
 
 // Layout "기본주문서" (PX00002 and the demo customers that share it): A to K, K the customer's own
-// waybill number where the layout maps it.
-QList<QStringList> standardRows(bool ownNumbers)
+// waybill number where the layout maps it; no title row for a customer without options (the
+// import then reads every row as an order).
+QList<QStringList> standardRows(const QString &customer, bool titleRow)
 {
-    QList<QStringList> rows{{u"주문번호"_s, u"받는분"_s, u"우편번호"_s, u"주소"_s, u"상세주소"_s, u"전화번호"_s,
-                             u"휴대폰"_s, u"상품명"_s, u"수량"_s, u"배송메모"_s, u"송장번호"_s}};
+    QList<QStringList> rows;
+    if (titleRow)
+        rows << QStringList{u"주문번호"_s, u"받는분"_s,   u"우편번호"_s, u"주소"_s,
+                            u"상세주소"_s, u"전화번호"_s, u"휴대폰"_s,   u"상품명"_s,
+                            u"수량"_s,     u"배송메모"_s, u"송장번호"_s};
     for (int i = 0; i < kOrders; ++i) {
         const Consignee &c = kConsignees[i];
-        rows << QStringList{u"ORD-%1"_s.arg(1001 + i), QString::fromUtf16(c.name), zip(i), street(i),
-                            QString::fromUtf16(c.detail), QString::fromUtf16(c.phone),
-                            QString::fromUtf16(c.mobile), QString::fromUtf16(c.goods), QString::number(1 + i % 3),
-                            i % 2 ? u"부재시 문앞에 놓아주세요"_s : QString(), ownNumbers ? ownNumber(i) : QString()};
+        rows << QStringList{u"ORD-%1"_s.arg(1001 + i),
+                            QString::fromUtf16(c.name),
+                            zip(i),
+                            street(i),
+                            QString::fromUtf16(c.detail),
+                            QString::fromUtf16(c.phone),
+                            QString::fromUtf16(c.mobile),
+                            QString::fromUtf16(c.goods),
+                            QString::number(1 + i % 3),
+                            i % 2 ? u"부재시 문앞에 놓아주세요"_s : QString(),
+                            ownNumber(customer, i)};
     }
     return rows;
 }
@@ -76,16 +95,32 @@ QList<QStringList> standardRows(bool ownNumbers)
 // Layout 1 "스마트스토어" of 한빛상사: A to O, the sender's name in B.
 QList<QStringList> smartStoreRows()
 {
-    QList<QStringList> rows{{u"주문번호"_s, u"보내는분"_s, u"수취인명"_s, u"수취인연락처1"_s, u"수취인연락처2"_s,
-                             u"우편번호"_s, u"배송지주소"_s, u"상세주소"_s, u"상품명"_s, u"옵션정보"_s, u"수량"_s,
-                             u"배송메세지"_s, u"송장번호"_s, u"공란"_s, u"결제금액"_s}};
+    // The customer's logistics centre in Gunpo (its sender title AA).
+    const demoservices::Address &sender = demoservices::addresses().at(8);
+    QList<QStringList> rows{{u"주문번호"_s, u"보내는분"_s, u"수취인명"_s, u"수취인연락처1"_s,
+                             u"수취인연락처2"_s, u"우편번호"_s, u"배송지주소"_s, u"상세주소"_s, u"상품명"_s,
+                             u"옵션정보"_s, u"수량"_s, u"배송메세지"_s, u"송장번호"_s, u"공란"_s,
+                             u"결제금액"_s, u"보내는분우편번호"_s, u"보내는분주소"_s, u"보내는분전화"_s}};
     for (int i = 0; i < kOrders; ++i) {
         const Consignee &c = kConsignees[i];
-        rows << QStringList{u"2026%1"_s.arg(500001 + i), u"한빛상사"_s, QString::fromUtf16(c.name),
-                            QString::fromUtf16(c.phone), QString::fromUtf16(c.mobile), zip(i), street(i),
-                            QString::fromUtf16(c.detail), u"[무료배송]"_s + QString::fromUtf16(c.goods),
-                            u"기본"_s, QString::number(1 + i % 3), QString(), QString(), QString(),
-                            QString::number(15000 + 1000 * i)};
+        rows << QStringList{u"2026%1"_s.arg(500001 + i),
+                            u"한빛상사"_s,
+                            QString::fromUtf16(c.name),
+                            QString::fromUtf16(c.phone),
+                            QString::fromUtf16(c.mobile),
+                            zip(i),
+                            street(i),
+                            QString::fromUtf16(c.detail),
+                            u"[무료배송]"_s + QString::fromUtf16(c.goods),
+                            u"기본"_s,
+                            QString::number(1 + i % 3),
+                            QString(),
+                            ownNumber(u"PX00001"_s, i),
+                            QString(),
+                            QString::number(15000 + 1000 * i),
+                            sender.zip,
+                            sender.road.section(u" ("_s, 0, 0),
+                            u"031-456-0001"_s};
     }
     return rows;
 }
@@ -95,11 +130,16 @@ QList<QStringList> smartStoreRows()
 const QList<OrderFile> &files()
 {
     static const QList<OrderFile> list = {
-        {u"PX00001"_s, u"한빛상사"_s, u"03"_s, u"1"_s},     {u"PX00002"_s, u"누리쇼핑몰"_s, u"04"_s, u"1"_s},
-        {u"PX00004"_s, u"바른우체국몰"_s, u"02"_s, u"1"_s}, {u"PX00005"_s, u"새봄식품"_s, u"05"_s, u"1"_s},
-        {u"PX00006"_s, u"온누리전자"_s, u"06"_s, u"1"_s},   {u"PX00007"_s, u"다함물산"_s, u"07"_s, u"1"_s},
-        {u"PX00008"_s, u"한진직배상사"_s, u"01"_s, u"1"_s}, {u"PX00009"_s, u"미소코스메틱"_s, u"12"_s, u"1"_s},
-        {u"PX00010"_s, u"반품센터"_s, u"44"_s, u"1"_s},     {u"PX00013"_s, u"동네배송"_s, u"10"_s, u"1"_s},
+        {u"PX00001"_s, u"한빛상사"_s, u"03"_s, u"1"_s},
+        {u"PX00002"_s, u"누리쇼핑몰"_s, u"04"_s, u"1"_s},
+        {u"PX00004"_s, u"바른우체국몰"_s, u"02"_s, u"1"_s},
+        {u"PX00005"_s, u"새봄식품"_s, u"05"_s, u"1"_s},
+        {u"PX00006"_s, u"온누리전자"_s, u"06"_s, u"1"_s},
+        {u"PX00007"_s, u"다함물산"_s, u"07"_s, u"1"_s},
+        {u"PX00008"_s, u"한진직배상사"_s, u"01"_s, u"1"_s},
+        {u"PX00009"_s, u"미소코스메틱"_s, u"12"_s, u"1"_s},
+        {u"PX00010"_s, u"반품센터"_s, u"44"_s, u"1"_s},
+        {u"PX00013"_s, u"동네배송"_s, u"10"_s, u"1"_s},
         {u"PX00014"_s, u"제휴마켓"_s, u"08"_s, u"1"_s},
     };
     return list;
@@ -113,12 +153,14 @@ bool write(const QString &folder, QString *error)
         return false;
     }
     for (const OrderFile &f : files()) {
-        const QList<QStringList> rows = f.customer == u"PX00001"_s ? smartStoreRows()
-                                                                   : standardRows(f.customer == u"PX00002"_s);
+        // 바른우체국몰 has no options row.
+        const QList<QStringList> rows = f.customer == u"PX00001"_s
+                                            ? smartStoreRows()
+                                            : standardRows(f.customer, f.customer != u"PX00004"_s);
         workbook::WorkbookWriter writer(QDir(folder).filePath(f.fileName()));
         const int sheet = writer.addSheet(u"주문서"_s);
         for (int r = 0; r < rows.size(); ++r)
-            writer.writeRow(sheet, r + 1, rows.at(r), r == 0);
+            writer.writeRow(sheet, r + 1, rows.at(r), r == 0 && f.customer != u"PX00004"_s);
         if (!writer.save()) {
             if (error)
                 *error = f.fileName() + u": "_s + writer.errorText();

@@ -65,9 +65,9 @@ Answer search(const Request &r)
             result.append(QJsonObject{{u"zipcde"_s, a.zip}, {u"rAddr"_s, a.road}, {u"jAddr"_s, a.parcel}});
     }
     // The status first, as the service writes it.
-    return Answer::text("{\"status\":\"정상\",\"result\":" + QJsonDocument(result).toJson(QJsonDocument::Compact) +
-                            "}",
-                        "application/json; charset=utf-8");
+    return Answer::text(
+        "{\"status\":\"정상\",\"result\":" + QJsonDocument(result).toJson(QJsonDocument::Compact) + "}",
+        "application/json; charset=utf-8");
 }
 
 // The postal delivery-area API: a form in the Korean code page, an XML answer.
@@ -103,12 +103,18 @@ Answer postal(const Request &r)
 Answer edi(const Request &r)
 {
     const Address *a = find(xmlElement(r.body, u"strAddr"_s));
-    const QString result =
-        !a ? u"FALSE-주소를 찾을 수 없습니다"_s
-           : QStringList{u"E"_s + a->zip, u"DL"_s, u"파벡스"_s, u"A"_s + a->zip.left(3), a->zip,
-                         a->jejuFare ? u"Y"_s : u"N"_s, a->ferryFare ? u"Y"_s : u"N"_s, QString(), QString(),
-                         QString::number(a->ferryFare)}
-                 .join(QChar(u'Ξ'));
+    const QString result = !a ? u"FALSE-주소를 찾을 수 없습니다"_s
+                              : QStringList{u"E"_s + a->zip,
+                                            u"DL"_s,
+                                            u"파벡스"_s,
+                                            u"A"_s + a->zip.left(3),
+                                            a->zip,
+                                            a->jejuFare ? u"Y"_s : u"N"_s,
+                                            a->ferryFare ? u"Y"_s : u"N"_s,
+                                            QString(),
+                                            QString(),
+                                            QString::number(a->ferryFare)}
+                                    .join(QChar(u'Ξ'));
     return Answer::text(ediAnswer(result, u"http://courier-edi.invalid/KGLS.EDI.WebService/"_s),
                         "application/soap+xml; charset=utf-8");
 }
@@ -138,14 +144,16 @@ Answer courier(const Request &r)
 // The courier gateway's address list: a JSON request in the Korean code page.
 Answer gateway(const Request &r)
 {
-    const QJsonArray list = QJsonDocument::fromJson(fromCp949(r.body).toUtf8()).object().value(u"list"_s).toArray();
+    const QJsonArray list =
+        QJsonDocument::fromJson(fromCp949(r.body).toUtf8()).object().value(u"list"_s).toArray();
     QJsonArray out;
     for (const QJsonValue &v : list) {
         const QJsonObject item = v.toObject();
         const Address *a = find(item.value(u"address"_s).toString());
         const QString key = item.value(u"ukey"_s).toString();
         if (!a) {
-            out.append(QJsonObject{{u"result"_s, u"fail"_s}, {u"message"_s, u"주소불명"_s}, {u"ukey"_s, key}});
+            out.append(
+                QJsonObject{{u"result"_s, u"fail"_s}, {u"message"_s, u"주소불명"_s}, {u"ukey"_s, key}});
             continue;
         }
         out.append(QJsonObject{{u"result"_s, u"success"_s},
@@ -211,9 +219,8 @@ Answer relay(const Request &r, bool waybills)
         const Address *a = find(e.value(u"address"_s).toString());
         const QString key = e.value(u"msg_key"_s).toString();
         if (!a) {
-            list.append(QJsonObject{{u"result_code"_s, u"NG"_s},
-                                    {u"msg_key"_s, key},
-                                    {u"result_message"_s, u"주소불명"_s}});
+            list.append(QJsonObject{
+                {u"result_code"_s, u"NG"_s}, {u"msg_key"_s, key}, {u"result_message"_s, u"주소불명"_s}});
             continue;
         }
         list.append(QJsonObject{{u"result_code"_s, u"OK"_s},
@@ -262,8 +269,10 @@ const QList<Address> &addresses()
         {u"48058"_s, u"부산광역시 해운대구 센텀중앙로 79 (우동)"_s, u"부산광역시 해운대구 우동 1495"_s},
         {u"48939"_s, u"부산광역시 중구 중앙대로 100 (중앙동4가)"_s, u"부산광역시 중구 중앙동4가 17"_s},
         {u"58217"_s, u"전라남도 나주시 빛가람로 760 (빛가람동)"_s, u"전라남도 나주시 빛가람동 358"_s},
-        {u"63100"_s, u"제주특별자치도 제주시 연북로 2 (연동)"_s, u"제주특별자치도 제주시 연동 312"_s, 3000, 0},
-        {u"23008"_s, u"인천광역시 옹진군 북도면 신도로 12"_s, u"인천광역시 옹진군 북도면 신도리 200"_s, 0, 5000},
+        {u"63100"_s, u"제주특별자치도 제주시 연북로 2 (연동)"_s, u"제주특별자치도 제주시 연동 312"_s, 3000,
+         0},
+        {u"23008"_s, u"인천광역시 옹진군 북도면 신도로 12"_s, u"인천광역시 옹진군 북도면 신도리 200"_s, 0,
+         5000},
     };
     return list;
 }
