@@ -432,8 +432,9 @@ void tst_TfLE1118::standardTypeCopiesTheTemplate()
     f.messages().answer(dlgYes);
     s->cxButton1Click();
     QCOMPARE(f.messages().count(), 1);
-    QCOMPARE(header(u"PX00005"_s, 1, u"LAYNME, JOBTAB"_s), u"표준|C-031"_s);
-    QCOMPARE(matches(u"PX00005"_s, 1), QString());
+    // Its next type, after the layout it has.
+    QCOMPARE(header(u"PX00005"_s, 2, u"LAYNME, JOBTAB"_s), u"표준|C-031"_s);
+    QCOMPARE(matches(u"PX00005"_s, 2), QString());
 }
 
 void tst_TfLE1118::sampleWorkbook()
@@ -584,8 +585,8 @@ void tst_TfLE1118::horizontalListing()
     QCOMPARE(header(u"PX00001"_s, 1, u"PGAROO"_s), QString());
 
     // With the product rightmost: stored, "$" for the customer, the option matches gone.
-    QVERIFY(TestDatabase::exec(
-        u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '25-1'"_s));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE IN "
+                               u"('25-1', '17-1', '18-1', '20-1')"_s));
     QVERIFY(TestDatabase::exec(
         u"UPDATE J118 SET EXLCDE = 'O' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '22-1'"_s));
     s->wf_Find_CA();
