@@ -164,12 +164,13 @@ void tst_RowCheck::answer(const QStringList &services)
     const QHash<QString, QString> s = pairs(services);
     const QByteArray failure = "no";
     // The services refuse the address themselves; a service that cannot be reached is no refusal.
-    m_fake->on("POST", AdriloTestConfig::postalPath,
-               s.value(u"postal"_s).isEmpty()
-                   ? Answer::text("<?xml version=\"1.0\" encoding=\"UTF-8\"?><error><message>주소 없음</message>"
-                                  "</error>",
-                                  "text/xml")
-                   : Answer::text(postalAnswer(s.value(u"postal"_s)), "text/xml"));
+    m_fake->on(
+        "POST", AdriloTestConfig::postalPath,
+        s.value(u"postal"_s).isEmpty()
+            ? Answer::text("<?xml version=\"1.0\" encoding=\"UTF-8\"?><error><message>주소 없음</message>"
+                           "</error>",
+                           "text/xml")
+            : Answer::text(postalAnswer(s.value(u"postal"_s)), "text/xml"));
     m_fake->on(
         "POST", AdriloTestConfig::courierPath,
         s.value(u"courier"_s).isEmpty()
