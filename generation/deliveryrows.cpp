@@ -1,10 +1,12 @@
 #include "deliveryrows.h"
 
+#include "addressservices.h"
 #include "framework/lib_general.h"
 #include "framework/lib_norlik.h"
 #include "logging.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "platform/webfailure.h"
 #include "shell/tfkdm.h"
 
 #include <utility>
@@ -395,6 +397,13 @@ FirstNumber testFirstNumber(TRemoteDBDatabase *db, const QString &number, bool &
 QString duplicateNumberMessage(const QString &supportPhone)
 {
     return u"송장번호 중복체번 오류입니다.  "_s + supportPhone + u" 노를릭 담당자에게 말씀해 주세요."_s;
+}
+
+QString withRegistrationFailure(const QString &message, const QString &failure)
+{
+    if (failure.isEmpty())
+        return message;
+    return message + u"\r"_s + platform::unreachableText(service::relay, failure) + u"."_s;
 }
 
 } // namespace generation::delivery

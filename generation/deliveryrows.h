@@ -108,6 +108,9 @@ QString senderTelephoneMessage();
 // number whose sent address matches address.
 QString registeredNumber(const QList<RegistrationEntry> &registrations, int ordinal, const QString &address,
                          const RegistrationEntry *&entry, bool bundle = false);
+// The stop of a registration without records, with why the relay could not be reached when
+// failure (its cause) says it could not.
+QString withRegistrationFailure(const QString &message, const QString &failure);
 
 // Two number blocks reserved for a run: collect ("2") and the others ("3").
 struct NumberBlocks

@@ -9,6 +9,7 @@
 #include "orderfields.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "platform/webfailure.h"
 #include "shell/tfkdm.h"
 #include "textlists.h"
 
@@ -215,11 +216,14 @@ bool OrderRowCheck::importRow(OrderRows &rows, int row, QList<TReck> &waybills, 
     orderNumber(r);
     sizes(r);
     linkedWaybill(r);
-    if (!refineImport(r, ownQueue)) {
+    const bool refined = refineImport(r, ownQueue);
+    if (!m_serviceFailure.isEmpty())
+        return false;
+    if (!refined) {
         r.replace(u"엑셀 업로드 에러"_s);
         return true;
     }
-    if (!zoneChecks(r) || !senderZipImport(r) || !waybillNumber(r, &waybills))
+    if (!zoneChecks(r) || !senderZipImport(r) || !m_serviceFailure.isEmpty() || !waybillNumber(r, &waybills))
         return false;
     quantity(r);
     amount(r);
@@ -637,11 +641,28 @@ bool OrderRowCheck::postalRefine(Row &r, const QString &sent)
     return postalZip(r, u"OWNZIP"_s, sent, u"수취인주소오류"_s);
 }
 
+bool OrderRowCheck::serviceDown(Row &r, const QString &service, const QString &ownText)
+{
+    const QString cause = m_services.lastFailure ? m_services.lastFailure() : QString();
+    if (cause.isEmpty())
+        return false;
+    const QString text = platform::unreachableText(service, cause);
+    if (r.path == Path::Recheck) {
+        r.add(text);
+        return true;
+    }
+    m_serviceFailure = (ownText.isEmpty() ? QString() : ownText + u": "_s) + text +
+                       u".\r잠시 후 주문서를 다시 불러와 주세요."_s;
+    return true;
+}
+
 bool OrderRowCheck::postalZip(Row &r, const QString &zipCode, const QString &address, const QString &message)
 {
     const QString answer = m_services.postalArea
                                ? m_services.postalArea(m_options.postalKey, zipSent(r.v(zipCode)), address)
                                : QString();
+    if (serviceDown(r, service::postal))
+        return true;
     if (answer.left(2).toUpper() != u"OK") {
         r.add(message);
         return true;
@@ -664,6 +685,8 @@ bool OrderRowCheck::ediArea(Row &r, const QString &sent)
 {
     const QString answer =
         m_services.ediArea ? m_services.ediArea(u"21465420"_s, QString(), sent) : QString();
+    if (serviceDown(r, service::edi))
+        return true;
     const bool accepted = answer.left(2).toUpper() == u"OK";
     if (!accepted) {
         r.add(u"주소오류"_s);
@@ -700,6 +723,8 @@ bool OrderRowCheck::courierArea(Row &r, const QString &sent)
         m_services.courierAddress
             ? m_services.courierAddress(m_customer.cjContract, sender, sent, m_customer.cjBox)
             : QString();
+    if (serviceDown(r, service::courier, u"정제시스템오류"_s))
+        return true;
     if (answer.isEmpty()) {
         r.add(u"정제시스템오류"_s);
         return true;
@@ -738,6 +763,8 @@ bool OrderRowCheck::addressList(Row &r, const QString &sent)
         m_services.gatewayAddresses
             ? m_services.gatewayAddresses(m_customer.cjContract, u" "_s, m_customer.hdNetwork, address)
             : QString();
+    if (serviceDown(r, service::gateway))
+        return true;
     const QStringList f = answer.split(u'|');
     if (f.at(0).toUpper() != u"SUCCESS") {
         r.add(u"정제주소오류"_s);

@@ -97,6 +97,8 @@ public:
     // every batch was answered in full.
     bool wf_hanjin_dunreg(const QString &abundle);
     QList<generation::RegistrationEntry> registrations;
+    QString m_registrationFailure; // why the last registration got no answer of the relay
+    bool m_serviceDown = false;    // the last import stopped at an address service that was down
     // The checks every generator makes first and the run's settings; false after its message.
     bool generationSettings(generation::SingleOrderSettings &s);
     // The progress panel over the grid while a generator writes, and its report;

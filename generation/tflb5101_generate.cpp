@@ -11,6 +11,7 @@
 #include "platform/txdataset.h"
 #include "returnbatch.h"
 #include "shell/tfkdm.h"
+#include "terminalcodes.h"
 #include "tfbb5102w.h"
 #include "tflb5101.h"
 
@@ -331,10 +332,12 @@ bool TfLB5101::wf_hanjin_dunreg(const QString &abundle)
     showProgress(Pln, Gauge1, true);
     const auto hide = qScopeGuard([this] { showProgress(Pln, Gauge1, false); });
     generation::WaybillRegistration registration(settings);
-    return registration.run(rows(), registrations, [this](int percent) {
+    const bool answered = registration.run(rows(), registrations, [this](int percent) {
         Gauge1->setValue(percent);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+    m_registrationFailure = answered ? QString() : generation::terminalCodingFailure();
+    return answered;
 }
 
 bool TfLB5101::generationSettings(generation::SingleOrderSettings &s)
@@ -474,6 +477,7 @@ bool TfLB5101::wf_BatchJob1()
     if (!ownNumbers && QStringList{u"04"_s, u"12"_s, u"01"_s, u"44"_s}.contains(gTAKCDE))
         wf_hanjin_dunreg(u"N"_s);
     s.registrations = registrations;
+    s.registrationFailure = m_registrationFailure;
     wf_Upfie_Update();
     generation::SingleOrderRun run(fKDM, s, r);
     const generation::SingleOrderResult result = run.run(startGenerating());
@@ -516,6 +520,7 @@ bool TfLB5101::wf_BatchJob2()
     if (QStringList{u"04"_s, u"44"_s, u"12"_s, u"01"_s}.contains(gTAKCDE))
         wf_hanjin_dunreg(u"Y"_s);
     b.base.registrations = registrations;
+    b.base.registrationFailure = m_registrationFailure;
 
     generation::BundleRun run(fKDM, b, r);
     const generation::BundleResult result = run.run(startGenerating());

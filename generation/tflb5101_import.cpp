@@ -78,6 +78,7 @@ bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generati
 
 bool TfLB5101::wf_Batch(const QString &aentFilename)
 {
+    m_serviceDown = false;
     state.gFocusArmed = false;
     state.gLoadFailed = false;
     state.gLoadFailRow = 0;
@@ -158,6 +159,15 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
         },
         [this](int done, int count) { reportProgress(Gauge1, done, count); },
         [&check](const generation::OrderRows &rows) { check.prefetch(rows); });
+    if (r.outcome == generation::ImportResult::Outcome::Failed && !check.serviceFailure().isEmpty()) {
+        // An address service that could not be reached: nothing of the file is taken, and the
+        // message says all there is to do.
+        m_serviceDown = true;
+        showProgress(Pln, Gauge1, false);
+        ShowMessageDlg(check.serviceFailure(), dkInformation, {dlgOK}, this, windowTitle());
+        currentBook.reset();
+        return false;
+    }
     if (r.outcome == generation::ImportResult::Outcome::Failed)
         return failed(r.failedRow);
     if (r.outcome == generation::ImportResult::Outcome::Stopped) {

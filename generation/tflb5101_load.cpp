@@ -16,7 +16,6 @@
 #include "tflb5101.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -24,7 +23,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -245,7 +243,9 @@ void TfLB5101::wf_nick1_CA(const QString &)
     if (!imported) {
         m_store.reset(0);
         Pln->hide();
-        ShowPlainMessage(u" 같은 에러가 반복되면 해당 프로그램창을 닫은 후에  다시 실행해  주세요"_s, this);
+        if (!m_serviceDown)
+            ShowPlainMessage(u" 같은 에러가 반복되면 해당 프로그램창을 닫은 후에  다시 실행해  주세요"_s,
+                             this);
     }
     if (!temporary.isEmpty()) {
         if (!QFile::remove(temporary))
@@ -271,8 +271,6 @@ QString TfLB5101::wf_OpenDialog_Box()
 
 QString TfLB5101::askOrderFile()
 {
-    if (state.gOrderDir.isEmpty())
-        state.gOrderDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/';
     framework::FileDialogRequest request;
     request.caption = u"Open Excel File"_s;
     request.filter = u"excel (*.xls *.xlsx)"_s;

@@ -10,6 +10,7 @@
 #include "platform/kdmtransaction.h"
 #include "platform/serialnumber.h"
 #include "platform/txdataset.h"
+#include "platform/webfailure.h"
 #include "shell/tfkdm.h"
 #include "waybillrules.h"
 
@@ -718,7 +719,12 @@ bool WaybillEntryForm::refineReceiver(const QString &takcde, bool checkZipForm)
         address += u' ' + OWNAD2_MR->text();
     const Refinement answer = refineAddress(cleanRefinementAddress(address));
     if (answer.failed) {
-        info(u"정제 시스템 오류"_s, OWNAD1_MR);
+        // A service that could not be reached is named with the cause.
+        info(answer.cause.isEmpty()
+                 ? u"정제 시스템 오류"_s
+                 : u"정제 시스템 오류\r"_s + platform::unreachableText(u"주소정제 서비스"_s, answer.cause) +
+                       u'.',
+             OWNAD1_MR);
         return false;
     }
     if (answer.result.toUpper() == u"OK"_s) {

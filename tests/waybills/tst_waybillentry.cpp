@@ -170,9 +170,13 @@ private slots:
             << u"400000000013"_s << 3000.0 << u"06-236"_s << refused << true << QString() << u"06236"_s;
         QTest::newRow("forced 4-character zip") << u"400000000024"_s << 3000.0 << u"0623"_s << refused << true
                                                 << u"수화인 우편번호 형식이 잘못되었습니다."_s << QString();
-        QTest::newRow("HTTP 500") << u"400000000024"_s << 3000.0 << u"0623"_s
-                                  << Answer::text("", "text/plain", 500) << false << u"정제 시스템 오류"_s
-                                  << QString();
+        QTest::newRow("HTTP 500")
+            << u"400000000024"_s << 3000.0 << u"0623"_s << Answer::text("", "text/plain", 500) << false
+            << u"정제 시스템 오류\r주소정제 서비스에 연결할 수 없습니다(HTTP 500 응답)."_s << QString();
+        QTest::newRow("connection dropped")
+            << u"400000000024"_s << 3000.0 << u"0623"_s << Answer::dropped() << false
+            << u"정제 시스템 오류\r주소정제 서비스에 연결할 수 없습니다(응답 없이 연결이 끊김)."_s
+            << QString();
         QTest::newRow("broken JSON") << u"400000000024"_s << 3000.0 << u"0623"_s
                                      << Answer::text("{\"status\":", "application/json") << false
                                      << u"정제 시스템 오류"_s << QString();
