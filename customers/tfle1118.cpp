@@ -12,6 +12,7 @@
 #include "framework/fonts.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/keeppainted.h"
 #include "framework/lib_norlik.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -37,7 +38,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -375,6 +375,7 @@ bool TfLE1118::writeTitles(QString &error)
         }
         Gauge1->setValue(i * 100 / rows);
         Gauge1->repaint();
+        framework::keepPainted();
     }
     return true;
 }
@@ -479,7 +480,6 @@ void TfLE1118::wf_Nick3_CA()
     framework::FileDialogRequest request;
     request.caption = u"Open Excel File"_s;
     request.filter = u"excel (*.xls *.xlsx)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.owner = this;
     const QString path = framework::askFileName(request);
     if (path.isEmpty())
@@ -772,8 +772,7 @@ void TfLE1118::cxButton2Click()
     framework::FileDialogRequest request;
     request.caption = u"기본양식 저장"_s;
     request.filter = u"excel (*.xlsx)"_s;
-    request.directory =
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/' + kind->sampleWorkbook;
+    request.fileName = kind->sampleWorkbook;
     request.save = true;
     request.defaultSuffix = u"xlsx"_s;
     request.owner = this;

@@ -14,7 +14,8 @@ AddressServices libraryServices()
             .courierAddress = &adrilo::Binding::courierAddress,
             .gatewayAddresses = &adrilo::Binding::gatewayAddresses,
             .gatewayBatch = &adrilo::Binding::gatewayAddressBatch,
-            .gtxBatch = &adrilo::Binding::gtxAddressBatch};
+            .gtxBatch = &adrilo::Binding::gtxAddressBatch,
+            .lastFailure = &adrilo::Binding::lastFailure};
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -148,13 +147,11 @@ std::function<void(const QString &)> &TfBB5102W::fileOpener()
 
 void TfBB5102W::cxButton1Click()
 {
-    const QString path = framework::askFileName(
-        {.save = true,
-         .caption = u"Save Excel File"_s,
-         .directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-         .filter = u"Excel Files (*.xlsx)"_s,
-         .defaultSuffix = u"xlsx"_s,
-         .owner = this});
+    const QString path = framework::askFileName({.save = true,
+                                                 .caption = u"Save Excel File"_s,
+                                                 .filter = u"Excel Files (*.xlsx)"_s,
+                                                 .defaultSuffix = u"xlsx"_s,
+                                                 .owner = this});
     if (path.isEmpty())
         return;
     workbook::WorkbookWriter writer(path);

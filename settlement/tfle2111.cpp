@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -444,7 +443,6 @@ QString TfLE2111::wf_ExcelFileName()
     request.save = true;
     request.caption = u"Save Excel File"_s;
     request.filter = u"Excel Files (*.xlsx)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.owner = this;
     const QString name = framework::askFileName(request);
     if (name.isEmpty() || name.endsWith(u".xlsx"_s, Qt::CaseInsensitive))

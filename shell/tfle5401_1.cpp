@@ -11,13 +11,11 @@
 #include "tfle5401.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -175,9 +173,8 @@ void TfLE5401_1::btnDownClick()
     framework::FileDialogRequest request;
     request.save = true;
     request.caption = u"Save"_s;
-    // A plain name in the desktop folder, whatever the stored name holds.
-    request.directory = QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
-                            .filePath(shell::AttachmentService::safeFileName(name));
+    // A plain name, whatever the stored name holds.
+    request.fileName = shell::AttachmentService::safeFileName(name);
     request.filter = u"all Files (*.*)"_s;
     request.owner = this;
     const QString target = framework::askFileName(request);

@@ -21,7 +21,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -187,7 +186,6 @@ QString WaybillCollectDialog::wf_OpenDialog_Find()
     const bool text = m_trunk && rb2->isChecked();
     request.caption = text ? u"Open Text File"_s : u"Open Excel File"_s;
     request.filter = text ? u"Text Files (*.txt)"_s : u"Excel Files (*.xls *.xlsx)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.owner = this;
     const QString path = framework::askFileName(request);
     if (!path.isEmpty())

@@ -1,5 +1,6 @@
 #include "gridexport.h"
 
+#include "framework/keeppainted.h"
 #include "griddisplay.h"
 
 #include "platform/workbook/workbookwriter.h"
@@ -47,6 +48,7 @@ bool saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &she
         }
         if (progress)
             progress(r * 100 / rows);
+        keepPainted();
     }
     if (!book.save()) {
         error = book.errorText();

@@ -1,6 +1,7 @@
 #include "listexport.h"
 
 #include "framework/grid/gridpaging.h"
+#include "framework/keeppainted.h"
 #include "framework/logging.h"
 #include "platform/check.h"
 #include "platform/tremotedbdatabase.h"
@@ -146,6 +147,7 @@ ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn
             result.rows = number;
             if (progress)
                 progress(number);
+            keepPainted();
             return !book.failed();
         },
         result.error, result.detail);
@@ -203,6 +205,7 @@ ExportResult exportText(const ExportSource &source, const QList<ExportColumn> &c
                 result.rows = number;
                 if (progress)
                     progress(number);
+                keepPainted();
             }
             return written;
         },

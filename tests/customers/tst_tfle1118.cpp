@@ -432,8 +432,9 @@ void tst_TfLE1118::standardTypeCopiesTheTemplate()
     f.messages().answer(dlgYes);
     s->cxButton1Click();
     QCOMPARE(f.messages().count(), 1);
-    QCOMPARE(header(u"PX00005"_s, 1, u"LAYNME, JOBTAB"_s), u"표준|C-031"_s);
-    QCOMPARE(matches(u"PX00005"_s, 1), QString());
+    // Its next type, after the layout it has.
+    QCOMPARE(header(u"PX00005"_s, 2, u"LAYNME, JOBTAB"_s), u"표준|C-031"_s);
+    QCOMPARE(matches(u"PX00005"_s, 2), QString());
 }
 
 void tst_TfLE1118::sampleWorkbook()
@@ -449,7 +450,7 @@ void tst_TfLE1118::sampleWorkbook()
     files.answer(saved);
     QTest::mouseClick(s->cxButton2, Qt::LeftButton);
     QVERIFY(files.last().save);
-    QVERIFY(files.last().directory.endsWith(u"sampleLogis2.XLSX"_s));
+    QCOMPARE(files.last().fileName, u"sampleLogis2.XLSX"_s);
     QCOMPARE(readWholeFile(saved), QByteArray("xlsx bytes 2"));
 
     // A customer without a master row gets the plain catalogue's sample.
@@ -584,8 +585,8 @@ void tst_TfLE1118::horizontalListing()
     QCOMPARE(header(u"PX00001"_s, 1, u"PGAROO"_s), QString());
 
     // With the product rightmost: stored, "$" for the customer, the option matches gone.
-    QVERIFY(TestDatabase::exec(
-        u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '25-1'"_s));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE IN "
+                               u"('25-1', '17-1', '18-1', '20-1')"_s));
     QVERIFY(TestDatabase::exec(
         u"UPDATE J118 SET EXLCDE = 'O' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '22-1'"_s));
     s->wf_Find_CA();
@@ -609,17 +610,17 @@ void tst_TfLE1118::horizontalListing()
     QVERIFY(!s->chk_itmList->isChecked());
     QCOMPARE(header(u"PX00001"_s, 2, u"PGAROO"_s), QString());
     QVERIFY(
-        TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00006', 1, '기본', "
+        TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00004', 7, '기본', "
                            u"'C-031')"_s));
-    s->CUSCDE_SA->setText(u"PX00006"_s);
-    s->CUSSLN_SA->setText(u"1"_s);
+    s->CUSCDE_SA->setText(u"PX00004"_s);
+    s->CUSSLN_SA->setText(u"7"_s);
     s->CUSSLNDSC_SA->setText(u"기본"_s);
     s->wf_Find_CA();
     s->chk_itmopt->setChecked(false);
     s->GUUMSK_MR->clear();
     s->chk_itmList->setChecked(true);
-    QCOMPARE(header(u"PX00006"_s, 1, u"PGAROO"_s), u"Y"_s);
-    QCOMPARE(q(u"SELECT COUNT(*) FROM L004 WHERE CUSCDE = 'PX00006'"_s), u"0"_s);
+    QCOMPARE(header(u"PX00004"_s, 7, u"PGAROO"_s), u"Y"_s);
+    QCOMPARE(q(u"SELECT COUNT(*) FROM L004 WHERE CUSCDE = 'PX00004'"_s), u"0"_s);
 }
 
 void tst_TfLE1118::typeScreen()
