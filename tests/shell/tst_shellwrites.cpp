@@ -9,15 +9,15 @@
 #include "framework/session.h"
 #include "shell/orgtreeview.h"
 #include "shell/tfge5021.h"
-#include "shell/tfle5010.h"
+#include "shell/tflb1070.h"
+#include "shell/tflb7002.h"
 #include "shell/tfle1070.h"
+#include "shell/tfle5010.h"
 #include "shell/tfle5013.h"
 #include "shell/tfle5022.h"
 #include "shell/tfle5401.h"
 #include "shell/tfle5401_1.h"
 #include "shell/tfle5401_2.h"
-#include "shell/tflb1070.h"
-#include "shell/tflb7002.h"
 #include "shell/tfli5126z.h"
 #include "shell/tfte5001.h"
 #include "shell/tfte5002.h"
@@ -47,34 +47,48 @@ const QString kUser = u"sweepuser"_s;
 const QString kUserEmployee = u"22690001"_s;
 const QString kDepartment = u"930"_s;
 
-const char *const kFixture[] = {
-    "INSERT INTO I102 (DPTCDE, DPTNME, REMARK, TAKCDE, BUNRUU, SHTCDE) VALUES "
-    "('930', '점검\"부서', '비고 \"A\"', '04', 'D', 'S1')",
-    "INSERT INTO L101 (SABUNN, KORNME, KORNM1, DPTCDE, SABGBN, GIIGBN, GIICDE, GIPCHK, SABJUU, SABZIP, SABADD, "
-    "SABTEL, MODTEL, CARNUM, SEMAIL, STRDAT, ENDDAT, ENTCDE) VALUES "
-    "('92600001', '점검대리점', '점검', '601', '01', 'Y', 'Y', 'Y', '8001011234567', '04524', '부산 \"본점\"', "
-    "'051-111-2222', '010-1111-2222', '', '', '20250101', '', 'admin'), "
-    "('22690001', '점검사용자', '사용자별칭', '930', '02', 'S', '', '', '', '', '', '02-555-0000', '', '', '', "
-    "'20250101', '20261130', 'admin')",
-    "INSERT INTO G101 (SABUNN, SABUN1, SABUN3, KORNME, SABTEL, JIKGUP, CHAGII, JUNGII, MODTEL, SABADD, SMUSES, "
-    "ENTTME, STRDAT, YCAPCD) VALUES ('92600001', '92600001', '7', '점검대리점', '1', '02', '01', '03', "
-    "'010-9999-0000', '부산 해운대구', 'Y', '2026120110', '20250101', 'Z1')",
-    "INSERT INTO G102 (SABUNN, CUSNME, CUSNUM, OWNNME, JUMINN, EUBTAE, JONMOK, CUSZIP, CUSADD, CUSAD1, CUSTEL, "
-    "MODTEL, OPNDAT, ENDDAT, REMARK, SAAGBN, IKKDAN, DANDAN, YAADAN, BANDAN) VALUES ('92600001', '점검상사', "
-    "'123-45-67890', '대표', '800101', '운수', '택배', '612020', '부산 해운대구', '\"A\"동', '051-000-0000', "
-    "'010-3333-4444', '20250101', '', '비고', 'Y', 1200, 1500, 1800, 900)",
-    "INSERT INTO L001 (USERID, USERNM, PASSWD, NEWPASS, CUSCDE, SABUNN, LVLCDE, USERCK, SABGBN, STRDAT, ENDDAT, "
-    "EEMAIL, MODTEL) VALUES ('sweepuser', '점검사용자', '', "
-    "'5994471abb01112afcc18159f6cc74b4f511b99806da59b3caf5a9c173cacfc5', '', '22690001', '0101', NULL, "
-    "'01', '20260101', '', 'old@parvex.kr', '010-1234-0000'), ('sweepgrid', '점검그리드', '', '', '', "
-    "'92600001', '0101', NULL, '', '', '', 'grid@parvex.kr', '010-4321-0000')",
-    "INSERT INTO J107 (CALDAT, YOILCD, KSYOIL, USYOIL, JULDAT, JULPRD, SUMTYP, SUMNME, SUMNUM) VALUES "
-    "('20310101', 4, '수', 'WED', 11324, 7000, '2', '신정', 2), ('20310102', 5, '목', 'THU', 11325, 7001, '1', '', 0)",
-    "INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, NXTFRM, NXTTOO) VALUES "
-    "('09', '09', 88, 'Y', 300000, 399999, 300123, 89, 400000, 499999)",
-    "INSERT INTO S105 (BBSSER, SABUNN, USRTTL, CONTXT, ADFILE, REGDAT, SCHCNT, SAUPJA) VALUES "
-    "(901, '22600002', '점검 공지', '첫 줄\r\n\"둘째\" 줄', 'old.pdf', '20260514', 4, 'X')",
-};
+QStringList fixture()
+{
+    return {
+        u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK, TAKCDE, BUNRUU, SHTCDE) VALUES "
+        u"('930', '점검\"부서', '비고 \"A\"', '04', 'D', 'S1')"_s,
+        u"INSERT INTO L101 (SABUNN, KORNME, KORNM1, DPTCDE, SABGBN, GIIGBN, GIICDE, GIPCHK, SABJUU, SABZIP, "
+        u"SABADD, "
+        u"SABTEL, MODTEL, CARNUM, SEMAIL, STRDAT, ENDDAT, ENTCDE) VALUES "
+        u"('92600001', '점검대리점', '점검', '601', '01', 'Y', 'Y', 'Y', '8001011234567', '04524', '부산 "
+        u"\"본점\"', "
+        u"'051-111-2222', '010-1111-2222', '', '', '20250101', '', 'admin'), "
+        u"('22690001', '점검사용자', '사용자별칭', '930', '02', 'S', '', '', '', '', '', '02-555-0000', '', "
+        u"'', "
+        u"'', "
+        u"'20250101', '20261130', 'admin')"_s,
+        u"INSERT INTO G101 (SABUNN, SABUN1, SABUN3, KORNME, SABTEL, JIKGUP, CHAGII, JUNGII, MODTEL, SABADD, "
+        u"SMUSES, "
+        u"ENTTME, STRDAT, YCAPCD) VALUES ('92600001', '92600001', '7', '점검대리점', '1', '02', '01', '03', "
+        u"'010-9999-0000', '부산 해운대구', 'Y', '2026120110', '20250101', 'Z1')"_s,
+        u"INSERT INTO G102 (SABUNN, CUSNME, CUSNUM, OWNNME, JUMINN, EUBTAE, JONMOK, CUSZIP, CUSADD, CUSAD1, "
+        u"CUSTEL, "
+        u"MODTEL, OPNDAT, ENDDAT, REMARK, SAAGBN, IKKDAN, DANDAN, YAADAN, BANDAN) VALUES ('92600001', "
+        u"'점검상사', "
+        u"'123-45-67890', '대표', '800101', '운수', '택배', '612020', '부산 해운대구', '\"A\"동', "
+        u"'051-000-0000', "
+        u"'010-3333-4444', '20250101', '', '비고', 'Y', 1200, 1500, 1800, 900)"_s,
+        u"INSERT INTO L001 (USERID, USERNM, PASSWD, NEWPASS, CUSCDE, SABUNN, LVLCDE, USERCK, SABGBN, STRDAT, "
+        u"ENDDAT, "
+        u"EEMAIL, MODTEL) VALUES ('sweepuser', '점검사용자', '', "
+        u"'5994471abb01112afcc18159f6cc74b4f511b99806da59b3caf5a9c173cacfc5', '', '22690001', '0101', NULL, "
+        u"'01', '20260101', '', 'old@parvex.kr', '010-1234-0000'), ('sweepgrid', '점검그리드', '', '', '', "
+        u"'92600001', '0101', NULL, '', '', '', 'grid@parvex.kr', '010-4321-0000')"_s,
+        u"INSERT INTO J107 (CALDAT, YOILCD, KSYOIL, USYOIL, JULDAT, JULPRD, SUMTYP, SUMNME, SUMNUM) VALUES "
+        u"('20310101', 4, '수', 'WED', 11324, 7000, '2', '신정', 2), ('20310102', 5, '목', 'THU', 11325, "
+        u"7001, "
+        u"'1', '', 0)"_s,
+        u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, NXTFRM, NXTTOO) "
+        u"VALUES "
+        u"('09', '09', 88, 'Y', 300000, 399999, 300123, 89, 400000, 499999)"_s,
+        u"INSERT INTO S105 (BBSSER, SABUNN, USRTTL, CONTXT, ADFILE, REGDAT, SCHCNT, SAUPJA) VALUES "
+        u"(901, '22600002', '점검 공지', '첫 줄\r\n\"둘째\" 줄', 'old.pdf', '20260514', 4, 'X')"_s};
+}
 
 void pressTab()
 {
@@ -85,34 +99,32 @@ void pressTab()
 
 StoredRow departments()
 {
-    return {.open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfLE5022>(); },
-            .find =
-                [](TSuperForm *s) {
-                    // The department chosen in the chart, as a user picks it.
-                    auto *d = static_cast<TfLE5022 *>(s);
-                    QTreeWidgetItem *node = d->TV->findDepartment(kDepartment);
-                    QVERIFY(node);
-                    d->TV->scrollToItem(node);
-                    QTest::mouseClick(d->TV->viewport(), Qt::LeftButton, {}, d->TV->visualItemRect(node).center());
-                    QCOMPARE(d->DPTCDE_MR->text(), kDepartment);
-                },
-            .table = u"I102"_s,
-            .where = u"DPTCDE = '930'"_s,
-            .first = {.column = u"DPTNME"_s,
-                      .value = u"물류'본부"_s,
-                      .type = typedInto(&TfLE5022::DPTNME_MR)},
-            .second = {.column = u"REMARK"_s,
-                       .value = u"두 번째"_s,
-                       .type = typedInto(&TfLE5022::REMARK_MR)},
-            .readers =
-                [](ScreenFixture &f, const Row &row) {
-                    // The employee master names the department of its staff.
-                    auto *e = f.open<TfLE5010>();
-                    retype(e->USERNM_SA, u"점검사용자"_s);
-                    QVERIFY(pressCommand(e, FindB));
-                    QCOMPARE(e->grd->GetCellOfTextArray(e->grd->FindCi(u"DPTNME"_s), 0).toString(),
-                             row.value(u"DPTNME"_s));
-                }};
+    return {
+        .open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfLE5022>(); },
+        .find =
+            [](TSuperForm *s) {
+                // The department chosen in the chart, as a user picks it.
+                auto *d = static_cast<TfLE5022 *>(s);
+                QTreeWidgetItem *node = d->TV->findDepartment(kDepartment);
+                QVERIFY(node);
+                d->TV->scrollToItem(node);
+                QTest::mouseClick(d->TV->viewport(), Qt::LeftButton, {},
+                                  d->TV->visualItemRect(node).center());
+                QCOMPARE(d->DPTCDE_MR->text(), kDepartment);
+            },
+        .table = u"I102"_s,
+        .where = u"DPTCDE = '930'"_s,
+        .first = {.column = u"DPTNME"_s, .value = u"물류'본부"_s, .type = typedInto(&TfLE5022::DPTNME_MR)},
+        .second = {.column = u"REMARK"_s, .value = u"두 번째"_s, .type = typedInto(&TfLE5022::REMARK_MR)},
+        .readers =
+            [](ScreenFixture &f, const Row &row) {
+                // The employee master names the department of its staff.
+                auto *e = f.open<TfLE5010>();
+                retype(e->USERNM_SA, u"점검사용자"_s);
+                QVERIFY(pressCommand(e, FindB));
+                QCOMPARE(e->grd->GetCellOfTextArray(e->grd->FindCi(u"DPTNME"_s), 0).toString(),
+                         row.value(u"DPTNME"_s));
+            }};
 }
 
 Press newDepartment()
@@ -133,9 +145,7 @@ Press newDepartment()
 TfLE5010 *listedEmployees(TSuperForm *s, const QString &name)
 {
     auto *e = static_cast<TfLE5010 *>(s);
-    // A save on the last row goes on to the entry row: Esc leaves it first.
-    if (!commandOffered(e, FindB) && !pressCommand(e, CancelB))
-        return nullptr;
+    leaveEntryRow(e);
     retype(e->USERNM_SA, name);
     if (!pressCommand(e, FindB))
         return nullptr;
@@ -212,8 +222,12 @@ StoredRow userMaster()
                 },
             .table = u"L001"_s,
             .where = u"USERID = 'sweepuser'"_s,
-            .first = {.column = u"EEMAIL"_s, .value = u"sweep@parvex.kr"_s, .type = typedInto(&TfTE5002::EEMAIL_MR)},
-            .second = {.column = u"MODTEL"_s, .value = u"010-2222-3333"_s, .type = typedInto(&TfTE5002::MODTEL_MR)},
+            .first = {.column = u"EEMAIL"_s,
+                      .value = u"sweep@parvex.kr"_s,
+                      .type = typedInto(&TfTE5002::EEMAIL_MR)},
+            .second = {.column = u"MODTEL"_s,
+                       .value = u"010-2222-3333"_s,
+                       .type = typedInto(&TfTE5002::MODTEL_MR)},
             .alsoKept = {{u"L101"_s, u"SABUNN = '22690001'"_s}}};
 }
 
@@ -221,19 +235,20 @@ StoredRow userMaster()
 
 StoredRow businessData()
 {
-    return {.open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfGE5021>(); },
-            .find =
-                [](TSuperForm *s) {
-                    auto *b = static_cast<TfGE5021 *>(s);
-                    retype(b->SABUNN_SA, kAgency);
-                    QVERIFY(pressCommand(b, FindB));
-                    QCOMPARE(b->SABUNN_MR->text(), kAgency);
-                },
-            .table = u"G102"_s,
-            .where = u"SABUNN = '92600001'"_s,
-            .first = {.column = u"REMARK"_s, .value = u"계약 갱신"_s, .type = typedInto(&TfGE5021::REMARK_MR)},
-            .second = {.column = u"OWNNME"_s, .value = u"새대표"_s, .type = typedInto(&TfGE5021::OWNNME_MR)},
-            .alsoKept = {{u"L101"_s, u"SABUNN = '92600001'"_s}}};
+    return {
+        .open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfGE5021>(); },
+        .find =
+            [](TSuperForm *s) {
+                auto *b = static_cast<TfGE5021 *>(s);
+                retype(b->SABUNN_SA, kAgency);
+                QVERIFY(pressCommand(b, FindB));
+                QCOMPARE(b->SABUNN_MR->text(), kAgency);
+            },
+        .table = u"G102"_s,
+        .where = u"SABUNN = '92600001'"_s,
+        .first = {.column = u"REMARK"_s, .value = u"계약 갱신"_s, .type = typedInto(&TfGE5021::REMARK_MR)},
+        .second = {.column = u"OWNNME"_s, .value = u"새대표"_s, .type = typedInto(&TfGE5021::OWNNME_MR)},
+        .alsoKept = {{u"L101"_s, u"SABUNN = '92600001'"_s}}};
 }
 
 // ---- LE1070: holidays ----
@@ -246,8 +261,7 @@ Edit holidayCell(const QString &field, const QString &value)
 void listHolidays(TSuperForm *s)
 {
     auto *h = static_cast<TfLE1070 *>(s);
-    if (!commandOffered(h, FindB))
-        QVERIFY(pressCommand(h, CancelB));
+    leaveEntryRow(h);
     QVERIFY(focusByTab(h->CALDAT_SA));
     h->CALDAT_SA->selectAll();
     typeText(h->CALDAT_SA, u"2031"_s);
@@ -287,9 +301,10 @@ Press calendar()
                     c->CALDAT_MR->selectAll();
                     typeText(c->CALDAT_MR, QString::number(2040 + round));
                 },
-            .press = [](TSuperForm *s, bool twice) {
-                QVERIFY(twice ? doubleClickCommand(s, Nick1B) : clickCommand(s, Nick1B));
-            }};
+            .press =
+                [](TSuperForm *s, bool twice) {
+                    QVERIFY(twice ? doubleClickCommand(s, Nick1B) : clickCommand(s, Nick1B));
+                }};
 }
 
 // ---- LE5013: waybill-number blocks ----
@@ -304,8 +319,7 @@ StoredRow numberBlocks()
     return {.open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfLE5013>(); },
             .find =
                 [](TSuperForm *s) {
-                    if (!commandOffered(s, FindB))
-                        QVERIFY(pressCommand(s, CancelB));
+                    leaveEntryRow(s);
                     QVERIFY(pressCommand(s, FindB));
                 },
             .table = u"J110"_s,
@@ -326,7 +340,8 @@ void inPost(TSuperForm *s, const std::function<void(TfLE5401_1 *)> &act)
         const auto closing = qScopeGuard([view] { view->close(); });
         act(view);
     });
-    const QPoint at = board->grd4->visualRect(board->grd4->model()->index(row - 1, TfLE5401::USRTTL)).center();
+    const QPoint at =
+        board->grd4->visualRect(board->grd4->model()->index(row - 1, TfLE5401::USRTTL)).center();
     QTest::mouseClick(board->grd4->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(board->grd4->viewport(), Qt::LeftButton, {}, at);
 }
@@ -349,11 +364,10 @@ Edit postField(const QString &column, const QString &value)
 
 StoredRow notices()
 {
-    return {.open =
-                [](ScreenFixture &f) -> TSuperForm * {
-                    gSABUNN = u"22600002"_s;
-                    return f.open<TfLE5401>();
-                },
+    return {.open = [](ScreenFixture &f) -> TSuperForm * {
+                gSABUNN = u"22600002"_s;
+                return f.open<TfLE5401>();
+            },
             .find = [](TSuperForm *) {}, // the dialog reads the post each time it opens
             .table = u"S105"_s,
             .where = u"BBSSER = 901"_s,
@@ -365,23 +379,23 @@ StoredRow notices()
 
 Press newNotice()
 {
-    return {.open =
-                [](ScreenFixture &f) -> TSuperForm * {
-                    gSABUNN = u"22600002"_s;
-                    return f.open<TfLE5401>();
-                },
+    return {.open = [](ScreenFixture &f) -> TSuperForm * {
+                gSABUNN = u"22600002"_s;
+                return f.open<TfLE5401>();
+            },
             .prepare = [](TSuperForm *, int) {},
-            .press = [](TSuperForm *s, bool twice) {
-                whenShown<TfLE5401_2>([twice](TfLE5401_2 *entry) {
-                    const auto closing = qScopeGuard([entry] { entry->close(); });
-                    typeText(entry->Edit1, u"새 공지"_s);
-                    if (twice)
-                        doubleClick(entry->btnInsert);
-                    else
-                        QTest::mouseClick(entry->btnInsert, Qt::LeftButton);
-                });
-                QVERIFY(pressCommand(s, NewB));
-            }};
+            .press =
+                [](TSuperForm *s, bool twice) {
+                    whenShown<TfLE5401_2>([twice](TfLE5401_2 *entry) {
+                        const auto closing = qScopeGuard([entry] { entry->close(); });
+                        typeText(entry->Edit1, u"새 공지"_s);
+                        if (twice)
+                            doubleClick(entry->btnInsert);
+                        else
+                            QTest::mouseClick(entry->btnInsert, Qt::LeftButton);
+                    });
+                    QVERIFY(pressCommand(s, NewB));
+                }};
 }
 
 // ---- LB7002 and LI5126Z: text messages ----
@@ -397,13 +411,14 @@ Press bulkMessages()
                     m->eCallBack->setText(u"0215880000"_s);
                     m->mList->setPlainText(u"01012345678\n01087654321"_s);
                 },
-            .press = [](TSuperForm *s, bool twice) {
-                auto *m = static_cast<TfLB7002 *>(s);
-                if (twice)
-                    doubleClick(m->btn_run);
-                else
-                    QTest::mouseClick(m->btn_run, Qt::LeftButton);
-            }};
+            .press =
+                [](TSuperForm *s, bool twice) {
+                    auto *m = static_cast<TfLB7002 *>(s);
+                    if (twice)
+                        doubleClick(m->btn_run);
+                    else
+                        QTest::mouseClick(m->btn_run, Qt::LeftButton);
+                }};
 }
 
 Press trackingMessage()
@@ -416,22 +431,14 @@ Press trackingMessage()
                     m->edt_send->setText(u"0215880000"_s);
                     m->edt_tel->setText(u"01012345678"_s);
                 },
-            .press = [](TSuperForm *s, bool twice) {
-                auto *m = static_cast<TfLI5126Z *>(s);
-                if (twice)
-                    doubleClick(m->sbtn_Send);
-                else
-                    QTest::mouseClick(m->sbtn_Send, Qt::LeftButton);
-            }};
-}
-
-// The edit checks' first edits, pressed once and twice.
-Press editTwice(const StoredRow &c)
-{
-    return {.open = c.open, .prepare = [c](TSuperForm *s, int round) {
-                c.find(s);
-                c.first.type(s, c.first.value + QString::number(round));
-            }};
+            .press =
+                [](TSuperForm *s, bool twice) {
+                    auto *m = static_cast<TfLI5126Z *>(s);
+                    if (twice)
+                        doubleClick(m->sbtn_Send);
+                    else
+                        QTest::mouseClick(m->sbtn_Send, Qt::LeftButton);
+                }};
 }
 
 QHash<QString, StoredRow> storedRows()
@@ -450,11 +457,11 @@ QHash<QString, Press> presses()
 {
     return {{u"LE5022 new department"_s, newDepartment()},
             {u"LE5010 new employee"_s, newEmployee()},
-            {u"TE5001 users"_s, editTwice(userGrid())},
-            {u"TE5002 user master"_s, editTwice(userMaster())},
-            {u"GE5021 business data"_s, editTwice(businessData())},
+            {u"TE5001 users"_s, editedTwice(userGrid())},
+            {u"TE5002 user master"_s, editedTwice(userMaster())},
+            {u"GE5021 business data"_s, editedTwice(businessData())},
             {u"LE1070 holidays"_s, holidayEdit()},
-            {u"LE5013 number blocks"_s, editTwice(numberBlocks())},
+            {u"LE5013 number blocks"_s, editedTwice(numberBlocks())},
             {u"LB1070 calendar"_s, calendar()},
             {u"LE5401 new notice"_s, newNotice()},
             {u"LB7002 text messages"_s, bulkMessages()},
@@ -463,48 +470,13 @@ QHash<QString, Press> presses()
 
 } // namespace
 
-class tst_ShellWrites : public QObject
+class tst_ShellWrites : public Suite
 {
     Q_OBJECT
-    ScreenFixture f;
 
-private slots:
-    void initTestCase()
-    {
-        QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
-        for (const char *sql : kFixture)
-            QVERIFY2(TestDatabase::exec(QString::fromUtf8(sql)), sql);
-        gUserClass = u"슈퍼"_s;
-    }
-    void cleanup() { f.closeScreens(); }
-
-    void keepsStoredValues_data()
-    {
-        QTest::addColumn<QString>("screen");
-        QStringList screens = storedRows().keys();
-        screens.sort();
-        for (const QString &screen : screens)
-            QTest::newRow(qPrintable(screen)) << screen;
-    }
-    void keepsStoredValues()
-    {
-        QFETCH(QString, screen);
-        writesweep::keepsStoredValues(f, storedRows().value(screen));
-    }
-
-    void secondPressWritesNothingMore_data()
-    {
-        QTest::addColumn<QString>("screen");
-        QStringList screens = presses().keys();
-        screens.sort();
-        for (const QString &screen : screens)
-            QTest::newRow(qPrintable(screen)) << screen;
-    }
-    void secondPressWritesNothingMore()
-    {
-        QFETCH(QString, screen);
-        writesweep::secondPressWritesNothingMore(f, presses().value(screen));
-    }
+    QHash<QString, StoredRow> storedRows() const override { return ::storedRows(); }
+    QHash<QString, Press> presses() const override { return ::presses(); }
+    QStringList fixture() const override { return ::fixture(); }
 };
 
 QTEST_MAIN(tst_ShellWrites)

@@ -1,5 +1,6 @@
 #include "writesweep.h"
 
+#include "framework/session.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
@@ -57,7 +58,8 @@ void saveOne(ScreenFixture &f, TSuperForm *s, const StoredRow &c, const Edit &ed
     const QString expected = edit.stored.isNull() ? edit.value : edit.stored;
     QCOMPARE(after.value(edit.column), expected);
     const QStringList others = changed(before, after, QStringList(c.stamped) << edit.column);
-    QVERIFY2(others.isEmpty(), qPrintable(u"saving "_s + edit.column + u" changed "_s + others.join(u"; "_s)));
+    QVERIFY2(others.isEmpty(),
+             qPrintable(u"saving "_s + edit.column + u" changed "_s + others.join(u"; "_s)));
     const QList<Row> keptAfter = keptRows(c);
     for (qsizetype i = 0; i < kept.size(); ++i) {
         const QStringList lost = changed(kept.at(i), keptAfter.at(i), {});
@@ -101,7 +103,8 @@ QMap<QString, qint64> rowCounts()
         return counts;
     QStringList parts;
     for (tables.First(); !tables.Eof(); tables.Next()) {
-        const QString name = u'`' + tables.Fields(0).AsString() + u"`.`"_s + tables.Fields(1).AsString() + u'`';
+        const QString name =
+            u'`' + tables.Fields(0).AsString() + u"`.`"_s + tables.Fields(1).AsString() + u'`';
         parts << u"SELECT '"_s + name + u"', COUNT(*) FROM "_s + name;
     }
     TXDataset q(fKDM->db);
@@ -113,9 +116,35 @@ QMap<QString, qint64> rowCounts()
     return counts;
 }
 
+Press editedTwice(const StoredRow &c, TNickName command)
+{
+    return {.open = c.open,
+            .prepare =
+                [c](TSuperForm *s, int round) {
+                    c.find(s);
+                    if (!QTest::currentTestFailed())
+                        c.first.type(s, c.first.value + QString::number(round));
+                },
+            .command = command};
+}
+
+void addScreenRows(QStringList screens)
+{
+    QTest::addColumn<QString>("screen");
+    screens.sort();
+    for (const QString &screen : screens)
+        QTest::newRow(qPrintable(screen)) << screen;
+}
+
 void pressSave(TSuperForm *s, bool twice)
 {
     QVERIFY2(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB), "저장 is not offered");
+}
+
+void leaveEntryRow(TSuperForm *s)
+{
+    if (!commandOffered(s, FindB))
+        QVERIFY(pressCommand(s, CancelB));
 }
 
 void retype(QWidget *edit, const QString &text)
@@ -130,7 +159,7 @@ void typeInRow(TktGrid *grid, const QString &keyField, const QString &key, const
                const QString &text)
 {
     const int row = grid->GetFindRow(grid->FindCi(keyField), key);
-    QVERIFY2(row >= 1, qPrintable(key + u" is not listed"_s));
+    QVERIFY2(row >= 1, qPrintable(key + u" is not among the %1 rows listed"_s.arg(grid->RecordCount())));
     focusCell(grid, grid->FindCi(field), row);
     typeInCell(grid, text);
 }
@@ -194,9 +223,53 @@ void secondPressWritesNothingMore(ScreenFixture &f, const Press &c)
         deltas << delta;
         counts = now;
     }
-    QVERIFY2(deltas.at(1) == deltas.at(0),
-             qPrintable(u"one press wrote ["_s + deltas.at(0).join(u", "_s) + u"], two ["_s +
-                        deltas.at(1).join(u", "_s) + u']'));
+    QVERIFY2(deltas.at(1) == deltas.at(0), qPrintable(u"one press wrote ["_s + deltas.at(0).join(u", "_s) +
+                                                      u"], two ["_s + deltas.at(1).join(u", "_s) + u']'));
+}
+
+void Suite::session()
+{
+    gUserClass = u"슈퍼"_s;
+}
+
+void Suite::initTestCase()
+{
+    m_f = std::make_shared<ScreenFixture>();
+    QVERIFY2(m_f->setUp(/*withDemo=*/true), qPrintable(m_f->errorText()));
+    for (const QString &sql : fixture())
+        QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
+    session();
+}
+
+void Suite::cleanup()
+{
+    m_f->closeScreens();
+}
+
+void Suite::keepsStoredValues_data()
+{
+    addScreenRows(storedRows().keys());
+}
+
+void Suite::keepsStoredValues()
+{
+    if (storedRows().isEmpty()) // a subsystem whose screens edit no stored row
+        return;
+    QFETCH(QString, screen);
+    writesweep::keepsStoredValues(*m_f, storedRows().value(screen));
+}
+
+void Suite::secondPressWritesNothingMore_data()
+{
+    addScreenRows(presses().keys());
+}
+
+void Suite::secondPressWritesNothingMore()
+{
+    if (presses().isEmpty())
+        return;
+    QFETCH(QString, screen);
+    writesweep::secondPressWritesNothingMore(*m_f, presses().value(screen));
 }
 
 } // namespace writesweep

@@ -16,11 +16,14 @@
 
 #include "framework/libtype.h"
 
+#include <QHash>
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 class ScreenFixture;
@@ -38,8 +41,8 @@ QMap<QString, qint64> rowCounts();
 // A user's edit of one field.
 struct Edit
 {
-    QString column; // as stored
-    QString value;  // what the user types
+    QString column;                                          // as stored
+    QString value;                                           // what the user types
     std::function<void(TSuperForm *, const QString &)> type; // types the value where the user does
     QString stored = {}; // what the column holds after the save, when not the typed value
 };
@@ -74,9 +77,18 @@ struct Press
 };
 void secondPressWritesNothingMore(ScreenFixture &f, const Press &c);
 
+// The first edit of an edit check, done once and again with the command pressed twice.
+Press editedTwice(const StoredRow &c, TNickName command = SaveB);
+
+// The rows of a suite's _data(): a column "screen", a row per name, in order.
+void addScreenRows(QStringList screens);
+
 // F4, or F4 twice, in the focus widget.
 void pressSave(TSuperForm *s, bool twice = false);
 
+// Esc when the bar offers no 조회: a grid's save on its last row goes on to a
+// new entry row, which the user leaves before searching again.
+void leaveEntryRow(TSuperForm *s);
 // Gives the edit the focus and types the text over what it holds.
 void retype(QWidget *edit, const QString &text);
 // Types into the cell of a field in the grid row whose key field holds key.
@@ -90,12 +102,40 @@ template <class S, class E> Typing typedInto(E *S::*edit)
     return [edit](TSuperForm *s, const QString &v) { retype(static_cast<S *>(s)->*edit, v); };
 }
 // An edit of a grid cell: the field of the row whose key field holds key.
-template <class S> Edit cellEdit(TktGrid *S::*grid, const QString &keyField, const QString &key,
-                                 const QString &field, const QString &value)
+template <class S>
+Edit cellEdit(TktGrid *S::*grid, const QString &keyField, const QString &key, const QString &field,
+              const QString &value)
 {
     return {.column = field, .value = value, .type = [=](TSuperForm *s, const QString &v) {
                 typeInRow(static_cast<S *>(s)->*grid, keyField, key, field, v);
             }};
 }
+
+// A subsystem's sweep: the test class derives from it and gives its rows, its
+// fixture (statements run once on the demo database) and its session; the two
+// checks are its test functions, a row per screen.
+class Suite : public QObject
+{
+    Q_OBJECT
+protected:
+    virtual QHash<QString, StoredRow> storedRows() const { return {}; }
+    virtual QHash<QString, Press> presses() const { return {}; }
+    virtual QStringList fixture() const { return {}; }
+    // Session values, after the fixture; a super user unless overridden.
+    virtual void session();
+
+    ScreenFixture &fixtureOf() { return *m_f; }
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void keepsStoredValues_data();
+    void keepsStoredValues();
+    void secondPressWritesNothingMore_data();
+    void secondPressWritesNothingMore();
+
+private:
+    std::shared_ptr<ScreenFixture> m_f;
+};
 
 } // namespace writesweep
