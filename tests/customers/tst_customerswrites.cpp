@@ -19,6 +19,7 @@
 #include "tests/support/typetext.h"
 #include "tests/support/writesweep.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,8 @@ namespace {
 QStringList fixture()
 {
     return {u"UPDATE L004 SET GUUMSK = '$' WHERE CUSCDE = 'PX00001'"_s,
-            u"UPDATE L003 SET CUSFAX = '02-3142-9999', BANZIP = '04524', LVLCDE = '0101', TAXMAN = '\"담당\" 김', "
+            u"UPDATE L003 SET CUSFAX = '02-3142-9999', BANZIP = '04524', LVLCDE = '0101', TAXMAN = '\"담당\" "
+            u"김', "
             u"EXTNME = 'HANBIT' WHERE CUSCDE = 'PX00001'"_s};
 }
 
@@ -47,17 +49,26 @@ void listCustomer(TSuperForm *s)
 
 StoredRow customerMaster()
 {
-    return {.open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfLE5020>(); },
-            .find = listCustomer,
-            .table = u"L003"_s,
-            .where = u"CUSCDE = 'PX00001'"_s,
-            .first = {.column = u"CUSTEL"_s, .value = u"02-3142-0100"_s, .type = typedInto(&TfLE5020::CUSTEL_MR)},
-            // A typed double quote is kept as the full-width one.
-            .second = {.column = u"ITMNME"_s,
-                       .value = u"주방\"용품\""_s,
-                       .type = typedInto(&TfLE5020::ITMNME_MR),
-                       .stored = u"주방＂용품＂"_s},
-            .alsoKept = {{u"L004"_s, u"CUSCDE = 'PX00001'"_s}}};
+    return {
+        .open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfLE5020>(); },
+        .find = listCustomer,
+        .table = u"L003"_s,
+        .where = u"CUSCDE = 'PX00001'"_s,
+        .first = {.column = u"CUSTEL"_s, .value = u"02-3142-0100"_s, .type = typedInto(&TfLE5020::CUSTEL_MR)},
+        // A typed double quote is kept as the full-width one.
+        .second = {.column = u"ITMNME"_s,
+                   .value = u"주방\"용품\""_s,
+                   .type = typedInto(&TfLE5020::ITMNME_MR),
+                   .stored = u"주방＂용품＂"_s},
+        .alsoKept = {{u"L004"_s, u"CUSCDE = 'PX00001'"_s}},
+        .readers =
+            [](ScreenFixture &f, const Row &row) {
+                // The options screen shows the telephone it writes back.
+                auto *o = f.open<TfLB5201>();
+                retype(o->CUSCDE_SA, u"PX00001"_s);
+                QVERIFY(pressCommand(o, FindB));
+                QCOMPARE(o->CUSTEL_SA->text(), row.value(u"CUSTEL"_s));
+            }};
 }
 
 // ---- LE1120: sender titles ----
@@ -116,12 +127,11 @@ StoredRow customerOptions()
 
 StoredRow boxPrices()
 {
-    return {.open =
-                [](ScreenFixture &f) -> TSuperForm * {
-                    auto *prices = f.open<TfUE4010W>();
-                    prices->gCUSCDE = u"PX00001"_s; // as the customer master opens it
-                    return prices;
-                },
+    return {.open = [](ScreenFixture &f) -> TSuperForm * {
+                auto *prices = f.open<TfUE4010W>();
+                prices->gCUSCDE = u"PX00001"_s; // as the customer master opens it
+                return prices;
+            },
             .find =
                 [](TSuperForm *s) {
                     leaveEntryRow(s);
@@ -161,8 +171,8 @@ Press newTitle()
                     QVERIFY(pressCommand(t, NewB));
                     const int row = t->grd->CurrentDataRow();
                     for (const auto &[field, value] :
-                         {std::pair{u"SNDNME"_s, u"새 타이틀 %1"_s.arg(round)}, std::pair{u"SNDAD1"_s, u"서울"_s},
-                          std::pair{u"SNDTEL"_s, u"02-000-0000"_s}}) {
+                         {std::pair{u"SNDNME"_s, u"새 타이틀 %1"_s.arg(round)},
+                          std::pair{u"SNDAD1"_s, u"서울"_s}, std::pair{u"SNDTEL"_s, u"02-000-0000"_s}}) {
                         focusCell(t->grd, t->grd->FindCi(field), row);
                         typeInCell(t->grd, value);
                     }
@@ -185,8 +195,10 @@ Press newLayoutType()
 
 QHash<QString, StoredRow> storedRows()
 {
-    return {{u"LE5020 customer master"_s, customerMaster()}, {u"LE1120 sender titles"_s, senderTitles()},
-            {u"LB5201 options"_s, customerOptions()},        {u"UE4010W box-type prices"_s, boxPrices()},
+    return {{u"LE5020 customer master"_s, customerMaster()},
+            {u"LE1120 sender titles"_s, senderTitles()},
+            {u"LB5201 options"_s, customerOptions()},
+            {u"UE4010W box-type prices"_s, boxPrices()},
             {u"LE1117 layout types"_s, layoutTypes()}};
 }
 

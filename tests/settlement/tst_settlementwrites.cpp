@@ -5,11 +5,11 @@
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpopedit.h"
+#include "framework/session.h"
 #include "settlement/tfle4999.h"
 #include "settlement/tfle5000.h"
 #include "settlement/tfle5003.h"
 #include "settlement/tfle5023.h"
-#include "framework/session.h"
 #include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -27,14 +27,17 @@ namespace {
 // with fractional rates.
 QStringList fixture()
 {
-    return {u"INSERT INTO L501 (BALDAT, BALSLN, CUSCDE, BALAMT, REMARK) VALUES ('20270115', 3, 'PX00001', 12000, "
-            u"'지급 \"A\"')"_s,
-            u"INSERT INTO L500 (BALDAT, BALSLN, CUSCDE, BALAMT, REMARK) VALUES ('20270115', 3, 'PX00001', 15000, "
-            u"'청구 \"B\"')"_s,
-            u"INSERT INTO L503 (BALDAT, BALSLN, CUSCDE, ORDQTY, BALAMT, REMARK) VALUES ('20270115', 3, 'PX00001', 3, "
-            u"9000, '반품 \"C\"')"_s,
-            u"INSERT INTO L010 (JUKDAT, CUSCDE, CUSDAN, BANDAN, BANSUU, GIPSAB, GIPSUR, GIPSUW, BIZSAB, BIZSUR, BIZSUW, "
-            u"BAESAB) VALUES ('202801', 'PX00001', 2500, 2000, 300, '', 3.25, 100, '22600008', 1.55, 50, '')"_s};
+    return {
+        u"INSERT INTO L501 (BALDAT, BALSLN, CUSCDE, BALAMT, REMARK) VALUES ('20270115', 3, 'PX00001', 12000, "
+        u"'지급 \"A\"')"_s,
+        u"INSERT INTO L500 (BALDAT, BALSLN, CUSCDE, BALAMT, REMARK) VALUES ('20270115', 3, 'PX00001', 15000, "
+        u"'청구 \"B\"')"_s,
+        u"INSERT INTO L503 (BALDAT, BALSLN, CUSCDE, ORDQTY, BALAMT, REMARK) VALUES ('20270115', 3, "
+        u"'PX00001', 3, "
+        u"9000, '반품 \"C\"')"_s,
+        u"INSERT INTO L010 (JUKDAT, CUSCDE, CUSDAN, BANDAN, BANSUU, GIPSAB, GIPSUR, GIPSUW, BIZSAB, BIZSUR, "
+        u"BIZSUW, "
+        u"BAESAB) VALUES ('202801', 'PX00001', 2500, 2000, 300, '', 3.25, 100, '22600008', 1.55, 50, '')"_s};
 }
 
 // ---- LE4999, LE5000, LE5003: cost lines ----
@@ -88,13 +91,14 @@ Press commissionRun()
                     retype(c->FRMYMM_SA, QString::number(2030 + round));
                     retype(c->TOOYMM_SA, QString::number(2030 + round));
                 },
-            .press = [](TSuperForm *s, bool twice) {
-                auto *c = static_cast<TfLE5023 *>(s);
-                if (twice)
-                    doubleClick(c->RbButton2);
-                else
-                    QTest::mouseClick(c->RbButton2, Qt::LeftButton);
-            }};
+            .press =
+                [](TSuperForm *s, bool twice) {
+                    auto *c = static_cast<TfLE5023 *>(s);
+                    if (twice)
+                        doubleClick(c->RbButton2);
+                    else
+                        QTest::mouseClick(c->RbButton2, Qt::LeftButton);
+                }};
 }
 
 QHash<QString, StoredRow> storedRows()

@@ -29,17 +29,18 @@ const QString kWaybill = u"555000009001"_s;
 QStringList fixture()
 {
     const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
-    return {u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNADD, SNDNME, ITMLST, CSSDAT) VALUES "
-            u"('%1', '555000009001', 'PX00001', '김수령', '서울특별시 중구 세종대로 1', '한빛상사', "
-            u"'주방용품', '%1'), ('%1', '555000009002', 'PX00001', '이수령', '서울', '한빛상사', '', ''), "
-            u"('%1', '555000009003', 'PX00001', '박수령', '서울', '한빛상사', '', '')"_s.arg(today),
-            u"INSERT INTO L222 (ADDDAT, DUNCDE, GIPSAB, GIPDAE) VALUES ('%1', '555000009001', '22600006', "
-            u"'22600006'), ('%1', '555000009002', '22600006', '22600006'), ('%1', '555000009003', '22600006', "
-            u"'22600006')"_s.arg(today),
-            u"INSERT INTO L114 (DUNCDE, SLINEE, ORDCDE, SABUNN, CSSDAT, CSSTIM, INSTAD, INSTAT, CUSRMK, REQSAB, "
-            u"CHURII, RESRMK, KGISAA, REQTIM, CSSGBN, CSSCDD) VALUES ('555000009001', 1, 'ORD-1', '22600001', "
-            u"'%1', '09:30', '1', '02', '배송 \"언제\"\r\n되나요', '22600006', '1', '', 'K', '내일', '1', "
-            u"'01')"_s.arg(today)};
+    return {
+        u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNADD, SNDNME, ITMLST, CSSDAT) VALUES "
+        u"('%1', '555000009001', 'PX00001', '김수령', '서울특별시 중구 세종대로 1', '한빛상사', "
+        u"'주방용품', '%1'), ('%1', '555000009002', 'PX00001', '이수령', '서울', '한빛상사', '', ''), "
+        u"('%1', '555000009003', 'PX00001', '박수령', '서울', '한빛상사', '', '')"_s.arg(today),
+        u"INSERT INTO L222 (ADDDAT, DUNCDE, GIPSAB, GIPDAE) VALUES ('%1', '555000009001', '22600006', "
+        u"'22600006'), ('%1', '555000009002', '22600006', '22600006'), ('%1', '555000009003', '22600006', "
+        u"'22600006')"_s.arg(today),
+        u"INSERT INTO L114 (DUNCDE, SLINEE, ORDCDE, SABUNN, CSSDAT, CSSTIM, INSTAD, INSTAT, CUSRMK, REQSAB, "
+        u"CHURII, RESRMK, KGISAA, REQTIM, CSSGBN, CSSCDD) VALUES ('555000009001', 1, 'ORD-1', '22600001', "
+        u"'%1', '09:30', '1', '02', '배송 \"언제\"\r\n되나요', '22600006', '1', '', 'K', '내일', '1', "
+        u"'01')"_s.arg(today)};
 }
 
 TfLI5126 *tracked(TSuperForm *s, const QString &number)
@@ -90,15 +91,16 @@ Press newCsRecord()
 Press accidentReception()
 {
     return {.open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfLI5126>(); },
-            .prepare =
-                [](TSuperForm *s, int round) { QVERIFY(tracked(s, u"55500000900"_s + QString::number(round + 1))); },
-            .press = [](TSuperForm *s, bool twice) {
-                auto *t = static_cast<TfLI5126 *>(s);
-                if (twice)
-                    doubleClick(t->Button2);
-                else
-                    QTest::mouseClick(t->Button2, Qt::LeftButton);
-            }};
+            .prepare = [](TSuperForm *s,
+                          int round) { QVERIFY(tracked(s, u"55500000900"_s + QString::number(round + 1))); },
+            .press =
+                [](TSuperForm *s, bool twice) {
+                    auto *t = static_cast<TfLI5126 *>(s);
+                    if (twice)
+                        doubleClick(t->Button2);
+                    else
+                        QTest::mouseClick(t->Button2, Qt::LeftButton);
+                }};
 }
 
 QHash<QString, StoredRow> storedRows()
@@ -108,7 +110,8 @@ QHash<QString, StoredRow> storedRows()
 
 QHash<QString, Press> presses()
 {
-    return {{u"LI5126 new C/S record"_s, newCsRecord()}, {u"LI5126 accident reception"_s, accidentReception()}};
+    return {{u"LI5126 new C/S record"_s, newCsRecord()},
+            {u"LI5126 accident reception"_s, accidentReception()}};
 }
 
 } // namespace

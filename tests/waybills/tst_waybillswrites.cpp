@@ -31,11 +31,12 @@ namespace {
 QStringList fixture()
 {
     const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
-    return {u"INSERT INTO J126 (SABUNN, SLINEE, FRMSLN, TOOSLN, BULDAT, ENDCHK, FR1SLN, TO1SLN, CUSCDE) VALUES "
-            u"('22600006', 7, 80000000000, 80000099999, '20260101', '사', 0, 0, 'PX00001')"_s,
-            u"INSERT INTO M007 (TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM, SNDNME, ENTTME, BOXTYP, BANDAN) "
-            u"VALUES ('03', '555000009101', '%1', '1', 'PX00001', 500.50, '김\"보냄\"', '%1 09:00:00', 'B1', "
-            u"1800), ('03', '555000009102', '%1', '1', 'PX00001', 0, '', '%1 09:01:00', '', 0)"_s.arg(today)};
+    return {
+        u"INSERT INTO J126 (SABUNN, SLINEE, FRMSLN, TOOSLN, BULDAT, ENDCHK, FR1SLN, TO1SLN, CUSCDE) VALUES "
+        u"('22600006', 7, 80000000000, 80000099999, '20260101', '사', 0, 0, 'PX00001')"_s,
+        u"INSERT INTO M007 (TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM, SNDNME, ENTTME, BOXTYP, BANDAN) "
+        u"VALUES ('03', '555000009101', '%1', '1', 'PX00001', 500.50, '김\"보냄\"', '%1 09:00:00', 'B1', "
+        u"1800), ('03', '555000009102', '%1', '1', 'PX00001', 0, '', '%1 09:01:00', '', 0)"_s.arg(today)};
 }
 
 // ---- LE5162: manual waybill ranges ----
