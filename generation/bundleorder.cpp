@@ -321,7 +321,7 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         QString number;
         const RegistrationEntry *entry = nullptr;
         if (registered) {
-            number = registeredNumber(m_s.registrations, numbered, v.value(u"OWNADD"_s), entry);
+            number = registeredNumber(m_s.registrations, numbered, v.value(u"OWNADD"_s), entry, true);
             if (entry)
                 ++result.registered;
         } else {

@@ -319,18 +319,20 @@ QString senderTelephoneMessage()
 }
 
 QString registeredNumber(const QList<RegistrationEntry> &registrations, int ordinal, const QString &address,
-                         const RegistrationEntry *&entry)
+                         const RegistrationEntry *&entry, bool bundle)
 {
     entry = nullptr;
+    // The bundles' run words its two texts its own way.
     if (ordinal >= registrations.size())
-        return u"오류내역(서버통신오류: 내부통신오류)"_s;
+        return bundle ? u"오류내역(서버통신오류:내부통신오류)"_s : u"오류내역(서버통신오류: 내부통신오류)"_s;
     for (const RegistrationEntry &e : registrations)
         if (e.rowOrdinal == ordinal) {
             entry = &e;
             break;
         }
     if (!entry)
-        return u"오류내역(서버통신 오류:호출정보 불일치)"_s;
+        return bundle ? u"오류내역(서버통신오유: 호출정보 불일치)"_s
+                      : u"오류내역(서버통신 오류:호출정보 불일치)"_s;
     const QString number = entry->number;
     if (!gf_IsNumber(number)) {
         entry = nullptr;

@@ -107,7 +107,7 @@ QString senderTelephoneMessage();
 // ordinal: the entry's number, or an "오류내역" text; entry is set only for a
 // number whose sent address matches address.
 QString registeredNumber(const QList<RegistrationEntry> &registrations, int ordinal, const QString &address,
-                         const RegistrationEntry *&entry);
+                         const RegistrationEntry *&entry, bool bundle = false);
 
 // Two number blocks reserved for a run: collect ("2") and the others ("3").
 struct NumberBlocks

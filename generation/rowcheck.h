@@ -5,13 +5,18 @@
 #include "orderrows.h"
 #include "orderrules.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class TfKDM;
 
 namespace generation {
+
+class ExistenceMemo;
 
 // The customer's values the row checks read (L003, L004).
 struct RowCheckCustomer
@@ -55,6 +60,9 @@ class OrderRowCheck
 public:
     OrderRowCheck(TfKDM *kdm, RowCheckCustomer customer, RowCheckOptions options, AddressServices services);
 
+    // Asks the address and waybill tables for every row at once, before importRow()
+    // runs on them; what it could not ask, importRow() asks row by row.
+    void prefetch(const OrderRows &rows);
     // False when a reading failed that ends the whole import.
     // Addresses left for the batch refinement go into the two queues.
     bool importRow(OrderRows &rows, int row, QList<TReck> &waybills, RefineQueue &senderQueue,
@@ -102,6 +110,9 @@ private:
     RowCheckCustomer m_customer;
     RowCheckOptions m_options;
     AddressServices m_services;
+    std::shared_ptr<ExistenceMemo> m_memo; // the answers of one order file
+    const QList<TReck> *m_indexedList = nullptr;
+    QHash<QString, int> m_waybillIndex; // number -> position in the list of m_indexedList
 };
 
 // The address cleaning of the refinement queues; without its step 4 (the text

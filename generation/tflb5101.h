@@ -17,6 +17,8 @@
 #include "singleorder.h"
 #include "waybillregistration.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 
 #include <memory>
@@ -302,6 +304,8 @@ private:
     void zipSearch(generation::ZipColumn kind);
     void moveToErrorRow(int row);
     void showProgress(QFrame *panel, QProgressBar *gauge, bool shown);
+    // The gauge at rows done of rows; lets the window repaint now and then.
+    void reportProgress(QProgressBar *gauge, int done, int count);
     // The load's customer rows: qry_L003, qry_L004, QRY_J127; false when a statement failed.
     bool openCustomerRows(const QString &customer);
     // A value of the customer row the load read; empty before.
@@ -325,6 +329,8 @@ private:
     void failAtShow(const QString &why);
 
     generation::ResultGridStore m_store;
+    QHash<int, QString> m_addedNumbers;   // view row -> number, when the sheet has no waybill column
+    QElapsedTimer m_pumped;               // since the window last repainted during long work
     QList<WaybillRange> m_externalRanges; // the rows of QRY_J127
     QButtonGroup *m_pikgbnGroup = nullptr;
     QString m_ljaddr; // the address test's key (J104 W-005)

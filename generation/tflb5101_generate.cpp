@@ -175,8 +175,8 @@ void TfLB5101::wf_nick2_CA()
     generation::rememberBoxPerQuantity(boxdunchk->isChecked());
     state.gLastLayout = CUSSLN_SA->text();
 
-    // 12-13. The order sheet's waybill and fare columns.
-    grd2view->setUpdatesEnabled(false);
+    // 12-13. The order sheet's waybill and fare columns. The view keeps repainting: the
+    // generators let the window repaint while they work.
     state.gDunCol = 0;
     state.gFareCol = 0;
     const bool outgoing = pikgbnOut->isChecked();
@@ -201,11 +201,17 @@ void TfLB5101::wf_nick2_CA()
             const QString type01 = q.FieldByName(u"TYPE01"_s).AsString();
             if (!type01.trimmed().isEmpty()) {
                 state.gDunCol = letters(type01);
-            } else if (state.gTitleRow >= 1 && grd2view->RecordCount() > 0) {
-                for (int c = 0; c < grd2view->ColCount() && state.gDunCol == 0; ++c) {
-                    const QString title = sheetCell(0, c).trimmed();
-                    if (title == u"운송장번호"_s || title == u"송장번호"_s || title == u"등기번호"_s)
-                        state.gDunCol = c;
+            } else {
+                // Without a waybill column of its own the copy gets one: the
+                // numbers must not take the place of the customer's first column.
+                state.gDunCol = -1;
+                const int titleRow = state.gTitleRow - 1; // the view holds the sheet from its row 1
+                if (titleRow >= 0 && titleRow < grd2view->RecordCount()) {
+                    for (int c = 0; c < grd2view->ColCount() - 1 && state.gDunCol < 0; ++c) {
+                        const QString title = sheetCell(titleRow, c).trimmed();
+                        if (title == u"운송장번호"_s || title == u"송장번호"_s || title == u"등기번호"_s)
+                            state.gDunCol = c;
+                    }
                 }
             }
             state.gFareCol = letters(q.FieldByName(u"TYPE06"_s).AsString());
@@ -213,7 +219,7 @@ void TfLB5101::wf_nick2_CA()
                 return stop(
                     u" 주문서 매칭마스터 안에   주가운임  표시열 위치가 원본파일 열 위치 범위내에 있어야 "
                     u"합니다.   ."_s);
-            if (state.gDunCol < 1)
+            if (state.gDunCol == 0 || state.gDunCol < -1)
                 state.gDunCol = 0;
             if (state.gDunCol >= grd2view->ColCount())
                 state.gDunCol = grd2view->ColCount() - 1;
@@ -436,10 +442,7 @@ std::function<void(int, int)> TfLB5101::startGenerating()
     grdview->setEnabled(false);
     Label10->setText(u"배송정보 생성중."_s);
     showProgress(Pln, Gauge1, true);
-    return [this](int done, int count) {
-        Gauge1->setValue(count > 1 ? (done - 1) * 100 / (count - 1) : done * 100);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    return [this](int done, int count) { reportProgress(Gauge1, done, count); };
 }
 
 void TfLB5101::endGenerating(const generation::SingleOrderResult &result)

@@ -239,7 +239,8 @@ void TfLB5101::wf_nick1_CA(const QString &)
         return;
 
     emptySheetViews();
-    grdview->setUpdatesEnabled(false);
+    // The grid repaints while the import works (it lets the window repaint): the rows
+    // reach it at once when the whole file went through, so it never shows a part.
     const bool imported = wf_Batch(state.gLoadFile);
     if (!imported) {
         m_store.reset(0);
@@ -252,7 +253,6 @@ void TfLB5101::wf_nick1_CA(const QString &)
                            {dlgOK}, this, windowTitle());
         temporary.clear();
     }
-    grdview->setUpdatesEnabled(true);
 }
 
 bool TfLB5101::wf_OpenDialog_Find()

@@ -115,6 +115,9 @@ public:
                            bool *ok = nullptr);
     static QString gm_TAKCDE_Find(const QString &aBUNRUU);
     bool gm_takbae_gunyuk(const QString &atakcde, const QString &aownzip, bool *ok = nullptr);
+    // Its select, "%s" for the zip: a row when the courier serves it; empty for a courier without a list.
+    static QString gm_takbae_gunyuk_sql(const QString &atakcde);
+    static QString gm_takbae_gunyuk_zip(const QString &aownzip); // the zip as the select takes it
     bool gm_L222_Giisaa_Find(const QString &aduncde);
     QString gm_GiigbnTakbaesaCode(const QString &agiigbn, bool *ok = nullptr);
     QString gm_GiigbnTakbaesaName(const QString &atakcde, bool *ok = nullptr);

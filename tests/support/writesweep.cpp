@@ -20,13 +20,13 @@ namespace writesweep {
 
 namespace {
 
-// The columns that differ, beside those allowed to.
+// The columns that differ, beside those allowed to, with their values.
 QStringList changed(const Row &before, const Row &after, const QStringList &allowed)
 {
     QStringList columns;
-    for (auto it = after.cbegin(); it != after.cend(); ++it)
-        if (!allowed.contains(it.key(), Qt::CaseInsensitive) && before.value(it.key()) != it.value())
-            columns << it.key() + u": \""_s + before.value(it.key()) + u"\" -> \""_s + it.value() + u'"';
+    for (const QString &column : TestDatabase::changedColumns(before, after))
+        if (!allowed.contains(column, Qt::CaseInsensitive))
+            columns << column + u": \""_s + before.value(column) + u"\" -> \""_s + after.value(column) + u'"';
     return columns;
 }
 
@@ -73,22 +73,7 @@ void saveOne(ScreenFixture &f, TSuperForm *s, const StoredRow &c, const Edit &ed
 
 Row storedRow(const QString &table, const QString &where)
 {
-    TXDataset q(fKDM->db);
-    q.setSQL(u"SELECT * FROM "_s + table + u" WHERE "_s + where);
-    Row row;
-    if (!q.Open()) {
-        qWarning("%s", qPrintable(q.lastError()));
-        return row;
-    }
-    if (q.RecordCount() != 1) {
-        qWarning("%d rows for %s", q.RecordCount(), qPrintable(where));
-        return row;
-    }
-    for (int i = 0; i < q.FieldCount(); ++i) {
-        const TXField field = q.Fields(i);
-        row.insert(q.FieldNameAt(i).toUpper(), field.IsNull() ? u"<null>"_s : field.AsString());
-    }
-    return row;
+    return TestDatabase::row(u"SELECT * FROM "_s + table + u" WHERE "_s + where);
 }
 
 QMap<QString, qint64> rowCounts()

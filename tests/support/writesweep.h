@@ -32,8 +32,8 @@ class TSuperForm;
 
 namespace writesweep {
 
-// A stored row, column by column; NULL as "<null>". Empty when no row matched.
-using Row = QMap<QString, QString>;
+// A stored row, column by column (TestDatabase::row). Empty when no row matched.
+using Row = QHash<QString, QString>;
 Row storedRow(const QString &table, const QString &where);
 // The rows of every table of the main database and the scanner schema.
 QMap<QString, qint64> rowCounts();
