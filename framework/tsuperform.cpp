@@ -41,12 +41,21 @@ TSuperForm *screenOf(QWidget *w)
     return nullptr;
 }
 
+// On a screen, or on a dialog a screen owns.
+bool ownedByScreen(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (qobject_cast<TSuperForm *>(p))
+            return true;
+    return false;
+}
+
 } // namespace
 
 namespace framework {
 
-// One application filter keeps every button of a screen to one click per
-// press. A click's handler may process pending events (progress) or run a
+// One application filter keeps every button of a screen, and of the dialogs
+// it owns, to one click per press. A click's handler may process pending events (progress) or run a
 // dialog; a press on the same button that comes in meanwhile (the second half
 // of a double click, an impatient second click) is dropped, so the work never
 // runs inside itself. Other buttons, and a dialog's own, answer as usual.
@@ -67,7 +76,7 @@ public:
         if (!mouse && !space)
             return false;
         auto *button = qobject_cast<QAbstractButton *>(watched);
-        if (!button || !screenOf(button))
+        if (!button || !ownedByScreen(button))
             return false;
         if (m_working.contains(button)) {
             event->accept();

@@ -104,6 +104,7 @@ void TfLE5401_1::FormShow()
         return;
     Edit1->setText(q.FieldByName(u"USRTTL"_s).AsString());
     Memo1->setPlainText(q.FieldByName(u"CONTXT"_s).AsString());
+    m_shownText = Memo1->toPlainText();
     Edit5->setText(q.FieldByName(u"ADFILE"_s).AsString());
     const QString date = q.FieldByName(u"REGDAT"_s).AsString();
     Edit3->setText(date.left(4) + u"-"_s + date.mid(4, 2) + u"-"_s + date.mid(6, 2));
@@ -128,17 +129,20 @@ void TfLE5401_1::btnSaveClick()
             return;
         }
     }
+    // The text goes back only when it was edited: the box gives its line
+    // breaks as LF, and a post written elsewhere keeps its CR LF.
+    QString set = u"USRTTL = :USRTTL, REGDAT = :REGDAT"_s;
     TXDataset up(fKDM->db);
-    if (!path.isEmpty()) {
-        up.setSQL(u" UPDATE S105 SET USRTTL = :USRTTL, CONTXT = :CONTXT, ADFILE = :ADFILE, REGDAT = :REGDAT "
-                  u"WHERE BBSSER = :BBSSER and SABUNN = :SABUNN "_s);
-        up.setParam(u"ADFILE"_s, fileName);
-    } else {
-        up.setSQL(u" UPDATE S105 SET USRTTL = :USRTTL, CONTXT = :CONTXT, REGDAT = :REGDAT "
-                  u"WHERE BBSSER = :BBSSER and SABUNN = :SABUNN "_s);
+    if (Memo1->toPlainText() != m_shownText) {
+        set += u", CONTXT = :CONTXT"_s;
+        up.setParam(u"CONTXT"_s, Memo1->toPlainText());
     }
+    if (!path.isEmpty()) {
+        set += u", ADFILE = :ADFILE"_s;
+        up.setParam(u"ADFILE"_s, fileName);
+    }
+    up.setSQL(u" UPDATE S105 SET "_s + set + u" WHERE BBSSER = :BBSSER and SABUNN = :SABUNN "_s);
     up.setParam(u"USRTTL"_s, Edit1->text());
-    up.setParam(u"CONTXT"_s, Memo1->toPlainText());
     up.setParam(u"REGDAT"_s, date);
     up.setParam(u"BBSSER"_s, g_BASSER);
     up.setParam(u"SABUNN"_s, gSABUNN);
@@ -160,6 +164,7 @@ void TfLE5401_1::btnSaveClick()
     }
     if (!path.isEmpty())
         Edit5->setText(fileName);
+    m_shownText = Memo1->toPlainText();
     message(u" 자료가 수정 되었습니다."_s);
 }
 

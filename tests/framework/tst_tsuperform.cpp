@@ -108,6 +108,15 @@ public:
         body()->addWidget(button, 0, Qt::AlignLeft);
     }
 
+    // A dialog of the screen's own, shown beside it.
+    void addDialog()
+    {
+        dialog = new QDialog(this);
+        dialogButton = new QPushButton(u"입력"_s, dialog);
+        connect(dialogButton, &QPushButton::clicked, this, [this] { ran(u"dialog"_s); });
+        dialog->show();
+    }
+
     void ran(const QString &hook)
     {
         calls << hook;
@@ -124,6 +133,8 @@ public:
     QTableWidget *table = nullptr;
     TkcNavigator *CA1 = nullptr;
     QPushButton *button = nullptr;
+    QDialog *dialog = nullptr;
+    QPushButton *dialogButton = nullptr;
     QStringList calls;
     QHash<QString, std::function<void()>> work; // runs inside the hook of that name
     bool realClose = false;
@@ -286,6 +297,8 @@ void tst_TSuperForm::commandRunsOncePerPress_data()
         << QStringList{u"double button"_s} << true << QStringList{u"button"_s};
     QTest::newRow("screen's button, double click, the first done before the second")
         << QStringList{u"double button"_s} << false << QStringList{u"button"_s, u"button"_s};
+    QTest::newRow("button of the screen's dialog, double click")
+        << QStringList{u"double dialog"_s} << true << QStringList{u"dialog"_s};
 }
 
 void tst_TSuperForm::commandRunsOncePerPress()
@@ -297,11 +310,17 @@ void tst_TSuperForm::commandRunsOncePerPress()
     s->addSecondBarAndButton();
     s->CA->SetCurStateMode(smEdit);
     QTRY_VERIFY(s->button->isVisible());
+    if (presses.contains(u"double dialog"_s)) {
+        s->addDialog();
+        QTRY_VERIFY(s->dialogButton->isVisible());
+    }
     if (processesEvents)
-        for (const QString &hook : {u"Save"_s, u"CA1 SaveB"_s, u"button"_s})
+        for (const QString &hook : {u"Save"_s, u"CA1 SaveB"_s, u"button"_s, u"dialog"_s})
             s->work[hook] = [] { QCoreApplication::processEvents(); };
-    const QHash<QString, QWidget *> targets{
-        {u"Save"_s, s->CA->button(SaveB)}, {u"CA1"_s, s->CA1->button(SaveB)}, {u"button"_s, s->button}};
+    const QHash<QString, QWidget *> targets{{u"Save"_s, s->CA->button(SaveB)},
+                                            {u"CA1"_s, s->CA1->button(SaveB)},
+                                            {u"button"_s, s->button},
+                                            {u"dialog"_s, s->dialogButton}};
     for (const QString &press : presses) {
         const QString what = press.section(u' ', -1);
         if (press.startsWith(u"F"_s))
@@ -312,6 +331,12 @@ void tst_TSuperForm::commandRunsOncePerPress()
     deliverQueued();
     QCOMPARE(s->calls, calls);
     // The guard lets go: the next press runs again.
+    if (s->dialog) {
+        s->dialog->hide();
+        QApplication::setActiveWindow(m_main.get());
+        s->edit1->setFocus();
+    }
+    QTRY_VERIFY(s->isAncestorOf(QApplication::focusWidget()));
     s->calls.clear();
     QVERIFY(pressCommand(s, SaveB));
     QCOMPARE(s->calls, QStringList{u"Save"_s});

@@ -25,7 +25,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
+
+#include <memory>
 
 // The function key of a command; 0 for Print and Nick3, which have none.
 inline Qt::Key commandKey(TNickName button)
@@ -105,11 +108,49 @@ inline bool pressCommand(TSuperForm *screen, TNickName button)
     return true;
 }
 
+// Input queued as the window system queues it: handed out in order, each to
+// its widget only while the widget shows (a dialog that closed takes no more
+// clicks).
+class QueuedInput : public QObject
+{
+public:
+    static void queue(QWidget *target, QInputEvent *input)
+    {
+        static QueuedInput *relay = new QueuedInput(qApp);
+        QCoreApplication::postEvent(relay, new Item(target, input));
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != itemType())
+            return QObject::event(e);
+        auto *item = static_cast<Item *>(e);
+        if (item->target && item->target->isVisible())
+            QCoreApplication::sendEvent(item->target, item->input.get());
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+    static QEvent::Type itemType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    struct Item : QEvent
+    {
+        Item(QWidget *w, QInputEvent *e) : QEvent(itemType()), target(w), input(e) {}
+        QPointer<QWidget> target;
+        std::unique_ptr<QInputEvent> input;
+    };
+};
+
 // Queues a press and release of the key for the widget; deliverQueued() hands them out.
 inline void queueKey(QWidget *target, Qt::Key key)
 {
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    QueuedInput::queue(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QueuedInput::queue(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
 // Queues the mouse events of a click (press, release) or of a double click
@@ -119,8 +160,7 @@ inline void queueClick(QWidget *target, bool twice = false)
     const QPointF at = QRectF(target->rect()).center();
     const QPointF global = target->mapToGlobal(at);
     const auto post = [&](QEvent::Type type, Qt::MouseButtons held) {
-        QCoreApplication::postEvent(target,
-                                    new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
+        QueuedInput::queue(target, new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
     };
     post(QEvent::MouseButtonPress, Qt::LeftButton);
     post(QEvent::MouseButtonRelease, Qt::NoButton);
