@@ -4,6 +4,7 @@
 // address change.
 
 #include "customers/tfas1000x.h"
+#include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/tktgrid.h"
@@ -25,6 +26,7 @@
 #include "tracking/tfli5126.h"
 #include "tracking/tfli5126w.h"
 #include "tracking/tfli5126x.h"
+#include "tracking/tfli5128.h"
 #include "tracking/tfpocxgrid.h"
 #include "tracking/trackingpage.h"
 #include "tracking/trackingtext.h"
@@ -37,6 +39,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,6 +168,7 @@ private slots:
     void csRecordCases_data();
     void csRecordCases();
     void addsCsRecords();
+    void csProgressShowsEachWaybillsLatestState();
     void findsTheCsTypeByName_data();
     void findsTheCsTypeByName();
     void itemList_data();
@@ -568,6 +572,37 @@ void tst_TfLI5126::addsCsRecords()
                {number}),
         u"2|2|02"_s);
     QCOMPARE(stored(u"SELECT CSSDAT FROM L111 WHERE DUNCDE = %s"_s, {number}), u"20200101"_s);
+}
+
+void tst_TfLI5126::csProgressShowsEachWaybillsLatestState()
+{
+    // The C/S progress inquiry over every date of the demo's records, in either state.
+    auto *s = f.open<TfLI5128>();
+    for (TkcCalEdit *edit : {s->FRMDAT_SA, s->TOODAT_SA}) {
+        QVERIFY(focusByTab(edit));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    s->RB3->setFocus();
+    QTest::keyClick(s->RB3, Qt::Key_Space);
+    QVERIFY(s->RB3->isChecked());
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(QString::number(s->grd->RecordCount()),
+             stored(u"SELECT COUNT(DISTINCT DUNCDE) FROM L114 WHERE CSSGBN IN ('1', '2')"_s));
+    QVERIFY(s->grd->RecordCount() > 40);
+    QStringList wrong;
+    for (int r = 0; r < s->grd->RecordCount(); ++r) {
+        const QString duncde = s->grd->GetCellOfTextArray(s->grd->FindCi(u"DUNCDE"_s), r).toString();
+        const QString shown = s->grd->GetCellOfTextArray(s->grd->FindCi(u"CSSGBNDSC"_s), r).toString() +
+                              u'|' + s->grd->GetCellOfTextArray(s->grd->FindCi(u"REMAR1"_s), r).toString();
+        const QString latest = stored(
+            u"SELECT CONCAT(IF(CSSGBN = '1', '진행', '완료'), '|', CUSRMK) FROM L114 WHERE DUNCDE = %s "
+            u"ORDER BY CSSDAT DESC, CSSTIM DESC, SLINEE DESC LIMIT 1"_s,
+            {duncde});
+        if (shown != latest)
+            wrong << duncde + u": "_s + shown + u" / "_s + latest;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 void tst_TfLI5126::findsTheCsTypeByName_data()
