@@ -244,7 +244,7 @@ QList<framework::lists::ExportColumn> exportColumns(const TkcGridColAttrs &colum
                                                .caption = QString(c.Title).replace(u'\n', u' '),
                                                .kind = c.FieldName == u"COLCNT"_s
                                                            ? framework::lists::ExportColumn::Kind::RowNumber
-                                                           : framework::lists::ExportColumn::Kind::Field};
+                                                           : framework::lists::ExportColumn::Kind::Unquoted};
     }
     return list;
 }

@@ -170,7 +170,9 @@ ExportResult exportText(const ExportSource &source, const QList<ExportColumn> &c
     }
     QStringEncoder encoder(encoding.constData());
     PARVEX_CHECK(encoder.isValid(), result.error = u"unknown encoding"_s; return result);
-    const auto writeLine = [&](const QStringList &fields) {
+    const auto writeLine = [&](QStringList fields) {
+        for (QString &f : fields)
+            f.remove(u'\t');
         const QByteArray bytes = encoder.encode(fields.join(u'\t') + u"\r\n"_s);
         return file.write(bytes) == bytes.size();
     };

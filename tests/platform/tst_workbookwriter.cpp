@@ -1,6 +1,6 @@
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbookwriter.h"
-#include "platform/workbook/zipdirectory.h"
+#include "tests/support/spreadsheettext.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,26 +9,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace workbook;
-
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray part(const QString &path, const QByteArray &name)
-{
-    const QByteArray data = readFile(path);
-    ZipDirectory zip;
-    if (zip.read(data) != ZipDirectory::Status::Ok)
-        return {};
-    const ZipDirectory::Entry *e = zip.find(name);
-    return e ? zip.unpack(*e, 1 << 24).value_or(QByteArray()) : QByteArray();
-}
-
-} // namespace
 
 class tst_WorkbookWriter : public QObject
 {
@@ -80,8 +60,8 @@ private slots:
         QCOMPARE(r.workbook->sheet(1).text(1, 1), u"다른 시트"_s);
 
         // The header is bold, the column as wide as asked.
-        QVERIFY(part(file, "xl/styles.xml").contains("<b/>"));
-        QVERIFY(part(file, "xl/worksheets/sheet1.xml").contains("width=\"20."));
+        QVERIFY(xlsxPart(file, "xl/styles.xml").contains("<b/>"));
+        QVERIFY(xlsxPart(file, "xl/worksheets/sheet1.xml").contains("width=\"20."));
     }
 
     void replacesAnOlderFileWhole()

@@ -8,12 +8,15 @@
 #include "framework/grid/tktgrid.h"
 #include "platform/sqlquote.h"
 #include "rates/ratescreen.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -125,4 +128,36 @@ template <class T> T *searched(ScreenFixture &f, const QString &from, const QStr
     s->TOODAT_SA->setText(to);
     s->wf_Find_CA();
     return s;
+}
+
+// ---- As the user works the screen ----
+
+// Replaces what an edit holds by text typed into it, the edit's text selected first.
+inline bool typeInto(QWidget *edit, const QString &text)
+{
+    if (!focusByTab(edit))
+        return false;
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    typeText(edit, text);
+    return true;
+}
+
+// The dates typed, then F2.
+inline bool findAsUser(RateScreen *s, const QString &from, const QString &to)
+{
+    return typeInto(s->FRMDAT_SA, from) && typeInto(s->TOODAT_SA, to) && pressCommand(s, FindB);
+}
+
+// A double click on a cell of the summary, as the mouse gives it.
+inline bool doubleClickSummary(RateScreen *s, int record, const QString &column)
+{
+    auto *v = s->cxGrid1BandedTableView1;
+    const int c = v->FindCi(column);
+    if (c < 0 || record >= v->RecordCount())
+        return false;
+    v->scrollTo(v->model()->index(record, c));
+    const QPoint at = v->visualRect(v->model()->index(record, c)).center();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, at);
+    return true;
 }

@@ -9,12 +9,23 @@
 //   QVERIFY(clickCommand(s, FindB));     // a click on the visible, enabled 조회 button
 //   QVERIFY(!commandOffered(s, DeleteB)); // the bar does not offer 삭제
 //   QVERIFY(clickCommand(s->CA1, SaveB)); // a second bar's button
+//
+// Presses faster than the work they start (a double click, F4 pressed twice)
+// are queued before the first is handled, as the window system queues them,
+// and then delivered: a handler that processes pending events meets the
+// second press inside its work.
+//
+//   QVERIFY(pressCommandTwice(s, SaveB));
+//   QVERIFY(doubleClickCommand(s, SaveB));
+//   doubleClick(s->BitBtn4);
 
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 
 // The function key of a command; 0 for Print and Nick3, which have none.
@@ -82,6 +93,13 @@ inline bool clickCommand(TSuperForm *screen, TNickName button)
     return clickCommand(screen ? screen->kcNavi.data() : nullptr, button);
 }
 
+// The screen's widget that has the focus, or null.
+inline QWidget *screenFocus(TSuperForm *screen)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == screen || screen->isAncestorOf(focus)) ? focus : nullptr;
+}
+
 // Presses the command's key in the focus widget (a click for Print and Nick3);
 // false, with nothing pressed, when the bar does not offer the command or no
 // widget of the screen has the focus.
@@ -92,9 +110,72 @@ inline bool pressCommand(TSuperForm *screen, TNickName button)
     const Qt::Key key = commandKey(button);
     if (key == Qt::Key(0))
         return clickCommand(screen, button);
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !(focus == screen || screen->isAncestorOf(focus)))
+    QWidget *focus = screenFocus(screen);
+    if (!focus)
         return false;
     QTest::keyClick(focus, key);
+    return true;
+}
+
+// Queues a press and release of the key for the widget; deliverQueued() hands them out.
+inline void queueKey(QWidget *target, Qt::Key key)
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+// Queues the mouse events of a click (press, release) or of a double click
+// (press, release, double click, release) in the middle of the widget.
+inline void queueClick(QWidget *target, bool twice = false)
+{
+    const QPointF at = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(at);
+    const auto post = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QCoreApplication::postEvent(target,
+                                    new QMouseEvent(type, at, global, Qt::LeftButton, held, Qt::NoModifier));
+    };
+    post(QEvent::MouseButtonPress, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (twice) {
+        post(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        post(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+}
+
+// Delivers everything queued, also what the work started by an earlier event posts.
+inline void deliverQueued()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// A double click on any button of a screen.
+inline void doubleClick(QAbstractButton *button)
+{
+    queueClick(button, true);
+    deliverQueued();
+}
+
+// The command's key pressed twice in the focus widget before the first press
+// is handled; false, with nothing pressed, as pressCommand.
+inline bool pressCommandTwice(TSuperForm *screen, TNickName button)
+{
+    QWidget *focus = commandOffered(screen, button) ? screenFocus(screen) : nullptr;
+    const Qt::Key key = commandKey(button);
+    if (!focus || key == Qt::Key(0))
+        return false;
+    queueKey(focus, key);
+    queueKey(focus, key);
+    deliverQueued();
+    return true;
+}
+
+// A double click on the command's button; false, with nothing clicked, when the bar does not offer it.
+inline bool doubleClickCommand(TSuperForm *screen, TNickName button)
+{
+    QAbstractButton *b = offeredButton(screen, button);
+    if (!b)
+        return false;
+    doubleClick(b);
     return true;
 }
