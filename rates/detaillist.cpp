@@ -177,14 +177,12 @@ QString nameJoins()
            u" LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-010' AND B.WIPGBN = J.CDEKEY)"
            u" LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-001' AND B.BAECDE = L.CDEKEY)"
            u" LEFT OUTER JOIN J117 N ON (B.CUSCDE = N.CUSCDE AND B.CUSSLN = N.CUSSLN)"
-           u" LEFT OUTER JOIN (SELECT SABUN1, MIN(KORNME) AS KORNME FROM G101 GROUP BY SABUN1) E"
-           u" ON (A.BAESAB = E.SABUN1)"
+           // Staff by agency and id: an id may be filed under several agencies.
+           u" LEFT OUTER JOIN G101 E ON (E.SABUNN = A.BAEDAE AND E.SABUN1 = A.BAESAB)"
            u" LEFT OUTER JOIN J104 M ON (M.JOBCDE = 'C-007' AND A.MIIGBN = M.CDEKEY)"
            u" LEFT OUTER JOIN J104 P ON (P.JOBCDE = 'C-030' AND A.MIGGBN = P.CDEKEY)"
            u" LEFT OUTER JOIN L101 Q1 ON (A.GIPDAE = Q1.SABUNN)"
-           // One name per staff id, also for one listed under two agencies.
-           u" LEFT OUTER JOIN (SELECT SABUN1, MIN(KORNME) AS KORNME FROM G101 GROUP BY SABUN1) Q2"
-           u" ON (Q2.SABUN1 = A.GIPSAB)"
+           u" LEFT OUTER JOIN G101 Q2 ON (Q2.SABUNN = A.GIPDAE AND Q2.SABUN1 = A.GIPSAB)"
            u" LEFT OUTER JOIN L101 R1 ON (A.SABUNN = R1.SABUNN)"
            u" LEFT OUTER JOIN L117 U ON (B.DUNCDE = U.DUNCDE AND B.CODAMT = U.DUNSLN)"
            u" LEFT OUTER JOIN L101 T ON (U.SABUNN = T.SABUNN)"

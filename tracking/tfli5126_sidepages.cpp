@@ -166,7 +166,7 @@ void TfLI5126::Button2Click()
     // What the reception may take from the waybill, read before it is received.
     TXDataset q(fKDM->db);
     q.setSQL(u" SELECT A.GIPSAB, B.KORNME, C.ITMLST, D.GIPJUM, D.PUMRMK, A.GIPDAE FROM L222 A "
-             u"LEFT OUTER JOIN L111 C ON (A.DUNCDE = C.DUNCDE) "
+             u"LEFT OUTER JOIN L111 C ON (A.ADDDAT = C.ADDDAT AND A.DUNCDE = C.DUNCDE) "
              u"LEFT OUTER JOIN L101 B ON (A.GIPSAB = B.SABUNN) "
              u"LEFT OUTER JOIN G333 D ON (A.DUNCDE = D.DUNCDE) "
              u"WHERE A.DUNCDE = :DUNCDE LIMIT 1 "_s);

@@ -325,7 +325,9 @@ void WaybillEntryForm::declareList(bool withPrior)
 QString WaybillEntryForm::listSelect()
 {
     return u"SELECT 0 AS COLCNT, 'N' AS CHKBOX, A.CUSCDE, B.CUSNME, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DUNCDE, "
-           u"D.DUNCDE AS NEWCDE, A.SNDNME, A.SNDZIP, A.SNDAD1, A.SNDADD, A.SNDTEL, A.SNDMOD, A.MEMNME, "
+           // The waybill that names this one as its follow-up; one row however many do.
+           u"(SELECT MIN(D.DUNCDE) FROM L111 D WHERE D.NEWCDE = A.DUNCDE AND D.NEWCDE <> '') AS NEWCDE, "
+           u"A.SNDNME, A.SNDZIP, A.SNDAD1, A.SNDADD, A.SNDTEL, A.SNDMOD, A.MEMNME, "
            u"A.OWNZIP, "
            u"A.OWNAD1, A.OWNAD2, A.OWNADD, A.OWNTEL, A.MODTEL, A.ITMLST, A.ADMEMO, A.ORDQTY, A.WIPGBN, "
            u"W.CDENME AS WIPGBNDSC, A.BUNRUU, A.TAKCDE, A.INNEND, A.PIKCHK, P.CDENME AS PIKCHKDSC, A.ITMAMT, "
@@ -333,7 +335,6 @@ QString WaybillEntryForm::listSelect()
            u"M.CDENME AS MAKGBNDSC, A.GIPDAT, A.ENTCDE, A.ENTTME, A.CHLEND, A.CHLEN1, A.CHLEN2, A.CHLEN3, "
            u"A.HANCDE FROM L111 A "
            u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
-           u"LEFT OUTER JOIN L111 D ON (D.NEWCDE = A.DUNCDE AND D.NEWCDE <> '') "
            u"LEFT OUTER JOIN J104 W ON (W.JOBCDE = 'C-010' AND W.CDEKEY = A.WIPGBN) "
            u"LEFT OUTER JOIN J104 R ON (R.JOBCDE = 'C-010' AND R.CDEKEY = A.AIRGBN) "
            u"LEFT OUTER JOIN J104 O ON (O.JOBCDE = 'C-010' AND O.CDEKEY = A.DOOGBN) "

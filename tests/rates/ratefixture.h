@@ -29,6 +29,7 @@ struct Waybill
     QString hancde, wipgbn = u"1"_s, cuscde = u"RT00001"_s, pikchk = u"1"_s;
     QString sabunn = u"RTAG0001"_s, gipdat = u"="_s, gipsab;
     QString miigbn, sacsab, sacdae;
+    QString gipdae; // the pickup employee's agency
     bool residual = false, noWaybill = false;
 };
 
@@ -44,13 +45,13 @@ inline bool insert(const Waybill &w)
                 sqlQuote(w.hancde), sqlQuote(w.wipgbn))))
         return false;
     const QStringList progress = {
-        sqlQuote(w.date),         sqlQuote(w.duncde), sqlQuote(w.sabunn), sqlQuote(gip),
-        sqlQuote(w.gipsab),       sqlQuote(w.wipdat), sqlQuote(w.sabdat), sqlQuote(w.baedat),
-        sqlQuote(w.baecde),       sqlQuote(w.miigbn), sqlQuote(w.sacsab), sqlQuote(w.sacdae),
-        QString::number(w.sooyoo)};
+        sqlQuote(w.date),          sqlQuote(w.duncde), sqlQuote(w.sabunn), sqlQuote(gip),
+        sqlQuote(w.gipsab),        sqlQuote(w.wipdat), sqlQuote(w.sabdat), sqlQuote(w.baedat),
+        sqlQuote(w.baecde),        sqlQuote(w.miigbn), sqlQuote(w.sacsab), sqlQuote(w.sacdae),
+        QString::number(w.sooyoo), sqlQuote(w.gipdae)};
     if (!TestDatabase::exec(
             u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, GIPSAB, WIPDAT, SABDAT, BAEDAT, "
-            u"BAECDE, MIIGBN, SACSAB, SACDAE, SOOYOO) VALUES ("_s +
+            u"BAECDE, MIIGBN, SACSAB, SACDAE, SOOYOO, GIPDAE) VALUES ("_s +
             progress.join(u", "_s) + u')'))
         return false;
     return !w.residual ||
