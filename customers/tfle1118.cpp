@@ -682,14 +682,13 @@ void TfLE1118::cxButton1Click()
     QString error;
     const std::optional<customers::LayoutKind> kind =
         customers::customerLayoutKind(fKDM->db, customer(), &error);
-    TXDataset highest(fKDM->db);
-    highest.setSQL(u" SELECT MAX(CUSSLN) AS M FROM J117 WHERE CUSCDE = :CUSCDE "_s);
-    highest.setParam(u"CUSCDE"_s, customer());
-    if (!kind || !highest.Open()) {
-        ShowMessageDlg(error.isEmpty() ? highest.lastError() : error, dkError, {dlgOK}, this, windowTitle());
+    const std::optional<int> next =
+        kind ? customers::nextLayoutNumber(fKDM->db, customer(), {}, &error) : std::nullopt;
+    if (!next) {
+        ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle());
         return;
     }
-    const int number = int(highest.FieldByName(u"M"_s).AsInteger()) + 1;
+    const int number = *next;
     const QString templ = customers::TemplateCustomer.toString();
     // The new type comes with its copied rows or not at all.
     KdmTransaction tx(fKDM->db);

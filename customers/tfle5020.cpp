@@ -1,5 +1,6 @@
 #include "tfle5020.h"
 
+#include "customers/customercode.h"
 #include "customers/layoutkind.h"
 #include "customers/tfue4010w.h"
 #include "framework/areas/tkccaledit.h"
@@ -554,21 +555,13 @@ void TfLE5020::wf_New_CA()
     TONBIZ_com->setCurrentIndex(-1);
     IDENME_MG->clear();
 
-    TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT CUSCDE FROM L003 WHERE CUSCDE LIKE 'PX%'  AND NOT CUSCDE IN ('SYS0001') "
-             u"order by CUSCDE desc limit 1 "_s);
-    if (!q.Open()) {
-        shell::showSaveFailed(this, "highest customer code:", q.lastError());
+    QString error;
+    const std::optional<QString> code = customers::nextCustomerCode(fKDM->db, &error);
+    if (!code) {
+        shell::showSaveFailed(this, "highest customer code:", error);
         return;
     }
-    int n = 1;
-    if (!q.IsEmpty()) {
-        bool ok = false;
-        const int highest = q.FieldByName(u"CUSCDE"_s).AsString().mid(2, 5).toInt(&ok);
-        if (ok)
-            n = highest + 1;
-    }
-    CUSCDE_MR->setText(u"PX"_s + QStringLiteral("%1").arg(n, 5, 10, QChar(u'0')));
+    CUSCDE_MR->setText(*code);
     OPNDAT_MR->setText(QDate::currentDate().toString(u"yyyyMMdd"_s));
     gSkipKeyMove = true;
     CUSNME_MR->setFocus();
@@ -760,15 +753,28 @@ bool TfLE5020::deleteCustomer(const QString &cuscde)
     return ok;
 }
 
+bool TfLE5020::customerSaved(const QString &cuscde)
+{
+    if (cuscde.isEmpty())
+        return false;
+    TXDataset q(fKDM->db);
+    q.setSQL(u" SELECT CUSCDE FROM L003 WHERE CUSCDE = :CUSCDE "_s);
+    q.setParam(u"CUSCDE"_s, cuscde);
+    return q.Open() && !q.IsEmpty();
+}
+
 void TfLE5020::btn2Click()
 {
     if (Combo->currentIndex() < 0)
         return;
     const QString courier = gf_GetToken(Combo->currentText(), 0);
-    if (!confirm(u" 배송 구분 사항을 변경하시겠습니까. ?"_s, u"변경"_s))
-        return;
+    // A code New only proposed belongs to no customer yet.
     const QString cuscde = CUSCDE_MR->text().trimmed();
-    if (cuscde.isEmpty())
+    if (CA->GetCurStateMode() == smInsert || !customerSaved(cuscde)) {
+        info(u"마스터 등록이후 사용해 주세요. "_s);
+        return;
+    }
+    if (!confirm(u" 배송 구분 사항을 변경하시겠습니까. ?"_s, u"변경"_s))
         return;
     if (courier == u"04"_s && WUNTYP_MR->text().trimmed().isEmpty()) {
         info(u" 한진운임타입은 필수 입력 사항입니다. "_s, u"확인"_s);

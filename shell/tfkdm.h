@@ -133,6 +133,9 @@ public:
     // (popup columns carry their captions in brackets); every session value in
     // them is quoted. Table aliases passed in must be plain names.
     static QString gm_cuscdeauthority_make(const QString &aValue);
+    // The user's customer popup lists only the customers of its own agency
+    // (terminals, agencies and sales agencies; not the super user nor 103).
+    static bool gm_cuscdeauthority_ownOnly();
     bool gm_cuscde_LvlcdeBoolean(const QString &aalias);
     static QString gm_giigbn_make(const QString &aValue);
     static QString gm_DeliveryClub_make(const QString &aValue, const QString &aValue1);

@@ -286,18 +286,6 @@ void TfLI5127::finishRows()
     const int colcnt = grd->FindCi(u"COLCNT"_s);
     for (int r = 0; r < rows; ++r)
         grd->SetCellOfTextArray(r + 1, colcnt, r);
-    if (!customerUser())
-        return;
-    const struct
-    {
-        const char *field;
-        int n;
-    } masked[] = {{"MEMNME", 1}, {"SNDNME", 1}, {"OWNTEL", 4}, {"MODTEL", 4}, {"SNDTEL", 4}, {"SNDMOD", 4}};
-    for (const auto &m : masked) {
-        const int col = grd->FindCi(QString::fromLatin1(m.field));
-        for (int r = 0; r < rows; ++r)
-            grd->SetCellOfTextArray(maskTail(grd->GetCellOfTextArray(col, r).toString(), m.n), col, r);
-    }
 }
 
 void TfLI5127::grdDblClick()

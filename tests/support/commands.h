@@ -8,6 +8,7 @@
 //   QVERIFY(pressCommand(s, SaveB));     // F4 into QApplication::focusWidget()
 //   QVERIFY(clickCommand(s, FindB));     // a click on the visible, enabled 조회 button
 //   QVERIFY(!commandOffered(s, DeleteB)); // the bar does not offer 삭제
+//   QVERIFY(clickCommand(s->CA1, SaveB)); // a second bar's button
 //
 // Presses faster than the work they start (a double click, F4 pressed twice)
 // are queued before the first is handled, as the window system queues them,
@@ -58,9 +59,8 @@ inline Qt::Key commandKey(TNickName button)
 }
 
 // The bar's button for the command when the bar shows it, shows the button and enables it.
-inline QAbstractButton *offeredButton(TSuperForm *screen, TNickName button)
+inline QAbstractButton *offeredButton(TkcNavigator *bar, TNickName button)
 {
-    TkcNavigator *bar = screen ? screen->kcNavi.data() : nullptr;
     if (!bar || !bar->isVisible())
         return nullptr;
     QAbstractButton *b = bar->button(button);
@@ -69,19 +69,31 @@ inline QAbstractButton *offeredButton(TSuperForm *screen, TNickName button)
     return b;
 }
 
+// The same on the screen's own bar, the one its function keys follow.
+inline QAbstractButton *offeredButton(TSuperForm *screen, TNickName button)
+{
+    return offeredButton(screen ? screen->kcNavi.data() : nullptr, button);
+}
+
 inline bool commandOffered(TSuperForm *screen, TNickName button)
 {
     return offeredButton(screen, button) != nullptr;
 }
 
 // Clicks the command's button; false, with nothing clicked, when the bar does not offer it.
-inline bool clickCommand(TSuperForm *screen, TNickName button)
+// A screen's second bar (its C/S bar CA1), which answers no key, is given itself.
+inline bool clickCommand(TkcNavigator *bar, TNickName button)
 {
-    QAbstractButton *b = offeredButton(screen, button);
+    QAbstractButton *b = offeredButton(bar, button);
     if (!b)
         return false;
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     return true;
+}
+
+inline bool clickCommand(TSuperForm *screen, TNickName button)
+{
+    return clickCommand(screen ? screen->kcNavi.data() : nullptr, button);
 }
 
 // The screen's widget that has the focus, or null.
