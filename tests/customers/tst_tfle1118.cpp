@@ -435,6 +435,9 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
     QFETCH(QString, maker);
     QFETCH(int, number);
     const QString n = QString::number(leftNumber);
+    // The customer's own type 1 only, whatever layouts the demo gives it.
+    for (const QString &t : kTables.mid(0, 3))
+        QVERIFY(TestDatabase::exec(u"DELETE FROM "_s + t + u" WHERE CUSCDE = 'PX00005'"_s));
     QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00005', 1, "
                                u"'기존', 'C-031')"_s));
     // Eleven matches of the standard template's fields, and an old title.
