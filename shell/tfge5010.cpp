@@ -193,15 +193,12 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
     cols.add(shell::listColumn(u"ENDDAT"_s, u"퇴사일자"_s, 70, true, alCenter));
     cols.add(shell::listColumn(u"ENTTME"_s, u"입력시간"_s, 70, false, alCenter));
     cols.add(shell::listColumn(u"SMUSES"_s, u"SM사용유무"_s, 50, true, alCenter));
-    const framework::grid::GridArea dgArea = framework::grid::addGridArea(
-        this,
-        {.modeIndex = 3,
-         .navigator = CA,
-         .table = u"G101"_s,
-         .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
-        cols);
-    DG = dgArea.area;
-    grd = dgArea.grid;
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.modeIndex = 3,
+                                  .navigator = CA,
+                                  .table = u"G101"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
     body()->addWidget(DG, 1);
 
     connect(MR, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amMR); });

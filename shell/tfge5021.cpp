@@ -148,15 +148,12 @@ TfGE5021::TfGE5021() : TSuperForm(u"GE5021"_s, u"지사별사업자정보등록"
     cols.add(price(u"DANDAN"_s, u"당배단가"_s));
     cols.add(price(u"YAADAN"_s, u"야간당배단가"_s));
     cols.add(price(u"BANDAN"_s, u"반송단가"_s));
-    const framework::grid::GridArea dgArea = framework::grid::addGridArea(
-        this,
-        {.modeIndex = 3,
-         .navigator = CA,
-         .table = u"G102"_s,
-         .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
-        cols);
-    DG = dgArea.area;
-    grd = dgArea.grid;
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.modeIndex = 3,
+                                  .navigator = CA,
+                                  .table = u"G102"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
     body()->addWidget(DG, 1);
 
     connect(MR, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amMR); });

@@ -125,16 +125,14 @@ TfLE1070::TfLE1070(QWidget *parent) : TSuperForm(u"LE1070"_s, u"휴일 등록"_s
               .FieldName = u"SUMNUM"_s,
               .DataType = dttNumeric,
               .Length = 30});
-    const framework::grid::GridArea dgArea = framework::grid::addGridArea(
-        this,
+    framework::grid::addGridArea(
+        DG, grd, this,
         {.modeIndex = 3,
          .navigator = CA,
          .table = u"J107"_s,
          .grid = {.GridType = gtEditOnly, .EntryType = etInARec},
          .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
         cols);
-    DG = dgArea.area;
-    grd = dgArea.grid;
     // The grid's own entry event stays away while it is empty, which is when entering it lists.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         const auto inGrid = [this](QWidget *w) { return w && (w == grd || grd->isAncestorOf(w)); };

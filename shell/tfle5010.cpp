@@ -181,8 +181,8 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
               .Length = 1});
     cols.add(
         {.Title = u"입력자"_s, .Width = 120, .InputType = itNone, .FieldName = u"ENTCDE"_s, .Length = 14});
-    const framework::grid::GridArea dgArea = framework::grid::addGridArea(
-        split,
+    framework::grid::addGridArea(
+        DG, grd, split,
         {.modeIndex = 3,
          .navigator = CA,
          .table = u"L101"_s,
@@ -190,8 +190,6 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
          .followsEnter = true,
          .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
         cols);
-    DG = dgArea.area;
-    grd = dgArea.grid;
     connect(grd, &TktGrid::OnRowCountChanged, this,
             [this](QObject *, int OldCount, int NewCount) { grdRowCountChanged(OldCount, NewCount); });
     // The list shows whose number it is, not the number.

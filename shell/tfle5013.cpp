@@ -100,15 +100,13 @@ TfLE5013::TfLE5013() : TSuperForm(u"LE5013"_s, u"송장번호 관리마스터 �
     cols.add(numberColumn(u"NXTNUM"_s, u"다음고정번호"_s, 4, ftPrimaryKey));
     cols.add(numberColumn(u"NXTFRM"_s, u"다음시작번호"_s, 9, ftGeneral));
     cols.add(numberColumn(u"NXTTOO"_s, u"다음끝번호"_s, 9, ftGeneral));
-    const framework::grid::GridArea dgArea = framework::grid::addGridArea(
-        this,
+    framework::grid::addGridArea(
+        DG, grd, this,
         {.navigator = CA,
          .table = u"J110"_s,
          .grid = {.GridType = gtEntry, .EntryType = etInARec},
          .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
         cols);
-    DG = dgArea.area;
-    grd = dgArea.grid;
     body()->addWidget(DG, 1);
     resize(800, 750);
 }

@@ -81,16 +81,13 @@ TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
               .FieldName = u"REMARK"_s,
               .TransactionType = ttNone,
               .Length = 200});
-    const framework::grid::GridArea dgArea = framework::grid::addGridArea(
-        right,
-        {.modeIndex = 3,
-         .navigator = CA,
-         .master = MR,
-         .table = u"L008"_s,
-         .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
-        cols);
-    DG = dgArea.area;
-    grd = dgArea.grid;
+    framework::grid::addGridArea(DG, grd, right,
+                                 {.modeIndex = 3,
+                                  .navigator = CA,
+                                  .master = MR,
+                                  .table = u"L008"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
     rightBox->addWidget(DG, 1);
 
     split->addWidget(left);

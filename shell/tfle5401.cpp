@@ -76,15 +76,12 @@ TfLE5401::TfLE5401() : TSuperForm(u"LE5401"_s, u"Notice"_s)
     reads.DataType = dttNumeric;
     reads.MaskDefsPicture = u"#,#"_s;
     cols.add(reads);
-    const framework::grid::GridArea dgArea =
-        framework::grid::addGridArea(this,
-                                     {.navigator = CA,
-                                      .table = u"S105"_s,
-                                      .gridName = u"grd4"_s,
-                                      .grid = {.GridType = gtInquiry, .EntryType = etNone}},
-                                     cols);
-    DG = dgArea.area;
-    grd4 = dgArea.grid;
+    framework::grid::addGridArea(DG, grd4, this,
+                                 {.navigator = CA,
+                                  .table = u"S105"_s,
+                                  .gridName = u"grd4"_s,
+                                  .grid = {.GridType = gtInquiry, .EntryType = etNone}},
+                                 cols);
     body()->addWidget(DG, 1);
     resize(1040, 640);
 

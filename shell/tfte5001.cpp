@@ -204,8 +204,8 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
               .TransactionType = ttNone,
               .IsPrimarySort = true,
               .Length = 20});
-    const framework::grid::GridArea mgArea = framework::grid::addGridArea(
-        split,
+    framework::grid::addGridArea(
+        MG, grd, split,
         {.name = u"MG"_s,
          .mode = amMG,
          .modeIndex = 1,
@@ -214,8 +214,6 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
          .grid = {.GridType = gtEntry, .EntryType = etInARec},
          .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
         cols);
-    MG = mgArea.area;
-    grd = mgArea.grid;
     connect(grd, &TktGrid::OnRowCountChanged, this,
             [this](QObject *, int OldCount, int NewCount) { grdRowCountChanged(OldCount, NewCount); });
     // A password is never shown: what is typed stays hidden, and a stored hash is no password.

@@ -204,15 +204,12 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
     cols.add(shell::listColumn(u"SABGBNDSC"_s, u"직급명"_s, 80));
     cols.add(shell::listColumn(u"STRDAT"_s, u"시작일자"_s, 70, false, alCenter));
     cols.add(shell::listColumn(u"ENDDAT"_s, u"종료일자"_s, 70, false, alCenter));
-    const framework::grid::GridArea dgArea = framework::grid::addGridArea(
-        this,
-        {.modeIndex = 3,
-         .navigator = CA,
-         .table = u"L001"_s,
-         .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
-        cols);
-    DG = dgArea.area;
-    grd = dgArea.grid;
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.modeIndex = 3,
+                                  .navigator = CA,
+                                  .table = u"L001"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
     pager = new framework::grid::GridPager(grd);
     connect(pager, &framework::grid::GridPager::pageFailed, this,
             [this](const QString &error) { shell::showSaveFailed(this, "user master:", error); });

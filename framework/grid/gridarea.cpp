@@ -6,34 +6,34 @@
 
 namespace framework::grid {
 
-GridArea addGridArea(QWidget *parent, const GridAreaSpec &spec, const TkcGridColAttrs &columns)
+bool addGridArea(TkcPanel *&area, TktGrid *&grid, QWidget *parent, const GridAreaSpec &spec,
+                 const TkcGridColAttrs &columns)
 {
-    GridArea g;
-    g.area = new TkcPanel(parent);
-    g.area->setObjectName(spec.name);
-    const bool areaTaken = g.area->init({.AreaMode = spec.mode,
-                                         .AreaType = atGridOnly,
-                                         .AreaModeIndex = spec.modeIndex,
-                                         .Navigator = spec.navigator,
-                                         .MasterArea = spec.master,
-                                         .TableName = spec.table});
-    g.grid = new TktGrid(g.area);
-    g.grid->setObjectName(spec.gridName);
+    area = new TkcPanel(parent);
+    area->setObjectName(spec.name);
+    const bool areaTaken = area->init({.AreaMode = spec.mode,
+                                       .AreaType = atGridOnly,
+                                       .AreaModeIndex = spec.modeIndex,
+                                       .Navigator = spec.navigator,
+                                       .MasterArea = spec.master,
+                                       .TableName = spec.table});
+    grid = new TktGrid(area);
+    grid->setObjectName(spec.gridName);
     TkcGridAttr attr = spec.grid;
-    attr.ParentArea = g.area;
-    g.declared = areaTaken && g.grid->init(attr, columns);
+    attr.ParentArea = area;
+    const bool declared = areaTaken && grid->init(attr, columns);
     if (spec.endRowEdit) {
-        g.grid->OnEndRowEdit = [end = spec.endRowEdit](QObject *, int DataRow, bool &Cancel) {
+        grid->OnEndRowEdit = [end = spec.endRowEdit](QObject *, int DataRow, bool &Cancel) {
             end(DataRow, Cancel);
         };
     }
     if (spec.followsEnter && spec.navigator) {
         TkcNavigator *navigator = spec.navigator;
         const TAreaMode mode = spec.mode;
-        QObject::connect(g.grid, &TktGrid::OnEnter, navigator,
+        QObject::connect(grid, &TktGrid::OnEnter, navigator,
                          [navigator, mode] { navigator->SetCurAreaMode(mode); });
     }
-    return g;
+    return declared;
 }
 
 } // namespace framework::grid

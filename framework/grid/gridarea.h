@@ -34,14 +34,9 @@ struct GridAreaSpec
     std::function<void(int DataRow, bool &Cancel)> endRowEdit = {};
 };
 
-struct GridArea
-{
-    TkcPanel *area = nullptr;
-    TktGrid *grid = nullptr;
-    bool declared = false; // both the area and the grid took their declaration
-};
-
-// The area on parent and its grid over columns, named and wired as spec says.
-GridArea addGridArea(QWidget *parent, const GridAreaSpec &spec, const TkcGridColAttrs &columns);
+// Makes the area on parent and its grid over columns, named and wired as spec
+// says, into area and grid; false when either refused its declaration.
+bool addGridArea(TkcPanel *&area, TktGrid *&grid, QWidget *parent, const GridAreaSpec &spec,
+                 const TkcGridColAttrs &columns);
 
 } // namespace framework::grid
