@@ -1,22 +1,42 @@
 #include "gridarea.h"
 
+#include "bandedgrid.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/tkcnavigator.h"
 #include "tktgrid.h"
 
 namespace framework::grid {
 
-bool addGridArea(TkcPanel *&area, TktGrid *&grid, QWidget *parent, const GridAreaSpec &spec,
-                 const TkcGridColAttrs &columns)
+namespace {
+
+bool makeArea(TkcPanel *&area, QWidget *parent, const GridAreaSpec &spec)
 {
     area = new TkcPanel(parent);
     area->setObjectName(spec.name);
-    const bool areaTaken = area->init({.AreaMode = spec.mode,
-                                       .AreaType = atGridOnly,
-                                       .AreaModeIndex = spec.modeIndex,
-                                       .Navigator = spec.navigator,
-                                       .MasterArea = spec.master,
-                                       .TableName = spec.table});
+    return area->init({.AreaMode = spec.mode,
+                       .AreaType = atGridOnly,
+                       .AreaModeIndex = spec.modeIndex,
+                       .Navigator = spec.navigator,
+                       .MasterArea = spec.master,
+                       .TableName = spec.table});
+}
+
+void followEnter(TktGrid *grid, const GridAreaSpec &spec)
+{
+    if (!spec.followsEnter || !spec.navigator)
+        return;
+    TkcNavigator *navigator = spec.navigator;
+    const TAreaMode mode = spec.mode;
+    QObject::connect(grid, &TktGrid::OnEnter, navigator,
+                     [navigator, mode] { navigator->SetCurAreaMode(mode); });
+}
+
+} // namespace
+
+bool addGridArea(TkcPanel *&area, TktGrid *&grid, QWidget *parent, const GridAreaSpec &spec,
+                 const TkcGridColAttrs &columns)
+{
+    const bool areaTaken = makeArea(area, parent, spec);
     grid = new TktGrid(area);
     grid->setObjectName(spec.gridName);
     TkcGridAttr attr = spec.grid;
@@ -27,13 +47,16 @@ bool addGridArea(TkcPanel *&area, TktGrid *&grid, QWidget *parent, const GridAre
             end(DataRow, Cancel);
         };
     }
-    if (spec.followsEnter && spec.navigator) {
-        TkcNavigator *navigator = spec.navigator;
-        const TAreaMode mode = spec.mode;
-        QObject::connect(grid, &TktGrid::OnEnter, navigator,
-                         [navigator, mode] { navigator->SetCurAreaMode(mode); });
-    }
+    followEnter(grid, spec);
     return declared;
+}
+
+void addBandedGridArea(TkcPanel *&area, BandedGrid *&grid, QWidget *parent, const GridAreaSpec &spec)
+{
+    makeArea(area, parent, spec);
+    grid = new BandedGrid(area);
+    grid->setObjectName(spec.gridName);
+    followEnter(grid, spec);
 }
 
 } // namespace framework::grid

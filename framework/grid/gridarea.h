@@ -15,6 +15,8 @@ class TktGrid;
 
 namespace framework::grid {
 
+class BandedGrid;
+
 // A grid-only data area holding its one grid, declared at once: the area's
 // name, mode, bar and table, the grid's name and attribute, and the events a
 // screen wants wired the usual way.
@@ -38,5 +40,8 @@ struct GridAreaSpec
 // says, into area and grid; false when either refused its declaration.
 bool addGridArea(TkcPanel *&area, TktGrid *&grid, QWidget *parent, const GridAreaSpec &spec,
                  const TkcGridColAttrs &columns);
+// The same with a banded grid: the screen declares its bands and columns next
+// and lays it out with grid->init(area); spec.grid and endRowEdit do not apply.
+void addBandedGridArea(TkcPanel *&area, BandedGrid *&grid, QWidget *parent, const GridAreaSpec &spec);
 
 } // namespace framework::grid
