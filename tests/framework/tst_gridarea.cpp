@@ -24,14 +24,13 @@ namespace {
 TkcGridColAttrs columns()
 {
     TkcGridColAttrs cols;
+    // The row number, then a code and its name.
     cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .ReadOnly = true,
+              .Width = 36,
               .InputType = itAutoRowCount,
               .FieldName = u"COLCNT"_s,
               .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 3});
+              .DataType = dttNumeric});
     cols.add({.Title = u"부서코드"_s, .Width = 80, .FieldName = u"DPTCDE"_s, .Length = 10});
     cols.add({.Title = u"부서명"_s, .Width = 160, .FieldName = u"DPTNME"_s, .Length = 25});
     return cols;
