@@ -1,9 +1,10 @@
-// The waybill screens that write data, as rows of the two checks of
+// The waybill screens that write data, as rows of the checks of
 // tests/support/writesweep.h: a second edit of a saved row keeps what the
 // first saved and every value the screen does not show; a command pressed
-// twice writes what one press writes. (The scan registrations' 등록확정 has
-// its double click in tst_scanregistration; the completion, return, freight
-// and manual-entry screens add their rows here as they are mended.)
+// twice writes what one press writes; 취소 and 저장 clicked while a cell is
+// edited cancel or save it. (The scan registrations' 등록확정 has its double
+// click in tst_scanregistration; the waybill entry screens, LE5138 and LE5161
+// among them, have both checks in tst_waybillentry.)
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
