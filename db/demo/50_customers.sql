@@ -83,7 +83,7 @@ INSERT INTO L003 (CUSCDE, CUSNME, OWNNME, CUSNUM, EUBTAE, JONMOK, ITMNME, CUSTEL
                   OPNDAT, ENDDAT, CUSDAN, PIKAMT, BANDAN, WUNTYP, TAKCDE, CTCBAE, GIPSAB, BIZSAB, CUSMAL,
                   KGBOXT, APICHK, TONBIZ, FIXLAY, MATSON) VALUES
   ('PX00001', '한빛상사', '김한빛', '123-45-67890', '도소매', '생활용품', '주방용품', '02-3142-0001', '04524',
-   '서울특별시 중구 세종대로 110', '3층', '20260301', '', 2500, 4000, 2000, 'B', '03', 'G', '', '22600008',
+   '서울특별시 중구 세종대로 110', '3층', '20260301', '', 2500, 4000, 2000, 'B', '10', 'G', '', '22600008',
    'hanbit@example.com', 'N', 'N', '-1', '', ''),
   ('PX00002', '누리쇼핑몰', '박누리', '211-86-12345', '통신판매', '의류', '의류', '02-555-0002', '06164',
    '서울특별시 강남구 테헤란로 521', '12층', '20260301', '', 2600, 4200, 2100, 'B', '04', 'G', '', '22600008',
@@ -126,7 +126,7 @@ INSERT INTO L003 (CUSCDE, CUSNME, OWNNME, CUSNUM, EUBTAE, JONMOK, ITMNME, CUSTEL
    'partner@example.com', 'N', 'N', '-1', '', '');
 
 INSERT INTO L005 (CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK, PSTLOC, DOOAIR) VALUES
-  ('PX00001', '03', 'Y', 'Y', '03', '', ''),
+  ('PX00001', '10', 'Y', 'Y', '10', '', ''),
   ('PX00002', '04', 'Y', 'Y', '04', '', ''),
   ('PX00003', '03', 'Y', 'Y', '03', '', ''),
   ('PX00004', '02', 'Y', 'Y', '02', '1', ''),

@@ -162,10 +162,6 @@ void tst_DemoGeneration::generatesEveryCourier_data()
     QTest::addColumn<QString>("subKey");  // of the block: J110.TAKCD1
     QTest::addColumn<int>("width");       // of a block's numbers
     QTest::addColumn<QString>("refusal"); // empty: generated
-    // 한빛상사 bundles its orders, and a bundle takes a number of its courier's block; courier 03 has
-    // neither a block nor a courier code on this screen.
-    const QString noBlock =
-        u" 송장체번 오류 입니다. 전산팀에 문의해 주세요...\r사용 중인 송장번호 대역이 없습니다."_s;
     const struct
     {
         const char16_t *customer;
@@ -175,7 +171,7 @@ void tst_DemoGeneration::generatesEveryCourier_data()
         int width;
         QString refusal;
     } rows[] = {
-        {u"PX00001", u"", Numbers::Block, u"", 0, noBlock},
+        {u"PX00001", u"", Numbers::Block, u"", 5, {}},     // bundles, each bundle one number
         {u"PX00002", u"AA", Numbers::Printed, u"", 0, {}}, // prints only its sender titles
         {u"PX00004", u"", Numbers::Block, u"3", 4, {}},    // the postal courier's non-collect block
         {u"PX00005", u"", Numbers::Printed, u"", 0, {}},

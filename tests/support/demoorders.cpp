@@ -139,7 +139,7 @@ QStringList ownNumbers(const QString &customer)
 const QList<OrderFile> &files()
 {
     static const QList<OrderFile> list = {
-        {u"PX00001"_s, u"한빛상사"_s, u"03"_s, u"1"_s},
+        {u"PX00001"_s, u"한빛상사"_s, u"10"_s, u"1"_s},
         {u"PX00002"_s, u"누리쇼핑몰"_s, u"04"_s, u"1"_s},
         {u"PX00004"_s, u"바른우체국몰"_s, u"02"_s, u"1"_s},
         {u"PX00005"_s, u"새봄식품"_s, u"05"_s, u"1"_s},
