@@ -435,6 +435,9 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
     QFETCH(QString, maker);
     QFETCH(int, number);
     const QString n = QString::number(leftNumber);
+    // The customer's demo layout gives way to the one type of this case (cleanup puts it back).
+    for (const QString &t : {u"J117"_s, u"J118"_s, u"J119"_s})
+        QVERIFY(TestDatabase::exec(u"DELETE FROM "_s + t + u" WHERE CUSCDE = 'PX00005'"_s));
     QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00005', 1, "
                                u"'기존', 'C-031')"_s));
     // Eleven matches of the standard template's fields, and an old title.
