@@ -342,7 +342,7 @@ void Suite::commandClickedWhileEditing_data()
     for (const auto &[screen, command] : rows)
         for (const bool ended : {false, true})
             QTest::addRow("%s %s, %s", qPrintable(screen), command == CancelB ? "취소" : "저장",
-                          ended ? "the cell ended with Enter" : "its editor open")
+                          ended ? "its edit ended with Enter" : "its edit still open")
                 << screen << int(command) << ended;
 }
 
