@@ -460,8 +460,10 @@ void TfLM0002::openScreen(QWidget *screen)
 {
     PARVEX_CHECK(screen, return );
     // Screens laid out by hand, and screens that gave themselves a size, keep
-    // it as far as the window area allows.
-    const QSize client = screen->size();
+    // it as far as the window area allows, and never less than their layout needs.
+    QSize client = screen->size();
+    if (screen->layout())
+        client = client.expandedTo(screen->minimumSizeHint());
     const bool sized = !screen->layout() || screen->testAttribute(Qt::WA_Resized);
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(screen);
     if (screen->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey())
