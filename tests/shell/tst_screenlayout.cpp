@@ -20,6 +20,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +30,7 @@ using namespace Qt::StringLiterals;
 class tst_ScreenLayout : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_registry;
     ScreenFixture f;
     QString m_size;
 
@@ -49,6 +53,11 @@ class tst_ScreenLayout : public QObject
 private slots:
     void initTestCase()
     {
+        // A user of their own: no column sizes or choices saved by earlier runs.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_registry.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_registry.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_registry.path());
         QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
         datagen::GeneratorOptions o = datagen::GeneratorOptions::demo();
         o.today = f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);

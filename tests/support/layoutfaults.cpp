@@ -33,11 +33,13 @@ namespace {
 // Rows of a list whose cells are measured.
 constexpr int kMeasuredRows = 60;
 
-// Words with blanks between them (addresses, remarks, messages) may run past
-// their column, which the user widens to read them; every other value (codes,
-// numbers, dates, names) must show whole.
+// Words with blanks between them (addresses, remarks, messages) and long
+// strings (a stored hash) may run past their column, which the user widens to
+// read them; every other value (codes, numbers, dates, names) must show whole.
 bool isFreeText(const QString &text)
 {
+    if (text.size() > 40)
+        return true;
     return text.trimmed().contains(u' ') &&
            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; });
 }
