@@ -325,6 +325,7 @@ void TfLB5101::buildOptions()
                    u"해당 주소에 대한 정확한 우편번호를 등록해 주세요.)"_s,
                    Panel5);
     Label7->setObjectName(u"Label7"_s);
+    Label7->setWordWrap(true); // two lines where the window is narrower than the sentence
     column->addWidget(Label7);
     auto *lookup = new QHBoxLayout;
     lookup->setSpacing(3);

@@ -71,8 +71,8 @@ QSize TkcCustomMaskEdit::minimumSizeHint() const
 {
     QSize hint = TkcCustomEdit::minimumSizeHint();
     const int zero = fontMetrics().horizontalAdvance(u'0');
-    // As many digits as the code may have, at most ten.
-    const int digits = maxLength() < 32767 ? qMin(maxLength(), 10) : 10;
+    // As many digits as the code may have, at most eight (staff numbers, customer codes).
+    const int digits = maxLength() < 32767 ? qMin(maxLength(), 8) : 8;
     int width = zero * digits + 12 + extraWidth();
     if (!m_maskText.isEmpty()) {
         QString shown = displayText();

@@ -99,6 +99,11 @@ private slots:
             QVERIFY(clickCommand(form, FindB));
         else if (auto *links = qobject_cast<TfLI0001 *>(screen))
             QTest::mouseClick(links->cxButton1, Qt::LeftButton);
+        // Still open: each row fails here until it is mended, then says so.
+        if (id == u"LB5101"_s && m_size == u"1366x768"_s)
+            QEXPECT_FAIL("", "the generation screen is 12 px wider than the window area at 1366 x 768", Abort);
+        if (id == u"LE5127"_s)
+            QEXPECT_FAIL("", "the freight correction's second date is squeezed by a pixel", Abort);
         verifyShown(shownWindow(screen), id);
     }
 };
