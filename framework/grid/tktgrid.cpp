@@ -244,7 +244,8 @@ void TktGrid::setGridColAttr(int intColIndex, const TkcGridColAttr &ColAttr)
     *FGridColAttrs.itemAt(intColIndex - 1) = ColAttr;
     setColumnHidden(intColIndex - 1, !ColAttr.Visible);
     if (ColAttr.Visible)
-        setColumnWidth(intColIndex - 1, framework::titledColumnWidth(horizontalHeader(), ColAttr.Title, ColAttr.Width));
+        setColumnWidth(intColIndex - 1,
+                       framework::titledColumnWidth(horizontalHeader(), ColAttr.Title, ColAttr.Width));
     viewport()->update();
 }
 

@@ -441,7 +441,8 @@ void tst_TfLE1118::typedLayoutNumber()
         return;
     QVERIFY(pressCommand(s, FindB));
     QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
-    QCOMPARE(s->grd->RecordCount(), int(q(u"SELECT COUNT(*) FROM J119 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s).toInt()));
+    QCOMPARE(s->grd->RecordCount(),
+             int(q(u"SELECT COUNT(*) FROM J119 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s).toInt()));
     QVERIFY(s->grd->RecordCount() > 0);
 }
 

@@ -101,7 +101,8 @@ private slots:
             QTest::mouseClick(links->cxButton1, Qt::LeftButton);
         // Still open: each row fails here until it is mended, then says so.
         if (id == u"LB5101"_s && m_size == u"1366x768"_s)
-            QEXPECT_FAIL("", "the generation screen is 12 px wider than the window area at 1366 x 768", Abort);
+            QEXPECT_FAIL("", "the generation screen is 12 px wider than the window area at 1366 x 768",
+                         Abort);
         if (id == u"LE5127"_s)
             QEXPECT_FAIL("", "the freight correction's second date is squeezed by a pixel", Abort);
         verifyShown(shownWindow(screen), id);

@@ -40,8 +40,9 @@ bool isFreeText(const QString &text)
 {
     if (text.size() > 40)
         return true;
-    return text.trimmed().contains(u' ') &&
-           std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; });
+    return text.trimmed().contains(u' ') && std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+               return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
+           });
 }
 
 QString nameOf(const QWidget *w, const QWidget *window)
@@ -71,7 +72,8 @@ void tooNarrow(QStringList &faults, const QWidget *w, const QWidget *window, con
                const QString &text, int needs, int has)
 {
     if (needs > has)
-        faults << u"%1: %2 \"%3\" needs %4 px, has %5"_s.arg(nameOf(w, window), what, text).arg(needs).arg(has);
+        faults
+            << u"%1: %2 \"%3\" needs %4 px, has %5"_s.arg(nameOf(w, window), what, text).arg(needs).arg(has);
 }
 
 bool insideOf(const QWidget *w, const QWidget *window, bool (*kind)(const QWidget *))
@@ -119,7 +121,8 @@ void checkEdit(QStringList &faults, const QLineEdit *edit, const QWidget *window
     QStyleOptionFrame opt;
     opt.initFrom(edit);
     opt.rect = edit->rect();
-    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
     opt.midLineWidth = 0;
     opt.state |= QStyle::State_Sunken;
     QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
@@ -200,8 +203,8 @@ void checkHeader(QStringList &faults, const QHeaderView *header, const QWidget *
             if (banded->bandOf(col) == band && !header->isSectionHidden(col))
                 room += header->sectionSize(col);
         }
-        tooNarrow(faults, header, window, u"title of band %1"_s.arg(band), title, textWidth(fm, title, false) + margin,
-                  room);
+        tooNarrow(faults, header, window, u"title of band %1"_s.arg(band), title,
+                  textWidth(fm, title, false) + margin, room);
     }
 }
 
@@ -287,7 +290,8 @@ void checkOverlaps(QStringList &faults, const QWidget *parent, const QWidget *wi
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             const QRect both = shown[i]->geometry() & shown[j]->geometry();
             if (both.width() > 1 && both.height() > 1)
-                faults << u"%1 and %2 overlap by %3x%4"_s.arg(nameOf(shown[i], window), nameOf(shown[j], window))
+                faults << u"%1 and %2 overlap by %3x%4"_s
+                              .arg(nameOf(shown[i], window), nameOf(shown[j], window))
                               .arg(both.width())
                               .arg(both.height());
         }
