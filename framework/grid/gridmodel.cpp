@@ -88,7 +88,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         const TkcGridColAttr *attr = column(col);
         const QString &cell = m_cells[size_t(col)][size_t(row)];
         // The one row of an empty grid holds no record: it shows nothing, not zeros.
-        const bool record = m_hasText ? row < textRows() : m_rows > 1;
+        const bool record = m_rows > 1 || (m_hasText && textRows() > 0);
         const QString shown = attr && (record || !cell.isEmpty()) ? displayText(*attr, cell) : cell;
         return shownText ? shownText(col, row, shown) : shown;
     }

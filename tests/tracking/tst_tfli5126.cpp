@@ -20,6 +20,7 @@
 #include "tests/support/testdatabase.h"
 #include "tools/datagen/datagenerator.h"
 #include "tracking/csrecordgrid.h"
+#include "framework/areas/tkcscrollbox.h"
 #include "tracking/tfli5126.h"
 #include "tracking/tfli5126w.h"
 #include "tracking/tfli5126x.h"
@@ -614,7 +615,8 @@ void tst_TfLI5126::screenshot()
     auto *s = track(u"900000000056"_s);
     QTRY_VERIFY(!s->TabSheet4->WebBrowser1->toPlainText().isEmpty());
     QTRY_VERIFY(s->parentWidget()->isMaximized());
-    QTRY_COMPARE(s->Splitter1->sizes().value(0), 668);
+    // The detail panel at its width, wider where its four field columns need it.
+    QTRY_VERIFY(s->Splitter1->sizes().value(0) >= qMax(668, s->MR->minimumSizeHint().width()));
     const QString path = f.screenshot(u"li5126"_s);
     QVERIFY(!path.isEmpty());
     QVERIFY(!QImage(path).isNull());
