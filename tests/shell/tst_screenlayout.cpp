@@ -2,36 +2,93 @@
 // size (one run at 1366 x 768, one at 1600 x 1000): the main form maximised,
 // the screen opened from its program id as the menu opens it, searched where it
 // has a search, then looked at: no text wider than its control, no controls
-// over each other, nothing cut off. The pictures stay in the test's folder.
+// over each other, nothing cut off. Then the windows the screens open (code
+// searches, the calendar, the zip-code search, the screens' dialogs), opened
+// as their users open them and looked at the same way, and on the screen as a
+// whole. The pictures stay in the test's folder.
 
+#include "customers/tfas1000x.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/popups/popupform.h"
+#include "framework/popups/tfpopcalendar.h"
 #include "framework/session.h"
 #include "framework/tsuperform.h"
+#include "platform/installationconfig.h"
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
 #include "statements/tfli0001.h"
 #include "tests/support/commands.h"
+#include "tests/support/fakehttpservice.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/layoutfaults.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 #include "tools/datagen/datagenerator.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+void press(Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key);
+}
+
+// Who sees the window first: code searches and the calendar come to the popup spy.
+bool isPopup(const QWidget *w)
+{
+    return qobject_cast<const framework::popups::PopupForm *>(w) || qobject_cast<const TfPopCalendar *>(w);
+}
+
+// In the zip-code search: a keyword searched, its matches listed.
+void searchAddress(QWidget *window)
+{
+    auto *search = qobject_cast<TfAS1000X *>(window);
+    QVERIFY(search);
+    search->JUUSOO_SA->clear();
+    typeText(search->JUUSOO_SA, u"세종대로"_s);
+    QTest::keyClick(search->JUUSOO_SA, Qt::Key_Return);
+    QTRY_VERIFY(search->cxGrid2TableView1->RecordCount() > 0);
+}
+
+bool isDialog(const QWidget *w)
+{
+    return w->isWindow() && w->isVisible() && !isPopup(w) &&
+           (qobject_cast<const QDialog *>(w) || qobject_cast<const TSuperForm *>(w));
+}
+
+} // namespace
 
 class tst_ScreenLayout : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_registry;
     ScreenFixture f;
+    FakeHttpService m_services; // the address search and the tracking page
+    QPointer<QWidget> m_screen;
     QString m_size;
 
     // What the user looks at: the screen's window in the main form, or its own.
@@ -48,6 +105,135 @@ class tst_ScreenLayout : public QObject
         saveScreenshot(window->isWindow() ? window : f.mainForm(), name + u'_' + m_size);
         const QStringList faults = layoutFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
+    }
+
+    // The window that opens next, as its user sees it, and whether it is whole on the screen.
+    struct Seen
+    {
+        QString what; // its class
+        QStringList faults;
+    };
+    Seen look(QWidget *window, const QString &name)
+    {
+        QCoreApplication::processEvents();
+        saveScreenshot(window, name + u'_' + m_size);
+        Seen seen{QString::fromLatin1(window->metaObject()->className()), layoutFaults(window)};
+        const QRect area = window->screen()->availableGeometry();
+        if (!area.contains(window->frameGeometry()))
+            seen.faults << u"%1: the window %2,%3 %4x%5 runs past the screen %6x%7"_s.arg(seen.what)
+                               .arg(window->frameGeometry().x())
+                               .arg(window->frameGeometry().y())
+                               .arg(window->frameGeometry().width())
+                               .arg(window->frameGeometry().height())
+                               .arg(area.width())
+                               .arg(area.height());
+        return seen;
+    }
+    // Looks at the next window that opens, then closes it as its user would
+    // with nothing chosen. The watch ends with the timer returned.
+    std::unique_ptr<QTimer> lookAtNext(std::optional<Seen> &seen, const QString &name,
+                                       const std::function<void(QWidget *)> &inside)
+    {
+        f.popups().next([this, &seen, name, inside](QWidget *popup) {
+            if (inside)
+                inside(popup);
+            seen = look(popup, name);
+        });
+        QList<QPointer<QWidget>> before;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            before << w;
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(10);
+        connect(timer.get(), &QTimer::timeout, this,
+                [this, timer = timer.get(), before, &seen, name, inside] {
+                    for (QWidget *w : QApplication::topLevelWidgets()) {
+                        if (seen || !isDialog(w) || before.contains(w))
+                            continue;
+                        timer->stop();
+                        if (inside)
+                            inside(w);
+                        seen = look(w, name);
+                        if (auto *dialog = qobject_cast<QDialog *>(w))
+                            dialog->reject();
+                        else
+                            w->close();
+                        return;
+                    }
+                });
+        timer->start();
+        return timer;
+    }
+
+public:
+    ScreenFixture &fixture() { return f; }
+    // A control of the screen opened last by its name.
+    QWidget *field(const QString &name) { return m_screen ? m_screen->findChild<QWidget *>(name) : nullptr; }
+    // The tracking screen on a waybill, as typed and entered; its number field.
+    QWidget *track(const QString &number)
+    {
+        if (!openScreen(u"LI5126"_s))
+            return nullptr;
+        QWidget *edit = field(u"DUNCDE_SA"_s);
+        if (!edit || !focusByTab(edit))
+            return nullptr;
+        typeText(edit, number);
+        QTest::keyClick(edit, Qt::Key_Return);
+        return edit;
+    }
+    // Text typed into a field of the open screens, left with Tab.
+    void type(const QString &name, const QString &text)
+    {
+        QWidget *edit = field(name);
+        QVERIFY2(edit, qPrintable(name));
+        QVERIFY(focusByTab(edit));
+        typeText(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    void click(const QString &name)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(field(name));
+        QVERIFY2(button && button->isVisible() && button->isEnabled(), qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // A new row of a grid as F3 in it starts one; null when the grid cannot have the focus.
+    TktGrid *newRow(const QString &name)
+    {
+        auto *grid = qobject_cast<TktGrid *>(field(name));
+        if (!grid || !focusByTab(grid))
+            return nullptr;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        return grid;
+    }
+    // F1 in a field of a screen: its code search or calendar.
+    void popup(const QString &id, const QString &name)
+    {
+        QVERIFY(openScreen(id));
+        QVERIFY(focusByTab(field(name)));
+        press(Qt::Key_F1);
+    }
+    // A screen searched for a customer typed into its customer field.
+    void customer(const QString &id, const QString &code)
+    {
+        auto *screen = qobject_cast<TSuperForm *>(openScreen(id));
+        QVERIFY(screen);
+        type(u"CUSCDE_SA"_s, code);
+        QVERIFY(clickCommand(screen, FindB));
+    }
+    // A screen's command as its user gives it, by its button.
+    void command(const QString &id, TNickName button)
+    {
+        auto *screen = qobject_cast<TSuperForm *>(openScreen(id));
+        QVERIFY(screen);
+        QVERIFY(clickCommand(screen, button));
+    }
+    QWidget *openScreen(const QString &id)
+    {
+        QWidget *screen = f.mainForm()->openProgram(id, {});
+        m_screen = screen;
+        if (!screen)
+            qWarning().noquote() << id << "did not open:"
+                                 << (f.messages().count() ? f.messages().last().text : QString());
+        return screen;
     }
 
 private slots:
@@ -70,6 +256,18 @@ private slots:
         gDPTCDE = u"104"_s;
         gAgencyEmployee.clear();
         gLVLCDE.clear();
+        QVERIFY(m_services.isListening());
+        m_services.on(
+            "GET", "/apijuso/jusoApi.asp",
+            FakeHttpService::Answer::text(
+                R"j({"status":"정상","result":[{"zipcde":"04524","rAddr":"서울특별시 중구 세종대로 110 (태평로1가) (서울시청)","jAddr":"서울특별시 중구 태평로1가 31"},{"zipcde":"03172","rAddr":"서울특별시 종로구 세종대로 209 (세종로) (정부서울청사)","jAddr":"서울특별시 종로구 세종로 77-6"}]})j",
+                "application/json; charset=utf-8"));
+        m_services.on("GET", "/tracking/trackingOld.asp",
+                      FakeHttpService::Answer::text("<html><body><p>배송조회</p></body></html>",
+                                                    "text/html; charset=utf-8"));
+        gFIXIP2 = m_services.url(u"/apijuso/jusoApi.asp"_s).toString() + u"?keyword="_s;
+        platform::InstallationConfig::instance().setValue(u"Tracking/FallbackPageUrl"_s,
+                                                          m_services.url().toString());
         const QSize size = QGuiApplication::primaryScreen()->size();
         m_size = u"%1x%2"_s.arg(size.width()).arg(size.height());
         f.mainForm()->showMaximized();
@@ -99,15 +297,178 @@ private slots:
             QVERIFY(clickCommand(form, FindB));
         else if (auto *links = qobject_cast<TfLI0001 *>(screen))
             QTest::mouseClick(links->cxButton1, Qt::LeftButton);
-        // Still open: each row fails here until it is mended, then says so.
-        if (id == u"LB5101"_s && m_size == u"1366x768"_s)
-            QEXPECT_FAIL("", "the generation screen is 12 px wider than the window area at 1366 x 768",
-                         Abort);
-        if (id == u"LE5127"_s)
-            QEXPECT_FAIL("", "the freight correction's second date is squeezed by a pixel", Abort);
         verifyShown(shownWindow(screen), id);
     }
+
+    void dialog_data();
+    void dialog();
 };
+
+// How a user opens each window: the steps up to the one that opens it.
+struct DialogRow
+{
+    const char *name;
+    std::function<void(tst_ScreenLayout &)> open;
+    // What the user does in the window before looking at it (fills its list).
+    std::function<void(QWidget *)> inside = {};
+};
+
+static const QList<DialogRow> &dialogRows();
+
+void tst_ScreenLayout::dialog_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < dialogRows().size(); ++i)
+        QTest::newRow(dialogRows().at(i).name) << i;
+}
+
+void tst_ScreenLayout::dialog()
+{
+    QFETCH(int, row);
+    // The user is back in the main form (a window of the row before may have had the focus).
+    f.mainForm()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.mainForm()));
+    std::optional<Seen> seen;
+    const DialogRow &r = dialogRows().at(row);
+    const std::unique_ptr<QTimer> watch = lookAtNext(
+        seen, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u'/'), r.inside);
+    r.open(*this);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2(seen, "the window did not open");
+    QVERIFY2(seen->faults.isEmpty(), qPrintable(seen->what + u'\n' + seen->faults.join(u'\n')));
+}
+
+static const QList<DialogRow> &dialogRows()
+{
+    static const QList<DialogRow> rows = {
+        {"code search at the right edge", [](tst_ScreenLayout &t) { t.popup(u"LE5127"_s, u"WIPGBN_SA"_s); }},
+        {"calendar", [](tst_ScreenLayout &t) { t.popup(u"LE5127"_s, u"ADDDA1_SA"_s); }},
+        {"zip-code search",
+         [](tst_ScreenLayout &t) {
+             QTest::mouseClick(t.fixture().mainForm()->findChild<QToolButton *>(u"tb_postfind"_s),
+                               Qt::LeftButton);
+         },
+         searchAddress},
+        {"LE5401 new post",
+         [](tst_ScreenLayout &t) {
+             QWidget *board = t.openScreen(u"LE5401"_s);
+             QVERIFY(board);
+             QVERIFY(focusByTab(board->findChild<TktGrid *>(u"grd4"_s)));
+             press(Qt::Key_F3); // the bar shows no button for it
+         }},
+        {"LE5401 post",
+         [](tst_ScreenLayout &t) {
+             auto *board = t.openScreen(u"LE5401"_s);
+             QVERIFY(board);
+             auto *list = board->findChild<TktGrid *>(u"grd4"_s);
+             QTRY_VERIFY(list->RecordCount() > 0);
+             doubleClickRow(list, 0);
+         }},
+        {"LI5126 tracked numbers",
+         [](tst_ScreenLayout &t) {
+             QWidget *number = t.track(u"9000-0000-0012"_s);
+             QVERIFY(number);
+             QTest::mouseDClick(number, Qt::LeftButton);
+         }},
+        {"LI5126 items",
+         [](tst_ScreenLayout &t) {
+             QVERIFY(t.track(u"9000-0000-0012"_s));
+             QTest::mouseDClick(t.field(u"ITMLST_1_MR"_s), Qt::LeftButton);
+         }},
+        {"LI5126 address change",
+         [](tst_ScreenLayout &t) {
+             QVERIFY(t.track(u"9000-0000-0012"_s));
+             t.click(u"cxButton1"_s);
+         },
+         searchAddress},
+        {"LI5126 C/S kinds",
+         [](tst_ScreenLayout &t) {
+             QVERIFY(t.track(u"9000-0000-0012"_s));
+             TktGrid *records = t.newRow(u"grd1"_s);
+             QVERIFY(records);
+             typeInField(records, u"CUSRMK"_s, records->CurrentDataRow(), u"문의"_s);
+             typeInField(records, u"CSSCDE"_s, records->CurrentDataRow(), u"파손"_s);
+         }},
+        {"LE5227 scans", [](tst_ScreenLayout &t) { t.command(u"LE5227"_s, Nick1B); }},
+        {"LE5227 printing", [](tst_ScreenLayout &t) { t.command(u"LE5227"_s, Nick2B); }},
+        {"LE5227 batch", [](tst_ScreenLayout &t) { t.command(u"LE5227"_s, Nick3B); }},
+        {"LE5114 scans",
+         [](tst_ScreenLayout &t) {
+             QVERIFY(t.openScreen(u"LE5114"_s));
+             QVERIFY(focusByTab(t.field(u"ComboBox1"_s)));
+             press(Qt::Key_End); // the last kind, which needs no employee
+             t.click(u"BitBtn1"_s);
+         }},
+        {"GE5114 scans",
+         [](tst_ScreenLayout &t) {
+             QVERIFY(t.openScreen(u"GE5114"_s));
+             t.click(u"BitBtn1"_s);
+         }},
+        {"LE5138 recent receivers",
+         [](tst_ScreenLayout &t) {
+             const QStringList receiver =
+                 TestDatabase::scalar(u"SELECT CONCAT(CUSCDE, '|', MODTEL) FROM L111 WHERE PIKCHK = '1' "
+                                      u"AND MODTEL <> '' AND ADDDAT > DATE_FORMAT(NOW() - INTERVAL 20 DAY, "
+                                      u"'%Y%m%d') ORDER BY ADDDAT DESC LIMIT 1"_s)
+                     .split(u'|');
+             QCOMPARE(receiver.size(), 2);
+             QVERIFY(t.openScreen(u"LE5138"_s));
+             t.type(u"SABUNN_SA"_s, TestDatabase::scalar(u"SELECT MIN(SABUNN) FROM L101 WHERE DPTCDE "
+                                                         u"IN ('601', '401') AND ENDDAT = ''"_s));
+             t.command(u"LE5138"_s, NewB);
+             auto *usual = t.field(u"RG_GUBUN"_s)->findChild<QRadioButton *>(); // 일반
+             QVERIFY(usual);
+             QTest::mouseClick(usual, Qt::LeftButton);
+             t.type(u"CUSCDE_MR"_s, receiver.at(0));
+             t.type(u"MODTEL_MR"_s, receiver.at(1));
+         }},
+        {"LE5020 box prices",
+         [](tst_ScreenLayout &t) {
+             t.customer(u"LE5020"_s, u"PX00002"_s);
+             t.click(u"cxButton3"_s);
+         }},
+        {"LE5020 commissions",
+         [](tst_ScreenLayout &t) {
+             t.customer(u"LE5020"_s, u"PX00002"_s);
+             t.click(u"btnCommission"_s);
+         }},
+        {"LE1118 new layout",
+         [](tst_ScreenLayout &t) {
+             QVERIFY(t.openScreen(u"LE1118"_s));
+             t.type(u"CUSCDE_SA"_s, u"PX00002"_s);
+             t.click(u"BitBtn1"_s);
+         }},
+        {"LI6136 upload", [](tst_ScreenLayout &t) { t.command(u"LI6136"_s, Nick1B); }},
+        {"TE5001 encoder",
+         [](tst_ScreenLayout &t) {
+             QVERIFY(t.openScreen(u"TE5001"_s));
+             t.click(u"cxButton1"_s);
+         }},
+        {"LB1070 calendar", [](tst_ScreenLayout &t) { t.command(u"LB1070"_s, Nick2B); }},
+        {"LI5117 day",
+         [](tst_ScreenLayout &t) {
+             t.customer(u"LI5117"_s, u"PX00001"_s);
+             auto *days = qobject_cast<TktGrid *>(t.field(u"grd"_s));
+             QVERIFY(days);
+             QVERIFY2(days->RecordCount() > 1, "no day of the statement");
+             doubleClickRow(days, 1);
+         }},
+        {"SMS",
+         [](tst_ScreenLayout &t) {
+             QTest::mouseClick(t.fixture().mainForm()->findChild<QToolButton *>(u"tb_sms"_s), Qt::LeftButton);
+         }},
+        {"code search in a grid",
+         [](tst_ScreenLayout &t) {
+             QVERIFY(t.openScreen(u"LE4999"_s));
+             TktGrid *lines = t.newRow(u"grd"_s);
+             QVERIFY(lines);
+             focusCell(lines, lines->FindCi(u"CUSCDE"_s), lines->CurrentDataRow());
+             press(Qt::Key_F1);
+         }},
+    };
+    return rows;
+}
 
 QTEST_MAIN(tst_ScreenLayout)
 #include "tst_screenlayout.moc"
