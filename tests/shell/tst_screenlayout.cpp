@@ -13,30 +13,42 @@
 #include "framework/popups/tfpopcalendar.h"
 #include "framework/session.h"
 #include "framework/tsuperform.h"
+#include "generation/addressservices.h"
+#include "generation/resultgridlayout.h"
 #include "platform/installationconfig.h"
+#include "platform/workbook/workbookwriter.h"
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
+#include "shell/tfpasswdform.h"
 #include "statements/tfli0001.h"
+#include "tests/shell/loginfixture.h"
 #include "tests/support/commands.h"
 #include "tests/support/fakehttpservice.h"
+#include "tests/support/filedialogspy.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/layoutfaults.h"
+#include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 #include "tools/datagen/datagenerator.h"
+#include "tools/datagen/orderworkbook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +93,24 @@ bool isDialog(const QWidget *w)
 }
 
 } // namespace
+
+class tst_ScreenLayout;
+
+// How a user opens a window (the steps up to the one that opens it), what the
+// user does in it before it is looked at, and how the user leaves it.
+struct DialogRow
+{
+    const char *name;
+    std::function<void(tst_ScreenLayout &)> open;
+    // Fills its list, say; none: the window as it opens.
+    std::function<void(QWidget *)> inside = {};
+    // The class of the window looked at, when others open before it.
+    const char *window = nullptr;
+    // None: closed with nothing chosen.
+    std::function<void(QWidget *)> leave = {};
+    // Messages shown as the program shows them, not answered by the test.
+    bool realMessages = false;
+};
 
 class tst_ScreenLayout : public QObject
 {
@@ -129,37 +159,36 @@ class tst_ScreenLayout : public QObject
                                .arg(area.height());
         return seen;
     }
-    // Looks at the next window that opens, then closes it as its user would
-    // with nothing chosen. The watch ends with the timer returned.
-    std::unique_ptr<QTimer> lookAtNext(std::optional<Seen> &seen, const QString &name,
-                                       const std::function<void(QWidget *)> &inside)
+    // Looks at the row's window once it opens, then leaves it. The watch ends
+    // with the timer returned.
+    std::unique_ptr<QTimer> lookAtNext(std::optional<Seen> &seen, const QString &name, const DialogRow &row)
     {
-        f.popups().next([this, &seen, name, inside](QWidget *popup) {
-            if (inside)
-                inside(popup);
-            seen = look(popup, name);
-        });
+        const auto lookAt = [this, &seen, name, &row](QWidget *w) {
+            if (row.inside)
+                row.inside(w);
+            seen = look(w, name);
+        };
+        f.popups().next(lookAt);
         QList<QPointer<QWidget>> before;
         for (QWidget *w : QApplication::topLevelWidgets())
             before << w;
         auto timer = std::make_unique<QTimer>();
         timer->setInterval(10);
-        connect(timer.get(), &QTimer::timeout, this,
-                [this, timer = timer.get(), before, &seen, name, inside] {
-                    for (QWidget *w : QApplication::topLevelWidgets()) {
-                        if (seen || !isDialog(w) || before.contains(w))
-                            continue;
-                        timer->stop();
-                        if (inside)
-                            inside(w);
-                        seen = look(w, name);
-                        if (auto *dialog = qobject_cast<QDialog *>(w))
-                            dialog->reject();
-                        else
-                            w->close();
-                        return;
-                    }
-                });
+        connect(timer.get(), &QTimer::timeout, this, [timer = timer.get(), before, &seen, &row, lookAt] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (seen || !isDialog(w) || before.contains(w) || (row.window && !w->inherits(row.window)))
+                    continue;
+                timer->stop();
+                lookAt(w);
+                if (row.leave)
+                    row.leave(w);
+                else if (auto *dialog = qobject_cast<QDialog *>(w))
+                    dialog->reject();
+                else
+                    w->close();
+                return;
+            }
+        });
         timer->start();
         return timer;
     }
@@ -194,6 +223,61 @@ public:
         auto *button = qobject_cast<QAbstractButton *>(field(name));
         QVERIFY2(button && button->isVisible() && button->isEnabled(), qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // The generation screen with an order file of the demo customer 누리쇼핑몰
+    // loaded: its third order repeats the second's waybill number, its first
+    // address begins with a number. Every other address is served.
+    TktGrid *loadOrders()
+    {
+        QList<QStringList> orders =
+            datagen::OrderWorkbook::rows({.rows = 6, .seed = 7, .repeatedWaybillEvery = 3});
+        orders[0][3] = u"1 테헤란로 521"_s;
+        const QString path = scratchFolder() + u"/orders.xlsx"_s;
+        {
+            workbook::WorkbookWriter file(path);
+            const int sheet = file.addSheet(u"주문"_s);
+            file.writeRow(sheet, 1, datagen::OrderWorkbook::titles());
+            for (int i = 0; i < orders.size(); ++i)
+                file.writeRow(sheet, i + 2, orders.at(i));
+            if (!file.save())
+                return nullptr;
+        }
+        generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
+            return u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
+        };
+        FileDialogSpy files;
+        files.answer(path);
+        auto *screen = qobject_cast<TSuperForm *>(openScreen(u"LB5101"_s));
+        if (!screen)
+            return nullptr;
+        type(u"CUSCDE_SA"_s, u"PX00002"_s); // layout 1
+        type(u"CUSSLN_SA"_s, u"1"_s);
+        click(u"juso_chk2"_s); // no refinement of every receiver's zip code
+        if (QTest::currentTestFailed() || !clickCommand(screen, Nick1B))
+            return nullptr;
+        return qobject_cast<TktGrid *>(field(u"grdview"_s));
+    }
+    // An item of the context menu the right button opens at a place of a control, clicked.
+    static void chooseFromMenu(QWidget *control, const QPoint &at, const QString &item)
+    {
+        auto *timer = new QTimer(control);
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, timer, [timer, item] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions()) {
+                if (action->text() == item) {
+                    timer->deleteLater();
+                    timer->stop();
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+        });
+        timer->start();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+        QCoreApplication::sendEvent(control, &event);
     }
     // A new row of a grid as F3 in it starts one; null when the grid cannot have the focus.
     TktGrid *newRow(const QString &name)
@@ -300,20 +384,33 @@ private slots:
         verifyShown(shownWindow(screen), id);
     }
 
+    void generationWithFaults();
     void dialog_data();
     void dialog();
 };
 
-// How a user opens each window: the steps up to the one that opens it.
-struct DialogRow
-{
-    const char *name;
-    std::function<void(tst_ScreenLayout &)> open;
-    // What the user does in the window before looking at it (fills its list).
-    std::function<void(QWidget *)> inside = {};
-};
-
 static const QList<DialogRow> &dialogRows();
+
+void tst_ScreenLayout::generationWithFaults()
+{
+    // Each row's faults show whole in their column, which the layout check
+    // leaves alone (texts of words).
+    const auto services = qScopeGuard([] { generation::resetAddressServices(); });
+    TktGrid *rows = loadOrders();
+    QVERIFY(rows);
+    QCOMPARE(rows->RecordCount(), 6);
+    const int col = generation::ResultGridLayout::ErrorColumn;
+    QCOMPARE(rows->GetCellOfTextArray(col, 2).toString(), u"중복송장 에러(2,3)"_s);
+    QCOMPARE(rows->GetCellOfTextArray(col, 0).toString(),
+             u"수화인주소 형식오류(주소의 첫글자는 한글만 등록 가능)"_s);
+    const int margin = 2 * (rows->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, rows) + 1);
+    for (int r = 0; r < rows->RecordCount(); ++r) {
+        const QString fault = rows->GetCellOfTextArray(col, r).toString();
+        QVERIFY2(rows->fontMetrics().horizontalAdvance(fault) + margin <= rows->columnWidth(col),
+                 qPrintable(fault));
+    }
+    verifyShown(shownWindow(m_screen), u"LB5101_faults"_s);
+}
 
 void tst_ScreenLayout::dialog_data()
 {
@@ -330,8 +427,14 @@ void tst_ScreenLayout::dialog()
     QVERIFY(QTest::qWaitForWindowActive(f.mainForm()));
     std::optional<Seen> seen;
     const DialogRow &r = dialogRows().at(row);
-    const std::unique_ptr<QTimer> watch = lookAtNext(
-        seen, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u'/'), r.inside);
+    const framework::MessageDlgAnswerer spy =
+        r.realMessages ? framework::setMessageDlgAnswerer({}) : framework::MessageDlgAnswerer();
+    const auto answered = qScopeGuard([&] {
+        if (r.realMessages)
+            framework::setMessageDlgAnswerer(spy);
+    });
+    const std::unique_ptr<QTimer> watch =
+        lookAtNext(seen, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u'/'), r);
     r.open(*this);
     if (QTest::currentTestFailed())
         return;
@@ -458,6 +561,47 @@ static const QList<DialogRow> &dialogRows()
          [](tst_ScreenLayout &t) {
              QTest::mouseClick(t.fixture().mainForm()->findChild<QToolButton *>(u"tb_sms"_s), Qt::LeftButton);
          }},
+        {"LI5126 SMS",
+         [](tst_ScreenLayout &t) {
+             QVERIFY(t.track(u"9000-0000-0012"_s));
+             QWidget *telephone = t.field(u"OWNTEL_MR"_s);
+             tst_ScreenLayout::chooseFromMenu(telephone, telephone->rect().center(), u"SMS 발송"_s);
+         }},
+        {"LB5101 range",
+         [](tst_ScreenLayout &t) {
+             TktGrid *rows = t.loadOrders();
+             QVERIFY(rows);
+             QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                               rows->visualRect(rows->currentIndex()).center());
+             tst_ScreenLayout::chooseFromMenu(rows->viewport(),
+                                              rows->visualRect(rows->currentIndex()).center(), u"선택삭제"_s);
+         }},
+        {.name = "message",
+         .open = [](tst_ScreenLayout &t) { t.command(u"LB1070"_s, Nick1B); }, // 실행 without a year
+         .realMessages = true},
+        // The windows of the program's start, as it opens them.
+        {.name = "login",
+         .open =
+             [](tst_ScreenLayout &t) {
+                 t.fixture().mainForm()->runLogin(LoginFixture::defaultCommandLine());
+             }},
+        {.name = "notice at the start of a session",
+         .open = [](tst_ScreenLayout &t) { t.fixture().mainForm()->startSession(); }},
+        {.name = "lock after the idle time",
+         .open =
+             [](tst_ScreenLayout &t) {
+                 platform::InstallationConfig::instance().setValue(u"MainForm/IdleLockSeconds"_s, u"1"_s);
+                 if (!t.fixture().mainForm()->BizTimer)
+                     t.fixture().mainForm()->startSession();
+             },
+         .window = "TfPasswdForm",
+         .leave =
+             [](QWidget *lock) {
+                 platform::InstallationConfig::instance().setValue(u"MainForm/IdleLockSeconds"_s, QString());
+                 auto *form = qobject_cast<TfPasswdForm *>(lock);
+                 typeText(form->PASSWD_1, LoginFixture::kDemoPassword);
+                 QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+             }},
         {"code search in a grid",
          [](tst_ScreenLayout &t) {
              QVERIFY(t.openScreen(u"LE4999"_s));

@@ -32,13 +32,16 @@ namespace {
 
 // Rows of a list whose cells are measured.
 constexpr int kMeasuredRows = 60;
+// Texts longer than this (a stored hash, a file's path, a whole address) may
+// run past their control: no width shows every one, the user scrolls in it.
+constexpr int kLongText = 40;
 
 // Words with blanks between them (addresses, remarks, messages) and long
 // strings (a stored hash) may run past their column, which the user widens to
 // read them; every other value (codes, numbers, dates, names) must show whole.
 bool isFreeText(const QString &text)
 {
-    if (text.size() > 40)
+    if (text.size() > kLongText)
         return true;
     return text.trimmed().contains(u' ') && std::any_of(text.cbegin(), text.cend(), [](QChar c) {
                return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
@@ -116,7 +119,7 @@ void checkLabel(QStringList &faults, const QLabel *label, const QWidget *window)
 void checkEdit(QStringList &faults, const QLineEdit *edit, const QWidget *window)
 {
     const QString shown = edit->displayText();
-    if (shown.trimmed().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+    if (shown.trimmed().isEmpty() || edit->echoMode() != QLineEdit::Normal || shown.size() > kLongText)
         return;
     QStyleOptionFrame opt;
     opt.initFrom(edit);
