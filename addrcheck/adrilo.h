@@ -25,6 +25,10 @@
  * ini file named by the environment variable ADRILO_CONFIG, or else from "adrilo.ini" in the folder of
  * the library file.
  *
+ * A service that could not be reached (refused, no such host, dropped connection), did not answer
+ * in time or answered with an HTTP error status fails inside the records as the families say;
+ * Get_LastFailure then tells why, for callers that must not report it as an address error.
+ *
  * The library runs its network work on a thread of its own. A Qt program must create its
  * QCoreApplication before the first call; without one (a plain C program) the library runs one of
  * its own on that thread.
@@ -97,6 +101,12 @@ ADRILO_API const char *Get_New_HJJUSOOS_TEST(const char *customerNumber, const c
                                              const AdriloStringList *messageKeys,
                                              const AdriloStringList *addresses);
 
+/* Why the calling thread's last call of another export got no usable answer from its service: the
+ * cause of its first failed request, Korean narrow text ("연결 거부", "30초 안에 응답 없음",
+ * "HTTP 500 응답"); empty text when every request of that call was answered, or when it sent none.
+ * Valid until the calling thread's next call of any export. */
+ADRILO_API const char *Get_LastFailure(void);
+
 /* Types of the exports, for binding them by name. */
 typedef const char *(*Get_POSTJUSOO_fn)(const char *, const char *, const char *);
 typedef const char *(*Get_DLJUSOO_fn)(const char *, const char *, const char *);
@@ -106,6 +116,7 @@ typedef const char *(*Get_NewHDJUSOOS_fn)(const char *, const char *, const char
                                           const AdriloStringList *);
 typedef const char *(*Get_HJJUSOOS_fn)(const char *, const char *, const char *, const AdriloStringList *,
                                        const AdriloStringList *);
+typedef const char *(*Get_LastFailure_fn)(void);
 
 #ifdef __cplusplus
 }

@@ -73,6 +73,7 @@ bool Binding::bind(QString *errorMessage, const QString &fileName)
         library.unload();
         return false;
     }
+    e.Get_LastFailure = reinterpret_cast<Get_LastFailure_fn>(library.resolve("Get_LastFailure"));
     g_exports = e;
     g_bound = true;
     return true;
@@ -178,6 +179,13 @@ QString Binding::gtxAddressBatch(const QString &id, const QString &serviceKey, c
     const char *answer = g_exports.Get_HJJUSOOS(fromWide(id).constData(), fromWide(serviceKey).constData(),
                                                 fromWide(kind).constData(), &k.view, &a.view);
     return NarrowText::toWide(answer).value_or(QString());
+}
+
+QString Binding::lastFailure()
+{
+    if (!g_bound || !g_exports.Get_LastFailure)
+        return {};
+    return NarrowText::toWide(g_exports.Get_LastFailure()).value_or(QString());
 }
 
 } // namespace adrilo

@@ -22,6 +22,7 @@ public:
         Get_NewHDJUSOO_fn Get_NewHDJUSOO = nullptr;
         Get_NewHDJUSOOS_fn Get_NewHDJUSOOS = nullptr;
         Get_HJJUSOOS_fn Get_HJJUSOOS = nullptr;
+        Get_LastFailure_fn Get_LastFailure = nullptr; // optional: an older library lacks it
     };
 
     // fileName empty: "Adrilo" in the program's folder, then on the system's library path.
@@ -46,6 +47,9 @@ public:
                                        const QStringList &keys, const QStringList &addresses);
     static QString gtxAddressBatch(const QString &id, const QString &serviceKey, const QString &kind,
                                    const QStringList &keys, const QStringList &addresses);
+    // Why the last call above got no usable answer from its service (Get_LastFailure): the cause
+    // of a service that could not be reached; empty when it answered.
+    static QString lastFailure();
 };
 
 } // namespace adrilo

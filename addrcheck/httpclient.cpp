@@ -1,6 +1,8 @@
 #include "httpclient.h"
 
 #include "logging.h"
+#include "networkworker.h"
+#include "platform/webfailure.h"
 #include "platform/webtext.h"
 
 #include <QAuthenticator>
@@ -94,6 +96,7 @@ HttpAnswer HttpClient::post(const QUrl &url, const QByteArray &contentType, cons
     HttpAnswer answer;
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s)) {
         qCWarning(lcAdrilo) << "no usable service address:" << url.toDisplayString(QUrl::RemoveQuery);
+        NetworkWorker::noteFailure(u"서비스 주소가 설정되지 않음"_s);
         return answer;
     }
 
@@ -110,7 +113,11 @@ HttpAnswer HttpClient::post(const QUrl &url, const QByteArray &contentType, cons
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    bool timedOut = false;
+    QObject::connect(&deadline, &QTimer::timeout, reply, [&timedOut, reply] {
+        timedOut = true;
+        reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     deadline.start(m_timeoutMs);
     if (!reply->isFinished())
@@ -127,6 +134,8 @@ HttpAnswer HttpClient::post(const QUrl &url, const QByteArray &contentType, cons
         qCWarning(lcAdrilo).noquote()
             << "request to" << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
             << "failed: status" << answer.status << reply->error();
+        NetworkWorker::noteFailure(
+            platform::requestFailureText(reply->error(), answer.status, timedOut, m_timeoutMs));
     }
     m_body = nullptr;
     reply->deleteLater();

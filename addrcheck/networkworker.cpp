@@ -93,14 +93,44 @@ private:
 
 } // namespace
 
+namespace {
+
+thread_local QString t_jobFailure;  // of the job running on this thread
+thread_local QString t_lastFailure; // of this thread's last run()
+
+} // namespace
+
 void NetworkWorker::run(const std::function<void()> &job)
 {
-    QObject *context = Runtime::instance().context();
-    if (QThread::currentThread() == context->thread()) {
+    QString failure;
+    const auto noted = [&] {
+        t_jobFailure.clear();
         job();
-        return;
-    }
-    QMetaObject::invokeMethod(context, job, Qt::BlockingQueuedConnection);
+        failure = t_jobFailure;
+        t_jobFailure.clear();
+    };
+    QObject *context = Runtime::instance().context();
+    if (QThread::currentThread() == context->thread())
+        noted();
+    else
+        QMetaObject::invokeMethod(context, noted, Qt::BlockingQueuedConnection);
+    t_lastFailure = failure;
+}
+
+void NetworkWorker::noteFailure(const QString &cause)
+{
+    if (t_jobFailure.isEmpty())
+        t_jobFailure = cause;
+}
+
+QString NetworkWorker::lastFailure()
+{
+    return t_lastFailure;
+}
+
+void NetworkWorker::forgetFailure()
+{
+    t_lastFailure.clear();
 }
 
 } // namespace adrilo

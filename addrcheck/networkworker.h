@@ -8,6 +8,8 @@
 // object goes away. Without one the thread creates the library's own QCoreApplication and runs it
 // until the library is unloaded.
 
+#include <QString>
+
 #include <functional>
 
 namespace adrilo {
@@ -15,7 +17,14 @@ namespace adrilo {
 class NetworkWorker
 {
 public:
+    // Runs job on the worker thread and waits for it. The calling thread's lastFailure() is then
+    // the first failure job noted, or empty.
     static void run(const std::function<void()> &job);
+    // Inside a job: why a request brought no usable answer.
+    static void noteFailure(const QString &cause);
+    // Of the calling thread's last run(); forgetFailure() empties it.
+    static QString lastFailure();
+    static void forgetFailure();
 };
 
 } // namespace adrilo

@@ -3,6 +3,8 @@
 // The last result of one group of exports, handed to the caller as narrow text. The text stays
 // valid until the group's next call or until the library is unloaded.
 
+#include "networkworker.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,8 +15,13 @@ namespace adrilo {
 class ResultHolder
 {
 public:
-    // Held for a whole export call: calls of one group never overlap.
-    std::unique_lock<std::mutex> lockCall() { return std::unique_lock(m_callMutex); }
+    // Held for a whole export call: calls of one group never overlap. Every export starts here,
+    // so the calling thread's failure note starts empty with it.
+    std::unique_lock<std::mutex> lockCall()
+    {
+        NetworkWorker::forgetFailure();
+        return std::unique_lock(m_callMutex);
+    }
 
     void clear() { m_text.clear(); }
     const char *store(const QString &result);

@@ -1,14 +1,21 @@
 // The generation screen from a 10,000-row order workbook of the demo customer
-// 누리쇼핑몰 to its delivery rows, through the real remote-database server: the
-// load with the row checks ("엑셀불러오기"), the batch refinement of every
-// consignee against a local fake of the refinement service, and the writing of
-// the single orders. Prints each part and "end-to-end rows per second".
+// 누리쇼핑몰 (courier 04, its own waybill numbers) to its delivery rows, through
+// the real remote-database server and the screen's commands as a user gives
+// them: "엑셀불러오기" with the row checks, "배송불가일괄삭제" of the orders the
+// courier does not serve (every 100th goes to 울릉도) and "택배정보생성" with its
+// upload copy. The postal lookup answers in process. Prints each part, the rows
+// refused, "end-to-end rows per second" beside its goal and "load ratio" (the
+// whole over reading the same workbook alone). Fails when rows are missing or
+// a waybill number is stored twice.
 //
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
+#include "bench/benchrounds.h"
 #include "framework/session.h"
 #include "generation/addressservices.h"
 #include "generation/tflb5101.h"
+#include "platform/workbook/workbook.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
@@ -18,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 
@@ -27,19 +35,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kRows = 10'000;
+constexpr int kIslandEvery = 100;
+constexpr int kWritten = kRows - kRows / kIslandEvery;
 
 double msSince(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-// The refinement service's answer: every address refined to a zip of its own.
-QString refinedAnswer(const QStringList &keys)
-{
-    QString answer;
-    for (const QString &key : keys)
-        answer += u"OK||||||||06236|||"_s + key + u"$"_s;
-    return answer;
 }
 } // namespace
 
@@ -48,23 +49,24 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     ScreenFixture f;
-    if (!f.setUp(/*withDemo=*/true)) {
-        std::fprintf(stderr, "bench: %s\n", qPrintable(f.errorText()));
-        return 1;
-    }
+    if (!f.setUp(/*withDemo=*/true))
+        bench::die("setup", f.errorText());
     const QString path = scratchFolder() + u"/orders_generation_10000.xlsx"_s;
     QString error;
-    if (!datagen::OrderWorkbook::write(path, {.rows = kRows, .seed = 12}, &error)) {
-        std::fprintf(stderr, "bench: %s\n", qPrintable(error));
-        return 1;
-    }
+    if (!datagen::OrderWorkbook::write(path, {.rows = kRows, .seed = 12, .islandEvery = kIslandEvery},
+                                       &error))
+        bench::die("order file", error);
+    QElapsedTimer part;
+    part.start();
+    if (!workbook::Workbook::open(path))
+        bench::die("read", path);
+    const double readMs = msSince(part);
+
     TestDatabase::exec(u"DELETE FROM L111 WHERE CUSCDE = 'PX00002'"_s);
-    generation::addressServices().gtxBatch = [](const QString &, const QString &, const QString &,
-                                                const QStringList &keys,
-                                                const QStringList &) { return refinedAnswer(keys); };
-    // The row checks' postal lookup places every address in a zip the courier serves.
-    generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
-        return u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
+    generation::addressServices().postalArea = [](const QString &, const QString &, const QString &address) {
+        return address.contains(u"울릉"_s)
+                   ? u"ok|경북|울릉|A1|P1|40200|12|경북 울릉군 울릉읍 도동길 1||||0$"_s
+                   : u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
     };
     gUserClass = u"사원"_s;
     gDPTCDE = u"104"_s;
@@ -74,50 +76,48 @@ int main(int argc, char **argv)
     s->CUSSLN_SA->setText(u"1"_s);
     s->juso_chk2->setChecked(false);
     s->CheckBox1->setChecked(true);
+    s->SNDCDE_SA->setText(u"AA"_s); // the customer prints its fixed sender title
 
     FileDialogSpy dialogs;
     dialogs.answer(path);
     QElapsedTimer total;
     total.start();
-    QElapsedTimer part;
-    part.start();
-    s->CA->button(Nick1B)->click();
+    part.restart();
+    if (!clickCommand(s, Nick1B))
+        bench::die("load", u"엑셀불러오기 is not offered"_s);
     const double loadMs = msSince(part);
-    if (s->grdview->RecordCount() != kRows || s->state.gLoadFailed) {
-        std::fprintf(stderr, "bench: %d rows in the grid\n", s->grdview->RecordCount());
-        return 1;
-    }
-
-    // Every consignee through one batch refinement.
-    part.restart();
-    generation::OrderRows rows = s->rows();
-    s->state.gOwnQueue.clear();
-    for (int r = 0; r < rows.count(); ++r)
-        s->state.gOwnQueue.append(rows.value(r, u"OWNAD1"_s), rows.value(r, u"OWNZIP"_s),
-                                  QString::number(rows.rowNumber(r)));
-    const bool refined = s->refineQueuedAddresses(rows);
-    const double refineMs = msSince(part);
-    s->wf_error_count();
-    if (!refined || !s->LblErrLine->text().isEmpty()) {
-        std::fprintf(stderr, "bench: refinement left errors: %s\n",
-                     qPrintable(s->LblErrLine->text().left(80)));
-        return 1;
-    }
+    const int refused =
+        s->LblErrLine->text().isEmpty() ? 0 : int(s->LblErrLine->text().split(u", "_s).size());
+    if (s->grdview->RecordCount() != kRows || s->state.gLoadFailed || refused != kRows / kIslandEvery)
+        bench::die("load", u"%1 rows, refused: %2"_s.arg(s->grdview->RecordCount()).arg(refused));
 
     part.restart();
-    const bool written = s->wf_BatchJob1();
-    const double writeMs = msSince(part);
+    if (!clickCommand(s, Nick3B) || s->grdview->RecordCount() != kWritten || !s->LblErrLine->text().isEmpty())
+        bench::die("removal", u"%1 rows left"_s.arg(s->grdview->RecordCount()));
+    const double removeMs = msSince(part);
+
+    part.restart();
+    if (!clickCommand(s, Nick2B))
+        bench::die("generation", u"택배정보생성 is not offered"_s);
+    const double generateMs = msSince(part);
     const double totalMs = msSince(total);
+
     const QString stored = TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00002'"_s);
-    if (!written || stored.toInt() < kRows) {
-        std::fprintf(stderr, "bench: generation failed (%s rows stored): %s\n", qPrintable(stored),
-                     qPrintable(f.messages().last().text));
-        return 1;
-    }
-    std::printf("load and row checks: %.0f ms (%.0f rows/s)\n", loadMs, kRows * 1000.0 / loadMs);
-    std::printf("batch refinement: %.0f ms (%.0f rows/s)\n", refineMs, kRows * 1000.0 / refineMs);
-    std::printf("delivery rows written: %.0f ms (%.0f rows/s)\n", writeMs, kRows * 1000.0 / writeMs);
-    std::printf("end-to-end rows per second: %.0f\n", kRows * 1000.0 / totalMs);
+    const QString numbers =
+        TestDatabase::scalar(u"SELECT COUNT(DISTINCT DUNCDE) FROM L111 WHERE CUSCDE = 'PX00002'"_s);
+    if (stored.toInt() != kWritten || numbers.toInt() != kWritten)
+        bench::die(
+            "generation",
+            u"%1 rows stored, %2 numbers: %3"_s.arg(
+                stored, numbers, f.messages().count() > 0 ? f.messages().requests().last().text : QString()));
+    std::printf("load and row checks: %.0f ms (%.0f rows/s); rows refused: %d\n", loadMs,
+                kRows * 1000.0 / loadMs, refused);
+    std::printf("undeliverable rows removed: %.0f ms\n", removeMs);
+    std::printf("generation and upload copy: %.0f ms (%.0f rows/s), %d rows stored\n", generateMs,
+                kWritten * 1000.0 / generateMs, kWritten);
+    std::printf("end-to-end rows per second: %.0f (goal: at least 5000)\n", kRows * 1000.0 / totalMs);
+    std::printf("load ratio: %.1f (the whole over reading the workbook alone, %.0f ms)\n", totalMs / readMs,
+                readMs);
     f.closeScreens();
     return 0;
 }

@@ -30,6 +30,29 @@ std::optional<LayoutKind> customerLayoutKind(TRemoteDBDatabase *db, const QStrin
     return layoutKind(q.FieldByName(u"KGBOXT"_s).AsString(), q.FieldByName(u"TONBIZ"_s).AsString());
 }
 
+std::optional<int> nextLayoutNumber(TRemoteDBDatabase *db, const QString &CUSCDE, std::optional<int> below,
+                                    QString *error)
+{
+    QString union_;
+    for (const char *table : {"J117", "J118", "J119"}) {
+        if (!union_.isEmpty())
+            union_ += u" UNION ALL "_s;
+        union_ += u"SELECT MAX(CUSSLN) AS N FROM "_s + QLatin1String(table) + u" WHERE CUSCDE = :CUSCDE"_s +
+                  (below ? u" AND CUSSLN < :BELOW"_s : QString());
+    }
+    TXDataset q(db);
+    q.setSQL(u"SELECT IFNULL(MAX(N), 0) + 1 AS NEXTSLN FROM ("_s + union_ + u") X"_s);
+    q.setParam(u"CUSCDE"_s, CUSCDE);
+    if (below)
+        q.setParam(u"BELOW"_s, *below);
+    if (!q.Open() || q.IsEmpty()) {
+        if (error)
+            *error = q.lastError();
+        return std::nullopt;
+    }
+    return q.FieldByName(u"NEXTSLN"_s).AsInteger();
+}
+
 QStringList offeredCategories(bool hasOptionsRow, const QString &SONPRN, const QString &DUNPRN)
 {
     QStringList categories{u"A"_s, u"B"_s, u"C"_s, u"D"_s,  u"E"_s,  u"F"_s,  u"G"_s,  u"N"_s,

@@ -37,6 +37,14 @@ LayoutKind layoutKind(const QString &KGBOXT, const QString &TONBIZ);
 std::optional<LayoutKind> customerLayoutKind(TRemoteDBDatabase *db, const QString &CUSCDE,
                                              QString *error = nullptr);
 
+// The number of a customer's new layout: its highest number in the layout
+// header J117, the matches J118 and the title rows J119 (rows of a deleted
+// type stay there), + 1; 1 for its first. below: only numbers under it count
+// (the dialog's numbers stay under the standard types' 900). Empty, with the
+// reason in error, when the numbers cannot be read.
+std::optional<int> nextLayoutNumber(TRemoteDBDatabase *db, const QString &CUSCDE,
+                                    std::optional<int> below = std::nullopt, QString *error = nullptr);
+
 // The categories (J104.REMAR2) of the C-031 catalogue that the matching grid
 // of a chosen layout offers: the base list, with 'O', 'P', 'AB' for a customer
 // that has an options row (L004), 'H' to 'M' when its SONPRN is '1' (sender

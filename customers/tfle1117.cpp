@@ -1,6 +1,7 @@
 #include "tfle1117.h"
 
 #include "customers/customerfield.h"
+#include "customers/layoutkind.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
@@ -165,16 +166,13 @@ void TfLE1117::grdEndRowEdit(int DataRow, bool &Cancel)
     const int row = DataRow - 1;
     if (grd->GetCurStateMode() == smInsert) {
         const QString cuscde = CUSCDE_SA->text().trimmed();
-        TXDataset q(fKDM->db);
-        q.setSQL(u" SELECT max(CUSSLN) as aMax FROM J117 A Where CUSCDE = :CUSCDE "_s);
-        q.setParam(u"CUSCDE"_s, cuscde);
-        if (!q.Open()) {
+        const std::optional<int> number = customers::nextLayoutNumber(fKDM->db, cuscde);
+        if (!number) {
             notWritten(DataRow, Cancel);
             return;
         }
         grd->SetCellOfTextArray(cuscde, grd->FindCi(u"CUSCDE"_s), row);
-        grd->SetCellOfTextArray(double(q.FieldByName(u"aMax"_s).AsInteger() + 1), grd->FindCi(u"CUSSLN"_s),
-                                row);
+        grd->SetCellOfTextArray(double(*number), grd->FindCi(u"CUSSLN"_s), row);
     }
     if (!grd->TransactionRow(DataRow, Cancel))
         notWritten(DataRow, Cancel);

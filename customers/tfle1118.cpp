@@ -12,6 +12,7 @@
 #include "framework/fonts.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/keeppainted.h"
 #include "framework/lib_norlik.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -37,7 +38,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -375,6 +375,7 @@ bool TfLE1118::writeTitles(QString &error)
         }
         Gauge1->setValue(i * 100 / rows);
         Gauge1->repaint();
+        framework::keepPainted();
     }
     return true;
 }
@@ -479,7 +480,6 @@ void TfLE1118::wf_Nick3_CA()
     framework::FileDialogRequest request;
     request.caption = u"Open Excel File"_s;
     request.filter = u"excel (*.xls *.xlsx)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.owner = this;
     const QString path = framework::askFileName(request);
     if (path.isEmpty())
@@ -682,14 +682,13 @@ void TfLE1118::cxButton1Click()
     QString error;
     const std::optional<customers::LayoutKind> kind =
         customers::customerLayoutKind(fKDM->db, customer(), &error);
-    TXDataset highest(fKDM->db);
-    highest.setSQL(u" SELECT MAX(CUSSLN) AS M FROM J117 WHERE CUSCDE = :CUSCDE "_s);
-    highest.setParam(u"CUSCDE"_s, customer());
-    if (!kind || !highest.Open()) {
-        ShowMessageDlg(error.isEmpty() ? highest.lastError() : error, dkError, {dlgOK}, this, windowTitle());
+    const std::optional<int> next =
+        kind ? customers::nextLayoutNumber(fKDM->db, customer(), {}, &error) : std::nullopt;
+    if (!next) {
+        ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle());
         return;
     }
-    const int number = int(highest.FieldByName(u"M"_s).AsInteger()) + 1;
+    const int number = *next;
     const QString templ = customers::TemplateCustomer.toString();
     // The new type comes with its copied rows or not at all.
     KdmTransaction tx(fKDM->db);
@@ -772,8 +771,7 @@ void TfLE1118::cxButton2Click()
     framework::FileDialogRequest request;
     request.caption = u"기본양식 저장"_s;
     request.filter = u"excel (*.xlsx)"_s;
-    request.directory =
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/' + kind->sampleWorkbook;
+    request.fileName = kind->sampleWorkbook;
     request.save = true;
     request.defaultSuffix = u"xlsx"_s;
     request.owner = this;

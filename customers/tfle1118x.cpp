@@ -76,17 +76,15 @@ void TfLE1118X::Button1Click()
         ShowMessageDlg(u"타입명을 등록해 주세요."_s, dkInformation, {dlgOK}, this, windowTitle());
         return;
     }
-    TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT max(CUSSLN) as aMax FROM J117 A Where A.CUSCDE = :CUSCDE and A.CUSSLN < 900 "_s);
-    q.setParam(u"CUSCDE"_s, mCuscde);
     QString error;
+    const std::optional<int> next = customers::nextLayoutNumber(fKDM->db, mCuscde, 900, &error);
     const std::optional<customers::LayoutKind> kind =
-        customers::customerLayoutKind(fKDM->db, mCuscde, &error);
-    if (!q.Open() || !kind) {
-        ShowMessageDlg(error.isEmpty() ? q.lastError() : error, dkError, {dlgOK}, this, windowTitle());
+        next ? customers::customerLayoutKind(fKDM->db, mCuscde, &error) : std::nullopt;
+    if (!next || !kind) {
+        ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle());
         return;
     }
-    const int number = q.FieldByName(u"aMax"_s).AsInteger() + 1;
+    const int number = *next;
     TXDataset insert(fKDM->db);
     insert.setSQL(u" INSERT INTO J117 ( CUSCDE, CUSSLN, LAYNME, JOBTAB) values ( :CUSCDE, :CUSSLN, :LAYNME, "
                   u":JOBTAB ) "_s);

@@ -1,5 +1,6 @@
 #include "tfle5020.h"
 
+#include "customers/customercode.h"
 #include "customers/layoutkind.h"
 #include "customers/tfue4010w.h"
 #include "framework/areas/tkccaledit.h"
@@ -42,16 +43,20 @@ const QString kStaffQuery = u"Select SABUNN[코드], KORNME[코드명] from L101
 
 // A list column; amounts right-aligned as "#,##0".
 TkcGridColAttr column(const QString &field, const QString &title, int width, bool visible = true,
-                      bool number = false)
+                      bool number = false, const QString &picture = u"#,##0"_s)
 {
     TkcGridColAttr c = shell::listColumn(field, title, width, visible, number ? alRight : alLeft);
     c.TransactionType = ttNone;
     if (number) {
         c.DataType = dttNumeric;
-        c.MaskDefsPicture = u"#,##0"_s;
+        c.MaskDefsPicture = picture;
     }
     return c;
 }
+
+// The commission rates are percentages to the hundredth (1.5 %).
+constexpr int kRateStyle = 2; // "#,##0.##"
+const QString kRatePicture = QStringLiteral("#,##0.##");
 
 } // namespace
 
@@ -210,6 +215,11 @@ void TfLE5020::buildRecordForm()
     BIZSABDSC_MR = salesAgency.name;
     BIZSUR_MR = number(u"BIZSUR"_s, u"영업수수료 %"_s);
     BIZSUW_MR = number(u"BIZSUW"_s, u"원"_s);
+    // A save of other data must not round a rate to a whole percent.
+    for (TkcNumEdit *rate : {GIPSUR_MR, BIZSUR_MR}) {
+        rate->setDigFormatStyle(kRateStyle);
+        rate->setDigits(2);
+    }
     const auto returns =
         code(u"BAESAB"_s, u"반품배송사원"_s, kStaffQuery, u"L101"_s, u"SABUNN"_s, QString(), u"BAESABDSC"_s);
     BAESAB_MR = returns.code;
@@ -346,11 +356,11 @@ void TfLE5020::buildList()
     cols.add(column(u"WUNTYPDSC"_s, u"한진 운임타입"_s, 20, false));
     cols.add(column(u"GIPSAB"_s, u"집하사원"_s, 80, false));
     cols.add(column(u"GIPSABDSC"_s, u"집하사원"_s, 80, false));
-    cols.add(column(u"GIPSUR"_s, u"집화수수료정률"_s, 80, true, true));
+    cols.add(column(u"GIPSUR"_s, u"집화수수료정률"_s, 80, true, true, kRatePicture));
     cols.add(column(u"GIPSUW"_s, u"집화수수료정액"_s, 80, true, true));
     cols.add(column(u"BIZSAB"_s, u"영업사원"_s, 80, false));
     cols.add(column(u"BIZSABDSC"_s, u"영업사원"_s, 80, false));
-    cols.add(column(u"BIZSUR"_s, u"영업수수료정률"_s, 80, true, true));
+    cols.add(column(u"BIZSUR"_s, u"영업수수료정률"_s, 80, true, true, kRatePicture));
     cols.add(column(u"BIZSUW"_s, u"영업수수료정액"_s, 80, true, true));
     cols.add(column(u"BAESAB"_s, u"반품배송사원"_s, 80, false));
     cols.add(column(u"BAESABDSC"_s, u"반품배송사원"_s, 80, false));
@@ -545,21 +555,13 @@ void TfLE5020::wf_New_CA()
     TONBIZ_com->setCurrentIndex(-1);
     IDENME_MG->clear();
 
-    TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT CUSCDE FROM L003 WHERE CUSCDE LIKE 'PX%'  AND NOT CUSCDE IN ('SYS0001') "
-             u"order by CUSCDE desc limit 1 "_s);
-    if (!q.Open()) {
-        shell::showSaveFailed(this, "highest customer code:", q.lastError());
+    QString error;
+    const std::optional<QString> code = customers::nextCustomerCode(fKDM->db, &error);
+    if (!code) {
+        shell::showSaveFailed(this, "highest customer code:", error);
         return;
     }
-    int n = 1;
-    if (!q.IsEmpty()) {
-        bool ok = false;
-        const int highest = q.FieldByName(u"CUSCDE"_s).AsString().mid(2, 5).toInt(&ok);
-        if (ok)
-            n = highest + 1;
-    }
-    CUSCDE_MR->setText(u"PX"_s + QStringLiteral("%1").arg(n, 5, 10, QChar(u'0')));
+    CUSCDE_MR->setText(*code);
     OPNDAT_MR->setText(QDate::currentDate().toString(u"yyyyMMdd"_s));
     gSkipKeyMove = true;
     CUSNME_MR->setFocus();
@@ -635,11 +637,15 @@ void TfLE5020::wf_Save_CA()
 
 bool TfLE5020::saveRecord(bool insert, const QString &guumsk)
 {
+    // The item separator follows the API tick when it changes; otherwise it is
+    // the matching master's ("$" for items listed across), which a save of
+    // other data must keep.
+    const bool apiChanged = (APICHK_MR->GetPriviousValue() == u"Y"_s) != APICHK_chk->isChecked();
     // The customer and its options row: both or neither.
     KdmTransaction tx(fKDM->db);
     bool ok = bool(tx) && MR->ExecTransaction_New(insert ? tmInsert : tmUpdate);
     QString reason = tx ? MR->lastError() : tx.lastError();
-    if (ok) {
+    if (ok && (insert || apiChanged)) {
         TXDataset o(fKDM->db);
         if (insert) {
             o.setSQL(u" INSERT INTO L004 ( CUSCDE, GUUMSK)  Values( :CUSCDE, :GUUMSK ) "
@@ -747,15 +753,28 @@ bool TfLE5020::deleteCustomer(const QString &cuscde)
     return ok;
 }
 
+bool TfLE5020::customerSaved(const QString &cuscde)
+{
+    if (cuscde.isEmpty())
+        return false;
+    TXDataset q(fKDM->db);
+    q.setSQL(u" SELECT CUSCDE FROM L003 WHERE CUSCDE = :CUSCDE "_s);
+    q.setParam(u"CUSCDE"_s, cuscde);
+    return q.Open() && !q.IsEmpty();
+}
+
 void TfLE5020::btn2Click()
 {
     if (Combo->currentIndex() < 0)
         return;
     const QString courier = gf_GetToken(Combo->currentText(), 0);
-    if (!confirm(u" 배송 구분 사항을 변경하시겠습니까. ?"_s, u"변경"_s))
-        return;
+    // A code New only proposed belongs to no customer yet.
     const QString cuscde = CUSCDE_MR->text().trimmed();
-    if (cuscde.isEmpty())
+    if (CA->GetCurStateMode() == smInsert || !customerSaved(cuscde)) {
+        info(u"마스터 등록이후 사용해 주세요. "_s);
+        return;
+    }
+    if (!confirm(u" 배송 구분 사항을 변경하시겠습니까. ?"_s, u"변경"_s))
         return;
     if (courier == u"04"_s && WUNTYP_MR->text().trimmed().isEmpty()) {
         info(u" 한진운임타입은 필수 입력 사항입니다. "_s, u"확인"_s);

@@ -148,6 +148,8 @@ private:
     bool confirm(const QString &text, const QString &caption);
     bool saveRecord(bool insert, const QString &guumsk);
     bool deleteCustomer(const QString &cuscde);
+    // The customer has its row in L003 (a code New proposed has none).
+    bool customerSaved(const QString &cuscde);
     bool copyRights(const QString &userId);
     QString customerLogin(const QString &cuscde, bool &ok);
 

@@ -8,6 +8,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/libmessage.h"
+#include "framework/popups/popupquery.h"
 #include "framework/session.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
@@ -106,8 +107,17 @@ void TfLI5022::wf_Fare_Display()
                   u"SELECT 1 AS SRC, CUSCDE, ' ' AS CUSNME, HJBOXT AS BOXTYP, SINDAN, BANDAN, CHKAMT AS "
                   u"CHKDAN FROM HJCHKAMT "
                   u"WHERE CUSCDE <> '' ) C "_s;
+    QStringList where;
     if (!cuscde.isEmpty())
-        sql += u" WHERE C.CUSCDE = :CUSCDE  "_s;
+        where << u"C.CUSCDE = :CUSCDE"_s;
+    // An agency's user sees the fares of the customers its popup offers, also with the box empty.
+    if (gUserClass != u"거래처"_s && TfKDM::gm_cuscdeauthority_ownOnly()) {
+        const framework::popups::PopupStatements own = framework::popups::rewritePopupQuery(
+            TfKDM::gm_cuscdeauthority_make(QString()), {u"CUSCDE"_s, u"CUSNME"_s}, false);
+        where << u"C.CUSCDE IN (SELECT R.CUSCDE FROM ("_s + own.first + u") R)"_s;
+    }
+    if (!where.isEmpty())
+        sql += u" WHERE "_s + where.join(u" AND "_s) + u' ';
     // One set per customer and box type: its own type's when a further type repeats it.
     sql += u" ORDER BY C.CUSCDE, C.SRC "_s;
     TXDataset q(fKDM->db);

@@ -7,6 +7,7 @@
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/keeppainted.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "platform/txdataset.h"
@@ -20,7 +21,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -172,7 +172,6 @@ QString TfLI6136::wf_Open_Dialog()
     request.save = true;
     request.caption = u"Save Excel File"_s;
     request.filter = u"Excel Files (*.xlsx)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.owner = this;
     const QString name = framework::askFileName(request);
     if (name.isEmpty() || name.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
@@ -211,6 +210,7 @@ bool TfLI6136::wf_Save_Exl(const QString &fileName)
         if (r % 200 == 0 || r == rows - 1) {
             Gauge1->setValue((r + 1) * 100 / rows);
             Gauge1->repaint();
+            framework::keepPainted();
         }
     }
     const bool saved = w.save();

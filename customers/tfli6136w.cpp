@@ -3,6 +3,7 @@
 #include "customers/logging.h"
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
+#include "framework/keeppainted.h"
 #include "framework/libmessage.h"
 #include "framework/tkcexcel.h"
 #include "platform/txdataset.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -69,7 +69,6 @@ QString TfLI6136W::wf_OpenDialog_Find()
     framework::FileDialogRequest request;
     request.caption = u"Open Excel File"_s;
     request.filter = u"excel (*.xls *.xlsx)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.owner = this;
     return framework::askFileName(request);
 }
@@ -116,6 +115,7 @@ bool TfLI6136W::wf_AddBarcode1(const QString &fileName)
         }
         Gauge1->setValue(row * 100 / lastRow);
         Gauge1->repaint();
+        framework::keepPainted();
     }
     Gauge1->setValue(0);
     return true;

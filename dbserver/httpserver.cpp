@@ -48,6 +48,14 @@ DeadlineSocket &socketOf(TlsStream &s)
     return s.next_layer();
 }
 
+// The client's address; empty when the socket no longer knows it.
+std::string peerOf(const tcp::socket &sock)
+{
+    error_code ec;
+    const tcp::endpoint at = sock.remote_endpoint(ec);
+    return ec ? std::string() : at.address().to_string();
+}
+
 Response errorResponse(int status, std::string text)
 {
     Response res{http::status(status), 11};
@@ -123,16 +131,18 @@ struct HttpServer::Impl
     std::atomic<int> spinning{0};
     int maxSpinning = 1;
 
-    bool admitHeader(const RequestHeader &h, Response &res);
+    bool admitHeader(const RequestHeader &h, const std::string &peer, Response &res);
     void accept();
     void onAccepted(tcp::socket sock);
     void refuseAtAccept(tcp::socket &sock);
     bool reserveWorker();
     void releaseWorker();
     template <class Stream>
-    void startWorker(Stream &&stream, beast::flat_buffer &&buffer, std::unique_ptr<Parser> parser);
+    void startWorker(Stream &&stream, beast::flat_buffer &&buffer, std::unique_ptr<Parser> parser,
+                     std::string peer);
     template <class Stream>
-    void serveConnection(Stream &stream, beast::flat_buffer &buffer, std::unique_ptr<Parser> parser);
+    void serveConnection(Stream &stream, beast::flat_buffer &buffer, std::unique_ptr<Parser> parser,
+                         const std::string &peer);
     template <class Stream> bool writeResponse(Stream &stream, Response &res, bool close);
     template <class Stream> void reply(Stream &stream, Response res);
     template <class Stream> void closeGracefully(Stream &stream);
@@ -217,7 +227,8 @@ private:
             return refuse(errorResponse(status, reasonForStatus(status)));
         }
         Response res;
-        if (!m_server.admitHeader(m_parser->get(), res))
+        std::string peer = peerOf(socketOf(m_stream).socket());
+        if (!m_server.admitHeader(m_parser->get(), peer, res))
             return refuse(std::move(res));
         if (!m_server.reserveWorker())
             return refuse(errorResponse(503, "too many connections"));
@@ -225,7 +236,7 @@ private:
         ++m_generation;
         m_timer.cancel();
         m_server.pending.erase(this);
-        m_server.startWorker(std::move(m_stream), std::move(m_buffer), std::move(m_parser));
+        m_server.startWorker(std::move(m_stream), std::move(m_buffer), std::move(m_parser), std::move(peer));
     }
 
     void refuse(Response res)
@@ -296,11 +307,12 @@ template <class Stream> struct WorkerConnection
     Stream stream;
     beast::flat_buffer buffer;
     std::unique_ptr<Parser> parser;
+    std::string peer;
 };
 
 } // namespace
 
-bool HttpServer::Impl::admitHeader(const RequestHeader &h, Response &res)
+bool HttpServer::Impl::admitHeader(const RequestHeader &h, const std::string &peer, Response &res)
 {
     if (h.method() != http::verb::post) {
         res = errorResponse(405, "only POST is served");
@@ -314,7 +326,7 @@ bool HttpServer::Impl::admitHeader(const RequestHeader &h, Response &res)
         res = errorResponse(400, "malformed HTTP request");
         return false;
     }
-    return admit(h, res);
+    return admit(h, peer, res);
 }
 
 bool HttpServer::Impl::reserveWorker()
@@ -387,14 +399,14 @@ void HttpServer::Impl::refuseAtAccept(tcp::socket &sock)
 
 template <class Stream>
 void HttpServer::Impl::startWorker(Stream &&stream, beast::flat_buffer &&buffer,
-                                   std::unique_ptr<Parser> parser)
+                                   std::unique_ptr<Parser> parser, std::string peer)
 {
     auto conn = std::make_unique<WorkerConnection<Stream>>(
-        WorkerConnection<Stream>{std::move(stream), std::move(buffer), std::move(parser)});
+        WorkerConnection<Stream>{std::move(stream), std::move(buffer), std::move(parser), std::move(peer)});
     socketOf(conn->stream).moveTo(parked);
     try {
         std::thread([this, c = std::move(conn)]() mutable {
-            serveConnection(c->stream, c->buffer, std::move(c->parser));
+            serveConnection(c->stream, c->buffer, std::move(c->parser), c->peer);
             c.reset();
             releaseWorker();
         }).detach();
@@ -406,7 +418,7 @@ void HttpServer::Impl::startWorker(Stream &&stream, beast::flat_buffer &&buffer,
 
 template <class Stream>
 void HttpServer::Impl::serveConnection(Stream &stream, beast::flat_buffer &buffer,
-                                       std::unique_ptr<Parser> parser)
+                                       std::unique_ptr<Parser> parser, const std::string &peer)
 {
     DeadlineSocket &sock = socketOf(stream);
     sock.startBlocking();
@@ -440,7 +452,7 @@ void HttpServer::Impl::serveConnection(Stream &stream, beast::flat_buffer &buffe
                 return;
             }
             Response res;
-            if (!admitHeader(parser->get(), res)) {
+            if (!admitHeader(parser->get(), peer, res)) {
                 reply(stream, std::move(res));
                 return;
             }
@@ -462,7 +474,7 @@ void HttpServer::Impl::serveConnection(Stream &stream, beast::flat_buffer &buffe
             res = errorResponse(503, "the server is stopping");
         } else {
             try {
-                handler(req, res);
+                handler(req, peer, res);
             } catch (const std::exception &e) {
                 logLine(std::string("request failed: ") + e.what());
                 res = errorResponse(500, "internal server error");
@@ -570,12 +582,14 @@ bool HttpServer::bind(const std::string &host, int port, std::string &error)
     return true;
 }
 
-bool HttpServer::serve(const std::function<void()> &interrupt)
+bool HttpServer::serve(const std::function<void()> &atStop, const std::function<void()> &interrupt)
 {
     d->accept();
     d->ioc.run();
     // The listener and the connections before their first request are gone;
     // the rest finish what is in flight.
+    if (atStop)
+        atStop();
     std::unique_lock lock(d->mutex);
     if (d->cv.wait_for(lock, seconds(d->o.stopTimeoutSec), [&] { return d->workers == 0; }))
         return true;

@@ -47,8 +47,9 @@ public:
     };
     // Looks at a request header before any of its body is read: false with
     // the answer in res refuses it, and the connection closes after the answer.
-    using Admit = std::function<bool(const RequestHeader &, Response &)>;
-    using Handler = std::function<void(const Request &, Response &)>;
+    // peer: the client's address as text.
+    using Admit = std::function<bool(const RequestHeader &, const std::string &peer, Response &)>;
+    using Handler = std::function<void(const Request &, const std::string &peer, Response &)>;
 
     HttpServer(Options options, Admit admit, Handler handler);
     ~HttpServer();
@@ -56,9 +57,10 @@ public:
     // Listens (and loads the TLS certificate and key); the port is known afterwards.
     bool bind(const std::string &host, int port, std::string &error);
     int port() const;
-    // Serves until stop(): then refuses new requests, gives those in flight
-    // stopTimeoutSec to finish, calls interrupt, and waits a little more.
-    bool serve(const std::function<void()> &interrupt);
+    // Serves until stop(): then refuses new requests, calls atStop, gives the
+    // requests in flight stopTimeoutSec to finish, calls interrupt, and waits
+    // a little more.
+    bool serve(const std::function<void()> &atStop, const std::function<void()> &interrupt);
     // From any thread (not from a signal handler).
     void stop();
 

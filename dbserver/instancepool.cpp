@@ -72,7 +72,8 @@ MYSQL *InstancePool::openSession(const std::string &database, std::string &error
 }
 
 std::shared_ptr<Instance> InstancePool::create(const std::string &user, const std::string &database,
-                                               const std::string &client, std::string &error, int &status)
+                                               const std::string &client, const std::string &peer,
+                                               std::string &error, int &status)
 {
     {
         // The place is taken before the session is opened, so that clients
@@ -83,12 +84,21 @@ std::shared_ptr<Instance> InstancePool::create(const std::string &user, const st
             status = 503;
             return nullptr;
         }
+        // One address cannot take the places of all the others.
+        int &held = m_perPeer[peer];
+        if (m_config.maxInstancesPerPeer > 0 && held >= m_config.maxInstancesPerPeer) {
+            error = "too many open database instances for this address";
+            status = 503;
+            return nullptr;
+        }
+        ++held;
         ++m_opening;
     }
     auto inst = std::make_shared<Instance>();
     inst->user = user;
     inst->database = database;
     inst->client = client;
+    inst->peer = peer;
     inst->conn = openSession(database, error);
     if (inst->conn) {
         // Every session: strict, backslash escapes on (the client's quoting
@@ -107,6 +117,7 @@ std::shared_ptr<Instance> InstancePool::create(const std::string &user, const st
     std::lock_guard lock(m_mutex);
     --m_opening;
     if (!inst->conn) {
+        leave(*inst);
         status = 503;
         return nullptr;
     }
@@ -136,6 +147,7 @@ void InstancePool::remove(const std::string &id)
             return;
         gone = std::move(it->second);
         m_instances.erase(it);
+        leave(*gone);
     }
     gone->closed = true;
     // The session closes when the last request holding it lets go.
@@ -147,7 +159,15 @@ std::size_t InstancePool::size()
     return m_instances.size();
 }
 
-bool InstancePool::controlQuery(const std::string &sql, std::string *firstValue)
+void InstancePool::leave(const Instance &inst)
+{
+    const auto it = m_perPeer.find(inst.peer);
+    if (it != m_perPeer.end() && --it->second <= 0)
+        m_perPeer.erase(it);
+}
+
+bool InstancePool::controlQuery(const std::string &sql, std::string *firstValue,
+                                std::vector<std::string> *column)
 {
     // Called with m_controlMutex held.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -166,6 +186,12 @@ bool InstancePool::controlQuery(const std::string &sql, std::string *firstValue)
                 MYSQL_ROW row = r ? mysql_fetch_row(r) : nullptr;
                 if (row && row[0])
                     *firstValue = row[0];
+            }
+            if (column) {
+                column->clear();
+                while (MYSQL_ROW row = r ? mysql_fetch_row(r) : nullptr)
+                    if (row[0])
+                        column->push_back(row[0]);
             }
             if (r)
                 mysql_free_result(r);
@@ -208,6 +234,63 @@ void InstancePool::interruptAll()
         interrupt(*inst);
 }
 
+void InstancePool::interruptLockWaits()
+{
+    std::string ids;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto &entry : m_instances)
+            if (entry.second->running)
+                ids += (ids.empty() ? "" : ",") + std::to_string(entry.second->threadId);
+    }
+    if (ids.empty())
+        return;
+    std::lock_guard lock(m_controlMutex);
+    std::vector<std::string> waiting;
+    if (!controlQuery(
+            "SELECT QUERY_ID FROM information_schema.PROCESSLIST WHERE COMMAND = 'Query' AND ID IN (" + ids +
+                ") AND (STATE LIKE 'Waiting for%lock%' OR STATE = 'User lock')",
+            nullptr, &waiting))
+        return;
+    for (const std::string &queryId : waiting)
+        controlQuery("KILL QUERY ID " + queryId, nullptr);
+    if (!waiting.empty())
+        logLine("interrupted " + std::to_string(waiting.size()) + " statements waiting on a lock");
+}
+
+std::vector<std::shared_ptr<Instance>>
+InstancePool::takeIdle(const std::function<bool(const Instance &)> &fits)
+{
+    std::vector<std::shared_ptr<Instance>> taken;
+    for (auto it = m_instances.begin(); it != m_instances.end();) {
+        Instance &inst = *it->second;
+        std::unique_lock busy(inst.busy, std::try_to_lock);
+        // A request still running (waiting on a lock, say) is not idle.
+        if (busy.owns_lock() && fits(inst)) {
+            inst.closed = true;
+            busy.unlock();
+            leave(inst);
+            taken.push_back(std::move(it->second));
+            it = m_instances.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return taken;
+}
+
+void InstancePool::closeIdle()
+{
+    std::vector<std::shared_ptr<Instance>> idle;
+    {
+        std::lock_guard lock(m_mutex);
+        idle = takeIdle([](const Instance &) { return true; });
+    }
+    if (!idle.empty())
+        logLine("closed " + std::to_string(idle.size()) + " idle instances");
+    // Destroying the last references rolls back and closes the sessions.
+}
+
 void InstancePool::checkDatabaseLimits()
 {
     std::string value;
@@ -233,19 +316,7 @@ void InstancePool::expireIdle()
     std::vector<std::shared_ptr<Instance>> expired;
     {
         std::lock_guard lock(m_mutex);
-        for (auto it = m_instances.begin(); it != m_instances.end();) {
-            Instance &inst = *it->second;
-            std::unique_lock busy(inst.busy, std::try_to_lock);
-            // A request still running (waiting on a lock, say) is not idle.
-            if (busy.owns_lock() && now - inst.lastUsed > limit) {
-                inst.closed = true;
-                busy.unlock();
-                expired.push_back(std::move(it->second));
-                it = m_instances.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        expired = takeIdle([&](const Instance &inst) { return now - inst.lastUsed > limit; });
     }
     for (auto &inst : expired)
         logLine("instance of " + inst->user + " (" + inst->client + ") expired after " +
@@ -282,6 +353,7 @@ void InstancePool::stop()
     {
         std::lock_guard lock(m_mutex);
         all.swap(m_instances);
+        m_perPeer.clear();
     }
     all.clear(); // rolled back and closed here, unless a request still holds one
     std::lock_guard lock(m_controlMutex);

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <mysql.h>
 
@@ -23,6 +25,7 @@ struct Instance
     std::string user;
     std::string database;
     std::string client;
+    std::string peer; // the address that opened it
     MYSQL *conn = nullptr;
     unsigned long threadId = 0;       // MariaDB's id of the session
     std::mutex busy;                  // held while a request runs on the instance
@@ -40,9 +43,11 @@ public:
     ~InstancePool();
 
     // Opens a MariaDB session for a new instance. Null with error text when the
-    // database refuses or the pool is full; the cap holds however many ask at once.
+    // database refuses, the pool is full or the peer holds its share of it; the
+    // caps hold however many ask at once.
     std::shared_ptr<Instance> create(const std::string &user, const std::string &database,
-                                     const std::string &client, std::string &error, int &status);
+                                     const std::string &client, const std::string &peer, std::string &error,
+                                     int &status);
     std::shared_ptr<Instance> find(const std::string &id);
     void remove(const std::string &id);
     std::size_t size();
@@ -53,6 +58,12 @@ public:
     bool interrupt(Instance &inst);
     // Interrupts every statement under way (on stop).
     void interruptAll();
+    // Interrupts the statements that wait on a table, metadata or user lock
+    // (on stop; MariaDB shows no row-lock waits to a user without PROCESS).
+    void interruptLockWaits();
+    // Rolls back and closes every instance no request runs on (on stop: none
+    // can come any more), and with them their locks.
+    void closeIdle();
 
     // Checks the database's connection limit against max_instances and lowers
     // the cap, with a line in the log, when an administrator could not log in.
@@ -69,13 +80,18 @@ public:
 private:
     static std::string newId();
     MYSQL *openSession(const std::string &database, std::string &error);
-    bool controlQuery(const std::string &sql, std::string *firstValue);
+    bool controlQuery(const std::string &sql, std::string *firstValue,
+                      std::vector<std::string> *column = nullptr);
+    // Takes out every instance that fits, with no request running on it; called with m_mutex held.
+    std::vector<std::shared_ptr<Instance>> takeIdle(const std::function<bool(const Instance &)> &fits);
+    void leave(const Instance &inst); // with m_mutex held: the peer's count goes down
 
     const ServerConfig &m_config;
     std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<Instance>> m_instances;
     int m_opening = 0; // sessions being opened, counted against the cap
     int m_maxInstances;
+    std::map<std::string, int> m_perPeer; // instances held or being opened, per address
 
     std::mutex m_controlMutex;
     MYSQL *m_control = nullptr; // the server's own session: interrupts statements

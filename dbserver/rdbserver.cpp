@@ -213,7 +213,11 @@ bool dropFurtherResults(MYSQL *conn)
 
 } // namespace
 
-RdbServer::RdbServer(ServerConfig config) : m_config(std::move(config)), m_pool(m_config)
+RdbServer::RdbServer(ServerConfig config)
+    : m_config(std::move(config)), m_pool(m_config),
+      m_throttle({.limit = m_config.authFailureLimit,
+                  .window = std::chrono::seconds(m_config.authFailureWindowSec),
+                  .block = std::chrono::seconds(m_config.authBlockSec)})
 {
     HttpServer::Options o;
     o.maxConnections = m_config.maxConnections;
@@ -232,8 +236,11 @@ RdbServer::RdbServer(ServerConfig config) : m_config(std::move(config)), m_pool(
     o.tlsCertificate = m_config.tlsCertificate;
     o.tlsKey = m_config.tlsKey;
     m_http = std::make_unique<HttpServer>(
-        o, [this](const RequestHeader &req, Response &res) { return admit(req, res); },
-        [this](const Request &req, Response &res) { handle(req, res); });
+        o,
+        [this](const RequestHeader &req, const std::string &peer, Response &res) {
+            return admit(req, peer, res);
+        },
+        [this](const Request &req, const std::string &peer, Response &res) { handle(req, peer, res); });
 }
 
 RdbServer::~RdbServer()
@@ -253,7 +260,16 @@ bool RdbServer::serve()
 {
     m_pool.checkDatabaseLimits();
     m_pool.startReaper();
-    const bool ended = m_http->serve([this] { m_pool.interruptAll(); });
+    // Once stopping, nothing more reaches an instance that waits for its next
+    // request: the statements waiting on a lock that MariaDB shows are
+    // interrupted, and the idle instances are rolled back and closed, so that
+    // the locks they held end every wait on them.
+    const bool ended = m_http->serve(
+        [this] {
+            m_pool.interruptLockWaits();
+            m_pool.closeIdle();
+        },
+        [this] { m_pool.interruptAll(); });
     m_pool.stop();
     return ended;
 }
@@ -332,11 +348,23 @@ bool RdbServer::resolveDatabase(const RequestHeader &req, std::string &database,
     return true;
 }
 
-bool RdbServer::admit(const RequestHeader &req, Response &res) const
+bool RdbServer::admit(const RequestHeader &req, const std::string &peer, Response &res)
 {
+    // A peer that failed too often is refused before its credentials are
+    // looked at: guessing on gets no answer about them.
+    if (const int wait = m_throttle.refusedFor(peer)) {
+        res.set(http::field::retry_after, std::to_string(wait));
+        fail(res, 429, "too many failed logins from this address");
+        return false;
+    }
     // Credentials first: nothing about the service is told before them.
     std::string user;
     if (!authorised(req, user)) {
+        // Only credentials given and found wrong count: a request without
+        // any guesses nothing.
+        if (!req[http::field::authorization].empty() && m_throttle.failed(peer))
+            logLine("address " + peer + " refused for " + std::to_string(m_config.authBlockSec) +
+                    " s after " + std::to_string(m_config.authFailureLimit) + " failed logins");
         res.set(http::field::www_authenticate, "Basic realm=\"parvex\"");
         fail(res, 401, "authentication required");
         return false;
@@ -354,7 +382,7 @@ bool RdbServer::admit(const RequestHeader &req, Response &res) const
     return true;
 }
 
-void RdbServer::handle(const Request &req, Response &res)
+void RdbServer::handle(const Request &req, const std::string &peer, Response &res)
 {
     // admit() let the request in: its user and database resolve.
     std::string user, database, error;
@@ -381,7 +409,8 @@ void RdbServer::handle(const Request &req, Response &res)
         ok(res, rdbproto::encodeOk());
         return;
     } else {
-        inst = m_pool.create(user, database, percentDecode(req[rdbproto::kHeaderClient]), error, status);
+        inst =
+            m_pool.create(user, database, percentDecode(req[rdbproto::kHeaderClient]), peer, error, status);
         if (!inst) {
             fail(res, status, error);
             return;

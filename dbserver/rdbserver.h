@@ -6,6 +6,7 @@
 
 #include "httpserver.h"
 #include "instancepool.h"
+#include "peerthrottle.h"
 #include "serverconfig.h"
 
 namespace dbserver {
@@ -31,8 +32,8 @@ public:
     InstancePool &pool() { return m_pool; }
 
 private:
-    bool admit(const RequestHeader &req, Response &res) const;
-    void handle(const Request &req, Response &res);
+    bool admit(const RequestHeader &req, const std::string &peer, Response &res);
+    void handle(const Request &req, const std::string &peer, Response &res);
     bool authorised(const RequestHeader &req, std::string &user) const;
     bool checkPassword(std::string_view auth, std::string &user) const;
     bool resolveDatabase(const RequestHeader &req, std::string &database, int &status,
@@ -43,6 +44,7 @@ private:
 
     ServerConfig m_config;
     InstancePool m_pool;
+    PeerThrottle m_throttle;
     std::unique_ptr<HttpServer> m_http;
     int m_port = 0;
     std::atomic<bool> m_stopping{false};

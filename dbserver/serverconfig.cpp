@@ -88,6 +88,18 @@ bool ServerConfig::load(const std::string &path, std::string &error)
             } else if (k == "max_instances") {
                 if (!num(maxInstances))
                     return false;
+            } else if (k == "max_instances_per_peer") {
+                if (!num(maxInstancesPerPeer))
+                    return false;
+            } else if (k == "auth_failure_limit") {
+                if (!num(authFailureLimit))
+                    return false;
+            } else if (k == "auth_failure_window") {
+                if (!num(authFailureWindowSec))
+                    return false;
+            } else if (k == "auth_block_time") {
+                if (!num(authBlockSec))
+                    return false;
             } else if (k == "max_connections") {
                 if (!num(maxConnections))
                     return false;
@@ -184,7 +196,8 @@ bool ServerConfig::load(const std::string &path, std::string &error)
         return false;
     }
     if (maxInstances < 1 || maxConnections < 1 || maxPendingConnections < 1 || firstByteTimeoutSec < 1 ||
-        headerTimeoutSec < 1 || readTimeoutSec < 1 || writeTimeoutSec < 1 || stopTimeoutSec < 0) {
+        headerTimeoutSec < 1 || readTimeoutSec < 1 || writeTimeoutSec < 1 || stopTimeoutSec < 0 ||
+        maxInstancesPerPeer < 0 || authFailureLimit < 0 || authFailureWindowSec < 1 || authBlockSec < 1) {
         error = path + ": limits and timeouts must be positive";
         return false;
     }

@@ -16,6 +16,7 @@ struct ServerConfig
     std::string portFile;             // written with the bound port when set
     int idleTimeoutSec = 600;         // an instance idle this long is ended
     int maxInstances = 512;           // kept below MariaDB's max_connections
+    int maxInstancesPerPeer = 128;    // instances one client address may hold; 0: no bound of its own
     int maxConnections = 1024;        // connections served by a thread (past their first request)
     int maxPendingConnections = 4096; // connections still before their first request's header
     int firstByteTimeoutSec = 5;      // a new connection that sends nothing is closed after this
@@ -29,6 +30,11 @@ struct ServerConfig
     std::size_t compressAbove = 32u << 10;
     int lockWaitTimeoutSec = 50; // lock_wait_timeout and innodb_lock_wait_timeout of every instance
     int writeTimeoutSec = 120;
+    // A client address whose credentials fail authFailureLimit times within
+    // authFailureWindowSec is refused for authBlockSec (429); 0: never.
+    int authFailureLimit = 20;
+    int authFailureWindowSec = 60;
+    int authBlockSec = 300;
     // TLS: the server speaks only TLS when both are set (PEM files).
     std::string tlsCertificate; // the certificate chain, server certificate first
     std::string tlsKey;

@@ -1,6 +1,13 @@
 #include "filedialog.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
 
 namespace framework {
 
@@ -10,6 +17,70 @@ FileDialogAnswerer &answerer()
 {
     static FileDialogAnswerer a;
     return a;
+}
+
+// The folder of the last file or folder chosen in this run.
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+bool isFolder(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+QString settledFolder(const QString &asked)
+{
+    if (isFolder(asked))
+        return QDir::cleanPath(asked);
+    if (isFolder(lastFolder()))
+        return lastFolder();
+    // Without a documents folder the dialog would take the home folder's last name for a file name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return isFolder(documents) ? documents : QDir::homePath();
+}
+
+QString screenFileName(const FileDialogRequest &request)
+{
+    QString title = request.owner ? request.owner->window()->windowTitle() : QString();
+    title = title.section(u"-["_s, 0, 0).trimmed();
+    static const QRegularExpression unsafe(u"[\\\\/:*?\"<>|\\x00-\\x1f]"_s);
+    title.replace(unsafe, u"_"_s);
+    QString name =
+        (title.isEmpty() ? QString() : title + u'_') + QDate::currentDate().toString(u"yyyyMMdd"_s);
+    // Callers without a default suffix add their own to the chosen name.
+    return request.defaultSuffix.isEmpty() ? name : name + u'.' + request.defaultSuffix;
+}
+
+FileDialogRequest settled(const FileDialogRequest &request)
+{
+    FileDialogRequest r = request;
+    r.directory = settledFolder(request.directory);
+    if (r.save && !r.folder && r.fileName.isEmpty())
+        r.fileName = screenFileName(request);
+    if (!r.save || r.folder)
+        r.fileName.clear();
+    return r;
+}
+
+QString shown(const FileDialogRequest &request)
+{
+    const QString start =
+        request.fileName.isEmpty() ? request.directory : QDir(request.directory).filePath(request.fileName);
+    QFileDialog dialog(request.owner, request.caption, start, request.filter);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (request.folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    }
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
@@ -23,20 +94,11 @@ FileDialogAnswerer setFileDialogAnswerer(FileDialogAnswerer a)
 
 QString askFileName(const FileDialogRequest &request)
 {
-    if (answerer())
-        return answerer()(request);
-    QFileDialog dialog(request.owner, request.caption, request.directory, request.filter);
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    if (request.folder) {
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-    } else {
-        dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    }
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    const FileDialogRequest r = settled(request);
+    const QString path = answerer() ? answerer()(r) : shown(r);
+    if (!path.isEmpty())
+        lastFolder() = r.folder ? QDir::cleanPath(path) : QFileInfo(path).absolutePath();
+    return path;
 }
 
 } // namespace framework

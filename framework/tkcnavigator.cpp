@@ -275,8 +275,22 @@ void TkcNavigator::setCurButtonCaptionMode(TCurButtonCaptionMode mode)
 
 void TkcNavigator::BtnClick(TNickName Index)
 {
-    emit BeforeAction(this, Index);
-    emit OnClick(this, Index);
+    runCommand(Index, [this, Index] {
+        emit BeforeAction(this, Index);
+        emit OnClick(this, Index);
+    });
+}
+
+bool TkcNavigator::runCommand(TNickName command, const std::function<void()> &work)
+{
+    if (FWorking.contains(command))
+        return false;
+    FWorking.insert(command);
+    const QPointer<TkcNavigator> self(this);
+    work();
+    if (self) // a close may have taken the bar with its screen
+        FWorking.remove(command);
+    return true;
 }
 
 void TkcNavigator::setDisType(int kind)

@@ -41,8 +41,13 @@ public:
 
     void SetBtnCaption(TNickName btn, const QString &strCap);
     void InitCurButtonCaption();
-    // Runs BeforeAction, then OnClick, for the button.
+    // Runs BeforeAction, then OnClick, for the button, unless that command is still working.
     virtual void BtnClick(TNickName Index);
+    // Runs a command's work once per press: false, with nothing run, while the
+    // same command of this bar is still working (its work processes pending
+    // events or runs a dialog, and a second key press or click came in).
+    bool runCommand(TNickName command, const std::function<void()> &work);
+    bool isWorking(TNickName command) const { return FWorking.contains(command); }
 
     int GetBtnw() const { return FBtnw; }
     int NBtnWidth() const { return FBtnw; }
@@ -121,6 +126,7 @@ private:
     void forSpeedButtons(const std::function<void(TNavButton *)> &fn);
 
     TButtonSet FVisibleButtons = framework::StandardButtons;
+    TButtonSet FWorking;
     std::array<TNavButton *, kNickNameCount> m_buttons{};
     std::array<TMavButton *, kNickNameCount> m_buttonsN{};
     int m_buttonWidth = 0;

@@ -7,6 +7,7 @@
 #include "session.h"
 #include "tcontroltoolbar.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextEdit>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -25,21 +27,85 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The screen a widget belongs to: none for popups and dialogs of their own.
+TSuperForm *screenOf(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget()) {
+        if (auto *form = qobject_cast<TSuperForm *>(p))
+            return form;
+        if (p->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// On a screen, or on a dialog a screen owns.
+bool ownedByScreen(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (qobject_cast<TSuperForm *>(p))
+            return true;
+    return false;
+}
+
+} // namespace
+
 namespace framework {
+
+// One application filter keeps every button of a screen, and of the dialogs
+// it owns, to one click per press. A click's handler may process pending events (progress) or run a
+// dialog; a press on the same button that comes in meanwhile (the second half
+// of a double click, an impatient second click) is dropped, so the work never
+// runs inside itself. Other buttons, and a dialog's own, answer as usual.
+class ButtonGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event == m_passing)
+            return false;
+        const QEvent::Type type = event->type();
+        const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                           type == QEvent::MouseButtonRelease;
+        const bool space = (type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+                           static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space;
+        if (!mouse && !space)
+            return false;
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || !ownedByScreen(button))
+            return false;
+        if (m_working.contains(button)) {
+            event->accept();
+            return true;
+        }
+        if (type != QEvent::MouseButtonRelease && type != QEvent::KeyRelease)
+            return false;
+        // The release is what clicks: delivered from here, its end is the end of the click's work.
+        m_working.insert(button);
+        QEvent *outer = m_passing;
+        m_passing = event;
+        QCoreApplication::sendEvent(button, event);
+        m_passing = outer;
+        m_working.remove(button);
+        event->accept(); // delivered (and passed to the parents when ignored) once
+        return true;
+    }
+
+private:
+    QSet<const QObject *> m_working;
+    QEvent *m_passing = nullptr;
+};
 
 // One application filter gives every screen its keys before the focused
 // control, as forms with key preview see them.
 class KeyPreview : public QObject
 {
 public:
-    static void ensureInstalled()
-    {
-        static KeyPreview *instance = nullptr;
-        if (!instance && qApp) {
-            instance = new KeyPreview(qApp);
-            qApp->installEventFilter(instance);
-        }
-    }
+    using QObject::QObject;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -58,13 +124,7 @@ public:
         if (event == m_lastEvent && key->key() == m_lastKey && m_lastReceiver && w != m_lastReceiver &&
             w->isAncestorOf(m_lastReceiver))
             return false;
-        TSuperForm *form = nullptr;
-        for (QWidget *p = w; p; p = p->parentWidget()) {
-            if ((form = qobject_cast<TSuperForm *>(p)))
-                break;
-            if (p->isWindow())
-                break; // popups and dialogs of their own are not the form's
-        }
+        TSuperForm *form = screenOf(w);
         if (!form)
             return false;
         m_lastEvent = event;
@@ -81,12 +141,21 @@ public:
     }
 
 private:
-    using QObject::QObject;
     int m_depth = 0;
     const QEvent *m_lastEvent = nullptr;
     int m_lastKey = 0;
     QPointer<QWidget> m_lastReceiver;
 };
+
+// The application's one filter of kind T, installed by the first screen.
+template <class T> void installOnce()
+{
+    static T *instance = nullptr;
+    if (!instance && qApp) {
+        instance = new T(qApp);
+        qApp->installEventFilter(instance);
+    }
+}
 
 } // namespace framework
 
@@ -122,7 +191,8 @@ TSuperForm::TSuperForm(const QString &id, const QString &title, QWidget *parent)
     setObjectName(u"f"_s + m_id);
     setWindowTitle(title + u"-["_s + m_id + u"]"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    framework::KeyPreview::ensureInstalled();
+    framework::installOnce<framework::KeyPreview>();
+    framework::installOnce<framework::ButtonGuard>();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -254,7 +324,7 @@ void TSuperForm::FormKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
     if (const auto it = keys.constFind(Key); it != keys.constEnd() && !kcNavi->isHidden()) {
         const TNickName button = it.value();
         if (kcNavi->GetEnableSet().contains(button) && kcNavi->VisibleButtons().contains(button))
-            (this->*hookOf(button))();
+            kcNavi->runCommand(button, [this, button] { (this->*hookOf(button))(); });
     }
 
     if (Key != Qt::Key_Up && Key != Qt::Key_Down)
@@ -351,7 +421,8 @@ void TSuperForm::closeEvent(QCloseEvent *event)
 
 int TSuperForm::ShowModal()
 {
-    Q_ASSERT(!m_modalLoop);
+    // Shown modally already: a second loop would end the first one's wait.
+    PARVEX_CHECK(!m_modalLoop, return int(mrCancel));
     m_modalResult = mrNone;
     if (!isWindow())
         setWindowFlags(windowFlags() | Qt::Dialog);

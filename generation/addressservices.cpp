@@ -14,7 +14,8 @@ AddressServices libraryServices()
             .courierAddress = &adrilo::Binding::courierAddress,
             .gatewayAddresses = &adrilo::Binding::gatewayAddresses,
             .gatewayBatch = &adrilo::Binding::gatewayAddressBatch,
-            .gtxBatch = &adrilo::Binding::gtxAddressBatch};
+            .gtxBatch = &adrilo::Binding::gtxAddressBatch,
+            .lastFailure = &adrilo::Binding::lastFailure};
 }
 
 } // namespace
@@ -27,8 +28,14 @@ AddressServices &addressServices()
 
 QString postalServiceKey()
 {
-    return platform::InstallationConfig::instance().value(QStringLiteral("Postal/ServiceKey"),
-                                                          QStringLiteral("5b90c3e8d4a7f16e0c2b9d85fa3c71"));
+    return platform::InstallationConfig::instance().value(QStringLiteral("Postal/ServiceKey"));
+}
+
+ServiceAccount batchRefinementAccount()
+{
+    const platform::InstallationConfig &config = platform::InstallationConfig::instance();
+    return {config.value(QStringLiteral("BatchRefinement/ServiceId")),
+            config.value(QStringLiteral("BatchRefinement/ServiceKey"))};
 }
 
 void resetAddressServices()

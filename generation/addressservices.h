@@ -29,11 +29,32 @@ struct AddressServices
     std::function<QString(const QString &, const QString &, const QString &, const QStringList &,
                           const QStringList &)>
         gtxBatch;
+    // Why the last call above got no usable answer: the cause when its service could not be
+    // reached, did not answer in time or answered with an HTTP error; empty when it answered.
+    std::function<QString()> lastFailure;
 };
+
+// The names of the services in the messages of a service that could not be reached.
+namespace service {
+inline const QString postal = QStringLiteral("우체국 주소 서비스");
+inline const QString edi = QStringLiteral("택배사 EDI 주소 서비스");
+inline const QString courier = QStringLiteral("택배사 주소 서비스");
+inline const QString gateway = QStringLiteral("택배사 주소 게이트웨이");
+inline const QString refinement = QStringLiteral("주소정제 서비스");
+inline const QString relay = QStringLiteral("택배사 송장 중계 서비스");
+} // namespace service
 
 AddressServices &addressServices();
 // The postal open API's service key of the installation (Postal/ServiceKey in parvex.ini).
 QString postalServiceKey();
+// The account the batch refinement sends to the GTX refinement service
+// (BatchRefinement/ServiceId and ServiceKey in parvex.ini; never logged).
+struct ServiceAccount
+{
+    QString id;
+    QString key;
+};
+ServiceAccount batchRefinementAccount();
 // Puts back the address-check library's services.
 void resetAddressServices();
 

@@ -1,6 +1,9 @@
 #include "addresstables.h"
 
+#include "existencememo.h"
+
 #include "logging.h"
+#include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "textlists.h"
 
@@ -96,7 +99,12 @@ QString shortProvinceNames(const QString &text)
     return out;
 }
 
-bool wf_Sin_Addres_ok(TRemoteDBDatabase *db, const QString &gAddres, bool *ok)
+namespace {
+
+// The road-name test over the J832 statements it may ask; ask answers one
+// (ok false when it failed, which ends the test).
+bool roadNameTest(const QString &gAddres, const std::function<bool(const ExistenceTest &, bool *)> &ask,
+                  bool *ok)
 {
     setOk(ok, true);
     const QStringList w = gAddres.split(u' ');
@@ -120,31 +128,23 @@ bool wf_Sin_Addres_ok(TRemoteDBDatabase *db, const QString &gAddres, bool *ok)
         if (endsWithAny(word, {u"로", u"길"}) &&
             endsWithAny(w.at(i - 1), {u"구", u"군", u"읍", u"리", u"면", u"종", u"시"})) {
             const QString s = wf_si_yakua(w.at(0));
-            QString sql;
-            QMap<QString, QString> p{{u"DOONME"_s, s}, {u"DORNME"_s, word}};
-            const QString base = u"SELECT 1 FROM J832 WHERE DOONME = :DOONME AND DORNME = :DORNME"_s;
-            if (i == 1) {
-                sql = base;
-            } else if (i == 2 && s == u"세종") {
-                sql = base + u" AND DONGNM = :DONGNM"_s;
-                p.insert(u"DONGNM"_s, w.at(1));
-            } else if (i == 2) {
-                sql = base + u" AND GUNNME = :GUNNME"_s;
-                p.insert(u"GUNNME"_s, w.at(1));
-            } else if (i == 3 && w.at(2).endsWith(u"구")) {
-                sql = base + u" AND GUNNME = :GUNNME"_s;
-                p.insert(u"GUNNME"_s, w.at(1) + u' ' + w.at(2));
-            } else if (i == 3) {
-                sql = base + u" AND GUNNME = :GUNNME AND DONGNM = :DONGNM"_s;
-                p.insert(u"GUNNME"_s, w.at(1));
-                p.insert(u"DONGNM"_s, w.at(2));
-            } else {
-                sql = base + u" AND GUNNME = :GUNNME AND DONGNM = :DONGNM"_s;
-                p.insert(u"GUNNME"_s, w.at(1) + u' ' + w.at(2));
-                p.insert(u"DONGNM"_s, w.at(3));
-            }
+            const QString base = u"SELECT 1 FROM J832 WHERE DOONME = %s AND DORNME = %s"_s;
+            ExistenceTest test;
+            if (i == 1)
+                test = {base + u" LIMIT 1"_s, {s, word}};
+            else if (i == 2 && s == u"세종")
+                test = {base + u" AND DONGNM = %s LIMIT 1"_s, {s, word, w.at(1)}};
+            else if (i == 2)
+                test = {base + u" AND GUNNME = %s LIMIT 1"_s, {s, word, w.at(1)}};
+            else if (i == 3 && w.at(2).endsWith(u"구"))
+                test = {base + u" AND GUNNME = %s LIMIT 1"_s, {s, word, w.at(1) + u' ' + w.at(2)}};
+            else if (i == 3)
+                test = {base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s, {s, word, w.at(1), w.at(2)}};
+            else
+                test = {base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s,
+                        {s, word, w.at(1) + u' ' + w.at(2), w.at(3)}};
             bool queried = true;
-            const bool found = exists(db, sql + u" LIMIT 1"_s, p, &queried);
+            const bool found = ask(test, &queried);
             if (!queried) {
                 setOk(ok, false);
                 return false;
@@ -158,9 +158,9 @@ bool wf_Sin_Addres_ok(TRemoteDBDatabase *db, const QString &gAddres, bool *ok)
     return false;
 }
 
-QString wf_gibunjuremove(TRemoteDBDatabase *db, const QString &aJuusoo, bool *ok)
+// The address without its parcel-number area words, the sentinel word "zz" at its end.
+QString withoutAreaWords(const QString &aJuusoo)
 {
-    setOk(ok, true);
     const QStringList w = QString(aJuusoo + u" zz"_s).split(u' ');
     QString rebuilt;
     for (qsizetype i = 0; i < w.size(); ++i) {
@@ -174,9 +174,44 @@ QString wf_gibunjuremove(TRemoteDBDatabase *db, const QString &aJuusoo, bool *ok
             rebuilt += u' ';
         rebuilt += word;
     }
-    if (wf_Sin_Addres_ok(db, rebuilt, ok))
-        return rebuilt.remove(u" zz"_s);
-    return aJuusoo;
+    return rebuilt;
+}
+
+} // namespace
+
+bool wf_Sin_Addres_ok(TRemoteDBDatabase *db, const QString &gAddres, bool *ok)
+{
+    return roadNameTest(
+        gAddres,
+        [db](const ExistenceTest &t, bool *queried) { return exists(db, t.statement(), {}, queried); }, ok);
+}
+
+QString wf_gibunjuremove(TRemoteDBDatabase *db, const QString &aJuusoo, bool *ok)
+{
+    ExistenceMemo memo(db);
+    return wf_gibunjuremove(memo, aJuusoo, ok);
+}
+
+QString wf_gibunjuremove(ExistenceMemo &memo, const QString &aJuusoo, bool *ok)
+{
+    const QString rebuilt = withoutAreaWords(aJuusoo);
+    const bool known = roadNameTest(
+        rebuilt, [&memo](const ExistenceTest &t, bool *queried) { return memo.exists(t, queried); }, ok);
+    return known ? QString(rebuilt).remove(u" zz"_s) : aJuusoo;
+}
+
+QList<ExistenceTest> roadNameTests(const QString &aJuusoo)
+{
+    QList<ExistenceTest> statements;
+    // Every statement the test may ask: none is answered, so none ends it early.
+    roadNameTest(
+        withoutAreaWords(aJuusoo),
+        [&statements](const ExistenceTest &t, bool *) {
+            statements << t;
+            return false;
+        },
+        nullptr);
+    return statements;
 }
 
 QString wm_rtn_Remove_char(const QString &ArgString, const QString &part)

@@ -3,7 +3,7 @@
 // Address tests against the address reference tables: road-name addresses
 // (J832), zip codes and area names (J701), zone zips and area names per zip
 // prefix (J711, J803, J804) and the postal ferry-surcharge roads (J834). Every
-// value reaches SQL as a bound parameter.
+// value reaches SQL as a bound parameter or through sqlFormat.
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +13,9 @@
 class TRemoteDBDatabase;
 
 namespace generation {
+
+class ExistenceMemo;
+struct ExistenceTest;
 
 // The postal delivery-area lookup: service key, zip, address; its record.
 using PostalLookup = std::function<QString(const QString &, const QString &, const QString &)>;
@@ -26,6 +29,10 @@ bool wf_Sin_Addres_ok(TRemoteDBDatabase *db, const QString &gAddres, bool *ok = 
 // The address without its parcel-number area words ("역삼동" at the third
 // word) when the rest is a known road-name address, else unchanged.
 QString wf_gibunjuremove(TRemoteDBDatabase *db, const QString &aJuusoo, bool *ok = nullptr);
+// The same, its J832 tests answered through the memo of the order file.
+QString wf_gibunjuremove(ExistenceMemo &memo, const QString &aJuusoo, bool *ok = nullptr);
+// The J832 tests wf_gibunjuremove may ask for the address (for ExistenceMemo::prefetch).
+QList<ExistenceTest> roadNameTests(const QString &aJuusoo);
 
 // The address holds every word of one of the candidate area names, each
 // occurrence used once, the province by its first two characters; a Jeju

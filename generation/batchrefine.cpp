@@ -1,6 +1,7 @@
 #include "batchrefine.h"
 
 #include "orderrules.h"
+#include "platform/webfailure.h"
 
 #include <QHash>
 
@@ -61,16 +62,24 @@ public:
                                              : QString();
         } else {
             const QString kind = side.service == Service::GtxHome ? u"H"_s : u"P"_s;
+            const ServiceAccount account = batchRefinementAccount();
             answer = m_services.gtxBatch
-                         ? m_services.gtxBatch(u"test"_s, u"plumvad"_s, kind, queue.rowKeys, queue.addresses)
+                         ? m_services.gtxBatch(account.id, account.key, kind, queue.rowKeys, queue.addresses)
                          : QString();
         }
         // No answer at all is a failed call, as a DONOT text is.
         if (answer.isEmpty() || isDonot(answer)) {
-            if (side.sender)
-                return gateway ? u" 송화인 정제시스템 오류 입니다. ."_s
-                               : u" 송화인정제시스템 오류 입니다. ."_s;
-            return u" 정제시스템 오류 입니다. ."_s;
+            QString message = !side.sender ? u" 정제시스템 오류 입니다. ."_s
+                              : gateway    ? u" 송화인 정제시스템 오류 입니다. ."_s
+                                           : u" 송화인정제시스템 오류 입니다. ."_s;
+            // A service that could not be reached says so: the addresses are not at fault.
+            const QString cause = m_services.lastFailure ? m_services.lastFailure() : QString();
+            if (!cause.isEmpty())
+                message +=
+                    u"\r"_s +
+                    platform::unreachableText(gateway ? service::gateway : service::refinement, cause) +
+                    u".\r잠시 후 주문서를 다시 불러와 주세요."_s;
+            return message;
         }
         result.accepted = true;
         const QStringList pieces = answer.split(u'$');

@@ -233,7 +233,8 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         return result;
     }
     if (registered && m_s.registrations.isEmpty()) {
-        result.message = u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다."_s;
+        result.message = withRegistrationFailure(u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다."_s,
+                                                 m_s.registrationFailure);
         return result;
     }
     result.batch = takeBatch(m_kdm, customer, date, result.message);
@@ -321,7 +322,7 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         QString number;
         const RegistrationEntry *entry = nullptr;
         if (registered) {
-            number = registeredNumber(m_s.registrations, numbered, v.value(u"OWNADD"_s), entry);
+            number = registeredNumber(m_s.registrations, numbered, v.value(u"OWNADD"_s), entry, true);
             if (entry)
                 ++result.registered;
         } else {

@@ -1,10 +1,12 @@
 #include "deliveryrows.h"
 
+#include "addressservices.h"
 #include "framework/lib_general.h"
 #include "framework/lib_norlik.h"
 #include "logging.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "platform/webfailure.h"
 #include "shell/tfkdm.h"
 
 #include <utility>
@@ -319,18 +321,20 @@ QString senderTelephoneMessage()
 }
 
 QString registeredNumber(const QList<RegistrationEntry> &registrations, int ordinal, const QString &address,
-                         const RegistrationEntry *&entry)
+                         const RegistrationEntry *&entry, bool bundle)
 {
     entry = nullptr;
+    // The bundles' run words its two texts its own way.
     if (ordinal >= registrations.size())
-        return u"오류내역(서버통신오류: 내부통신오류)"_s;
+        return bundle ? u"오류내역(서버통신오류:내부통신오류)"_s : u"오류내역(서버통신오류: 내부통신오류)"_s;
     for (const RegistrationEntry &e : registrations)
         if (e.rowOrdinal == ordinal) {
             entry = &e;
             break;
         }
     if (!entry)
-        return u"오류내역(서버통신 오류:호출정보 불일치)"_s;
+        return bundle ? u"오류내역(서버통신오유: 호출정보 불일치)"_s
+                      : u"오류내역(서버통신 오류:호출정보 불일치)"_s;
     const QString number = entry->number;
     if (!gf_IsNumber(number)) {
         entry = nullptr;
@@ -393,6 +397,13 @@ FirstNumber testFirstNumber(TRemoteDBDatabase *db, const QString &number, bool &
 QString duplicateNumberMessage(const QString &supportPhone)
 {
     return u"송장번호 중복체번 오류입니다.  "_s + supportPhone + u" 노를릭 담당자에게 말씀해 주세요."_s;
+}
+
+QString withRegistrationFailure(const QString &message, const QString &failure)
+{
+    if (failure.isEmpty())
+        return message;
+    return message + u"\r"_s + platform::unreachableText(service::relay, failure) + u"."_s;
 }
 
 } // namespace generation::delivery

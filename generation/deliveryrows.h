@@ -107,7 +107,10 @@ QString senderTelephoneMessage();
 // ordinal: the entry's number, or an "오류내역" text; entry is set only for a
 // number whose sent address matches address.
 QString registeredNumber(const QList<RegistrationEntry> &registrations, int ordinal, const QString &address,
-                         const RegistrationEntry *&entry);
+                         const RegistrationEntry *&entry, bool bundle = false);
+// The stop of a registration without records, with why the relay could not be reached when
+// failure (its cause) says it could not.
+QString withRegistrationFailure(const QString &message, const QString &failure);
 
 // Two number blocks reserved for a run: collect ("2") and the others ("3").
 struct NumberBlocks

@@ -56,8 +56,8 @@ struct GenerationState
     QString gBatchNo;        // ADMCHH of the generation
     QStringList gNumbers;    // the number or error text of each grid row, for the order file
     QStringList gSurcharges; // AIRAMT + DOOAMT of each grid row
-    int gDunCol = 0;         // sheet column (from 0) that receives the waybill numbers
-    int gFareCol = 0;        // ... and the fare
+    int gDunCol = 0;  // sheet column (from 0) that receives the waybill numbers; -1: a column of their own
+    int gFareCol = 0; // ... and the fare
 
     // ---- The screen ----
     QString gLastLayout;           // the remembered layout (show, generation)

@@ -85,7 +85,7 @@ const QStringList &OrderImport::knownFieldCodes()
 
 ImportResult OrderImport::run(const workbook::Sheet &sheet, const QList<LayoutField> &fields,
                               const ResultGridLayout &layout, const ImportSettings &settings,
-                              const RowCheck &check, const Progress &progress)
+                              const RowCheck &check, const Progress &progress, const RowsCopied &copied)
 {
     // The sheet columns the field columns are copied from, in layout order.
     QList<int> sources;
@@ -185,7 +185,6 @@ ImportResult OrderImport::run(const workbook::Sheet &sheet, const QList<LayoutFi
     const bool across = settings.itemsAcross == u"Y"_s;
     const int lastField =
         layout.columnCount() - (ResultGridLayout::hasSurcharges(settings.courier) ? 2 : 0) - 2;
-    int shown = -1;
     for (int i = 0; i < rows.count(); ++i) {
         const int sheetRow = titled ? firstDataRow + 1 + i : 1 + i;
         rows.setRowNumber(i, titled ? sheetRow - 1 : sheetRow);
@@ -200,17 +199,18 @@ ImportResult OrderImport::run(const workbook::Sheet &sheet, const QList<LayoutFi
                 value = CleanCellText(u"0"_s, sheet.text(sheetRow, k).trimmed());
             rows.setCell(i, g, value);
         }
+    }
+    if (copied)
+        copied(rows);
+    for (int i = 0; i < rows.count(); ++i) {
         if (check && !check(rows, i)) {
             ImportResult failed;
             failed.outcome = ImportResult::Outcome::Failed;
-            failed.failedRow = sheetRow;
+            failed.failedRow = titled ? firstDataRow + 1 + i : 1 + i;
             return failed;
         }
-        const int percent = (i + 1) * 100 / rows.count();
-        if (progress && percent != shown) {
-            shown = percent;
-            progress(percent);
-        }
+        if (progress)
+            progress(i + 1, rows.count());
     }
     return r;
 }

@@ -53,8 +53,7 @@ struct ImportResult
 
 // The order-file import: a customer's order sheet read through its layout
 // into order rows. run() decides where the data rows begin and end, copies the
-// matched cells of each data row and hands every row to the row check before
-// the next one is read.
+// matched cells of every data row, then hands the rows to the row check one by one.
 //
 //   ImportResult r = OrderImport::run(sheet, fields, layout, settings,
 //                                     [&](OrderRows &rows, int row) { return checkRow(rows, row); });
@@ -64,13 +63,16 @@ class OrderImport
 public:
     // Checks one copied row in place; false stops the import as failed.
     using RowCheck = std::function<bool(OrderRows &rows, int row)>;
-    // The share of rows copied, 0 to 100, whenever it grows.
-    using Progress = std::function<void(int percent)>;
+    // After each row checked: rows done, of rows.
+    using Progress = std::function<void(int done, int count)>;
+    // Every row copied, none checked yet.
+    using RowsCopied = std::function<void(const OrderRows &rows)>;
 
     // layout: the result grid's columns built from the same fields.
     static ImportResult run(const workbook::Sheet &sheet, const QList<LayoutField> &fields,
                             const ResultGridLayout &layout, const ImportSettings &settings,
-                            const RowCheck &check = {}, const Progress &progress = {});
+                            const RowCheck &check = {}, const Progress &progress = {},
+                            const RowsCopied &copied = {});
 
     // The 64 field codes the import keeps a sheet column of.
     static const QStringList &knownFieldCodes();

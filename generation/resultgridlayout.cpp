@@ -87,19 +87,17 @@ ResultGridLayout ResultGridLayout::build(const QList<LayoutField> &fields, const
                 {.name = fieldColumnName(int(g.m_columns.size())), .caption = caption, .align = alCenter});
     }
     g.m_columns.append({.name = u"MUKWRD"_s, .caption = u"묶음키워드"_s, .width = 180});
+    // A code matched twice: the later field is the one the import and the checks use.
+    for (int i = 2; i < g.columnCount(); ++i) {
+        if (!g.m_columns.at(i).fieldCode.isEmpty())
+            g.m_byCode.insert(g.m_columns.at(i).fieldCode, i);
+    }
     return g;
 }
 
 int ResultGridLayout::column(const QString &fieldCode) const
 {
-    if (fieldCode.isEmpty())
-        return 0;
-    // A code matched twice: the later field is the one the import and the checks use.
-    for (int i = columnCount() - 1; i >= 2; --i) {
-        if (m_columns.at(i).fieldCode == fieldCode)
-            return i;
-    }
-    return 0;
+    return fieldCode.isEmpty() ? 0 : m_byCode.value(fieldCode, 0);
 }
 
 } // namespace generation

@@ -2,6 +2,7 @@
 
 #include "framework/libtype.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -73,6 +74,7 @@ public:
 
 private:
     QList<ResultColumn> m_columns;
+    QHash<QString, int> m_byCode; // field code -> column: the checks ask it for every cell
     QString m_courier;
     bool m_surcharges = false;
 };

@@ -3,12 +3,17 @@
 
 #include "addressrules.h"
 #include "addresstables.h"
+#include "existencememo.h"
 #include "framework/lib_general.h"
 #include "logging.h"
 #include "orderfields.h"
+#include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "platform/webfailure.h"
 #include "shell/tfkdm.h"
 #include "textlists.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +56,63 @@ bool isOneOf(const QString &value, std::initializer_list<QStringView> values)
     return false;
 }
 
+// The consignee address of the import before its refinement: separators as
+// blanks, a leading bracketed zip taken out (into part and zip), trimmed.
+QString importedAddress(const QString &cell, QString *part = nullptr, QString *zip = nullptr)
+{
+    QString own1 = blankAll(cell, {u"?", u"\n", u"\r", u"\t", u"()", u"|", u"$", u"+"});
+    QString bracketed;
+    QString digits;
+    if (wf_find_ziphead(own1, bracketed, digits)) {
+        own1.remove(bracketed);
+        if (part)
+            *part = bracketed;
+        if (zip)
+            *zip = digits;
+    }
+    return own1.trimmed();
+}
+
+// Whether the import takes a bracketed part of the address out for this courier.
+bool movesBracketedPart(const QString &courier, bool zipRefine)
+{
+    return !isOneOf(courier, {u"01", u"03", u"05", u"06", u"07", u"12"}) &&
+           !(isOneOf(courier, {u"02", u"04", u"44"}) && zipRefine);
+}
+
+// The import tests the road name (J832) for this courier.
+bool testsRoadName(const QString &courier, bool zipRefine)
+{
+    const bool batchGroup = isOneOf(courier, {u"01", u"02", u"04", u"44"}) && zipRefine;
+    return !isOneOf(courier, {u"03", u"05", u"06", u"07", u"12"}) && !batchGroup;
+}
+
+// The address's blanks as the road-name test reads them.
+QString spacedAddress(const QString &own1)
+{
+    return wf_space_Sin_chk(wf_space_add_chk2(own1).replace(u"·"_s, u"."_s));
+}
+
+// What the import leaves of a waybill cell before it tests it.
+QString importedWaybill(const QString &cell)
+{
+    return removeAll(cell, {u"\"", u"'"}).toUpper();
+}
+
+ExistenceTest waybillTest(const QString &number)
+{
+    return {u"SELECT DUNCDE FROM L111 WHERE DUNCDE = %s LIMIT 1"_s, {number}};
+}
+
+// Whether the courier serves the zip; no test for a courier without a list.
+std::optional<ExistenceTest> zoneTest(const QString &courier, const QString &zip)
+{
+    const QString condition = TfKDM::gm_takbae_gunyuk_sql(courier);
+    if (condition.isEmpty())
+        return std::nullopt;
+    return ExistenceTest{condition, {TfKDM::gm_takbae_gunyuk_zip(zip)}};
+}
+
 const QString kCollectRefusal = u"해당 지역은 착불 불가 지역입니다.  신용으로 변경해 주세요."_s;
 
 // Cleaning of the phone cells: separators and blanks out.
@@ -81,8 +143,45 @@ QString queueCleaning(const QString &address, bool fromFirstHangul)
 OrderRowCheck::OrderRowCheck(TfKDM *kdm, RowCheckCustomer customer, RowCheckOptions options,
                              AddressServices services)
     : m_kdm(kdm), m_customer(std::move(customer)), m_options(std::move(options)),
-      m_services(std::move(services))
+      m_services(std::move(services)), m_memo(std::make_shared<ExistenceMemo>(kdm ? kdm->db : nullptr))
 {
+}
+
+void OrderRowCheck::prefetch(const OrderRows &rows)
+{
+    const ResultGridLayout &layout = rows.layout();
+    const bool waybills = layout.has(u"DUNCDE"_s);
+    const bool roads = layout.has(u"OWNAD1"_s) && layout.has(u"OWNZIP"_s) &&
+                       testsRoadName(m_customer.courier, m_options.zipRefine);
+    const bool zones = layout.has(u"OWNZIP"_s) &&
+                       !(isOneOf(m_customer.courier, {u"04", u"44", u"01", u"12"}) && m_options.zipRefine);
+    QList<ExistenceTest> statements;
+    for (int row = 0; row < rows.count(); ++row) {
+        if (waybills) {
+            const QString number = importedWaybill(rows.value(row, u"DUNCDE"_s));
+            if (!number.isEmpty())
+                statements << waybillTest(number);
+        }
+        if (roads) {
+            QString own1 = importedAddress(rows.value(row, u"OWNAD1"_s));
+            if (movesBracketedPart(m_customer.courier, m_options.zipRefine)) {
+                QString part = own1;
+                wf_juso_garoFind(part);
+                if (!part.isEmpty())
+                    own1.replace(part, u" "_s);
+            }
+            statements << roadNameTests(spacedAddress(own1));
+        }
+        // The file's zip; a zip the refinement changes is asked alone.
+        if (zones) {
+            QString zip = rows.value(row, u"OWNZIP"_s).remove(u'\'').trimmed();
+            if (zip.size() == 4 && allDigits(zip))
+                zip = gf_LPadZero(zip, 5);
+            if (const auto test = zoneTest(m_customer.courier, zip); test && !zip.isEmpty())
+                statements << *test;
+        }
+    }
+    m_memo->prefetch(statements);
 }
 
 bool OrderRowCheck::importRow(OrderRows &rows, int row, QList<TReck> &waybills, RefineQueue &senderQueue,
@@ -117,11 +216,14 @@ bool OrderRowCheck::importRow(OrderRows &rows, int row, QList<TReck> &waybills, 
     orderNumber(r);
     sizes(r);
     linkedWaybill(r);
-    if (!refineImport(r, ownQueue)) {
+    const bool refined = refineImport(r, ownQueue);
+    if (!m_serviceFailure.isEmpty())
+        return false;
+    if (!refined) {
         r.replace(u"엑셀 업로드 에러"_s);
         return true;
     }
-    if (!zoneChecks(r) || !senderZipImport(r) || !waybillNumber(r, &waybills))
+    if (!zoneChecks(r) || !senderZipImport(r) || !m_serviceFailure.isEmpty() || !waybillNumber(r, &waybills))
         return false;
     quantity(r);
     amount(r);
@@ -193,20 +295,16 @@ void OrderRowCheck::consigneeAddress(Row &r)
     QString own1 = r.v(u"OWNAD1"_s);
     if (own1.trimmed().isEmpty())
         r.add(u"수화인주소 에러"_s);
-    own1 = blankAll(own1, {u"?", u"\n", u"\r", u"\t", u"()", u"|", u"$", u"+"});
-    r.ownText = own1;
+    r.ownText = blankAll(own1, {u"?", u"\n", u"\r", u"\t", u"()", u"|", u"$", u"+"});
     for (const QString &code : {u"SNDAD1"_s, u"SNDAD2"_s}) {
         if (r.has(code))
             r.set(code, blankAll(removeAll(r.v(code), {u"\"", u"'"}), {u"?", u"\n", u"\r", u"\t"}));
     }
     QString part;
     QString zip;
-    if (wf_find_ziphead(own1, part, zip)) {
-        own1.remove(part);
-        if (r.has(u"OWNZIP"_s))
-            r.set(u"OWNZIP"_s, zip);
-    }
-    own1 = own1.trimmed();
+    own1 = importedAddress(own1, &part, &zip);
+    if (!part.isEmpty() && r.has(u"OWNZIP"_s))
+        r.set(u"OWNZIP"_s, zip);
     r.set(u"OWNAD1"_s, own1);
     if (!wf_chk_addres(own1))
         r.add(u"수화인주소 형식오류(주소의 첫글자는 한글만 등록 가능)"_s);
@@ -306,21 +404,18 @@ bool OrderRowCheck::waybillNumber(Row &r, QList<TReck> *waybills)
 {
     if (!r.has(u"DUNCDE"_s))
         return true;
-    const QString number = removeAll(r.v(u"DUNCDE"_s), {u"\"", u"'"}).toUpper();
+    const QString number = importedWaybill(r.v(u"DUNCDE"_s));
     if (waybills)
         r.set(u"DUNCDE"_s, number);
     if (number.trimmed().isEmpty())
         r.add(u"송장번호 필수 오류"_s);
     if (waybills ? number.isEmpty() : number.trimmed().isEmpty())
         return true;
-    TXDataset q(m_kdm->db);
-    q.setSQL(u"SELECT DUNCDE FROM L111 WHERE DUNCDE = :DUNCDE LIMIT 1"_s);
-    q.setParam(u"DUNCDE"_s, number);
-    if (!q.Open()) {
-        qCWarning(lcGeneration).noquote() << "waybill number of a row:" << q.lastError();
+    bool ok = true;
+    const bool stored = m_memo->exists(waybillTest(number), &ok);
+    if (!ok)
         return false;
-    }
-    if (!q.IsEmpty())
+    if (stored)
         r.add(u"송장번호 중복 에러"_s);
     else if (number.contains(u' '))
         r.add(u"송장번호 형식에러"_s);
@@ -328,12 +423,22 @@ bool OrderRowCheck::waybillNumber(Row &r, QList<TReck> *waybills)
         r.add(u"송장번호 체번규칙 오류"_s);
     if (waybills) {
         const QString rowKey = r.rows.cell(r.row, ResultGridLayout::RowNumberColumn);
-        const int at = wf_dup_find(*waybills, number);
+        // The list of a large file is searched through an index of its numbers.
+        if (m_indexedList != waybills || m_waybillIndex.size() > waybills->size()) {
+            m_waybillIndex.clear();
+            for (int i = 0; i < waybills->size(); ++i) {
+                if (!m_waybillIndex.contains(waybills->at(i).DUNCDE))
+                    m_waybillIndex.insert(waybills->at(i).DUNCDE, i);
+            }
+            m_indexedList = waybills;
+        }
+        const int at = m_waybillIndex.value(number, -1);
         if (at < 0) {
             TReck entry;
             entry.DUNCDE = number;
             entry.SUNSER = rowKey;
             waybills->append(entry);
+            m_waybillIndex.insert(number, int(waybills->size()) - 1);
         } else {
             (*waybills)[at].SUNSER += u',' + rowKey;
             (*waybills)[at].JUNCNT = 1;
@@ -467,8 +572,7 @@ bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
     const QString &c = m_customer.courier;
     const bool batchGroup = isOneOf(c, {u"01", u"02", u"04", u"44"}) && m_options.zipRefine;
     QString own1 = r.v(u"OWNAD1"_s);
-    if (!isOneOf(c, {u"01", u"03", u"05", u"06", u"07", u"12"}) &&
-        !(isOneOf(c, {u"02", u"04", u"44"}) && m_options.zipRefine)) {
+    if (movesBracketedPart(c, m_options.zipRefine)) {
         QString part = own1;
         wf_juso_garoFind(part);
         if (!part.isEmpty()) {
@@ -479,10 +583,10 @@ bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
                 own1 += u' ' + part;
         }
     }
-    own1 = wf_space_Sin_chk(wf_space_add_chk2(own1).replace(u"·"_s, u"."_s));
-    if (!isOneOf(c, {u"03", u"05", u"06", u"07", u"12"}) && !batchGroup) {
+    own1 = spacedAddress(own1);
+    if (testsRoadName(c, m_options.zipRefine)) {
         bool ok = true;
-        own1 = wf_gibunjuremove(m_kdm->db, own1, &ok);
+        own1 = wf_gibunjuremove(*m_memo, own1, &ok);
         if (!ok)
             return false;
     }
@@ -537,11 +641,28 @@ bool OrderRowCheck::postalRefine(Row &r, const QString &sent)
     return postalZip(r, u"OWNZIP"_s, sent, u"수취인주소오류"_s);
 }
 
+bool OrderRowCheck::serviceDown(Row &r, const QString &service, const QString &ownText)
+{
+    const QString cause = m_services.lastFailure ? m_services.lastFailure() : QString();
+    if (cause.isEmpty())
+        return false;
+    const QString text = platform::unreachableText(service, cause);
+    if (r.path == Path::Recheck) {
+        r.add(text);
+        return true;
+    }
+    m_serviceFailure = (ownText.isEmpty() ? QString() : ownText + u": "_s) + text +
+                       u".\r잠시 후 주문서를 다시 불러와 주세요."_s;
+    return true;
+}
+
 bool OrderRowCheck::postalZip(Row &r, const QString &zipCode, const QString &address, const QString &message)
 {
     const QString answer = m_services.postalArea
                                ? m_services.postalArea(m_options.postalKey, zipSent(r.v(zipCode)), address)
                                : QString();
+    if (serviceDown(r, service::postal))
+        return true;
     if (answer.left(2).toUpper() != u"OK") {
         r.add(message);
         return true;
@@ -564,6 +685,8 @@ bool OrderRowCheck::ediArea(Row &r, const QString &sent)
 {
     const QString answer =
         m_services.ediArea ? m_services.ediArea(u"21465420"_s, QString(), sent) : QString();
+    if (serviceDown(r, service::edi))
+        return true;
     const bool accepted = answer.left(2).toUpper() == u"OK";
     if (!accepted) {
         r.add(u"주소오류"_s);
@@ -600,6 +723,8 @@ bool OrderRowCheck::courierArea(Row &r, const QString &sent)
         m_services.courierAddress
             ? m_services.courierAddress(m_customer.cjContract, sender, sent, m_customer.cjBox)
             : QString();
+    if (serviceDown(r, service::courier, u"정제시스템오류"_s))
+        return true;
     if (answer.isEmpty()) {
         r.add(u"정제시스템오류"_s);
         return true;
@@ -638,6 +763,8 @@ bool OrderRowCheck::addressList(Row &r, const QString &sent)
         m_services.gatewayAddresses
             ? m_services.gatewayAddresses(m_customer.cjContract, u" "_s, m_customer.hdNetwork, address)
             : QString();
+    if (serviceDown(r, service::gateway))
+        return true;
     const QStringList f = answer.split(u'|');
     if (f.at(0).toUpper() != u"SUCCESS") {
         r.add(u"정제주소오류"_s);
@@ -722,7 +849,8 @@ bool OrderRowCheck::zoneChecks(Row &r)
         wf_post_dosan(zip, m_options.nextDayOffZips))
         r.add(u"익일배송불가예정"_s);
     bool ok = true;
-    const bool served = m_kdm->gm_takbae_gunyuk(c, zip, &ok);
+    const std::optional<ExistenceTest> zone = zoneTest(c, zip);
+    const bool served = !zone || m_memo->exists(*zone, &ok);
     if (!ok)
         return false;
     if (!served)

@@ -5,13 +5,18 @@
 #include "orderrows.h"
 #include "orderrules.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class TfKDM;
 
 namespace generation {
+
+class ExistenceMemo;
 
 // The customer's values the row checks read (L003, L004).
 struct RowCheckCustomer
@@ -55,10 +60,16 @@ class OrderRowCheck
 public:
     OrderRowCheck(TfKDM *kdm, RowCheckCustomer customer, RowCheckOptions options, AddressServices services);
 
-    // False when a reading failed that ends the whole import.
-    // Addresses left for the batch refinement go into the two queues.
+    // Asks the address and waybill tables for every row at once, before importRow()
+    // runs on them; what it could not ask, importRow() asks row by row.
+    void prefetch(const OrderRows &rows);
+    // False when a reading failed that ends the whole import, or a service could not be reached
+    // (serviceFailure() then says which and why). Addresses left for the batch refinement go
+    // into the two queues.
     bool importRow(OrderRows &rows, int row, QList<TReck> &waybills, RefineQueue &senderQueue,
                    RefineQueue &ownQueue);
+    // Why the import stopped: the message of a service that could not be reached; empty else.
+    QString serviceFailure() const { return m_serviceFailure; }
     // Empties the row's error column first; marks the grid's duplicate waybills again.
     void recheckRow(OrderRows &rows, int row, QList<TReck> &waybills);
 
@@ -97,11 +108,19 @@ private:
     void customs(Row &r);
     void collectRefusal(Row &r);
     void setJejuFare(Row &r, const QString &fare);
+    // True when the service of the last call could not be reached. That is no address error: the
+    // import stops with serviceFailure() (after the Part's own text where it has one), a re-checked
+    // row gets the reason as its error.
+    bool serviceDown(Row &r, const QString &service, const QString &ownText = {});
 
     TfKDM *m_kdm;
     RowCheckCustomer m_customer;
     RowCheckOptions m_options;
     AddressServices m_services;
+    std::shared_ptr<ExistenceMemo> m_memo; // the answers of one order file
+    const QList<TReck> *m_indexedList = nullptr;
+    QHash<QString, int> m_waybillIndex; // number -> position in the list of m_indexedList
+    QString m_serviceFailure;
 };
 
 // The address cleaning of the refinement queues; without its step 4 (the text

@@ -141,7 +141,8 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     int collectCount = 0, otherCount = 0;
     const bool reserves = !ownNumbers && !registered;
     if (!ownNumbers && registered && m_s.registrations.isEmpty()) {
-        result.message = u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다."_s;
+        result.message = withRegistrationFailure(u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다."_s,
+                                                 m_s.registrationFailure);
         return result;
     }
     if (reserves) {

@@ -57,6 +57,8 @@ struct SingleOrderSettings
     bool quotaOn = false;
     int quotaLeft = 0;
     QList<RegistrationEntry> registrations;
+    // Why the registration got no answer: the relay could not be reached (the cause); else empty.
+    QString registrationFailure;
     // Zone lists: J711 (zip -> GIPGUU) for couriers 04/44, J834 for 02.
     QHash<QString, QString> zoneZips;
     // The postal area test of courier 02 (zip, full address).

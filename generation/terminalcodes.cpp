@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kChunk = 100;
 
+thread_local QString t_failure;
+
 const QStringList kMembers{u"s_tml_nam"_s, u"s_tml_cod"_s, u"zip_cod"_s,  u"tml_nam"_s,  u"tml_cod"_s,
                            u"cen_nam"_s,   u"cen_cod"_s,   u"pd_tim"_s,   u"dom_rgn"_s,  u"hub_cod"_s,
                            u"dom_mid"_s,   u"es_cod"_s,    u"grp_rnk"_s,  u"es_nam"_s,   u"prt_add"_s,
@@ -46,6 +48,7 @@ QString terminalCodes(const QString &path, bool waybill, const QString &customer
     const QString clientId = config.value(u"Relay/ClientId"_s);
     const int timeoutMs = config.value(u"Relay/TimeoutSec"_s, u"30"_s).toInt() * 1000;
     QString result;
+    t_failure.clear();
     qsizetype start = 0;
     // An empty list still asks once.
     do {
@@ -61,8 +64,10 @@ QString terminalCodes(const QString &path, bool waybill, const QString &customer
                              elements.join(u", "_s) + u"]}"_s;
         const platform::WebAnswer answer =
             platform::webPost(url, "text/plain;charset=utf-8", body.toUtf8(), {}, timeoutMs);
-        if (!answer.ok)
+        if (!answer.ok) {
+            t_failure = answer.error;
             return u"DONOT|Server error|"_s;
+        }
         QString text = answer.text();
         text.remove(u'|');
         text.remove(u'$');
@@ -88,6 +93,11 @@ QString terminalCodes(const QString &path, bool waybill, const QString &customer
 }
 
 } // namespace
+
+QString terminalCodingFailure()
+{
+    return t_failure;
+}
 
 QString RequestTerminalCodes(const QString &csr_num, const QString &snd_zip, const QStringList &rcv_zips,
                              const QStringList &msg_keys, const QStringList &addresses)

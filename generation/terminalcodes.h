@@ -16,5 +16,8 @@ QString RequestTerminalCodes(const QString &csr_num, const QString &snd_zip, con
 QString RequestTerminalCodesWaybill(const QString &csr_num, const QString &snd_zip,
                                     const QStringList &rcv_zips, const QStringList &msg_keys,
                                     const QStringList &addresses);
+// Why this thread's last call above answered "DONOT|Server error|": the cause when the relay could
+// not be reached, did not answer in time or answered with an HTTP error; empty otherwise.
+QString terminalCodingFailure();
 
 } // namespace generation

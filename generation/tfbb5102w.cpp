@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcpanel.h"
 #include "framework/filedialog.h"
+#include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "logging.h"
@@ -15,11 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+static const bool registered = framework::formclasses::add<TfBB5102W>(u"TfBB5102W"_s);
 
 namespace {
 
@@ -145,13 +147,11 @@ std::function<void(const QString &)> &TfBB5102W::fileOpener()
 
 void TfBB5102W::cxButton1Click()
 {
-    const QString path = framework::askFileName(
-        {.save = true,
-         .caption = u"Save Excel File"_s,
-         .directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-         .filter = u"Excel Files (*.xlsx)"_s,
-         .defaultSuffix = u"xlsx"_s,
-         .owner = this});
+    const QString path = framework::askFileName({.save = true,
+                                                 .caption = u"Save Excel File"_s,
+                                                 .filter = u"Excel Files (*.xlsx)"_s,
+                                                 .defaultSuffix = u"xlsx"_s,
+                                                 .owner = this});
     if (path.isEmpty())
         return;
     workbook::WorkbookWriter writer(path);

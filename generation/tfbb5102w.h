@@ -18,7 +18,7 @@ class TfBB5102W : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfBB5102W(QWidget *owner);
+    explicit TfBB5102W(QWidget *owner = nullptr);
 
     // Records "name|telephone|order number|address|error"; registered: the rows the courier registered.
     void setErrors(const QStringList &records, int registered);

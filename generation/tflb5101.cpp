@@ -16,6 +16,7 @@
 #include "platform/installationconfig.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "platform/webfailure.h"
 #include "shell/tfkdm.h"
 
 #include <QApplication>
@@ -668,10 +669,19 @@ void TfLB5101::Button1Click()
     // A sender the courier surely serves, so that only the typed address decides.
     const QString sender = platform::InstallationConfig::instance().value(u"AddressTest/SenderAddress"_s);
     const generation::AddressServices &services = generation::addressServices();
+    // A service that could not be reached is named, not taken for an unknown address.
+    QStringList down;
+    const auto unreachable = [&](const QString &service) {
+        const QString cause = services.lastFailure ? services.lastFailure() : QString();
+        if (!cause.isEmpty())
+            down << platform::unreachableText(service, cause) + u'.';
+    };
     const QString courier = services.courierAddress(cjaddr_sa->text(), sender, typed, u"01"_s);
+    unreachable(generation::service::courier);
     const QString gateway = services.gatewayAddresses(m_ljaddr, QString(), u"00"_s, typed);
+    unreachable(generation::service::gateway);
     const generation::AddressTestResult r = generation::readAddressTest(courier, gateway);
-    Memo1->setPlainText(r.memo.join(u'\n'));
+    Memo1->setPlainText((down + r.memo).join(u'\n'));
     ZIPAD1_SA->setText(r.zip5);
     ZIPAD2_SA->setText(r.zip6);
     RETAD1_SA->setText(r.address1);

@@ -17,6 +17,8 @@
 #include "singleorder.h"
 #include "waybillregistration.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 
 #include <memory>
@@ -95,6 +97,8 @@ public:
     // every batch was answered in full.
     bool wf_hanjin_dunreg(const QString &abundle);
     QList<generation::RegistrationEntry> registrations;
+    QString m_registrationFailure; // why the last registration got no answer of the relay
+    bool m_serviceDown = false;    // the last import stopped at an address service that was down
     // The checks every generator makes first and the run's settings; false after its message.
     bool generationSettings(generation::SingleOrderSettings &s);
     // The progress panel over the grid while a generator writes, and its report;
@@ -302,6 +306,8 @@ private:
     void zipSearch(generation::ZipColumn kind);
     void moveToErrorRow(int row);
     void showProgress(QFrame *panel, QProgressBar *gauge, bool shown);
+    // The gauge at rows done of rows; lets the window repaint now and then.
+    void reportProgress(QProgressBar *gauge, int done, int count);
     // The load's customer rows: qry_L003, qry_L004, QRY_J127; false when a statement failed.
     bool openCustomerRows(const QString &customer);
     // A value of the customer row the load read; empty before.
@@ -325,6 +331,8 @@ private:
     void failAtShow(const QString &why);
 
     generation::ResultGridStore m_store;
+    QHash<int, QString> m_addedNumbers;   // view row -> number, when the sheet has no waybill column
+    QElapsedTimer m_pumped;               // since the window last repainted during long work
     QList<WaybillRange> m_externalRanges; // the rows of QRY_J127
     QButtonGroup *m_pikgbnGroup = nullptr;
     QString m_ljaddr; // the address test's key (J104 W-005)

@@ -11,6 +11,7 @@
 #include "platform/txdataset.h"
 #include "returnbatch.h"
 #include "shell/tfkdm.h"
+#include "terminalcodes.h"
 #include "tfbb5102w.h"
 #include "tflb5101.h"
 
@@ -175,8 +176,8 @@ void TfLB5101::wf_nick2_CA()
     generation::rememberBoxPerQuantity(boxdunchk->isChecked());
     state.gLastLayout = CUSSLN_SA->text();
 
-    // 12-13. The order sheet's waybill and fare columns.
-    grd2view->setUpdatesEnabled(false);
+    // 12-13. The order sheet's waybill and fare columns. The view keeps repainting: the
+    // generators let the window repaint while they work.
     state.gDunCol = 0;
     state.gFareCol = 0;
     const bool outgoing = pikgbnOut->isChecked();
@@ -201,11 +202,17 @@ void TfLB5101::wf_nick2_CA()
             const QString type01 = q.FieldByName(u"TYPE01"_s).AsString();
             if (!type01.trimmed().isEmpty()) {
                 state.gDunCol = letters(type01);
-            } else if (state.gTitleRow >= 1 && grd2view->RecordCount() > 0) {
-                for (int c = 0; c < grd2view->ColCount() && state.gDunCol == 0; ++c) {
-                    const QString title = sheetCell(0, c).trimmed();
-                    if (title == u"운송장번호"_s || title == u"송장번호"_s || title == u"등기번호"_s)
-                        state.gDunCol = c;
+            } else {
+                // Without a waybill column of its own the copy gets one: the
+                // numbers must not take the place of the customer's first column.
+                state.gDunCol = -1;
+                const int titleRow = state.gTitleRow - 1; // the view holds the sheet from its row 1
+                if (titleRow >= 0 && titleRow < grd2view->RecordCount()) {
+                    for (int c = 0; c < grd2view->ColCount() - 1 && state.gDunCol < 0; ++c) {
+                        const QString title = sheetCell(titleRow, c).trimmed();
+                        if (title == u"운송장번호"_s || title == u"송장번호"_s || title == u"등기번호"_s)
+                            state.gDunCol = c;
+                    }
                 }
             }
             state.gFareCol = letters(q.FieldByName(u"TYPE06"_s).AsString());
@@ -213,7 +220,7 @@ void TfLB5101::wf_nick2_CA()
                 return stop(
                     u" 주문서 매칭마스터 안에   주가운임  표시열 위치가 원본파일 열 위치 범위내에 있어야 "
                     u"합니다.   ."_s);
-            if (state.gDunCol < 1)
+            if (state.gDunCol == 0 || state.gDunCol < -1)
                 state.gDunCol = 0;
             if (state.gDunCol >= grd2view->ColCount())
                 state.gDunCol = grd2view->ColCount() - 1;
@@ -325,10 +332,12 @@ bool TfLB5101::wf_hanjin_dunreg(const QString &abundle)
     showProgress(Pln, Gauge1, true);
     const auto hide = qScopeGuard([this] { showProgress(Pln, Gauge1, false); });
     generation::WaybillRegistration registration(settings);
-    return registration.run(rows(), registrations, [this](int percent) {
+    const bool answered = registration.run(rows(), registrations, [this](int percent) {
         Gauge1->setValue(percent);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+    m_registrationFailure = answered ? QString() : generation::terminalCodingFailure();
+    return answered;
 }
 
 bool TfLB5101::generationSettings(generation::SingleOrderSettings &s)
@@ -436,10 +445,7 @@ std::function<void(int, int)> TfLB5101::startGenerating()
     grdview->setEnabled(false);
     Label10->setText(u"배송정보 생성중."_s);
     showProgress(Pln, Gauge1, true);
-    return [this](int done, int count) {
-        Gauge1->setValue(count > 1 ? (done - 1) * 100 / (count - 1) : done * 100);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    return [this](int done, int count) { reportProgress(Gauge1, done, count); };
 }
 
 void TfLB5101::endGenerating(const generation::SingleOrderResult &result)
@@ -471,6 +477,7 @@ bool TfLB5101::wf_BatchJob1()
     if (!ownNumbers && QStringList{u"04"_s, u"12"_s, u"01"_s, u"44"_s}.contains(gTAKCDE))
         wf_hanjin_dunreg(u"N"_s);
     s.registrations = registrations;
+    s.registrationFailure = m_registrationFailure;
     wf_Upfie_Update();
     generation::SingleOrderRun run(fKDM, s, r);
     const generation::SingleOrderResult result = run.run(startGenerating());
@@ -513,6 +520,7 @@ bool TfLB5101::wf_BatchJob2()
     if (QStringList{u"04"_s, u"44"_s, u"12"_s, u"01"_s}.contains(gTAKCDE))
         wf_hanjin_dunreg(u"Y"_s);
     b.base.registrations = registrations;
+    b.base.registrationFailure = m_registrationFailure;
 
     generation::BundleRun run(fKDM, b, r);
     const generation::BundleResult result = run.run(startGenerating());

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -181,6 +182,8 @@ QString TfLB5101::wf_cell_text(int row, int col) const
 
 void TfLB5101::showProgress(QFrame *panel, QProgressBar *gauge, bool shown)
 {
+    gauge->setRange(0, 100);
+    gauge->setFormat(u"%p%"_s);
     gauge->setValue(0);
     if (shown) {
         panel->move(grdview->width() / 4, grdview->height() / 2);
@@ -190,6 +193,21 @@ void TfLB5101::showProgress(QFrame *panel, QProgressBar *gauge, bool shown)
         panel->hide();
     }
     panel->repaint();
+}
+
+void TfLB5101::reportProgress(QProgressBar *gauge, int done, int count)
+{
+    // A gauge whose text changes repaints at once: it moves with the window's repaints only.
+    if (m_pumped.isValid() && !m_pumped.hasExpired(40) && done < count)
+        return;
+    if (gauge->maximum() != count) {
+        gauge->setRange(0, count);
+        gauge->setFormat(u"%v / %m"_s);
+    }
+    gauge->setValue(done);
+    // The window repaints and its timers run while the work goes on; input waits for its end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_pumped.start();
 }
 
 bool TfLB5101::wf_open_boxqty(const QString &afilename)

@@ -78,6 +78,7 @@ bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generati
 
 bool TfLB5101::wf_Batch(const QString &aentFilename)
 {
+    m_serviceDown = false;
     state.gFocusArmed = false;
     state.gLoadFailed = false;
     state.gLoadFailRow = 0;
@@ -123,6 +124,24 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
         return false;
     state.gBookKind = currentBook->formatName();
     currentSheet = currentBook->activeSheetIndex();
+    // A cell that cannot be read would come in empty: the customer corrects it first.
+    const workbook::Sheet &orderSheet = currentBook->sheet(currentSheet);
+    if (!orderSheet.unreadableCells().empty()) {
+        QStringList where;
+        for (const workbook::Sheet::Unreadable &u : orderSheet.unreadableCells()) {
+            if (where.size() == 10) {
+                where << u"…"_s;
+                break;
+            }
+            where << u"%1행 %2열(%3)"_s.arg(u.row).arg(workbook::columnName(u.column), u.raw);
+        }
+        ShowMessageDlg(
+            u"주문서 '%1' 시트에 읽을 수 없는 값이 있습니다: %2.\r"
+            u"엑셀에서 해당 칸을 확인하고 다시 저장해 주세요."_s.arg(orderSheet.name(), where.join(u", "_s)),
+            dkInformation, {dlgOK}, this, windowTitle());
+        currentBook.reset();
+        return false;
+    }
 
     QList<generation::LayoutField> fields;
     generation::ImportSettings settings;
@@ -138,10 +157,17 @@ bool TfLB5101::wf_Batch(const QString &aentFilename)
         [this, &check](generation::OrderRows &rows, int row) {
             return check.importRow(rows, row, state.gDupList, state.gSenderQueue, state.gOwnQueue);
         },
-        [this](int percent) {
-            Gauge1->setValue(percent);
-            Gauge1->repaint();
-        });
+        [this](int done, int count) { reportProgress(Gauge1, done, count); },
+        [&check](const generation::OrderRows &rows) { check.prefetch(rows); });
+    if (r.outcome == generation::ImportResult::Outcome::Failed && !check.serviceFailure().isEmpty()) {
+        // An address service that could not be reached: nothing of the file is taken, and the
+        // message says all there is to do.
+        m_serviceDown = true;
+        showProgress(Pln, Gauge1, false);
+        ShowMessageDlg(check.serviceFailure(), dkInformation, {dlgOK}, this, windowTitle());
+        currentBook.reset();
+        return false;
+    }
     if (r.outcome == generation::ImportResult::Outcome::Failed)
         return failed(r.failedRow);
     if (r.outcome == generation::ImportResult::Outcome::Stopped) {

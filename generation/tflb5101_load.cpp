@@ -16,7 +16,6 @@
 #include "tflb5101.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -24,7 +23,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -239,12 +237,15 @@ void TfLB5101::wf_nick1_CA(const QString &)
         return;
 
     emptySheetViews();
-    grdview->setUpdatesEnabled(false);
+    // The grid repaints while the import works (it lets the window repaint): the rows
+    // reach it at once when the whole file went through, so it never shows a part.
     const bool imported = wf_Batch(state.gLoadFile);
     if (!imported) {
         m_store.reset(0);
         Pln->hide();
-        ShowPlainMessage(u" 같은 에러가 반복되면 해당 프로그램창을 닫은 후에  다시 실행해  주세요"_s, this);
+        if (!m_serviceDown)
+            ShowPlainMessage(u" 같은 에러가 반복되면 해당 프로그램창을 닫은 후에  다시 실행해  주세요"_s,
+                             this);
     }
     if (!temporary.isEmpty()) {
         if (!QFile::remove(temporary))
@@ -252,7 +253,6 @@ void TfLB5101::wf_nick1_CA(const QString &)
                            {dlgOK}, this, windowTitle());
         temporary.clear();
     }
-    grdview->setUpdatesEnabled(true);
 }
 
 bool TfLB5101::wf_OpenDialog_Find()
@@ -271,8 +271,6 @@ QString TfLB5101::wf_OpenDialog_Box()
 
 QString TfLB5101::askOrderFile()
 {
-    if (state.gOrderDir.isEmpty())
-        state.gOrderDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/';
     framework::FileDialogRequest request;
     request.caption = u"Open Excel File"_s;
     request.filter = u"excel (*.xls *.xlsx)"_s;

@@ -130,9 +130,11 @@ void TfLB5101::writeNumbersIntoSheet()
 {
     if (optionValue(u"OPNBAT"_s) != u"Y"_s || grd2view->RecordCount() == 0)
         return;
-    const int first = state.gTitleRow > 0 ? 1 : 0;
+    // The rows after the title row, which stands at its own sheet row.
+    const int first = state.gTitleRow > 0 ? state.gTitleRow : 0;
+    m_addedNumbers.clear();
     for (int row = first; row < grd2view->RecordCount(); ++row) {
-        if (state.gDunCol > 0)
+        if (state.gDunCol >= 0)
             setSheetCell(row, state.gDunCol, QString());
         if (state.gFareCol > 0)
             setSheetCell(row, state.gFareCol, QString());
@@ -144,7 +146,10 @@ void TfLB5101::writeNumbersIntoSheet()
         // Rows left out keep an empty cell: an error text must not be uploaded as a number.
         if (row < 0 || number.isEmpty() || number.contains(u"오류내역"_s))
             continue;
-        setSheetCell(row, state.gDunCol, number);
+        if (state.gDunCol >= 0)
+            setSheetCell(row, state.gDunCol, number);
+        else
+            m_addedNumbers.insert(row, number);
         if (state.gFareCol > 0)
             setSheetCell(row, state.gFareCol, state.gSurcharges.value(i));
     }
@@ -152,22 +157,27 @@ void TfLB5101::writeNumbersIntoSheet()
 
 bool TfLB5101::wf_upload_save()
 {
-    if (state.gTitleRow > 0 && optionValue(u"FRTOUT"_s) == u"N"_s) {
-        const QString title = sheetCell(0, state.gDunCol).trimmed();
+    const int titleRow = state.gTitleRow > 0 && optionValue(u"FRTOUT"_s) == u"N"_s ? state.gTitleRow - 1 : -1;
+    if (titleRow >= 0 && state.gDunCol >= 0) {
+        const QString title = sheetCell(titleRow, state.gDunCol).trimmed();
         if (title != u"송장번호"_s && title != u"등기번호"_s && title != u"운송장번호"_s)
-            setSheetCell(0, state.gDunCol, u"송장번호"_s);
+            setSheetCell(titleRow, state.gDunCol, u"송장번호"_s);
     }
     // The writer here writes xlsx only: an order file read as xls gets an xlsx copy.
     const QString folder = state.gUploadDir.isEmpty() ? state.gOrderDir : state.gUploadDir;
     const QString stamp = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD_HHNNSS"_s);
     const QString path =
         QDir(folder).filePath(u"NorlikLogis_"_s + stamp + u"_"_s + state.gBatchNo + u"차.xlsx"_s);
-    workbook::WorkbookWriter writer(path);
+    // Row by row: the copy of a large file needs neither a string table nor the whole sheet in memory.
+    workbook::WorkbookWriter writer(path, workbook::WorkbookWriter::Memory::RowByRow);
     const int sheet = writer.addSheet(u"Sheet1"_s);
     for (int r = 0; r < grd2view->RecordCount(); ++r) {
         QStringList texts;
         for (int c = 0; c < grd2view->ColCount(); ++c)
             texts << sheetCell(r, c);
+        // The numbers' own column stands before the row numbers.
+        if (state.gDunCol < 0 && !texts.isEmpty())
+            texts.insert(texts.size() - 1, r == titleRow ? u"송장번호"_s : m_addedNumbers.value(r));
         writer.writeRow(sheet, r + 1, texts);
     }
     if (stamp.isEmpty() || sheet < 0 || !writer.save()) {

@@ -25,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -421,11 +420,7 @@ void TfLI5002::Button1Click()
 QString TfLI5002::wf_Open_Dialog()
 {
     return framework::askFileName(
-        {.save = true,
-         .caption = u"Save Excel File"_s,
-         .directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QDir::separator(),
-         .filter = u"Excel Files (*.xls)"_s,
-         .owner = this});
+        {.save = true, .caption = u"Save Excel File"_s, .filter = u"Excel Files (*.xls)"_s, .owner = this});
 }
 
 bool TfLI5002::wf_Save_Exl(const QString &aName)

@@ -1,6 +1,7 @@
 #include "webget.h"
 
 #include "logging.h"
+#include "webfailure.h"
 #include "webtext.h"
 
 #include <QEventLoop>
@@ -25,7 +26,7 @@ WebAnswer send(const QUrl &url, const QList<WebHeader> &headers, int timeoutMs, 
 {
     WebAnswer answer;
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s)) {
-        answer.error = u"no usable address"_s;
+        answer.error = u"서비스 주소가 설정되지 않음"_s;
         qCWarning(lcPlatform) << "web request without a usable address";
         return answer;
     }
@@ -58,9 +59,7 @@ WebAnswer send(const QUrl &url, const QList<WebHeader> &headers, int timeoutMs, 
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.ok = reply->error() == QNetworkReply::NoError && answer.status >= 200 && answer.status < 300;
     if (!answer.ok) {
-        answer.error = timedOut             ? u"timeout"_s
-                       : answer.status != 0 ? u"HTTP "_s + QString::number(answer.status)
-                                            : reply->errorString();
+        answer.error = requestFailureText(reply->error(), answer.status, timedOut, timeoutMs);
         // The address without its query: a query may carry a keyword or a key.
         qCWarning(lcPlatform).noquote()
             << "web request to" << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)

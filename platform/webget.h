@@ -16,7 +16,7 @@ struct WebAnswer
     int status = 0;  // the HTTP status; 0 without an answer
     QByteArray body;
     QByteArray contentType;
-    QString error; // why the request failed; empty when ok
+    QString error; // why the request failed, in Korean (requestFailureText); empty when ok
 
     // The body decoded by its charset (decodeWebText).
     QString text() const;

@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcgridcolattrs.h"
 #include "framework/lists/masking.h"
+#include "platform/check.h"
 
 using namespace Qt::StringLiterals;
 
@@ -136,9 +137,7 @@ TkcGridColAttrs gridColumns(const QList<Field> &fields, const QStringList &order
     TkcGridColAttrs cols;
     for (const QString &name : order) {
         const Field *f = fieldOf(fields, name);
-        Q_ASSERT_X(f, "gridColumns", qPrintable(name));
-        if (!f)
-            continue;
+        PARVEX_CHECK(f, continue); // a field of the catalogue
         cols.add(listColumn(name, captions.value(name, QString::fromUtf16(f->caption)), f->width, f->align,
                             !f->hidden && !hidden.contains(name), f->numeric));
     }
@@ -177,14 +176,12 @@ QString nameJoins()
            u" LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-010' AND B.WIPGBN = J.CDEKEY)"
            u" LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-001' AND B.BAECDE = L.CDEKEY)"
            u" LEFT OUTER JOIN J117 N ON (B.CUSCDE = N.CUSCDE AND B.CUSSLN = N.CUSSLN)"
-           u" LEFT OUTER JOIN (SELECT SABUN1, MIN(KORNME) AS KORNME FROM G101 GROUP BY SABUN1) E"
-           u" ON (A.BAESAB = E.SABUN1)"
+           // Staff by agency and id: an id may be filed under several agencies.
+           u" LEFT OUTER JOIN G101 E ON (E.SABUNN = A.BAEDAE AND E.SABUN1 = A.BAESAB)"
            u" LEFT OUTER JOIN J104 M ON (M.JOBCDE = 'C-007' AND A.MIIGBN = M.CDEKEY)"
            u" LEFT OUTER JOIN J104 P ON (P.JOBCDE = 'C-030' AND A.MIGGBN = P.CDEKEY)"
            u" LEFT OUTER JOIN L101 Q1 ON (A.GIPDAE = Q1.SABUNN)"
-           // One name per staff id, also for one listed under two agencies.
-           u" LEFT OUTER JOIN (SELECT SABUN1, MIN(KORNME) AS KORNME FROM G101 GROUP BY SABUN1) Q2"
-           u" ON (Q2.SABUN1 = A.GIPSAB)"
+           u" LEFT OUTER JOIN G101 Q2 ON (Q2.SABUNN = A.GIPDAE AND Q2.SABUN1 = A.GIPSAB)"
            u" LEFT OUTER JOIN L101 R1 ON (A.SABUNN = R1.SABUNN)"
            u" LEFT OUTER JOIN L117 U ON (B.DUNCDE = U.DUNCDE AND B.CODAMT = U.DUNSLN)"
            u" LEFT OUTER JOIN L101 T ON (U.SABUNN = T.SABUNN)"
@@ -244,7 +241,7 @@ QList<framework::lists::ExportColumn> exportColumns(const TkcGridColAttrs &colum
                                                .caption = QString(c.Title).replace(u'\n', u' '),
                                                .kind = c.FieldName == u"COLCNT"_s
                                                            ? framework::lists::ExportColumn::Kind::RowNumber
-                                                           : framework::lists::ExportColumn::Kind::Field};
+                                                           : framework::lists::ExportColumn::Kind::Unquoted};
     }
     return list;
 }

@@ -67,7 +67,8 @@ QString rowsPageSql(const QString &select, const QString &joins, const Statement
                     int rows);
 
 // The text export's columns: the grid's shown columns without the delivery
-// memo, the row number running across the blocks.
+// memo, the row number running across the blocks, the texts without line
+// breaks and double quotes.
 QList<framework::lists::ExportColumn> exportColumns(const TkcGridColAttrs &columns,
                                                     const std::function<bool(const QString &)> &shown);
 

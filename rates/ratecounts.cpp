@@ -2,6 +2,7 @@
 
 #include "framework/areas/numformat.h"
 #include "framework/lists/masking.h"
+#include "platform/check.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,10 +39,10 @@ QList<CountSpec> leadTimeCounts(const QStringList &names, const QString &extra)
                                                    {u"D15CNT"_s, u"1.5"_s}, {u"D20CNT"_s, u"2"_s}};
     QList<CountSpec> list;
     for (const QString &name : names) {
+        PARVEX_CHECK(name == u"D30CNT"_s || limits.contains(name), continue);
         const QString band = name == u"D30CNT"_s
                                  ? u"A.SOOYOO >= 3"_s
                                  : u"A.SOOYOO <= %1 AND A.SOOYOO > 0"_s.arg(limits.value(name));
-        Q_ASSERT(name == u"D30CNT"_s || limits.contains(name));
         list << CountSpec{name, band + extra};
     }
     return list;

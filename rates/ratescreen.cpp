@@ -315,8 +315,11 @@ bool RateScreen::fillSummary(TXDataset &q, const SummaryFill &fill)
     for (const QString &c : fill.counts)
         fields << q.FindField(c);
     const auto writeCounts = [&](int record, const QHash<QString, qint64> &counts) {
-        for (const QString &c : fill.counts)
-            view->setText(record, c, rates::countText(counts.value(c)));
+        for (const QString &c : fill.counts) {
+            // A count only a rate needs has no column.
+            if (view->FindCi(c) >= 0)
+                view->setText(record, c, rates::countText(counts.value(c)));
+        }
         const QHash<QString, double> rates = rates::ratesOf(fill.rates, counts);
         for (auto it = rates.cbegin(); it != rates.cend(); ++it)
             view->setText(record, it.key(), rates::rateText(it.value()));
@@ -465,6 +468,9 @@ void RateScreen::declareBands(const QList<BandSpec> &bands)
             const bool visible = !b.hiddenColumns.contains(name);
             cxGrid1BandedTableView1->addColumn(band, name, caption, qMax(1, b.width / qMax(1, shown)),
                                                b.align, visible);
+            if (b.align == alRight)
+                cxGrid1BandedTableView1->setNumberFormat(name,
+                                                         name.endsWith(u"RTO"_s) ? u"##0.00%"_s : u"#,##0"_s);
         }
     }
     cxGrid1BandedTableView1->init(DG);

@@ -171,7 +171,7 @@ public:
         int width = 60;                             // shared by the band's shown columns
         QList<std::pair<QString, QString>> columns; // name, caption
         QStringList hiddenColumns = {};
-        TAlign align = alRight;
+        TAlign align = alRight; // right: figures, the counts and the rates (names ending in RTO)
     };
     // The bands of rates::shipmentCounts() with their rates, from "집하수량"
     // to "착지변경"; D+0, D+0.5 and D+1.5 hidden.

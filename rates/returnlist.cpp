@@ -1,6 +1,7 @@
 #include "returnlist.h"
 
 #include "framework/lists/masking.h"
+#include "platform/check.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +45,8 @@ const QList<Field> &fields()
         // One linked waybill, so that a waybill listed once stays one row.
         {u"CHNCDE", u"연결송장", u"(SELECT MIN(H.DUNCDE) FROM L111 H WHERE H.NEWCDE = B.DUNCDE)", 100},
         {u"SOOYOO", u"소요일수", u"A.SOOYOO", 60, alRight, false, true},
-        {u"SACSABDSC", u"배송출발사원", u"(SELECT MIN(D2.KORNME) FROM G101 D2 WHERE D2.SABUN1 = A.SACSAB)",
-         80},
+        {u"SACSABDSC", u"배송출발사원",
+         u"(SELECT D2.KORNME FROM G101 D2 WHERE D2.SABUNN = A.SACDAE AND D2.SABUN1 = A.SACSAB)", 80},
         // The first dispatch scan when there are several.
         {u"SACSABTME", u"배송출발시간",
          u"(SELECT CONCAT(S.JNGDAT, ' ', S.JNGTIM) FROM L117 S WHERE S.DUNCDE = A.DUNCDE AND S.JNGNUM = '18' "
@@ -75,9 +76,7 @@ QString selectList(const QStringList &order, const rates::detaillist::Statement 
     QStringList select;
     for (const QString &name : order) {
         const Field *f = rates::detaillist::fieldOf(fields(), name);
-        Q_ASSERT_X(f, "returnlist::sql", qPrintable(name));
-        if (!f)
-            continue;
+        PARVEX_CHECK(f, continue); // a field of the catalogue above
         QString expr = selects.value(name, QString::fromUtf16(f->select));
         if (name == u"DUNGBN"_s)
             expr = u"CASE %1 WHEN '' THEN '일반' WHEN '1' THEN '반송' WHEN '2' THEN '착지변경' ELSE %1 END"_s

@@ -50,6 +50,10 @@ const QList<rates::CountSpec> &TfLI3005::counts()
             {u"BAECNT"_s, u"A.BAEDAT <> ''"_s + kNormal},
         };
         c << rates::leadTimeCounts(kBands, kNormal);
+        // The pickup count holds normal waybills alone, so the completion
+        // rate takes off the outstanding normal ones, never more than it
+        // counts; the shown outstanding count keeps every kind.
+        c << rates::CountSpec{u"NORMII"_s, rates::kOutstanding + kNormal};
         c << rates::CountSpec{u"GIPMII"_s, rates::kOutstanding}
           << rates::CountSpec{u"SACMII"_s, u"A.SABDAT <> '' AND "_s + rates::kOutstanding}
           << rates::CountSpec{u"MIICNT"_s, rates::kOutstanding + u" AND A.MIIGBN <> ''"_s}
@@ -60,6 +64,16 @@ const QList<rates::CountSpec> &TfLI3005::counts()
           << rates::CountSpec{u"JANRUU"_s, rates::kResidual};
         return c;
     }();
+    return list;
+}
+
+QList<rates::RateSpec> TfLI3005::rateSpecs()
+{
+    QList<rates::RateSpec> list = rates::standardRates(kBands);
+    for (rates::RateSpec &r : list) {
+        if (r.name == u"GIPRTO"_s)
+            r.minus = u"NORMII"_s;
+    }
     return list;
 }
 
@@ -186,7 +200,7 @@ void TfLI3005::wf_Display()
                     .params = params,
                     .filter = filter,
                     .counts = counts(),
-                    .rates = rates::standardRates(kBands),
+                    .rates = rateSpecs(),
                     .totalColumn = u"GISNME"_s,
                     .keyColumns = {u"SABUNN"_s, u"GISNME"_s}}))
         ShowMessageDlg(u"완료되었습니다..."_s, dkInformation, {dlgOK}, this, windowTitle());

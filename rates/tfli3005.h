@@ -22,6 +22,8 @@ public:
     void baeRadioClick() override;
 
     static const QList<rates::CountSpec> &counts();
+    // The rates of standardRates, the completion rate from pickup over normal waybills alone.
+    static QList<rates::RateSpec> rateSpecs();
     rates::detaillist::Statement detailSql(int rcol, bool forExport,
                                            QHash<QString, QVariant> &params) const override;
 

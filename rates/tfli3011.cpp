@@ -15,7 +15,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QProgressBar>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -152,10 +151,7 @@ QString TfLI3011::wf_Open_Dialog2()
     m_folder.clear();
     // Both workbook kinds the reader takes are offered.
     const QString path = framework::askFileName(
-        {.caption = u"Save Excel File"_s,
-         .directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-         .filter = u"Excel Files (*.xls *.xlsx)"_s,
-         .owner = this});
+        {.caption = u"Save Excel File"_s, .filter = u"Excel Files (*.xls *.xlsx)"_s, .owner = this});
     if (!path.isEmpty())
         m_folder = QFileInfo(path).absolutePath();
     return path;

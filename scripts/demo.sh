@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, starts a private MariaDB with the demo data (the
-# demo SQL, then the generated waybills of the last 40 days up to today) and
-# parvex-dbserver on loopback, and starts ParvexPrj with the command line the
-# updater gives it. The servers stop when the program ends.
+# demo SQL, then the generated waybills of the last 40 days up to today),
+# parvex-dbserver and the demo's address and courier services on loopback, and
+# starts ParvexPrj with the command line the updater gives it. The servers stop
+# when the program ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PARVEX_BUILD_DIR:-$root/build}
@@ -21,14 +22,6 @@ trap '"$root/scripts/devdb.sh" stop "$run"' EXIT
 trap 'exit 130' INT TERM
 port=$(cat "$run/port")
 
-# The address-search service of the zip-code search, where the demo data's fixed addresses point.
-jusopid=
-if (exec 3<>/dev/tcp/127.0.0.1/18082) 2>/dev/null; then
-  echo "demo: port 18082 is taken; the zip-code search has no address service"
-else
-  "$build/tests/support/demo_address_service" 18082 &
-  jusopid=$!
-fi
 # The operator's tracking page of the tracking screen, a place holder of the demo's own.
 trackpid=
 if (exec 3<>/dev/tcp/127.0.0.1/18081) 2>/dev/null; then
@@ -38,13 +31,10 @@ else
   trackpid=$!
   sed -i "s|^FallbackPageUrl=.*|FallbackPageUrl=http://127.0.0.1:18081|" "$run/parvex.ini"
 fi
-trap '[ -n "$jusopid" ] && kill "$jusopid" 2>/dev/null; [ -n "$trackpid" ] && kill "$trackpid" 2>/dev/null;
-      "$root/scripts/devdb.sh" stop "$run"' EXIT
+trap '[ -n "$trackpid" ] && kill "$trackpid" 2>/dev/null; "$root/scripts/devdb.sh" stop "$run"' EXIT
 
 export PARVEX_CONFIG="$run/parvex.ini"
-# The address-check library's settings with the refinement of the waybill screens on that service.
-sed 's|^HanjinPostUrl=.*|HanjinPostUrl=http://127.0.0.1:18082/gtxlogis/apis/gtx_zudor_hanjinpost_utf8.jsp|' \
-  "$build/bin/adrilo.ini" > "$run/adrilo.ini"
+# The address-check library's settings, every service on the demo's stand-ins (devdb.sh).
 export ADRILO_CONFIG="$run/adrilo.ini"
 # The home folder: the shipped pictures and help pages, and the program's own
 # temp folder (the day's waybill search history), kept in the demo folder.
@@ -66,6 +56,7 @@ fi
 args=(START demo "http://127.0.0.1:$port/PARVEX/Server2" 1.01)
 echo "demo: ParvexPrj ${args[*]}"
 echo "demo: the login comes first; logins are listed in db/demo/README.md (password demo1234!)"
+echo "demo: order files of the demo customers, for 배송정보생성: $run/orders"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
   if command -v xvfb-run >/dev/null 2>&1; then

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libxkbcommon-dev qt6-pdf-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libxkbcommon-dev qt6-pdf-dev qt6-translations-l10n
   mariadb-server mariadb-client libmariadb-dev
   zlib1g-dev libssl-dev openssl libcurl4-openssl-dev
   liborcus-dev libixion-dev libboost-dev libfreexl-dev libxlsxwriter-dev libzint-dev

@@ -12,19 +12,15 @@ qint64 roundHalfEven(double value)
     return qint64(std::nearbyint(value)); // the default rounding mode: to nearest, ties to even
 }
 
-VatSplit splitVat(qint64 total)
+VatSplit splitVat(qint64 totalHundredths)
 {
-    if (total == 0)
-        return {};
-    // 10 * total / 11 in integers: the fraction is k/11, never an exact half,
-    // so rounding to the nearest is the halves-to-even result without the
-    // error of a binary 1.1.
-    const qint64 scaled = total * 10;
-    qint64 supply = scaled / 11;
-    const qint64 rest = scaled % 11; // same sign as total
-    if (2 * std::llabs(rest) > 11)
-        supply += total > 0 ? 1 : -1;
-    return {supply, total - supply};
+    // total / 1.1 won is total / 110 in hundredths, done in integers: no
+    // error of a binary 1.1 where the quotient is an exact half.
+    qint64 supply = totalHundredths / 110;
+    const qint64 rest = std::llabs(totalHundredths % 110); // the quotient's sign is the total's
+    if (2 * rest > 110 || (2 * rest == 110 && supply % 2 != 0))
+        supply += totalHundredths > 0 ? 1 : -1;
+    return {supply * 100, totalHundredths - supply * 100};
 }
 
 int roundNumber(const QString &text)

@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -155,8 +154,10 @@ TfLE2111::TfLE2111() : TSuperForm(u"LE2111"_s, u"박스타입별 정산 상세�
         {u"BANDAN"_s, u"반품출고단가"_s}, {u"BANAMT"_s, u"반품착불금액"_s}, {u"AIRQTY"_s, u"항공수량"_s},
         {u"AIRAMT"_s, u"항공료"_s},       {u"DOOQTY"_s, u"도선수량"_s},     {u"DOOAMT"_s, u"도선료"_s},
         {u"JNGAMT"_s, u"정산금액"_s}};
-    for (const auto &[name, caption] : amounts)
+    for (const auto &[name, caption] : amounts) {
         cxGrid2->addColumn(b, name, caption, 70);
+        cxGrid2->setNumberFormat(name, u"#,##0"_s); // the sheet's code for what "#,0" shows
+    }
     cxGrid2->init(DG);
     connect(cxGrid2, &BandedGrid::cellDoubleClicked, this,
             [this](int record, const QString &) { cxGrid2DblClick(record); });
@@ -442,7 +443,6 @@ QString TfLE2111::wf_ExcelFileName()
     request.save = true;
     request.caption = u"Save Excel File"_s;
     request.filter = u"Excel Files (*.xlsx)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.owner = this;
     const QString name = framework::askFileName(request);
     if (name.isEmpty() || name.endsWith(u".xlsx"_s, Qt::CaseInsensitive))

@@ -30,9 +30,15 @@ namespace {
 
 const QString kPicture = u"#,##0"_s;
 
-QString money(qint64 v)
+QString money(double v)
 {
-    return framework::areas::formatNumber(double(v), kPicture);
+    return framework::areas::formatNumber(v, kPicture);
+}
+
+// A figure in hundredths as the statement shows it, in whole won.
+QString moneyOfHundredths(qint64 v)
+{
+    return money(double(v) / 100.0);
 }
 
 // The month's settlement rows, by the settlement month of their key.
@@ -405,10 +411,15 @@ void TfLI5005::wf_display2()
         return;
     }
 
+    // Every figure in hundredths: the return surcharges keep their fractions
+    // of a won up to the billed total, its supply value and VAT.
     static const QStringList kSummed = {u"BOOAMT"_s, u"YOOGUM"_s, u"SINQTY"_s, u"BANCHK"_s, u"BANSUN"_s,
                                         u"GIPQTY"_s, u"GIPAMT"_s, u"AIRAMT"_s, u"DOOAMT"_s, u"ETCAMT"_s,
                                         u"JUNAMT"_s, u"BUNAMT"_s, u"ET1AMT"_s, u"CHAAMT"_s, u"GONAMT"_s,
                                         u"VATAMT"_s, u"TOTAMT"_s};
+    const auto shown = [](const QString &name, qint64 value) {
+        return name == u"SINDAN"_s ? QString::number(value / 100) : moneyOfHundredths(value);
+    };
     QHash<QString, qint64> totals;
     const int n = SA_QRY.RecordCount();
     grd->setRecordCount(n + 1);
@@ -420,16 +431,15 @@ void TfLI5005::wf_display2()
         for (const QString &name :
              {u"SINDAN"_s, u"SINQTY"_s, u"BANCHK"_s, u"BANSUN"_s, u"SINAMT"_s, u"BANAMT"_s, u"BOOAMT"_s,
               u"AIRAMT"_s, u"DOOAMT"_s, u"GIPSUU"_s, u"GIPSUW"_s})
-            c[name] = v(name);
-        // Return surcharges may carry cents; the statement is in whole won.
-        c[u"YOOGUM"_s] = settlement::roundHalfEven(SA_QRY.FieldByName(u"YOOGUM"_s).AsFloat());
+            c[name] = v(name) * 100;
+        c[u"YOOGUM"_s] = settlement::roundHalfEven(SA_QRY.FieldByName(u"YOOGUM"_s).AsFloat() * 100.0);
         c[u"GIPQTY"_s] = c[u"SINQTY"_s] + c[u"BANCHK"_s];
         c[u"GIPAMT"_s] = c[u"SINAMT"_s] + c[u"BANAMT"_s];
-        c[u"ETCAMT"_s] = etc.value(cuscde);
-        c[u"ET1AMT"_s] = et1.value(cuscde);
+        c[u"ETCAMT"_s] = etc.value(cuscde) * 100;
+        c[u"ET1AMT"_s] = et1.value(cuscde) * 100;
         c[u"JUNAMT"_s] = c[u"GIPAMT"_s] + c[u"DOOAMT"_s] + c[u"AIRAMT"_s] + c[u"ETCAMT"_s] + c[u"YOOGUM"_s] +
                          c[u"BOOAMT"_s];
-        c[u"BUNAMT"_s] = claims.value(cuscde);
+        c[u"BUNAMT"_s] = claims.value(cuscde) * 100;
         c[u"CHAAMT"_s] = c[u"BUNAMT"_s] + c[u"ET1AMT"_s];
         c[u"TOTAMT"_s] = c[u"JUNAMT"_s] - c[u"CHAAMT"_s];
         const settlement::VatSplit split = settlement::splitVat(c[u"TOTAMT"_s]);
@@ -442,15 +452,14 @@ void TfLI5005::wf_display2()
         grd->setText(i, u"TAKNME"_s, SA_QRY.FieldByName(u"TAKNME"_s).AsString());
         grd->setText(i, u"GIPSABDSC"_s, SA_QRY.FieldByName(u"GIPSABDSC"_s).AsString());
         for (auto it = c.cbegin(); it != c.cend(); ++it)
-            grd->setText(i, it.key(),
-                         it.key() == u"SINDAN"_s ? QString::number(it.value()) : money(it.value()));
+            grd->setText(i, it.key(), shown(it.key(), it.value()));
         for (const QString &name : kSummed)
             totals[name] += c[name];
     }
     grd->setText(n, u"COLCNT"_s, QString::number(n + 2));
     grd->setText(n, u"CUSNME"_s, u"총 계"_s);
     for (const QString &name : kSummed)
-        grd->setText(n, name, money(totals[name]));
+        grd->setText(n, name, shown(name, totals[name]));
     grd->setTotalRow(n);
 }
 

@@ -1,6 +1,7 @@
 #include "addrcheck/adrilobinding.h"
 #include "framework/libmessage.h"
 #include "framework/popups/lib_editpopup.h"
+#include "framework/qttranslations.h"
 #include "logging.h"
 #include "startup.h"
 #include "tfkdm.h"
@@ -13,6 +14,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    framework::installQtTranslations();
 
     // The address-check library is bound at load: without it or one of its
     // exports the program does not start.

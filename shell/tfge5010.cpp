@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -400,11 +401,29 @@ QString TfGE5010::scanPhonePlaceholder(bool &ok)
 
 bool TfGE5010::scanPhoneTaken(bool &ok)
 {
-    // Unique within the agency the staff member belongs to.
+    // Unique within the agency the staff member belongs to; the row itself, as
+    // it was loaded, does not count.
     TXDataset q(fKDM->db);
-    q.setSQL(u"select SABTEL from G101 where SABUNN = :SABUNN AND SABTEL = :SABTEL "_s);
+    q.setSQL(u"select SABTEL from G101 where SABUNN = :SABUNN AND SABTEL = :SABTEL "
+             u"AND NOT (SABUNN = :OWNAGENCY AND SABUN1 = :OWNID)"_s);
     q.setParam(u"SABUNN"_s, SABUNN_MR->text());
     q.setParam(u"SABTEL"_s, SABTEL_MR->text());
+    q.setParam(u"OWNAGENCY"_s, SABUNN_MR->GetPriviousValue());
+    q.setParam(u"OWNID"_s, SABUN1_MR->GetPriviousValue());
+    ok = q.Open();
+    return ok && !q.IsEmpty();
+}
+
+bool TfGE5010::staffIdTaken(bool &ok)
+{
+    // Other screens name staff by agency and id; an id stays one person's
+    // across agencies, the row being saved aside.
+    TXDataset q(fKDM->db);
+    q.setSQL(
+        u" SELECT 1 FROM G101 WHERE SABUN1 = :SABUN1 AND NOT (SABUNN = :OWNAGENCY AND SABUN1 = :OWNID) "_s);
+    q.setParam(u"SABUN1"_s, SABUN1_MR->text());
+    q.setParam(u"OWNAGENCY"_s, SABUNN_MR->GetPriviousValue());
+    q.setParam(u"OWNID"_s, SABUN1_MR->GetPriviousValue());
     ok = q.Open();
     return ok && !q.IsEmpty();
 }
@@ -432,31 +451,28 @@ void TfGE5010::wf_Save_CA()
         SABJUU_MR->setFocus();
         return;
     }
-    if (state == smInsert) {
-        TXDataset dup(fKDM->db);
-        dup.setSQL(u" SELECT * FROM G101 WHERE SABUN1 = :SABUN1 "_s);
-        dup.setParam(u"SABUN1"_s, SABUN1_MR->text());
-        if (!dup.Open())
-            return shell::showSaveFailed(this, "agency staff:", dup.lastError());
-        if (!dup.IsEmpty())
-            return shell::showInfo(this,
-                                   u"   중복된 사번이 발생하였습니다. 전산담당자한테 말씀해 주세요. "_s);
-        bool ok = true;
-        if (!ENDDAT_MR->valueText().trimmed().isEmpty()) {
-            // Staff that already left get a placeholder for the phone.
-            SABTEL_MR->setText(scanPhonePlaceholder(ok));
-            if (!ok)
-                return shell::showSaveFailed(this, "agency staff:", u"scan phone placeholder"_s);
-        }
-        if (SABTEL_MR->text() != SABTEL_MR->GetPriviousValue()) {
-            const bool taken = scanPhoneTaken(ok);
-            if (!ok)
-                return shell::showSaveFailed(this, "agency staff:", u"scan phone check"_s);
-            if (taken) {
-                shell::showInfo(this, u"중복된 스캔폰 번호 입니다.."_s);
-                SABTEL_MR->setFocus();
-                return;
-            }
+    // Every save: the agency stays editable, so an edit can move the row.
+    bool ok = true;
+    const bool idTaken = staffIdTaken(ok);
+    if (!ok)
+        return shell::showSaveFailed(this, "agency staff:", u"staff id check"_s);
+    if (idTaken)
+        return shell::showInfo(this, u"   중복된 사번이 발생하였습니다. 전산담당자한테 말씀해 주세요. "_s);
+    if (state == smInsert && !ENDDAT_MR->valueText().trimmed().isEmpty()) {
+        // Staff that already left get a placeholder for the phone.
+        SABTEL_MR->setText(scanPhonePlaceholder(ok));
+        if (!ok)
+            return shell::showSaveFailed(this, "agency staff:", u"scan phone placeholder"_s);
+    }
+    if (SABTEL_MR->text() != SABTEL_MR->GetPriviousValue() ||
+        SABUNN_MR->text() != SABUNN_MR->GetPriviousValue()) {
+        const bool taken = scanPhoneTaken(ok);
+        if (!ok)
+            return shell::showSaveFailed(this, "agency staff:", u"scan phone check"_s);
+        if (taken) {
+            shell::showInfo(this, u"중복된 스캔폰 번호 입니다.."_s);
+            SABTEL_MR->setFocus();
+            return;
         }
     }
     if (write(state))
@@ -476,12 +492,29 @@ bool TfGE5010::write(TStateMode state)
         shell::showSaveFailed(this, "agency staff:", tx.lastError());
         return false;
     }
+    TXDataset q(fKDM->db);
+    // Another agency: the row moves by its key, keeping what this screen does not
+    // hold (the zone, the staff serial); the area's own move would open a
+    // transaction of its own inside this one.
+    const QString loadedAgency = SABUNN_MR->GetPriviousValue();
+    // Until the commit, a failed save is saved again from the row as it was loaded.
+    auto keepLoaded = qScopeGuard([this, loadedAgency] { SABUNN_MR->SetPriviousValue(loadedAgency); });
+    if (state == smEdit && SABUNN_MR->text() != loadedAgency) {
+        q.setSQL(u"UPDATE G101 SET SABUNN = :SABUNN WHERE SABUNN = :OLD AND SABUN1 = :SABUN1"_s);
+        q.setParams({{u"SABUNN"_s, SABUNN_MR->text()},
+                     {u"OLD"_s, SABUNN_MR->GetPriviousValue()},
+                     {u"SABUN1"_s, SABUN1_MR->text()}});
+        if (!q.ExecSQL()) {
+            shell::showSaveFailed(this, "agency staff:", q.lastError());
+            return false;
+        }
+        SABUNN_MR->SetPriviousValue(SABUNN_MR->text());
+    }
     if (!MR->ExecTransaction_New(state == smInsert ? tmInsert : tmUpdate)) {
         if (!MR->lastError().isEmpty())
             shell::showSaveFailed(this, "agency staff:", MR->lastError());
         return false;
     }
-    TXDataset q(fKDM->db);
     if (state == smInsert) {
         q.setSQL(u" UPDATE G101 SET SABUN3 = :SABUN3 WHERE SABUNN= :SABUNN AND SABUN1 = :SABUN1 "_s);
         q.setParams({{u"SABUN3"_s, m_reservedSerial},
@@ -499,6 +532,7 @@ bool TfGE5010::write(TStateMode state)
                               "agency staff:", q.lastError().isEmpty() ? tx.lastError() : q.lastError());
         return false;
     }
+    keepLoaded.dismiss();
     ENTTME_MR->setText(stamp);
     const QString id = SABUN1_MR->text();
     grd->GridByDataAdd(MR);

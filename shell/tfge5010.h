@@ -71,6 +71,7 @@ private:
     QString nextStaffId(bool &ok);
     QString scanPhonePlaceholder(bool &ok);
     bool scanPhoneTaken(bool &ok);
+    bool staffIdTaken(bool &ok);
     bool write(TStateMode state);
     void showRow(int dataRow);
     void tickFromRow(int dataRow);

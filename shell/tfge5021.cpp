@@ -322,6 +322,9 @@ bool TfGE5021::write(bool insert)
     if (!MR->ChkTransValidation())
         return false;
     // The business data and the agency's phone: both or neither.
+    // The phone goes to the agency's row when it is entered or changed here:
+    // saving other data keeps a phone the employee master changed since.
+    const bool phoneChanged = insert || CUSTEL_MR->valueDiffersFromPrevious();
     KdmTransaction tx(fKDM->db);
     if (!tx) {
         shell::showSaveFailed(this, "agency business data:", tx.lastError());
@@ -336,7 +339,7 @@ bool TfGE5021::write(bool insert)
     phone.setSQL(u" UPDATE L101 SET SABTEL = :SABTEL  WHERE SABUNN = :SABUNN "_s);
     phone.setParam(u"SABTEL"_s, CUSTEL_MR->text());
     phone.setParam(u"SABUNN"_s, SABUNN_MR->text());
-    if (!phone.ExecSQL()) {
+    if (phoneChanged && !phone.ExecSQL()) {
         shell::showSaveFailed(this, "agency business data:", phone.lastError());
         return false;
     }

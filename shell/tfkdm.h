@@ -115,6 +115,9 @@ public:
                            bool *ok = nullptr);
     static QString gm_TAKCDE_Find(const QString &aBUNRUU);
     bool gm_takbae_gunyuk(const QString &atakcde, const QString &aownzip, bool *ok = nullptr);
+    // Its select, "%s" for the zip: a row when the courier serves it; empty for a courier without a list.
+    static QString gm_takbae_gunyuk_sql(const QString &atakcde);
+    static QString gm_takbae_gunyuk_zip(const QString &aownzip); // the zip as the select takes it
     bool gm_L222_Giisaa_Find(const QString &aduncde);
     QString gm_GiigbnTakbaesaCode(const QString &agiigbn, bool *ok = nullptr);
     QString gm_GiigbnTakbaesaName(const QString &atakcde, bool *ok = nullptr);
@@ -130,6 +133,9 @@ public:
     // (popup columns carry their captions in brackets); every session value in
     // them is quoted. Table aliases passed in must be plain names.
     static QString gm_cuscdeauthority_make(const QString &aValue);
+    // The user's customer popup lists only the customers of its own agency
+    // (terminals, agencies and sales agencies; not the super user nor 103).
+    static bool gm_cuscdeauthority_ownOnly();
     bool gm_cuscde_LvlcdeBoolean(const QString &aalias);
     static QString gm_giigbn_make(const QString &aValue);
     static QString gm_DeliveryClub_make(const QString &aValue, const QString &aValue1);

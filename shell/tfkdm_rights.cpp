@@ -52,12 +52,19 @@ bool isLevelOne()
 
 } // namespace
 
+bool TfKDM::gm_cuscdeauthority_ownOnly()
+{
+    if (isSuper() || gDPTCDE == u"103"_s)
+        return false;
+    const QChar first = gDPTCDE.isEmpty() ? QChar() : gDPTCDE.at(0);
+    return first == u'4' || first == u'6' || first == u'7';
+}
+
 QString TfKDM::gm_cuscdeauthority_make(const QString &aValue)
 {
     if (isSuper() || gDPTCDE == u"103"_s)
         return u"Select CUSCDE[거래처코드], CUSNME[거래처명] from L003 "_s;
-    const QChar first = gDPTCDE.isEmpty() ? QChar() : gDPTCDE.at(0);
-    if (first == u'4' || first == u'6' || first == u'7') {
+    if (gm_cuscdeauthority_ownOnly()) {
         const QString owner = gTopSABUNN.isEmpty() ? gSABUNN : gTopSABUNN;
         QString sql =
             gUserClass == u"집하점"_s

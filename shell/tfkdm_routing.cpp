@@ -262,21 +262,31 @@ QString TfKDM::gm_TAKCDE_Find(const QString &aBUNRUU)
     return u"K"_s;
 }
 
-bool TfKDM::gm_takbae_gunyuk(const QString &atakcde, const QString &aownzip, bool *ok)
+QString TfKDM::gm_takbae_gunyuk_sql(const QString &atakcde)
 {
-    setOk(ok, true);
+    if (atakcde == u"04"_s || atakcde == u"44"_s || atakcde == u"01"_s)
+        return u" SELECT ZIPCDE FROM J711 WHERE ZIPCDE = %s "_s;
+    if (atakcde == u"12"_s)
+        return u" SELECT ZIPCDE FROM J707 WHERE ZIPCDE = %s and YESNO2 ='Y' "_s;
+    return {}; // no service list for the other couriers: nothing to refuse
+}
+
+QString TfKDM::gm_takbae_gunyuk_zip(const QString &aownzip)
+{
     QString zip = aownzip;
     for (const QChar c : {u'/', u'.', u',', u' ', u'-'})
         zip.remove(c);
-    QString sql;
-    if (atakcde == u"04"_s || atakcde == u"44"_s || atakcde == u"01"_s)
-        sql = sqlFormat(u" SELECT ZIPCDE FROM J711 WHERE ZIPCDE = %s "_s, {zip});
-    else if (atakcde == u"12"_s)
-        sql = sqlFormat(u" SELECT ZIPCDE FROM J707 WHERE ZIPCDE = %s and YESNO2 ='Y' "_s, {zip});
-    else
-        return true; // no service list for the other couriers: nothing to refuse
+    return zip;
+}
+
+bool TfKDM::gm_takbae_gunyuk(const QString &atakcde, const QString &aownzip, bool *ok)
+{
+    setOk(ok, true);
+    const QString condition = gm_takbae_gunyuk_sql(atakcde);
+    if (condition.isEmpty())
+        return true;
     TXDataset q(db);
-    if (!shell::kdmOpen(&q, sql)) {
+    if (!shell::kdmOpen(&q, sqlFormat(condition, {gm_takbae_gunyuk_zip(aownzip)}))) {
         setOk(ok, false);
         return false;
     }

@@ -151,12 +151,20 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
         m_counterError = u"사용 중인 송장번호 대역이 없습니다."_s;
     } else {
         const qint64 curFix = q.FieldByName(u"FIXNUM"_s).AsInteger();
+        const qint64 frmnum = q.FieldByName(u"FRMNUM"_s).AsInteger();
         const qint64 toonum = q.FieldByName(u"TOONUM"_s).AsInteger();
         const qint64 curnum = q.FieldByName(u"CURNUM"_s).AsInteger();
         const qint64 nxtnum = q.FieldByName(u"NXTNUM"_s).AsInteger();
         const qint64 nxtfrm = q.FieldByName(u"NXTFRM"_s).AsInteger();
         const qint64 nxttoo = q.FieldByName(u"NXTTOO"_s).AsInteger();
-        if (curnum + aRow > toonum) {
+        if (curnum < frmnum) {
+            // Counting on from a last number below the block's range would hand
+            // out numbers outside it, perhaps ones an earlier block issued.
+            failCounter(
+                u"송장번호 대역의 최종번호가 시작번호보다 작아 송장번호를 발급할 수 없습니다. 송장번호 "
+                u"관리마스터를 확인하세요."_s,
+                takcde + u'/' + takcd1);
+        } else if (curnum + aRow > toonum) {
             // The run must fit into the prepared block; without one, handing
             // out serials of an empty range would repeat numbers.
             if (nxtfrm + aRow > nxttoo)
@@ -176,10 +184,12 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
             fix = nxtnum;
             ser = nxtfrm + 1;
         } else {
+            // The block read, by its whole key: another row left in use for the
+            // courier keeps its own last number.
             if (!shell::kdmExec(
                     &q, sqlFormat(u"UPDATE J110 SET CURNUM = %s  WHERE TAKCDE = %S AND TAKCD1 = %S AND "
-                                  u"(USECHK = 'Y')  "_s,
-                                  {num(curnum + aRow), takcde, takcd1})))
+                                  u"(USECHK = 'Y') AND FIXNUM = %s "_s,
+                                  {num(curnum + aRow), takcde, takcd1, num(curFix)})))
                 return fail(u"송장번호를 기록하지 못했습니다."_s, q.lastError());
             fix = curFix;
             ser = curnum + 1;
@@ -423,9 +433,11 @@ qint64 TfKDM::gm_LastSongJangNumber_Block(const QString &atakcde, const QString 
         return 0;
     qint64 n = 0;
     if (!q.IsEmpty()) {
+        const qint64 frmnum = q.FieldByName(u"FRMNUM"_s).AsInteger();
         const qint64 lstnum = q.FieldByName(u"LSTNUM"_s).AsInteger();
         const qint64 toonum = q.FieldByName(u"TOONUM"_s).AsInteger();
-        n = lstnum < toonum ? lstnum : q.FieldByName(u"FRMNUM"_s).AsInteger();
+        // A last number outside the block starts it again, as a used-up one does.
+        n = lstnum >= frmnum && lstnum < toonum ? lstnum : frmnum;
     }
     transquery->Close();
     transquery->setSQL(sqlFormat(u"UPDATE J113 SET LSTNUM = %S WHERE CUSCDE = %s "_s, {num(n + 1), acuscde}));

@@ -5,6 +5,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/fonts.h"
 #include "framework/formclasses.h"
+#include "framework/keeppainted.h"
 #include "framework/libmessage.h"
 #include "platform/kdmtransaction.h"
 #include "tfkdm.h"
@@ -139,6 +140,7 @@ bool TfLB1070::wf_BatchJob1(bool replace)
         // Set before the row is counted: the last row shows 99.
         Gauge1->setValue(int(done * 100 / total));
         Gauge1->repaint();
+        framework::keepPainted();
     }
     return tx.commit();
 }

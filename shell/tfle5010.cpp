@@ -412,7 +412,9 @@ void TfLE5010::grdEndRowEdit(int DataRow, bool &Cancel)
                 break;
         }
         if (dptcde == kAgency) {
-            q.setSQL(u"replace into G101(SABUNN,SABUN1,KORNME,SABTEL) Values(:SABUNN,:SABUNN,:KORNME,'1')"_s);
+            // Name and mark only: the row's other columns are the staff master's (GE5010).
+            q.setSQL(u"insert into G101(SABUNN,SABUN1,KORNME,SABTEL) Values(:SABUNN,:SABUNN,:KORNME,'1') "
+                     u"on duplicate key update KORNME = VALUES(KORNME), SABTEL = '1'"_s);
             q.setParams({{u"SABUNN"_s, sabunn}, {u"KORNME"_s, cell(u"KORNME"_s, DataRow)}});
             if (!q.ExecSQL())
                 break;

@@ -200,48 +200,80 @@ void TfLE5013::refuse(int DataRow, const QString &message, bool &Cancel)
     Cancel = true;
 }
 
-bool TfLE5013::moveToNewKey(int DataRow)
+bool TfLE5013::curnumOutsideRange(int DataRow, bool &Cancel)
 {
-    // The block leaves its former key and is written under the new one: both
-    // or neither, so that a failed insert loses no block.
+    const auto now = [&](const QString &field) {
+        return qint64(framework::grid::valueNumber(grd->GetCellOfTextArray(grd->FindCi(field), DataRow - 1)));
+    };
+    const qint64 frmnum = now(u"FRMNUM"_s);
+    const qint64 toonum = now(u"TOONUM"_s);
+    if (frmnum > toonum) {
+        ShowMessageDlg(u"시작번호가 끝번호보다 큽니다."_s, dkError, {dlgOK}, this, windowTitle());
+        grd->goCell(grd->FindCi(u"FRMNUM"_s), DataRow);
+        Cancel = true;
+        return true;
+    }
+    if (CA->GetCurStateMode() != smEdit)
+        return false; // a new block starts at its first number
+    // The last number issued as the table holds it now: the allocation may
+    // have moved on since the list was read.
     const std::vector<QVariant> &before = grd->CurrentTextArray();
     const auto was = [&](const QString &field) {
         const int c = grd->FindCi(field);
         return c >= 0 && c < int(before.size()) ? before[size_t(c)] : QVariant();
     };
+    TXDataset q(fKDM->db);
+    q.setSQL(u"select CURNUM from J110 where TAKCDE = :TAKCDE AND TAKCD1 = :TAKCD1 AND FIXNUM = :FIXNUM "_s);
+    q.setParam(u"TAKCDE"_s, framework::grid::valueText(was(u"TAKCDE"_s)));
+    q.setParam(u"TAKCD1"_s, framework::grid::valueText(was(u"TAKCD1"_s)));
+    q.setParam(u"FIXNUM"_s, qint64(framework::grid::valueNumber(was(u"FIXNUM"_s))));
+    const qint64 curnum = q.Open() && !q.IsEmpty() ? q.FieldByName(u"CURNUM"_s).AsInteger()
+                                                   : qint64(framework::grid::valueNumber(was(u"CURNUM"_s)));
+    if (curnum >= frmnum && curnum <= toonum)
+        return false;
+    ShowMessageDlg(u"최종번호("_s + QString::number(curnum) +
+                       u")가 시작번호와 끝번호 사이에 있지 않습니다."_s,
+                   dkError, {dlgOK}, this, windowTitle());
+    grd->goCell(grd->FindCi(u"FRMNUM"_s), DataRow);
+    Cancel = true;
+    return true;
+}
+
+bool TfLE5013::writeRow(int DataRow)
+{
+    const TStateMode state = CA->GetCurStateMode();
     const int count = grd->RecordCount();
-    KdmTransaction tx(fKDM->db);
-    if (!tx)
-        return false;
-    TXDataset del(fKDM->db);
-    del.setSQL(u"Delete from J110 WHERE  TAKCDE = :TAKCDE AND TAKCD1 = :TAKCD1 AND FIXNUM = :FIXNUM "_s);
-    del.setParam(u"TAKCDE"_s, framework::grid::valueText(was(u"TAKCDE"_s)));
-    del.setParam(u"TAKCD1"_s, framework::grid::valueText(was(u"TAKCD1"_s)));
-    del.setParam(u"FIXNUM"_s, qint64(framework::grid::valueNumber(was(u"FIXNUM"_s))));
-    if (!del.ExecSQL()) {
-        qCWarning(lcShell).noquote() << "number block key change:" << del.lastError();
-        return false;
-    }
-    grd->SetCurStateMode(smInsert);
-    grd->SetRecordCount(count - 1);
-    bool cancel = false;
-    // The numbers already issued stay issued under the new key.
     const auto now = [&](const QString &field) {
         return grd->GetCellOfTextArray(grd->FindCi(field), DataRow - 1);
     };
-    TXDataset cur(fKDM->db);
-    cur.setSQL(
-        u"UPDATE J110 SET CURNUM = :CURNUM WHERE TAKCDE = :TAKCDE AND TAKCD1 = :TAKCD1 AND FIXNUM = :FIXNUM "_s);
-    cur.setParam(u"CURNUM"_s, qint64(framework::grid::valueNumber(was(u"CURNUM"_s))));
-    cur.setParam(u"TAKCDE"_s, framework::grid::valueText(now(u"TAKCDE"_s)));
-    cur.setParam(u"TAKCD1"_s, framework::grid::valueText(now(u"TAKCD1"_s)));
-    cur.setParam(u"FIXNUM"_s, qint64(framework::grid::valueNumber(now(u"FIXNUM"_s))));
-    if (grd->TransactionRow(DataRow, cancel) && cur.ExecSQL() && tx.commit())
+    KdmTransaction tx(fKDM->db);
+    bool cancel = false;
+    // A changed key is the grid's update by the key the row had: the block
+    // keeps the numbers it issued.
+    bool written = tx && grd->TransactionRow(DataRow, cancel);
+    if (written && state == smInsert) {
+        // Nothing of a new block is issued yet: its first number is FRMNUM + 1,
+        // as after the allocation's switch to a block.
+        TXDataset cur(fKDM->db);
+        cur.setSQL(
+            u"UPDATE J110 SET CURNUM = FRMNUM WHERE TAKCDE = :TAKCDE AND TAKCD1 = :TAKCD1 AND FIXNUM = "
+            u":FIXNUM "_s);
+        cur.setParam(u"TAKCDE"_s, framework::grid::valueText(now(u"TAKCDE"_s)));
+        cur.setParam(u"TAKCD1"_s, framework::grid::valueText(now(u"TAKCD1"_s)));
+        cur.setParam(u"FIXNUM"_s, qint64(framework::grid::valueNumber(now(u"FIXNUM"_s))));
+        written = cur.ExecSQL();
+        if (!written)
+            qCWarning(lcShell).noquote() << "number block:" << cur.lastError();
+    }
+    if (written && tx.commit()) {
+        if (state == smInsert)
+            grd->SetCellOfTextArray(now(u"FRMNUM"_s), grd->FindCi(u"CURNUM"_s), DataRow - 1);
         return true;
-    qCWarning(lcShell).noquote() << "number block key change:" << grd->lastError() << cur.lastError()
-                                 << tx.lastError();
+    }
+    qCWarning(lcShell).noquote() << "number block:" << grd->lastError() << tx.lastError();
+    // Rolled back: the row is still to be written.
     grd->SetRecordCount(count);
-    grd->SetCurStateMode(smEdit);
+    grd->SetCurStateMode(state);
     return false;
 }
 
@@ -269,6 +301,7 @@ void TfLE5013::grdEndRowEdit(int DataRow, bool &Cancel)
     const QString takcde = now(u"TAKCDE"_s);
     const QString takcd1 = now(u"TAKCD1"_s);
     const QString fixnum = now(u"FIXNUM"_s);
+    bool keyChanged = state == smInsert;
     if (state == smEdit) {
         const std::vector<QVariant> &before = grd->CurrentTextArray();
         const auto was = [&](const QString &field) {
@@ -276,22 +309,13 @@ void TfLE5013::grdEndRowEdit(int DataRow, bool &Cancel)
             return c >= 0 && c < int(before.size()) ? framework::grid::valueText(before[size_t(c)])
                                                     : QString();
         };
-        const bool keyChanged =
-            takcde != was(u"TAKCDE"_s) || takcd1 != was(u"TAKCD1"_s) ||
-            framework::grid::valueNumber(fixnum) != framework::grid::valueNumber(was(u"FIXNUM"_s));
-        if (keyChanged) {
-            if (keyTaken(takcde, takcd1, fixnum))
-                return refuse(DataRow, u"중복된 자료입니다.."_s, Cancel);
-            if (!moveToNewKey(DataRow))
-                return refuse(DataRow, u"데이타가 저장이 안되었습니다"_s, Cancel);
-            return;
-        }
-    } else if (keyTaken(takcde, takcd1, fixnum)) {
+        keyChanged = takcde != was(u"TAKCDE"_s) || takcd1 != was(u"TAKCD1"_s) ||
+                     framework::grid::valueNumber(fixnum) != framework::grid::valueNumber(was(u"FIXNUM"_s));
+    }
+    if (keyChanged && keyTaken(takcde, takcd1, fixnum))
         return refuse(DataRow, u"중복된 자료입니다.."_s, Cancel);
-    }
-    bool cancel = false;
-    if (!grd->TransactionRow(DataRow, cancel)) {
-        qCWarning(lcShell).noquote() << "number block:" << grd->lastError();
+    if (curnumOutsideRange(DataRow, Cancel))
+        return;
+    if (!writeRow(DataRow))
         refuse(DataRow, u"데이타가 저장이 안되었습니다"_s, Cancel);
-    }
 }

@@ -7,7 +7,7 @@ class TktGrid;
 
 // The waybill-number blocks (J110) per courier, or numbering code, and
 // sub-key: an entry grid where each row is written when the cursor leaves it.
-// A block whose key is changed moves to the new key in one transaction.
+// A block whose key is changed moves to the new key with the numbers it issued.
 class TfLE5013 : public TSuperForm
 {
     Q_OBJECT
@@ -31,6 +31,9 @@ public:
 
 private:
     bool keyTaken(const QString &takcde, const QString &takcd1, const QString &fixnum);
-    bool moveToNewKey(int DataRow);
+    // True, with the message, when the row's range leaves its last number
+    // issued outside; the allocation never draws from such a block.
+    bool curnumOutsideRange(int DataRow, bool &Cancel);
+    bool writeRow(int DataRow);
     void refuse(int DataRow, const QString &message, bool &Cancel);
 };

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -148,7 +147,6 @@ QString TfLE5401::chooseAttachment(QWidget *owner)
 {
     framework::FileDialogRequest request;
     request.caption = u"Open all File"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.filter = u"all Files (*.*)"_s;
     request.owner = owner;
     return framework::askFileName(request);

@@ -11,13 +11,11 @@
 #include "tfle5401.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +104,7 @@ void TfLE5401_1::FormShow()
         return;
     Edit1->setText(q.FieldByName(u"USRTTL"_s).AsString());
     Memo1->setPlainText(q.FieldByName(u"CONTXT"_s).AsString());
+    m_shownText = Memo1->toPlainText();
     Edit5->setText(q.FieldByName(u"ADFILE"_s).AsString());
     const QString date = q.FieldByName(u"REGDAT"_s).AsString();
     Edit3->setText(date.left(4) + u"-"_s + date.mid(4, 2) + u"-"_s + date.mid(6, 2));
@@ -130,17 +129,20 @@ void TfLE5401_1::btnSaveClick()
             return;
         }
     }
+    // The text goes back only when it was edited: the box gives its line
+    // breaks as LF, and a post written elsewhere keeps its CR LF.
+    QString set = u"USRTTL = :USRTTL, REGDAT = :REGDAT"_s;
     TXDataset up(fKDM->db);
-    if (!path.isEmpty()) {
-        up.setSQL(u" UPDATE S105 SET USRTTL = :USRTTL, CONTXT = :CONTXT, ADFILE = :ADFILE, REGDAT = :REGDAT "
-                  u"WHERE BBSSER = :BBSSER and SABUNN = :SABUNN "_s);
-        up.setParam(u"ADFILE"_s, fileName);
-    } else {
-        up.setSQL(u" UPDATE S105 SET USRTTL = :USRTTL, CONTXT = :CONTXT, REGDAT = :REGDAT "
-                  u"WHERE BBSSER = :BBSSER and SABUNN = :SABUNN "_s);
+    if (Memo1->toPlainText() != m_shownText) {
+        set += u", CONTXT = :CONTXT"_s;
+        up.setParam(u"CONTXT"_s, Memo1->toPlainText());
     }
+    if (!path.isEmpty()) {
+        set += u", ADFILE = :ADFILE"_s;
+        up.setParam(u"ADFILE"_s, fileName);
+    }
+    up.setSQL(u" UPDATE S105 SET "_s + set + u" WHERE BBSSER = :BBSSER and SABUNN = :SABUNN "_s);
     up.setParam(u"USRTTL"_s, Edit1->text());
-    up.setParam(u"CONTXT"_s, Memo1->toPlainText());
     up.setParam(u"REGDAT"_s, date);
     up.setParam(u"BBSSER"_s, g_BASSER);
     up.setParam(u"SABUNN"_s, gSABUNN);
@@ -162,6 +164,7 @@ void TfLE5401_1::btnSaveClick()
     }
     if (!path.isEmpty())
         Edit5->setText(fileName);
+    m_shownText = Memo1->toPlainText();
     message(u" 자료가 수정 되었습니다."_s);
 }
 
@@ -175,9 +178,8 @@ void TfLE5401_1::btnDownClick()
     framework::FileDialogRequest request;
     request.save = true;
     request.caption = u"Save"_s;
-    // A plain name in the desktop folder, whatever the stored name holds.
-    request.directory = QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
-                            .filePath(shell::AttachmentService::safeFileName(name));
+    // A plain name, whatever the stored name holds.
+    request.fileName = shell::AttachmentService::safeFileName(name);
     request.filter = u"all Files (*.*)"_s;
     request.owner = this;
     const QString target = framework::askFileName(request);

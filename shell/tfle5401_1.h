@@ -41,5 +41,6 @@ private:
     int g_Row = -1;
     qint64 g_BASSER = 0;
     QString m_author;
+    QString m_shownText; // the content as the box shows it, to tell an edit from the load
     bool m_shown = false;
 };

@@ -178,15 +178,17 @@ void TfLM0002::buildTopBar()
     EdtDuncde->setMaxVisibleItems(20);
     EdtDuncde->setMinimumWidth(150);
     row->addWidget(EdtDuncde);
-    auto *find = new QPushButton(u"조 회"_s, search); // the search runs on Enter
+    auto *find = new QPushButton(u"조 회"_s, search); // no action: the search runs on Enter
     find->setObjectName(u"btnFind"_s);
     find->setFocusPolicy(Qt::NoFocus);
     row->addWidget(find);
     bar->addWidget(search);
     addToolBar(Qt::TopToolBarArea, bar);
 
-    // Enter searches, once: the box would pass the key on to its edit again.
-    EdtDuncde->lineEdit()->installEventFilter(this);
+    // Enter searches. The keyboard's keys go to the box, which hands them to
+    // its edit directly, past any event filter: the edit's own signal is the
+    // one place that sees each Enter once.
+    connect(EdtDuncde->lineEdit(), &QLineEdit::returnPressed, this, &TfLM0002::EdtDuncdeSearch);
     connect(tb_postfind, &QToolButton::clicked, this, &TfLM0002::tb_postfindClick);
     connect(tb_help, &QToolButton::clicked, this,
             [this] { ShowMessageDlg(u"개발중 입니다.\r"_s, dkInformation, {dlgOK}, this, windowTitle()); });

@@ -5,6 +5,7 @@
 #include "framework/libmessage.h"
 #include "framework/tkcnavigator.h"
 #include "framework/trackingscreen.h"
+#include "framework/tsuperform.h"
 #include "platform/check.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
@@ -86,7 +87,8 @@ QWidget *TfLM0002::showProgram(const OpenRequest &request)
     if (!request.caption.isEmpty())
         screen->setWindowTitle(request.caption);
     if (request.colourBar) {
-        if (auto *bar = screen->findChild<TkcNavigator *>(u"CA"_s)) {
+        const auto *form = qobject_cast<TSuperForm *>(screen);
+        if (TkcNavigator *bar = form ? form->kcNavi.data() : nullptr) {
             QPalette pal = bar->palette();
             pal.setColor(QPalette::Window, pal.color(QPalette::Button));
             bar->setPalette(pal);

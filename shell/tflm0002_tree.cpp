@@ -515,14 +515,6 @@ bool TfLM0002::TVDragDrop(QTreeWidgetItem *target)
 
 bool TfLM0002::eventFilter(QObject *watched, QEvent *event)
 {
-    if (EdtDuncde && watched == EdtDuncde->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            EdtDuncdeSearch();
-            return true;
-        }
-        return false;
-    }
     if (watched == TV->viewport()) {
         if (event->type() == QEvent::DragMove) {
             auto *e = static_cast<QDragMoveEvent *>(event);

@@ -404,6 +404,23 @@ void TfLogin::btLoginClick()
     accept();
 }
 
+bool TfLogin::endedUser(const TXDataset &row)
+{
+    // The user master ends a user with an end date on the login and on its
+    // employee row; whoever no longer belongs is refused before anything else
+    // is asked of them. Agencies (601, 106) are told as their customers are.
+    const QString dptcde = field(row, "DPTCDE");
+    const bool agency = dptcde == u"601"_s || dptcde == u"106"_s;
+    if (agency && !field(row, "ENDDA2").isEmpty()) {
+        message(u"현재 고객님의 서비스가 종료 되었습니다."_s);
+        return true;
+    }
+    if (field(row, "ENDDAT").isEmpty() && field(row, "ENDDA2").isEmpty())
+        return false;
+    message(u"사용이 종료된 사용자입니다. 관리자에게 문의하여 주세요."_s);
+    return true;
+}
+
 bool TfLogin::decideUserKind(const TXDataset &row, QString &endDate)
 {
     const QString giisaa = field(row, "GIISAA");
@@ -512,6 +529,8 @@ bool TfLogin::loginAttempt()
         message(u"잘못된  ID 이거나 PASSWD 입니다"_s);
         return false;
     }
+    if (endedUser(q))
+        return false;
 
     const bool weak = PASSWD_1->text().size() <= 7 || !CheckPasswordPolicy(PASSWD_1->text());
     if (weak || field(q, "MODTEL").isEmpty() || field(q, "EEMAIL").isEmpty()) {

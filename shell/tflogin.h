@@ -78,6 +78,8 @@ private:
     void message(const QString &text);
     void endProgram();
     bool loginAttempt();
+    // True, after its message, when the login or its employee row has ended.
+    bool endedUser(const TXDataset &row);
     bool decideUserKind(const TXDataset &row, QString &endDate);
 
     QStringList m_args;

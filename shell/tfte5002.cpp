@@ -588,23 +588,33 @@ void TfTE5002::saveEdit()
         return;
     // The id cannot change here, so the update is one statement of the area.
     PARVEX_CHECK(!MR->GetPrimaryKeyChange(), return );
+    // The employee row follows what was changed here; the rest of it is the
+    // employee master's (an end date set there, a second name), which an edit
+    // of the login's mail or phone must not put back.
+    QStringList changed;
+    QVariantHash values{{u"SABUNN"_s, SABUNN_MR->text()}};
+    const auto follow = [&](TkcCustomEdit *edit, const QStringList &columns) {
+        if (!edit->valueDiffersFromPrevious())
+            return;
+        for (const QString &column : columns) {
+            changed << column + u" = :"_s + column;
+            values.insert(column, edit->valueText());
+        }
+    };
+    follow(USERNM_MR, {u"KORNME"_s, u"KORNM1"_s});
+    follow(SABGBN_MR, {u"SABGBN"_s});
+    follow(DPTCDE_MR, {u"DPTCDE"_s});
+    follow(STRDAT_MR, {u"STRDAT"_s});
+    follow(ENDDAT_MR, {u"ENDDAT"_s});
     KdmTransaction tx(fKDM->db);
     if (!tx)
         return shell::showSaveFailed(this, "user master:", tx.lastError());
     if (!MR->ExecTransaction_New(tmUpdate))
         return shell::showSaveFailed(this, "user master:", MR->lastError());
-    if (ownEmployeeRow()) {
+    if (ownEmployeeRow() && !changed.isEmpty()) {
         TXDataset emp(fKDM->db);
-        emp.setSQL(
-            u" UPDATE L101 SET KORNME = :KORNME,                       KORNM1 = :KORNME,                   "
-            u"    SABGBN = :SABGBN,                       DPTCDE = :DPTCDE,                       STRDAT = "
-            u":STRDAT,                       ENDDAT = :ENDDAT        WHERE SABUNN = :SABUNN                 "_s);
-        emp.setParams({{u"SABUNN"_s, SABUNN_MR->text()},
-                       {u"KORNME"_s, USERNM_MR->text()},
-                       {u"SABGBN"_s, SABGBN_MR->text()},
-                       {u"DPTCDE"_s, DPTCDE_MR->text()},
-                       {u"STRDAT"_s, STRDAT_MR->valueText()},
-                       {u"ENDDAT"_s, ENDDAT_MR->valueText()}});
+        emp.setSQL(u" UPDATE L101 SET "_s + changed.join(u", "_s) + u" WHERE SABUNN = :SABUNN "_s);
+        emp.setParams(values);
         if (!emp.ExecSQL())
             return shell::showSaveFailed(this, "user master:", emp.lastError());
     }

@@ -122,10 +122,9 @@ QString ShipmentStatement::groupJoins() const
 {
     QString joins;
     if (!m_grouping.staffJoin.isEmpty())
-        // One staff row per id: a member listed under two agencies is counted once.
-        joins += u" LEFT OUTER JOIN (SELECT SABUN1, MIN(YCAPCD) AS YCAPCD, MIN(KORNME) AS KORNME FROM G101 "
-                 u"GROUP BY SABUN1) C ON (C.SABUN1 = "_s +
-                 m_grouping.staffJoin + u')';
+        // The staff row by agency and id: an id may be filed under several agencies.
+        joins += u" LEFT OUTER JOIN G101 C ON (C.SABUNN = "_s + m_grouping.staffAgency +
+                 u" AND C.SABUN1 = "_s + m_grouping.staffJoin + u')';
     joins +=
         m_grouping.zoneJoin
             ? u" LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'Y-003' AND F.CDEKEY = SUBSTRING(B.OWNZIP, 1, 3))"_s

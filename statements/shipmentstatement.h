@@ -35,6 +35,7 @@ public:
         QString extraSelect; // further columns of a row (", ... AS X")
         QStringList extraColumns;
         QString staffJoin;               // the column of L222 whose staff row is C; empty: none
+        QString staffAgency;             // the column of L222 with that staff member's agency
         bool zoneJoin = false;           // F the delivery zone of the zip; otherwise F the branch of C
         bool branchSearch = false;       // the branch field YCAPCD_SA
         bool groupBandForAgency = false; // band 1 shown unless the user is an agency; otherwise hidden

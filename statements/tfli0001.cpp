@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -275,11 +274,7 @@ void TfLI0001::cxGrid2TableView1DblClick(int record)
 QString TfLI0001::wf_ExcelFileName()
 {
     const QString name = framework::askFileName(
-        {.save = true,
-         .caption = u"Save Excel File"_s,
-         .directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-         .filter = u"Excel Files (*.XLS)"_s,
-         .owner = this});
+        {.save = true, .caption = u"Save Excel File"_s, .filter = u"Excel Files (*.XLS)"_s, .owner = this});
     return name.isEmpty() ? QString() : name + u".XLS"_s;
 }
 

@@ -24,6 +24,7 @@ TfTI5103::TfTI5103()
            .nameExpression = u"IF(F.CDENME IS NULL, '미스캔', IF(F.CDENME = '', '미등록', F.CDENME))"_s,
            .extraSelect = u", MIN(A.SACDAE) AS SACDAE, MIN(D.KORNME) AS SACDAEDSC"_s,
            .extraColumns = {u"SACDAE"_s, u"SACDAEDSC"_s},
-           .staffJoin = u"A.WIPSAB"_s})
+           .staffJoin = u"A.WIPSAB"_s,
+           .staffAgency = u"A.SABUNN"_s})
 {
 }

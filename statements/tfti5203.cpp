@@ -29,6 +29,7 @@ TfTI5203::TfTI5203()
            .extraSelect = u", IF(A.SACSAB = '', '미스캔', IFNULL(MIN(C.KORNME), '')) AS SACSABDSC"_s,
            .extraColumns = {u"SACSABDSC"_s},
            .staffJoin = u"A.SACSAB"_s,
+           .staffAgency = u"A.SACDAE"_s,
            .branchSearch = true,
            .groupBandForAgency = true,
            .dateBasis = 1})

@@ -56,8 +56,15 @@ CsProgressQuery csProgressQuery(const CsProgressFilter &f)
     q.count =
         u"SELECT COUNT(DISTINCT A.DUNCDE) FROM L114 A LEFT OUTER JOIN L111 B ON (A.DUNCDE = B.DUNCDE) "_s +
         where;
+    // Each waybill is shown by its latest record the search matches (by date,
+    // time, then serial), with the earliest date among them.
+    const QString matched =
+        u"SELECT A.*, ROW_NUMBER() OVER (PARTITION BY A.DUNCDE ORDER BY A.CSSDAT DESC, A.CSSTIM DESC, "
+        u"A.SLINEE DESC) AS CSSORD, MIN(A.CSSDAT) OVER (PARTITION BY A.DUNCDE) AS CSSFIRST "
+        u"FROM L114 A LEFT OUTER JOIN L111 B ON (A.DUNCDE = B.DUNCDE) "_s +
+        where;
     q.list =
-        u"SELECT 0 AS COLCNT, "_s + dashedDate(u"MIN(A.CSSDAT)"_s) +
+        u"SELECT 0 AS COLCNT, "_s + dashedDate(u"A.CSSFIRST"_s) +
         u" AS CSSDAT, IF(A.CSSGBN = '1', '진행', '완료') AS CSSGBNDSC, I.CDENME AS PIKCHKDSC, "
         u"C.CDENME AS TAKCDEDSC, "
         u"(SELECT D2.KORNME FROM L114 A2 LEFT OUTER JOIN L101 D2 ON (A2.SABUNN = D2.SABUNN) "
@@ -69,7 +76,9 @@ CsProgressQuery csProgressQuery(const CsProgressFilter &f)
         u" AS GIPDAT, L.CDENME AS INDNME, F.CDENME AS INSNME, U.JNGCDE, "
         u"IF(B.PIKCHK = '1', E.KORNME, G.KORNME) AS SMNAME, Z.CDENME AS CSSCDDDSC, T.CDENME AS CSSCDEDSC, "
         u"D.KORNME, B.MEMNME, B.OWNZIP, B.OWNADD, A.CUSRMK AS REMAR1, A.RESRMK AS REMAR2, B.ADDDAT, B.ORDCDE "
-        u"FROM L114 A "
+        u"FROM ("_s +
+        matched +
+        u") A "
         u"LEFT OUTER JOIN L111 B ON (A.DUNCDE = B.DUNCDE) "
         u"LEFT OUTER JOIN J104 C ON (C.JOBCDE = 'C-025' AND C.CDEKEY = B.TAKCDE) "
         u"LEFT OUTER JOIN L003 H ON (B.CUSCDE = H.CUSCDE) "
@@ -81,12 +90,13 @@ CsProgressQuery csProgressQuery(const CsProgressFilter &f)
         u"LEFT OUTER JOIN L117 U ON (B.DUNCDE = U.DUNCDE AND B.CODAMT = U.DUNSLN) "
         u"LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'E-055' AND F.CDEKEY = A.INSTAT) "
         u"LEFT OUTER JOIN L101 D ON (A.SABUNN = D.SABUNN) "
-        u"LEFT OUTER JOIN G101 E ON (R.BAESAB = E.SABUN1) "
-        u"LEFT OUTER JOIN G101 G ON (R.GIPSAB = G.SABUN1) "
+        u"LEFT OUTER JOIN G101 E ON (R.BAEDAE = E.SABUNN AND R.BAESAB = E.SABUN1) "
+        u"LEFT OUTER JOIN G101 G ON (R.GIPDAE = G.SABUNN AND R.GIPSAB = G.SABUN1) "
         u"LEFT OUTER JOIN L101 K ON (H.GIPSAB = K.SABUNN) "
         u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'E-056' AND L.CDEKEY = A.INSTAD) "
-        u"LEFT OUTER JOIN J104 Z ON (Z.JOBCDE = 'C-024' AND Z.CDEKEY = A.CSSCDD) "_s +
-        where + u" GROUP BY A.DUNCDE ORDER BY A.CSSDAT DESC, A.CSSTIM DESC "_s;
+        u"LEFT OUTER JOIN J104 Z ON (Z.JOBCDE = 'C-024' AND Z.CDEKEY = A.CSSCDD) "
+        // A number on two waybill rows is still one line; the number orders lines of one time.
+        u"WHERE A.CSSORD = 1 GROUP BY A.DUNCDE ORDER BY A.CSSDAT DESC, A.CSSTIM DESC, A.DUNCDE "_s;
     return q;
 }
 

@@ -19,10 +19,10 @@ struct CsProgressFilter
     QString waybill;  // L114.DUNCDE
 };
 
-// The waybill list, one row per waybill with C/S records in the range (the
-// C/S columns from one of them as the database picks it, the reception date
-// the earliest in the range as "YYYY-MM-DD"), newest first, without its row
-// limit; its count; their parameters.
+// The waybill list, one row per waybill with C/S records the search matches
+// (the C/S columns from the latest of them, the reception date the earliest as
+// "YYYY-MM-DD"), newest first and then by number, without its row limit; its
+// count; their parameters.
 struct CsProgressQuery
 {
     QString list;

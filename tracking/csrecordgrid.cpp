@@ -26,6 +26,7 @@ namespace {
 const QString kOnlyAuthor = u"입력사원만 수정 가능합니다."_s;
 const QString kNotSaved = u"데이타가 저장이 안되었습니다"_s;
 const QString kConfirmed = u"확인"_s;
+const QString kNoWaybill = u"조회된 운송장이 없습니다. 운송장을 조회한 후 입력해 주세요."_s;
 
 TkcGridColAttr code(const QString &title, int width, const QString &field, int length, const QString &query,
                     const QString &joinTable, const QString &joinField, const QString &group = {})
@@ -236,11 +237,11 @@ void CsRecordGrid::refuse(const QString &text, const QString &caption, bool yesB
     Cancel = true;
 }
 
-bool CsRecordGrid::claimConfirmed()
+bool CsRecordGrid::claimConfirmed(const QString &duncde)
 {
     TXDataset q(fKDM->db);
     q.setSQL(u" SELECT ENDDAT, CLIEND FROM L118 WHERE DUNCDE = :DUNCDE "_s);
-    q.setParam(u"DUNCDE"_s, claimWaybill ? claimWaybill() : QString());
+    q.setParam(u"DUNCDE"_s, duncde);
     if (!q.Open() || q.IsEmpty())
         return false;
     return isClaimConfirmed(q.FieldByName(u"ENDDAT"_s).AsString(), q.FieldByName(u"CLIEND"_s).AsString());
@@ -273,6 +274,12 @@ bool CsRecordGrid::saveRow(int dataRow, bool &Cancel)
         fKDM->db->Connect();
     const QString caption = m_screen ? m_screen->windowTitle() : QString();
     const bool tracking = m_rules == Rules::Tracking;
+    // The record's own waybill: the one displayed when the record was begun.
+    const QString duncde = cell(u"DUNCDE"_s, dataRow);
+    if (duncde.isEmpty()) {
+        refuse(kNoWaybill, caption, false, {}, dataRow, Cancel);
+        return false;
+    }
     const bool claim = isClaimType(cell(u"CSSCDE"_s, dataRow));
     if (!tracking && claim && waybillMissing && waybillMissing()) {
         refuse(u"3개월 이전의 클레임 건에 대한 수정은 화물추적 조회에서 수정해 주세요."_s, kConfirmed, true,
@@ -297,7 +304,9 @@ bool CsRecordGrid::saveRow(int dataRow, bool &Cancel)
             return false;
         }
     }
-    if (tracking && editing && claim && claimConfirmed()) {
+    // A confirmed claim's records stay as they are, on either screen, also
+    // when the edit would take the record out of the claim types.
+    if (editing && (claim || isClaimType(before(u"CSSCDE"_s))) && claimConfirmed(duncde)) {
         ShowMessageDlg(u"클레임 확정이 되어 있는 데이터는 수정이 불가능 합니다."_s, dkInformation, {dlgYes},
                        m_screen, kConfirmed);
         m_grid->CancelRecord();
@@ -400,7 +409,7 @@ void CsRecordGrid::remove()
         stop(u"현재일자 이전으로는 삭제할 수 없습니다."_s);
         return;
     }
-    if (isClaimType(cell(u"CSSCDE"_s, row)) && claimConfirmed()) {
+    if (isClaimType(cell(u"CSSCDE"_s, row)) && claimConfirmed(cell(u"DUNCDE"_s, row))) {
         stop(u"클레임 확정이 되어 있는 데이터는 삭제가 불가능 합니다."_s);
         return;
     }

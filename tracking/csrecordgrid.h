@@ -26,7 +26,7 @@ class CsRecordGrid : public QObject
     Q_OBJECT
 public:
     enum class Rules {
-        Tracking, // no change to a record dated before today nor to a confirmed claim's record
+        Tracking, // no record dated before today changes
         Progress  // a claim record needs its waybill and, once completed, its claim agency
     };
 
@@ -35,9 +35,10 @@ public:
     CsRecordGrid(TktGrid *grid, TkcPanel *area, Rules rules, bool editable, TSuperForm *screen);
 
     // What the screen tells about its waybill.
+    // What the screen tells about the waybill it displays; a new record
+    // belongs to it, and none is saved while it is empty.
     std::function<QString()> newRecordWaybill; // DUNCDE of a new record
     std::function<QString()> newRecordOrder;   // its ORDCDE
-    std::function<QString()> claimWaybill;     // Tracking: the number whose claim (L118) counts
     std::function<bool()> waybillMissing;      // Progress: the waybill has no row in L111
 
     // Loads the records of the waybill; the row number of each. False when the
@@ -63,7 +64,7 @@ private:
     QString before(const QString &field) const;
     void refuse(const QString &text, const QString &caption, bool yesButton, const QString &focusField,
                 int dataRow, bool &Cancel);
-    bool claimConfirmed();
+    bool claimConfirmed(const QString &duncde);
     QString serverDate() const;
     bool write(int dataRow);
     void newRecord(int oldCount, int newCount);

@@ -67,9 +67,14 @@ bool loadHistory(TRemoteDBDatabase *db, const QString &duncde, const QString &ca
              u" LEFT OUTER JOIN L101 E ON (A.GIPSAB = E.SABUNN)"
              u" LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'C-025' AND F.CDEKEY = A.TAKCDE)"
              u" LEFT OUTER JOIN L101 G ON (D.GIPSAB = G.SABUNN)"
-             u" LEFT OUTER JOIN V101 H ON (SUBSTRING(B.POSTSA,1,8) = H.SABUNN)"
+             // A staff number may be filed under several agencies: one row a scan, the
+             // scanning agency's where it has one.
+             u" LEFT OUTER JOIN V101 H ON (H.SABUNN = SUBSTRING(B.POSTSA,1,8) AND H.DAESAB = (SELECT"
+             u" H2.DAESAB FROM V101 H2 WHERE H2.SABUNN = H.SABUNN ORDER BY H2.DAESAB = B.SABUNN DESC,"
+             u" H2.DAESAB LIMIT 1))"
              u" LEFT OUTER JOIN L101 J ON (B.SABUNN = J.SABUNN)"
-             u" LEFT OUTER JOIN G101 K ON (K.SABUN1 = B.POSTSA)"
+             u" LEFT OUTER JOIN G101 K ON (K.SABUN1 = B.POSTSA AND K.SABUNN = (SELECT K2.SABUNN FROM G101 K2"
+             u" WHERE K2.SABUN1 = B.POSTSA ORDER BY K2.SABUNN = B.SABUNN DESC, K2.SABUNN LIMIT 1))"
              u" WHERE A.DUNCDE = :DUNCDE"
              u" ORDER BY B.JNGDAT, B.JNGTIM"_s);
     q.setParam(u"DUNCDE"_s, duncde);

@@ -1,6 +1,7 @@
 #include "multisearch.h"
 
 #include "framework/lib_general.h"
+#include "framework/lists/masking.h"
 #include "framework/session.h"
 
 #include <QStringList>
@@ -50,13 +51,6 @@ std::optional<SlicePlan> monthSlices(const QString &from, const QString &to)
         start = gf_AddDays(monthEnd(start), 1);
     }
     return plan;
-}
-
-QString maskTail(const QString &text, int n)
-{
-    if (text.size() <= n)
-        return QString(n, u'*');
-    return text.left(text.size() - n) + QString(n, u'*');
 }
 
 Scope Scope::fromSession()
@@ -122,7 +116,17 @@ SliceQuery sliceQuery(const Conditions &c, const Scope &scope)
         u'%' + digitsOf(c.owntel) + u'%');
     const QString text = texts.isEmpty() ? QString() : u" AND ("_s + texts.join(u" AND "_s) + u") "_s;
 
-    q.sql = u" SELECT 0 as COLCNT, A.*, IF(A.INNEND = 'Y','등록','미등록') AS INNENDDSC, H.CUSNME AS CUSNME,"
+    // A customer user's names and telephones come masked from the database: the
+    // grid takes the first column of a name, so they stand before A.*.
+    QString masked;
+    if (scope.userClass == u"거래처"_s) {
+        const std::pair<QString, int> columns[] = {{u"MEMNME"_s, 1}, {u"SNDNME"_s, 1}, {u"OWNTEL"_s, 4},
+                                                   {u"MODTEL"_s, 4}, {u"SNDTEL"_s, 4}, {u"SNDMOD"_s, 4}};
+        for (const auto &[column, n] : columns)
+            masked += framework::lists::maskTailSql(u"A."_s + column, n) + u" AS "_s + column + u", "_s;
+    }
+    q.sql = u" SELECT 0 as COLCNT, "_s + masked +
+            u"A.*, IF(A.INNEND = 'Y','등록','미등록') AS INNENDDSC, H.CUSNME AS CUSNME,"
             u" P.CDENME AS PIKCHKDSC, W.CDENME AS WIPGBNDSC, B.CDENME AS BAECDEDSC, N.LAYNME AS LAYNMEDSC"
             u" FROM L111 A"
             u" LEFT OUTER JOIN L003 H ON(A.CUSCDE = H.CUSCDE)"

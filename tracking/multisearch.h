@@ -36,10 +36,6 @@ struct SlicePlan
 // date is no date, so the range cannot be split into months.
 std::optional<SlicePlan> monthSlices(const QString &from, const QString &to);
 
-// The text without its last n characters, followed by n "*"; a text of n
-// characters or fewer becomes n "*".
-QString maskTail(const QString &text, int n);
-
 enum class Registration { Registered, Unregistered, All };
 
 struct Conditions
@@ -67,7 +63,8 @@ struct Scope
 bool hasTextCondition(const Conditions &c);
 
 // The select of one slice: its dates in :FRMDAT and :TOODAT, every typed value
-// a named parameter of params.
+// a named parameter of params; for a customer user the names lose their last
+// character and the telephone numbers their last four to "*".
 struct SliceQuery
 {
     QString sql;

@@ -426,7 +426,6 @@ void TfLI5126::declareRecords()
         new tracking::CsRecordGrid(grd1, MG, tracking::CsRecordGrid::Rules::Tracking, !customer, this);
     csRecords->newRecordWaybill = [this] { return DUNCDE_MR->text().trimmed(); };
     csRecords->newRecordOrder = [this] { return ORDCDE_MR->text(); };
-    csRecords->claimWaybill = [this] { return trackedNumber(); };
     connect(grd1, &TktGrid::OnEnter, this, [this] { CA1->SetCurAreaMode(amMG); });
 }
 
@@ -609,7 +608,8 @@ void TfLI5126::complete(TXDataset &q)
 
 void TfLI5126::wf_Display1()
 {
-    if (!csRecords->load(trackedNumber()))
+    // The records of the waybill on display, under which new ones are stored.
+    if (!csRecords->load(DUNCDE_MR->text().trimmed()))
         qCWarning(lcTracking) << "C/S records not loaded";
 }
 

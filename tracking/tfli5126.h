@@ -50,7 +50,7 @@ public:
 
     // Shows the waybill of the number in DUNCDE_SA.
     void wf_Display();
-    // The C/S records of the tracked number.
+    // The C/S records of the displayed waybill.
     void wf_Display1();
     // The tracking web page of the tracked number.
     void wf_Display3();

@@ -12,6 +12,7 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "logging.h"
+#include "platform/check.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
@@ -70,7 +71,7 @@ void TfLI5126::declareBranchSearch()
     cols.add(listColumn(u"MODTEL"_s, u"연락처"_s, 90, true, alCenter));
     const bool declared =
         GRD_G101->init({.ParentArea = dddg, .GridType = gtListBox, .EntryType = etNone}, cols);
-    Q_ASSERT(declared);
+    PARVEX_CHECK(declared, return );
     dddg->addWidget(GRD_G101, u"조\n회"_s);
     page->addWidget(dddg, 1);
 }
@@ -166,7 +167,7 @@ void TfLI5126::Button2Click()
     // What the reception may take from the waybill, read before it is received.
     TXDataset q(fKDM->db);
     q.setSQL(u" SELECT A.GIPSAB, B.KORNME, C.ITMLST, D.GIPJUM, D.PUMRMK, A.GIPDAE FROM L222 A "
-             u"LEFT OUTER JOIN L111 C ON (A.DUNCDE = C.DUNCDE) "
+             u"LEFT OUTER JOIN L111 C ON (A.ADDDAT = C.ADDDAT AND A.DUNCDE = C.DUNCDE) "
              u"LEFT OUTER JOIN L101 B ON (A.GIPSAB = B.SABUNN) "
              u"LEFT OUTER JOIN G333 D ON (A.DUNCDE = D.DUNCDE) "
              u"WHERE A.DUNCDE = :DUNCDE LIMIT 1 "_s);

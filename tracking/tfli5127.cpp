@@ -10,6 +10,7 @@
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
+#include "platform/check.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
@@ -153,7 +154,7 @@ TfLI5127::TfLI5127(QWidget *parent) : TSuperForm(u"LI5127"_s, u"다중검색 조
     cols.add(listColumn(u"SABTEL"_s, u"배송사원전화번호"_s, 100, false));
     cols.add(listColumn(u"GIITEL"_s, u"사업소전화번호"_s, 100, false));
     const bool declared = grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
-    Q_ASSERT(declared);
+    PARVEX_CHECK(declared, return );
     body()->addWidget(DG, 1);
 
     connect(grd, &QAbstractItemView::doubleClicked, this, [this] { grdDblClick(); });
@@ -285,18 +286,6 @@ void TfLI5127::finishRows()
     const int colcnt = grd->FindCi(u"COLCNT"_s);
     for (int r = 0; r < rows; ++r)
         grd->SetCellOfTextArray(r + 1, colcnt, r);
-    if (!customerUser())
-        return;
-    const struct
-    {
-        const char *field;
-        int n;
-    } masked[] = {{"MEMNME", 1}, {"SNDNME", 1}, {"OWNTEL", 4}, {"MODTEL", 4}, {"SNDTEL", 4}, {"SNDMOD", 4}};
-    for (const auto &m : masked) {
-        const int col = grd->FindCi(QString::fromLatin1(m.field));
-        for (int r = 0; r < rows; ++r)
-            grd->SetCellOfTextArray(maskTail(grd->GetCellOfTextArray(col, r).toString(), m.n), col, r);
-    }
 }
 
 void TfLI5127::grdDblClick()

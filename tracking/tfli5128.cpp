@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -386,7 +385,6 @@ void TfLI5128::wf_Nick1_CA()
     framework::FileDialogRequest request;
     request.save = true;
     request.caption = u"Save Excel File"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.filter = u"Excel Files (*.xlsx)"_s;
     request.defaultSuffix = u"xlsx"_s;
     request.owner = this;

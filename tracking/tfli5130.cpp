@@ -156,41 +156,44 @@ InquiryStatement TfLI5130::statement() const
                                               maskedPhoneSql(u"A.SNDTEL"_s) + u" AS SNDTEL, "_s +
                                               maskedPhoneSql(u"A.SNDMOD"_s) + u" AS SNDMOD"_s
                                         : u"A.SNDNME, A.SNDTEL, A.SNDMOD"_s;
-    s.sql = u"SELECT 0 AS COLCNT, Q1.KORNME AS GIPDAEDSC, R1.KORNME AS BAEDAEDSC, A.INNEND, A.DAAJNG, "
-            u"W.DUNCDE AS NEWCDE, E.JNGCDE, A.DUNCDE, A.CHNCDE, C.CUSCDE, C.CUSNME, T.CDENME AS WIPNME, "
-            u"U.CDENME AS PIKNME, A.ADDDAT, "
-            // An entry by a customer has no employee row: the customer's name then.
-            u"IFNULL(NULLIF(X.KORNME, ''), Y.CUSNME) AS ENTNME, Z.JNGDAT, Q.SABDAT AS GICDAT, "
-            u"Q.GIPDAT AS GIWTIM, "
-            // The first pickup scan is the one with the lowest serial.
-            u"(SELECT V.JNGTIM FROM L117 V WHERE V.DUNCDE = A.DUNCDE AND V.JNGNUM IN ('11', '25') "
-            u"ORDER BY V.DUNSLN LIMIT 1) AS JNGTIM, "
-            u"B.GANDAT, B.TRWDAT, Q.BAEDAT, IF(Q.BAEDAT = '', Q.MIGDAT, '') AS MIIDAT1, "
-            u"S.CDENME AS MIIGBNDSC, Q.REMAR2 AS REMARK, A.ORDCDE, A.MEMNME, A.OWNZIP, A.OWNAD1, A.OWNAD2, "
-            u"A.OWNTEL, A.MODTEL, A.ITMOPT, A.ITMOP1, A.ADMEMO, A.SNDZIP, A.SNDAD1, A.SNDAD2, A.BUNRUU, "
-            u"D.CUSRMK AS REMAR1, D.RESRMK AS REMAR2, "_s +
-            sender +
-            u" FROM L111 A LEFT OUTER JOIN L110 B ON (B.DUNCDE = A.DUNCDE) "
-            u"LEFT OUTER JOIN L003 C ON (C.CUSCDE = A.CUSCDE) "
-            // One row per pickup: its latest completed C/S record.
-            u"LEFT OUTER JOIN L114 D ON (D.DUNCDE = A.DUNCDE AND D.CSSGBN = '2' AND D.SLINEE = (SELECT "
-            u"MAX(X.SLINEE) FROM L114 X WHERE X.DUNCDE = A.DUNCDE AND X.CSSGBN = '2')) "
-            u"LEFT OUTER JOIN L222 Q ON (Q.ADDDAT = A.ADDDAT AND Q.DUNCDE = A.DUNCDE) "
-            u"LEFT OUTER JOIN L101 Q1 ON (Q1.SABUNN = Q.YEADAE) "
-            u"LEFT OUTER JOIN L101 R1 ON (R1.SABUNN = Q.SABUNN) "
-            u"LEFT OUTER JOIN J104 S ON (S.JOBCDE = 'C-030' AND S.CDEKEY = Q.MIGGBN) "
-            u"LEFT OUTER JOIN J104 T ON (T.JOBCDE = 'C-010' AND T.CDEKEY = A.WIPGBN) "
-            u"LEFT OUTER JOIN J104 U ON (U.JOBCDE = 'C-008' AND U.CDEKEY = A.PIKCHK) "
-            u"LEFT OUTER JOIN L111 W ON (W.NEWCDE = A.DUNCDE) "
-            u"LEFT OUTER JOIN L101 X ON (X.SABUNN = A.ENTCDE) "
-            u"LEFT OUTER JOIN L003 Y ON (Y.CUSCDE = A.ENTCDE) "
-            u"LEFT OUTER JOIN L117 Z ON (Z.DUNCDE = A.DUNCDE AND Z.JNGNUM = '10') "
-            u"LEFT OUTER JOIN L117 E ON (E.DUNCDE = A.DUNCDE AND E.DUNSLN = A.CODAMT) "
-            u"WHERE A.ADDDAT BETWEEN :FRMDAT AND :TOODAT "_s +
-            condition +
-            u"AND A.PIKCHK IN ('2', '3') "
-            // The waybill key last: the export reads the list a page at a time.
-            u"ORDER BY A.ADDDAT, A.CUSCDE, A.DUNCDE"_s;
+    s.sql =
+        u"SELECT 0 AS COLCNT, Q1.KORNME AS GIPDAEDSC, R1.KORNME AS BAEDAEDSC, A.INNEND, A.DAAJNG, "
+        u"W.DUNCDE AS NEWCDE, E.JNGCDE, A.DUNCDE, A.CHNCDE, C.CUSCDE, C.CUSNME, T.CDENME AS WIPNME, "
+        u"U.CDENME AS PIKNME, A.ADDDAT, "
+        // An entry by a customer has no employee row: the customer's name then.
+        u"IFNULL(NULLIF(X.KORNME, ''), Y.CUSNME) AS ENTNME, Z.JNGDAT, Q.SABDAT AS GICDAT, "
+        u"Q.GIPDAT AS GIWTIM, "
+        // The first pickup scan is the one with the lowest serial.
+        u"(SELECT V.JNGTIM FROM L117 V WHERE V.DUNCDE = A.DUNCDE AND V.JNGNUM IN ('11', '25') "
+        u"ORDER BY V.DUNSLN LIMIT 1) AS JNGTIM, "
+        u"B.GANDAT, B.TRWDAT, Q.BAEDAT, IF(Q.BAEDAT = '', Q.MIGDAT, '') AS MIIDAT1, "
+        u"S.CDENME AS MIIGBNDSC, Q.REMAR2 AS REMARK, A.ORDCDE, A.MEMNME, A.OWNZIP, A.OWNAD1, A.OWNAD2, "
+        u"A.OWNTEL, A.MODTEL, A.ITMOPT, A.ITMOP1, A.ADMEMO, A.SNDZIP, A.SNDAD1, A.SNDAD2, A.BUNRUU, "
+        u"D.CUSRMK AS REMAR1, D.RESRMK AS REMAR2, "_s +
+        sender +
+        u" FROM L111 A LEFT OUTER JOIN L110 B ON (B.DUNCDE = A.DUNCDE) "
+        u"LEFT OUTER JOIN L003 C ON (C.CUSCDE = A.CUSCDE) "
+        // One row per pickup: its latest completed C/S record.
+        u"LEFT OUTER JOIN L114 D ON (D.DUNCDE = A.DUNCDE AND D.CSSGBN = '2' AND D.SLINEE = (SELECT "
+        u"MAX(X.SLINEE) FROM L114 X WHERE X.DUNCDE = A.DUNCDE AND X.CSSGBN = '2')) "
+        u"LEFT OUTER JOIN L222 Q ON (Q.ADDDAT = A.ADDDAT AND Q.DUNCDE = A.DUNCDE) "
+        u"LEFT OUTER JOIN L101 Q1 ON (Q1.SABUNN = Q.YEADAE) "
+        u"LEFT OUTER JOIN L101 R1 ON (R1.SABUNN = Q.SABUNN) "
+        u"LEFT OUTER JOIN J104 S ON (S.JOBCDE = 'C-030' AND S.CDEKEY = Q.MIGGBN) "
+        u"LEFT OUTER JOIN J104 T ON (T.JOBCDE = 'C-010' AND T.CDEKEY = A.WIPGBN) "
+        u"LEFT OUTER JOIN J104 U ON (U.JOBCDE = 'C-008' AND U.CDEKEY = A.PIKCHK) "
+        u"LEFT OUTER JOIN L111 W ON (W.NEWCDE = A.DUNCDE) "
+        u"LEFT OUTER JOIN L101 X ON (X.SABUNN = A.ENTCDE) "
+        u"LEFT OUTER JOIN L003 Y ON (Y.CUSCDE = A.ENTCDE) "
+        // The first label scan: a label printed again is one waybill still.
+        u"LEFT OUTER JOIN L117 Z ON (Z.DUNCDE = A.DUNCDE AND Z.DUNSLN = (SELECT MIN(Z0.DUNSLN) FROM L117 Z0 "
+        u"WHERE Z0.DUNCDE = A.DUNCDE AND Z0.JNGNUM = '10')) "
+        u"LEFT OUTER JOIN L117 E ON (E.DUNCDE = A.DUNCDE AND E.DUNSLN = A.CODAMT) "
+        u"WHERE A.ADDDAT BETWEEN :FRMDAT AND :TOODAT "_s +
+        condition +
+        u"AND A.PIKCHK IN ('2', '3') "
+        // The waybill key last: the export reads the list a page at a time.
+        u"ORDER BY A.ADDDAT, A.CUSCDE, A.DUNCDE"_s;
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "printdesk.h"
 
+#include "framework/qttranslations.h"
+
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
@@ -7,6 +9,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    framework::installQtTranslations();
     QApplication::setApplicationName(u"Printdesk"_s);
     QApplication::setApplicationDisplayName(u"Printdesk"_s);
 

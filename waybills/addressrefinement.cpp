@@ -60,8 +60,10 @@ Refinement refineAddress(const QString &address)
         adrilo::Binding::exports().Get_HJJUSOOS(id->constData(), key->constData(), "H", &keys, &addresses);
     QStringDecoder decoder("windows-949");
     const QString answer = reply ? decoder.decode(QByteArrayView(reply)) : QString();
-    if (answer.left(5).toUpper() == u"DONOT"_s || answer.isEmpty())
+    if (answer.left(5).toUpper() == u"DONOT"_s || answer.isEmpty()) {
+        r.cause = adrilo::Binding::lastFailure();
         return r;
+    }
     // The first record; its fields separated by "|".
     const QStringList fields = answer.section(u'$', 0, 0).split(u'|');
     r.failed = false;

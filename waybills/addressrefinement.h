@@ -10,6 +10,7 @@ struct Refinement
     // The library's own failure (no answer, a reply it could not read, a
     // refused request): its record starts with "DONOT".
     bool failed = false;
+    QString cause;   // with failed: why the service could not be reached; empty when it answered
     QString result;  // field 0: "ok" or the service's refusal
     QString message; // field 1: "배송불가" for an area without delivery
     QString zip;     // field 7: the refined zip code

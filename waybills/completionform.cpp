@@ -59,23 +59,22 @@ TkcPanel *CompletionForm::addSearchTab(const QString &tabName, const QString &ca
     return panel;
 }
 
-void CompletionForm::addKeys(TkcGridColAttrs &cols, bool written)
+void CompletionForm::addKeys(TkcGridColAttrs &cols)
 {
     cols.add(shell::rowNumberColumn());
-    const TTransactionType write = written ? ttAll : ttNone;
     cols.add({.Title = u"인수일자"_s,
               .Visible = false,
               .ReadOnly = true,
               .InputType = itNone,
               .FieldName = u"ADDDAT"_s,
-              .TransactionType = write,
+              .TransactionType = ttNone,
               .FieldType = ftPrimaryKey});
     cols.add({.Title = u"송장번호"_s,
               .Width = 90,
               .ReadOnly = true,
               .InputType = itNone,
               .FieldName = u"DUNCDE"_s,
-              .TransactionType = write,
+              .TransactionType = ttNone,
               .FieldType = ftPrimaryKey});
 }
 
@@ -122,7 +121,7 @@ void CompletionForm::addCode(TkcGridColAttrs &cols, const CodeColumn &c)
               .InputType = itPopup,
               .PopupType = ptDefault,
               .FieldName = c.field,
-              .TransactionType = c.written ? ttAll : ttNone,
+              .TransactionType = ttNone,
               .FieldType = ftForeignKey,
               .Length = 16,
               .Query = c.query,
@@ -139,14 +138,24 @@ void CompletionForm::addCode(TkcGridColAttrs &cols, const CodeColumn &c)
               .FieldType = ftForeignKeyName});
 }
 
-void CompletionForm::addDate(TkcGridColAttrs &cols, const QString &field, const QString &title, bool written)
+void CompletionForm::addTyped(TkcGridColAttrs &cols, const QString &field, const QString &title, int width,
+                              int length)
+{
+    cols.add({.Title = title,
+              .Width = width,
+              .FieldName = field,
+              .TransactionType = ttNone,
+              .Length = double(length)});
+}
+
+void CompletionForm::addDate(TkcGridColAttrs &cols, const QString &field, const QString &title)
 {
     cols.add({.Title = title,
               .Width = 80,
               .InputType = itPopup,
               .PopupType = ptCalendar,
               .FieldName = field,
-              .TransactionType = written ? ttAll : ttNone,
+              .TransactionType = ttNone,
               .DataType = dttDate,
               .Length = 10});
 }

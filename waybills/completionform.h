@@ -108,10 +108,11 @@ protected:
     bool writeRow(int DataRow, const QString &failField, const std::function<bool()> &statements,
                   bool &Cancel);
 
-    // Grid columns: the row number and the waybill key; read-only ones that are never written; an editable
-    // code with its popup followed by its read-only name ("<field>DSC" unless named); a date with the
-    // calendar.
-    static void addKeys(TkcGridColAttrs &cols, bool written);
+    // Grid columns, none written by the grid (the screens write their rows):
+    // the row number and the waybill key; read-only ones; an editable code
+    // with its popup followed by its read-only name ("<field>DSC" unless
+    // named); typed text; a date with the calendar.
+    static void addKeys(TkcGridColAttrs &cols);
     static void addShown(TkcGridColAttrs &cols, const QString &field, const QString &title, int width,
                          bool visible = true);
     struct CodeColumn
@@ -124,11 +125,12 @@ protected:
         QString group; // the J104 group; empty for other tables
         QString nameTitle;
         int nameWidth = 60;
-        bool written = false;
         QString nameField;
     };
     static void addCode(TkcGridColAttrs &cols, const CodeColumn &c);
-    static void addDate(TkcGridColAttrs &cols, const QString &field, const QString &title, bool written);
+    static void addTyped(TkcGridColAttrs &cols, const QString &field, const QString &title, int width,
+                         int length);
+    static void addDate(TkcGridColAttrs &cols, const QString &field, const QString &title);
 
     // The employee popups by user kind: the search panel's and the grid's.
     static QString searchStaffQuery();

@@ -1,6 +1,8 @@
 #include "tfle5113.h"
 
+#include "framework/formclasses.h"
 #include "framework/session.h"
+#include "platform/check.h"
 #include "scanform.h"
 
 #include <QApplication>
@@ -8,6 +10,8 @@
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
+
+static const bool registered = framework::formclasses::add<TfLE5113>(u"TfLE5113"_s);
 
 TfLE5113::TfLE5113(QWidget *owner) : WaybillCollectDialog(u"LE5113"_s, owner, false) {}
 
@@ -21,6 +25,7 @@ void TfLE5113::wf_InitForm()
 
 void TfLE5113::wf_addBarCode()
 {
+    PARVEX_CHECK(OwnForm, return ); // collects into the scan screen that opened it
     const QString number = kcEdit1->text();
     if (!number.isEmpty()) {
         if (OwnForm->listHas(number)) {

@@ -8,7 +8,7 @@ class TfLE5113 : public waybills::WaybillCollectDialog
 {
     Q_OBJECT
 public:
-    explicit TfLE5113(QWidget *owner);
+    explicit TfLE5113(QWidget *owner = nullptr);
 
     void wf_InitForm() override;
     void wf_addBarCode() override;

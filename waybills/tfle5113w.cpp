@@ -1,7 +1,9 @@
 #include "tfle5113w.h"
 
+#include "framework/formclasses.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "platform/check.h"
 #include "scanform.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
+
+static const bool registered = framework::formclasses::add<TfLE5113W>(u"TfLE5113W"_s);
 
 TfLE5113W::TfLE5113W(QWidget *owner) : WaybillCollectDialog(u"LE5113W"_s, owner, true)
 {
@@ -37,6 +41,7 @@ void TfLE5113W::wf_InitForm()
 
 void TfLE5113W::wf_addBarCode()
 {
+    PARVEX_CHECK(OwnForm, return ); // collects into the scan screen that opened it
     const QString number = kcEdit1->text();
     if (number.isEmpty())
         return;

@@ -11,7 +11,7 @@ class TfLE5113W : public waybills::WaybillCollectDialog
 {
     Q_OBJECT
 public:
-    explicit TfLE5113W(QWidget *owner);
+    explicit TfLE5113W(QWidget *owner = nullptr);
 
     void wf_InitForm() override;
     void wf_addBarCode() override;

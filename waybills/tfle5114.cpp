@@ -22,7 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -276,7 +275,6 @@ void TfLE5114::wf_Nick2_CA()
     request.save = true;
     request.caption = u"Save Excel File"_s;
     request.filter = u"Excel Files (*.XLS)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.owner = this;
     QString path = framework::askFileName(request);
     if (path.isEmpty())

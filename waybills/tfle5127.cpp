@@ -17,6 +17,7 @@
 #include "logging.h"
 #include "platform/kdmtransaction.h"
 #include "platform/txdataset.h"
+#include "renumbering.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "tfle5227search.h"
@@ -611,11 +612,21 @@ bool TfLE5127::writeRow(int DataRow, QString &error)
         if (!run(drop))
             return false;
     }
+    const QString number = before(u"DUNCDE"_s);
+    const bool pickupChanged = cell(u"GIPDAT"_s, DataRow) != before(u"GIPDAT"_s) ||
+                               cell(u"GIPSAB"_s, DataRow) != before(u"GIPSAB"_s);
     bool unused = false;
     if (!grd->TransactionRow(DataRow, unused)) {
         error = grd->lastError();
         return false;
     }
+    // A renumbered waybill keeps its progress, history and the rest of its rows.
+    if (!number.isEmpty() && number != duncde &&
+        !moveCompanions(fKDM->db, cell(u"ADDDAT"_s, DataRow), number, duncde, &error))
+        return false;
+    // Only a pickup that changed: the progress rows keep their own staff otherwise.
+    if (!pickupChanged)
+        return true;
     TXDataset progress(fKDM->db);
     progress.setSQL(u"UPDATE L222 SET GIPDAT = :GIPDAT, GIPSAB = :GIPSAB WHERE DUNCDE = :DUNCDE"_s);
     progress.setParams({{u"GIPDAT"_s, cell(u"GIPDAT"_s, DataRow)},

@@ -10,6 +10,7 @@
 #include "platform/kdmtransaction.h"
 #include "platform/serialnumber.h"
 #include "platform/txdataset.h"
+#include "renumbering.h"
 #include "shell/tfkdm.h"
 #include "tfle5138w.h"
 #include "waybillrules.h"
@@ -74,7 +75,10 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
     auto *numberNote = new QLabel(u"송장번호는 - 없이 입력하고, 입력할 때마다 신규(F3)를 누르세요."_s, MR);
     numberNote->setWordWrap(true);
     MR->addWidget(numberNote);
-    NEWCDE_MR = MR->addEdit({.FieldName = u"NEWCDE"_s, .Title = u"원송장번호"_s, .Length = 13});
+    // The list shows the waybill that names this one as its follow-up, a
+    // value of that other row: the save writes it only when it was typed.
+    NEWCDE_MR = MR->addEdit(
+        {.FieldName = u"NEWCDE"_s, .Title = u"원송장번호"_s, .TransactionType = ttNone, .Length = 13});
     klNEWCDE = NEWCDE_MR->GetAttribute()->LabelControl;
     ADDDAT_MR = MR->addCalEdit({.FieldName = u"ADDDAT"_s, .Title = u"접수일자"_s, .IsChkPilsoo = true});
     ADDDAT_MR->setReadOnly(true);
@@ -506,16 +510,20 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error)
     if (!prior.isEmpty() && !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
                                   {{u"NEWCDE"_s, DUNCDE_MR->text()}, {u"DUNCDE"_s, prior}}, error))
         return false;
-    QStringList statements;
-    if (inserting)
-        statements << MR->MakeTransSQL(tmInsert);
-    else if (MR->GetPrimaryKeyChange())
-        statements << MR->MakeTransSQL(tmDelete) << MR->MakeTransSQL(tmInsert);
-    else
-        statements << MR->MakeTransSQL(tmUpdate);
-    for (const QString &sql : statements)
-        if (!exec(db, sql, {}, error))
-            return false;
+    const QString number = DUNCDE_MR->text();
+    const QString before = DUNCDE_MR->GetPriviousValue();
+    // A new number keeps the row's columns the area does not hold, and every row of the waybill.
+    if (!inserting && !before.isEmpty() && before != number &&
+        !(exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
+               {{u"NEW"_s, number}, {u"OLD"_s, before}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}}, error) &&
+          moveCompanions(db, ADDDAT_MR->valueText(), before, number, error)))
+        return false;
+    if (!exec(db, MR->MakeTransSQL(inserting ? tmInsert : tmUpdate), {}, error))
+        return false;
+    if (prior != NEWCDE_MR->GetPriviousValue() &&
+        !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s,
+              {{u"NEWCDE"_s, prior}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}, {u"DUNCDE"_s, number}}, error))
+        return false;
     return commitWithProgress(tx, error);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/serialnumber.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "renumbering.h"
 #include "shell/tfkdm.h"
 #include "waybillrules.h"
 
@@ -618,7 +619,7 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
             return false;
     } else {
         if (!renumberTo.isEmpty()) {
-            // The row, its progress rows and the prior's link all move to the new number.
+            // The row moves to the new number, and every row of it and the prior's link with it.
             const QVariantHash moved{{u"NEW"_s, renumberTo},
                                      {u"OLD"_s, number},
                                      {u"BUNRUU"_s, BUNRUU_MR->text()},
@@ -627,8 +628,7 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
                     db,
                     u"UPDATE L111 SET DUNCDE = :NEW, BUNRUU = :BUNRUU WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
                     moved, error) ||
-                !exec(db, u"UPDATE L222 SET DUNCDE = :NEW WHERE DUNCDE = :OLD"_s, moved, error) ||
-                !exec(db, u"UPDATE L111 SET NEWCDE = :NEW WHERE NEWCDE = :OLD"_s, moved, error))
+                !moveCompanions(db, ADDDAT_MR->valueText(), number, renumberTo, error))
                 return false;
             DUNCDE_MR->setText(renumberTo);
             DUNCDE_MR->SetPriviousValue(renumberTo);
@@ -791,8 +791,11 @@ void TfLE5161::wf_Delete_CA()
     const QString flag = BUNRUU_MR->text() == u"C"_s ? u"CHLEN1"_s : u"PIKPRN"_s;
     check.setSQL(u"SELECT "_s + flag + u" AS FLAG FROM L111 WHERE DUNCDE = :DUNCDE"_s);
     check.setParam(u"DUNCDE"_s, number);
-    if (!check.Open())
+    if (!check.Open()) {
+        qCWarning(lcWaybills).noquote() << "follow-up waybill's state not read:" << check.lastError();
+        info(kSaveFailed, ADDDAT_MR);
         return;
+    }
     if (!check.IsEmpty() && check.FieldByName(u"FLAG"_s).AsString() == u"Y"_s) {
         info(u" 입력된 자료가 이미 접수 되어서  삭제가 불가능 합니다. "_s);
         return;
@@ -815,6 +818,7 @@ void TfLE5161::wf_Delete_CA()
     }
     if (!done) {
         qCWarning(lcWaybills).noquote() << "follow-up waybill not deleted:" << error;
+        info(kSaveFailed, ADDDAT_MR);
         return;
     }
     MR->clearData();

@@ -20,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +78,6 @@ QString TfLW5127::wf_OpenDialog_Find()
     framework::FileDialogRequest request;
     request.caption = u"Open Excel File"_s;
     request.filter = u"excel (*.xls *.xlsx)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.owner = this;
     const QString path = framework::askFileName(request);
     if (!path.isEmpty())

@@ -82,7 +82,7 @@ TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s), m
                              {.chars = 16, .name = u"DUNCDE_SA"_s});
 
     TkcGridColAttrs cols;
-    addKeys(cols, true);
+    addKeys(cols);
     addShown(cols, u"CUSNME"_s, u"거래처"_s, 80, false);
     addShown(cols, u"MEMNME"_s, u"수화인명"_s, 100);
     addShown(cols, u"GIPDAT"_s, u"집하일자"_s, 60);
@@ -104,23 +104,20 @@ TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s), m
                    .query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-001' "
                             u"AND CDEKEY IN ('01','05') "_s,
                    .group = u"C-001"_s,
-                   .nameTitle = u"배송구분명"_s,
-                   .written = true});
+                   .nameTitle = u"배송구분명"_s});
     addCode(cols, {.field = u"REVCON"_s,
                    .title = u"관계"_s,
                    .query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-003' "_s,
                    .group = u"C-003"_s,
-                   .nameTitle = u"구분명"_s,
-                   .written = true});
-    cols.add({.Title = u"인수자성명"_s, .Width = 100, .FieldName = u"REVMAN"_s, .Length = 100});
-    addDate(cols, u"BAEDAT"_s, u"배달일자"_s, true);
+                   .nameTitle = u"구분명"_s});
+    addTyped(cols, u"REVMAN"_s, u"인수자성명"_s, 100, 100);
+    addDate(cols, u"BAEDAT"_s, u"배달일자"_s);
     addCode(cols, {.field = u"MIIGBN"_s,
                    .title = u"미배송코드"_s,
                    .query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-007' "
                             u"AND REMAR4 = 'Y' "_s,
                    .group = u"C-007"_s,
-                   .nameTitle = u"구분명"_s,
-                   .written = true});
+                   .nameTitle = u"구분명"_s});
     addShown(cols, u"WIPGBNDSC"_s, u"요금구분명"_s, 40);
     cols.add({.Title = u"운임"_s,
               .Width = 70,
@@ -130,12 +127,13 @@ TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s), m
               .DataType = dttNumeric,
               .Length = 9,
               .MaskDefsPicture = u"##,#0"_s});
-    cols.add({.Title = u"비고"_s, .Width = 150, .FieldName = u"REMARK"_s, .Length = 200});
+    addTyped(cols, u"REMARK"_s, u"비고"_s, 150, 200);
     cols.add({.Title = u"입력시간"_s,
               .Visible = false,
               .ReadOnly = true,
               .InputType = itNone,
               .FieldName = u"DATETM"_s,
+              .TransactionType = ttNone,
               .Length = 14});
     addGrid(cols, u"SABUNN"_s);
     connect(bar, &PagedListBar::pageAdded, this, &TfTE5014::convertRows);
@@ -176,14 +174,17 @@ QString TfTE5014::listSql(bool byNumber, const QString &where)
                  : u"A.SABDAT, B.OWNTEL, B.MODTEL, IF(B.WIPGBN = '2', B.ITMAMT, 0) AS ITMAMT, "
                    u"K.POSTSA AS LSTJIS, "_s;
     return u"SELECT 0 AS COLCNT, B.GIPDAT, IF(A.BAESAB <> '', A.BAESAB, A.SACSAB) AS SABUNN, A.WIPDAT, "
-           u"A.CHLDAT, A.MIIGBN, A.BAECDE, A.REVCON, A.REVMAN, A.BAEDAT, A.DUNCDE, A.REMARK, B.OWNADD, "_s +
+           // A result's date: the delivery's, or for a delivery that failed the day it failed.
+           u"A.CHLDAT, A.MIIGBN, A.BAECDE, A.REVCON, A.REVMAN, IF(A.BAECDE = '05', A.MIIDAT, A.BAEDAT) AS "
+           u"BAEDAT, "
+           u"A.DATETM, A.DUNCDE, A.REMARK, B.OWNADD, "_s +
            rangeOnly +
            u"A.ADDDAT, B.CUSCDE, B.MEMNME, A.BANGBN, IF(A.BAESAB <> '', C.KORNME, I.KORNME) AS KORNME, "
            u"D.CDENME AS REVCONDSC, E.CDENME AS BAECDEDSC, F.CDENME AS BANGBNDSC, G.CDENME AS MIIGBNDSC, "
            u"K.JNGNUM, K.JNGCDE, L.CDENME AS WIPGBNDSC "
            u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "
-           u"LEFT OUTER JOIN G101 C ON (A.BAESAB = C.SABUN1) "
-           u"LEFT OUTER JOIN G101 I ON (A.SACSAB = I.SABUN1) "
+           u"LEFT OUTER JOIN G101 C ON (C.SABUNN = A.BAEDAE AND C.SABUN1 = A.BAESAB) "
+           u"LEFT OUTER JOIN G101 I ON (I.SABUNN = A.SACDAE AND I.SABUN1 = A.SACSAB) "
            u"LEFT OUTER JOIN J104 D ON (D.JOBCDE = 'C-003' AND D.CDEKEY = A.REVCON) "
            u"LEFT OUTER JOIN J104 E ON (E.JOBCDE = 'C-001' AND E.CDEKEY = A.BAECDE) "
            u"LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'C-007' AND F.CDEKEY = A.BANGBN) "
@@ -276,19 +277,40 @@ void TfTE5014::convertRows(int fromRow, int toRow)
                                 point, row);
 }
 
-bool TfTE5014::writeProgress(int DataRow)
+bool TfTE5014::writeRows(int DataRow, bool staffChanged)
 {
+    // The rate and undelivered screens read the progress row, the tracking
+    // screens the waybill row: both take the same result. A failed delivery
+    // keeps its day as the day it failed; it has no delivery date.
     const QString result = cell(u"BAECDE"_s, DataRow);
-    if (result != u"01"_s && result != u"05"_s)
-        return true;
-    TXDataset q(fKDM->db);
-    q.setSQL(u"UPDATE L222 SET BAESAB = :SABUNN, REVMAN = :REVMAN, REMARK = :REMARK, REVCON = :REVCON"_s +
-             (result == u"05"_s ? u", MIIGBN = :MIIGBN"_s : QString()) +
-             u" WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s);
-    for (const QString &field :
-         {u"SABUNN"_s, u"REVMAN"_s, u"REMARK"_s, u"REVCON"_s, u"MIIGBN"_s, u"ADDDAT"_s, u"DUNCDE"_s})
-        q.setParam(field, cell(field, DataRow));
-    return q.ExecSQL();
+    const bool failed = result == u"05"_s;
+    const QString delivered = failed ? QString() : cell(u"BAEDAT"_s, DataRow);
+    const QVariantHash values{{u"BAECDE"_s, result},
+                              {u"BAEDAT"_s, delivered},
+                              {u"MIIDAT"_s, cell(u"BAEDAT"_s, DataRow)},
+                              {u"DATETM"_s, cell(u"DATETM"_s, DataRow)},
+                              {u"REVMAN"_s, cell(u"REVMAN"_s, DataRow)},
+                              {u"REVCON"_s, cell(u"REVCON"_s, DataRow)},
+                              {u"MIIGBN"_s, cell(u"MIIGBN"_s, DataRow)},
+                              {u"REMARK"_s, cell(u"REMARK"_s, DataRow)},
+                              {u"SABUNN"_s, cell(u"SABUNN"_s, DataRow)},
+                              {u"ADDDAT"_s, cell(u"ADDDAT"_s, DataRow)},
+                              {u"DUNCDE"_s, cell(u"DUNCDE"_s, DataRow)}};
+    TXDataset progress(fKDM->db);
+    progress.setSQL(
+        u"UPDATE L222 SET BAECDE = :BAECDE, BAEDAT = :BAEDAT, DATETM = :DATETM, REVMAN = :REVMAN, "
+        u"REVCON = :REVCON, MIIGBN = :MIIGBN, REMARK = :REMARK"_s +
+        (failed ? u", MIIDAT = :MIIDAT"_s : QString()) +
+        // The employee shown is the dispatch one until a delivery employee is set.
+        (staffChanged ? u", BAESAB = :SABUNN, BAEDAE = SABUNN"_s : QString()) +
+        u" WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s);
+    progress.setParams(values);
+    TXDataset waybill(fKDM->db);
+    waybill.setSQL(u"UPDATE L111 SET BAECDE = :BAECDE, BAEDAT = :BAEDAT, DATETM = :DATETM, REVMAN = :REVMAN, "
+                   u"REVCON = :REVCON, MIIGBN = :MIIGBN, REMARK = :REMARK "
+                   u"WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s);
+    waybill.setParams(values);
+    return progress.ExecSQL() && waybill.ExecSQL();
 }
 
 void TfTE5014::grdEndRowEdit(int DataRow, bool &Cancel)
@@ -312,14 +334,13 @@ void TfTE5014::grdEndRowEdit(int DataRow, bool &Cancel)
         refuse(kNoDelete, Cancel);
         return;
     }
-    if (before == u"05"_s && !result.isEmpty())
+    // A later edit of a failed delivery keeps the day it failed.
+    if (before == u"05"_s && !result.isEmpty() && result != before)
         put(u"BAEDAT"_s, DataRow, today);
     else if (result.isEmpty())
         put(u"BAEDAT"_s, DataRow, QString());
     else if (cell(u"BAEDAT"_s, DataRow).isEmpty())
         put(u"BAEDAT"_s, DataRow, today);
-    if (cell(u"DATETM"_s, DataRow).isEmpty())
-        put(u"DATETM"_s, DataRow, stamp);
     if (!grd->chkTransValidation(DataRow)) {
         Cancel = true;
         return;
@@ -330,7 +351,8 @@ void TfTE5014::grdEndRowEdit(int DataRow, bool &Cancel)
         refuse(kNoDelete, Cancel);
         return;
     }
-    if (!result.isEmpty() && result != before) {
+    const bool newResult = !result.isEmpty() && result != before;
+    if (newResult) {
         if (cell(u"SABUNN"_s, DataRow).isEmpty()) {
             refuse(u"배송사원을 입력하여 주세요"_s, Cancel, u"SABUNN"_s, DataRow);
             return;
@@ -340,15 +362,19 @@ void TfTE5014::grdEndRowEdit(int DataRow, bool &Cancel)
         if (result == u"01"_s)
             put(u"BAEDAT"_s, DataRow, today);
     }
+    // The entry time of the result: kept while neither the result nor its day changes.
+    if (cell(u"DATETM"_s, DataRow).isEmpty() || result != before ||
+        cell(u"BAEDAT"_s, DataRow) != atStart(u"BAEDAT"_s))
+        put(u"DATETM"_s, DataRow, stamp);
+    const bool staffChanged = newResult || cell(u"SABUNN"_s, DataRow) != atStart(u"SABUNN"_s);
     // The progress row and the waybill row together, or neither.
     const bool written = writeRow(
-        DataRow, u"REVCON"_s,
-        [this, DataRow] {
-            bool unused = false;
-            return writeProgress(DataRow) && grd->TransactionRow(DataRow, unused);
-        },
+        DataRow, u"REVCON"_s, [this, DataRow, staffChanged] { return writeRows(DataRow, staffChanged); },
         Cancel);
-    if (written && PC->currentWidget() == TS2) {
+    if (!written)
+        return;
+    grd->SetCurStateMode(smBrowse);
+    if (PC->currentWidget() == TS2) {
         gSkipKeyMove = true;
         DUNCDE_SA->setFocus(Qt::OtherFocusReason);
     }

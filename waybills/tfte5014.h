@@ -48,7 +48,9 @@ private:
     void displayNumber();
     static QString listSql(bool byNumber, const QString &where);
     void convertRows(int fromRow, int toRow);
-    bool writeProgress(int DataRow);
+    // The result into the progress row and the waybill row; the delivery
+    // employee (with the row's agency) only when it was set.
+    bool writeRows(int DataRow, bool staffChanged);
 
     framework::lists::StaffNames m_staffNames; // read once per window
 };

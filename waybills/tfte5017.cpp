@@ -34,7 +34,7 @@ TfTE5017::TfTE5017() : CompletionForm(u"TE5017"_s, u"반품완료등록"_s)
     addChoice(u"구분"_s, {u"전체"_s, u"미집하"_s});
 
     TkcGridColAttrs cols;
-    addKeys(cols, false);
+    addKeys(cols);
     addShown(cols, u"YEADAT"_s, u"접수일자"_s, 80);
     addShown(cols, u"SNDNME"_s, u"송화인명"_s, 80);
     addShown(cols, u"SNDADD"_s, u"송화인주소"_s, 150);
@@ -46,19 +46,15 @@ TfTE5017::TfTE5017() : CompletionForm(u"TE5017"_s, u"반품완료등록"_s)
                    .nameTitle = u"(미)집하사원명"_s,
                    .nameWidth = 80,
                    .nameField = u"KORNME"_s});
-    addDate(cols, u"GIPDAT"_s, u"집화일자"_s, false);
+    addDate(cols, u"GIPDAT"_s, u"집화일자"_s);
     addCode(cols, {.field = u"MIGGBN"_s,
                    .title = u"미집하코드"_s,
                    .width = 50,
                    .query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-030' "_s,
                    .group = u"C-030"_s,
                    .nameTitle = u"구분명"_s});
-    addDate(cols, u"MIGDAT"_s, u"미집하일자"_s, false);
-    cols.add({.Title = u"비고"_s,
-              .Width = 150,
-              .FieldName = u"REMAR2"_s,
-              .TransactionType = ttNone,
-              .Length = 200});
+    addDate(cols, u"MIGDAT"_s, u"미집하일자"_s);
+    addTyped(cols, u"REMAR2"_s, u"비고"_s, 150, 200);
     cols.add({.Title = u"입력시간"_s,
               .Visible = false,
               .ReadOnly = true,
@@ -114,16 +110,18 @@ void TfTE5017::wf_Display()
     }
     where += u" AND A.YEADAE = :DAESAB "_s;
     if (rg1->checkedId() == 1)
-        where += u" AND B.GIPDAT = ''  "_s;
+        where += u" AND A.GIPDAT = ''  "_s;
     const QString from_ =
         u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "_s;
     openList(
         u"SELECT 0 AS COLCNT, A.YEADAT, IF(A.GIPSAB <> '', A.GIPSAB, A.GICSAB) AS GIPSAB, A.MIGDTM, "
-        u"A.MIGGBN, A.MIGDAT, A.DUNCDE, A.REMAR2, B.GIPDAT, B.SNDADD, B.SNDTEL, B.SNDMOD, A.ADDDAT, "
+        u"A.MIGGBN, A.MIGDAT, A.DUNCDE, A.REMAR2, A.GIPDAT, B.SNDADD, B.SNDTEL, B.SNDMOD, A.ADDDAT, "
         u"B.CUSCDE, B.SNDNME, IF(A.GIPSAB <> '', C.KORNME, H.KORNME) AS KORNME, G.CDENME AS MIGGBNDSC "_s +
             from_ +
-            u"LEFT OUTER JOIN G101 C ON (A.GIPSAB = C.SABUN1) "
-            u"LEFT OUTER JOIN G101 H ON (A.GICSAB = H.SABUN1) "
+            // Staff of the pickup agency, or of the one asked before anyone picked up.
+            u"LEFT OUTER JOIN G101 C ON (C.SABUNN = IF(A.GIPDAE <> '', A.GIPDAE, A.YEADAE) "
+            u"AND C.SABUN1 = A.GIPSAB) "
+            u"LEFT OUTER JOIN G101 H ON (H.SABUNN = A.YEADAE AND H.SABUN1 = A.GICSAB) "
             u"LEFT OUTER JOIN J104 G ON (G.JOBCDE = 'C-030' AND A.MIGGBN = G.CDEKEY) WHERE "_s +
             where + u" ORDER BY A.ADDDAT, A.DUNCDE "_s,
         u"SELECT Count(*) as ALLCNT "_s + from_ + u"WHERE "_s + where, params);
@@ -157,23 +155,38 @@ bool TfTE5017::moveScan(int DataRow, const QString &jngnum, const QString &colum
     return inc_qry.ExecSQL();
 }
 
-bool TfTE5017::writeProgress(int DataRow, const QString &mode)
+bool TfTE5017::writeProgress(int DataRow, const QString &mode, bool staffChanged, bool dateChanged)
 {
     QString set;
     if (mode == u"16"_s)
         set = u"GIPSAB = :GIPSAB, MIGDAT = :MIGDAT, MIGGBN = :MIGGBN, REMAR2 = :REMAR2"_s;
     else if (mode == u"1"_s)
-        set = u"GIPDAT = :GIPDAT, GIPDAE = :GIPDAE, GIPSAB = :GIPSAB, REMAR2 = :REMAR2"_s;
+        // Picked up by the agency that was asked, whose staff the column offers.
+        set = u"GIPDAT = :GIPDAT, GIPDAE = YEADAE, GIPSAB = :GIPSAB, REMAR2 = :REMAR2"_s;
     else
-        set = u"GIPDAT = :GIPDAT, GIPDAE = :GIPDAE, GIPSAB = :GIPSAB, MIGDAT = :MIGDAT, MIGGBN = :MIGGBN, "
-              u"REMAR2 = :REMAR2"_s;
-    TXDataset inc_qry(fKDM->db);
-    inc_qry.setSQL(u"UPDATE L222 SET "_s + set + u" WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s);
+        // The employee shown is the dispatch one until a pickup employee is set.
+        set = u"GIPDAT = :GIPDAT, "_s + (staffChanged ? u"GIPSAB = :GIPSAB, "_s : QString()) +
+              u"MIGDAT = :MIGDAT, MIGGBN = :MIGGBN, REMAR2 = :REMAR2"_s;
+    QVariantHash values;
     for (const QString &field :
          {u"GIPDAT"_s, u"GIPSAB"_s, u"MIGDAT"_s, u"MIGGBN"_s, u"REMAR2"_s, u"ADDDAT"_s, u"DUNCDE"_s})
-        inc_qry.setParam(field, cell(field, DataRow));
-    inc_qry.setParam(u"GIPDAE"_s, gSABUNN);
-    return inc_qry.ExecSQL();
+        values.insert(field, cell(field, DataRow));
+    TXDataset inc_qry(fKDM->db);
+    inc_qry.setSQL(u"UPDATE L222 SET "_s + set + u" WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s);
+    inc_qry.setParams(values);
+    if (!inc_qry.ExecSQL())
+        return false;
+    if (mode != u"1"_s && !(mode.isEmpty() && dateChanged))
+        return true;
+    // The waybill row keeps the pickup too: the rate, statement and tracking
+    // screens read it there, its pickup agency in GIPSAB.
+    TXDataset waybill(fKDM->db);
+    waybill.setSQL(u"UPDATE L111 B JOIN L222 A ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "
+                   u"SET B.GIPDAT = A.GIPDAT"_s +
+                   (mode == u"1"_s ? u", B.GIPSAB = A.GIPDAE, B.INNEND = 'Y'"_s : QString()) +
+                   u" WHERE B.ADDDAT = :ADDDAT AND B.DUNCDE = :DUNCDE"_s);
+    waybill.setParams(values);
+    return waybill.ExecSQL();
 }
 
 void TfTE5017::grdEndRowEdit(int DataRow, bool &Cancel)
@@ -198,7 +211,8 @@ void TfTE5017::grdEndRowEdit(int DataRow, bool &Cancel)
         if (noStaff)
             return refuse(kNoStaff, Cancel, u"GIPSAB"_s, DataRow);
     } else if (!pickup.isEmpty()) {
-        moveDate = true;
+        // Only a changed date moves the scan; a later edit of the row leaves it.
+        moveDate = pickup != atStart(u"GIPDAT"_s);
     } else if (!atStart(u"GIPDAT"_s).isEmpty()) {
         restore(u"GIPDAT"_s, DataRow);
         return refuse(u"집하완료 처리건은 삭제할 수 없습니다."_s, Cancel);
@@ -229,7 +243,7 @@ void TfTE5017::grdEndRowEdit(int DataRow, bool &Cancel)
             return (!moveDate || moveScan(DataRow, u"11"_s, u"JNGDAT"_s, pickup)) &&
                    (!moveStaff || moveScan(DataRow, pickup.isEmpty() ? u"12"_s : u"11"_s, u"POSTSA"_s,
                                            cell(u"GIPSAB"_s, DataRow))) &&
-                   writeProgress(DataRow, mode);
+                   writeProgress(DataRow, mode, moveStaff, moveDate);
         },
         Cancel);
     if (written)

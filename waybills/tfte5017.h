@@ -4,8 +4,9 @@
 
 // Return completion: the return requests one representative agency took over
 // a range of reception dates; a row's pickup (date and employee) or its reason
-// for no pickup is written to its progress row, and the latest pickup scan
-// takes the new date or employee, all together when the cursor leaves the row.
+// for no pickup is written to its progress row, a pickup also to its waybill
+// row, and the latest pickup scan takes a new date or employee, all together
+// when the cursor leaves the row.
 //
 // The return pickup rate by date opens it pre-filled, by class name:
 //   QMetaObject::invokeMethod(screen, "openPrefilled", Q_ARG(QString, from), Q_ARG(QString, to),
@@ -27,5 +28,7 @@ public:
 private:
     // The waybill's latest scan of the kind takes the value in column; none: nothing.
     bool moveScan(int DataRow, const QString &jngnum, const QString &column, const QString &value);
-    bool writeProgress(int DataRow, const QString &mode);
+    // The progress row by the write mode ("1" a new pickup, "16" a reason for
+    // none, empty any other edit), and a new or moved pickup on the waybill row.
+    bool writeProgress(int DataRow, const QString &mode, bool staffChanged, bool dateChanged);
 };

@@ -317,7 +317,7 @@ void TfTI5001::wf_Display_Detail(int col, int row)
         u"LEFT OUTER JOIN L222 E ON (B.ADDDAT= E.ADDDAT AND B.DUNCDE = E.DUNCDE) "
         u"LEFT OUTER JOIN J104 F ON(F.JOBCDE = 'C-007' and E.MIIGBN = F.CDEKEY) "
         u"LEFT OUTER JOIN L101 G ON(A.SABUNN = G.SABUNN) "
-        u"LEFT OUTER JOIN G101 K ON(A.SABUN1 = K.SABUN1) WHERE "_s +
+        u"LEFT OUTER JOIN G101 K ON(A.SABUNN = K.SABUNN AND A.SABUN1 = K.SABUN1) WHERE "_s +
         where +
         // Every column of the scan and the waybill's key: pages neither repeat nor skip rows.
         u"ORDER BY A.JNGDAT, A.DUNCDE, A.JNGNUM, A.SABUNN, A.SABUN1, B.ADDDAT"_s;

@@ -4,6 +4,7 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
+#include "platform/check.h"
 #include "platform/txdataset.h"
 #include "platform/workbook/workbook.h"
 #include "scancodes.h"
@@ -20,7 +21,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -186,7 +186,6 @@ QString WaybillCollectDialog::wf_OpenDialog_Find()
     const bool text = m_trunk && rb2->isChecked();
     request.caption = text ? u"Open Text File"_s : u"Open Excel File"_s;
     request.filter = text ? u"Text Files (*.txt)"_s : u"Excel Files (*.xls *.xlsx)"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     request.owner = this;
     const QString path = framework::askFileName(request);
     if (!path.isEmpty())
@@ -203,6 +202,7 @@ void WaybillCollectDialog::SpeedButton6Click()
 
 bool WaybillCollectDialog::wf_AddBarcode1(const QString &path)
 {
+    PARVEX_CHECK(OwnForm, return false);
     m_count = 0;
     QSet<QString> listed;
     for (int r = 0; r < OwnForm->listCount(); ++r)

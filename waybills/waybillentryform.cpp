@@ -10,6 +10,7 @@
 #include "platform/kdmtransaction.h"
 #include "platform/serialnumber.h"
 #include "platform/txdataset.h"
+#include "platform/webfailure.h"
 #include "shell/tfkdm.h"
 #include "waybillrules.h"
 
@@ -325,7 +326,9 @@ void WaybillEntryForm::declareList(bool withPrior)
 QString WaybillEntryForm::listSelect()
 {
     return u"SELECT 0 AS COLCNT, 'N' AS CHKBOX, A.CUSCDE, B.CUSNME, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DUNCDE, "
-           u"D.DUNCDE AS NEWCDE, A.SNDNME, A.SNDZIP, A.SNDAD1, A.SNDADD, A.SNDTEL, A.SNDMOD, A.MEMNME, "
+           // The waybill that names this one as its follow-up; one row however many do.
+           u"(SELECT MIN(D.DUNCDE) FROM L111 D WHERE D.NEWCDE = A.DUNCDE AND D.NEWCDE <> '') AS NEWCDE, "
+           u"A.SNDNME, A.SNDZIP, A.SNDAD1, A.SNDADD, A.SNDTEL, A.SNDMOD, A.MEMNME, "
            u"A.OWNZIP, "
            u"A.OWNAD1, A.OWNAD2, A.OWNADD, A.OWNTEL, A.MODTEL, A.ITMLST, A.ADMEMO, A.ORDQTY, A.WIPGBN, "
            u"W.CDENME AS WIPGBNDSC, A.BUNRUU, A.TAKCDE, A.INNEND, A.PIKCHK, P.CDENME AS PIKCHKDSC, A.ITMAMT, "
@@ -333,7 +336,6 @@ QString WaybillEntryForm::listSelect()
            u"M.CDENME AS MAKGBNDSC, A.GIPDAT, A.ENTCDE, A.ENTTME, A.CHLEND, A.CHLEN1, A.CHLEN2, A.CHLEN3, "
            u"A.HANCDE FROM L111 A "
            u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
-           u"LEFT OUTER JOIN L111 D ON (D.NEWCDE = A.DUNCDE AND D.NEWCDE <> '') "
            u"LEFT OUTER JOIN J104 W ON (W.JOBCDE = 'C-010' AND W.CDEKEY = A.WIPGBN) "
            u"LEFT OUTER JOIN J104 R ON (R.JOBCDE = 'C-010' AND R.CDEKEY = A.AIRGBN) "
            u"LEFT OUTER JOIN J104 O ON (O.JOBCDE = 'C-010' AND O.CDEKEY = A.DOOGBN) "
@@ -717,7 +719,12 @@ bool WaybillEntryForm::refineReceiver(const QString &takcde, bool checkZipForm)
         address += u' ' + OWNAD2_MR->text();
     const Refinement answer = refineAddress(cleanRefinementAddress(address));
     if (answer.failed) {
-        info(u"정제 시스템 오류"_s, OWNAD1_MR);
+        // A service that could not be reached is named with the cause.
+        info(answer.cause.isEmpty()
+                 ? u"정제 시스템 오류"_s
+                 : u"정제 시스템 오류\r"_s + platform::unreachableText(u"주소정제 서비스"_s, answer.cause) +
+                       u'.',
+             OWNAD1_MR);
         return false;
     }
     if (answer.result.toUpper() == u"OK"_s) {

@@ -403,6 +403,11 @@ QString DataArea::MakeTransSQL(TTransactionMode tmMode) const
     return makeTransSql(tmMode, FTableName, areaFields());
 }
 
+QString DataArea::MakeKeyChangeSQL() const
+{
+    return makeTransSql(tmUpdate, FTableName, areaFields(), KeyValues::Previous);
+}
+
 TRemoteDBDatabase *DataArea::connectedDatabase()
 {
     TRemoteDBDatabase *db = database();
@@ -416,7 +421,7 @@ TRemoteDBDatabase *DataArea::connectedDatabase()
     return db;
 }
 
-bool DataArea::runStatement(const QString &sql, TTransactionMode mode)
+bool DataArea::runStatement(const QString &sql, TTransactionMode mode, qint64 *affected)
 {
     m_lastError.clear();
     TRemoteDBDatabase *db = connectedDatabase();
@@ -427,8 +432,11 @@ bool DataArea::runStatement(const QString &sql, TTransactionMode mode)
     TXDataset ds(db);
     ds.setSQL(sql);
     if (isCommand(mode)) {
-        if (ds.ExecSQL())
+        if (ds.ExecSQL()) {
+            if (affected)
+                *affected = ds.RowsAffected();
             return true;
+        }
     } else if (ds.Open()) {
         return !ds.IsEmpty();
     }
@@ -616,10 +624,13 @@ bool DataArea::ExecTransaction_New(TTransactionMode tmMode)
         return true;
     case tmUpdate:
         if (GetPrimaryKeyChange()) {
-            // The row moves to its new key: both statements or neither.
-            const QString del = MakeTransSQL(tmDelete);
-            const QString ins = MakeTransSQL(tmInsert);
-            if (!runInTransaction([&] { return runStatement(del, tmDelete) && runStatement(ins, tmInsert); }))
+            // The row moves to its new key in place, as a grid row does: a
+            // delete and insert would reset every column the area does not show.
+            qint64 moved = 0;
+            if (!runStatement(MakeKeyChangeSQL(), tmUpdate, &moved))
+                return false;
+            // Gone under its former key meanwhile: written anew under the new one.
+            if (moved == 0 && !runStatement(MakeTransSQL(tmInsert), tmInsert))
                 return false;
         } else if (!runStatement(MakeTransSQL(tmUpdate), tmUpdate)) {
             return false;

@@ -139,6 +139,9 @@ public:
 
     // ---- Statements and saving ----
     QString MakeTransSQL(TTransactionMode tmMode) const;
+    // The UPDATE that moves the loaded row to the key now typed, found by the
+    // key it was loaded with: the columns the area does not show stay.
+    QString MakeKeyChangeSQL() const;
     // Commands: true when they ran; tmDupCheck: true when a row exists;
     // tmSelect runs nothing. No message; the reason is in lastError().
     bool RunSQL(const QString &strSQL, TTransactionMode tmMode);
@@ -205,7 +208,7 @@ protected:
 
 private:
     TRemoteDBDatabase *connectedDatabase();
-    bool runStatement(const QString &sql, TTransactionMode mode);
+    bool runStatement(const QString &sql, TTransactionMode mode, qint64 *affected = nullptr);
     bool runInTransaction(const std::function<bool()> &work);
     void showWarning(const QString &text, const QString &caption) const;
     QWidget *ownerForm() const;

@@ -40,6 +40,7 @@ int BandedGrid::addColumn(int band, const QString &name, const QString &caption,
                    .TransactionType = ttNone});
     m_bandOf.push_back(band);
     m_columnVisible.push_back(visible);
+    m_numberFormats << QString();
     return m_columns.count() - 1;
 }
 
@@ -96,6 +97,18 @@ QString BandedGrid::columnName(int column) const
 {
     const TkcGridColAttr *attr = getGridColAttr(column + 1);
     return attr ? attr->FieldName : QString();
+}
+
+void BandedGrid::setNumberFormat(const QString &column, const QString &format)
+{
+    const int c = m_columns.FindByColIndexNumber(column);
+    PARVEX_CHECK(c >= 0 && c < m_numberFormats.size(), return );
+    m_numberFormats[c] = format;
+}
+
+QString BandedGrid::numberFormat(int column) const
+{
+    return m_numberFormats.value(column);
 }
 
 void BandedGrid::applyVisibility(int column)
@@ -195,7 +208,8 @@ bool BandedGrid::saveAsXlsx(const QString &path, const QString &sheetName,
         }
         return 2;
     };
-    return saveGridAsXlsx(this, path, sheetName, progress, error, header);
+    return saveGridAsXlsx(this, path, sheetName, progress, error, header,
+                          [this](int column) { return numberFormat(column); });
 }
 
 } // namespace framework::grid

@@ -47,6 +47,11 @@ public:
     void setColumnVisible(int column, bool visible);
     bool columnShown(int column) const;
     QString columnName(int column) const;
+    // The sheet format of a column of figures ("#,##0"; "##0.00%" for a rate
+    // shown as "12.34%"): the workbook export writes its cells as numbers.
+    // Empty, the default: a column of texts.
+    void setNumberFormat(const QString &column, const QString &format);
+    QString numberFormat(int column) const;
     BandedHeader *bandedHeader() const { return m_header; }
 
     // ---- Records ----
@@ -65,8 +70,9 @@ public:
 
     // A new xlsx workbook of one sheet: band captions in row 1 merged over
     // their shown columns, column captions in row 2 (a column of a band without
-    // caption merged over both), then every record as shown. Nothing at path
-    // unless complete; false with the reason in error.
+    // caption merged over both), then every record as shown, the figures of
+    // a column with a number format as numbers. Nothing at path unless
+    // complete; false with the reason in error.
     bool saveAsXlsx(const QString &path, const QString &sheetName,
                     const std::function<void(int percent)> &progress, QString &error) const;
 
@@ -84,6 +90,7 @@ private:
     std::vector<bool> m_bandVisible;
     std::vector<int> m_bandOf;
     std::vector<bool> m_columnVisible;
+    QStringList m_numberFormats;
     int m_totalRow = -1;
     TColor m_totalColor = clYellow;
 };

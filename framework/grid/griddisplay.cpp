@@ -40,6 +40,15 @@ QString displayText(const TkcGridColAttr &attr, const QString &cell)
     return v ? framework::areas::formatNumber(*v, attr.MaskDefsPicture) : cell;
 }
 
+std::optional<double> figureOfText(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (!t.endsWith(u'%'))
+        return number(t);
+    const std::optional<double> v = number(t.chopped(1));
+    return v ? std::optional<double>(*v / 100.0) : std::nullopt;
+}
+
 Qt::Alignment cellAlignment(const TkcGridColAttr &attr)
 {
     switch (attr.Align) {

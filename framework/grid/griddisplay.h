@@ -20,6 +20,9 @@ namespace framework::grid {
 // except a numeric text that has its separators already. A text that is no
 // number shows as it is.
 QString displayText(const TkcGridColAttr &attr, const QString &cell);
+// The number a figure cell shows: "1,200" 1200, "-3" -3, a rate "12.34%"
+// 0.1234; none for an empty cell or a text that is no number.
+std::optional<double> figureOfText(const QString &text);
 // Data cells by the column's Align, vertically centred.
 Qt::Alignment cellAlignment(const TkcGridColAttr &attr);
 

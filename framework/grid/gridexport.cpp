@@ -1,5 +1,8 @@
 #include "gridexport.h"
 
+#include "framework/keeppainted.h"
+#include "griddisplay.h"
+
 #include "platform/workbook/workbookwriter.h"
 #include "tktgrid.h"
 
@@ -7,12 +10,15 @@ namespace framework::grid {
 
 bool saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &sheetName,
                     const std::function<void(int percent)> &progress, QString &error,
-                    const ExportHeader &header)
+                    const ExportHeader &header, const ExportNumberFormat &numberFormat)
 {
     QList<int> shown;
+    QStringList formats;
     for (int c = 0; c < grid->ColCount(); ++c) {
-        if (grid->ColVisible(c) && grid->columnWidth(c) > 0)
+        if (grid->ColVisible(c) && grid->columnWidth(c) > 0) {
             shown << c;
+            formats << (numberFormat ? numberFormat(c) : QString());
+        }
     }
     workbook::WorkbookWriter book(path);
     const int sheet = book.addSheet(sheetName);
@@ -30,12 +36,19 @@ bool saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &she
         progress(rows > 0 ? 0 : 100);
     // Grid row r (from 1) shows record r - 1.
     for (int r = 1; r <= rows && !book.failed(); ++r) {
-        QStringList texts;
-        for (const int c : std::as_const(shown))
-            texts << grid->Cell(c + 1, r);
-        book.writeRow(sheet, headerRows + r, texts);
+        for (int k = 0; k < shown.size(); ++k) {
+            const QString text = grid->Cell(shown[k] + 1, r);
+            if (formats[k].isEmpty()) {
+                book.writeText(sheet, headerRows + r, k + 1, text);
+            } else if (const std::optional<double> figure = figureOfText(text)) {
+                book.writeNumber(sheet, headerRows + r, k + 1, *figure, formats[k]);
+            } else if (!text.trimmed().isEmpty()) {
+                book.writeText(sheet, headerRows + r, k + 1, text);
+            }
+        }
         if (progress)
             progress(r * 100 / rows);
+        keepPainted();
     }
     if (!book.save()) {
         error = book.errorText();

@@ -3,7 +3,6 @@
 #include "framework/filedialog.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +13,6 @@ QString askExportFile(QWidget *owner, ExportFormat format)
     framework::FileDialogRequest request;
     request.save = true;
     request.caption = u"Save Excel File"_s;
-    request.directory = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString suffix = (format == ExportFormat::Workbook ? kWorkbookSuffix : kTextSuffix).toString();
     request.filter = format == ExportFormat::Workbook ? u"Excel Files (*.xlsx)"_s : u"Text Files (*.txt)"_s;
     request.defaultSuffix = suffix;

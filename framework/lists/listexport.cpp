@@ -1,6 +1,7 @@
 #include "listexport.h"
 
 #include "framework/grid/gridpaging.h"
+#include "framework/keeppainted.h"
 #include "framework/logging.h"
 #include "platform/check.h"
 #include "platform/tremotedbdatabase.h"
@@ -146,6 +147,7 @@ ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn
             result.rows = number;
             if (progress)
                 progress(number);
+            keepPainted();
             return !book.failed();
         },
         result.error, result.detail);
@@ -170,7 +172,9 @@ ExportResult exportText(const ExportSource &source, const QList<ExportColumn> &c
     }
     QStringEncoder encoder(encoding.constData());
     PARVEX_CHECK(encoder.isValid(), result.error = u"unknown encoding"_s; return result);
-    const auto writeLine = [&](const QStringList &fields) {
+    const auto writeLine = [&](QStringList fields) {
+        for (QString &f : fields)
+            f.remove(u'\t');
         const QByteArray bytes = encoder.encode(fields.join(u'\t') + u"\r\n"_s);
         return file.write(bytes) == bytes.size();
     };
@@ -201,6 +205,7 @@ ExportResult exportText(const ExportSource &source, const QList<ExportColumn> &c
                 result.rows = number;
                 if (progress)
                     progress(number);
+                keepPainted();
             }
             return written;
         },

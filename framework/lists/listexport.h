@@ -28,7 +28,8 @@ struct ExportColumn
         RowNumber, // the row's number from 1, running across the pages
         MemoPiece, // the first piece of the text split at "$" that is not blank
         KeptText,  // as Field; a text file writes it after "'" so a spreadsheet keeps it as text
-        Unquoted,  // as Field, double quotes removed too
+        Unquoted,  // as Field, double quotes removed too: a spreadsheet reads a field that
+                   // starts with one as quoted, over tabs and lines, up to the next
     };
     QString name;
     QString caption;
@@ -63,8 +64,9 @@ ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn
 
 // Appends a header line and one line per row to path (made when missing):
 // fields separated by tabs, lines ended by CR LF, in the encoding given (a
-// name Qt's converters know: "windows-949", "UTF-8"). A failing page keeps
-// the lines written before it and answers its error.
+// name Qt's converters know: "windows-949", "UTF-8"). A tab inside a value is
+// removed, as it would move the rest of its row one column on. A failing page
+// keeps the lines written before it and answers its error.
 ExportResult exportText(const ExportSource &source, const QList<ExportColumn> &columns, const QString &path,
                         const QByteArray &encoding = "windows-949", const ExportProgress &progress = {});
 

@@ -9,6 +9,7 @@
 #include "framework/libmessage.h"
 #include "framework/waitcursor.h"
 #include "lib_gridpopup_xe.h"
+#include "platform/check.h"
 #include "platform/sysutils.h"
 #include "platform/tremotedbdatabase.h"
 #include "tcalendar1.h"
@@ -51,8 +52,8 @@ int controlWidth(const QWidget *control)
 void gf_EditPopupDefault(QObject *database, const QString &query, TkcPopEdit *edit, const QString &title,
                          TkcEdit *returnControl)
 {
-    Q_ASSERT(edit && returnControl);
-    if (!qobject_cast<TRemoteDBDatabase *>(database) || !edit || !returnControl)
+    PARVEX_CHECK(edit && returnControl, return );
+    if (!qobject_cast<TRemoteDBDatabase *>(database))
         return;
     const QStringList captions = gf_BracketCaptions(query);
     TkcGridColAttrs columns;
@@ -84,8 +85,8 @@ void gf_EditPopupDefault(QObject *database, const QString &query, TkcPopEdit *ed
 
 void gf_EditPopupCustom(QObject *database, const QString &query, TkcPopEdit *edit, const QString &title)
 {
-    Q_ASSERT(edit);
-    if (!qobject_cast<TRemoteDBDatabase *>(database) || !edit)
+    PARVEX_CHECK(edit, return );
+    if (!qobject_cast<TRemoteDBDatabase *>(database))
         return;
     framework::WaitCursor wait;
     QString sql = preparePopupQuery(query);
@@ -126,8 +127,8 @@ namespace framework::popups {
 
 bool popupCalendarForEdit(TkcCalEdit *edit)
 {
-    Q_ASSERT(edit);
-    if (!edit || !edit->isEnabled())
+    PARVEX_CHECK(edit, return false);
+    if (!edit->isEnabled())
         return false;
     if (!edit->hasFocus())
         edit->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "framework/waitcursor.h"
+#include "platform/check.h"
 #include "platform/tremotedbdatabase.h"
 #include "tcalendar1.h"
 #include "tfpopcalendar.h"
@@ -32,8 +33,8 @@ bool chosen(framework::popups::PopupForm *popup, bool laidOut, framework::WaitCu
 bool gf_GridPopupDefault(QObject *database, const QString &query, TktGrid *grid, const QString &title,
                          QString &name, QString &code)
 {
-    Q_ASSERT(grid);
-    if (!qobject_cast<TRemoteDBDatabase *>(database) || !grid)
+    PARVEX_CHECK(grid, return false);
+    if (!qobject_cast<TRemoteDBDatabase *>(database))
         return false;
     framework::WaitCursor wait;
     const QString sql = preparePopupQuery(query);
@@ -58,8 +59,8 @@ bool gf_GridPopupDefault(QObject *database, const QString &query, TktGrid *grid,
 bool gf_GridPopupCustom(QObject *database, const QString &query, TktGrid *grid, const QString &title,
                         QVariantList &values, QVariantList &fieldNames)
 {
-    Q_ASSERT(grid);
-    if (!qobject_cast<TRemoteDBDatabase *>(database) || !grid)
+    PARVEX_CHECK(grid, return false);
+    if (!qobject_cast<TRemoteDBDatabase *>(database))
         return false;
     framework::WaitCursor wait;
     QString sql = preparePopupQuery(query);
@@ -94,9 +95,7 @@ namespace framework::popups {
 
 bool popupCalendarForCell(TktGrid *grid, QString &text)
 {
-    Q_ASSERT(grid);
-    if (!grid)
-        return false;
+    PARVEX_CHECK(grid, return false);
     auto popup = std::make_unique<TfPopCalendar>(grid);
     const QString t = grid->Cell(grid->CurrentDataCol(), grid->CurrentDataRow());
     CalendarMonth preset(popup->MSCal->CalendarDate());

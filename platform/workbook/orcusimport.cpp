@@ -447,8 +447,15 @@ ReadResult importXlsx(const QByteArray &data, const ZipDirectory &zip, const Rea
                                                            limits.maxRows, limits.maxColumns)};
     }
 
+    // orcus reads no part named by an absolute path: it gets the package with relative ones.
+    QByteArray relative;
+    if (!scan.relativeRels().isEmpty()) {
+        relative = zip.rewritten(scan.relativeRels());
+        if (relative.isEmpty())
+            return {std::nullopt, ReadError::damaged()};
+    }
     Factory factory(builder);
-    if (!runFilter<orcus::orcus_xlsx>(factory, builder, data))
+    if (!runFilter<orcus::orcus_xlsx>(factory, builder, relative.isEmpty() ? data : relative))
         return {std::nullopt, builder.error()};
 
     for (std::size_t i = 0; i < scan.sheets().size(); ++i) {
@@ -464,6 +471,8 @@ ReadResult importXlsx(const QByteArray &data, const ZipDirectory &zip, const Rea
                 !builder.put(sheet, c.row, c.column, c.value))
                 return {std::nullopt, builder.error()};
         }
+        for (const XlsxScan::Unreadable &u : s.unreadable)
+            builder.addUnreadable(sheet, u.row, u.column, u.raw);
     }
     const Styles &styles = factory.styles;
     return {builder.finish([&styles](quint32 xf) { return styles.dateKind(xf); }, scan.date1904()), {}};

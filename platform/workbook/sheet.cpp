@@ -88,4 +88,9 @@ const std::vector<Sheet::Entry> &Sheet::cells() const
     return d->entries;
 }
 
+const std::vector<Sheet::Unreadable> &Sheet::unreadableCells() const
+{
+    return d->unreadable;
+}
+
 } // namespace workbook

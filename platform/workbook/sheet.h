@@ -22,6 +22,15 @@ public:
         Cell cell;
     };
 
+    // A cell the file stores in a form the reader cannot take: it reads as empty,
+    // and callers tell the user where it is.
+    struct Unreadable
+    {
+        int row = 0;
+        int column = 0;
+        QString raw; // the stored value, shortened
+    };
+
     struct Data; // the shared cells, defined inside the library
 
     Sheet();
@@ -48,6 +57,8 @@ public:
 
     // The stored cells in row order, then column order.
     const std::vector<Entry> &cells() const;
+    // The cells that could not be read, in row order.
+    const std::vector<Unreadable> &unreadableCells() const;
 
 private:
     friend class WorkbookBuilder;

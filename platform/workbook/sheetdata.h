@@ -10,6 +10,7 @@ struct Sheet::Data
 {
     QString name;
     std::vector<Entry> entries; // sorted by row, then column; no two at one position
+    std::vector<Unreadable> unreadable;
     int firstRow = 0;
     int firstColumn = 0;
     int lastRow = 0;

@@ -82,6 +82,14 @@ void WorkbookBuilder::setStyle(int sheet, qint64 row, qint64 column, quint32 sty
     m_sheets[sheet].styles.push_back(StyleMark{qint32(row) + 1, qint32(column) + 1, style});
 }
 
+void WorkbookBuilder::addUnreadable(int sheet, qint64 row, qint64 column, const QString &raw)
+{
+    if (failed() || sheet < 0 || sheet >= sheetCount() || row < 0 || column < 0 || row >= m_limits.maxRows ||
+        column >= m_limits.maxColumns)
+        return;
+    m_sheets[sheet].unreadable.push_back(Sheet::Unreadable{int(row) + 1, int(column) + 1, raw});
+}
+
 bool WorkbookBuilder::checkDeclaredSize(int sheet, qint64 rows, qint64 columns)
 {
     PARVEX_CHECK(sheet >= 0 && sheet < sheetCount(), return false);
@@ -130,6 +138,16 @@ Workbook WorkbookBuilder::finish(const std::function<DateKind(quint32 style)> &s
             ++kept;
         }
         entries.resize(kept);
+
+        // What cannot be read reads as empty, whatever the filter made of it.
+        auto &unreadable = s.unreadable;
+        std::stable_sort(unreadable.begin(), unreadable.end(), before);
+        for (const Sheet::Unreadable &u : unreadable) {
+            const auto at = std::lower_bound(entries.begin(), entries.end(), u, before);
+            if (at != entries.end() && samePlace(*at, u))
+                entries.erase(at);
+        }
+        data->unreadable = std::move(unreadable);
 
         auto &styles = s.styles;
         if (!std::is_sorted(styles.begin(), styles.end(), before))

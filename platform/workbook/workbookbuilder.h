@@ -31,6 +31,8 @@ public:
     // What the file declares of a sheet's size before its cells are read.
     bool checkDeclaredSize(int sheet, qint64 rows, qint64 columns);
     bool checkTextLength(int sheet, qint64 row, qint64 column, qsizetype chars);
+    // A cell whose stored value cannot be read: it stays empty and is reported.
+    void addUnreadable(int sheet, qint64 row, qint64 column, const QString &raw);
 
     bool failed() const { return m_error.kind != ReadErrorKind::None; }
     const ReadError &error() const { return m_error; }
@@ -51,6 +53,7 @@ private:
         QString name;
         std::vector<Sheet::Entry> entries;
         std::vector<StyleMark> styles;
+        std::vector<Sheet::Unreadable> unreadable;
         int activeRow = 1;
         int activeColumn = 1;
     };

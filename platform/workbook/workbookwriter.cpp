@@ -14,6 +14,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace workbook {
@@ -28,6 +32,27 @@ QString count(qint64 n)
 {
     return QLocale(QLocale::English).toString(n);
 }
+
+#ifdef Q_OS_UNIX
+// The process's file-creation mask, read without changing it where the system tells it.
+mode_t creationMask()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+#endif
 
 } // namespace
 
@@ -234,6 +259,10 @@ bool WorkbookWriter::save()
         discard();
         return false;
     }
+#ifdef Q_OS_UNIX
+    // A temporary file is private to its owner; the workbook gets the mode of any new file.
+    ::chmod(QFile::encodeName(m_temp->fileName()).constData(), 0666 & ~creationMask());
+#endif
     // One step from the finished temporary file to the name: readers see the old file or the new one.
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(m_temp->fileName()).toStdString(),

@@ -21,6 +21,16 @@ bool is(std::string_view a, std::string_view b)
     return a == b;
 }
 
+std::string_view trimmedView(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 // The relationships of a part: id -> (type, target).
 struct Relationship
 {
@@ -30,8 +40,13 @@ struct Relationship
 
 struct RelsHandler : orcus::sax_handler
 {
+    struct Row
+    {
+        QByteArray id, type, target, mode;
+    };
     QHash<QByteArray, Relationship> rels;
-    QByteArray id, type, target;
+    std::vector<Row> rows; // in document order
+    QByteArray id, type, target, mode;
     void attribute(const parser_attribute &a)
     {
         if (is(a.name, "Id"))
@@ -40,14 +55,19 @@ struct RelsHandler : orcus::sax_handler
             type = QByteArray(a.value.data(), qsizetype(a.value.size()));
         else if (is(a.name, "Target"))
             target = QByteArray(a.value.data(), qsizetype(a.value.size()));
+        else if (is(a.name, "TargetMode"))
+            mode = QByteArray(a.value.data(), qsizetype(a.value.size()));
     }
     void start_element(const parser_element &e)
     {
-        if (is(e.name, "Relationship") && !id.isEmpty())
+        if (is(e.name, "Relationship") && !id.isEmpty()) {
             rels.insert(id, Relationship{type, target});
+            rows.push_back(Row{id, type, target, mode});
+        }
         id.clear();
         type.clear();
         target.clear();
+        mode.clear();
     }
 };
 
@@ -102,11 +122,13 @@ struct SheetHandler : orcus::sax_handler
     // Position of the cell being read.
     qint64 row = -1, column = -1;
     bool inSheetData = false, selectionSeen = false;
-    // The cell being read, when it is one orcus leaves out.
+    // The cell being read: its kind when it is one orcus leaves out.
     enum Kind { None, Error, Inline, Date } kind = None;
-    bool formula = false, inValue = false, inText = false, inPhonetic = false;
+    std::string cellType;
+    bool formula = false, inValue = false, inText = false, inPhonetic = false, inCell = false;
     QString value;
     qint64 chars = 0;
+    std::string rawValue; // the <v> of any other cell, to tell whether it can be read
 
     void attribute(const parser_attribute &a)
     {
@@ -126,12 +148,15 @@ struct SheetHandler : orcus::sax_handler
                 row = r;
             column = c;
             kind = type == "e" ? Error : type == "inlineStr" ? Inline : type == "d" ? Date : None;
+            cellType = type;
+            inCell = true;
             formula = false;
             value.clear();
+            rawValue.clear();
             chars = 0;
-        } else if (kind != None && is(e.name, "v")) {
+        } else if (inCell && is(e.name, "v")) {
             inValue = true;
-        } else if (kind != None && is(e.name, "f")) {
+        } else if (inCell && is(e.name, "f")) {
             formula = true;
         } else if (kind == Inline && is(e.name, "rPh")) {
             inPhonetic = true; // the reading aid above the text is no part of it
@@ -165,20 +190,41 @@ struct SheetHandler : orcus::sax_handler
             inText = false;
         else if (is(e.name, "rPh"))
             inPhonetic = false;
-        else if (is(e.name, "c") && kind != None) {
-            take();
+        else if (is(e.name, "c") && inCell) {
+            if (kind != None)
+                take();
+            else
+                checkOther();
             kind = None;
+            inCell = false;
         } else if (is(e.name, "sheetData"))
             inSheetData = false;
     }
     void characters(std::string_view s, bool)
     {
+        if (inValue && kind == None) {
+            if (rawValue.size() < 64)
+                rawValue.append(s.substr(0, 64));
+            return;
+        }
         if (!(inValue && kind != Inline) && !(inText && kind == Inline))
             return;
         const QString part = xmlscan::text(s);
         chars += part.size();
         if (value.size() <= maxChars)
             value += part.left(maxChars + 1 - value.size());
+    }
+    void keep(const Cell &cell)
+    {
+        if (qint64(sheet->cells.size()) >= maxCells) {
+            tooMany = true;
+            throw std::length_error("cells");
+        }
+        sheet->cells.push_back(XlsxScan::CellValue{row, column, cell, chars});
+    }
+    void unreadable(const QString &raw)
+    {
+        sheet->unreadable.push_back(XlsxScan::Unreadable{row, column, raw.left(32)});
     }
     void take()
     {
@@ -187,16 +233,46 @@ struct SheetHandler : orcus::sax_handler
             cell = Cell::makeError(value.trimmed().left(32));
         else if (kind == Inline)
             cell = Cell::makeText(xmlscan::unescapeXstring(value));
-        else if (kind == Date)
+        else if (kind == Date) {
             cell = isoDateTimeCell(value.trimmed());
-        if (cell.isEmpty())
-            return;
-        if (qint64(sheet->cells.size()) >= maxCells) {
-            tooMany = true;
-            throw std::length_error("cells");
+            if (cell.isEmpty() && !value.trimmed().isEmpty())
+                return unreadable(value.trimmed());
         }
-        sheet->cells.push_back(
-            XlsxScan::CellValue{row, column, formula ? cell.asFormulaResult() : cell, chars});
+        if (cell.isEmpty()) {
+            if (formula)
+                keep(Cell::makeUncomputedFormula());
+            return;
+        }
+        keep(formula ? cell.asFormulaResult() : cell);
+    }
+    // The cells orcus reads: those it would read wrongly or not at all.
+    void checkOther()
+    {
+        const std::string_view v = trimmedView(rawValue);
+        if (v.empty()) {
+            // orcus reads an empty result as the number 0; the formula has no result.
+            if (formula)
+                keep(Cell::makeUncomputedFormula());
+            return;
+        }
+        if (cellType.empty() || cellType == "n") {
+            double d = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+            if (ec != std::errc() || end != v.data() + v.size())
+                unreadable(xmlscan::text(v));
+            else if (v.size() != rawValue.size()) // orcus reads a number among blanks as 0
+                keep(formula ? Cell::makeNumber(d).asFormulaResult() : Cell::makeNumber(d));
+        } else if (cellType == "s") {
+            std::size_t index = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), index);
+            if (ec != std::errc() || end != v.data() + v.size())
+                unreadable(xmlscan::text(v));
+        } else if (cellType == "b") {
+            if (v != "0" && v != "1" && v != "true" && v != "false")
+                unreadable(xmlscan::text(v));
+        } else if (cellType != "str") {
+            unreadable(xmlscan::text(v));
+        }
     }
 };
 
@@ -223,6 +299,65 @@ QByteArray resolve(const QByteArray &base, const QByteArray &target)
     }
     parts.removeAll(QByteArray());
     return parts.join('/');
+}
+
+QByteArray xmlEscaped(const QByteArray &raw)
+{
+    QByteArray out;
+    for (const char c : raw) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The relationships again with every package-absolute target made relative
+// to the folder of the part they belong to ("/xl/worksheets/sheet1.xml" from
+// "xl/workbook.xml" gives "worksheets/sheet1.xml"); empty when none is absolute.
+QByteArray relativeTargets(const std::vector<RelsHandler::Row> &rows, const QByteArray &sourcePart)
+{
+    bool absolute = false;
+    for (const RelsHandler::Row &r : rows)
+        absolute = absolute || (r.target.startsWith('/') && r.mode != "External");
+    if (!absolute)
+        return {};
+    QList<QByteArray> folder = sourcePart.left(sourcePart.lastIndexOf('/') + 1).split('/');
+    folder.removeAll(QByteArray());
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (const RelsHandler::Row &r : rows) {
+        QByteArray target = r.target;
+        if (target.startsWith('/') && r.mode != "External") {
+            QList<QByteArray> to = resolve(QByteArray(), target).split('/');
+            qsizetype common = 0;
+            while (common < folder.size() && common + 1 < to.size() && folder.at(common) == to.at(common))
+                ++common;
+            target.clear();
+            for (qsizetype i = common; i < folder.size(); ++i)
+                target += "../";
+            target += to.mid(common).join('/');
+        }
+        xml += "<Relationship Id=\"" + xmlEscaped(r.id) + "\" Type=\"" + xmlEscaped(r.type) + "\" Target=\"" +
+               xmlEscaped(target) + '"';
+        if (!r.mode.isEmpty())
+            xml += " TargetMode=\"" + xmlEscaped(r.mode) + '"';
+        xml += "/>";
+    }
+    return xml + "</Relationships>";
 }
 
 } // namespace
@@ -262,6 +397,9 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits)
     RelsHandler root;
     if (!xmlscan::parse(*packageRels, root))
         return fail(ReadError::damaged());
+    m_relativeRels.clear();
+    if (const QByteArray fixed = relativeTargets(root.rows, QByteArray()); !fixed.isEmpty())
+        m_relativeRels.insert("_rels/.rels", fixed);
     QByteArray workbookPath;
     for (const Relationship &r : std::as_const(root.rels)) {
         if (r.type.endsWith("/officeDocument"))
@@ -278,6 +416,8 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits)
     RelsHandler rels;
     if (workbookXml->isEmpty() || !xmlscan::parse(*workbookXml, book) || !xmlscan::parse(*workbookRels, rels))
         return fail(ReadError::damaged());
+    if (const QByteArray fixed = relativeTargets(rels.rows, workbookPath); !fixed.isEmpty())
+        m_relativeRels.insert(relsPathOf(workbookPath), fixed);
 
     for (const WorkbookHandler::Sheet &s : book.sheets) {
         SheetPart sheet;

@@ -11,6 +11,7 @@
 #include "platform/workbook/readlimits.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -30,6 +31,13 @@ public:
         Cell value;
         qint64 chars = 0; // of a text: its whole length (the value holds at most one more than the limit)
     };
+    // A cell whose stored value the reader cannot take as its type says.
+    struct Unreadable
+    {
+        qint64 row; // 0-based
+        qint64 column;
+        QString raw; // the stored value, shortened
+    };
     struct SheetPart
     {
         QString name;
@@ -40,6 +48,7 @@ public:
         qint64 activeRow = -1; // the cursor, 0-based; -1 when the part gives none
         qint64 activeColumn = -1;
         std::vector<CellValue> cells;
+        std::vector<Unreadable> unreadable;
     };
 
     // Reads the workbook part and each sheet part. False with the error when the package is broken.
@@ -48,6 +57,10 @@ public:
     const std::vector<SheetPart> &sheets() const { return m_sheets; }
     int activeTab() const { return m_activeTab; } // index into sheets()
     bool date1904() const { return m_date1904; }
+    // Relationship parts whose targets name parts by their absolute path, which
+    // the package format allows but orcus does not follow: part -> the same
+    // relationships with relative targets.
+    const QHash<QByteArray, QByteArray> &relativeRels() const { return m_relativeRels; }
     const ReadError &error() const { return m_error; }
 
 private:
@@ -57,6 +70,7 @@ private:
     std::vector<SheetPart> m_sheets;
     int m_activeTab = 0;
     bool m_date1904 = false;
+    QHash<QByteArray, QByteArray> m_relativeRels;
     qint64 m_unpacked = 0;
     ReadError m_error;
 };

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -24,6 +25,7 @@ public:
         quint32 compressedSize = 0;
         quint32 size = 0; // declared unpacked size
         quint32 localHeaderOffset = 0;
+        quint32 crc = 0;
     };
 
     enum class Status { Ok, NotZip, Damaged, Zip64, Encrypted };
@@ -38,6 +40,10 @@ public:
 
     // The unpacked entry, at most maxBytes; nothing when it is broken or larger.
     std::optional<QByteArray> unpack(const Entry &entry, qint64 maxBytes) const;
+
+    // The package again, the named parts replaced by the given contents (stored
+    // unpacked), every other part copied as it is packed; empty when a part is broken.
+    QByteArray rewritten(const QHash<QByteArray, QByteArray> &replacements) const;
 
 private:
     QByteArrayView m_data;

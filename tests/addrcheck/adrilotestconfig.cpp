@@ -1,9 +1,10 @@
 #include "adrilotestconfig.h"
 
+#include "tests/support/demoservices.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QXmlStreamWriter>
 
 using namespace Qt::StringLiterals;
 
@@ -98,36 +99,17 @@ const QStringList &courierRecordFields()
 
 QByteArray courierAnswer(const QHash<QString, QString> &overrides)
 {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    const QString env = u"http://schemas.xmlsoap.org/soap/envelope/"_s;
-    w.writeStartDocument();
-    w.writeStartElement(env, u"Envelope"_s);
-    w.writeStartElement(env, u"Body"_s);
-    w.writeStartElement(u"http://address.test/"_s, u"getAreaByValue3Response"_s);
-    w.writeStartElement(u"return"_s);
-    w.writeTextElement(u"boxTyp"_s, u"1"_s);
+    QList<std::pair<QString, QString>> elements{{u"boxTyp"_s, u"1"_s}};
     for (const QString &name : courierRecordFields()) {
         const QString value = overrides.contains(name) ? overrides.value(name) : name + u"-값"_s;
         if (!value.isNull())
-            w.writeTextElement(name, value);
+            elements.append({name, value});
     }
-    w.writeTextElement(u"sndprZipnum"_s, u"12345"_s);
-    w.writeEndDocument();
-    return out;
+    elements.append({u"sndprZipnum"_s, u"12345"_s});
+    return demoservices::courierAnswer(elements, u"http://address.test/"_s);
 }
 
 QByteArray ediAnswer(const QString &result)
 {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    const QString env = u"http://www.w3.org/2003/05/soap-envelope"_s;
-    const QString ns = u"http://edi.test/KGLS.EDI.WebService/"_s;
-    w.writeStartDocument();
-    w.writeStartElement(env, u"Envelope"_s);
-    w.writeStartElement(env, u"Body"_s);
-    w.writeStartElement(ns, u"W_PHP_NTx_Get_RcvDivCd_FixCustResponse"_s);
-    w.writeTextElement(ns, u"W_PHP_NTx_Get_RcvDivCd_FixCustResult"_s, result);
-    w.writeEndDocument();
-    return out;
+    return demoservices::ediAnswer(result, u"http://edi.test/KGLS.EDI.WebService/"_s);
 }

@@ -308,7 +308,8 @@ void tst_TfLB5201::senderMatches_data()
     QTest::addColumn<int>("sonprn");
     QTest::addColumn<QString>("left");
     QTest::newRow("master data, no customs: dropped in every layout") << u"PX00001"_s << 0 << u"0"_s;
-    QTest::newRow("sender from the order data: kept") << u"PX00001"_s << 1 << u"2"_s;
+    // With the three of its layout 1 (zip, address and telephone).
+    QTest::newRow("sender from the order data: kept") << u"PX00001"_s << 1 << u"5"_s;
     QTest::newRow("customs information: kept") << u"PX00011"_s << 0 << u"2"_s;
 }
 

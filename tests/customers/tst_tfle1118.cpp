@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -124,6 +125,8 @@ private slots:
     void layoutNumbers();
     void typedLayoutNumber_data();
     void typedLayoutNumber();
+    void newNumbersPassOverLeftRows_data();
+    void newNumbersPassOverLeftRows();
     void standardTypeCopiesTheTemplate();
     void sampleWorkbook();
     void deleteMatchesAndLayout();
@@ -446,6 +449,76 @@ void tst_TfLE1118::typedLayoutNumber()
     QVERIFY(s->grd->RecordCount() > 0);
 }
 
+void tst_TfLE1118::newNumbersPassOverLeftRows_data()
+{
+    // A type deleted on the type screen leaves its matches and title row; where
+    // they lie; which command makes the next type; its number.
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<int>("leftNumber");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<int>("number");
+    QTest::newRow("type screen, matches left") << u"J118"_s << 2 << u"type screen"_s << 3;
+    QTest::newRow("type screen, title row left") << u"J119"_s << 2 << u"type screen"_s << 3;
+    QTest::newRow("type dialog, both left") << u"J118 J119"_s << 2 << u"dialog"_s << 3;
+    QTest::newRow("type dialog, left above 900") << u"J118"_s << 950 << u"dialog"_s << 2;
+    QTest::newRow("standard type, matches left") << u"J118"_s << 2 << u"standard"_s << 3;
+    QTest::newRow("standard type, title row left above 900") << u"J119"_s << 950 << u"standard"_s << 951;
+}
+
+void tst_TfLE1118::newNumbersPassOverLeftRows()
+{
+    QFETCH(QString, left);
+    QFETCH(int, leftNumber);
+    QFETCH(QString, maker);
+    QFETCH(int, number);
+    const QString n = QString::number(leftNumber);
+    QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00005', 1, "
+                               u"'기존', 'C-031')"_s));
+    // Eleven matches of the standard template's fields, and an old title.
+    if (left.contains(u"J118"_s))
+        QVERIFY(TestDatabase::exec(u"INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME) SELECT "
+                                   u"'PX00005', "_s +
+                                   n +
+                                   u", MATCDE, EXLCDE, EXLNME FROM J118 WHERE CUSCDE = 'SYS0001' AND "
+                                   u"CUSSLN = 1 ORDER BY MATCDE LIMIT 11"_s));
+    if (left.contains(u"J119"_s))
+        QVERIFY(TestDatabase::exec(u"INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLCDE, EXLNME) VALUES "
+                                   u"('PX00005', "_s +
+                                   n + u", 1, 'A', '옛 제목')"_s));
+    const QString leftRows = matches(u"PX00005"_s, leftNumber) + titleRow(u"PX00005"_s, leftNumber);
+    const QString name = u"새타입"_s;
+    if (maker == u"type screen"_s) {
+        auto *s = f.open<TfLE1117>();
+        QVERIFY(focusByTab(s->CUSCDE_SA));
+        typeText(s->CUSCDE_SA, u"PX00005"_s);
+        QVERIFY(pressCommand(s, FindB));
+        QVERIFY(pressCommand(s, NewB));
+        typeInCell(s->grd, name);
+        pressKey(Qt::Key_F4);
+    } else {
+        TfLE1118 *s = openOn(u"PX00005"_s);
+        if (maker == u"dialog"_s) {
+            whenShown<TfLE1118X>([&](TfLE1118X *d) {
+                const auto closing = qScopeGuard([d] { d->close(); });
+                typeText(d->laynme_SA, name);
+                QTest::mouseClick(d->Button1, Qt::LeftButton);
+            });
+            QTest::mouseClick(s->BitBtn1, Qt::LeftButton);
+        } else {
+            f.messages().answer(dlgYes);
+            QTest::mouseClick(s->cxButton1, Qt::LeftButton);
+            QCOMPARE(f.messages().last().text, u"복사가 되었습니다.."_s);
+        }
+    }
+    QVERIFY2(f.messages().problems().isEmpty(), qPrintable(f.messages().problems().join(u'\n')));
+    QCOMPARE(header(u"PX00005"_s, number, u"LAYNME"_s), maker == u"standard"_s ? u"표준"_s : name);
+    QVERIFY(!f.screenshot(u"layout_"_s + maker + u'_' + QString::number(number)).isEmpty());
+    // The new type starts with its own rows only; the left ones stay where they were.
+    QCOMPARE(matches(u"PX00005"_s, number), maker == u"standard"_s ? matches(u"SYS0001"_s, 1) : QString());
+    QCOMPARE(titleRow(u"PX00005"_s, number), maker == u"standard"_s ? titleRow(u"SYS0001"_s, 1) : QString());
+    QCOMPARE(matches(u"PX00005"_s, leftNumber) + titleRow(u"PX00005"_s, leftNumber), leftRows);
+}
+
 void tst_TfLE1118::standardTypeCopiesTheTemplate()
 {
     // PX00011 keeps customs information with the first broker: template 2 (B-031).
@@ -470,8 +543,9 @@ void tst_TfLE1118::standardTypeCopiesTheTemplate()
     f.messages().answer(dlgYes);
     s->cxButton1Click();
     QCOMPARE(f.messages().count(), 1);
-    QCOMPARE(header(u"PX00005"_s, 1, u"LAYNME, JOBTAB"_s), u"표준|C-031"_s);
-    QCOMPARE(matches(u"PX00005"_s, 1), QString());
+    // Its next type, after the layout it has.
+    QCOMPARE(header(u"PX00005"_s, 2, u"LAYNME, JOBTAB"_s), u"표준|C-031"_s);
+    QCOMPARE(matches(u"PX00005"_s, 2), QString());
 }
 
 void tst_TfLE1118::sampleWorkbook()
@@ -487,7 +561,7 @@ void tst_TfLE1118::sampleWorkbook()
     files.answer(saved);
     QTest::mouseClick(s->cxButton2, Qt::LeftButton);
     QVERIFY(files.last().save);
-    QVERIFY(files.last().directory.endsWith(u"sampleLogis2.XLSX"_s));
+    QCOMPARE(files.last().fileName, u"sampleLogis2.XLSX"_s);
     QCOMPARE(readWholeFile(saved), QByteArray("xlsx bytes 2"));
 
     // A customer without a master row gets the plain catalogue's sample.
@@ -622,8 +696,8 @@ void tst_TfLE1118::horizontalListing()
     QCOMPARE(header(u"PX00001"_s, 1, u"PGAROO"_s), QString());
 
     // With the product rightmost: stored, "$" for the customer, the option matches gone.
-    QVERIFY(TestDatabase::exec(
-        u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '25-1'"_s));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE IN "
+                               u"('25-1', '17-1', '18-1', '20-1')"_s));
     QVERIFY(TestDatabase::exec(
         u"UPDATE J118 SET EXLCDE = 'O' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '22-1'"_s));
     s->wf_Find_CA();
@@ -647,17 +721,17 @@ void tst_TfLE1118::horizontalListing()
     QVERIFY(!s->chk_itmList->isChecked());
     QCOMPARE(header(u"PX00001"_s, 2, u"PGAROO"_s), QString());
     QVERIFY(
-        TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00006', 1, '기본', "
+        TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00004', 7, '기본', "
                            u"'C-031')"_s));
-    s->CUSCDE_SA->setText(u"PX00006"_s);
-    s->CUSSLN_SA->setText(u"1"_s);
+    s->CUSCDE_SA->setText(u"PX00004"_s);
+    s->CUSSLN_SA->setText(u"7"_s);
     s->CUSSLNDSC_SA->setText(u"기본"_s);
     s->wf_Find_CA();
     s->chk_itmopt->setChecked(false);
     s->GUUMSK_MR->clear();
     s->chk_itmList->setChecked(true);
-    QCOMPARE(header(u"PX00006"_s, 1, u"PGAROO"_s), u"Y"_s);
-    QCOMPARE(q(u"SELECT COUNT(*) FROM L004 WHERE CUSCDE = 'PX00006'"_s), u"0"_s);
+    QCOMPARE(header(u"PX00004"_s, 7, u"PGAROO"_s), u"Y"_s);
+    QCOMPARE(q(u"SELECT COUNT(*) FROM L004 WHERE CUSCDE = 'PX00004'"_s), u"0"_s);
 }
 
 void tst_TfLE1118::typeScreen()

@@ -10,7 +10,9 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include "customers/customercode.h"
 #include "customers/tfle5020.h"
+#include "customers/tfli5022.h"
 #include "customers/tfue4010w.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -23,6 +25,7 @@
 #include "shell/passwordpolicy.h"
 #include "shell/tfkdm.h"
 #include "tests/customers/customersession.h"
+#include "tests/support/commands.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/fakesmtpserver.h"
 #include "tests/support/gridtyping.h"
@@ -37,8 +40,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kTables = {u"L003"_s,     u"L004"_s, u"L005"_s, u"L001"_s, u"L002"_s, u"J131"_s,
-                             u"HJCHKAMT"_s, u"L009"_s, u"L010"_s, u"J117"_s, u"J118"_s, u"J119"_s};
+// The customer master's tables and every other one keyed by customer code, restored after each test.
+const QStringList kTables = [] {
+    QStringList tables = customers::customerCodeTables();
+    tables << u"L002"_s << u"J131"_s;
+    return tables;
+}();
 
 QString q1(const QString &sql)
 {
@@ -76,6 +83,18 @@ class tst_TfLE5020 : public QObject
         cfg.setValue(u"Mail/Password"_s, u"Tq7vLm2xRb5K"_s);
         cfg.setValue(u"Mail/CaFile"_s, smtp.caFile());
         cfg.setValue(u"Mail/TimeoutSec"_s, u"10"_s);
+    }
+    // New (F3), the proposed code, the required fields typed, Save (F4).
+    void saveNewCustomer(TfLE5020 *s, const QString &code, const QString &boxType, int collect)
+    {
+        QVERIFY(pressCommand(s, NewB));
+        QCOMPARE(s->CUSCDE_MR->text(), code);
+        typeText(s->CUSNME_MR, u"새거래처"_s);
+        typeText(s->CUSTEL_MR, u"02-123-4567"_s);
+        typeText(s->WUNTYP_MR, boxType);
+        typeText(s->PIKAMT_MR, QString::number(collect));
+        QVERIFY(pressCommand(s, SaveB));
+        QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
     }
     // A customer without a login, with what the login needs.
     TfLE5020 *loginReady(const QString &id)
@@ -117,6 +136,8 @@ private slots:
     void saveRefusals();
     void editSaveKeepsOptions();
     void courierSave();
+    void courierWaitsForTheCustomer();
+    void newCustomerInheritsNothing();
     void loginCreatesAndMails();
     void loginRightsOnlyWhenAsked();
     void loginRenamesAndDuplicates();
@@ -133,21 +154,40 @@ void tst_TfLE5020::newCode_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("expected");
     QTest::newRow("demo") << QString() << u"PX00015"_s;
-    QTest::newRow("no PX code") << u"DELETE FROM L003 WHERE CUSCDE LIKE 'PX%'"_s << u"PX00001"_s;
+    QTest::newRow("no PX code anywhere") << u"DELETE"_s << u"PX00001"_s;
     QTest::newRow("after PX00041") << u"INSERT INTO L003 (CUSCDE, CUSNME) VALUES ('PX00041', 'x')"_s
                                    << u"PX00042"_s;
     QTest::newRow("SYS0001 never counts")
         << u"UPDATE L003 SET CUSCDE = 'PXSYS' WHERE CUSCDE = 'SYS0001'"_s << u"PX00015"_s;
+    QTest::newRow("a code of other digits does not count")
+        << u"INSERT INTO L003 (CUSCDE, CUSNME) VALUES ('PX9', 'x'), ('PX0009A', 'y')"_s << u"PX00015"_s;
+    // What a deleted customer left behind keeps its code.
+    QTest::newRow("only in the master's other rows")
+        << u"DELETE FROM L003 WHERE CUSCDE LIKE 'PX%'"_s << u"PX00015"_s;
+    QTest::newRow("box-type amounts")
+        << u"INSERT INTO HJCHKAMT (CUSCDE, HJBOXT, SINDAN) VALUES ('PX00050', 'A', 1)"_s << u"PX00051"_s;
+    QTest::newRow("sender titles")
+        << u"INSERT INTO L008 (CUSCDE, SNDCDE, SNDNME) VALUES ('PX00060', 'AA', 'x')"_s << u"PX00061"_s;
+    QTest::newRow("waybills")
+        << u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE) VALUES ('20260101', '555000000770', 'PX00070')"_s
+        << u"PX00071"_s;
+    QTest::newRow("settlement costs")
+        << u"INSERT INTO L501 (BALDAT, BALSLN, CUSCDE) VALUES ('20260101', 9001, 'PX00080')"_s
+        << u"PX00081"_s;
 }
 
 void tst_TfLE5020::newCode()
 {
     QFETCH(QString, setup);
     QFETCH(QString, expected);
-    if (!setup.isEmpty())
+    if (setup == u"DELETE"_s) {
+        for (const QString &t : customers::customerCodeTables())
+            QVERIFY(TestDatabase::exec(u"DELETE FROM "_s + t + u" WHERE CUSCDE LIKE 'PX%'"_s));
+    } else if (!setup.isEmpty()) {
         QVERIFY(TestDatabase::exec(setup));
+    }
     auto *s = f.open<TfLE5020>();
-    s->wf_New_CA();
+    QVERIFY(pressCommand(s, NewB));
     QCOMPARE(s->CUSCDE_MR->text(), expected);
     QVERIFY(s->CUSCDE_MR->isReadOnly());
     QCOMPARE(s->CA->GetCurStateMode(), smInsert);
@@ -254,6 +294,71 @@ void tst_TfLE5020::courierSave()
         QCOMPARE(q1(u"SELECT TAKCDE FROM L003 WHERE CUSCDE = 'PX00004'"_s), courier);
     }
     QVERIFY(f.messages().problems().isEmpty());
+}
+
+void tst_TfLE5020::courierWaitsForTheCustomer()
+{
+    auto *s = f.open<TfLE5020>();
+    QVERIFY(pressCommand(s, NewB));
+    QCOMPARE(s->CUSCDE_MR->text(), u"PX00015"_s);
+    s->Combo->setCurrentIndex(s->wf_finnd_combo(u"03"_s));
+    // Whatever the user would answer, nothing is asked: the code is only proposed.
+    f.messages().answer(dlgYes);
+    QTest::mouseClick(s->btn2, Qt::LeftButton);
+    QCOMPARE(f.messages().count(), 1);
+    QCOMPARE(f.messages().last().text, u"마스터 등록이후 사용해 주세요. "_s);
+    f.messages().clear();
+    QVERIFY(pressCommand(s, CancelB));
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L005 WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L003 WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
+
+    // Saved, the customer has no courier until one is saved for it.
+    saveNewCustomer(s, u"PX00015"_s, u"B"_s, 3500);
+    QCOMPARE(s->Combo->currentIndex(), -1);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L005 WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
+    s->Combo->setCurrentIndex(s->wf_finnd_combo(u"03"_s));
+    f.messages().answer(dlgYes);
+    QTest::mouseClick(s->btn2, Qt::LeftButton);
+    QVERIFY(f.messages().problems().isEmpty());
+    QCOMPARE(q1(u"SELECT CONCAT(A.TAKCDE, B.TAKCDE) FROM L005 A JOIN L003 B ON B.CUSCDE = A.CUSCDE "
+                u"WHERE A.CUSCDE = 'PX00015'"_s),
+             u"0303"_s);
+}
+
+void tst_TfLE5020::newCustomerInheritsNothing()
+{
+    // The customer with the highest code has box-type amounts and a sender title, which its delete keeps.
+    gDPTCDE = u"103"_s;
+    QVERIFY(TestDatabase::exec(u"INSERT INTO HJCHKAMT (CUSCDE, HJBOXT, SINDAN, CHKAMT, BANDAN) VALUES "
+                               u"('PX00014', 'B', 2222, 3333, 1111)"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO L008 (CUSCDE, SNDCDE, SNDNME) VALUES ('PX00014', 'AA', '옛 송화인')"_s));
+    auto *s = f.open<TfLE5020>();
+    QVERIFY(focusByTab(s->CUSCDE_SA));
+    typeText(s->CUSCDE_SA, u"PX00014"_s);
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(s->CUSCDE_MR->text(), u"PX00014"_s);
+    f.messages().answer(dlgYes);
+    QVERIFY(pressCommand(s, DeleteB));
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L003 WHERE CUSCDE = 'PX00014'"_s), u"0"_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM HJCHKAMT WHERE CUSCDE = 'PX00014'"_s), u"1"_s);
+
+    saveNewCustomer(s, u"PX00015"_s, u"A"_s, 3000);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM HJCHKAMT WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
+    QCOMPARE(q1(u"SELECT COUNT(*) FROM L008 WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
+    QVERIFY(!f.screenshot(u"le5020_new"_s).isEmpty());
+
+    // The fare inquiry shows the new customer's own type alone.
+    auto *fares = f.open<TfLI5022>();
+    QVERIFY(focusByTab(fares->CUSCDE_SA));
+    typeText(fares->CUSCDE_SA, u"PX00015"_s);
+    QVERIFY(pressCommand(fares, FindB));
+    QCOMPARE(fares->results().size(), 1);
+    const TfLI5022::TReca &line = fares->results().first();
+    QCOMPARE(line.CUSCDE, u"PX00015"_s);
+    for (int type = 0; type < 5; ++type)
+        for (int kind = 0; kind < 3; ++kind)
+            QCOMPARE(line.amounts[type][kind], type == 1 && kind == 2 ? 3000 : 0);
 }
 
 void tst_TfLE5020::loginCreatesAndMails()

@@ -1,6 +1,7 @@
 // The fare settings inquiry TfLI5022: one line per customer with the amounts
 // of each box type from the customer master and the box-type amounts.
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include "customers/tfli5022.h"
@@ -9,8 +10,10 @@
 #include "framework/session.h"
 #include "shell/unboundview.h"
 #include "tests/customers/customersession.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,11 +54,15 @@ private slots:
     {
         f.closeScreens();
         resetCustomerSession();
+        gDPTCDE.clear();
+        gSABUNN.clear();
     }
 
     void lines();
     void oneCustomer();
     void customerUserSeesItsOwn();
+    void agenciesSeeTheirOwn_data();
+    void agenciesSeeTheirOwn();
 };
 
 void tst_TfLI5022::lines()
@@ -93,6 +100,60 @@ void tst_TfLI5022::customerUserSeesItsOwn()
     s->wf_Find_CA();
     QCOMPARE(s->results().size(), 1);
     QCOMPARE(s->results().first().CUSCDE, u"PX00001"_s);
+}
+
+void tst_TfLI5022::agenciesSeeTheirOwn_data()
+{
+    // The user's department and number; the customer typed (none: the box left
+    // empty); the customers listed, as the customer popup offers them.
+    QTest::addColumn<QString>("department");
+    QTest::addColumn<QString>("employee");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("agency") << u"601"_s << u"22600007"_s << QString()
+                            << QStringList{u"PX00005"_s, u"PX00007"_s};
+    QTest::newRow("agency, another's customer typed")
+        << u"601"_s << u"22600007"_s << u"PX00002"_s << QStringList{};
+    QTest::newRow("sales agency") << u"701"_s << u"22600006"_s << QString() << QStringList{u"PX00006"_s};
+    // Staff keep every customer with prices, an ended one and one without a master row too.
+    QTest::newRow("staff") << u"104"_s << u"22600002"_s << QString()
+                           << QStringList{u"PX00002"_s, u"PX00003"_s, u"PX00005"_s,
+                                          u"PX00006"_s, u"PX00007"_s, u"PX09001"_s};
+}
+
+void tst_TfLI5022::agenciesSeeTheirOwn()
+{
+    QFETCH(QString, department);
+    QFETCH(QString, employee);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, listed);
+    QVERIFY(
+        TestDatabase::exec(u"UPDATE L003 SET BIZSAB = '22600007' WHERE CUSCDE IN ('PX00005', 'PX00007')"_s));
+    QVERIFY(TestDatabase::exec(u"UPDATE L003 SET BIZSAB = '22600006' WHERE CUSCDE = 'PX00006'"_s));
+    const auto restore = qScopeGuard([] {
+        TestDatabase::exec(u"UPDATE L003 SET BIZSAB = '22600008' WHERE CUSCDE IN ('PX00005', 'PX00006')"_s);
+        TestDatabase::exec(u"UPDATE L003 SET BIZSAB = '' WHERE CUSCDE = 'PX00007'"_s);
+    });
+    gUserClass = department == u"104"_s ? u"사원"_s : u"대리점"_s;
+    gDPTCDE = department;
+    gSABUNN = employee;
+    auto *s = f.open<TfLI5022>();
+    if (!typed.isEmpty()) {
+        QVERIFY(focusByTab(s->CUSCDE_SA));
+        typeText(s->CUSCDE_SA, typed);
+    }
+    QVERIFY(pressCommand(s, FindB));
+    QStringList shown;
+    for (const TfLI5022::TReca &r : s->results())
+        shown << r.CUSCDE;
+    shown.sort();
+    QVERIFY(!f.screenshot(u"li5022_"_s + department).isEmpty());
+    if (department == u"104"_s) {
+        for (const QString &code : std::as_const(listed))
+            QVERIFY2(shown.contains(code), qPrintable(code));
+    } else {
+        QCOMPARE(shown, listed);
+    }
 }
 
 QTEST_MAIN(tst_TfLI5022)

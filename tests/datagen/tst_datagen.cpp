@@ -1,6 +1,7 @@
 // The generated delivery data of the demo scale, on the demo database: its
 // consistency, its spread, the showcase waybills db/demo/README.md lists, the
-// same rows for the same seed, and nothing written when a run fails.
+// same rows for the same seed, nothing written when a run fails, and nothing
+// of today later than the moment a run up to the server's date starts.
 
 #include <QTest>
 
@@ -51,6 +52,8 @@ private slots:
     void rejectsOptions();
     void sameSeedSameData();
     void failureLeavesNothing();
+    void todayStopsAtTheStart_data();
+    void todayStopsAtTheStart();
 
 private:
     bool generate(const datagen::GeneratorOptions &options);
@@ -260,6 +263,38 @@ void tst_Datagen::failureLeavesNothing()
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
                                   u"DATABASE() AND TABLE_NAME LIKE 'DG\\_%'"_s),
              u"0"_s);
+}
+
+void tst_Datagen::todayStopsAtTheStart_data()
+{
+    // Every moment a row of today tells, as "YYYYMMDDHHMMSS"-comparable text.
+    QTest::addColumn<QString>("moments");
+    QTest::newRow("scans") << u"SELECT CONCAT(JNGDAT, JNGTIM, '00') AS M FROM L117"_s;
+    QTest::newRow("deliveries") << u"SELECT DATETM AS M FROM L222 WHERE DATETM <> ''"_s;
+    QTest::newRow("C/S records") << u"SELECT CONCAT(CSSDAT, REPLACE(CSSTIM, ':', ''), '00') AS M FROM L114"_s;
+    QTest::newRow("waybill entries") << u"SELECT REPLACE(REPLACE(ENTTME, ' ', ''), ':', '') AS M FROM L111 "
+                                        u"WHERE ENTTME <> ''"_s;
+    QTest::newRow("return scans") << u"SELECT REPLACE(REPLACE(ENTTME, ' ', ''), ':', '') AS M FROM M007 "
+                                     u"WHERE DUNCDE REGEXP '^[789]'"_s;
+    QTest::newRow("agency notices") << u"SELECT CONCAT(REGDAT, '00') AS M FROM S106"_s;
+}
+
+void tst_Datagen::todayStopsAtTheStart()
+{
+    QFETCH(QString, moments);
+    static bool generated = false;
+    if (!generated) {
+        QVERIFY(datagenchecks::removeGenerated());
+        datagen::GeneratorOptions o = datagen::GeneratorOptions::demo();
+        o.today.clear(); // up to the server's date
+        QVERIFY2(generate(o), qPrintable(m_error));
+        generated = true;
+    }
+    // The run read the server's clock before it wrote anything.
+    const QString later = TestDatabase::scalar(u"SELECT COUNT(*) FROM ("_s + moments +
+                                               u") X WHERE X.M > DATE_FORMAT(NOW(), '%Y%m%d%H%i%s')"_s);
+    QCOMPARE(later, u"0"_s);
+    QVERIFY(TestDatabase::scalar(u"SELECT COUNT(*) FROM ("_s + moments + u") X"_s).toInt() > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Datagen)

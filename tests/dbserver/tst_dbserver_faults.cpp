@@ -1,21 +1,25 @@
 // parvex-dbserver under hostile or careless clients: sockets that send nothing
-// or crawl, bodies without credentials, huge results, ambiguous lengths,
-// procedures with rows, a crowd at the instance cap, a stop with requests in
-// flight, its rights in MariaDB and what it writes to its log.
+// or crawl, bodies without credentials, password guessing, huge results,
+// ambiguous lengths, procedures with rows, a crowd at the instance cap, one
+// address holding instances, a stop with requests in flight or waiting on
+// locks, its rights in MariaDB and what it writes to its log.
 
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 #include "tests/support/testdatabase.h"
 
 #include <QElapsedTimer>
+
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
+#include <functional>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <fcntl.h>
 #include <latch>
 #include <netinet/in.h>
@@ -60,15 +64,20 @@ QString scalar(TRemoteDBDatabase *c, const QString &sql)
     return q.Fields(0).AsString();
 }
 
-// A blocking socket connected to 127.0.0.1:port; -1 on failure.
-int connectTo(int port)
+// A blocking socket connected to 127.0.0.1:port, from the loopback address
+// `from` when given (another client address of this machine); -1 on failure.
+int connectTo(int port, const char *from = nullptr)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     to.sin_port = htons(quint16(port));
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    const bool bound = !from || (::inet_pton(AF_INET, from, &local.sin_addr) == 1 &&
+                                 ::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) == 0);
+    if (fd < 0 || !bound || ::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
         if (fd >= 0)
             ::close(fd);
         return -1;
@@ -96,6 +105,46 @@ int readStatus(int fd, int timeoutMs)
         got.append(buf, n);
     }
     return got.isEmpty() ? 0 : got.split(' ').value(1).toInt();
+}
+
+// One request from the address `from` on a connection of its own: the head of
+// the answer (status line and headers), empty when none came.
+QByteArray exchange(int port, const char *from, const QByteArray &raw)
+{
+    const int fd = connectTo(port, from);
+    if (fd < 0)
+        return {};
+    ::send(fd, raw.constData(), size_t(raw.size()), MSG_NOSIGNAL);
+    QByteArray got;
+    QElapsedTimer t;
+    t.start();
+    while (!got.contains("\r\n\r\n") && t.elapsed() < 5000) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char buf[4096];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            break;
+        got.append(buf, n);
+    }
+    ::close(fd);
+    return got.left(got.indexOf("\r\n\r\n"));
+}
+
+int statusOf(const QByteArray &answer)
+{
+    return answer.split(' ').value(1).toInt();
+}
+
+// A header of an answer's head, empty when it has none.
+QByteArray headerOf(const QByteArray &answer, const QByteArray &name)
+{
+    for (const QByteArray &line : answer.split('\n')) {
+        if (line.toLower().startsWith(QByteArray(name.toLower() + ':')))
+            return line.mid(name.size() + 1).trimmed();
+    }
+    return {};
 }
 
 // True when the server has closed the connection (end of stream or reset).
@@ -140,6 +189,28 @@ QByteArray head(const QByteArray &extra = {}, bool auth = true)
 QByteArray request(const QByteArray &payload)
 {
     return head("Content-Length: " + QByteArray::number(payload.size()) + "\r\n") + "\r\n" + payload;
+}
+
+// SIGTERM while `request` runs on a thread of its own, sent `afterMs` after
+// it: the milliseconds the server took to end, -1 when it did not end well.
+qint64 terminateDuring(PrivateDbServer &server, const std::function<void()> &request, int afterMs)
+{
+    std::jthread inFlight(request);
+    QThread::msleep(afterMs);
+    QElapsedTimer t;
+    t.start();
+    const bool ended = server.terminate(15000);
+    const qint64 took = t.elapsed();
+    inFlight.join();
+    return ended ? took : -1;
+}
+
+// The request was answered with status (200: done), not cut off.
+bool answeredWith(const rdb::RdbError &failure, int status)
+{
+    if (status == 200)
+        return failure.kind == rdb::RdbErrorKind::None;
+    return failure.kind == rdb::RdbErrorKind::Service && failure.code == status;
 }
 
 bool raiseDescriptorLimit(rlim_t wanted)
@@ -270,7 +341,8 @@ private slots:
         QFETCH(qint64, length);
         QFETCH(int, status);
         PrivateDbServer server;
-        QVERIFY(start(server, {}));
+        // 32 wrong passwords at once from one address: counted, they would be refused (429).
+        QVERIFY(start(server, u"[server]\nauth_failure_limit = 0\n"_s));
         const qint64 before = processMemoryKb(server.processId(), "VmHWM");
         QVERIFY(before > 0);
 
@@ -315,6 +387,87 @@ private slots:
         QVERIFY2(after - before < 64 * 1024, qPrintable(u"%1 KiB -> %2 KiB"_s.arg(before).arg(after)));
         auto c = connection(server.uriFor(u"/PARVEX/Server1"_s));
         QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
+    }
+
+    // Wrong credentials from one address refuse it for a while, its right
+    // ones too, so that guessing gets nowhere; clients of other addresses are
+    // served as ever meanwhile. A request without credentials guesses nothing.
+    void failedLoginsRefuseTheirAddressOnly_data()
+    {
+        QTest::addColumn<bool>("withCredentials");
+        QTest::addColumn<int>("rightOne"); // the answer to the right password after the flood
+        QTest::newRow("wrong passwords") << true << 429;
+        QTest::newRow("no credentials") << false << 200;
+    }
+
+    void failedLoginsRefuseTheirAddressOnly()
+    {
+        QFETCH(bool, withCredentials);
+        QFETCH(int, rightOne);
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nauth_failure_limit = 5\nauth_block_time = 3\n"_s));
+        const QString uri = server.uriFor(u"/PARVEX/Server1"_s);
+        const QByteArray guess =
+            head((withCredentials ? authorization(u"guess"_s) : QByteArray()) + "Content-Length: 1\r\n",
+                 false) +
+            "\r\nC";
+        const QByteArray right = head("Content-Length: 1\r\n") + "\r\nC";
+
+        std::atomic<bool> done{false};
+        std::vector<int> guesses;
+        std::jthread guesser([&] {
+            QElapsedTimer t;
+            t.start();
+            while (!done && t.elapsed() < 1500)
+                guesses.push_back(statusOf(exchange(server.port(), "127.0.0.2", guess)));
+        });
+        qint64 slowest = 0;
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer one;
+            one.start();
+            auto fresh = connection(uri);
+            QCOMPARE(scalar(fresh.get(), u"select 1"_s), u"1"_s);
+            slowest = qMax(slowest, one.elapsed());
+        }
+        done = true;
+        guesser.join();
+        QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
+        QVERIFY2(guesses.size() > 5, qPrintable(QString::number(guesses.size())));
+        for (size_t i = 0; i < guesses.size(); ++i)
+            QCOMPARE(guesses[i], withCredentials && i >= 5 ? 429 : 401);
+
+        const QByteArray answer = exchange(server.port(), "127.0.0.2", right);
+        QCOMPARE(statusOf(answer), rightOne);
+        if (rightOne == 429) {
+            QVERIFY(headerOf(answer, "Retry-After").toInt() > 0);
+            QCOMPARE(statusOf(exchange(server.port(), "127.0.0.3", right)), 200);
+            // Heard again once the time is over.
+            QTRY_COMPARE_WITH_TIMEOUT(statusOf(exchange(server.port(), "127.0.0.2", right)), 200, 5000);
+        }
+    }
+
+    // One address cannot hold every instance and leave the others with 503.
+    void instancesPerAddressAreBounded()
+    {
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nmax_instances = 16\nmax_instances_per_peer = 3\n"_s));
+        const QByteArray open = head("Content-Length: 1\r\n") + "\r\nC";
+        QList<QByteArray> ids;
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray answer = exchange(server.port(), "127.0.0.2", open);
+            QCOMPARE(statusOf(answer), 200);
+            ids << headerOf(answer, "X-Parvex-Instance");
+        }
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", open)), 503);
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.3", open)), 200);
+        auto other = connection(server.uriFor(u"/PARVEX/Server1"_s));
+        QCOMPARE(scalar(other.get(), u"select 1"_s), u"1"_s);
+        // An instance that ends frees its place.
+        const QByteArray end =
+            head("X-Parvex-Instance: " + ids.first() + "\r\nContent-Length: 1\r\n") + "\r\nX";
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", end)), 200);
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", open)), 200);
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", open)), 503);
     }
 
     void largeResultsStayBounded()
@@ -480,36 +633,81 @@ private slots:
 
         QString answer;
         rdb::RdbError failure;
-        std::thread inFlight([&] {
-            TXDataset q(busy.get());
-            q.setSQL(sql);
-            answer = q.Open() ? q.Fields(0).AsString() : QString();
-            failure = busy->lastError();
-        });
-        QThread::msleep(150);
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(server.terminate(8000));
-        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
-        inFlight.join();
-        if (status == 200) {
-            QCOMPARE(failure.kind, rdb::RdbErrorKind::None);
+        const qint64 took = terminateDuring(
+            server,
+            [&] {
+                TXDataset q(busy.get());
+                q.setSQL(sql);
+                answer = q.Open() ? q.Fields(0).AsString() : QString();
+                failure = busy->lastError();
+            },
+            150);
+        QVERIFY2(took >= 0 && took < 5000, qPrintable(QString::number(took)));
+        QVERIFY2(answeredWith(failure, status), qPrintable(QString::number(failure.code)));
+        if (status == 200)
             QCOMPARE(answer, u"7"_s);
-        } else {
-            QCOMPARE(failure.kind, rdb::RdbErrorKind::Service); // an answer, not a broken connection
-            QCOMPARE(failure.code, status);
-        }
 
         // Rolled back and unlocked: the shared server's client sees neither.
         auto other = connection(TestDatabase::lockUri());
         TXDataset q(other.get());
         q.setSQL(u"lock tables T2 write"_s);
-        t.restart();
+        QElapsedTimer t;
+        t.start();
         QVERIFY(q.ExecSQL());
         QVERIFY(t.elapsed() < 2000);
         q.setSQL(u"unlock tables"_s);
         QVERIFY(q.ExecSQL());
         QCOMPARE(TestDatabase::scalar(u"select count(*) from T1"_s), u"0"_s);
+    }
+
+    // On SIGTERM a statement that waits on a lock held by an instance that can
+    // take no further request does not keep the server: the lock waits that
+    // MariaDB shows are interrupted, the idle instances rolled back (their
+    // row locks with them), and the server is gone within two seconds, well
+    // inside its stop_timeout.
+    void stopEndsLockWaits_data()
+    {
+        QTest::addColumn<QStringList>("holder");
+        QTest::addColumn<QString>("waiter");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("stored"); // T1's row afterwards
+        QTest::newRow("row lock") << QStringList{u"begin"_s, u"update T1 set TXT = 'held' where ID = 1"_s}
+                                  << u"update T1 set TXT = 'waited' where ID = 1"_s << 200 << u"waited"_s;
+        QTest::newRow("table lock") << QStringList{u"lock tables T1 write"_s}
+                                    << u"update T1 set TXT = 'waited' where ID = 1"_s << 503 << u"start"_s;
+    }
+
+    void stopEndsLockWaits()
+    {
+        QFETCH(QStringList, holder);
+        QFETCH(QString, waiter);
+        QFETCH(int, status);
+        QFETCH(QString, stored);
+        QVERIFY(TestDatabase::exec(u"insert into T1 values (1, 'start')"_s));
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nstop_timeout = 10\n"_s));
+        const QString uri = server.uriFor(u"/PARVEX/LockServer"_s);
+        auto holding = connection(uri);
+        auto waiting = connection(uri);
+        QCOMPARE(scalar(waiting.get(), u"select 1"_s), u"1"_s);
+        TXDataset h(holding.get());
+        for (const QString &sql : holder) {
+            h.setSQL(sql);
+            QVERIFY2(h.ExecSQL(), qPrintable(h.lastError()));
+        }
+        rdb::RdbError failure;
+        const qint64 took = terminateDuring(
+            server,
+            [&] {
+                TXDataset w(waiting.get());
+                w.setSQL(waiter);
+                w.ExecSQL();
+                failure = waiting->lastError();
+            },
+            300);
+        QVERIFY2(took >= 0 && took < 2000, qPrintable(QString::number(took)));
+        QVERIFY2(answeredWith(failure, status), qPrintable(QString::number(failure.code)));
+        QCOMPARE(TestDatabase::scalar(u"select TXT from T1 where ID = 1"_s), stored);
     }
 
     void serverHoldsRightsOnItsDatabasesOnly()

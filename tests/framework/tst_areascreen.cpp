@@ -9,6 +9,7 @@
 #include "platform/sqlquote.h"
 #include "shell/tfkdm.h"
 #include "tests/framework/tfts9010.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -99,6 +100,8 @@ private slots:
     void checksBeforeSaving();
     void updatesMovesCancelsAndDeletes();
     void keyChangeOntoATakenKeyKeepsTheRow();
+    void keyChangeKeepsWhatTheAreaDoesNotShow_data();
+    void keyChangeKeepsWhatTheAreaDoesNotShow();
     void storesValuesAsTyped_data();
     void storesValuesAsTyped();
     void masterGoesWithItsLastDetail();
@@ -277,7 +280,7 @@ void tst_AreaScreen::keyChangeOntoATakenKeyKeepsTheRow()
     s->wf_Find_CA();
     QVERIFY(focusByTab(s->DPTCDE_MR));
     s->DPTCDE_MR->selectAll();
-    typeText(s->DPTCDE_MR, u"104"_s); // taken: the insert after the delete fails
+    typeText(s->DPTCDE_MR, u"104"_s); // taken: the move to it fails
     s->wf_Save_CA();
     QCOMPARE(f.messages().last().caption, s->windowTitle());
     QCOMPARE(f.messages().last().text, u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
@@ -285,6 +288,48 @@ void tst_AreaScreen::keyChangeOntoATakenKeyKeepsTheRow()
     QCOMPARE(department(u"DPTNME"_s, u"104"_s), u"전산팀"_s);
     QCOMPARE(s->CA->GetCurStateMode(), smEdit); // still to be saved or cancelled
     QVERIFY(TestDatabase::exec(u"DELETE FROM I102 WHERE DPTCDE = '920'"_s));
+}
+
+void tst_AreaScreen::keyChangeKeepsWhatTheAreaDoesNotShow_data()
+{
+    QTest::addColumn<QString>("name");    // typed over the name, or empty
+    QTest::addColumn<bool>("goneBefore"); // another user removed the row meanwhile
+    QTest::addColumn<QString>("stored");  // DPTNME:REMARK:TAKCDE:BUNRUU:SHTCDE:ENDDAT under 931
+    QTest::newRow("new code") << QString() << false << u"보관팀:창고:04:H:S1:20260101"_s;
+    QTest::newRow("new code and name") << u"물류창고"_s << false << u"물류창고:창고:04:H:S1:20260101"_s;
+    // Nothing to move: the row is written anew, with what the area holds.
+    QTest::newRow("row gone meanwhile") << QString() << true << u"보관팀:창고:04:::"_s;
+}
+
+void tst_AreaScreen::keyChangeKeepsWhatTheAreaDoesNotShow()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, goneBefore);
+    QFETCH(QString, stored);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM I102 WHERE DPTCDE IN ('930', '931')"_s));
+    QVERIFY(TestDatabase::exec(u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK, TAKCDE, BUNRUU, SHTCDE, ENDDAT) "
+                               u"VALUES ('930', '보관팀', '창고', '04', 'H', 'S1', '20260101')"_s));
+    TfTS9010 *s = openDepartments();
+    QVERIFY(s);
+    typeText(s->DPTCDE_SA, u"930"_s);
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(s->DPTNME_MR->text(), u"보관팀"_s);
+    if (goneBefore)
+        QVERIFY(TestDatabase::exec(u"DELETE FROM I102 WHERE DPTCDE = '930'"_s));
+    QVERIFY(focusByTab(s->DPTCDE_MR));
+    s->DPTCDE_MR->selectAll();
+    typeText(s->DPTCDE_MR, u"931"_s);
+    if (!name.isEmpty()) {
+        QVERIFY(focusByTab(s->DPTNME_MR));
+        s->DPTNME_MR->selectAll();
+        typeText(s->DPTNME_MR, name);
+    }
+    QVERIFY(pressCommand(s, SaveB));
+    QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+    QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+    QCOMPARE(departments(u"930"_s), 0);
+    QCOMPARE(department(u"CONCAT_WS(':', DPTNME, REMARK, TAKCDE, BUNRUU, SHTCDE, ENDDAT)"_s, u"931"_s),
+             stored);
 }
 
 void tst_AreaScreen::storesValuesAsTyped_data()

@@ -7,9 +7,9 @@
 #include "framework/grid/bandedheader.h"
 #include "framework/grid/gridmodel.h"
 #include "platform/workbook/workbook.h"
-#include "platform/workbook/zipdirectory.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/spreadsheettext.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -94,6 +94,8 @@ private slots:
     void doubleClickGivesRecordAndColumn();
     void totalRowIsPainted();
     void exportWritesBothHeaderLevels();
+    void exportWritesFiguresAsNumbers_data();
+    void exportWritesFiguresAsNumbers();
 };
 
 void TestBandedGrid::headerFollowsColumns_data()
@@ -255,14 +257,63 @@ void TestBandedGrid::exportWritesBothHeaderLevels()
     }
     QCOMPARE(s.text(6, 1), QString());
     // The band captions are merged over their columns, the caption of a column without band over both rows.
-    const QByteArray file = readWholeFile(path);
-    workbook::ZipDirectory zip;
-    QCOMPARE(zip.read(file), workbook::ZipDirectory::Status::Ok);
-    const workbook::ZipDirectory::Entry *entry = zip.find("xl/worksheets/sheet1.xml");
-    QVERIFY(entry);
-    const QByteArray xml = zip.unpack(*entry, 1 << 20).value_or(QByteArray());
+    const QByteArray xml = xlsxPart(path, "xl/worksheets/sheet1.xml");
+    QVERIFY(!xml.isEmpty());
     for (const char *ref : {"A1:A2", "B1:C1", "D1:E1"})
         QVERIFY2(xml.contains(QByteArray("<mergeCell ref=\"").append(ref).append("\"/>")), ref);
+}
+
+void TestBandedGrid::exportWritesFiguresAsNumbers_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("type"); // workbook::CellType
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("format");
+    using workbook::CellType;
+    QTest::newRow("amount") << u"ADDAMS"_s << u"1,200"_s << int(CellType::Number) << 1200.0 << u"#,##0"_s;
+    QTest::newRow("millions") << u"ADDAMS"_s << u"2,400,000"_s << int(CellType::Number) << 2400000.0
+                              << u"#,##0"_s;
+    QTest::newRow("negative") << u"ADDAMS"_s << u"-3,500"_s << int(CellType::Number) << -3500.0 << u"#,##0"_s;
+    QTest::newRow("zero") << u"ADDAMS"_s << u"0"_s << int(CellType::Number) << 0.0 << u"#,##0"_s;
+    QTest::newRow("rate") << u"TOTAMT"_s << u"12.34%"_s << int(CellType::Number) << 0.1234 << u"##0.00%"_s;
+    QTest::newRow("rate zero") << u"TOTAMT"_s << u"0.00%"_s << int(CellType::Number) << 0.0 << u"##0.00%"_s;
+    QTest::newRow("empty figure") << u"ADDAMS"_s << QString() << int(CellType::Empty) << 0.0 << QString();
+    QTest::newRow("label in a figure column")
+        << u"ADDAMS"_s << u"합계"_s << int(CellType::Text) << 0.0 << u"General"_s;
+    QTest::newRow("text column") << u"COLCNT"_s << u"3"_s << int(CellType::Text) << 0.0 << u"General"_s;
+}
+
+// A sheet sums what the grid shows as figures: number cells in the grid's format.
+void TestBandedGrid::exportWritesFiguresAsNumbers()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, shown);
+    Host h;
+    h.fillRows();
+    h.grid->setNumberFormat(u"ADDAMS"_s, u"#,##0"_s);
+    h.grid->setNumberFormat(u"TOTAMT"_s, u"##0.00%"_s);
+    h.grid->setText(1, column, shown);
+    const QString path = scratchFolder() + u"/figures.xlsx"_s;
+    QString error;
+    QVERIFY2(h.grid->saveAsXlsx(path, u"집계"_s, {}, error), qPrintable(error));
+    const workbook::ReadResult r = workbook::Workbook::open(path);
+    QVERIFY2(r, qPrintable(r.error.message));
+    // Shown columns from A: 행번, the two of 운임타입(S), of 도선료 and of 합계; record 1 on sheet row 4.
+    const int sheetColumn =
+        QStringList{u"COLCNT"_s, u"ADDQTS"_s, u"ADDAMS"_s, u"DOOQTY"_s, u"DOOAMT"_s, u"TOTQTY"_s, u"TOTAMT"_s}
+            .indexOf(column) +
+        1;
+    const workbook::Cell &cell = r.workbook->sheet(0).cell(4, sheetColumn);
+    QFETCH(int, type);
+    QFETCH(double, value);
+    QFETCH(QString, format);
+    QCOMPARE(int(cell.type()), type);
+    if (cell.type() == workbook::CellType::Number)
+        QCOMPARE(cell.numberValue(), value);
+    if (cell.type() == workbook::CellType::Text)
+        QCOMPARE(cell.textValue(), shown);
+    QCOMPARE(xlsxNumberFormat(path, 4, sheetColumn), format);
 }
 
 QTEST_MAIN(TestBandedGrid)

@@ -4,10 +4,13 @@
 // column, and the grid's keys, editors, display, title-click sorting and copy.
 
 #include "framework/grid/gridmodel.h"
+#include "framework/popups/lib_editpopup.h"
+#include "framework/popups/lib_gridpopup_xe.h"
 #include "framework/popups/tcalendar1.h"
 #include "framework/popups/tfpopcalendar.h"
 #include "framework/popups/tfpopcustom_xe.h"
 #include "framework/popups/tfpopdefault_xe.h"
+#include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
 #include "tests/framework/tfts9030.h"
 #include "tests/support/screenfixture.h"
@@ -70,6 +73,8 @@ private slots:
     void cleanup() { f.closeScreens(); }
 
     void codeEditSearchAndChoice();
+    void callsWithoutTheirControlAreLogged_data();
+    void callsWithoutTheirControlAreLogged();
     void codeEditKeysAndRefusal();
     void multiColumnSearch();
     void dateEditCalendar();
@@ -78,6 +83,47 @@ private slots:
     void gridEditorsKeysAndDisplay();
     void listSortAndCopy();
 };
+
+// A popup asked for without the edit or grid it serves is a programmer
+// error: logged as a failed check in every build, and nothing opens.
+void tst_PopupScreen::callsWithoutTheirControlAreLogged_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("condition");
+    QTest::newRow("code search of no edit") << u"edit default"_s << u"edit && returnControl"_s;
+    QTest::newRow("multi-column search of no edit") << u"edit custom"_s << u"edit"_s;
+    QTest::newRow("calendar of no edit") << u"edit calendar"_s << u"edit"_s;
+    QTest::newRow("code search of no grid") << u"grid default"_s << u"grid"_s;
+    QTest::newRow("multi-column search of no grid") << u"grid custom"_s << u"grid"_s;
+    QTest::newRow("calendar of no grid") << u"grid calendar"_s << u"grid"_s;
+}
+
+void tst_PopupScreen::callsWithoutTheirControlAreLogged()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, condition);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^check failed: "_s +
+                                                           QRegularExpression::escape(condition) + u" "_s));
+    const QString query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-025' "_s;
+    QString name, code, text;
+    QVariantList values, fields;
+    bool answer = false;
+    const int opened = f.popups().opened();
+    if (call == u"edit default"_s)
+        gf_EditPopupDefault(fKDM->db, query, nullptr, u"택배사"_s, nullptr);
+    else if (call == u"edit custom"_s)
+        gf_EditPopupCustom(fKDM->db, query, nullptr, u"택배사"_s);
+    else if (call == u"edit calendar"_s)
+        answer = framework::popups::popupCalendarForEdit(nullptr);
+    else if (call == u"grid default"_s)
+        answer = gf_GridPopupDefault(fKDM->db, query, nullptr, u"택배사"_s, name, code);
+    else if (call == u"grid custom"_s)
+        answer = gf_GridPopupCustom(fKDM->db, query, nullptr, u"택배사"_s, values, fields);
+    else
+        answer = framework::popups::popupCalendarForCell(nullptr, text);
+    QVERIFY(!answer);
+    QCOMPARE(f.popups().opened(), opened);
+}
 
 void tst_PopupScreen::codeEditSearchAndChoice()
 {

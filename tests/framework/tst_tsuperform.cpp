@@ -4,22 +4,28 @@
 #include "framework/tsuperform.h"
 #include "platform/helptopics.h"
 #include "shell/tflm0002.h"
+#include "tests/support/commands.h"
 #include "tests/support/messagedlgspy.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -65,31 +71,57 @@ public:
         return e;
     }
 
-    void wf_Find_CA() override { calls << u"Find"_s; }
-    void wf_New_CA() override
-    {
-        calls << u"New"_s;
-        if (onNew)
-            onNew();
-    }
-    void wf_Save_CA() override { calls << u"Save"_s; }
-    void wf_Cancel_CA() override { calls << u"Cancel"_s; }
-    void wf_Delete_CA() override { calls << u"Delete"_s; }
-    void wf_Print_CA() override { calls << u"Print"_s; }
-    void wf_Nick1_CA() override { calls << u"Nick1"_s; }
-    void wf_Nick2_CA() override { calls << u"Nick2"_s; }
-    void wf_Nick3_CA() override { calls << u"Nick3"_s; }
+    void wf_Find_CA() override { ran(u"Find"_s); }
+    void wf_New_CA() override { ran(u"New"_s); }
+    void wf_Save_CA() override { ran(u"Save"_s); }
+    void wf_Cancel_CA() override { ran(u"Cancel"_s); }
+    void wf_Delete_CA() override { ran(u"Delete"_s); }
+    void wf_Print_CA() override { ran(u"Print"_s); }
+    void wf_Nick1_CA() override { ran(u"Nick1"_s); }
+    void wf_Nick2_CA() override { ran(u"Nick2"_s); }
+    void wf_Nick3_CA() override { ran(u"Nick3"_s); }
     void wf_Help_CA() override
     {
-        calls << u"Help"_s;
+        ran(u"Help"_s);
         if (realHelp)
             TSuperForm::wf_Help_CA();
     }
     void wf_Close_CA() override
     {
-        calls << u"Close"_s;
+        ran(u"Close"_s);
         if (realClose)
             TSuperForm::wf_Close_CA();
+    }
+
+    // A second bar with a handler of its own, and a plain button, as some screens have.
+    void addSecondBarAndButton()
+    {
+        CA1 = new TkcNavigator(this);
+        CA1->setObjectName(u"CA1"_s);
+        CA1->setVisibleButtons({FindB, SaveB});
+        CA1->SetCurStateMode(smEdit);
+        connect(CA1, &TkcNavigator::OnClick, this,
+                [this](TkcNavigator *, TNickName b) { ran(u"CA1 "_s + framework::enumName(b)); });
+        addBar(CA1);
+        button = new QPushButton(u"등록확정"_s, this);
+        connect(button, &QPushButton::clicked, this, [this] { ran(u"button"_s); });
+        body()->addWidget(button, 0, Qt::AlignLeft);
+    }
+
+    // A dialog of the screen's own, shown beside it.
+    void addDialog()
+    {
+        dialog = new QDialog(this);
+        dialogButton = new QPushButton(u"입력"_s, dialog);
+        connect(dialogButton, &QPushButton::clicked, this, [this] { ran(u"dialog"_s); });
+        dialog->show();
+    }
+
+    void ran(const QString &hook)
+    {
+        calls << hook;
+        if (const std::function<void()> w = work.value(hook))
+            w();
     }
 
     TkcNavigator *CA = nullptr;
@@ -99,8 +131,12 @@ public:
     QPlainTextEdit *memo = nullptr;
     QTreeWidget *tree = nullptr;
     QTableWidget *table = nullptr;
+    TkcNavigator *CA1 = nullptr;
+    QPushButton *button = nullptr;
+    QDialog *dialog = nullptr;
+    QPushButton *dialogButton = nullptr;
     QStringList calls;
-    std::function<void()> onNew; // runs inside the New hook
+    QHash<QString, std::function<void()>> work; // runs inside the hook of that name
     bool realClose = false;
     bool realHelp = false;
 };
@@ -117,6 +153,9 @@ private slots:
     void functionKeys();
     void functionKeysNeedTheBar();
     void functionKeyOnceAroundADialog();
+    void commandRunsOncePerPress_data();
+    void commandRunsOncePerPress();
+    void dialogsOfACommandKeepTheirKeys();
     void buttonsReachHooks_data();
     void buttonsReachHooks();
     void enterMovesFocus();
@@ -125,6 +164,7 @@ private slots:
     void arrowKeys();
     void closeWithoutQuestion();
     void closeAsksWhenTagZero();
+    void modalFormShownOnce();
     void closingRemovesExactlyItsButton_data();
     void closingRemovesExactlyItsButton();
     void activationMarksButton();
@@ -218,7 +258,7 @@ void tst_TSuperForm::functionKeyOnceAroundADialog()
     // F3 in the grid, which passes the key on to the form after the hook ran
     // a dialog that took keys of its own.
     TestScreen *s = open(u"LE5022"_s);
-    s->onNew = [] {
+    s->work[u"New"_s] = [] {
         QDialog dialog;
         auto *edit = new QLineEdit(&dialog);
         QTimer::singleShot(0, &dialog, [&dialog, edit] {
@@ -230,6 +270,126 @@ void tst_TSuperForm::functionKeyOnceAroundADialog()
     s->table->setFocus();
     QTest::keyClick(s->table, Qt::Key_F3);
     QCOMPARE(s->calls, QStringList{u"New"_s});
+}
+
+// Presses queued before the first is handled, as a user's quick second press
+// comes while the first command works (its work processes pending events, as
+// progress does) or after it ended.
+void tst_TSuperForm::commandRunsOncePerPress_data()
+{
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<bool>("processesEvents");
+    QTest::addColumn<QStringList>("calls");
+    const QStringList save{u"Save"_s};
+    QTest::newRow("F4 twice") << QStringList{u"F4"_s, u"F4"_s} << true << save;
+    QTest::newRow("F4 twice, the first done before the second")
+        << QStringList{u"F4"_s, u"F4"_s} << false << QStringList{u"Save"_s, u"Save"_s};
+    QTest::newRow("double click") << QStringList{u"double Save"_s} << true << save;
+    QTest::newRow("click, then F4") << QStringList{u"click Save"_s, u"F4"_s} << true << save;
+    QTest::newRow("F4, then click") << QStringList{u"F4"_s, u"click Save"_s} << true << save;
+    QTest::newRow("F4, then another command")
+        << QStringList{u"F4"_s, u"F6"_s} << true << QStringList{u"Save"_s, u"Nick1"_s};
+    QTest::newRow("second bar, double click")
+        << QStringList{u"double CA1"_s} << true << QStringList{u"CA1 SaveB"_s};
+    QTest::newRow("F4, then the second bar's save")
+        << QStringList{u"F4"_s, u"click CA1"_s} << true << QStringList{u"Save"_s, u"CA1 SaveB"_s};
+    QTest::newRow("screen's button, double click")
+        << QStringList{u"double button"_s} << true << QStringList{u"button"_s};
+    QTest::newRow("screen's button, double click, the first done before the second")
+        << QStringList{u"double button"_s} << false << QStringList{u"button"_s, u"button"_s};
+    QTest::newRow("button of the screen's dialog, double click")
+        << QStringList{u"double dialog"_s} << true << QStringList{u"dialog"_s};
+}
+
+void tst_TSuperForm::commandRunsOncePerPress()
+{
+    QFETCH(QStringList, presses);
+    QFETCH(bool, processesEvents);
+    QFETCH(QStringList, calls);
+    TestScreen *s = open(u"LE5022"_s);
+    s->addSecondBarAndButton();
+    s->CA->SetCurStateMode(smEdit);
+    QTRY_VERIFY(s->button->isVisible());
+    if (presses.contains(u"double dialog"_s)) {
+        s->addDialog();
+        QTRY_VERIFY(s->dialogButton->isVisible());
+    }
+    if (processesEvents)
+        for (const QString &hook : {u"Save"_s, u"CA1 SaveB"_s, u"button"_s, u"dialog"_s})
+            s->work[hook] = [] { QCoreApplication::processEvents(); };
+    const QHash<QString, QWidget *> targets{{u"Save"_s, s->CA->button(SaveB)},
+                                            {u"CA1"_s, s->CA1->button(SaveB)},
+                                            {u"button"_s, s->button},
+                                            {u"dialog"_s, s->dialogButton}};
+    for (const QString &press : presses) {
+        const QString what = press.section(u' ', -1);
+        if (press.startsWith(u"F"_s))
+            queueKey(QApplication::focusWidget(), press == u"F4"_s ? Qt::Key_F4 : Qt::Key_F6);
+        else
+            queueClick(targets.value(what), press.startsWith(u"double"_s));
+    }
+    deliverQueued();
+    QCOMPARE(s->calls, calls);
+    // The guard lets go: the next press runs again.
+    if (s->dialog) {
+        s->dialog->hide();
+        QApplication::setActiveWindow(m_main.get());
+        s->edit1->setFocus();
+    }
+    QTRY_VERIFY(s->isAncestorOf(QApplication::focusWidget()));
+    s->calls.clear();
+    QVERIFY(pressCommand(s, SaveB));
+    QCOMPARE(s->calls, QStringList{u"Save"_s});
+}
+
+void tst_TSuperForm::dialogsOfACommandKeepTheirKeys()
+{
+    // The save's work asks in a dialog and then runs a screen as a modal form:
+    // the user's keys reach both, the modal form's F4 runs its own save, and a
+    // second F4 into the screen under them saves nothing more.
+    TestScreen *s = open(u"LE5022"_s);
+    s->CA->SetCurStateMode(smEdit);
+    QString typed;
+    QStringList modalCalls;
+    s->work[u"Save"_s] = [&] {
+        QDialog dialog(s);
+        auto *edit = new QLineEdit(&dialog);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(edit);
+        layout->addWidget(buttons);
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QTimer::singleShot(0, &dialog, [&] {
+            const auto closed = qScopeGuard([&] { // a failed check ends it
+                if (dialog.isVisible())
+                    dialog.reject();
+            });
+            queueKey(s->edit1, Qt::Key_F4);
+            QTRY_COMPARE(QApplication::focusWidget(), edit);
+            QTest::keyClicks(QApplication::focusWidget(), u"ok"_s);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        if (dialog.exec() == QDialog::Accepted)
+            typed = edit->text();
+
+        TestScreen modal(u"LE5023"_s);
+        modal.setParent(s, Qt::Window);
+        modal.CA->SetCurStateMode(smEdit);
+        QTimer::singleShot(0, &modal, [&] {
+            const auto closed = qScopeGuard([&] { modal.setModalResult(mrOk); });
+            queueKey(s->edit1, Qt::Key_F4);
+            QTRY_VERIFY(modal.isAncestorOf(QApplication::focusWidget()));
+            QVERIFY(pressCommandTwice(&modal, SaveB));
+        });
+        modal.work[u"Save"_s] = [] { QCoreApplication::processEvents(); };
+        modal.ShowModal();
+        modalCalls = modal.calls;
+    };
+    QVERIFY(pressCommand(s, SaveB));
+    deliverQueued();
+    QCOMPARE(typed, u"ok"_s);
+    QCOMPARE(modalCalls, QStringList{u"Save"_s});
+    QCOMPARE(s->calls, QStringList{u"Save"_s});
 }
 
 void tst_TSuperForm::functionKeysNeedTheBar()
@@ -387,6 +547,22 @@ void tst_TSuperForm::closeWithoutQuestion()
     QCOMPARE(m_main->fConBar()->FControlCaptionList.size(), 1);
     QCOMPARE(m_main->fConBar()->FControlCaptionList.first()->Fform.data(), first);
     QCOMPARE(m_main->mdiArea()->subWindowList().size(), 1);
+}
+
+void tst_TSuperForm::modalFormShownOnce()
+{
+    // A second modal showing of a form that waits already is a programmer
+    // error: logged, answered Cancel at once, and the first wait goes on.
+    TestScreen form(u"TS0009"_s);
+    int second = -1;
+    QTimer::singleShot(0, &form, [&] {
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^check failed: !m_modalLoop "_s));
+        second = form.ShowModal();
+        form.setModalResult(mrOk);
+    });
+    QCOMPARE(form.ShowModal(), int(mrOk));
+    QCOMPARE(second, int(mrCancel));
+    QVERIFY(!form.isVisible());
 }
 
 void tst_TSuperForm::closeAsksWhenTagZero()

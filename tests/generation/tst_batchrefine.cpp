@@ -1,9 +1,12 @@
 // The batch refinement of queued addresses: answers of the gateway's list and
 // of the GTX service written back into the order rows.
 
+#include "generation/addressservices.h"
 #include "generation/batchrefine.h"
 #include "generation/ordertable.h"
+#include "platform/installationconfig.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -98,6 +101,8 @@ private slots:
     void jejuFare_data();
     void jejuFare();
     void emptyQueuesSendNothing();
+    void accountsComeFromTheInstallation_data();
+    void accountsComeFromTheInstallation();
 };
 
 void tst_BatchRefine::consigneeAnswers_data()
@@ -267,6 +272,42 @@ void tst_BatchRefine::emptyQueuesSendNothing()
     QVERIFY(result.accepted);
     QVERIFY(!refineBatches(f.rows, {}, {}, f.settings, services).accepted);
     QCOMPARE(calls, 1);
+}
+
+void tst_BatchRefine::accountsComeFromTheInstallation_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QString>("account"); // id|key the refinement sends
+    QTest::addColumn<QString>("postalKey");
+    QTest::newRow("the installation's") << u"[BatchRefinement]\nServiceId=acct-7\nServiceKey=k7%x\n"
+                                           u"[Postal]\nServiceKey=p0stal\n"_s
+                                        << u"acct-7|k7%x"_s << u"p0stal"_s;
+    // Nothing of them is built into the program.
+    QTest::newRow("none set") << u"[Tracking]\nFallbackPageUrl=http://127.0.0.1:9\n"_s << u"|"_s << QString();
+}
+
+void tst_BatchRefine::accountsComeFromTheInstallation()
+{
+    QFETCH(QString, ini);
+    QFETCH(QString, account);
+    QFETCH(QString, postalKey);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"parvex.ini"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ini.toUtf8());
+    file.close();
+    QVERIFY(platform::InstallationConfig::instance().load(file.fileName()));
+    Fixture f(u"04"_s);
+    AddressServices services;
+    QString sent;
+    services.gtxBatch = [&](const QString &id, const QString &key, const QString &, const QStringList &,
+                            const QStringList &) {
+        sent = id + u'|' + key;
+        return gtxRecord(u"OK"_s, u"2"_s, {}, u"06236"_s);
+    };
+    refineBatches(f.rows, {}, f.queue, f.settings, services);
+    QCOMPARE(sent, account);
+    QCOMPARE(postalServiceKey(), postalKey);
 }
 
 QTEST_GUILESS_MAIN(tst_BatchRefine)

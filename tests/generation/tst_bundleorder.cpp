@@ -67,6 +67,8 @@ private slots:
     void blocksHoldTheirBundles();
     void pieceCountNotAnIntegerLeavesNothing();
     void quotaDropsLaterBundles();
+    void registrationGaps_data();
+    void registrationGaps();
 
 private:
     BundleResult generate(const OrderFixture &grid, const BundleSettings &b = settings());
@@ -340,6 +342,29 @@ void tst_BundleOrder::quotaDropsLaterBundles()
     QCOMPARE(TestDatabase::scalar(u"SELECT MAX(ADMSER) - MIN(ADMSER) FROM L111 WHERE CUSCDE = "_s +
                                   sqlQuote(kCustomer)),
              u"1"_s);
+}
+
+void tst_BundleOrder::registrationGaps_data()
+{
+    QTest::addColumn<QList<int>>("ordinals"); // of the courier's registration entries
+    QTest::addColumn<QString>("second");      // what the second bundle gets
+    QTest::newRow("list ends before the bundle") << QList<int>{0} << u"오류내역(서버통신오류:내부통신오류)"_s;
+    QTest::newRow("no entry of the bundle")
+        << QList<int>{0, 7} << u"오류내역(서버통신오유: 호출정보 불일치)"_s;
+}
+
+void tst_BundleOrder::registrationGaps()
+{
+    QFETCH(QList<int>, ordinals);
+    QFETCH(QString, second);
+    BundleSettings b = settings();
+    b.base.courier = u"04"_s;
+    for (const int ordinal : ordinals)
+        b.base.registrations << RegistrationEntry{.number = u"600000000001"_s, .rowOrdinal = ordinal};
+    OrderFixture grid({u"ORDCDE"_s, u"OWNAD1"_s}, {{u"A"_s, u"서울"_s}, {u"B"_s, u"부산"_s}}, u"04"_s);
+    writeBundleKeywords(grid.rows, u"0"_s);
+    const BundleResult result = generate(grid, b);
+    QCOMPARE(result.numbers.value(1), second);
 }
 
 QTEST_GUILESS_MAIN(tst_BundleOrder)

@@ -11,6 +11,7 @@
 #include "platform/sqlquote.h"
 #include "platform/tregistry.h"
 #include "platform/workbook/workbook.h"
+#include "platform/workbook/workbookwriter.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/scratchfiles.h"
@@ -25,6 +26,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -74,6 +76,25 @@ QList<QStringList> readBook(const QString &path)
     return out;
 }
 
+// 누리쇼핑몰's orders under two rows of its own and a title row in row 3, with a
+// fare-class column L; waybillTitle is the title of column K.
+QString ordersBelowTitle(const QString &name, const QString &waybillTitle, const QString &fareClass,
+                         int count)
+{
+    const QString path = scratchFolder() + u'/' + name;
+    workbook::WorkbookWriter w(path);
+    const int sheet = w.addSheet(u"주문"_s);
+    w.writeRow(sheet, 1, {u"누리쇼핑몰 발주서"_s});
+    w.writeRow(sheet, 2, {u"발주일"_s, u"2026-12-01"_s});
+    QStringList titles = datagen::OrderWorkbook::titles();
+    titles[10] = waybillTitle;
+    w.writeRow(sheet, 3, titles << u"정산구분"_s);
+    const QList<QStringList> orders = datagen::OrderWorkbook::rows({.rows = count, .seed = 9});
+    for (int i = 0; i < orders.size(); ++i)
+        w.writeRow(sheet, 4 + i, QStringList(orders.at(i)) << fareClass);
+    return w.save() ? path : QString();
+}
+
 } // namespace
 
 class tst_GenerationCommand : public QObject
@@ -93,17 +114,40 @@ private slots:
     void secondClickWhileGeneratingDoesNothing();
     void bundledFile();
     void returnFile();
+    void uploadCopyOfATitleRowBelow_data();
+    void uploadCopyOfATitleRowBelow();
+    void largeFileShowsProgress();
+    void prepaidRows_data();
+    void prepaidRows();
     void stops_data();
     void stops();
 };
 
 void tst_GenerationCommand::initTestCase()
 {
+    // Layout 2 of 누리쇼핑몰: layout 1 with the fare class in column L and no waybill column
+    // of its own for the upload copy (TYPE01 empty).
+    const QStringList layout2 = {
+        u"DELETE FROM J117 WHERE CUSCDE = 'PX00002' AND CUSSLN = 2"_s,
+        u"DELETE FROM J118 WHERE CUSCDE = 'PX00002' AND CUSSLN = 2"_s,
+        u"DELETE FROM J119 WHERE CUSCDE = 'PX00002' AND CUSSLN = 2"_s,
+        u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB, TYPE01) VALUES ('PX00002', 2, '발주서', 'C-031', '')"_s,
+        u"INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME, DELCDE) SELECT CUSCDE, 2, MATCDE, "
+        u"EXLCDE, "
+        u"EXLNME, DELCDE FROM J118 WHERE CUSCDE = 'PX00002' AND CUSSLN = 1"_s,
+        u"INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME, DELCDE) VALUES "
+        u"('PX00002', 2, '08-1', 'L', '정산구분', '')"_s,
+        u"INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLNME, EXLCDE) SELECT CUSCDE, 2, EXLSER, EXLNME, EXLCDE "
+        u"FROM J119 WHERE CUSCDE = 'PX00002' AND CUSSLN = 1"_s,
+        u"INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLNME, EXLCDE) VALUES ('PX00002', 2, 12, '정산구분', 'L')"_s,
+    };
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_registry.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_registry.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_registry.path());
     QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
+    for (const QString &sql : layout2)
+        QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
     QVERIFY(m_relay.isListening());
     // The postal service places every demo address in a zip the courier serves.
     generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
@@ -303,6 +347,133 @@ void tst_GenerationCommand::returnFile()
              orders.first().at(1) + u"|동네배송"_s);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00013'"_s), u"0"_s);
     QCOMPARE(s->grdview->RecordCount(), 0);
+}
+
+void tst_GenerationCommand::uploadCopyOfATitleRowBelow_data()
+{
+    QTest::addColumn<QString>("waybillTitle");
+    QTest::addColumn<int>("numbersColumn"); // of the copy, from 0
+    QTest::addColumn<int>("rowNumberColumn");
+
+    // The title row in row 3 names the waybill column: the numbers go there, the title stays.
+    QTest::newRow("title 운송장번호") << u"운송장번호"_s << 10 << 12;
+    // No waybill column: the copy gets one before the row numbers; the customer's columns stay.
+    QTest::newRow("no waybill title") << u"배송번호"_s << 12 << 13;
+}
+
+void tst_GenerationCommand::uploadCopyOfATitleRowBelow()
+{
+    QFETCH(QString, waybillTitle);
+    QFETCH(int, numbersColumn);
+    QFETCH(int, rowNumberColumn);
+    const QString path = ordersBelowTitle(u"orders_title3.xlsx"_s, waybillTitle, u"3"_s, 5);
+    QVERIFY(!path.isEmpty());
+    TfLB5101 *s = load(u"PX00002"_s, u"2"_s, path);
+    QCOMPARE(s->grdview->RecordCount(), 5);
+    QCOMPARE(s->state.gTitleRow, 3);
+    QCOMPARE(s->LblErrLine->text(), QString());
+    s->CA->button(Nick2B)->click();
+    QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
+    QVERIFY(!s->uploadCopy.isEmpty());
+    const QList<QStringList> copy = readBook(s->uploadCopy);
+    QFile::remove(s->uploadCopy);
+
+    const QList<QStringList> orders = datagen::OrderWorkbook::rows({.rows = 5, .seed = 9});
+    QCOMPARE(copy.size(), 8);
+    QCOMPARE(copy.at(0).at(0), u"누리쇼핑몰 발주서"_s);
+    QCOMPARE(copy.at(1).at(1), u"2026-12-01"_s);
+    QCOMPARE(copy.at(2).at(0), u"주문번호"_s);
+    QCOMPARE(copy.at(2).at(10), waybillTitle);
+    QCOMPARE(copy.at(2).at(numbersColumn), numbersColumn == 10 ? waybillTitle : u"송장번호"_s);
+    for (int i = 0; i < 5; ++i) {
+        const QStringList &row = copy.at(3 + i);
+        QCOMPARE(row.at(0), orders.at(i).at(0));
+        QCOMPARE(row.at(numbersColumn),
+                 TestDatabase::scalar(u"SELECT DUNCDE FROM L111 WHERE CUSCDE = 'PX00002' AND ORDCDE = "_s +
+                                      sqlQuote(orders.at(i).at(0))));
+        QCOMPARE(row.at(rowNumberColumn), QString::number(3 + i));
+    }
+}
+
+void tst_GenerationCommand::largeFileShowsProgress()
+{
+    // While 20,000 orders load and generate, the window repaints (its timers run) and the
+    // progress panel says what runs and how many rows are done.
+    constexpr int kRows = 20'000;
+    const QString path = scratchFolder() + u"/orders_20000.xlsx"_s;
+    QVERIFY(datagen::OrderWorkbook::write(path, {.rows = kRows, .seed = 8}));
+    struct Seen
+    {
+        QString label, gauge;
+    };
+    QList<Seen> seen;
+    QString shot;
+    TfLB5101 *s = nullptr;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!s || !s->Pln->isVisible())
+            return;
+        seen.append({s->Label10->text(), s->Gauge1->text()});
+        if (shot.isEmpty() && s->Gauge1->value() > kRows / 4)
+            shot = f.screenshot(u"generation_progress"_s);
+    });
+    watch.start();
+    FileDialogSpy dialogs;
+    dialogs.answer(path);
+    s = f.open<TfLB5101>();
+    s->CUSCDE_SA->setText(u"PX00013"_s);
+    s->CUSCDE_SAExit();
+    s->CUSSLN_SA->setText(u"1"_s);
+    s->CA->button(Nick1B)->click();
+    QCOMPARE(s->grdview->RecordCount(), kRows);
+    s->CA->button(Nick2B)->click();
+    QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
+    watch.stop();
+    QCOMPARE(s->state.gGenCount, kRows);
+
+    const auto during = [&](const QString &label) {
+        QStringList gauges;
+        for (const Seen &e : std::as_const(seen))
+            if (e.label == label)
+                gauges << e.gauge;
+        return gauges;
+    };
+    for (const QString &label : {u"오픈마켓엑셀파일 업로드중"_s, u"배송정보 생성중."_s}) {
+        const QStringList gauges = during(label);
+        QVERIFY2(gauges.size() >= 2, qPrintable(label));
+        QVERIFY2(gauges.last().endsWith(u" / 20000"_s), qPrintable(gauges.last()));
+        QVERIFY2(gauges.first() != gauges.last(), qPrintable(label));
+    }
+    QVERIFY(!shot.isEmpty());
+    QVERIFY(!s->Pln->isVisible());
+}
+
+void tst_GenerationCommand::prepaidRows_data()
+{
+    QTest::addColumn<QString>("sunuse");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("customer keeps prepaid rows") << u"Y"_s << u"1"_s;
+    QTest::newRow("prepaid rows as credit") << QString() << u"3"_s;
+}
+
+void tst_GenerationCommand::prepaidRows()
+{
+    QFETCH(QString, sunuse);
+    QFETCH(QString, stored);
+    QVERIFY(TestDatabase::exec(u"UPDATE L003 SET SUNUSE = "_s + sqlQuote(sunuse) +
+                               u" WHERE CUSCDE = 'PX00002'"_s));
+    const auto restore =
+        qScopeGuard([] { TestDatabase::exec(u"UPDATE L003 SET SUNUSE = '' WHERE CUSCDE = 'PX00002'"_s); });
+    const QString path = ordersBelowTitle(u"orders_prepaid.xlsx"_s, u"운송장번호"_s, u"1"_s, 3);
+    TfLB5101 *s = load(u"PX00002"_s, u"2"_s, path);
+    QCOMPARE(s->grdview->RecordCount(), 3);
+    s->CA->button(Nick2B)->click();
+    QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
+    QFile::remove(s->uploadCopy);
+    QCOMPARE(
+        TestDatabase::scalar(u"SELECT GROUP_CONCAT(DISTINCT WIPGBN) FROM L111 WHERE CUSCDE = 'PX00002'"_s),
+        stored);
 }
 
 void tst_GenerationCommand::stops_data()

@@ -374,25 +374,34 @@ void tst_OrderImport::rowChecksAndProgress()
     const workbook::Sheet sheet = sheetOf(rows);
     const ResultGridLayout layout = ResultGridLayout::build(basicFields(), u"04"_s);
 
-    // Each row is checked once it is copied, before the next one is read.
+    // Every row is copied before the first is checked (the checks ask their tables for all rows at
+    // once); the progress counts the rows checked.
     QList<int> shown;
     int checked = 0;
+    int copiedRows = -1;
     ImportResult r = OrderImport::run(
         sheet, basicFields(), layout, titled(),
         [&](OrderRows &rows, int row) {
-            if (rows.value(row, u"MEMNME"_s) != u"수취인%1"_s.arg(row + 1) || rows.count() != 250)
+            if (rows.value(row, u"MEMNME"_s) != u"수취인%1"_s.arg(row + 1) || rows.count() != 250 ||
+                copiedRows != 250)
                 return false;
             if (row == 6)
                 rows.addError(row, u"규격코드 오류"_s);
             ++checked;
             return true;
         },
-        [&](int percent) { shown << percent; });
+        [&](int done, int count) {
+            if (count == 250)
+                shown << done;
+        },
+        [&](const OrderRows &rows) {
+            copiedRows = rows.value(249, u"MEMNME"_s) == u"수취인250"_s && checked == 0 ? rows.count() : 0;
+        });
     QVERIFY(r.done());
     QCOMPARE(checked, 250);
     QCOMPARE(r.rows.text(ResultGridLayout::ErrorColumn, 6), u"규격코드 오류"_s);
-    QVERIFY(shown.size() <= 101);
-    QCOMPARE(shown.last(), 100);
+    QCOMPARE(shown.size(), 250);
+    QCOMPARE(shown.last(), 250);
     QVERIFY(std::is_sorted(shown.begin(), shown.end()));
 
     // A check that fails unexpectedly ends the import with the sheet row it was on.

@@ -19,6 +19,7 @@
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/workbookcorpus.h"
 #include "tests/support/xlsxpackage.h"
 #include "tools/datagen/orderworkbook.h"
 
@@ -107,6 +108,8 @@ private slots:
     void importRefusals_data();
     void importRefusals();
     void legacyXlsOfTheSameOrders();
+    void workbooksOfOtherWriters_data();
+    void workbooksOfOtherWriters();
     void boxQuantityMode();
     void boxQuantityRefusals();
     void quotaAndWriteBack();
@@ -445,6 +448,51 @@ void tst_OrderLoad::legacyXlsOfTheSameOrders()
     const generation::OrderRows rows = s->rows();
     QCOMPARE(rows.value(0, u"MEMNME"_s), sheet.text(2, 2).trimmed());
     QCOMPARE(rows.value(0, u"ORDCDE"_s), sheet.text(2, 1).trimmed());
+}
+
+void tst_OrderLoad::workbooksOfOtherWriters_data()
+{
+    QTest::addColumn<QString>("file");
+    const QMap<QString, CorpusCells> corpus = corpusExpectations();
+    QVERIFY(!corpus.isEmpty());
+    for (auto it = corpus.cbegin(); it != corpus.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key();
+}
+
+void tst_OrderLoad::workbooksOfOtherWriters()
+{
+    // 누리쇼핑몰's orders as other programs write them: two rows above the title row in row 3, four
+    // orders, then styled empty rows; the numbers and text of the layout's columns reach the grid.
+    QFETCH(QString, file);
+    const QMap<QString, QString> cells = corpusExpectations().value(file).value(u"주문서"_s);
+    FileDialogSpy dialogs;
+    dialogs.answer(corpusPath(file));
+    auto *s = openFor(u"PX00002"_s);
+    const qsizetype shown = f.messages().count();
+    s->CA->button(Nick1B)->click();
+    if (file.endsWith(u".ods"_s)) {
+        QCOMPARE(s->grdview->RecordCount(), 0);
+        QVERIFY(f.messages().count() > shown);
+        QVERIFY(f.messages().requests().at(shown).text.startsWith(u"엑셀 형식(XLSX, XLS)"_s));
+        return;
+    }
+    QCOMPARE(f.messages().count(), shown);
+    QCOMPARE(s->state.gLoadFailed, false);
+    QCOMPARE(s->state.gTitleRow, 3);
+    QCOMPARE(s->grdview->RecordCount(), 4);
+    QCOMPARE(s->LblErrLine->text(), QString());
+    const generation::OrderRows rows = s->rows();
+    const QList<QPair<QString, QString>> fields = {{u"ORDCDE"_s, u"A"_s}, {u"MEMNME"_s, u"B"_s},
+                                                   {u"ITMLST"_s, u"H"_s}, {u"ORDQTY"_s, u"I"_s},
+                                                   {u"ADMEMO"_s, u"J"_s}, {u"DUNCDE"_s, u"K"_s}};
+    for (int i = 0; i < rows.count(); ++i) {
+        QCOMPARE(rows.rowNumber(i), 3 + i);
+        QCOMPARE(rows.errors(i), QString());
+        for (const auto &[code, letters] : fields) {
+            const QString written = cells.value(letters + QString::number(4 + i));
+            QCOMPARE(rows.value(i, code), generation::CleanCellText(u"0"_s, written.trimmed()));
+        }
+    }
 }
 
 void tst_OrderLoad::boxQuantityMode()

@@ -163,9 +163,14 @@ void tst_RowCheck::answer(const QStringList &services)
 {
     const QHash<QString, QString> s = pairs(services);
     const QByteArray failure = "no";
-    m_fake->on("POST", AdriloTestConfig::postalPath,
-               s.value(u"postal"_s).isEmpty() ? Answer::text(failure, "text/plain", 500)
-                                              : Answer::text(postalAnswer(s.value(u"postal"_s)), "text/xml"));
+    // The services refuse the address themselves; a service that cannot be reached is no refusal.
+    m_fake->on(
+        "POST", AdriloTestConfig::postalPath,
+        s.value(u"postal"_s).isEmpty()
+            ? Answer::text("<?xml version=\"1.0\" encoding=\"UTF-8\"?><error><message>주소 없음</message>"
+                           "</error>",
+                           "text/xml")
+            : Answer::text(postalAnswer(s.value(u"postal"_s)), "text/xml"));
     m_fake->on(
         "POST", AdriloTestConfig::courierPath,
         s.value(u"courier"_s).isEmpty()
@@ -173,7 +178,7 @@ void tst_RowCheck::answer(const QStringList &services)
             : Answer::text(courierAnswerOf(s.value(u"courier"_s).split(u',')), "text/xml;charset=UTF-8"));
     m_fake->on("POST", AdriloTestConfig::ediPath,
                s.value(u"edi"_s).isEmpty()
-                   ? Answer::text(failure, "text/plain", 500)
+                   ? Answer::text(ediAnswer(u"FALSE-주소 없음"_s), "application/soap+xml")
                    : Answer::text(ediAnswerOf(s.value(u"edi"_s).split(u',')), "application/soap+xml"));
 }
 

@@ -126,8 +126,11 @@ void tst_TerminalCodes::serverDown()
                FakeHttpService::Answer::text("busy", "text/plain", 500));
     QCOMPARE(generation::RequestTerminalCodes(u"C"_s, u"1"_s, {}, {}, numbered(u"a"_s, 150)),
              u"DONOT|Server error|"_s);
+    QCOMPARE(generation::terminalCodingFailure(), u"HTTP 500 응답"_s);
     m_relay.on("POST", "/HanjinAPI/PrintWBLsSC.jsp", FakeHttpService::Answer::text("not json"));
     QCOMPARE(generation::RequestTerminalCodes(u"C"_s, u"1"_s, {}, {}, {}), u"DONOT|Local error|"_s);
+    // An answer that cannot be read came from a service that was reached.
+    QCOMPARE(generation::terminalCodingFailure(), QString());
     QCOMPARE(m_relay.requests().size(), 2); // an empty list still asks once
     m_relay.on("POST", "/HanjinAPI/PrintWBLsSC.jsp", &relayAnswer);
 }

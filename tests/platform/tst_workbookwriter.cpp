@@ -1,34 +1,18 @@
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbookwriter.h"
-#include "platform/workbook/zipdirectory.h"
+#include "tests/support/spreadsheettext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
 using namespace workbook;
-
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray part(const QString &path, const QByteArray &name)
-{
-    const QByteArray data = readFile(path);
-    ZipDirectory zip;
-    if (zip.read(data) != ZipDirectory::Status::Ok)
-        return {};
-    const ZipDirectory::Entry *e = zip.find(name);
-    return e ? zip.unpack(*e, 1 << 24).value_or(QByteArray()) : QByteArray();
-}
-
-} // namespace
 
 class tst_WorkbookWriter : public QObject
 {
@@ -80,8 +64,8 @@ private slots:
         QCOMPARE(r.workbook->sheet(1).text(1, 1), u"다른 시트"_s);
 
         // The header is bold, the column as wide as asked.
-        QVERIFY(part(file, "xl/styles.xml").contains("<b/>"));
-        QVERIFY(part(file, "xl/worksheets/sheet1.xml").contains("width=\"20."));
+        QVERIFY(xlsxPart(file, "xl/styles.xml").contains("<b/>"));
+        QVERIFY(xlsxPart(file, "xl/worksheets/sheet1.xml").contains("width=\"20."));
     }
 
     void replacesAnOlderFileWhole()
@@ -96,6 +80,35 @@ private slots:
         QVERIFY2(w.save(), qPrintable(w.errorText()));
         QCOMPARE(Workbook::open(file).workbook->sheet(0).text(1, 1), u"새 내용"_s);
     }
+
+#ifdef Q_OS_UNIX
+    // A saved workbook is as readable as any file the user makes, not private like a temporary one.
+    void modeFollowsTheCreationMask_data()
+    {
+        QTest::addColumn<uint>("mask");
+        QTest::addColumn<uint>("mode");
+        QTest::newRow("022") << 022u << 0644u;
+        QTest::newRow("002") << 002u << 0664u;
+        QTest::newRow("077") << 077u << 0600u;
+    }
+    void modeFollowsTheCreationMask()
+    {
+        QFETCH(uint, mask);
+        QFETCH(uint, mode);
+        const mode_t before = ::umask(mode_t(mask));
+        const QString file = path(u"권한_%1.xlsx"_s.arg(mask, 3, 8, QChar(u'0')));
+        WorkbookWriter w(file);
+        w.writeRow(w.addSheet(u"목록"_s), 1, {u"내용"_s});
+        const bool saved = w.save();
+        ::umask(before);
+        QVERIFY2(saved, qPrintable(w.errorText()));
+        struct stat st
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(uint(st.st_mode & 0777), mode);
+    }
+#endif
 
     // A write that fails, or is given up, leaves no file and no half file under the name.
     void failuresLeaveNoHalfFile_data()

@@ -8,12 +8,15 @@
 #include "framework/grid/tktgrid.h"
 #include "platform/sqlquote.h"
 #include "rates/ratescreen.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,7 @@ struct Waybill
     QString hancde, wipgbn = u"1"_s, cuscde = u"RT00001"_s, pikchk = u"1"_s;
     QString sabunn = u"RTAG0001"_s, gipdat = u"="_s, gipsab;
     QString miigbn, sacsab, sacdae;
+    QString gipdae; // the pickup employee's agency
     bool residual = false, noWaybill = false;
 };
 
@@ -41,13 +45,13 @@ inline bool insert(const Waybill &w)
                 sqlQuote(w.hancde), sqlQuote(w.wipgbn))))
         return false;
     const QStringList progress = {
-        sqlQuote(w.date),         sqlQuote(w.duncde), sqlQuote(w.sabunn), sqlQuote(gip),
-        sqlQuote(w.gipsab),       sqlQuote(w.wipdat), sqlQuote(w.sabdat), sqlQuote(w.baedat),
-        sqlQuote(w.baecde),       sqlQuote(w.miigbn), sqlQuote(w.sacsab), sqlQuote(w.sacdae),
-        QString::number(w.sooyoo)};
+        sqlQuote(w.date),          sqlQuote(w.duncde), sqlQuote(w.sabunn), sqlQuote(gip),
+        sqlQuote(w.gipsab),        sqlQuote(w.wipdat), sqlQuote(w.sabdat), sqlQuote(w.baedat),
+        sqlQuote(w.baecde),        sqlQuote(w.miigbn), sqlQuote(w.sacsab), sqlQuote(w.sacdae),
+        QString::number(w.sooyoo), sqlQuote(w.gipdae)};
     if (!TestDatabase::exec(
             u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, GIPSAB, WIPDAT, SABDAT, BAEDAT, "
-            u"BAECDE, MIIGBN, SACSAB, SACDAE, SOOYOO) VALUES ("_s +
+            u"BAECDE, MIIGBN, SACSAB, SACDAE, SOOYOO, GIPDAE) VALUES ("_s +
             progress.join(u", "_s) + u')'))
         return false;
     return !w.residual ||
@@ -125,4 +129,36 @@ template <class T> T *searched(ScreenFixture &f, const QString &from, const QStr
     s->TOODAT_SA->setText(to);
     s->wf_Find_CA();
     return s;
+}
+
+// ---- As the user works the screen ----
+
+// Replaces what an edit holds by text typed into it, the edit's text selected first.
+inline bool typeInto(QWidget *edit, const QString &text)
+{
+    if (!focusByTab(edit))
+        return false;
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    typeText(edit, text);
+    return true;
+}
+
+// The dates typed, then F2.
+inline bool findAsUser(RateScreen *s, const QString &from, const QString &to)
+{
+    return typeInto(s->FRMDAT_SA, from) && typeInto(s->TOODAT_SA, to) && pressCommand(s, FindB);
+}
+
+// A double click on a cell of the summary, as the mouse gives it.
+inline bool doubleClickSummary(RateScreen *s, int record, const QString &column)
+{
+    auto *v = s->cxGrid1BandedTableView1;
+    const int c = v->FindCi(column);
+    if (c < 0 || record >= v->RecordCount())
+        return false;
+    v->scrollTo(v->model()->index(record, c));
+    const QPoint at = v->visualRect(v->model()->index(record, c)).center();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, at);
+    return true;
 }

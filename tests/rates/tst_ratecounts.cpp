@@ -3,6 +3,7 @@
 
 #include "rates/detaillist.h"
 #include "rates/ratecounts.h"
+#include "rates/returnlist.h"
 
 #include <QTest>
 
@@ -177,6 +178,37 @@ private slots:
         QVERIFY(std::none_of(columns.cbegin(), columns.cend(),
                              [](const auto &c) { return c.name == u"ADMEMO"_s; }));
         QCOMPARE(columns.first().kind, framework::lists::ExportColumn::Kind::RowNumber);
+    }
+
+    // A name outside the catalogues is a programmer error: logged as a failed
+    // check in every build and left out, so no statement is built from it.
+    void unknownNamesAreLoggedAndLeftOut_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("lead-time count") << u"counts"_s;
+        QTest::newRow("list column") << u"columns"_s;
+        QTest::newRow("return list column") << u"return columns"_s;
+        QTest::newRow("return list select") << u"return select"_s;
+    }
+    void unknownNamesAreLoggedAndLeftOut()
+    {
+        QFETCH(QString, list);
+        const QStringList names = {u"COLCNT"_s, u"XXXCNT"_s};
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^check failed: "_s));
+        if (list == u"counts"_s) {
+            const QList<rates::CountSpec> specs = rates::leadTimeCounts({u"D10CNT"_s, u"XXXCNT"_s});
+            QCOMPARE(specs.size(), 1);
+            QCOMPARE(specs.first().name, u"D10CNT"_s);
+        } else if (list == u"columns"_s) {
+            const TkcGridColAttrs cols = rates::detaillist::gridColumns(names);
+            QCOMPARE(cols.count(), 1);
+        } else if (list == u"return columns"_s) {
+            const TkcGridColAttrs cols = rates::returnlist::gridColumns(names);
+            QCOMPARE(cols.count(), 1);
+        } else {
+            const QString sql = rates::returnlist::sql(names, {.where = u"A.ADDDAT = :ADDDAT"_s});
+            QVERIFY(!sql.contains(u"XXXCNT"_s));
+        }
     }
 };
 

@@ -44,12 +44,14 @@ bool insertRequest(const Request &r)
         return false;
     return TestDatabase::exec(u"UPDATE L111 SET GIPDAT = %1, PIKPRN = %2, CODAMT = 1 WHERE DUNCDE = %3"_s.arg(
                sqlQuote(r.picked ? r.date : QString()), sqlQuote(r.pikprn), sqlQuote(r.duncde))) &&
+           // The progress row has the pickup its waybill has.
            TestDatabase::exec(u"UPDATE L222 SET YEADAE = %1, YEADAT = %2, GICDAT = %3, BANSOO = %4, BAECDE = "
                               u"%5, MIIGBN = %6, "
-                              u"MIGGBN = %7, GIPDAE = %1 WHERE DUNCDE = %8"_s.arg(
+                              u"MIGGBN = %7, GIPDAE = %1, GIPDAT = %9 WHERE DUNCDE = %8"_s.arg(
                                   sqlQuote(r.yeadae), sqlQuote(r.date), sqlQuote(r.gicdat),
                                   QString::number(r.bansoo), sqlQuote(r.baecde), sqlQuote(r.miigbn),
-                                  sqlQuote(r.miggbn), sqlQuote(r.duncde)));
+                                  sqlQuote(r.miggbn), sqlQuote(r.duncde),
+                                  sqlQuote(r.picked ? r.date : QString())));
 }
 
 } // namespace

@@ -115,7 +115,8 @@ private slots:
                         .date = d,
                         .cuscde = u"RT00002"_s,
                         .sabunn = u"RTAG0002"_s,
-                        .gipsab = u"RTEM0001"_s}
+                        .gipsab = u"RTEM0001"_s,
+                        .gipdae = u"RTAG0002"_s}
              << Waybill{.duncde = u"RT050009"_s, .date = d, .sooyoo = 3.5, .baedat = d, .baecde = u"02"_s};
         for (const Waybill &w : rows)
             QVERIFY2(insert(w), qPrintable(w.duncde));

@@ -140,6 +140,52 @@ private slots:
         QCOMPARE(cell(s, 2, u"GISNME"_s), u"나지점"_s);
     }
 
+    // The completion rate from pickup over the normal waybills it counts:
+    // send-backs and redirects under way never take it below 0.
+    void completionRateStaysWithinItsCount_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("kinds"); // N normal, S send-back, R redirect; lower case: under way
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("outstanding");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("2 delivered, 3 send-backs under way")
+            << u"19990615"_s << u"NNsss"_s << u"2"_s << u"3"_s << u"100.00%"_s;
+        QTest::newRow("1 delivered, 1 under way, 2 redirects under way")
+            << u"19990616"_s << u"Nnrr"_s << u"2"_s << u"3"_s << u"50.00%"_s;
+        QTest::newRow("send-backs alone") << u"19990617"_s << u"ss"_s << u"0"_s << u"2"_s << u"0.00%"_s;
+        QTest::newRow("2 of 3 delivered, a send-back delivered, a redirect under way")
+            << u"19990618"_s << u"NNnSr"_s << u"3"_s << u"2"_s << u"66.67%"_s;
+    }
+    void completionRateStaysWithinItsCount()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, kinds);
+        for (int i = 0; i < kinds.size(); ++i) {
+            const QChar k = kinds.at(i);
+            const bool delivered = k.isUpper();
+            const QChar kind = k.toUpper();
+            Waybill w{.duncde = u"RC"_s + date.mid(4) + QString::number(i), .date = date, .wipdat = date};
+            w.hancde = kind == u'S' ? u"1"_s : kind == u'R' ? u"2"_s : QString();
+            if (delivered) {
+                w.baedat = date;
+                w.baecde = u"01"_s;
+            }
+            QVERIFY2(insert(w), qPrintable(w.duncde));
+        }
+        auto *s = f.open<TfLI3005>();
+        QVERIFY(findAsUser(s, date, date));
+        QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 2);
+        QFETCH(QString, picked);
+        QFETCH(QString, outstanding);
+        QFETCH(QString, rate);
+        for (int record : {0, 1}) {
+            QCOMPARE(cell(s, record, u"GIPCNT"_s), picked);
+            QCOMPARE(cell(s, record, u"GIPMII"_s), outstanding);
+            QCOMPARE(cell(s, record, u"GIPRTO"_s), rate);
+        }
+    }
+
     void listsFollowCounts()
     {
         auto *s = search(u"19990601"_s, u"19990601"_s);

@@ -7,11 +7,15 @@
 #include "framework/areas/tkcedit.h"
 #include "framework/grid/bandedgrid.h"
 #include "framework/grid/tktgrid.h"
+#include "platform/workbook/workbook.h"
 #include "settlement/boxtypesettlement.h"
 #include "settlement/tfle2111.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/spreadsheettext.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 
 #include <QFileInfo>
 #include <QTabWidget>
@@ -233,6 +237,59 @@ private slots:
         files.answer(QString());
         s->wf_Nick1_CA();
         QCOMPARE(f.messages().count(), shown);
+    }
+
+    // The saved workbook read back: a sheet sums the settled figures.
+    void exportedFiguresAreNumbers_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("value"); // empty: an empty cell
+        QTest::newRow("credit shipments") << 0 << u"신용출고수량"_s << u"5"_s;
+        QTest::newRow("unit price") << 0 << u"출고단가"_s << u"2000"_s;
+        QTest::newRow("amount") << 0 << u"신용출고금액"_s << u"10000"_s;
+        QTest::newRow("settled") << 0 << u"정산금액"_s << u"18000"_s;
+        QTest::newRow("total settled") << 4 << u"정산금액"_s << u"28500"_s;
+        QTest::newRow("total return amount") << 4 << u"반품착불금액"_s << u"6500"_s;
+        QTest::newRow("no total of a unit price") << 4 << u"출고단가"_s << QString();
+    }
+    void exportedFiguresAreNumbers()
+    {
+        auto *s = f.open<TfLE2111>(u"LE2111"_s);
+        QVERIFY(s);
+        for (const auto &[edit, text] : {std::pair<QWidget *, QString>{s->JUUMON_SA, u"203105"_s},
+                                         {s->ADMCHH_SA, u"1"_s},
+                                         {s->ADMCH2_SA, u"2"_s}}) {
+            QVERIFY(focusByTab(edit));
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            typeText(edit, text);
+        }
+        QVERIFY(pressCommand(s, FindB));
+        QCOMPARE(s->cxGrid2->RecordCount(), 5);
+        QTemporaryDir dir;
+        FileDialogSpy files;
+        files.answer(dir.filePath(u"정산내역.xlsx"_s));
+        QVERIFY(clickCommand(s, Nick1B));
+        const QString path = dir.filePath(u"정산내역.xlsx"_s);
+        const workbook::ReadResult r = workbook::Workbook::open(path);
+        QVERIFY2(r, qPrintable(r.error.message));
+        const workbook::Sheet &sheet = r.workbook->sheet(0);
+        QFETCH(QString, caption);
+        int column = 1;
+        while (column <= sheet.lastColumn() && sheet.text(1, column) != caption)
+            ++column;
+        QVERIFY(column <= sheet.lastColumn());
+        QFETCH(int, record);
+        const int row = 3 + record; // under the captions, merged over two rows
+        QCOMPARE(sheet.text(row, 1), record == 4 ? u"합계"_s : u"2031-05-03"_s);
+        QFETCH(QString, value);
+        if (value.isEmpty()) {
+            QVERIFY(sheet.cell(row, column).isEmpty());
+            return;
+        }
+        QCOMPARE(sheet.cell(row, column).type(), workbook::CellType::Number);
+        QCOMPARE(sheet.cell(row, column).numberValue(), value.toDouble());
+        QCOMPARE(xlsxNumberFormat(path, row, column), u"#,##0"_s);
     }
 };
 

@@ -11,8 +11,10 @@
 #include "settlement/settlementmoney.h"
 #include "settlement/tfli5005.h"
 #include "shell/tfkdm.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 
 #include <QTest>
 
@@ -59,6 +61,23 @@ const QStringList kFixture = {
     u"INSERT INTO L118 (DUNCDE, CUSCDE, ENDDAT, CLIEND, CLIHAP) VALUES "
     u"('TMSC1', 'TMS01', '20300310', 'Y', 1200), ('TMSC2', 'TMS01', '20300311', '', 99999), "
     u"('TMSC3', 'TMS01', '20300215', 'Y', 88888)"_s,
+    // May, worked by hand: return surcharges with fractions of a won, a
+    // customer whose claims pass its charges, one whose claims meet them.
+    u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('TMSA3', '정산영업병', '701')"_s,
+    u"INSERT INTO L003 (CUSCDE, CUSNME, BIZSAB, GIPSAB, BANDAN, BOOAMT) VALUES "
+    u"('TMS11', '분수상사', 'TMSA3', 'TMSG1', 0, 0), ('TMS12', '음수상사', 'TMSA3', 'TMSG1', 0, 0), "
+    u"('TMS13', '영원상사', 'TMSA3', 'TMSG1', 0, 0)"_s,
+    u"INSERT INTO J733 (JUUMON, ADMCHH, FRMDAT, TOODAT, BANGBN) VALUES ('203005', '1', '20300501', "
+    u"'20300531', 'Y')"_s,
+    u"INSERT INTO L111_JN3 (INDEXK, GIPDAT, CUSCDE, BIZSAB, GIPSAB, CHLSIN, SINDAN, SINAMT) VALUES "
+    u"('2030051', '20300503', 'TMS11', 'TMSA3', 'TMSG1', 10, 4455, 44550), "
+    u"('2030051', '20300503', 'TMS12', 'TMSA3', 'TMSG1', 1, 1000, 1000), "
+    u"('2030051', '20300503', 'TMS13', 'TMSA3', 'TMSG1', 1, 3000, 3000)"_s,
+    u"INSERT INTO M007 (TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM) VALUES "
+    u"('04', 'TMS1101', '20300505', '2', 'TMS11', 500.50), ('04', 'TMS1102', '20300506', '2', 'TMS11', "
+    u"250.25), ('04', 'TMS1201', '20300505', '2', 'TMS12', 0.60)"_s,
+    u"INSERT INTO L118 (DUNCDE, CUSCDE, ENDDAT, CLIEND, CLIHAP) VALUES "
+    u"('TMSC4', 'TMS12', '20300510', 'Y', 5000), ('TMSC5', 'TMS13', '20300511', 'Y', 3000)"_s,
 };
 
 qint64 number(const QString &text)
@@ -98,15 +117,23 @@ private slots:
         QTest::addColumn<qint64>("total");
         QTest::addColumn<qint64>("supply");
         QTest::addColumn<qint64>("vat");
-        QTest::newRow("11000") << qint64(11000) << qint64(10000) << qint64(1000);
-        QTest::newRow("1000") << qint64(1000) << qint64(909) << qint64(91);
-        QTest::newRow("-1000") << qint64(-1000) << qint64(-909) << qint64(-91);
+        // In hundredths of a won.
+        QTest::newRow("11000") << qint64(1100000) << qint64(1000000) << qint64(100000);
+        QTest::newRow("1000") << qint64(100000) << qint64(90900) << qint64(9100);
+        QTest::newRow("-1000") << qint64(-100000) << qint64(-90900) << qint64(-9100);
         QTest::newRow("0") << qint64(0) << qint64(0) << qint64(0);
-        QTest::newRow("1") << qint64(1) << qint64(1) << qint64(0);
-        QTest::newRow("6") << qint64(6) << qint64(5) << qint64(1);
-        QTest::newRow("105") << qint64(105) << qint64(95) << qint64(10);
+        QTest::newRow("1") << qint64(100) << qint64(100) << qint64(0);
+        QTest::newRow("6") << qint64(600) << qint64(500) << qint64(100);
+        QTest::newRow("105") << qint64(10500) << qint64(9500) << qint64(1000);
         // Beyond what 32 bits hold, still exact.
-        QTest::newRow("large") << qint64(55000000000011) << qint64(50000000000010) << qint64(5000000000001);
+        QTest::newRow("large") << qint64(5500000000001100) << qint64(5000000000001000)
+                               << qint64(500000000000100);
+        // Fractions stay with the VAT; the supply value is whole won, an exact half to the even one.
+        QTest::newRow("45300.75, half to even") << qint64(4530075) << qint64(4118200) << qint64(411875);
+        QTest::newRow("45301.85, half to even") << qint64(4530185) << qint64(4118400) << qint64(411785);
+        QTest::newRow("-45300.75") << qint64(-4530075) << qint64(-4118200) << qint64(-411875);
+        QTest::newRow("-3999.40") << qint64(-399940) << qint64(-363600) << qint64(-36340);
+        QTest::newRow("0.50") << qint64(50) << qint64(0) << qint64(50);
     }
     void splitsVat()
     {
@@ -228,6 +255,49 @@ private slots:
         QCOMPARE(s->wf_find_grd(u"TMS99"_s), -1);
         if (qstrcmp(QTest::currentDataTag(), "scans, all side sums") == 0)
             f.screenshot(u"monthly_statement"_s);
+    }
+
+    // The statement of a month worked out by hand: the return surcharges'
+    // fractions kept up to the billed total, which is split as it stands.
+    void handWorkedMonth_data()
+    {
+        QTest::addColumn<QString>("cuscde"); // empty: the totals row
+        QTest::addColumn<QString>("values");
+        QTest::newRow("fractions") << u"TMS11"_s
+                                   << u"BANCHK=2 YOOGUM=751 JUNAMT=45,301 TOTAMT=45,301 GONAMT=41,182 "
+                                      u"VATAMT=4,119"_s;
+        QTest::newRow("claims past the charges")
+            << u"TMS12"_s
+            << u"YOOGUM=1 JUNAMT=1,001 BUNAMT=5,000 CHAAMT=5,000 TOTAMT=-3,999 GONAMT=-3,636 VATAMT=-363"_s;
+        QTest::newRow("nothing to bill")
+            << u"TMS13"_s << u"JUNAMT=3,000 BUNAMT=3,000 TOTAMT=0 GONAMT=0 VATAMT=0"_s;
+        QTest::newRow("totals") << QString()
+                                << u"YOOGUM=751 TOTAMT=41,301 GONAMT=37,546 VATAMT=3,755 BUNAMT=8,000"_s;
+    }
+    void handWorkedMonth()
+    {
+        auto *s = f.open<TfLI5005>(u"LI5005"_s);
+        QVERIFY(s);
+        QVERIFY(focusByTab(s->TAXDAT_SA));
+        QTest::keyClick(s->TAXDAT_SA, Qt::Key_A, Qt::ControlModifier);
+        typeText(s->TAXDAT_SA, u"203005"_s);
+        QVERIFY(focusByTab(s->BIZSAB_SA));
+        typeText(s->BIZSAB_SA, u"TMSA3"_s);
+        QTest::keyClick(s->BIZSAB_SA, Qt::Key_Tab);
+        QVERIFY(pressCommand(s, FindB));
+        QCOMPARE(s->grd->RecordCount(), 4);
+        QFETCH(QString, cuscde);
+        const int r = cuscde.isEmpty() ? 3 : s->wf_find_grd(cuscde);
+        QVERIFY(r >= 0);
+        QFETCH(QString, values);
+        for (const QString &pair : values.split(u' ')) {
+            const QString column = pair.section(u'=', 0, 0);
+            QCOMPARE(column + u'=' + s->grd->text(r, column), pair);
+        }
+        if (cuscde.isEmpty()) {
+            s->grd->scrollTo(s->grd->model()->index(r, s->grd->FindCi(u"TOTAMT"_s)));
+            f.screenshot(u"monthly_statement_fractions"_s);
+        }
     }
 
     void emptyMonthSaysSo_data()

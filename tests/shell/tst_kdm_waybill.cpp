@@ -53,6 +53,8 @@ private slots:
     void blockAllocation();
     void blockSwitchOver();
     void failedSwitchKeepsTheBlock();
+    void numbersStayInTheirBlock_data();
+    void numbersStayInTheirBlock();
     void noPreparedBlockGivesNothing();
     void subKeyPerCourier_data();
     void subKeyPerCourier();
@@ -75,8 +77,7 @@ private:
 
 void tst_KdmWaybill::initTestCase()
 {
-    if (!TestDatabase::setUp())
-        QSKIP(qPrintable(TestDatabase::errorText()));
+    QVERIFY2(TestDatabase::setUp(), qPrintable(TestDatabase::errorText()));
     kdm = new TfKDM;
     TestDatabase::configure(kdm);
     kdm->onInformation = [this](const QString &text, const QString &) { m_info << text; };
@@ -164,6 +165,57 @@ void tst_KdmWaybill::failedSwitchKeepsTheBlock()
     QVERIFY(fixtureSql(u"DELETE FROM J102"_s));
     QCOMPARE(kdm->gm_LastAlphaChar(), u"AA"_s);
     QCOMPARE(TestDatabase::scalar(u"SELECT ALPHAB FROM J102"_s), u"AA"_s);
+}
+
+void tst_KdmWaybill::numbersStayInTheirBlock_data()
+{
+    // Block 77 holds 300000..399999 (its first number 300001), block 78
+    // 400000..499999 follows it; block 79 is another one left in use.
+    QTest::addColumn<qint64>("cur");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("otherInUse");
+    QTest::addColumn<QString>("run");   // fix:first serial, empty when nothing is issued
+    QTest::addColumn<QString>("after"); // the blocks' USECHK:CURNUM, 77 then 78
+    QTest::newRow("last number at the start")
+        << qint64(300000) << 1 << false << u"77:300001"_s << u"Y:300001 -"_s;
+    QTest::newRow("run up to the end") << qint64(399990) << 9 << false << u"77:399991"_s << u"Y:399999 -"_s;
+    QTest::newRow("last number at the end: the next block")
+        << qint64(399999) << 1 << false << u"78:400001"_s << u"N:399999 Y:400001"_s;
+    QTest::newRow("run past the end: the next block")
+        << qint64(399997) << 5 << false << u"78:400001"_s << u"N:399997 Y:400005"_s;
+    QTest::newRow("last number below the range") << qint64(0) << 1 << false << QString() << u"Y:0 -"_s;
+    QTest::newRow("last number below the start")
+        << qint64(299999) << 1 << false << QString() << u"Y:299999 -"_s;
+    QTest::newRow("last number above the range: used up")
+        << qint64(400005) << 1 << false << u"78:400001"_s << u"N:400005 Y:400001"_s;
+    QTest::newRow("another block in use keeps its number")
+        << qint64(300000) << 1 << true << u"77:300001"_s << u"Y:300001 -"_s;
+}
+
+void tst_KdmWaybill::numbersStayInTheirBlock()
+{
+    QFETCH(qint64, cur);
+    QFETCH(int, count);
+    QFETCH(bool, otherInUse);
+    QFETCH(QString, run);
+    QFETCH(QString, after);
+    QVERIFY(fixtureSql(u"DELETE FROM J110 WHERE TAKCDE = '06'"_s));
+    QVERIFY(putBlock(u"06"_s, QString(), {77, 300000, 399999, cur, 78, 400000, 499999}));
+    if (otherInUse)
+        QVERIFY(fixtureSql(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM) "
+                           u"VALUES ('06', '', 79, 'Y', 900000, 999999, 900000)"_s));
+    qint64 fix = 0;
+    qint64 ser = 0;
+    kdm->gm_LastSongJangNumber_Fix(u"06"_s, u"3"_s, count, fix, ser);
+    QCOMPARE(ser == 0 ? QString() : u"%1:%2"_s.arg(fix).arg(ser), run);
+    QCOMPARE(kdm->counterError().isEmpty(), !run.isEmpty());
+    const auto state = [](qint64 fixnum) {
+        const QString s = blockState(u"06"_s, QString(), fixnum);
+        return s.isEmpty() ? u"-"_s : s;
+    };
+    QCOMPARE(state(77) + u' ' + state(78), after);
+    if (otherInUse)
+        QCOMPARE(state(79), u"Y:900000"_s);
 }
 
 void tst_KdmWaybill::noPreparedBlockGivesNothing()
@@ -346,13 +398,14 @@ void tst_KdmWaybill::customerBlock()
 {
     QVERIFY(fixtureSql(u"DELETE FROM J113"_s));
     QVERIFY(fixtureSql(u"INSERT INTO J113 (CUSCDE, FRMNUM, TOONUM, LSTNUM) VALUES ('C1', 100, 200, 150), "
-                       u"('C2', 100, 200, 200)"_s));
+                       u"('C2', 100, 200, 200), ('C3', 100, 200, 0)"_s));
     QCOMPARE(kdm->gm_LastSongJangNumber_Block(u"04"_s, u"C1"_s, 0, 1), 151);
     // The update is left for the caller.
     QCOMPARE(TestDatabase::scalar(u"SELECT LSTNUM FROM J113 WHERE CUSCDE = 'C1'"_s), u"150"_s);
     QVERIFY(kdm->transquery->ExecSQL());
     QCOMPARE(TestDatabase::scalar(u"SELECT LSTNUM FROM J113 WHERE CUSCDE = 'C1'"_s), u"151"_s);
     QCOMPARE(kdm->gm_LastSongJangNumber_Block(u"01"_s, u"C2"_s, 0, 1), 101); // starts again
+    QCOMPARE(kdm->gm_LastSongJangNumber_Block(u"01"_s, u"C3"_s, 0, 1), 101); // never below the block
     QCOMPARE(kdm->gm_LastSongJangNumber_Block(u"02"_s, u"C9"_s, 0, 1), 1);
     QCOMPARE(kdm->gm_LastSongJangNumber_Block(u"12"_s, u"C1"_s, 0, 1), 0);
 }

@@ -130,9 +130,9 @@ void tst_Login::initTestCase()
     m_lockUri = platform::InstallationConfig::instance().value(u"RemoteDB/LockServiceUri"_s);
 
     const QString demo = TfKDM::gm_sha256(kDemoPassword);
-    QVERIFY(
-        fixtureSql(u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE, ENDDAT) VALUES "
-                   u"('22600011', '서대문직영점', '106', '20260101'), ('22600012', '무소속', '301', '')"_s));
+    QVERIFY(fixtureSql(u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE, ENDDAT) VALUES "
+                       u"('22600011', '서대문직영점', '106', '20260101'), ('22600012', '무소속', '301', ''), "
+                       u"('22600013', '퇴사사원', '104', '20260301')"_s));
     QVERIFY(fixtureSql(
         sqlFormat(u"INSERT INTO L001 (USERID, USERNM, NEWPASS, SABUNN, EEMAIL, MODTEL) VALUES "
                   u"('direct2', '서대문', %s, '22600011', 'd2@example.com', '010-0000-0001'),"
@@ -146,6 +146,15 @@ void tst_Login::initTestCase()
                   u"('temp2', '임시2', %s, '22600002', 'temp2@example.com', '010-0000-0008'),"
                   u"('noaddr', '주소없음', %s, '22600002', '  ', '010-0000-0009')"_s,
                   {demo, demo, demo, TfKDM::gm_sha256(u"abc1234"_s), demo, demo, demo, demo, demo, demo})));
+    // Ended as the user master ends them: the login, its employee row, or both.
+    QVERIFY(fixtureSql(sqlFormat(
+        u"INSERT INTO L001 (USERID, USERNM, NEWPASS, SABUNN, USERCK, ENDDAT, EEMAIL, MODTEL) VALUES "
+        u"('endlogin', '종료로그인', %s, '22600002', NULL, '20260301', 'el@example.com', '010-0000-0010'),"
+        u"('endstaff', '퇴사사원', %s, '22600013', NULL, '', 'es@example.com', '010-0000-0011'),"
+        u"('endboth', '퇴사사원', %s, '22600013', NULL, '20260301', 'eb@example.com', '010-0000-0012'),"
+        u"('endsuper', '종료관리자', %s, '22600001', 'Y', '20260301', 'ea@example.com', '010-0000-0013'),"
+        u"('endweak', '종료약한암호', %s, '22600013', NULL, '20260301', 'ew@example.com', '010-0000-0014')"_s,
+        {demo, demo, demo, demo, TfKDM::gm_sha256(u"abc1234"_s)})));
     m_secrets << kDemoPassword << demo;
 }
 
@@ -471,6 +480,16 @@ void tst_Login::refusals_data()
     QTest::newRow("department 106 with an end date")
         << ok << QString() << u"direct2"_s << pw << u"현재 고객님의 서비스가 종료 되었습니다."_s << false
         << false;
+    const QString ended = u"사용이 종료된 사용자입니다. 관리자에게 문의하여 주세요."_s;
+    QTest::newRow("login ended, employee in service")
+        << ok << QString() << u"endlogin"_s << pw << ended << false << false;
+    QTest::newRow("employee ended, login kept")
+        << ok << QString() << u"endstaff"_s << pw << ended << false << false;
+    QTest::newRow("login and employee ended")
+        << ok << QString() << u"endboth"_s << pw << ended << false << false;
+    QTest::newRow("super user ended") << ok << QString() << u"endsuper"_s << pw << ended << false << false;
+    QTest::newRow("ended with a weak password: no registration")
+        << ok << QString() << u"endweak"_s << u"abc1234"_s << ended << false << false;
     QTest::newRow("user without an employee row")
         << ok << QString() << u"nodept"_s << pw << u"사원할당이 안되어 있습니다. 관리자엑 문의해 주세요."_s
         << false << false;

@@ -18,6 +18,7 @@
 #include "shell/tflm0002.h"
 #include "tests/support/kdmfixtures.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/typetext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -45,7 +47,11 @@ class TfTS9101 : public TSuperForm
 {
     Q_OBJECT
 public:
-    TfTS9101() : TSuperForm(u"TS9101"_s, u"테스트화면"_s) { CA = addNavigator(framework::InquiryButtons); }
+    TfTS9101() : TSuperForm(u"TS9101"_s, u"테스트화면"_s)
+    {
+        CA = addNavigator(framework::InquiryButtons);
+        CA->setObjectName(u"CA1"_s); // a name of its own: the opener finds the bar through the form
+    }
     TkcNavigator *CA = nullptr;
 };
 static const bool registered = framework::formclasses::add<TfTS9101>(u"TfTS9101"_s);
@@ -115,6 +121,7 @@ class tst_MainForm : public QObject
     void restoreDemoCatalogue();
     void setUser(const QString &userClass, const QString &userId);
     void doubleClick(QTreeWidgetItem *node);
+    void quickSearch(const QString &number);
     QStringList buttonCaptions();
 
 private slots:
@@ -398,7 +405,8 @@ void tst_MainForm::doubleClickOpensEachScreenOnce()
     QCOMPARE(buttonCaptions(), (QStringList{u"공지사항"_s, u"테스트화면"_s}));
     QCOMPARE(main()->mdiArea()->activeSubWindow()->widget(), open.at(1));
     // The menu's colour for the command bar.
-    auto *bar = open.at(1)->findChild<TkcNavigator *>(u"CA"_s);
+    TkcNavigator *bar = qobject_cast<TSuperForm *>(open.at(1))->kcNavi;
+    QVERIFY(bar->palette().isBrushSet(QPalette::Active, QPalette::Window));
     QCOMPARE(bar->palette().color(QPalette::Window), bar->palette().color(QPalette::Button));
 
     // Closing a screen takes its button; the next opening makes a new window.
@@ -431,19 +439,35 @@ void tst_MainForm::programIdCutToEightCharacters()
     QCOMPARE(f.messages().last().text, u"개발중인 프로그램이거나 새 버전의 프로그램입니다.\r"_s);
 }
 
+// Clicks into 운송장번호, types the number over what it holds and presses
+// Enter, each key into the focus widget as the keyboard sends it.
+void tst_MainForm::quickSearch(const QString &number)
+{
+    QLineEdit *edit = main()->EdtDuncde->lineEdit();
+    main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QTRY_VERIFY(main()->EdtDuncde->hasFocus());
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    if (number.isEmpty())
+        QTest::keyClick(focus, Qt::Key_Delete);
+    typeText(focus, number);
+    QCOMPARE(main()->EdtDuncde->currentText(), number);
+    QTest::keyClick(focus, Qt::Key_Return);
+}
+
 void tst_MainForm::quickSearchWithoutTrackingScreen()
 {
     QVERIFY(!framework::formclasses::isRegistered(u"TfLI5126"_s));
-    main()->EdtDuncde->setEditText(u"123456789012"_s);
-    QTest::keyClick(main()->EdtDuncde->lineEdit(), Qt::Key_Return);
+    quickSearch(u"123456789012"_s);
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"개발중인 프로그램이거나 새 버전의 프로그램입니다.\r"_s);
     QCOMPARE(main()->openScreens().size(), 0);
     QCOMPARE(main()->EdtDuncde->count(), 0);
 
     // An empty box searches nothing.
-    main()->EdtDuncde->setEditText(QString());
-    QTest::keyClick(main()->EdtDuncde->lineEdit(), Qt::Key_Return);
+    quickSearch(QString());
     QCOMPARE(f.messages().count(), 1);
 
     // The tool buttons of programs not built yet say so too.
@@ -459,10 +483,13 @@ void tst_MainForm::quickSearchWithoutTrackingScreen()
 void tst_MainForm::quickSearchOneWindowPerNumber()
 {
     QVERIFY(framework::formclasses::add<TfLI5126>(u"TfLI5126"_s));
+    QDate today(2026, 5, 13);
+    main()->historyDate = [&today] { return today; };
+    const QString file = QDir(m_home.path()).filePath(u"temp/DORH20260513.tmp"_s);
+    QFile::remove(file);
     main()->wf_LoadDuncde();
     auto search = [this](const QString &number) {
-        main()->EdtDuncde->setEditText(number);
-        QTest::keyClick(main()->EdtDuncde->lineEdit(), Qt::Key_Return);
+        quickSearch(number);
         return qobject_cast<TfLI5126 *>(main()->mdiArea()->activeSubWindow()->widget());
     };
     TfLI5126 *first = search(u"111122223333"_s);
@@ -482,6 +509,20 @@ void tst_MainForm::quickSearchOneWindowPerNumber()
     QCOMPARE(main()->EdtDuncde->itemText(0), u"444455556666"_s);
     QCOMPARE(main()->EdtDuncde->itemText(1), u"111122223333"_s);
     QCOMPARE(main()->EdtDuncde->count(), 2);
+    QFile history(file);
+    QVERIFY(history.open(QIODevice::ReadOnly));
+    QCOMPARE(history.readAll(), QByteArray("111122223333\r\n444455556666\r\n"));
+    QVERIFY(!f.screenshot(u"mainform_quicksearch"_s).isEmpty());
+    main()->historyDate = [] { return QDate::currentDate(); };
+
+    // The button beside the box has no action: only Enter searches.
+    auto *find = main()->findChild<QPushButton *>(u"btnFind"_s);
+    QVERIFY(find && find->isVisible());
+    main()->EdtDuncde->setEditText(u"777700001111"_s);
+    QTest::mouseClick(find, Qt::LeftButton);
+    QCOMPARE(main()->openScreens().size(), 2);
+    QCOMPARE(main()->EdtDuncde->count(), 2);
+    QCOMPARE(f.messages().count(), 0);
 
     // The menu's tracking program finds the open tracking window (both keys cut to TfLI5126).
     QCOMPARE(main()->openProgram(u"LI5126"_s, u"배송추적"_s), second);

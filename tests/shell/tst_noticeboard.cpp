@@ -18,11 +18,11 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/typetext.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 using namespace LoginFixture;
@@ -217,8 +217,7 @@ void tst_NoticeBoard::newPost()
         QVERIFY(!m_dialogs->last().save);
         QCOMPARE(m_dialogs->last().caption, u"Open all File"_s);
         QCOMPARE(m_dialogs->last().filter, u"all Files (*.*)"_s);
-        QCOMPARE(m_dialogs->last().directory,
-                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QVERIFY(QFileInfo(m_dialogs->last().directory).isDir());
         const FakeHttpService::Request up = m_service.requests("/Parvex/Upload").first();
         QVERIFY(up.header("Content-Type").startsWith("multipart/form-data"));
         QVERIFY(
@@ -391,9 +390,8 @@ void tst_NoticeBoard::download()
     QCOMPARE(m_dialogs->count(), 1);
     QVERIFY(m_dialogs->last().save);
     QCOMPARE(m_dialogs->last().caption, u"Save"_s);
-    const QFileInfo proposal(m_dialogs->last().directory);
-    QCOMPARE(proposal.fileName(), proposed);
-    QCOMPARE(proposal.dir(), QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    QCOMPARE(m_dialogs->last().fileName, proposed);
+    QVERIFY(QFileInfo(m_dialogs->last().directory).isDir());
     QCOMPARE(m_service.requests(path).size(), 1);
     QCOMPARE(f.messages().last().text, message);
     QFile saved(target);

@@ -1,17 +1,22 @@
 // The agencies' staff on the demo agencies: listing, numbering, the checks of
-// a save, scan-phone placeholders and duplicates, and what agency users see.
+// a save (a staff id and a scan phone taken checked on edits too), scan-phone
+// placeholders, a move to another agency, a second edit that keeps every
+// stored value, and what agency users see.
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
+#include "platform/sqlquote.h"
 #include "shell/tfge5010.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -47,7 +52,8 @@ class tst_TfGE5010 : public QObject
         auto *s = f.open<TfGE5010>();
         s->GIISAA_SA->setFocus();
         typeText(s->GIISAA_SA, agency);
-        s->wf_Find_CA();
+        if (!pressCommand(s, FindB))
+            qWarning("the search was not offered");
         return s;
     }
 
@@ -143,6 +149,19 @@ private slots:
         QVERIFY(!f.screenshot(u"ge5010"_s).isEmpty());
     }
 
+    void newStaffPressedTwiceIsSavedOnce()
+    {
+        const QString rows = scalar(u"SELECT COUNT(*) FROM G101 WHERE SABUNN = '22600007'"_s);
+        TfGE5010 *s = typeNew(u"22600007"_s, u"두번저장"_s, u"01044445555"_s, u"pw12345"_s);
+        const QString id = s->SABUN1_MR->text();
+        QVERIFY(pressCommandTwice(s, SaveB));
+        QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
+        QCOMPARE(scalar(u"SELECT COUNT(*) FROM G101 WHERE SABUNN = '22600007'"_s),
+                 QString::number(rows.toInt() + 1));
+        QCOMPARE(staff(id, u"KORNME"_s), u"두번저장"_s);
+        QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+    }
+
     void refusedSaves_data()
     {
         QTest::addColumn<QString>("name");
@@ -207,6 +226,95 @@ private slots:
         QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
         QCOMPARE(staff(u"32600001"_s, u"KORNME, SMUSES, SABTEL"_s), u"오준호2|N|010-2222-0001"_s);
         QCOMPARE(s->grd->Cell(5, s->grd->CurrentDataRow()), u"오준호2"_s);
+    }
+
+    void editChecks_data()
+    {
+        QTest::addColumn<QString>("field"); // the edit typed into for staff member 32600001 of 강남대리점
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: saved
+        QTest::addColumn<QString>("stored");  // G101 rows of 32600001 as SABUNN/SABTEL/YCAPCD
+        QTest::newRow("the staff id filed under another agency too")
+            << u"KORNME_MR"_s << u"오준호"_s
+            << u"   중복된 사번이 발생하였습니다. 전산담당자한테 말씀해 주세요. "_s
+            << u"22600006/010-2222-0001/B01 22600007/010-9999-0001/"_s;
+        QTest::newRow("the scan phone of another staff member of the agency")
+            << u"SABTEL_MR"_s << u"010-2222-0002"_s << u"중복된 스캔폰 번호 입니다.."_s
+            << u"22600006/010-2222-0001/B01"_s;
+        QTest::newRow("moved to another agency, its zone kept")
+            << u"SABUNN_MR"_s << u"22600007"_s << u"저장 되었습니다. "_s << u"22600007/010-2222-0001/B01"_s;
+    }
+    void editChecks()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        const bool twice = stored.contains(u' ');
+        if (twice)
+            QVERIFY(TestDatabase::exec(u"INSERT INTO G101 (SABUNN, SABUN1, KORNME, SABTEL) VALUES "
+                                       u"('22600007', '32600001', '동명이인', '010-9999-0001')"_s));
+        TfGE5010 *s = openFor(u"22600006"_s);
+        QCOMPARE(s->SABUN1_MR->text(), u"32600001"_s);
+        auto *edit = s->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        retypeText(edit, typed);
+        QCOMPARE(s->CA->GetCurStateMode(), smEdit);
+        f.messages().clear();
+        QVERIFY(pressCommand(s, SaveB));
+        QCOMPARE(f.messages().last().text, message);
+        QCOMPARE(scalar(u"SELECT GROUP_CONCAT(CONCAT_WS('/', SABUNN, SABTEL, YCAPCD) ORDER BY SABUNN "
+                        u"SEPARATOR ' ') FROM G101 WHERE SABUN1 = '32600001'"_s),
+                 stored);
+        QVERIFY(TestDatabase::exec(u"DELETE FROM G101 WHERE SABUN1 = '32600001' AND KORNME = '동명이인'"_s));
+        QVERIFY(TestDatabase::exec(u"UPDATE G101 SET SABUNN = '22600006' WHERE SABUN1 = '32600001'"_s));
+    }
+
+    void editAgainKeepsEveryStoredValue_data()
+    {
+        QTest::addColumn<QString>("first");  // edit=text typed and saved first
+        QTest::addColumn<QString>("second"); // edit=text of the later edit
+        QTest::addColumn<bool>("twice");     // F4 pressed twice before the first save is handled
+        QTest::newRow("the name, then the mobile")
+            << u"KORNME_MR=오준호 \"주임\""_s << u"MODTEL_MR=01055556666"_s << false;
+        QTest::newRow("the address, then the scan phone")
+            << u"SABADD_MR=서울특별시 강남구 역삼동 1"_s << u"SABTEL_MR=01077778888"_s << false;
+        QTest::newRow("each save pressed twice") << u"KORNME_MR=한지민"_s << u"SABADD_MR=삼성동"_s << true;
+    }
+    void editAgainKeepsEveryStoredValue()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, twice);
+        const QString row = u"SELECT * FROM G101 WHERE SABUNN = '22600006' AND SABUN1 = '32600002'"_s;
+        const QHash<QString, QString> demo = TestDatabase::row(row);
+        const auto editAndSave = [this, twice](TfGE5010 *s, const QString &edit) {
+            const int r = s->wf_find_SABUN1_row(u"32600002"_s);
+            s->grd->setFocus();
+            s->grd->goCell(1, r + 1);
+            QCOMPARE(s->SABUN1_MR->text(), u"32600002"_s);
+            retypeText(s->findChild<QLineEdit *>(edit.section(u'=', 0, 0)), edit.section(u'=', 1));
+            f.messages().clear();
+            QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
+            QCOMPARE(f.messages().count(), 1);
+            QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
+        };
+        TfGE5010 *s = openFor(u"22600006"_s);
+        editAndSave(s, first);
+        const QHash<QString, QString> saved = TestDatabase::row(row);
+        f.closeScreens();
+        s = openFor(u"22600006"_s);
+        editAndSave(s, second);
+        QStringList changed = TestDatabase::changedColumns(saved, TestDatabase::row(row));
+        changed.removeAll(u"ENTTME"_s); // the stamp of each save
+        const QString column = second.section(u'=', 0, 0).chopped(3);
+        QCOMPARE(changed, QStringList{column});
+        // The demo row back for the other tests.
+        QStringList sets;
+        for (auto it = demo.cbegin(); it != demo.cend(); ++it)
+            sets << it.key() + u" = "_s + sqlQuote(it.value());
+        QVERIFY(TestDatabase::exec(u"UPDATE G101 SET "_s + sets.join(u", "_s) +
+                                   u" WHERE SABUNN = '22600006' AND SABUN1 = '32600002'"_s));
     }
 
     void newNeedsAnAgency()

@@ -116,7 +116,10 @@ private slots:
         Shipment x3{w(u"ST000009"_s), u"STEM0001"_s, u"06123"_s};
         x3.w.sabunn = u"STAG0002"_s;
         rows << s1 << s2 << s3 << s4 << s5 << s6 << x1 << x2 << x3;
-        for (const Shipment &r : rows) {
+        for (Shipment &r : rows) {
+            // Dispatched by the delivering agency's staff.
+            if (!r.w.sacsab.isEmpty())
+                r.w.sacdae = r.w.sabunn;
             QVERIFY2(insert(r.w), qPrintable(r.w.duncde));
             QVERIFY(TestDatabase::exec(u"UPDATE L222 SET WIPSAB = %1 WHERE DUNCDE = %2"_s.arg(
                 sqlQuote(r.wipsab), sqlQuote(r.w.duncde))));

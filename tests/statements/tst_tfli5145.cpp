@@ -58,6 +58,10 @@ INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGSAA, JNGTIM) VALUES
   ('650000000011', 1, '11', '집하', '20250701', '', '0930'),
   ('650000000011', 2, '61', '잔류', '20250702', '1.5 지연', '1800'),
   ('650000000022', 1, '61', '잔류', '20250702', '파손', '1800');
+-- The first waybill's pickup and delivery employee, a staff number filed under both agencies.
+INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES ('PSAG0001', 'PSST0001', '집배사원'), ('PSAG02', 'PSST0001', '동명이인');
+INSERT INTO L222 (ADDDAT, DUNCDE, GIPDAE, GIPSAB, BAEDAE, BAESAB) VALUES
+  ('20250701', '650000000011', 'PSAG0001', 'PSST0001', 'PSAG0001', 'PSST0001');
 -- A long list: 12,001 waybills of one customer on one day.
 INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, ADMCHH, ADMSER)
   SELECT '20250801', CONCAT('66', LPAD(n + 1, 10, '0')), 'PS00007', '1', '20250801', 1, n + 1
@@ -293,6 +297,8 @@ private slots:
         QCOMPARE(cell(0, u"INNENDDSC"_s), u"등록"_s);
         QCOMPARE(cell(0, u"PIKCHKDSC"_s), u"일반"_s);
         QCOMPARE(cell(0, u"GIPJUM"_s), u"A대리점"_s);
+        QCOMPARE(cell(0, u"GIPSABDSC"_s), u"집배사원"_s);
+        QCOMPARE(cell(0, u"BAENME"_s), u"집배사원"_s);
         QCOMPARE(column(s->grd2, u"COLCNT"_s), (QStringList{u"1"_s, u"2"_s}));
         // Another search keeps the list; a list without rows says so and keeps its count.
         s->FRMDAT_SA->setText(u"20250703"_s);

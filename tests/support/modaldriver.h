@@ -8,8 +8,8 @@
 
 // Stands in for the user of a window that runs its own modal loop (a login
 // dialog, a TSuperForm dialog in its ShowModal, the zip-code search): runs act
-// on the first visible top-level window of class T once it shows, inside its
-// modal run. Call it just before the code that opens the window. A window
+// on the first visible top-level window of class T once it shows and is
+// active, inside its modal run. Call it just before the code that opens the window. A window
 // that never shows within ten seconds ends the test run instead of hanging
 // it; a window act leaves open stays open, so an act that may stop early
 // closes it itself (qScopeGuard).
@@ -24,9 +24,14 @@ template <class T> void whenShown(std::function<void(T *)> act)
     auto *timer = new QTimer;
     auto *waited = new int(0);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, act] {
+    auto *activating = new int(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, activating, act] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *t = qobject_cast<T *>(w); t && t->isVisible()) {
+                // Keys go where the user's would once the window is active (a second at most).
+                if (!t->isActiveWindow() && ++*activating < 100)
+                    return;
+                delete activating;
                 timer->stop();
                 timer->deleteLater();
                 delete waited;

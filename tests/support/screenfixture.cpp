@@ -59,6 +59,11 @@ TSuperForm *ScreenFixture::show(TSuperForm *screen)
 {
     PARVEX_CHECK(m_main, delete screen; return nullptr);
     m_main->openScreen(screen);
+    // A dialog closed before may have left no window active, where a user's click would activate one.
+    if (!m_main->isActiveWindow()) {
+        m_main->activateWindow();
+        QTest::qWaitForWindowActive(m_main.get());
+    }
     if (auto *sub = qobject_cast<QMdiSubWindow *>(screen->parentWidget()))
         m_main->mdiArea()->setActiveSubWindow(sub);
     focusFirstControl(screen);

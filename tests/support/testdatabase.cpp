@@ -238,6 +238,34 @@ QString TestDatabase::scalar(const QString &sql)
     return q.Fields(0).AsString();
 }
 
+QHash<QString, QString> TestDatabase::row(const QString &sql)
+{
+    QHash<QString, QString> values;
+    if (!state().main)
+        return values;
+    TXDataset q(state().main.get());
+    q.setSQL(sql);
+    if (!q.Open() || q.IsEmpty())
+        return values;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        values.insert(q.Fields(i).FieldName(), q.Fields(i).AsString());
+    return values;
+}
+
+QStringList TestDatabase::changedColumns(const QHash<QString, QString> &before,
+                                         const QHash<QString, QString> &after)
+{
+    QStringList names;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (!before.contains(it.key()) || before.value(it.key()) != it.value())
+            names << it.key();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key()))
+            names << it.key();
+    names.sort();
+    return names;
+}
+
 bool TestDatabase::execFile(const QString &path, bool intoPda)
 {
     State &s = state();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -47,6 +49,12 @@ public:
     static bool execFile(const QString &path, bool intoPda = false);
     // First field of the first row, for quick checks; empty on failure.
     static QString scalar(const QString &sql);
+    // Every field of the first row by column name, for reading back what a
+    // screen stored; empty when there is no row or the statement fails.
+    static QHash<QString, QString> row(const QString &sql);
+    // The columns whose values differ between two readings of a row, sorted.
+    static QStringList changedColumns(const QHash<QString, QString> &before,
+                                      const QHash<QString, QString> &after);
 
     // URI of any service path of the shared test server with this binary's database.
     static QString uriFor(const QString &path);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -19,4 +20,12 @@ bool focusByTab(QWidget *widget)
 {
     widget->setFocus(Qt::TabFocusReason);
     return QTest::qWaitFor([widget] { return widget->hasFocus(); });
+}
+
+void retypeText(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    typeText(edit, text);
 }

@@ -48,6 +48,10 @@ INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAE, YEADAE, YEADAT, SOOYOO, BAECDE
   ('20250401', '700000000044', 'ODAG0001', '', '', '', 7, ''),
   ('20250402', '700000000055', 'ODAG0001', '', '', '', 8, ''),
   ('20250401', '700000000099', 'ODAG0001', '', '', '', 1, '');
+-- The first waybill's dispatch and delivery employee, a staff number filed under two agencies.
+INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES ('ODAG0001', 'ODST0001', '배송사원'), ('ODAG0002', 'ODST0001', '동명이인');
+UPDATE L222 SET BAESAB = 'ODST0001', BAEDAE = 'ODAG0001', SACSAB = 'ODST0001', SACDAE = 'ODAG0001'
+  WHERE DUNCDE = '700000000011';
 )";
 
 QStringList cells(const TktGrid *g, const QString &name)
@@ -155,6 +159,8 @@ private slots:
         QCOMPARE(cells(s->grd, u"OWNTEL"_s).mid(0, 2), (QStringList{u"021234****"_s, u"****"_s}));
         QCOMPARE(cells(s->grd, u"BAEGII"_s).first(), u"배송대리점"_s);
         QCOMPARE(cells(s->grd, u"GIPGII"_s).first(), u"집하대리점"_s);
+        QCOMPARE(cells(s->grd, u"KORNME"_s).first(), u"배송사원"_s);
+        QCOMPARE(cells(s->grd, u"CHLSABDSC"_s).first(), u"배송사원"_s);
         QCOMPARE(cells(s->grd, u"COLCNT"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
     }
 

@@ -99,7 +99,9 @@ INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, CHNCDE, SNDNME, SNDTEL, SNDMOD
   ('20250610', '640000000044', 'PA00001', '2', '', '개인', '', '', '', '', '', '', 0);
 INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGTIM) VALUES
   ('640000000011', 1, '10', '기표', '20250610', '0800'), ('640000000011', 2, '25', '반품집하', '20250611', '1130'),
-  ('640000000011', 3, '11', '집하', '20250611', '0900');
+  ('640000000011', 3, '11', '집하', '20250611', '0900'),
+-- A label printed again: the waybill is listed once, with its first label's date.
+  ('640000000011', 4, '10', '기표', '20250612', '0800');
 -- Two completed C/S records and an open one: the latest completed shows, the pickup once.
 INSERT INTO L114 (DUNCDE, SLINEE, CSSGBN, CUSRMK, RESRMK) VALUES ('640000000011', 1, '2', '첫문의', '첫처리'),
   ('640000000011', 2, '2', '문의', '처리'), ('640000000011', 3, '1', '진행', '');

@@ -4,7 +4,9 @@
 // address change.
 
 #include "customers/tfas1000x.h"
+#include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcscrollbox.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
@@ -14,6 +16,7 @@
 #include "platform/tregistry.h"
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
+#include "tests/support/commands.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
@@ -25,16 +28,20 @@
 #include "tracking/tfli5126.h"
 #include "tracking/tfli5126w.h"
 #include "tracking/tfli5126x.h"
+#include "tracking/tfli5128.h"
 #include "tracking/tfpocxgrid.h"
 #include "tracking/trackingpage.h"
 #include "tracking/trackingtext.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +109,16 @@ class tst_TfLI5126 : public QObject
         return s;
     }
 
+    // Types the number over the field's text; Enter shows it.
+    static void typeNumber(TfLI5126 *s, const QString &number, bool enter)
+    {
+        QVERIFY(focusByTab(s->DUNCDE_SA));
+        s->DUNCDE_SA->selectAll();
+        typeText(s->DUNCDE_SA, number);
+        if (enter)
+            pressKey(Qt::Key_Return);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -143,7 +160,10 @@ private slots:
     void emptyCsGridShowsNoRow();
     void csRecordRules_data();
     void csRecordRules();
+    void csRecordCases_data();
+    void csRecordCases();
     void addsCsRecords();
+    void csProgressShowsEachWaybillsLatestState();
     void findsTheCsTypeByName_data();
     void findsTheCsTypeByName();
     void itemList_data();
@@ -214,12 +234,12 @@ void tst_TfLI5126::scopeByUserKind()
 
 void tst_TfLI5126::linkedNumbers()
 {
-    // A number known only from scans shows the waybill that names it; the C/S
-    // records are still those of the typed number.
+    // A number known only from scans shows the waybill that names it, with that waybill's C/S records.
     auto *s = track(u"800000000041"_s);
     QCOMPARE(s->DUNCDE_MR->text(), u"900000000045"_s);
     QCOMPARE(s->DUNCDE_SA->text(), u"800000000041"_s);
-    QCOMPARE(s->grd1->RecordCount(), 0);
+    QCOMPARE(QString::number(s->grd1->RecordCount()),
+             stored(u"SELECT COUNT(*) FROM L114 WHERE DUNCDE = '900000000045'"_s));
 
     // A number that is only some waybill's linked number: the second statement, without box type.
     QVERIFY(TestDatabase::exec(
@@ -412,6 +432,140 @@ void tst_TfLI5126::csRecordRules()
     QVERIFY(TestDatabase::exec(u"DELETE FROM L118 WHERE DUNCDE = '900000000071'"_s));
 }
 
+void tst_TfLI5126::csRecordCases_data()
+{
+    // The number shown (Enter) and one typed over it afterwards; the user; the
+    // waybill's record (author: its own employee or another's, its type, its
+    // claim confirmed); what the user does with the C/S bar (add a record,
+    // edit the remarks or the type of record 1, delete it); refused with;
+    // the waybill under which an added record is stored and listed.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typedAfter");
+    QTest::addColumn<QString>("userClass");
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("claim");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("storedUnder");
+    const QString staff = u"사원"_s;
+    const QString w = u"900000000071"_s;
+    const QString unknown = u"999999999999"_s;
+    const QString noWaybill = u"조회된 운송장이 없습니다. 운송장을 조회한 후 입력해 주세요."_s;
+    const QString noDelete = u"클레임 확정이 되어 있는 데이터는 삭제가 불가능 합니다."_s;
+    const QString noChange = u"클레임 확정이 되어 있는 데이터는 수정이 불가능 합니다."_s;
+    const QString n;
+    QTest::newRow("unknown number: add")
+        << unknown << n << staff << n << n << false << u"add"_s << noWaybill << n;
+    QTest::newRow("number changed after display: add")
+        << w << unknown << staff << n << n << false << u"add"_s << n << w;
+    QTest::newRow("number changed after display: delete a confirmed claim's record")
+        << w << u"900000000012"_s << staff << u"me"_s << u"12"_s << true << u"delete"_s << noDelete << n;
+    QTest::newRow("number changed after display: edit a confirmed claim's record")
+        << w << unknown << staff << u"me"_s << u"13"_s << true << u"edit"_s << noChange << n;
+    QTest::newRow("scan-only number: add")
+        << u"800000000041"_s << n << staff << n << n << false << u"add"_s << n << u"900000000045"_s;
+    QTest::newRow("confirmed claim: its type changed away")
+        << w << n << staff << u"me"_s << u"12"_s << true << u"retype"_s << noChange << n;
+    QTest::newRow("confirmed claim: delete")
+        << w << n << staff << u"me"_s << u"20"_s << true << u"delete"_s << noDelete << n;
+    QTest::newRow("confirmed claim: a record of another type is deleted")
+        << w << n << staff << u"me"_s << u"01"_s << true << u"delete"_s << n << n;
+    QTest::newRow("another employee's record: delete") << w << n << staff << u"other"_s << u"01"_s << false
+                                                       << u"delete"_s << u"입력사원만 삭제가능합니다."_s << n;
+    QTest::newRow("another employee's record: edit") << w << n << staff << u"other"_s << u"01"_s << false
+                                                     << u"edit"_s << u"입력사원만 수정 가능합니다."_s << n;
+    QTest::newRow("read-only user: add") << w << n << u"거래처"_s << n << n << false << u"add"_s << n << n;
+}
+
+void tst_TfLI5126::csRecordCases()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, typedAfter);
+    QFETCH(QString, userClass);
+    QFETCH(QString, author);
+    QFETCH(QString, type);
+    QFETCH(bool, claim);
+    QFETCH(QString, action);
+    QFETCH(QString, refusal);
+    QFETCH(QString, storedUnder);
+    const QString w = u"900000000071"_s;
+    const QString text = u"배송 문의 '급함'"_s;
+    QVERIFY(TestDatabase::exec(
+        sqlFormat(u"DELETE FROM L114 WHERE DUNCDE IN (%s, '900000000045', '') OR CUSRMK = %s"_s, {w, text})));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L118 WHERE DUNCDE IN ('900000000071', '900000000012')"_s));
+    const QString today = f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
+    if (!author.isEmpty())
+        QVERIFY(TestDatabase::exec(
+            sqlFormat(u"INSERT INTO L114 (DUNCDE, SLINEE, SABUNN, CSSDAT, CSSTIM, CSSGBN, CSSCDE) VALUES "
+                      u"(%s, 1, %s, %s, '09:00', '1', %s)"_s,
+                      {w, author == u"me"_s ? u"22600001"_s : u"22630001"_s, today, type})));
+    if (claim)
+        QVERIFY(TestDatabase::exec(sqlFormat(u"INSERT INTO L118 (DUNCDE, CLIEND) VALUES (%s, 'Y')"_s, {w})));
+    const bool customer = userClass == u"거래처"_s;
+    loginAs({userClass,
+             customer ? stored(u"SELECT CUSCDE FROM L111 WHERE DUNCDE = %s"_s, {w}) : QString(),
+             {},
+             {}});
+
+    auto *s = f.open<TfLI5126>();
+    typeNumber(s, shown, true);
+    if (!typedAfter.isEmpty())
+        typeNumber(s, typedAfter, false);
+    TktGrid *g = s->grd1;
+    const int before = f.messages().count();
+    if (customer) {
+        // Neither the records' bar nor an editor of the list is offered.
+        QVERIFY(!s->MG->isVisible());
+        QVERIFY(!clickCommand(s->CA1, SaveB));
+        g->setFocus();
+        QTest::keyClicks(g, u"abc"_s);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(!(qobject_cast<QLineEdit *>(focus) && g->isAncestorOf(focus)));
+    } else if (action == u"add"_s) {
+        const int row = g->RecordCount() + 1;
+        typeInField(g, u"CUSRMK"_s, row, text);
+        typeInField(g, u"CSSGBN"_s, row, u"1"_s);
+        QVERIFY(clickCommand(s->CA1, SaveB));
+    } else if (action == u"edit"_s || action == u"retype"_s) {
+        typeInField(g, action == u"edit"_s ? u"GIITAR"_s : u"CSSCDE"_s, 1,
+                    action == u"edit"_s ? u"메모"_s : u"01"_s);
+        QVERIFY(clickCommand(s->CA1, SaveB));
+    } else {
+        focusCell(g, g->FindCi(u"CUSRMK"_s), 1);
+        if (refusal.isEmpty())
+            f.messages().answer(dlgYes);
+        QVERIFY(clickCommand(s->CA1, DeleteB));
+    }
+    QVERIFY2(f.messages().problems().isEmpty(), qPrintable(f.messages().problems().join(u'\n')));
+    if (refusal.isEmpty()) {
+        // A delete asks first; nothing else is said.
+        QCOMPARE(f.messages().count(), before + (action == u"delete"_s ? 1 : 0));
+    } else {
+        QCOMPARE(f.messages().last().text, refusal);
+    }
+
+    // Where the typed record went, and that the waybill's list shows it.
+    QCOMPARE(stored(u"SELECT IFNULL(GROUP_CONCAT(DUNCDE), '') FROM L114 WHERE CUSRMK = %s"_s, {text}),
+             storedUnder);
+    QCOMPARE(stored(u"SELECT COUNT(*) FROM L114 WHERE DUNCDE = ''"_s), u"0"_s);
+    if (!storedUnder.isEmpty()) {
+        typeNumber(s, shown, true);
+        QCOMPARE(s->DUNCDE_MR->text(), storedUnder);
+        QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"CUSRMK"_s), g->RecordCount() - 1).toString(), text);
+        QVERIFY(!f.screenshot(u"li5126_cs_"_s + storedUnder).isEmpty());
+    }
+    if (action == u"edit"_s)
+        QCOMPARE(stored(u"SELECT GIITAR FROM L114 WHERE DUNCDE = %s"_s, {w}),
+                 refusal.isEmpty() ? u"메모"_s : QString());
+    if (action == u"retype"_s)
+        QCOMPARE(stored(u"SELECT CSSCDE FROM L114 WHERE DUNCDE = %s"_s, {w}), type);
+    if (action == u"delete"_s)
+        QCOMPARE(stored(u"SELECT COUNT(*) FROM L114 WHERE DUNCDE = %s"_s, {w}),
+                 refusal.isEmpty() ? u"0"_s : u"1"_s);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L118 WHERE DUNCDE = '900000000071'"_s));
+}
+
 void tst_TfLI5126::addsCsRecords()
 {
     const QString number = u"900000000071"_s;
@@ -446,6 +600,37 @@ void tst_TfLI5126::addsCsRecords()
                {number}),
         u"2|2|02"_s);
     QCOMPARE(stored(u"SELECT CSSDAT FROM L111 WHERE DUNCDE = %s"_s, {number}), u"20200101"_s);
+}
+
+void tst_TfLI5126::csProgressShowsEachWaybillsLatestState()
+{
+    // The C/S progress inquiry over every date of the demo's records, in either state.
+    auto *s = f.open<TfLI5128>();
+    for (TkcCalEdit *edit : {s->FRMDAT_SA, s->TOODAT_SA}) {
+        QVERIFY(focusByTab(edit));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    s->RB3->setFocus();
+    QTest::keyClick(s->RB3, Qt::Key_Space);
+    QVERIFY(s->RB3->isChecked());
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(QString::number(s->grd->RecordCount()),
+             stored(u"SELECT COUNT(DISTINCT DUNCDE) FROM L114 WHERE CSSGBN IN ('1', '2')"_s));
+    QVERIFY(s->grd->RecordCount() > 40);
+    QStringList wrong;
+    for (int r = 0; r < s->grd->RecordCount(); ++r) {
+        const QString duncde = s->grd->GetCellOfTextArray(s->grd->FindCi(u"DUNCDE"_s), r).toString();
+        const QString shown = s->grd->GetCellOfTextArray(s->grd->FindCi(u"CSSGBNDSC"_s), r).toString() +
+                              u'|' + s->grd->GetCellOfTextArray(s->grd->FindCi(u"REMAR1"_s), r).toString();
+        const QString latest = stored(
+            u"SELECT CONCAT(IF(CSSGBN = '1', '진행', '완료'), '|', CUSRMK) FROM L114 WHERE DUNCDE = %s "
+            u"ORDER BY CSSDAT DESC, CSSTIM DESC, SLINEE DESC LIMIT 1"_s,
+            {duncde});
+        if (shown != latest)
+            wrong << duncde + u": "_s + shown + u" / "_s + latest;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 void tst_TfLI5126::findsTheCsTypeByName_data()

@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
+#include "platform/sqlquote.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -13,7 +14,10 @@
 #include "tracking/tfli5127.h"
 
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace tracking::multisearch;
@@ -36,6 +40,27 @@ const char *const kWaybills =
     "('20260320', '900000000044', 'PXT0002', 'Y', '홍길동', '', '010-2222-5678', '누리', '031-777-9999', "
     "'', 'X''Y'),"
     "('20250110', '900000000055', 'PXT0001', 'Y', '가나다', '', '010-1234-5678', '한빛상사', '', '', '')";
+
+// Runs a check at every paint of a widget while it lives.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *w, std::function<void()> check) : m_w(w), m_check(std::move(check))
+    {
+        w->installEventFilter(this);
+    }
+    ~PaintWatch() override { m_w->removeEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            m_check();
+        return false;
+    }
+
+private:
+    QWidget *m_w;
+    std::function<void()> m_check;
+};
 
 QStringList found(TfLI5127 *s)
 {
@@ -142,21 +167,72 @@ private slots:
 
     void mask_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("n");
+        // A customer user's waybill with the value in the column; what the list shows of it.
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("name") << u"가나다"_s << 1 << u"가나*"_s;
-        QTest::newRow("telephone") << u"010-1234-5678"_s << 4 << u"010-1234-****"_s;
-        QTest::newRow("empty telephone") << QString() << 4 << u"****"_s;
-        QTest::newRow("short") << u"123"_s << 4 << u"****"_s;
-        QTest::newRow("one character") << u"김"_s << 1 << u"*"_s;
+        QTest::newRow("name") << u"MEMNME"_s << u"가나다"_s << u"가나*"_s;
+        QTest::newRow("telephone") << u"MODTEL"_s << u"010-1234-5678"_s << u"010-1234-****"_s;
+        QTest::newRow("empty telephone") << u"OWNTEL"_s << QString() << u"****"_s;
+        QTest::newRow("short") << u"SNDTEL"_s << u"123"_s << u"****"_s;
+        QTest::newRow("one character") << u"SNDNME"_s << u"김"_s << u"*"_s;
     }
     void mask()
     {
-        QFETCH(QString, text);
-        QFETCH(int, n);
+        QFETCH(QString, column);
+        QFETCH(QString, value);
         QFETCH(QString, masked);
-        QCOMPARE(maskTail(text, n), masked);
+        // Found by no other search of this test.
+        const auto gone =
+            qScopeGuard([] { TestDatabase::exec(u"DELETE FROM L111 WHERE DUNCDE = '900000000066'"_s); });
+        QVERIFY(TestDatabase::exec(sqlFormat(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, INNEND, ORDCDE, "_s +
+                                                 column +
+                                                 u") VALUES ('20251215', '900000000066', 'PXT0003', "
+                                                 u"'Y', 'MASK-1', %s)"_s,
+                                             {value})));
+        gUserClass = u"거래처"_s;
+        gCUSCDE = u"PXT0003"_s;
+        TfLI5127 *s = search(u"20251201"_s, u"20251231"_s);
+        QVERIFY(focusByTab(s->ORDCDE_SA));
+        typeText(s->ORDCDE_SA, u"MASK"_s);
+        QTest::keyClick(s->ORDCDE_SA, Qt::Key_Return);
+        QCOMPARE(found(s), QStringList{u"900000000066"_s});
+        const int col = s->grd->FindCi(column);
+        QCOMPARE(s->grd->GetCellOfTextArray(col, 0).toString(), masked);
+        QCOMPARE(s->grd->Cell(col + 1, 1), masked);
+    }
+
+    void customerRowsAreMaskedBeforeTheyShow()
+    {
+        // Every paint of the list while the months come in; the second month's
+        // statement fails (its table gone), so January's rows are all there is.
+        gUserClass = u"거래처"_s;
+        gCUSCDE = u"PXT0001"_s;
+        TfLI5127 *s = search(u"20260101"_s, u"20260331"_s);
+        QTest::mouseClick(s->RB3, Qt::LeftButton);
+        QStringList painted;
+        bool renamed = false;
+        const auto restore = qScopeGuard([&] {
+            if (renamed)
+                TestDatabase::exec(u"RENAME TABLE L111_GONE TO L111"_s);
+        });
+        PaintWatch watch(s->grd->viewport(), [&] {
+            for (int r = 1; r < s->grd->RowCount(); ++r)
+                painted << s->grd->Cell(s->grd->FindCi(u"MEMNME"_s) + 1, r) + u'|' +
+                               s->grd->Cell(s->grd->FindCi(u"MODTEL"_s) + 1, r);
+            if (!renamed && s->grd->RecordCount() > 0)
+                renamed = TestDatabase::exec(u"RENAME TABLE L111 TO L111_GONE"_s);
+        });
+        QVERIFY(focusByTab(s->MEMNME_SA));
+        typeText(s->MEMNME_SA, u"가나"_s);
+        QTest::keyClick(s->MEMNME_SA, Qt::Key_Return);
+        QVERIFY(renamed);
+        QCOMPARE(f.messages().last().kind, dkError);
+        QCOMPARE(found(s), QStringList{u"900000000011"_s});
+        QVERIFY(!painted.isEmpty());
+        for (const QString &row : std::as_const(painted))
+            QVERIFY2(row.isEmpty() || row == u"|"_s || row == u"가나*|010-1234-****"_s, qPrintable(row));
+        QCOMPARE(s->grd->Cell(s->grd->FindCi(u"MEMNME"_s) + 1, 1), u"가나*"_s);
     }
 
     void conditions_data()

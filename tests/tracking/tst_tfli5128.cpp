@@ -11,15 +11,20 @@
 #include "platform/sqlquote.h"
 #include "platform/workbook/workbook.h"
 #include "shell/tfkdm.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 #include "tracking/tfli5128.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +58,26 @@ class tst_TfLI5128 : public QObject
     Q_OBJECT
     ScreenFixture f;
 
+    // Clicks a radio button on its indicator.
+    static void clickRadio(QRadioButton *b)
+    {
+        const int indicator = b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(indicator / 2 + 1, b->height() / 2));
+        QVERIFY(b->isChecked());
+    }
+
+    // Types the number into 송장번호 and, with find, searches by F2.
+    static void findNumber(TfLI5128 *s, const QString &number, bool find = true)
+    {
+        QVERIFY(focusByTab(s->DUNCDE_SA));
+        s->DUNCDE_SA->selectAll();
+        if (number.isEmpty())
+            QTest::keyClick(s->DUNCDE_SA, Qt::Key_Delete);
+        typeText(s->DUNCDE_SA, number);
+        if (find)
+            QVERIFY(pressCommand(s, FindB));
+    }
+
     TfLI5128 *search(const QString &from, const QString &to, bool both = true)
     {
         auto *s = f.open<TfLI5128>();
@@ -84,6 +109,9 @@ private slots:
     void paging_data();
     void paging();
     void claimNeedsItsAgency();
+    void csRecordCases_data();
+    void csRecordCases();
+    void latestRecordShowsTheWaybill();
     void customerNeedsANumber();
     void exportsUnderANewName();
 };
@@ -197,6 +225,166 @@ void tst_TfLI5128::claimNeedsItsAgency()
         stored(u"SELECT CONCAT_WS('|', CSSGBN, CSSCDE, CLISAB) FROM L114 WHERE DUNCDE = '400000000001'"_s),
         u"2|12|"_s + agency);
     QCOMPARE(stored(u"SELECT CSSDAT FROM L111 WHERE DUNCDE = '400000000001'"_s), today);
+}
+
+void tst_TfLI5128::csRecordCases_data()
+{
+    // The number searched first (empty: today's records) and what follows it:
+    // "done" searches the completed records, "typed:N" types N without a
+    // search; the user; the waybill's record (author, type, claim confirmed);
+    // the user's change (add, or field=value in record 1) saved by the C/S
+    // bar; refused with; the waybill holding the added record.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("userClass");
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("claim");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("storedUnder");
+    const QString staff = u"사원"_s;
+    const QString w = u"400000000001"_s;
+    const QString noWaybill = u"조회된 운송장이 없습니다. 운송장을 조회한 후 입력해 주세요."_s;
+    const QString noChange = u"클레임 확정이 되어 있는 데이터는 수정이 불가능 합니다."_s;
+    const QString onlyAuthor = u"입력사원만 수정 가능합니다."_s;
+    const QString n;
+    QTest::newRow("search finds nothing: add")
+        << n << u"done"_s << staff << u"me"_s << u"01"_s << false << u"add"_s << noWaybill << n;
+    QTest::newRow("unknown number: add")
+        << u"400000000099"_s << n << staff << u"me"_s << u"01"_s << false << u"add"_s << noWaybill << n;
+    QTest::newRow("number changed after display: add")
+        << n << u"typed:400000000099"_s << staff << u"me"_s << u"01"_s << false << u"add"_s << n << w;
+    QTest::newRow("scan-only number: add")
+        << u"800000000041"_s << n << staff << u"me"_s << u"01"_s << false << u"add"_s << noWaybill << n;
+    QTest::newRow("confirmed claim: edit")
+        << n << n << staff << u"me"_s << u"12"_s << true << u"RESRMK=처리함"_s << noChange << n;
+    QTest::newRow("confirmed claim: a record of another type is edited")
+        << n << n << staff << u"me"_s << u"01"_s << true << u"RESRMK=처리함"_s << n << n;
+    QTest::newRow("another employee's record: edit")
+        << n << n << staff << u"other"_s << u"01"_s << false << u"RESRMK=처리함"_s << onlyAuthor << n;
+    QTest::newRow("another employee's record: state only")
+        << n << n << staff << u"other"_s << u"01"_s << false << u"CSSGBN=2"_s << n << n;
+    QTest::newRow("read-only user: edit")
+        << n << n << u"대리점"_s << u"me"_s << u"01"_s << false << u"RESRMK=처리함"_s << n << n;
+}
+
+void tst_TfLI5128::csRecordCases()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    QFETCH(QString, userClass);
+    QFETCH(QString, author);
+    QFETCH(QString, type);
+    QFETCH(bool, claim);
+    QFETCH(QString, change);
+    QFETCH(QString, refusal);
+    QFETCH(QString, storedUnder);
+    const QString w = u"400000000001"_s;
+    const QString text = u"배송 문의 '급함'"_s;
+    const QString today = f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L118 WHERE DUNCDE = '400000000001'"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ORDCDE) VALUES ('20200101', '400000000001', 'PX00001', "
+        u"'ORD-1')"_s));
+    QVERIFY(TestDatabase::exec(
+        sqlFormat(u"INSERT INTO L114 (DUNCDE, SLINEE, SABUNN, CSSDAT, CSSTIM, CSSGBN, CSSCDE, CLISAB) VALUES "
+                  u"(%s, 1, %s, %s, '09:00', '1', %s, '')"_s,
+                  {w, author == u"me"_s ? u"22600001"_s : u"22600002"_s, today, type})));
+    if (claim)
+        QVERIFY(TestDatabase::exec(sqlFormat(u"INSERT INTO L118 (DUNCDE, CLIEND) VALUES (%s, 'Y')"_s, {w})));
+    gUserClass = userClass;
+
+    auto *s = f.open<TfLI5128>();
+    findNumber(s, first);
+    if (then == u"done"_s) {
+        clickRadio(s->RB2);
+        findNumber(s, {});
+        QCOMPARE(s->grd->RecordCount(), 0);
+    } else if (then.startsWith(u"typed:"_s)) {
+        findNumber(s, then.mid(6), false);
+    }
+    TktGrid *g = s->GRD1;
+    const int before = f.messages().count();
+    if (userClass != u"사원"_s) {
+        // The records are listed, and no cell takes a key.
+        QCOMPARE(g->RecordCount(), 1);
+        focusCell(g, g->FindCi(u"RESRMK"_s), 1);
+        QTest::keyClicks(g, u"abc"_s);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(!(qobject_cast<QLineEdit *>(focus) && g->isAncestorOf(focus)));
+        QVERIFY(!clickCommand(s->CA1, SaveB));
+    } else if (change == u"add"_s) {
+        const int row = g->RecordCount() + 1;
+        typeInField(g, u"CUSRMK"_s, row, text);
+        typeInField(g, u"CSSGBN"_s, row, u"1"_s);
+        QVERIFY(clickCommand(s->CA1, SaveB));
+    } else {
+        const QStringList fieldValue = change.split(u'=');
+        typeInField(g, fieldValue.at(0), 1, fieldValue.at(1));
+        QVERIFY(clickCommand(s->CA1, SaveB));
+    }
+    if (refusal.isEmpty())
+        QCOMPARE(f.messages().count(), before);
+    else
+        QCOMPARE(f.messages().last().text, refusal);
+
+    QCOMPARE(stored(u"SELECT IFNULL(GROUP_CONCAT(DUNCDE), '') FROM L114 WHERE CUSRMK = %s"_s, {text}),
+             storedUnder);
+    QCOMPARE(stored(u"SELECT COUNT(*) FROM L114 WHERE DUNCDE = ''"_s), u"0"_s);
+    if (!storedUnder.isEmpty()) {
+        QCOMPARE(g->RecordCount(), 2);
+        QCOMPARE(stored(u"SELECT ORDCDE FROM L114 WHERE CUSRMK = %s"_s, {text}), u"ORD-1"_s);
+    }
+    if (change.contains(u'=')) {
+        const QStringList fieldValue = change.split(u'=');
+        const bool saved = refusal.isEmpty() && userClass == u"사원"_s;
+        QCOMPARE(stored(u"SELECT "_s + fieldValue.at(0) + u" FROM L114 WHERE DUNCDE = %s"_s, {w}),
+                 saved ? fieldValue.at(1) : (fieldValue.at(0) == u"CSSGBN"_s ? u"1"_s : QString()));
+    }
+}
+
+void tst_TfLI5128::latestRecordShowsTheWaybill()
+{
+    // Three records in the range, the latest (by date and time, not by serial)
+    // still open; a fourth, later one outside the range.
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE) VALUES ('20200101', '400000000001', "
+                           u"'PX00001'), ('20200101', '400000000002', 'PX00001')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO L114 (DUNCDE, SLINEE, SABUNN, CSSDAT, CSSTIM, CSSGBN, CSSCDE, CUSRMK, RESRMK) VALUES "
+        u"('400000000001', 1, '22600001', '20200105', '09:00', '2', '01', '첫 문의', '처리함'), "
+        u"('400000000001', 2, '22600001', '20200110', '10:30', '1', '', '다시 문의', ''), "
+        u"('400000000001', 3, '22600001', '20200110', '08:00', '2', '01', '셋째', '끝'), "
+        u"('400000000001', 4, '22600001', '20200201', '08:00', '2', '01', '범위 밖', '밖'), "
+        u"('400000000002', 1, '22600001', '20200110', '10:30', '2', '01', '같은 시각', '완료함')"_s));
+    auto *s = f.open<TfLI5128>();
+    const std::pair<TkcCalEdit *, QString> range[] = {{s->FRMDAT_SA, u"20200101"_s},
+                                                      {s->TOODAT_SA, u"20200131"_s}};
+    for (const auto &[edit, date] : range) {
+        QVERIFY(focusByTab(edit));
+        edit->selectAll();
+        typeText(edit, date);
+    }
+    clickRadio(s->RB3);
+    QVERIFY(pressCommand(s, FindB));
+    const auto line = [s](int row, const QStringList &fields) {
+        QStringList cells;
+        for (const QString &field : fields)
+            cells << s->grd->GetCellOfTextArray(s->grd->FindCi(field), row).toString();
+        return cells.join(u'|');
+    };
+    const QStringList shown{u"DUNCDE"_s, u"CSSGBNDSC"_s, u"REMAR1"_s, u"REMAR2"_s, u"CSSDAT"_s};
+    // Lines of one time come by number.
+    QCOMPARE(s->grd->RecordCount(), 2);
+    QCOMPARE(line(0, shown), u"400000000001|진행|다시 문의||2020-01-05"_s);
+    QCOMPARE(line(1, shown), u"400000000002|완료|같은 시각|완료함|2020-01-10"_s);
+    QVERIFY(!f.screenshot(u"li5128_latest"_s).isEmpty());
+    // The completed ones: each waybill's latest completed record of the range.
+    clickRadio(s->RB2);
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(line(0, shown), u"400000000002|완료|같은 시각|완료함|2020-01-10"_s);
+    QCOMPARE(line(1, shown), u"400000000001|완료|셋째|끝|2020-01-05"_s);
 }
 
 void tst_TfLI5128::customerNeedsANumber()

@@ -25,14 +25,17 @@ namespace {
 const QString kCallCentre = u"1588-1255"_s;
 
 // Waybill 900000000077: picked up by agency 22650001; scans by an agency's
-// staff member (with and without mobile), a department-601 employee, a branch
-// point and a terminal point. 900000000088 has no scan; 900000000099 has 26.
+// staff member (with and without mobile, the first filed under a second
+// agency), a department-601 employee, a branch point and a terminal point. 900000000088 has no scan;
+// 900000000099 has 26.
 const char *const kFixture[] = {
     "INSERT INTO L101 (SABUNN, KORNME, DPTCDE, SABTEL) VALUES ('22650001', '강남대리점', '601', "
     "'02-111-1111'),"
     " ('22640001', '옥천터미널', '40101', '043-222-2222'), ('21000260', '허브', '40101', '043-260-0260')",
+    // The first staff number is filed under another agency too, with another mobile.
     "INSERT INTO G101 (SABUNN, SABUN1, KORNME, SABTEL, MODTEL) VALUES ('22650001', '32650001', '김기사', '', "
-    "'010-5555-0001'), ('22650001', '32650002', '이기사', '', '')",
+    "'010-5555-0001'), ('22650001', '32650002', '이기사', '', ''), ('22650000', '32650001', '동명이인', '', "
+    "'010-9999-0001')",
     "INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, WIPGBN, PIKCHK, BAECDE, SNDNME, SNDTEL, SNDADD, MEMNME, "
     "OWNTEL, "
     "MODTEL, OWNADD, GIPSAB, GIPDAT, BAEDAT, TAKCDE, BUNRUU, ITMLST, ADMEMO, CHNCDE) VALUES "
@@ -46,7 +49,7 @@ const char *const kFixture[] = {
     "'03', '', '', '', '')",
     "INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGTIM, POSTSA, POSTTE, SABUNN, JNGSAA) "
     "VALUES "
-    "('900000000077', 1, '11', '집하', '20261201', '1430', '32650001', '02-700-0001', '', ''),"
+    "('900000000077', 1, '11', '집하', '20261201', '1430', '32650001', '02-700-0001', '22650001', ''),"
     "('900000000077', 2, '58', '간선상차', '20261201', '2010', '32650002', '', '22650001', ''),"
     "('900000000077', 3, '17', '간선하차', '20261202', '0310', '21000260', '', '22640001', ''),"
     "('900000000077', 4, '18', '배송출발', '20261203', '0805', '32650002', '02-700-0002', '', ''),"

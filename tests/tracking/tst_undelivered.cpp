@@ -72,6 +72,10 @@ INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGTIM, MIINUM, JNGSAA
   ('610000000066', 1, '61', '잔류', '20250502', '0800', 'R1', '배달된것'),
   ('610000000101', 1, '20', '미배달', '20250502', '0800', '', '제외');
 INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('T-001', 'R1', '');
+-- The first waybill's dispatch employee and latest scanner, a staff number filed under two agencies.
+INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES ('UDAG0001', 'UDST0001', '출고사원'), ('UDAG0002', 'UDST0001', '동명이인');
+UPDATE L222 SET SACSAB = 'UDST0001', SACDAE = 'UDAG0001' WHERE DUNCDE = '610000000011';
+UPDATE L117 SET POSTSA = 'UDST0001', SABUNN = 'UDAG0001' WHERE DUNCDE = '610000000011' AND DUNSLN = 8;
 )";
 
 // "day agency count" per summary row.
@@ -212,6 +216,8 @@ private slots:
         // The latest scan is the one the waybill's CODAMT names.
         QCOMPARE(column(s->grd2, u"LTSDAT"_s).first(), u"20250502"_s);
         QCOMPARE(column(s->grd2, u"CUSNME"_s).first(), u"미배상사"_s);
+        // The dispatch employee of the agency that dispatched it.
+        QCOMPARE(column(s->grd2, u"CHLNME"_s).first(), u"출고사원"_s);
     }
 
     void emptySearchSaysSo()

@@ -16,6 +16,7 @@
 #include "platform/workbook/workbookwriter.h"
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
@@ -453,6 +454,45 @@ private slots:
                      u" WHERE SCNDAT = JNGDAT AND SCNTIM = JNGTIM AND COINFO = 'P' AND SCNDAT = '"_s + today +
                      u"' AND LENGTH(SCNTIM) = 4"_s),
                  u"1"_s);
+    }
+
+    // A double click on 등록확정 queues each listed waybill once: the second
+    // click comes while the first one's progress processes events.
+    void doubleClickRegistersOnce_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("GE5114") << u"GE5114"_s;
+        QTest::newRow("LE5114") << u"LE5114"_s;
+    }
+    void doubleClickRegistersOnce()
+    {
+        QFETCH(QString, screen);
+        const QStringList numbers{kFound, kOther, kChanged};
+        waybills::ScanForm *s = nullptr;
+        if (screen == u"GE5114"_s) {
+            auto *scan = withList(numbers);
+            chooseKind(scan->ComboBox1, u"간선하차"_s);
+            s = scan;
+        } else {
+            gUserClass = u"터미널"_s;
+            gSABUNN = u"22600003"_s;
+            auto *trunk = f.open<TfLE5114>();
+            chooseKind(trunk->ComboBox1, u"간선하차"_s);
+            trunk->SCNTIM_SA->setText(u"0900"_s);
+            TfLE5113W d(trunk);
+            d.OwnForm = trunk;
+            d.gTLRCDE = u"22600003"_s;
+            typeNumbers(&d, numbers);
+            s = trunk;
+        }
+        QCOMPARE(s->listCount(), 3);
+        f.messages().clear();
+        doubleClick(s->BitBtn4);
+        QCOMPARE(queued().size(), 3);
+        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(DISTINCT DUNCDE) FROM "_s + p400()), u"3"_s);
+        QCOMPARE(f.messages().count(), 1);
+        QCOMPARE(f.messages().last().text, u"작업을 완료 하였습니다...."_s);
+        QCOMPARE(s->listCount(), 0);
     }
 
     // A row whose insert fails is reported and stays; the others are queued once.

@@ -1,6 +1,7 @@
 // Freight information correction on the demo rows and rows of its own: the
 // clean-ups of a saved row, the closing month by department, the linked
-// waybill's takeover, a renumbered waybill, the delete rights and a failure
+// waybill's takeover, a renumbered waybill with every row that belongs to it,
+// a second edit that keeps every stored value, the delete rights and a failure
 // in the middle of each save or delete leaving nothing changed.
 
 #include "framework/areas/tkccaledit.h"
@@ -9,6 +10,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "shell/tflm0002.h"
+#include "tests/support/commands.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
@@ -22,6 +24,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -39,8 +43,10 @@ QString count(const QString &table, const QString &number)
 }
 
 // A waybill of 한빛상사 received on 2026-12-01 with a progress row on two dates.
+// extra: further statements, separated by ";".
 bool waybill(const QString &number, const QString &extra = {})
 {
+    const QStringList extras = TestDatabase::splitStatements(extra);
     return TestDatabase::exec(
                u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNAD1, OWNAD2, ITMOPT, "
                u"ENTTME, ORDQTY) VALUES ('20261201', '"_s +
@@ -48,7 +54,8 @@ bool waybill(const QString &number, const QString &extra = {})
                u"', 'PX00001', 998, 1, '김수취', '서울 중구', ' 3층', '원래옵션', '20261201 10:00:00', 1)"_s) &&
            TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE) VALUES ('20261201', '"_s + number +
                               u"'), ('20261202', '"_s + number + u"')"_s) &&
-           (extra.isEmpty() || TestDatabase::exec(extra));
+           std::all_of(extras.cbegin(), extras.cend(),
+                       [](const QString &sql) { return TestDatabase::exec(sql); });
 }
 
 } // namespace
@@ -66,7 +73,9 @@ class tst_TfLE5127 : public QObject
         auto *s = f.open<TfLE5127>();
         s->pc->setCurrentIndex(1);
         s->DUNCDE_SA->setText(number);
-        s->wf_Find_CA();
+        s->DUNCDE_SA->setFocus();
+        if (!pressCommand(s, FindB))
+            qWarning("the search was not offered");
         return s;
     }
 
@@ -214,19 +223,101 @@ private slots:
 
     void renumberedWaybillKeepsItsRow()
     {
-        QVERIFY(waybill(u"380000000501"_s));
+        // Its history, C/S record, trunk dates, item line, companion and the prior's link.
+        QVERIFY(
+            waybill(u"380000000501"_s,
+                    u"INSERT INTO L115 (DUNCDE, HISDAT, HISGBN) VALUES ('380000000501', '20261201', '05'); "
+                    u"INSERT INTO L114 (DUNCDE, SLINEE) VALUES ('380000000501', 1); "
+                    u"INSERT INTO L110 (DUNCDE, GANDAT) VALUES ('380000000501', '20261202'); "
+                    u"INSERT INTO L109 (DUNCDE, ADMSLN) VALUES ('380000000501', 1); "
+                    u"INSERT INTO L113 (ADDDAT, DUNCDE) VALUES ('20261201', '380000000501'); "
+                    u"INSERT INTO L111 (ADDDAT, DUNCDE, NEWCDE) VALUES ('20261120', '380000000509', "
+                    u"'380000000501')"_s));
         auto *s = openOn(u"380000000501"_s, u"103"_s);
         QVERIFY(!s->grd->getGridColAttr(col(s, u"DUNCDE"_s) + 1)->ReadOnly);
         typeInField(s->grd, u"DUNCDE"_s, 1, u"380000000502"_s);
-        pressKey(Qt::Key_F4);
+        QVERIFY(pressCommand(s, SaveB));
         QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         QCOMPARE(count(u"L111"_s, u"380000000501"_s), u"0"_s);
         QCOMPARE(stored(u"380000000502"_s, u"CONCAT_WS('/', ADDDAT, ITMOPT, ENTTME, ADMCHH)"_s),
                  u"20261201/원래옵션/20261201 10:00:00/998"_s);
+        for (const QString &table : {u"L222"_s, u"L115"_s, u"L114"_s, u"L110"_s, u"L109"_s, u"L113"_s}) {
+            QCOMPARE(table + count(table, u"380000000501"_s), table + u"0"_s);
+            QCOMPARE(table + count(table, u"380000000502"_s), table + (table == u"L222"_s ? u"2"_s : u"1"_s));
+        }
+        QCOMPARE(stored(u"380000000509"_s, u"NEWCDE"_s), u"380000000502"_s);
+        // The next pickup reaches its progress rows under the new number.
+        typeInField(s->grd, u"GIPDAT"_s, 1, u"20261205"_s);
+        QVERIFY(pressCommand(s, SaveB));
+        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '380000000502' AND GIPDAT = "
+                                      u"'20261205'"_s),
+                 u"2"_s);
         // Anyone else sees the number read-only.
         f.closeScreens();
         auto *other = openOn(u"380000000502"_s);
         QVERIFY(other->grd->getGridColAttr(col(other, u"DUNCDE"_s) + 1)->ReadOnly);
+    }
+
+    void editAgainKeepsEveryStoredValue_data()
+    {
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<QString>("first");  // field=value typed and saved first
+        QTest::addColumn<QString>("second"); // field=value of the later edit
+        QTest::addColumn<bool>("twice");     // F4 pressed twice before the first save is handled
+        QTest::newRow("the receiver, then the delivery memo")
+            << u"601"_s << u"MEMNME=김바뀐"_s << u"ADMEMO=\"문 앞\" 두세요"_s << false;
+        QTest::newRow("the pickup date, then the receiver")
+            << u"601"_s << u"GIPDAT=20261203"_s << u"MEMNME=박수취"_s << false;
+        QTest::newRow("a new number, then the order number")
+            << u"103"_s << u"DUNCDE=380000000590"_s << u"ORDCDE=ORD-1"_s << false;
+        QTest::newRow("each save pressed twice")
+            << u"103"_s << u"DUNCDE=380000000591"_s << u"MEMNME=박수취"_s << true;
+    }
+    void editAgainKeepsEveryStoredValue()
+    {
+        QFETCH(QString, department);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, twice);
+        // The progress rows name the pickup employee, the waybill its agency.
+        static int serial = 0;
+        const QString start = u"3800000005%1"_s.arg(50 + ++serial);
+        QVERIFY(
+            waybill(start, u"UPDATE L111 SET GIPSAB = '22600006', INNEND = 'Y', OWNADD = '서울 중구 3층' "
+                           u"WHERE DUNCDE = '%1'; UPDATE L222 SET GIPSAB = '32600001', GIPDAE = '22600006' "
+                           u"WHERE DUNCDE = '%1'"_s.arg(start)));
+        const auto typeAndSave = [this, twice](TfLE5127 *s, const QString &edit) {
+            typeInField(s->grd, edit.section(u'=', 0, 0), 1, edit.section(u'=', 1));
+            QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
+            QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        };
+        const auto progressOf = [](const QString &number) {
+            return TestDatabase::row(u"SELECT GROUP_CONCAT(CONCAT_WS('|', ADDDAT, GIPDAT, GIPDAE, GIPSAB) "
+                                     u"ORDER BY ADDDAT) AS PROGRESS FROM L222 WHERE DUNCDE = '"_s +
+                                     number + u"'"_s);
+        };
+        const QHash<QString, QString> fixture = progressOf(start);
+        auto *s = openOn(start, department);
+        typeAndSave(s, first);
+        const QString number = first.startsWith(u"DUNCDE="_s) ? first.section(u'=', 1) : start;
+        const QString waybillSql = u"SELECT * FROM L111 WHERE DUNCDE = '"_s + number + u"'"_s;
+        const QHash<QString, QString> waybill = TestDatabase::row(waybillSql);
+        const QHash<QString, QString> progress = progressOf(number);
+        QVERIFY(!waybill.isEmpty());
+        // Only a pickup changes the progress rows' pickup agency and employee.
+        if (!first.startsWith(u"GIPDAT="_s))
+            QCOMPARE(progress, fixture);
+        // A new search shows what was stored.
+        s->DUNCDE_SA->setText(number);
+        s->DUNCDE_SA->setFocus();
+        QVERIFY(pressCommand(s, FindB));
+        QCOMPARE(s->grd->RecordCount(), 1);
+        const QString firstField = first.section(u'=', 0, 0);
+        QCOMPARE(s->grd->GetCellOfTextArray(col(s, firstField), 0).toString(), waybill.value(firstField));
+        typeAndSave(s, second);
+        QCOMPARE(TestDatabase::changedColumns(waybill, TestDatabase::row(waybillSql)),
+                 QStringList{second.section(u'=', 0, 0)});
+        QCOMPARE(TestDatabase::changedColumns(progress, progressOf(number)), QStringList());
     }
 
     void zipUnderTheCell()
@@ -295,7 +386,7 @@ private slots:
         s->grd->setFocus();
         if (deleted)
             f.messages().answer(dlgYes);
-        s->wf_Delete_CA();
+        QVERIFY(pressCommand(s, DeleteB));
         QCOMPARE(f.messages().count(), deleted ? 1 : 0);
         const QString left = deleted ? u"0"_s : u"1"_s;
         for (const QString &table : {u"L109"_s, u"L110"_s, u"L114"_s, u"L115"_s, u"L113"_s, u"L111"_s})
@@ -313,7 +404,7 @@ private slots:
         auto *s = openOn(u"380000000801"_s, u"103"_s);
         s->grd->setFocus();
         f.messages().answer(dlgYes);
-        s->wf_Delete_CA();
+        QVERIFY(pressCommand(s, DeleteB));
         QCOMPARE(f.messages().last().text,
                  u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
         QCOMPARE(count(u"L111"_s, u"380000000801"_s), u"1"_s);
@@ -333,7 +424,8 @@ private slots:
         s->pager->setPageSize(2);
         s->ADDDAT_SA->setText(u"20261201"_s);
         s->ADDDA1_SA->setText(QString()); // an open upper date runs to the end
-        s->wf_Find_CA();
+        s->ADDDAT_SA->setFocus();
+        QVERIFY(pressCommand(s, FindB));
         const int total = s->bar->NumTotCount->text().toInt();
         QVERIFY(total >= 5);
         QCOMPARE(s->grd->RecordCount(), 2);
@@ -343,7 +435,8 @@ private slots:
         // After a search by number the next-page button has nothing more.
         s->pc->setCurrentIndex(1);
         s->DUNCDE_SA->setText(u"380000000903"_s);
-        s->wf_Find_CA();
+        s->DUNCDE_SA->setFocus();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 1);
         QCOMPARE(s->bar->NumTotCount->text(), u"1"_s);
         s->bar->SpeedButton2->click();

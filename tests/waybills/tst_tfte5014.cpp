@@ -1,6 +1,8 @@
 // Delivery completion on the demo database: the row transitions typed into the
-// grid with their messages and stored values, the closed month, one
-// transaction per row, the number tab with its agency limit and paging.
+// grid with their messages and the values both rows store, a second edit that
+// keeps every stored value, the rate screens that count the completion, the
+// closed month, one transaction per row, the number tab with its agency limit
+// and paging. Staff number 32600001 is filed under two agencies.
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -11,6 +13,10 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "platform/sqlquote.h"
+#include "rates/tfli3001.h"
+#include "rates/tfli3002.h"
+#include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -31,21 +37,25 @@ const QString kNumber = u"600000000001"_s;
 const QString kNoDelete = u"배송완료 처리건은 삭제할 수 없습니다."_s;
 const QString kClosed = u"마감일자 이전으로는 작업하실 수 없습니다.."_s;
 
-// A waybill picked up on 2025-01-05, delivered by 강남대리점; its progress row
-// with the result, date and delivery employee given, relation 본인.
+// A waybill of 한빛상사 picked up on 2025-01-05, delivered by 강남대리점; the
+// result, its day (a failed delivery's in MIIDAT) and the delivery employee
+// are on both rows, as a completion leaves them; relation 본인, remark 이전.
 bool addWaybill(const QString &number, const QString &result = {}, const QString &date = {},
                 const QString &staff = u"32600001"_s, const QString &agency = u"22600006"_s)
 {
+    const bool failed = result == u"05"_s;
+    const QString delivered = failed ? QString() : date;
     return TestDatabase::exec(
-               sqlFormat(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, MEMNME, "
-                         u"OWNADD) VALUES ('20250105', %s, 'PX00001', '1', '20250105', '김수신', "
-                         u"'서울특별시 강남구 테헤란로 1')"_s,
-                         {number})) &&
-           TestDatabase::exec(
-               sqlFormat(u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, WIPDAT, BAECDE, BAEDAT, "
-                         u"BAESAB, REVCON, REMARK) VALUES ('20250105', %s, %s, '20250106', %s, "
-                         u"%s, %s, '01', '이전')"_s,
-                         {number, agency, result, date, staff}));
+               sqlFormat(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, MEMNME, OWNADD, BAECDE, "
+                         u"BAEDAT, REVCON, REMARK) VALUES ('20250105', %s, 'PX00001', '1', '20250105', "
+                         u"'김수신', '서울특별시 강남구 테헤란로 1', %s, %s, '01', '이전')"_s,
+                         {number, result, delivered})) &&
+           TestDatabase::exec(sqlFormat(
+               u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, WIPDAT, BAECDE, BAEDAT, MIIDAT, BAESAB, "
+               u"BAEDAE, REVCON, REMARK) VALUES ('20250105', %s, %s, '20250105', '20250106', %s, %s, %s, %s, "
+               u"%s, '01', '이전')"_s,
+               {number, agency, result, delivered, failed ? date : QString(), staff,
+                staff.isEmpty() ? QString() : agency}));
 }
 
 QString stored(const QString &sql)
@@ -65,22 +75,45 @@ class tst_TfTE5014 : public QObject
     Q_OBJECT
     ScreenFixture f;
 
+    // 강남대리점's deliveries picked up on 2025-01-05, searched with F2.
     TfTE5014 *search()
     {
         auto *s = f.open<TfTE5014>();
         s->DAESAB_SA->setText(u"22600006"_s);
         s->FRMDAT_SA->setText(u"20250105"_s);
         s->TOODAT_SA->setText(u"20250105"_s);
-        s->wf_Display();
+        s->FRMDAT_SA->setFocus();
+        if (!pressCommand(s, FindB))
+            qWarning("the search was not offered");
         return s;
     }
     QString shown(TfTE5014 *s, const QString &field, int row = 1)
     {
         return s->grd->GetCellOfTextArray(s->grd->FindCi(field), row - 1).toString();
     }
+    // The rate screen of class T for 2025-01-05, searched with F2.
+    template <class T> T *rates(const QString &customer = {})
+    {
+        auto *r = f.open<T>();
+        r->FRMDAT_SA->setText(u"20250105"_s);
+        r->TOODAT_SA->setText(u"20250105"_s);
+        if (!customer.isEmpty())
+            r->CUSCDE_SA->setText(customer);
+        r->FRMDAT_SA->setFocus();
+        if (!pressCommand(r, FindB))
+            qWarning("the rate search was not offered");
+        return r;
+    }
 
 private slots:
-    void initTestCase() { QVERIFY2(f.setUp(true), qPrintable(f.errorText())); }
+    void initTestCase()
+    {
+        QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
+        // The same staff number filed under a second agency: no list may show its row twice.
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES "
+            u"('22600007', '32600001', '동명이인'), ('22600007', '32600002', '동명이인')"_s));
+    }
     void init()
     {
         gUserClass = u"사원"_s;
@@ -94,7 +127,10 @@ private slots:
 
     void rowTransitions_data();
     void rowTransitions();
-    void newSearchShowsTheProgressRow();
+    void editAgainKeepsEveryStoredValue_data();
+    void editAgainKeepsEveryStoredValue();
+    void completionReachesTheRates_data();
+    void completionReachesTheRates();
     void closingMonthUnreadStopsTheSave();
     void failedWaybillWriteLeavesTheProgressRow();
     void numberTab();
@@ -112,39 +148,38 @@ void tst_TfTE5014::rowTransitions_data()
     QTest::addColumn<QString>("field"); // the cell typed into
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    // After the save: L111 BAECDE|BAEDAT|REVMAN ("today" for the server's date),
-    // L222 BAESAB|REVMAN|MIIGBN|REMARK.
+    // After the save ("today" for the server's date; empty: as the fixture wrote them):
+    // L111 BAECDE|BAEDAT|REVMAN|REMARK, L222 BAESAB|BAEDAE|BAECDE|BAEDAT|MIIDAT|REVMAN|MIIGBN|REMARK.
     QTest::addColumn<QString>("waybill");
     QTest::addColumn<QString>("progress");
     QTest::newRow("'' to 01 stamps today, receiver from the relation")
         << QString() << QString() << u"32600001"_s << u"BAECDE"_s << u"01"_s << QString()
-        << u"01|today|본인"_s << u"32600001|본인||이전"_s;
-    QTest::newRow("05 to 01 stamps today over the stored date")
+        << u"01|today|본인|이전"_s << u"32600001|22600006|01|today||본인||이전"_s;
+    QTest::newRow("05 to 01 stamps today over the day it failed")
         << u"05"_s << u"20261215"_s << u"32600001"_s << u"BAECDE"_s << u"01"_s << QString()
-        << u"01|today|본인"_s << u"32600001|본인||이전"_s;
-    QTest::newRow("'' to 05 without a date stamps today")
+        << u"01|today|본인|이전"_s << u"32600001|22600006|01|today|20261215|본인||이전"_s;
+    QTest::newRow("'' to 05 without a date: failed today, no delivery date")
         << QString() << QString() << u"32600001"_s << u"BAECDE"_s << u"05"_s << QString()
-        << u"05|today|본인"_s << u"32600001|본인||이전"_s;
-    QTest::newRow("clearing a result is refused")
-        << u"01"_s << u"20261215"_s << u"32600001"_s << u"BAECDE"_s << QString() << kNoDelete << u"||"_s
-        << u"32600001|||이전"_s;
+        << u"05||본인|이전"_s << u"32600001|22600006|05||today|본인||이전"_s;
+    QTest::newRow("clearing a result is refused") << u"01"_s << u"20261215"_s << u"32600001"_s << u"BAECDE"_s
+                                                  << QString() << kNoDelete << QString() << QString();
     QTest::newRow("a result 02 cannot be saved") << u"02"_s << u"20261215"_s << u"32600001"_s << u"REMARK"_s
-                                                 << u"메모"_s << kNoDelete << u"||"_s << u"32600001|||이전"_s;
+                                                 << u"메모"_s << kNoDelete << QString() << QString();
     QTest::newRow("a result without employee is refused")
         << QString() << QString() << QString() << u"BAECDE"_s << u"01"_s << u"배송사원을 입력하여 주세요"_s
-        << u"||"_s << u"|||이전"_s;
+        << QString() << QString();
     QTest::newRow("day 31 of the closed month is refused")
-        << u"05"_s << u"20261031"_s << u"32600001"_s << u"REMARK"_s << u"메모"_s << kClosed << u"||"_s
-        << u"32600001|||이전"_s;
-    QTest::newRow("the first day after it passes")
+        << u"05"_s << u"20261031"_s << u"32600001"_s << u"REMARK"_s << u"메모"_s << kClosed << QString()
+        << QString();
+    QTest::newRow("the first day after it passes and is kept")
         << u"05"_s << u"20261101"_s << u"32600001"_s << u"REMARK"_s << u"메모"_s << QString()
-        << u"05|today|"_s << u"32600001|||메모"_s;
+        << u"05|||메모"_s << u"32600001|22600006|05||20261101|||메모"_s;
     QTest::newRow("a date typed in the closed month is refused")
-        << QString() << QString() << u"32600001"_s << u"BAEDAT"_s << u"20261015"_s << kClosed << u"||"_s
-        << u"32600001|||이전"_s;
-    QTest::newRow("no result: the waybill row only, its date cleared")
-        << QString() << QString() << u"32600001"_s << u"REMARK"_s << u"메모"_s << QString() << u"||"_s
-        << u"32600001|||이전"_s;
+        << QString() << QString() << u"32600001"_s << u"BAEDAT"_s << u"20261015"_s << kClosed << QString()
+        << QString();
+    QTest::newRow("no result: the remark on both rows, no date")
+        << QString() << QString() << u"32600001"_s << u"REMARK"_s << u"메모"_s << QString() << u"|||메모"_s
+        << u"32600001|22600006||||||메모"_s;
 }
 
 void tst_TfTE5014::rowTransitions()
@@ -158,20 +193,28 @@ void tst_TfTE5014::rowTransitions()
     QFETCH(QString, waybill);
     QFETCH(QString, progress);
     QVERIFY(addWaybill(kNumber, startResult, startDate, staff));
+    const QString waybillSql =
+        u"SELECT CONCAT_WS('|', BAECDE, BAEDAT, REVMAN, REMARK) FROM L111 WHERE DUNCDE = %s"_s;
+    const QString progressSql =
+        u"SELECT CONCAT_WS('|', BAESAB, BAEDAE, BAECDE, BAEDAT, MIIDAT, REVMAN, MIIGBN, "
+        u"REMARK) FROM L222 WHERE DUNCDE = %s"_s;
+    const QString waybillBefore = stored(waybillSql), progressBefore = stored(progressSql);
     auto *s = search();
     QCOMPARE(s->grd->RecordCount(), 1);
+    QCOMPARE(shown(s, u"KORNME"_s), staff.isEmpty() ? QString() : u"오준호"_s);
     f.messages().clear();
     typeInField(s->grd, field, 1, typed);
-    pressKey(Qt::Key_F4);
+    QVERIFY(pressCommand(s, SaveB));
     QCOMPARE(f.messages().count() ? f.messages().last().text : QString(), message);
-    QCOMPARE(stored(u"SELECT CONCAT(BAECDE, '|', BAEDAT, '|', REVMAN) FROM L111 WHERE DUNCDE = %s"_s),
-             QString(waybill).replace(u"today"_s, today()));
-    QCOMPARE(stored(u"SELECT CONCAT(BAESAB, '|', REVMAN, '|', MIIGBN, '|', REMARK) FROM L222 "
-                    u"WHERE DUNCDE = %s"_s),
-             progress);
+    QCOMPARE(stored(waybillSql),
+             waybill.isEmpty() ? waybillBefore : QString(waybill).replace(u"today"_s, today()));
+    QCOMPARE(stored(progressSql),
+             progress.isEmpty() ? progressBefore : QString(progress).replace(u"today"_s, today()));
     if (message.isEmpty()) {
         QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
-        QVERIFY(!stored(u"SELECT DATETM FROM L111 WHERE DUNCDE = %s"_s).isEmpty());
+        const QString stamp = stored(u"SELECT DATETM FROM L222 WHERE DUNCDE = %s"_s);
+        QVERIFY(!stamp.isEmpty());
+        QCOMPARE(stored(u"SELECT DATETM FROM L111 WHERE DUNCDE = %s"_s), stamp);
     } else {
         QCOMPARE(s->grd->GetCurStateMode(), smEdit);
         // A refused result comes back as it was.
@@ -180,18 +223,93 @@ void tst_TfTE5014::rowTransitions()
     }
 }
 
-void tst_TfTE5014::newSearchShowsTheProgressRow()
+void tst_TfTE5014::editAgainKeepsEveryStoredValue_data()
 {
-    // The list shows the progress row's result; the save writes the waybill's.
+    QTest::addColumn<QString>("startResult");
+    QTest::addColumn<QString>("first");  // field=value typed and saved first
+    QTest::addColumn<QString>("second"); // field=value of the later edit
+    QTest::addColumn<bool>("twice");     // F4 pressed twice before the first save is handled
+    QTest::newRow("a delivery, then its remark") << QString() << u"BAECDE=01"_s << u"REMARK=문앞"_s << false;
+    QTest::newRow("a failed delivery with its reason, then the receiver")
+        << QString() << u"BAECDE=05,MIIGBN=01"_s << u"REVMAN=김경비"_s << false;
+    QTest::newRow("a remark without result, then the relation")
+        << QString() << u"REMARK=메모"_s << u"REVCON=03"_s << false;
+    QTest::newRow("a recorded delivery's receiver, then its remark")
+        << u"01"_s << u"REVMAN=김가족"_s << u"REMARK=\"부재\" 경비실"_s << false;
+    QTest::newRow("each save pressed twice") << QString() << u"BAECDE=01"_s << u"REMARK=문앞"_s << true;
+}
+
+void tst_TfTE5014::editAgainKeepsEveryStoredValue()
+{
+    QFETCH(QString, startResult);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, twice);
+    QVERIFY(addWaybill(kNumber, startResult, startResult.isEmpty() ? QString() : u"20261215"_s));
+    const auto typeAndSave = [this, twice](TfTE5014 *s, const QString &edits) {
+        for (const QString &edit : edits.split(u',')) {
+            const QString field = edit.section(u'=', 0, 0);
+            typeInField(s->grd, field, 1, edit.section(u'=', 1));
+        }
+        QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
+        QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
+    };
+    const QString waybillSql = sqlFormat(u"SELECT * FROM L111 WHERE DUNCDE = %s"_s, {kNumber});
+    const QString progressSql = sqlFormat(u"SELECT * FROM L222 WHERE DUNCDE = %s"_s, {kNumber});
+    auto *s = search();
+    typeAndSave(s, first);
+    const QHash<QString, QString> waybill = TestDatabase::row(waybillSql);
+    const QHash<QString, QString> progress = TestDatabase::row(progressSql);
+    QVERIFY(!waybill.value(u"DATETM"_s).isEmpty());
+
+    // A new search shows what both rows store.
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(s->grd->RecordCount(), 1);
+    for (const QString &field : {u"BAECDE"_s, u"REVCON"_s, u"REVMAN"_s, u"MIIGBN"_s, u"REMARK"_s}) {
+        QCOMPARE(shown(s, field), progress.value(field));
+        QCOMPARE(shown(s, field), waybill.value(field));
+    }
+    const QString day =
+        progress.value(u"BAECDE"_s) == u"05"_s ? progress.value(u"MIIDAT"_s) : progress.value(u"BAEDAT"_s);
+    QCOMPARE(shown(s, u"BAEDAT"_s), day);
+
+    typeAndSave(s, second);
+    const QString edited = second.section(u'=', 0, 0);
+    QCOMPARE(TestDatabase::changedColumns(waybill, TestDatabase::row(waybillSql)), QStringList{edited});
+    QCOMPARE(TestDatabase::changedColumns(progress, TestDatabase::row(progressSql)), QStringList{edited});
+    QCOMPARE(TestDatabase::row(progressSql).value(edited), shown(s, edited));
+}
+
+void tst_TfTE5014::completionReachesTheRates_data()
+{
+    QTest::addColumn<QString>("result");
+    // Counted for 2025-01-05: delivered, still undelivered, undelivered with a reason.
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("delivered") << u"01"_s << u"1|0|0"_s;
+    QTest::newRow("not delivered") << u"05"_s << u"0|1|1"_s;
+}
+
+void tst_TfTE5014::completionReachesTheRates()
+{
+    QFETCH(QString, result);
+    QFETCH(QString, counts);
     QVERIFY(addWaybill(kNumber));
     auto *s = search();
-    typeInField(s->grd, u"BAECDE"_s, 1, u"01"_s);
-    pressKey(Qt::Key_F4);
-    QCOMPARE(stored(u"SELECT BAECDE FROM L111 WHERE DUNCDE = %s"_s), u"01"_s);
-    s->wf_Display();
-    QCOMPARE(shown(s, u"BAECDE"_s), QString());
-    QCOMPARE(shown(s, u"BAEDAT"_s), QString());
-    QCOMPARE(shown(s, u"REVMAN"_s), u"본인"_s);
+    typeInField(s->grd, u"BAECDE"_s, 1, result);
+    QVERIFY(pressCommand(s, SaveB));
+    QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
+    f.closeScreens();
+
+    const auto countsOf = [](RateScreen *r) {
+        const int record = recordWith(r, u"GIPDAT"_s, u"2025-01-05"_s);
+        if (record < 0)
+            return u"(no row)"_s;
+        return QStringList{cell(r, record, u"BAECNT"_s), cell(r, record, u"GIPMII"_s),
+                           cell(r, record, u"MIICNT"_s)}
+            .join(u'|');
+    };
+    QCOMPARE(countsOf(rates<TfLI3001>()), counts);
+    QCOMPARE(countsOf(rates<TfLI3002>(u"PX00001"_s)), counts);
 }
 
 void tst_TfTE5014::closingMonthUnreadStopsTheSave()
@@ -203,7 +321,7 @@ void tst_TfTE5014::closingMonthUnreadStopsTheSave()
     pressKey(Qt::Key_F4);
     QVERIFY(TestDatabase::exec(u"RENAME TABLE J104_AWAY TO J104"_s));
     QCOMPARE(f.messages().last().text, u"마감일자를 확인하지 못했습니다. 다시 저장하여 주세요."_s);
-    QCOMPARE(stored(u"SELECT REMARK FROM L111 WHERE DUNCDE = %s"_s), QString());
+    QCOMPARE(stored(u"SELECT REMARK FROM L111 WHERE DUNCDE = %s"_s), u"이전"_s);
     QCOMPARE(s->grd->GetCurStateMode(), smEdit);
 }
 
@@ -234,7 +352,8 @@ void tst_TfTE5014::numberTab()
     QVERIFY(addWaybill(u"600000000012"_s));
     auto *s = f.open<TfTE5014>();
     s->PC->setCurrentWidget(s->TS2);
-    s->wf_Display();
+    s->DUNCDE_SA->setFocus();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(f.messages().last().text, u"송장번호를 입력하여 주세요."_s);
     QCOMPARE(QApplication::focusWidget(), s->DUNCDE_SA);
     typeText(s->DUNCDE_SA, kNumber);
@@ -258,14 +377,15 @@ void tst_TfTE5014::numberTabKeepsAgenciesToTheirOwn()
     QVERIFY(!s->DAESAB_SA->isVisible());
     QCOMPARE(s->DAESAB_SA->text(), u"22600007"_s);
     s->PC->setCurrentWidget(s->TS2);
-    s->DUNCDE_SA->setText(kNumber);
-    s->wf_Display();
+    s->DUNCDE_SA->setFocus();
+    typeText(s->DUNCDE_SA, kNumber);
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(f.messages().last().text, u"검색된 데이타가 없습니다...."_s);
     QCOMPARE(s->grd->RecordCount(), 0);
     // Its own agency's waybill is listed.
     QVERIFY(
         TestDatabase::exec(sqlFormat(u"UPDATE L222 SET SABUNN = '22600007' WHERE DUNCDE = %s"_s, {kNumber})));
-    s->wf_Display();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 1);
 }
 
@@ -278,7 +398,7 @@ void tst_TfTE5014::pagesAndTheNumberTabsNextPage()
     s->DAESAB_SA->setText(u"22600006"_s);
     s->FRMDAT_SA->setText(u"20250105"_s);
     s->TOODAT_SA->setText(u"20250105"_s);
-    s->wf_Display();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 2);
     QCOMPARE(s->bar->NumTotCount->text(), u"5"_s);
     s->bar->SpeedButton2->click();
@@ -288,13 +408,14 @@ void tst_TfTE5014::pagesAndTheNumberTabsNextPage()
     QCOMPARE(shown(s, u"COLCNT"_s, 4).toInt(), 4);
     typeInField(s->grd, u"BAECDE"_s, 4, u"01"_s);
     QVERIFY(!f.screenshot(u"te5014"_s).isEmpty());
-    s->wf_Cancel_CA();
+    QVERIFY(pressCommand(s, CancelB));
     QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
     QCOMPARE(shown(s, u"BAECDE"_s, 4), QString());
     // A single number has no further page: the button leaves it alone.
     s->PC->setCurrentWidget(s->TS2);
-    s->DUNCDE_SA->setText(u"600000000002"_s);
-    s->wf_Display();
+    s->DUNCDE_SA->setFocus();
+    typeText(s->DUNCDE_SA, u"600000000002"_s);
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 1);
     s->bar->SpeedButton2->click();
     QCOMPARE(s->grd->RecordCount(), 1);
@@ -312,7 +433,7 @@ void tst_TfTE5014::agencyStaffPopup()
     auto *s = f.open<TfTE5014>();
     s->FRMDAT_SA->setText(u"20250105"_s);
     s->TOODAT_SA->setText(u"20250105"_s);
-    s->wf_Display();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 1);
     typeInField(s->grd, u"SABUNN"_s, 1, u"32600003"_s); // 해운대대리점's
     QCOMPARE(shown(s, u"SABUNN"_s), QString());

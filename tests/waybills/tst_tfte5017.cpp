@@ -1,6 +1,9 @@
 // Return completion on the demo database: the row transitions with their
-// messages, stored progress columns and moved scans, the 31-day range, one
-// transaction per row, and the screen opened pre-filled by another screen.
+// messages, stored progress columns and moved scans, a second edit that keeps
+// every stored value, the pickup on the waybill row where the return rate
+// screen counts it, the 31-day range, one transaction per row, and the screen
+// opened pre-filled by another screen. Staff number 32600001 is filed under
+// two agencies.
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -10,6 +13,9 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "platform/sqlquote.h"
+#include "rates/tfli3003.h"
+#include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -67,7 +73,9 @@ class tst_TfTE5017 : public QObject
         s->DAESAB_SA->setText(u"22600006"_s);
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(to);
-        s->wf_Display();
+        s->FRMDAT_SA->setFocus();
+        if (!pressCommand(s, FindB))
+            qWarning("the search was not offered");
         return s;
     }
     QString shown(TfTE5017 *s, const QString &field)
@@ -76,7 +84,14 @@ class tst_TfTE5017 : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(f.setUp(true), qPrintable(f.errorText())); }
+    void initTestCase()
+    {
+        QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
+        // The same staff number filed under a second agency: no list may show its row twice.
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES "
+            u"('22600007', '32600001', '동명이인'), ('22600007', '32600002', '동명이인')"_s));
+    }
     void init()
     {
         gUserClass = u"사원"_s;
@@ -92,8 +107,10 @@ private slots:
     void range();
     void rowTransitions_data();
     void rowTransitions();
+    void editAgainKeepsEveryStoredValue_data();
+    void editAgainKeepsEveryStoredValue();
+    void pickupReachesTheReturnRates();
     void emptiedEmployeeEmptiesTheDate();
-    void newSearchShowsTheWaybillsPickupDate();
     void failedProgressWriteLeavesTheScans();
     void openedPrefilled_data();
     void openedPrefilled();
@@ -127,7 +144,7 @@ void tst_TfTE5017::range()
 
 void tst_TfTE5017::rowTransitions_data()
 {
-    QTest::addColumn<QString>("pickup"); // L111 GIPDAT, as listed
+    QTest::addColumn<QString>("pickup"); // as stored on both rows
     QTest::addColumn<QString>("staff");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("field"); // the cells typed into, in order
@@ -139,24 +156,23 @@ void tst_TfTE5017::rowTransitions_data()
     QTest::addColumn<QString>("scans");
     const QString untouched = u"|22600006|32600001|||이전"_s;
     const QString scans = u"20250111/32600001 20250111/32600001 20250112/32600001"_s;
-    QTest::newRow("a new pickup: GIPDAT, GIPDAE, GIPSAB, REMAR2; no scan moves")
+    QTest::newRow("a new pickup: GIPDAT, the asked agency, GIPSAB, REMAR2; no scan moves")
         << QString() << u"32600001"_s << QString() << u"GIPDAT"_s << u"20261215"_s << QString()
-        << u"20261215|22600002|32600001|||이전"_s << scans;
+        << u"20261215|22600006|32600001|||이전"_s << scans;
     QTest::newRow("a new pickup by another employee: the latest pickup scan takes the employee")
         << QString() << u"32600001"_s << QString() << u"GIPSAB,GIPDAT"_s << u"32600002,20261215"_s
-        << QString() << u"20261215|22600002|32600002|||이전"_s
+        << QString() << u"20261215|22600006|32600002|||이전"_s
         << u"20250111/32600001 20250111/32600001 20250112/32600002"_s;
     QTest::newRow("another employee without pickup: the dispatch scan takes the employee")
         << QString() << u"32600001"_s << QString() << u"GIPSAB"_s << u"32600002"_s << QString()
-        << u"|22600002|32600002|||이전"_s << u"20250111/32600001 20250111/32600002 20250112/32600001"_s;
+        << u"|22600006|32600002|||이전"_s << u"20250111/32600001 20250111/32600002 20250112/32600001"_s;
     QTest::newRow("a changed pickup date moves the latest pickup scan")
         << u"20261201"_s << u"32600001"_s << QString() << u"GIPDAT"_s << u"20261215"_s << QString()
-        << u"20261215|22600002|32600001|||이전"_s
+        << u"20261215|22600006|32600001|||이전"_s
         << u"20250111/32600001 20250111/32600001 20261215/32600001"_s;
-    QTest::newRow("a remark alone writes every column")
+    QTest::newRow("a remark alone keeps the pickup, its agency and the scans")
         << u"20261201"_s << u"32600001"_s << QString() << u"REMAR2"_s << u"메모"_s << QString()
-        << u"20261201|22600002|32600001|||메모"_s
-        << u"20250111/32600001 20250111/32600001 20261201/32600001"_s;
+        << u"20261201|22600006|32600001|||메모"_s << scans;
     QTest::newRow("clearing the pickup date is refused")
         << u"20261201"_s << u"32600001"_s << QString() << u"GIPDAT"_s << QString()
         << u"집하완료 처리건은 삭제할 수 없습니다."_s << u"20261201|22600006|32600001|||이전"_s << scans;
@@ -190,12 +206,13 @@ void tst_TfTE5017::rowTransitions()
     QVERIFY(addReturn(pickup, staff, reason));
     auto *s = search();
     QCOMPARE(s->grd->RecordCount(), 1);
+    QCOMPARE(shown(s, u"KORNME"_s), staff.isEmpty() ? QString() : u"오준호"_s);
     f.messages().clear();
     const QStringList fields = field.split(u',');
     const QStringList texts = typed.split(u',');
     for (int i = 0; i < fields.size(); ++i)
         typeInField(s->grd, fields.at(i), 1, texts.value(i));
-    pressKey(Qt::Key_F4);
+    QVERIFY(pressCommand(s, SaveB));
     QCOMPARE(f.messages().count() ? f.messages().last().text : QString(), message);
     QCOMPARE(stored(u"SELECT CONCAT(GIPDAT, '|', GIPDAE, '|', GIPSAB, '|', MIGGBN, '|', MIGDAT, '|', REMAR2) "
                     u"FROM L222 WHERE DUNCDE = %s"_s),
@@ -206,8 +223,97 @@ void tst_TfTE5017::rowTransitions()
                u"WHERE DUNCDE = %s"_s),
         scans);
     QCOMPARE(s->grd->GetCurStateMode(), message.isEmpty() ? smBrowse : smEdit);
-    // Nothing is written to the waybill row.
-    QCOMPARE(stored(u"SELECT GIPDAT FROM L111 WHERE DUNCDE = %s"_s), pickup);
+    // The waybill row keeps the pickup its progress row has, with the pickup agency.
+    QCOMPARE(stored(u"SELECT GIPDAT FROM L111 WHERE DUNCDE = %s"_s),
+             stored(u"SELECT GIPDAT FROM L222 WHERE DUNCDE = %s"_s));
+    if (pickup.isEmpty() && !stored(u"SELECT GIPDAT FROM L111 WHERE DUNCDE = %s"_s).isEmpty())
+        QCOMPARE(stored(u"SELECT CONCAT(GIPSAB, '|', INNEND) FROM L111 WHERE DUNCDE = %s"_s),
+                 u"22600006|Y"_s);
+}
+
+void tst_TfTE5017::editAgainKeepsEveryStoredValue_data()
+{
+    QTest::addColumn<QString>("staff");  // the progress row's pickup employee; empty: only the dispatch one
+    QTest::addColumn<QString>("first");  // field=value,... typed and saved first
+    QTest::addColumn<QString>("second"); // field=value of the later edit
+    QTest::addColumn<bool>("twice");     // F4 pressed twice before the first save is handled
+    QTest::newRow("a pickup, then its remark")
+        << u"32600001"_s << u"GIPDAT=20261215"_s << u"REMAR2=문앞"_s << false;
+    QTest::newRow("a reason for no pickup, then the remark")
+        << u"32600001"_s << u"MIGGBN=01"_s << u"REMAR2=\"재방문\" 예정"_s << false;
+    QTest::newRow("another employee, then the remark")
+        << u"32600001"_s << u"GIPSAB=32600002"_s << u"REMAR2=메모"_s << false;
+    QTest::newRow("a remark under the dispatch employee, then another remark")
+        << QString() << u"REMAR2=메모"_s << u"REMAR2=다시"_s << false;
+    QTest::newRow("each save pressed twice")
+        << u"32600001"_s << u"GIPSAB=32600002"_s << u"REMAR2=메모"_s << true;
+}
+
+void tst_TfTE5017::editAgainKeepsEveryStoredValue()
+{
+    QFETCH(QString, staff);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, twice);
+    QVERIFY(addReturn(QString(), staff, QString()));
+    QVERIFY(
+        TestDatabase::exec(sqlFormat(u"UPDATE L222 SET GICSAB = '32600001' WHERE DUNCDE = %s"_s, {kNumber})));
+    const auto typeAndSave = [this, twice](TfTE5017 *s, const QString &edits) {
+        for (const QString &edit : edits.split(u','))
+            typeInField(s->grd, edit.section(u'=', 0, 0), 1, edit.section(u'=', 1));
+        QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
+        QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
+    };
+    const QString waybillSql = sqlFormat(u"SELECT * FROM L111 WHERE DUNCDE = %s"_s, {kNumber});
+    const QString progressSql = sqlFormat(u"SELECT * FROM L222 WHERE DUNCDE = %s"_s, {kNumber});
+    const QString scansSql =
+        sqlFormat(u"SELECT GROUP_CONCAT(CONCAT(JNGDAT, '/', POSTSA) ORDER BY DUNSLN) AS SCANS FROM L117 "
+                  u"WHERE DUNCDE = %s"_s,
+                  {kNumber});
+    auto *s = search();
+    typeAndSave(s, first);
+    const QHash<QString, QString> waybill = TestDatabase::row(waybillSql);
+    const QHash<QString, QString> progress = TestDatabase::row(progressSql);
+    const QHash<QString, QString> scans = TestDatabase::row(scansSql);
+
+    // A new search shows what the progress row stores.
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(s->grd->RecordCount(), 1);
+    for (const QString &field : {u"GIPDAT"_s, u"MIGGBN"_s, u"MIGDAT"_s, u"REMAR2"_s})
+        QCOMPARE(shown(s, field), progress.value(field));
+    QCOMPARE(shown(s, u"GIPSAB"_s), progress.value(u"GIPSAB"_s).isEmpty() ? progress.value(u"GICSAB"_s)
+                                                                          : progress.value(u"GIPSAB"_s));
+
+    typeAndSave(s, second);
+    const QString edited = second.section(u'=', 0, 0);
+    QCOMPARE(TestDatabase::changedColumns(progress, TestDatabase::row(progressSql)), QStringList{edited});
+    QCOMPARE(TestDatabase::changedColumns(waybill, TestDatabase::row(waybillSql)), QStringList());
+    QCOMPARE(TestDatabase::changedColumns(scans, TestDatabase::row(scansSql)), QStringList());
+}
+
+void tst_TfTE5017::pickupReachesTheReturnRates()
+{
+    // Picked up on the screen, the return counts as picked up where the rate screen reads it.
+    QVERIFY(addReturn(QString(), u"32600001"_s, QString()));
+    auto *s = search();
+    typeInField(s->grd, u"GIPDAT"_s, 1, u"20261215"_s);
+    QVERIFY(pressCommand(s, SaveB));
+    QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
+    // No longer one of the returns not picked up.
+    s->rg1->button(1)->click();
+    s->FRMDAT_SA->setFocus();
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(s->grd->RecordCount(), 0);
+    f.closeScreens();
+    auto *r = f.open<TfLI3003>();
+    r->FRMDAT_SA->setText(u"20250105"_s);
+    r->TOODAT_SA->setText(u"20250105"_s);
+    r->FRMDAT_SA->setFocus();
+    QVERIFY(pressCommand(r, FindB));
+    const int record = recordWith(r, u"YEADAT"_s, u"2025-01-05"_s);
+    QVERIFY(record >= 0);
+    QCOMPARE(cell(r, record, u"GIPCNT"_s), u"1"_s);
+    QCOMPARE(cell(r, record, u"YEAMII"_s), u"0"_s);
 }
 
 void tst_TfTE5017::emptiedEmployeeEmptiesTheDate()
@@ -217,22 +323,6 @@ void tst_TfTE5017::emptiedEmployeeEmptiesTheDate()
     typeInField(s->grd, u"GIPDAT"_s, 1, u"20261215"_s);
     QCOMPARE(shown(s, u"GIPDAT"_s), u"20261215"_s);
     typeInField(s->grd, u"GIPSAB"_s, 1, QString());
-    QCOMPARE(shown(s, u"GIPDAT"_s), QString());
-}
-
-void tst_TfTE5017::newSearchShowsTheWaybillsPickupDate()
-{
-    // The list shows the waybill's pickup date; the save writes the progress row's.
-    QVERIFY(addReturn(QString(), u"32600001"_s, QString()));
-    auto *s = search();
-    s->rg1->button(1)->setChecked(true);
-    s->wf_Display();
-    QCOMPARE(s->grd->RecordCount(), 1);
-    typeInField(s->grd, u"GIPDAT"_s, 1, u"20261215"_s);
-    pressKey(Qt::Key_F4);
-    QCOMPARE(stored(u"SELECT GIPDAT FROM L222 WHERE DUNCDE = %s"_s), u"20261215"_s);
-    s->wf_Display();
-    QCOMPARE(s->grd->RecordCount(), 1); // still "미집하"
     QCOMPARE(shown(s, u"GIPDAT"_s), QString());
 }
 

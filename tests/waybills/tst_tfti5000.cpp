@@ -31,7 +31,8 @@ const QString kPoint = u"TPNT0001"_s;
 const QString kDay = u"20250420"_s;
 
 // Waybills: A prepaid with its pickup and delivering agencies, B collect with
-// two progress rows of different agencies, C of the postal service's class.
+// a progress row of another agency under another receipt date, C of the
+// postal service's class.
 // The residual scans of 2025-04-20 at the point, by reason; the name of '33'
 // is taken away below, so its row goes and its scans stay in the total.
 const char16_t *const kRows = uR"(
@@ -192,8 +193,9 @@ private slots:
             << 3 << QStringList{u"용적부족:1"_s} << QList<QStringList>{{a}};
         QTest::newRow("오도착: the same time once, another time again")
             << 5 << QStringList{u"오도착:2"_s} << QList<QStringList>{{a, a}};
-        QTest::newRow("분류오류: once per delivering agency")
-            << 6 << QStringList{u"분류오류:2"_s} << QList<QStringList>{{b, b}};
+        // The progress row of another receipt date belongs to no waybill of the scan.
+        QTest::newRow("분류오류: once, by the waybill's own progress row")
+            << 6 << QStringList{u"분류오류:1"_s} << QList<QStringList>{{b}};
         QTest::newRow("기타: three reasons, each its own scans")
             << 7 << QStringList{u"기타(스캔):1"_s, u"기타(하차):2"_s, u"기타(차량):1"_s}
             << QList<QStringList>{{a}, {a, c}, {a}};

@@ -35,11 +35,13 @@ static const bool stubRegistered = framework::formclasses::add<TfLI5126>(u"TfLI5
 namespace {
 
 // An outgoing and a return waybill with their scans of 2025-06-01 to -03 by
-// two agencies; a scan of a waybill no L111 row knows, one of another code;
+// two agencies (the staff number filed under both); a scan of a waybill no
+// L111 row knows, one of another code;
 // and 5,001 outgoing waybills loaded on 2025-06-10.
 const char16_t *const kRows = uR"(
 INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('TRAG0001', '터미널대리점', '601'), ('TRAG0002', '다른대리점', '601');
-INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES ('TRAG0001', 'TRST0001', '상차직원');
+-- The scanning staff number is filed under the other agency too.
+INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES ('TRAG0001', 'TRST0001', '상차직원'), ('TRAG0002', 'TRST0001', '동명이인');
 INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, MEMNME, OWNZIP, OWNADD, CODAMT) VALUES
   ('20250531', '920000000001', 'PX00001', '1', '홍길동', '06236', '서울특별시 강남구 테헤란로 1', 1),
   ('20250531', '920000000002', 'PX00001', '2', '반품인', '06236', '서울특별시 강남구 테헤란로 2', 0);

@@ -1,10 +1,14 @@
 // The waybill entry screens on the demo data, as an agency of department
 // '601', with the refinement service faked on loopback. Manual waybills: the
-// save's refusals and answers, the destination change's link, a failed write
-// leaving nothing behind, serials under the lock. Unregistered waybills:
-// listed once, completed in place, the closing month. Returns: the copy with
-// sender and receiver swapped, the new number and the link, renumbering, the
-// delete's link, refusals and a failed write leaving nothing behind.
+// save's refusals and answers, the destination change's link, a prior's link
+// to its return kept through edits that keep every stored value, a new number
+// with every row of the waybill, a failed write leaving nothing behind,
+// serials under the lock. Unregistered waybills: listed once, completed in
+// place, the closing month. Returns: the copy with sender and receiver
+// swapped, the new number and the link, a second edit that keeps every stored
+// value, renumbering with every row of the waybill, the delete's link, a
+// failed delete that says so, refusals and a failed write leaving nothing
+// behind.
 
 #include "addrcheck/adrilobinding.h"
 #include "framework/session.h"
@@ -12,9 +16,11 @@
 #include "platform/serialnumber.h"
 #include "shell/tfkdm.h"
 #include "tests/addrcheck/adrilotestconfig.h"
+#include "tests/support/commands.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 #include "waybills/tfle5138.h"
 #include "waybills/tfle5161.h"
 #include "waybills/tfle5163.h"
@@ -53,6 +59,19 @@ QString stored(const QString &duncde, const QString &columns)
 {
     return TestDatabase::scalar(u"SELECT CONCAT_WS('|', "_s + columns + u") FROM L111 WHERE DUNCDE = '"_s +
                                 duncde + u"'"_s);
+}
+
+QHash<QString, QString> rowOf(const QString &table, const QString &duncde)
+{
+    return TestDatabase::row(u"SELECT * FROM "_s + table + u" WHERE DUNCDE = '"_s + duncde + u"'"_s);
+}
+
+// What a save changed of a row, but its entry stamp: the time of the save.
+QStringList changedOf(const QHash<QString, QString> &before, const QHash<QString, QString> &after)
+{
+    QStringList changed = TestDatabase::changedColumns(before, after);
+    changed.removeAll(u"ENTTME"_s);
+    return changed;
 }
 
 } // namespace
@@ -151,9 +170,13 @@ private slots:
             << u"400000000013"_s << 3000.0 << u"06-236"_s << refused << true << QString() << u"06236"_s;
         QTest::newRow("forced 4-character zip") << u"400000000024"_s << 3000.0 << u"0623"_s << refused << true
                                                 << u"수화인 우편번호 형식이 잘못되었습니다."_s << QString();
-        QTest::newRow("HTTP 500") << u"400000000024"_s << 3000.0 << u"0623"_s
-                                  << Answer::text("", "text/plain", 500) << false << u"정제 시스템 오류"_s
-                                  << QString();
+        QTest::newRow("HTTP 500")
+            << u"400000000024"_s << 3000.0 << u"0623"_s << Answer::text("", "text/plain", 500) << false
+            << u"정제 시스템 오류\r주소정제 서비스에 연결할 수 없습니다(HTTP 500 응답)."_s << QString();
+        QTest::newRow("connection dropped")
+            << u"400000000024"_s << 3000.0 << u"0623"_s << Answer::dropped() << false
+            << u"정제 시스템 오류\r주소정제 서비스에 연결할 수 없습니다(응답 없이 연결이 끊김)."_s
+            << QString();
         QTest::newRow("broken JSON") << u"400000000024"_s << 3000.0 << u"0623"_s
                                      << Answer::text("{\"status\":", "application/json") << false
                                      << u"정제 시스템 오류"_s << QString();
@@ -229,6 +252,94 @@ private slots:
         QCOMPARE(stored(kPrior, u"NEWCDE"_s), u"400000000046"_s);
     }
 
+    void priorKeepsItsFollowUpLink()
+    {
+        // A manual waybill with a return registered for it: it names the return, no row names it.
+        const QString prior = u"400000001203"_s, follow = u"700000000018"_s;
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNZIP, OWNAD1, OWNAD2, "
+            u"OWNADD, MODTEL, SNDNME, SNDADD, WIPGBN, ITMAMT, ORDQTY, PIKCHK, INNEND, NEWCDE) VALUES "
+            u"('20261201', '"_s +
+            prior +
+            u"', 'PX00001', 993, 1, '홍길동', '06236', '서울특별시 강남구 테헤란로 152', '12층', "
+            u"'서울특별시 강남구 테헤란로 152 12층', '010-1234-5678', '한빛상사', '', '1', 3000, 1, '1', "
+            u"'Y', '"_s +
+            follow + u"'), ('20261215', '"_s + follow +
+            u"', 'PX00001', 994, 1, '한빛상사', '', '', '', '', "
+            u"'', '홍길동', '', '1', 3000, 1, '2', '', '')"_s));
+        auto *s = f.open<TfLE5138>();
+        const auto list = [&] {
+            s->ADDDAT_SA->setText(u"20261201"_s);
+            s->ADDDA1_SA->setText(u"20261201"_s);
+            s->ADDDAT_SA->setFocus();
+            QVERIFY(pressCommand(s, FindB));
+            QCOMPARE(s->grd->RecordCount(), 1);
+            QCOMPARE(s->DUNCDE_MR->text(), prior);
+        };
+        // twice: F4 pressed twice before the first save is handled.
+        const auto edit = [&](QLineEdit *field, const QString &text, bool twice = false) {
+            retypeText(field, text);
+            f.messages().clear();
+            f.messages().answer(dlgYes); // "기존의 입력된 자료를 수정하시겠습니까 ..?"
+            QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
+            QVERIFY2(f.messages().count() == 1, qPrintable(f.messages().last().text));
+            QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+        };
+        list();
+        QCOMPARE(s->NEWCDE_MR->text(), QString());
+        edit(s->ADMEMO_MR, u"\"문 앞\" 두세요"_s);
+        // A typed double quote is kept as "＂".
+        QCOMPARE(stored(prior, u"NEWCDE, ADMEMO"_s), follow + u"|＂문 앞＂ 두세요"_s);
+        const QHash<QString, QString> waybill = rowOf(u"L111"_s, prior);
+        const QHash<QString, QString> progress = rowOf(u"L222"_s, prior);
+        // Searched again, another field edited: nothing else changes.
+        list();
+        QCOMPARE(s->ADMEMO_MR->text(), waybill.value(u"ADMEMO"_s));
+        edit(s->MEMNME_MR, u"김수취"_s, true);
+        QCOMPARE(changedOf(waybill, rowOf(u"L111"_s, prior)), QStringList{u"MEMNME"_s});
+        QCOMPARE(changedOf(progress, rowOf(u"L222"_s, prior)), QStringList());
+        QCOMPARE(stored(follow, u"NEWCDE"_s), QString());
+    }
+
+    void newNumberTakesTheWaybillsRows()
+    {
+        // A listed waybill given a correct number: one row, its columns and rows kept.
+        const QString before = u"400000001306"_s, after = u"400000001413"_s;
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNZIP, OWNAD1, OWNADD, "
+            u"MODTEL, "
+            u"SNDNME, SNDADD, WIPGBN, ITMAMT, ORDQTY, PIKCHK, INNEND, BAECDE, CODAMT) VALUES ('20261202', '"_s +
+            before +
+            u"', 'PX00001', 993, 1, '홍길동', '06236', '서울특별시 강남구 테헤란로 152', "
+            u"'서울특별시 강남구 테헤란로 152 ', '010-1234-5678', '한빛상사', '', '1', 3000, 1, '1', 'Y', "
+            u"'01', 2)"_s));
+        for (const QString &table : {u"L115"_s, u"L110"_s, u"L109"_s})
+            QVERIFY(
+                TestDatabase::exec(u"INSERT INTO "_s + table + u" (DUNCDE) VALUES ('"_s + before + u"')"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L114 (DUNCDE, SLINEE) VALUES ('"_s + before + u"', 1)"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE, BAECDE) VALUES ('20261202', '"_s +
+                                   before + u"', '01')"_s));
+        auto *s = f.open<TfLE5138>();
+        s->ADDDAT_SA->setText(u"20261202"_s);
+        s->ADDDA1_SA->setText(u"20261202"_s);
+        s->ADDDAT_SA->setFocus();
+        QVERIFY(pressCommand(s, FindB));
+        QCOMPARE(s->DUNCDE_MR->text(), before);
+        retypeText(s->DUNCDE_MR, after);
+        f.messages().clear();
+        f.messages().answer(dlgYes);
+        QVERIFY(pressCommand(s, SaveB));
+        QVERIFY2(f.messages().count() == 1, qPrintable(f.messages().last().text));
+        QCOMPARE(stored(before, u"DUNCDE"_s), QString());
+        QCOMPARE(stored(after, u"BAECDE, CODAMT"_s), u"01|2"_s);
+        for (const QString &table : {u"L115"_s, u"L110"_s, u"L109"_s, u"L114"_s, u"L222"_s})
+            QCOMPARE(table + TestDatabase::scalar(u"SELECT COUNT(*) FROM "_s + table +
+                                                  u" WHERE DUNCDE = '"_s + after + u"'"_s),
+                     table + u"1"_s);
+        QCOMPARE(TestDatabase::scalar(u"SELECT BAECDE FROM L222 WHERE DUNCDE = '"_s + after + u"'"_s),
+                 u"01"_s);
+    }
+
     void failedWriteLeavesNothing()
     {
         // The link is written first; the waybill's own insert then fails.
@@ -260,6 +371,8 @@ private slots:
         f.messages().answer(dlgYes);
         s->wf_Delete_CA();
         QVERIFY(TestDatabase::exec(u"DROP TRIGGER L111_NODEL"_s));
+        QCOMPARE(f.messages().last().text,
+                 u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
         QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L110 WHERE DUNCDE = '400000000061'"_s), u"1"_s);
         QCOMPARE(stored(u"400000000061"_s, u"DUNCDE"_s), u"400000000061"_s);
         // Without the fault both go.
@@ -366,9 +479,10 @@ private slots:
     TfLE5161 *returnOf(const QString &prior)
     {
         auto *s = f.open<TfLE5161>();
+        s->DUNCDE_SA->setFocus();
         s->DUNCDE_SA->setText(prior);
-        s->CA->SetCurAreaMode(amSA);
-        s->wf_Find_CA();
+        if (!pressCommand(s, FindB))
+            qWarning("the search was not offered");
         return s;
     }
 
@@ -396,6 +510,34 @@ private slots:
         QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
         QCOMPARE(s->DUNCDE_MR->text(), follow);
         f.screenshot(u"le5161"_s);
+    }
+
+    void returnEditAgainKeepsEveryStoredValue()
+    {
+        const QString follow = stored(kPickedUp, u"NEWCDE"_s);
+        QVERIFY(!follow.isEmpty());
+        // twice: F4 pressed twice before the first save is handled.
+        const auto edit = [this](TfLE5161 *s, QLineEdit *field, const QString &text, bool twice = false) {
+            retypeText(field, text);
+            f.messages().clear();
+            QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
+            QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+            QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+        };
+        auto *s = returnOf(kPickedUp);
+        QCOMPARE(s->DUNCDE_MR->text(), follow);
+        edit(s, s->ADMEMO_MR, u"\"경비실\" 맡김"_s);
+        const QHash<QString, QString> waybill = rowOf(u"L111"_s, follow);
+        const QHash<QString, QString> progress = rowOf(u"L222"_s, follow);
+        const QHash<QString, QString> prior = rowOf(u"L111"_s, kPickedUp);
+        QCOMPARE(waybill.value(u"ADMEMO"_s), u"＂경비실＂ 맡김"_s);
+        f.closeScreens();
+        s = returnOf(kPickedUp);
+        QCOMPARE(s->ADMEMO_MR->text(), waybill.value(u"ADMEMO"_s));
+        edit(s, s->ITMLST_MR, u"셔츠 2벌"_s, true);
+        QCOMPARE(changedOf(waybill, rowOf(u"L111"_s, follow)), QStringList{u"ITMLST"_s});
+        QCOMPARE(changedOf(progress, rowOf(u"L222"_s, follow)), QStringList());
+        QCOMPARE(changedOf(prior, rowOf(u"L111"_s, kPickedUp)), QStringList());
     }
 
     void returnRefusals_data()
@@ -447,6 +589,10 @@ private slots:
         const QString old = stored(kPickedUp, u"NEWCDE"_s);
         QVERIFY(!old.isEmpty());
         QVERIFY(TestDatabase::exec(u"UPDATE L111 SET BUNRUU = 'C' WHERE DUNCDE = '"_s + old + u"'"_s));
+        // Its history, C/S record and trunk dates.
+        for (const QString &table : {u"L115"_s, u"L110"_s})
+            QVERIFY(TestDatabase::exec(u"INSERT INTO "_s + table + u" (DUNCDE) VALUES ('"_s + old + u"')"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L114 (DUNCDE, SLINEE) VALUES ('"_s + old + u"', 1)"_s));
         auto *s = returnOf(kPickedUp);
         QCOMPARE(s->DUNCDE_MR->text(), old);
         s->WIPGBN_MR->setText(u"2"_s);
@@ -459,8 +605,35 @@ private slots:
         QCOMPARE(stored(old, u"DUNCDE"_s), QString());
         QCOMPARE(stored(renumbered, u"WIPGBN, HANCDE"_s), u"2|3"_s);
         QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), renumbered);
-        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + renumbered + u"'"_s), 1);
-        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + old + u"'"_s), 0);
+        for (const QString &table : {u"L222"_s, u"L115"_s, u"L114"_s, u"L110"_s}) {
+            QCOMPARE(table + TestDatabase::scalar(u"SELECT COUNT(*) FROM "_s + table +
+                                                  u" WHERE DUNCDE = '"_s + renumbered + u"'"_s),
+                     table + u"1"_s);
+            QCOMPARE(table + TestDatabase::scalar(u"SELECT COUNT(*) FROM "_s + table +
+                                                  u" WHERE DUNCDE = '"_s + old + u"'"_s),
+                     table + u"0"_s);
+        }
+    }
+
+    void failedReturnDeleteSaysSo()
+    {
+        auto *s = returnOf(kPickedUp);
+        const QString follow = s->DUNCDE_MR->text();
+        QVERIFY(!follow.isEmpty());
+        QVERIFY(TestDatabase::exec(u"CREATE TRIGGER L111_NODEL BEFORE DELETE ON L111 FOR EACH ROW "
+                                   u"IF OLD.DUNCDE = '"_s +
+                                   follow +
+                                   u"' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF"_s));
+        s->ADDDAT_MR->setFocus();
+        f.messages().clear();
+        f.messages().answer(dlgYes);
+        QVERIFY(pressCommand(s, DeleteB));
+        QVERIFY(TestDatabase::exec(u"DROP TRIGGER L111_NODEL"_s));
+        QCOMPARE(f.messages().last().text,
+                 u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
+        QCOMPARE(stored(follow, u"DUNCDE"_s), follow);
+        QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), follow);
+        QCOMPARE(s->DUNCDE_MR->text(), follow);
     }
 
     void deletedReturnClearsItsPriorsLink()
@@ -495,6 +668,40 @@ private slots:
         QCOMPARE(f.messages().last().text, u"데이타 저장중 오류가 발생하였습니다."_s);
         QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s), before);
         QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), QString());
+    }
+
+    // A save pressed twice before the first is handled writes one waybill.
+    void newEntryPressedTwiceIsWrittenOnce_data()
+    {
+        QTest::addColumn<bool>("followUp"); // a return on LE5161, else a manual waybill on LE5138
+        QTest::newRow("manual waybill") << false;
+        QTest::newRow("return") << true;
+    }
+    void newEntryPressedTwiceIsWrittenOnce()
+    {
+        QFETCH(bool, followUp);
+        const int before = countOf(u"SELECT COUNT(*) FROM L111"_s);
+        QString number;
+        if (followUp) {
+            QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), QString());
+            auto *s = returnOf(kPickedUp);
+            QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+            retypeText(s->WIPGBN_MR, u"1"_s);
+            f.messages().clear();
+            QVERIFY(pressCommandTwice(s, SaveB));
+            number = stored(kPickedUp, u"NEWCDE"_s);
+            QCOMPARE(s->DUNCDE_MR->text(), number);
+        } else {
+            number = u"400000001520"_s;
+            auto *s = typed(number, 3000);
+            s->ITMAMT_MR->setFocus();
+            f.messages().clear();
+            QVERIFY(pressCommandTwice(s, SaveB));
+            QCOMPARE(s->grd->RecordCount(), 1);
+        }
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111"_s), before + 1);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + number + u"'"_s), 1);
     }
 
     void screenshot()

@@ -20,9 +20,9 @@ Statement DataGenerator::returnScans() const
         u"SELECT "
         u"IF(C.TAKCDE = '', '04', C.TAKCDE), W.DUNCDE, "_s +
         ymd(arrival) + u", IF(W.WIPGBN = '1', '1', '2'), C.CUSCDE, IF(("_s + hash +
-        u" DIV 10) % 5 = 0, 500 * (1 + ("_s + hash + u" DIV 50) % 4), 0), W.CNAME, DATE_FORMAT(DATE("_s +
-        arrival + u") + INTERVAL (540 + ("_s + hash +
-        u" DIV 200) % 480) MINUTE, '%Y%m%d %H:%i:%s'), W.DAAJNG, C.BANDAN FROM DG_WB W JOIN DG_CUS C ON C.I "
+        u" DIV 10) % 5 = 0, 500 * (1 + ("_s + hash + u" DIV 50) % 4), 0), W.CNAME, DATE_FORMAT("_s +
+        notAfterCut(u"DATE("_s + arrival + u") + INTERVAL (540 + ("_s + hash + u" DIV 200) % 480) MINUTE"_s) +
+        u", '%Y%m%d %H:%i:%s'), W.DAAJNG, C.BANDAN FROM DG_WB W JOIN DG_CUS C ON C.I "
         u"= W.CUS "
         u"WHERE W.KND = 'R' AND W.EV2 IS NOT NULL AND "_s +
         hash + u" % 10 < 7"_s;

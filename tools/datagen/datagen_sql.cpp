@@ -60,6 +60,11 @@ QString daysBack(const QString &days)
     return u"(@dg_t - INTERVAL ("_s + days + u") DAY)"_s;
 }
 
+QString notAfterCut(const QString &moment)
+{
+    return u"LEAST("_s + moment + u", @dg_cut)"_s;
+}
+
 QString hasSurcharge(const QString &column)
 {
     return u"(W.PIKCHK = '1' AND W.KND <> 'U' AND DR."_s + column + u" > 0)"_s;

@@ -23,6 +23,9 @@ QString landline(const QString &areaCode, const QString &drawExpr);
 QString ymd(const QString &expr);
 // The date 'days' before the run's date (@dg_t).
 QString daysBack(const QString &days);
+// A date-time no later than the end of the run (@dg_cut: the moment of
+// generation on the server's date, else the end of the run's date).
+QString notAfterCut(const QString &moment);
 
 // Whether a DG_WB waybill W carries the surcharge "AIR" or "DOO" of the area
 // DR its delivering agency serves: outgoing waybills of registered customers

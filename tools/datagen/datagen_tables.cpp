@@ -32,8 +32,11 @@ QString csDate(const QString &k)
 
 QString csTime(const QString &k)
 {
-    return u"CONCAT(LPAD(8 + 2 * "_s + k + u" + (W.HX DIV 17) % 2, 2, '0'), ':', LPAD((W.HX DIV (19 * "_s +
-           k + u")) % 60, 2, '0'))"_s;
+    const QString minute =
+        u"((8 + 2 * "_s + k + u" + (W.HX DIV 17) % 2) * 60 + (W.HX DIV (19 * "_s + k + u")) % 60)"_s;
+    return u"DATE_FORMAT("_s +
+           notAfterCut(u"STR_TO_DATE("_s + csDate(k) + u", '%Y%m%d') + INTERVAL "_s + minute + u" MINUTE"_s) +
+           u", '%H:%i')"_s;
 }
 
 QString csOpen(const QString &k)
@@ -195,7 +198,7 @@ Statement DataGenerator::waybillRows() const
         u", '', C.TAKCDE), IF("_s + kScanOnly + u", '', C.BUNRUU), IF("_s + kScanOnly +
         u", '', C.LVLCDE), W.CHN, W.NEWC, IF("_s + kScanOnly +
         u", '', IF(W.HX % 2 = 0, C.CUSCDE, PA.SABUNN)), IF("_s + kScanOnly + u", '', DATE_FORMAT("_s +
-        kReceiptDay + u" + INTERVAL (450 + W.HT % 240) MINUTE, '%Y%m%d %H:%i:%s')), "_s +
+        notAfterCut(kReceiptDay + u" + INTERVAL (450 + W.HT % 240) MINUTE"_s) + u", '%Y%m%d %H:%i:%s')), "_s +
         // progress kept on the waybill
         u"IF(W.EV1 IS NULL, '', 'Y'), IF(W.EV2 IS NULL, '', 'Y'), IF(W.EV2 IS NOT NULL AND NOT "_s +
         kScanOnly + u" AND C.TAKCDE IN ('01', '04', '12', '44'), 'Y', ''), "_s + scanCount(u"7"_s) + u", "_s +
@@ -318,12 +321,13 @@ QList<Statement> DataGenerator::companions() const
                     u"ON DUPLICATE KEY UPDATE BANCDE = L225.BANCDE"_s},
         // Two of three agencies posted a notice yesterday or today, one also
         // three days ago (which the tracking screen no longer lists).
-        {u"S106"_s, u"INSERT INTO S106 (SABUNN, REGDAT, BASSGN, USRTTL, CONTXT) SELECT A.SABUNN, CONCAT("_s +
-                        ymd(daysBack(u"A.I % 2 + 3 * (S.seq - 1)"_s)) + u", '0900'), '99', "_s +
-                        pickBy(u"A.I + S.seq"_s, titles) +
-                        u", '오늘 오전 간선 차량 도착이 늦어 배송 출발이 평소보다 한 시간가량 늦어집니다. "
-                        u"고객 문의가 있으면 양해를 부탁드리며, 급한 건은 대리점으로 연락 바랍니다.' "
-                        u"FROM DG_AGY A JOIN seq_1_to_2 S ON S.seq = 1 OR A.I % 5 = 0 WHERE A.I % 3 <> 0"_s},
+        {u"S106"_s,
+         u"INSERT INTO S106 (SABUNN, REGDAT, BASSGN, USRTTL, CONTXT) SELECT A.SABUNN, DATE_FORMAT("_s +
+             notAfterCut(daysBack(u"A.I % 2 + 3 * (S.seq - 1)"_s) + u" + INTERVAL 9 HOUR"_s) +
+             u", '%Y%m%d%H%i'), '99', "_s + pickBy(u"A.I + S.seq"_s, titles) +
+             u", '오늘 오전 간선 차량 도착이 늦어 배송 출발이 평소보다 한 시간가량 늦어집니다. "
+             u"고객 문의가 있으면 양해를 부탁드리며, 급한 건은 대리점으로 연락 바랍니다.' "
+             u"FROM DG_AGY A JOIN seq_1_to_2 S ON S.seq = 1 OR A.I % 5 = 0 WHERE A.I % 3 <> 0"_s},
     };
 }
 

@@ -66,7 +66,8 @@ QString text(const char16_t *t)
 // loading 19:00-22:59 that day and unloading 02:00-05:59 the next; a residual
 // scan 06:00-06:59 after unloading; on the delivery day the dispatch
 // 07:00-09:59 and the delivery 10:00-20:59. Same-day deliveries skip the trunk.
-// Nothing after the end of the run's date has happened yet (NULL).
+// Nothing at or after the end of the run (@dg_cut: the moment of generation
+// on the server's date) has happened yet (NULL).
 QStringList eventTimes(const QString &p)
 {
     const QString day = daysBack(p + u"D"_s);

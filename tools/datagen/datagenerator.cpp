@@ -8,6 +8,7 @@
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
@@ -72,8 +73,8 @@ QList<Statement> DataGenerator::sessionSetup() const
                        u"SESSION tx_isolation = 'READ-COMMITTED'"_s},
         {u"session values"_s,
          u"SET @dg_seed = :SEED, @dg_t = STR_TO_DATE(:TODAY, '%Y%m%d'), "
-         u"@dg_cut = STR_TO_DATE(:TODAY, '%Y%m%d') + INTERVAL 1 DAY"_s,
-         {{u"SEED"_s, QString::number(m_options.seed)}, {u"TODAY"_s, m_today}}},
+         u"@dg_cut = STR_TO_DATE(:CUT, '%Y-%m-%d %H:%i:%s')"_s,
+         {{u"SEED"_s, QString::number(m_options.seed)}, {u"TODAY"_s, m_today}, {u"CUT"_s, m_cut}}},
     };
 }
 
@@ -124,13 +125,19 @@ bool DataGenerator::parallel(const QList<QList<Statement>> &groups, bool transac
 
 bool DataGenerator::prepare()
 {
-    if (m_today.isEmpty()) {
-        TXDataset q(m_db);
-        q.setSQL(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s);
-        if (!q.Open() || q.IsEmpty())
-            return fail(u"서버 일자를 읽지 못했습니다: "_s + q.lastError());
-        m_today = q.Fields(0).AsString();
-    }
+    // What has happened by now: a run up to the server's date stops at the
+    // moment it starts, one up to another date at that date's end.
+    TXDataset q(m_db);
+    q.setSQL(
+        u"SELECT DATE_FORMAT(NOW(), '%Y%m%d') AS DAY, DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i:%s') AS MOMENT"_s);
+    if (!q.Open() || q.IsEmpty())
+        return fail(u"서버 일자를 읽지 못했습니다: "_s + q.lastError());
+    const QString serverDay = q.FieldByName(u"DAY"_s).AsString();
+    if (m_today.isEmpty())
+        m_today = serverDay;
+    m_cut = m_today == serverDay
+                ? q.FieldByName(u"MOMENT"_s).AsString()
+                : QDate::fromString(m_today, u"yyyyMMdd"_s).addDays(1).toString(u"yyyy-MM-dd 00:00:00"_s);
     for (const Statement &s : sessionSetup())
         if (!exec(s.step, s.sql, s.params))
             return false;

@@ -91,6 +91,7 @@ private:
     TRemoteDBDatabase *m_db = nullptr;
     GeneratorOptions m_options;
     QString m_today;
+    QString m_cut; // "YYYY-MM-DD HH:MM:SS": nothing generated happens at or after it
     QString m_error;
     QList<Step> m_steps;
     qint64 m_totalMs = 0;

@@ -49,8 +49,10 @@ int main(int argc, char **argv)
                                        u"20"_s);
     const QCommandLineOption repeated(
         u"repeat-waybill"_s, u"every n-th order repeats the waybill number before it"_s, u"n"_s, u"0"_s);
+    const QCommandLineOption island(
+        u"island"_s, u"every n-th order goes to 울릉도, which the courier does not serve"_s, u"n"_s, u"0"_s);
     parser.addOptions(
-        {config, scale, seed, today, waybills, days, customers, orderWorkbook, orderRows, repeated});
+        {config, scale, seed, today, waybills, days, customers, orderWorkbook, orderRows, repeated, island});
     parser.process(app);
 
     if (parser.isSet(orderWorkbook)) {
@@ -59,9 +61,11 @@ int main(int argc, char **argv)
         o.rows = parser.value(orderRows).toInt(&good);
         bool goodRepeat = false;
         o.repeatedWaybillEvery = parser.value(repeated).toInt(&goodRepeat);
+        bool goodIsland = false;
+        o.islandEvery = parser.value(island).toInt(&goodIsland);
         bool goodSeed = false;
         o.seed = parser.value(seed).toUInt(&goodSeed);
-        if (!good || !goodRepeat || !goodSeed || o.rows < 0) {
+        if (!good || !goodRepeat || !goodIsland || !goodSeed || o.rows < 0) {
             out(u"parvex-datagen: numbers expected\n"_s);
             return 2;
         }

@@ -36,9 +36,13 @@ QList<QStringList> OrderWorkbook::rows(const Options &options)
     const qint64 firstSerial = 1 + qint64(options.seed % 1000) * 1'000'000;
     for (int i = 0; i < options.rows; ++i) {
         const sqlx::Area &area = areas.at(below(int(areas.size())));
-        const QString zip = QString::number(area.zip + below(90)).rightJustified(5, u'0');
-        const QString address = QString::fromUtf16(area.sido) + u' ' + QString::fromUtf16(area.gugun) + u' ' +
-                                QString::fromUtf16(area.road) + u' ' + QString::number(1 + below(400));
+        QString zip = QString::number(area.zip + below(90)).rightJustified(5, u'0');
+        QString address = QString::fromUtf16(area.sido) + u' ' + QString::fromUtf16(area.gugun) + u' ' +
+                          QString::fromUtf16(area.road) + u' ' + QString::number(1 + below(400));
+        if (options.islandEvery > 0 && (i + 1) % options.islandEvery == 0) {
+            zip = u"40200"_s;
+            address = u"경상북도 울릉군 울릉읍 도동길 "_s + QString::number(1 + below(200));
+        }
         const QString detail = u"%1동 %2호"_s.arg(101 + below(9)).arg(101 + below(1500));
         const QString landline = QString::fromUtf16(area.areaCode) + u'-' +
                                  QString::number(200 + below(800)) + u'-' +

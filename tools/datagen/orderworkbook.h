@@ -22,6 +22,8 @@ public:
         quint32 seed = 1;
         // Every n-th order carries the waybill number of the order before it; 0: none.
         int repeatedWaybillEvery = 0;
+        // Every n-th order goes to 울릉도 (zip 40200), which the demo courier does not serve; 0: none.
+        int islandEvery = 0;
     };
 
     // The title row: 주문번호, 받는분, 우편번호, 주소, 상세주소, 전화번호, 휴대폰,

@@ -8,7 +8,8 @@ ALTER TABLE L003
   ADD COLUMN CJBOXT VARCHAR(2) NOT NULL DEFAULT '' COMMENT 'box type of couriers 03 and 05; the load requires it',
   ADD COLUMN CJBOX2 VARCHAR(2) NOT NULL DEFAULT '' COMMENT 'box type of couriers 03 and 05 for collect rows',
   ADD COLUMN HYBOXT VARCHAR(2) NOT NULL DEFAULT '' COMMENT 'fixed box type of courier 06',
-  ADD COLUMN HYNDAE VARCHAR(1) NOT NULL DEFAULT '' COMMENT '1: the courier gateway network 04, else 00';
+  ADD COLUMN HYNDAE VARCHAR(1) NOT NULL DEFAULT '' COMMENT '1: the courier gateway network 04, else 00',
+  ADD COLUMN SUNUSE VARCHAR(1) NOT NULL DEFAULT '' COMMENT 'Y: prepaid rows stay prepaid, else they are written as credit';
 
 -- Ranges of pre-printed manual waybill numbers handed out to employees; a
 -- range of a customer (CUSCDE) marked 'Y' is read by generation. Bounds hold

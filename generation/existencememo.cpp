@@ -1,0 +1,120 @@
+#include "existencememo.h"
+
+#include "logging.h"
+#include "platform/sqlquote.h"
+#include "platform/txdataset.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace generation {
+
+namespace {
+// Tests per statement: a statement stays well below the server's packet size.
+constexpr int kTestsPerStatement = 500;
+} // namespace
+
+QString ExistenceTest::statement() const
+{
+    return sqlFormat(condition, values);
+}
+
+QString ExistenceTest::key() const
+{
+    // Cheaper than the statement, and as distinct: each value with its length.
+    QString k = condition;
+    for (const QString &v : values)
+        k += QChar(0x1f) + QString::number(v.size()) + u':' + v;
+    return k;
+}
+
+bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
+{
+    // The tests not yet known, by condition.
+    QHash<QString, QList<const ExistenceTest *>> asked;
+    QList<QString> conditions;
+    QSet<QString> seen;
+    for (const ExistenceTest &t : tests) {
+        const QString s = t.key();
+        if (m_known.contains(s) || seen.contains(s) || t.statement().isEmpty())
+            continue;
+        seen.insert(s);
+        if (!asked.contains(t.condition))
+            conditions << t.condition;
+        asked[t.condition] << &t;
+    }
+    bool allAnswered = true;
+    for (const QString &condition : std::as_const(conditions)) {
+        const QList<const ExistenceTest *> &list = asked[condition];
+        const qsizetype arity = list.first()->values.size();
+        // The condition on the columns of the list of values: "%s" in our own templates stands
+        // outside quotes, so each becomes the list's column P.V<n>.
+        QString onList = condition;
+        for (qsizetype v = 0, at = 0; v < arity; ++v) {
+            at = onList.indexOf(u"%s"_s, at, Qt::CaseInsensitive);
+            if (at < 0)
+                break;
+            const QString column = u"P.V"_s + QString::number(v);
+            onList.replace(at, 2, column);
+            at += column.size();
+        }
+        for (qsizetype from = 0; from < list.size(); from += kTestsPerStatement) {
+            const qsizetype count = qMin<qsizetype>(kTestsPerStatement, list.size() - from);
+            QString rowsSql;
+            for (qsizetype i = 0; i < count; ++i) {
+                const QStringList &values = list.at(from + i)->values;
+                if (i == 0) {
+                    rowsSql = u"SELECT 0 AS K"_s;
+                    for (qsizetype v = 0; v < arity; ++v)
+                        rowsSql += u", "_s + sqlQuote(values.value(v)) + u" AS V"_s + QString::number(v);
+                    if (count > 1)
+                        rowsSql += u" UNION ALL VALUES "_s;
+                    continue;
+                }
+                rowsSql += (i > 1 ? u", ("_s : u"("_s) + QString::number(i);
+                for (qsizetype v = 0; v < arity; ++v)
+                    rowsSql += u", "_s + sqlQuote(values.value(v));
+                rowsSql += u')';
+            }
+            TXDataset q(m_db);
+            q.setSQL(u"SELECT P.K FROM ("_s + rowsSql + u") AS P WHERE EXISTS ("_s + onList + u')');
+            if (!q.Open()) {
+                qCWarning(lcGeneration).noquote() << "existence tests:" << q.lastError();
+                allAnswered = false;
+                continue;
+            }
+            for (qsizetype i = 0; i < count; ++i)
+                m_known.insert(list.at(from + i)->key(), false);
+            for (q.First(); !q.Eof(); q.Next()) {
+                const qint64 k = q.FieldByName(u"K"_s).AsInteger();
+                if (k >= 0 && k < count)
+                    m_known.insert(list.at(from + k)->key(), true);
+            }
+        }
+    }
+    return allAnswered;
+}
+
+bool ExistenceMemo::exists(const ExistenceTest &test, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    const QString key = test.key();
+    const auto known = m_known.constFind(key);
+    if (known != m_known.cend())
+        return *known;
+    TXDataset q(m_db);
+    q.setSQL(test.statement());
+    if (!q.Open()) {
+        qCWarning(lcGeneration).noquote() << "existence test:" << q.lastError();
+        if (ok)
+            *ok = false;
+        return false;
+    }
+    const bool found = !q.IsEmpty();
+    m_known.insert(key, found);
+    return found;
+}
+
+} // namespace generation

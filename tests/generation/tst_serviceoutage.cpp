@@ -1,0 +1,234 @@
+// An address or courier service that refuses the connection, drops it or does not answer in time is
+// no address error: the generation screen says which service could not be reached and why, through
+// the real address-check library and relay calls against local services that fail that way.
+
+#include "addrcheck/adrilobinding.h"
+#include "framework/session.h"
+#include "generation/tflb5101.h"
+#include "platform/installationconfig.h"
+#include "platform/registrykeys.h"
+#include "platform/tregistry.h"
+#include "tests/generation/orderfileload.h"
+#include "tests/support/demoorders.h"
+#include "tests/support/demoservices.h"
+#include "tests/support/fakehttpservice.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Answer = FakeHttpService::Answer;
+
+namespace {
+
+enum class Fault { None, Refused, Dropped, Stalled, ServerError };
+
+constexpr int kTimeoutMs = 1000;
+
+} // namespace
+Q_DECLARE_METATYPE(Fault)
+
+class tst_ServiceOutage : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    ScreenFixture f;
+    FakeHttpService m_services;
+    quint16 m_deadPort = 0;
+
+    // The library's and the program's settings: every service on the fake, the one that fails
+    // refused at a port where nothing listens.
+    void pointAt(const QByteArray &refusedPath);
+    TfLB5101 *loadOrders(const QString &customer);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loadTellsTheServiceIsDown_data();
+    void loadTellsTheServiceIsDown();
+    void registrationTellsTheRelayIsDown();
+};
+
+void tst_ServiceOutage::pointAt(const QByteArray &refusedPath)
+{
+    const auto url = [&](const char *path) {
+        const quint16 port = refusedPath == path ? m_deadPort : m_services.port();
+        return u"http://127.0.0.1:%1%2"_s.arg(port).arg(QLatin1StringView(path));
+    };
+    const QString file = m_dir.filePath(u"adrilo.ini"_s);
+    QSettings ini(file, QSettings::IniFormat);
+    ini.clear();
+    ini.setValue(u"Network/TimeoutMs"_s, kTimeoutMs);
+    ini.setValue(u"Postal/Url"_s, url(demoservices::path::postal));
+    ini.setValue(u"Edi/Url"_s, url(demoservices::path::edi));
+    ini.setValue(u"Edi/Namespace"_s, u"http://courier-edi.invalid/KGLS.EDI.WebService/"_s);
+    ini.setValue(u"Edi/FixCustCd"_s, u"21465420"_s);
+    ini.setValue(u"CourierAddress/Url"_s, url(demoservices::path::courier));
+    ini.setValue(u"CourierAddress/Namespace"_s, u"http://courier-address-ns.invalid/"_s);
+    ini.setValue(u"Gateway/Url"_s, url(demoservices::path::gateway));
+    ini.setValue(u"Gtx/Url"_s, url(demoservices::path::gtx));
+    ini.setValue(u"Gtx/HanjinPostUrl"_s, url(demoservices::path::gtxHanjin));
+    ini.sync();
+    qputenv("ADRILO_CONFIG", QFile::encodeName(file));
+    auto &config = platform::InstallationConfig::instance();
+    const QString relay = url(demoservices::path::waybillRegistration);
+    config.setValue(u"Relay/ServiceUrl"_s, relay.left(relay.indexOf(u"/HanjinAPI"_s)));
+    config.setValue(u"Relay/TimeoutSec"_s, u"1"_s);
+    config.setValue(u"Relay/PauseMs"_s, u"0"_s);
+    config.setValue(u"CreditCode/ServiceUrl"_s, m_services.url().toString(QUrl::StripTrailingSlash));
+}
+
+void tst_ServiceOutage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
+    QString error;
+    QVERIFY2(adrilo::Binding::bind(&error, QStringLiteral(ADRILO_FILE)), qPrintable(error));
+    QVERIFY2(demoorders::write(m_dir.filePath(u"orders"_s), &error), qPrintable(error));
+    QVERIFY(m_services.isListening());
+    {
+        FakeHttpService gone;
+        m_deadPort = gone.port();
+    }
+}
+
+void tst_ServiceOutage::init()
+{
+    orderfileload::asStaffWithoutOptions();
+    demoservices::serve(m_services);
+    pointAt({});
+}
+
+void tst_ServiceOutage::cleanup()
+{
+    f.closeScreens();
+}
+
+TfLB5101 *tst_ServiceOutage::loadOrders(const QString &customer)
+{
+    auto *s = f.open<TfLB5101>(u"LB5101"_s);
+    if (!s)
+        return nullptr;
+    for (const demoorders::OrderFile &o : demoorders::files()) {
+        if (o.customer == customer) {
+            const QString step =
+                orderfileload::load(s, customer, o.layout, m_dir.filePath(u"orders/"_s + o.fileName()));
+            if (step.isEmpty())
+                return s;
+            qWarning("%s", qPrintable(step));
+        }
+    }
+    return nullptr;
+}
+
+void tst_ServiceOutage::loadTellsTheServiceIsDown_data()
+{
+    QTest::addColumn<QString>("customer");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("message"); // empty: the load goes through
+    QTest::addColumn<int>("rows");        // left in the grid
+
+    const QString again = u".\r잠시 후 주문서를 다시 불러와 주세요."_s;
+    const QByteArray postal = demoservices::path::postal;
+    QTest::newRow("postal answers") << u"PX00014"_s << postal << Fault::None << QString() << 5;
+    QTest::newRow("postal refused") << u"PX00013"_s << postal << Fault::Refused
+                                    << u"우체국 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0;
+    QTest::newRow("postal dropped") << u"PX00014"_s << postal << Fault::Dropped
+                                    << u"우체국 주소 서비스에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s +
+                                           again
+                                    << 0;
+    QTest::newRow("postal stalled") << u"PX00013"_s << postal << Fault::Stalled
+                                    << u"우체국 주소 서비스에 연결할 수 없습니다(1초 안에 응답 없음)"_s +
+                                           again
+                                    << 0;
+    QTest::newRow("EDI server error")
+        << u"PX00007"_s << QByteArray(demoservices::path::edi) << Fault::ServerError
+        << u"택배사 EDI 주소 서비스에 연결할 수 없습니다(HTTP 500 응답)"_s + again << 0;
+    // The address service's own text for its failure comes first.
+    QTest::newRow("courier address refused")
+        << u"PX00005"_s << QByteArray(demoservices::path::courier) << Fault::Refused
+        << u"정제시스템오류: 택배사 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0;
+    // The batch refinement keeps the rows; the generation refuses them until the file is loaded again.
+    QTest::newRow("gateway dropped")
+        << u"PX00006"_s << QByteArray(demoservices::path::gateway) << Fault::Dropped
+        << u" 정제시스템 오류 입니다. .\r택배사 주소 게이트웨이에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s +
+               again
+        << 5;
+    QTest::newRow("refinement stalled")
+        << u"PX00009"_s << QByteArray(demoservices::path::gtxHanjin) << Fault::Stalled
+        << u" 정제시스템 오류 입니다. .\r주소정제 서비스에 연결할 수 없습니다(1초 안에 응답 없음)"_s + again
+        << 5;
+}
+
+void tst_ServiceOutage::loadTellsTheServiceIsDown()
+{
+    QFETCH(QString, customer);
+    QFETCH(QByteArray, path);
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    QFETCH(int, rows);
+    switch (fault) {
+    case Fault::None:
+        break;
+    case Fault::Refused:
+        pointAt(path);
+        break;
+    case Fault::Dropped:
+        m_services.on("POST", path, Answer::dropped());
+        break;
+    case Fault::Stalled:
+        m_services.on("POST", path, Answer::delayed(kTimeoutMs * 3));
+        break;
+    case Fault::ServerError:
+        m_services.on("POST", path, Answer::text("busy", "text/plain", 500));
+        break;
+    }
+    m_services.clearRequests();
+    TfLB5101 *s = loadOrders(customer);
+    QVERIFY(s);
+    f.screenshot(u"outage_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    QStringList said;
+    for (const auto &m : f.messages().requests())
+        said << m.text;
+    if (message.isEmpty())
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(u" | "_s)));
+    else
+        QCOMPARE(said.value(said.size() - 1), message);
+    QCOMPARE(s->grdview->RecordCount(), rows);
+    // No row is blamed for the service's failure.
+    generation::OrderRows grid = s->rows();
+    for (int r = 0; r < grid.count(); ++r)
+        QCOMPARE(grid.errors(r), QString());
+    // One failed request ends the load: no request per row after it.
+    if (fault == Fault::Dropped || fault == Fault::Stalled || fault == Fault::ServerError)
+        QCOMPARE(m_services.requests(path).size(), 1);
+}
+
+void tst_ServiceOutage::registrationTellsTheRelayIsDown()
+{
+    TfLB5101 *s = loadOrders(u"PX00008"_s);
+    QVERIFY(s);
+    QCOMPARE(s->grdview->RecordCount(), 5);
+    QCOMPARE(s->LblErrLine->text(), QString());
+    pointAt(demoservices::path::waybillRegistration);
+    f.messages().clear();
+    QVERIFY(clickCommand(s, Nick2B));
+    QCOMPARE(
+        f.messages().last().text,
+        u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다.\r택배사 송장 중계 서비스에 연결할 수 없습니다(연결 거부)."_s);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00008'"_s), u"0"_s);
+}
+
+QTEST_MAIN(tst_ServiceOutage)
+#include "tst_serviceoutage.moc"

@@ -1,0 +1,28 @@
+#pragma once
+
+// The demo's order files: one workbook per demo customer in that customer's order layout
+// (db/demo), every order to an address the demo's services know (demoservices.h), so that each
+// loads without an error and generates.
+//
+//   demoorders::write(folder, &error);   // folder/PX00001_한빛상사.xlsx, ...
+
+#include <QList>
+#include <QString>
+
+namespace demoorders {
+
+struct OrderFile
+{
+    QString customer; // L003.CUSCDE
+    QString name;     // L003.CUSNME
+    QString courier;  // L003.TAKCDE
+    QString layout;   // J117.CUSSLN the file is written for
+    QString fileName() const { return customer + u'_' + name + QStringLiteral(".xlsx"); }
+};
+
+// The customers with an order file, one of every courier of the demo among them.
+const QList<OrderFile> &files();
+// Every file into folder; false with the reason.
+bool write(const QString &folder, QString *error = nullptr);
+
+} // namespace demoorders

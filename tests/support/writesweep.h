@@ -1,0 +1,141 @@
+#pragma once
+
+// The two checks every screen that writes data passes, as rows of one suite
+// per subsystem (tests/<subsystem>/tst_<subsystem>writes.cpp):
+//
+// - keepsStoredValues: a stored row is searched, one field edited and saved;
+//   searched again, another field edited and saved. Each save changes the row
+//   in the field edited alone (and in the columns every save stamps), and the
+//   screens that read the row show what was saved.
+// - secondPressWritesNothingMore: the same work done once with one press and
+//   once with two presses queued before the first is handled (a double click,
+//   F4 twice): both change every table of the database by as many rows.
+//
+// The helpers check with Qt Test's macros; the caller goes on only while
+// QTest::currentTestFailed() is false.
+
+#include "framework/libtype.h"
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class ScreenFixture;
+class TktGrid;
+class TSuperForm;
+
+namespace writesweep {
+
+// A stored row, column by column (TestDatabase::row). Empty when no row matched.
+using Row = QHash<QString, QString>;
+Row storedRow(const QString &table, const QString &where);
+// The rows of every table of the main database and the scanner schema.
+QMap<QString, qint64> rowCounts();
+
+// A user's edit of one field.
+struct Edit
+{
+    QString column;                                          // as stored
+    QString value;                                           // what the user types
+    std::function<void(TSuperForm *, const QString &)> type; // types the value where the user does
+    QString stored = {}; // what the column holds after the save, when not the typed value
+};
+
+struct StoredRow
+{
+    std::function<TSuperForm *(ScreenFixture &)> open;
+    // The search a user runs to bring the row up, again after each save.
+    std::function<void(TSuperForm *)> find;
+    QString table;
+    QString where; // the row's key, as SQL
+    Edit first;
+    Edit second;
+    QStringList stamped = {}; // columns every save sets: the time of the change, its user
+    // Further rows the save writes or mirrors into ("L101", "SABUNN = '1'"): they keep every value.
+    QList<std::pair<QString, QString>> alsoKept = {};
+    // The save command; F4 in the focus widget when not given.
+    std::function<void(TSuperForm *)> save = {};
+    // The screens that read the row show both saved values.
+    std::function<void(ScreenFixture &, const Row &)> readers = {};
+};
+void keepsStoredValues(ScreenFixture &f, const StoredRow &c);
+
+struct Press
+{
+    std::function<TSuperForm *(ScreenFixture &)> open;
+    // The same work on each round, for a record of its own (round 1 and 2).
+    std::function<void(TSuperForm *, int round)> prepare;
+    // The command; F4 when not given. twice: pressed twice before the first press is handled.
+    TNickName command = SaveB;
+    std::function<void(TSuperForm *, bool twice)> press = {};
+};
+void secondPressWritesNothingMore(ScreenFixture &f, const Press &c);
+
+// The first edit of an edit check, done once and again with the command pressed twice.
+Press editedTwice(const StoredRow &c, TNickName command = SaveB);
+
+// The rows of a suite's _data(): a column "screen", a row per name, in order.
+void addScreenRows(QStringList screens);
+
+// F4, or F4 twice, in the focus widget.
+void pressSave(TSuperForm *s, bool twice = false);
+
+// Esc when the bar offers no 조회: a grid's save on its last row goes on to a
+// new entry row, which the user leaves before searching again.
+void leaveEntryRow(TSuperForm *s);
+// Gives the edit the focus and types the text over what it holds.
+void retype(QWidget *edit, const QString &text);
+// Types into the cell of a field in the grid row whose key field holds key.
+void typeInRow(TktGrid *grid, const QString &keyField, const QString &key, const QString &field,
+               const QString &text);
+
+using Typing = std::function<void(TSuperForm *, const QString &)>;
+// The typing of an edit of the screen: typedInto(&TfLE5022::DPTNME_MR).
+template <class S, class E> Typing typedInto(E *S::*edit)
+{
+    return [edit](TSuperForm *s, const QString &v) { retype(static_cast<S *>(s)->*edit, v); };
+}
+// An edit of a grid cell: the field of the row whose key field holds key.
+template <class S>
+Edit cellEdit(TktGrid *S::*grid, const QString &keyField, const QString &key, const QString &field,
+              const QString &value)
+{
+    return {.column = field, .value = value, .type = [=](TSuperForm *s, const QString &v) {
+                typeInRow(static_cast<S *>(s)->*grid, keyField, key, field, v);
+            }};
+}
+
+// A subsystem's sweep: the test class derives from it and gives its rows, its
+// fixture (statements run once on the demo database) and its session; the two
+// checks are its test functions, a row per screen.
+class Suite : public QObject
+{
+    Q_OBJECT
+protected:
+    virtual QHash<QString, StoredRow> storedRows() const { return {}; }
+    virtual QHash<QString, Press> presses() const { return {}; }
+    virtual QStringList fixture() const { return {}; }
+    // Session values, after the fixture; a super user unless overridden.
+    virtual void session();
+
+    ScreenFixture &fixtureOf() { return *m_f; }
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void keepsStoredValues_data();
+    void keepsStoredValues();
+    void secondPressWritesNothingMore_data();
+    void secondPressWritesNothingMore();
+
+private:
+    std::shared_ptr<ScreenFixture> m_f;
+};
+
+} // namespace writesweep
