@@ -472,31 +472,31 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
     QFETCH(QString, maker);
     QFETCH(int, number);
     const QString n = QString::number(leftNumber);
-    QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00005', 1, "
+    QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00012', 1, "
                                u"'기존', 'C-031')"_s));
     // Eleven matches of the standard template's fields, and an old title.
     if (left.contains(u"J118"_s))
         QVERIFY(TestDatabase::exec(u"INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME) SELECT "
-                                   u"'PX00005', "_s +
+                                   u"'PX00012', "_s +
                                    n +
                                    u", MATCDE, EXLCDE, EXLNME FROM J118 WHERE CUSCDE = 'SYS0001' AND "
                                    u"CUSSLN = 1 ORDER BY MATCDE LIMIT 11"_s));
     if (left.contains(u"J119"_s))
         QVERIFY(TestDatabase::exec(u"INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLCDE, EXLNME) VALUES "
-                                   u"('PX00005', "_s +
+                                   u"('PX00012', "_s +
                                    n + u", 1, 'A', '옛 제목')"_s));
-    const QString leftRows = matches(u"PX00005"_s, leftNumber) + titleRow(u"PX00005"_s, leftNumber);
+    const QString leftRows = matches(u"PX00012"_s, leftNumber) + titleRow(u"PX00012"_s, leftNumber);
     const QString name = u"새타입"_s;
     if (maker == u"type screen"_s) {
         auto *s = f.open<TfLE1117>();
         QVERIFY(focusByTab(s->CUSCDE_SA));
-        typeText(s->CUSCDE_SA, u"PX00005"_s);
+        typeText(s->CUSCDE_SA, u"PX00012"_s);
         QVERIFY(pressCommand(s, FindB));
         QVERIFY(pressCommand(s, NewB));
         typeInCell(s->grd, name);
         pressKey(Qt::Key_F4);
     } else {
-        TfLE1118 *s = openOn(u"PX00005"_s);
+        TfLE1118 *s = openOn(u"PX00012"_s);
         if (maker == u"dialog"_s) {
             whenShown<TfLE1118X>([&](TfLE1118X *d) {
                 const auto closing = qScopeGuard([d] { d->close(); });
@@ -511,12 +511,12 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
         }
     }
     QVERIFY2(f.messages().problems().isEmpty(), qPrintable(f.messages().problems().join(u'\n')));
-    QCOMPARE(header(u"PX00005"_s, number, u"LAYNME"_s), maker == u"standard"_s ? u"표준"_s : name);
+    QCOMPARE(header(u"PX00012"_s, number, u"LAYNME"_s), maker == u"standard"_s ? u"표준"_s : name);
     QVERIFY(!f.screenshot(u"layout_"_s + maker + u'_' + QString::number(number)).isEmpty());
     // The new type starts with its own rows only; the left ones stay where they were.
-    QCOMPARE(matches(u"PX00005"_s, number), maker == u"standard"_s ? matches(u"SYS0001"_s, 1) : QString());
-    QCOMPARE(titleRow(u"PX00005"_s, number), maker == u"standard"_s ? titleRow(u"SYS0001"_s, 1) : QString());
-    QCOMPARE(matches(u"PX00005"_s, leftNumber) + titleRow(u"PX00005"_s, leftNumber), leftRows);
+    QCOMPARE(matches(u"PX00012"_s, number), maker == u"standard"_s ? matches(u"SYS0001"_s, 1) : QString());
+    QCOMPARE(titleRow(u"PX00012"_s, number), maker == u"standard"_s ? titleRow(u"SYS0001"_s, 1) : QString());
+    QCOMPARE(matches(u"PX00012"_s, leftNumber) + titleRow(u"PX00012"_s, leftNumber), leftRows);
 }
 
 void tst_TfLE1118::standardTypeCopiesTheTemplate()

@@ -357,6 +357,12 @@ private slots:
         f.mainForm()->showMaximized();
         QTRY_COMPARE(f.mainForm()->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
     }
+    void init()
+    {
+        // The user is back in the main form (a window of the row before may have had the focus).
+        f.mainForm()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.mainForm()));
+    }
     void cleanup() { f.closeScreens(); }
 
     void menuScreen_data()
@@ -422,9 +428,6 @@ void tst_ScreenLayout::dialog_data()
 void tst_ScreenLayout::dialog()
 {
     QFETCH(int, row);
-    // The user is back in the main form (a window of the row before may have had the focus).
-    f.mainForm()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.mainForm()));
     std::optional<Seen> seen;
     const DialogRow &r = dialogRows().at(row);
     const framework::MessageDlgAnswerer spy =
@@ -580,16 +583,30 @@ static const QList<DialogRow> &dialogRows()
          .open = [](tst_ScreenLayout &t) { t.command(u"LB1070"_s, Nick1B); }, // 실행 without a year
          .realMessages = true},
         // The windows of the program's start, as it opens them.
+        // The demo's staff logs in as the session set up above, so that the lock opens again.
         {.name = "login",
          .open =
              [](tst_ScreenLayout &t) {
-                 t.fixture().mainForm()->runLogin(LoginFixture::defaultCommandLine());
+                 LoginFixture::resetRegistry();
+                 QVERIFY(t.fixture().mainForm()->runLogin(LoginFixture::defaultCommandLine()));
+                 QVERIFY(!gPASSWDHash.isEmpty());
+             },
+         .leave =
+             [](QWidget *window) {
+                 auto *login = qobject_cast<TfLogin *>(window);
+                 LoginFixture::typeLogin(login, u"staff"_s, LoginFixture::kDemoPassword);
+                 LoginFixture::click(login->btLogin);
+                 if (login->isVisible()) {
+                     login->reject();
+                     QFAIL("the login did not pass");
+                 }
              }},
         {.name = "notice at the start of a session",
          .open = [](tst_ScreenLayout &t) { t.fixture().mainForm()->startSession(); }},
         {.name = "lock after the idle time",
          .open =
              [](tst_ScreenLayout &t) {
+                 QVERIFY2(!gPASSWDHash.isEmpty(), "no login: the lock would not open again");
                  platform::InstallationConfig::instance().setValue(u"MainForm/IdleLockSeconds"_s, u"1"_s);
                  if (!t.fixture().mainForm()->BizTimer)
                      t.fixture().mainForm()->startSession();
@@ -601,6 +618,10 @@ static const QList<DialogRow> &dialogRows()
                  auto *form = qobject_cast<TfPasswdForm *>(lock);
                  typeText(form->PASSWD_1, LoginFixture::kDemoPassword);
                  QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+                 if (form->isVisible()) {
+                     form->done(mrCancel); // the run goes on, not held by a session left locked
+                     QFAIL("the lock did not open the session again");
+                 }
              }},
         {"code search in a grid",
          [](tst_ScreenLayout &t) {

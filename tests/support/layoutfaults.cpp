@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -278,6 +280,36 @@ bool isControl(const QWidget *w)
            qobject_cast<const QProgressBar *>(w);
 }
 
+// A label showing a picture: a background that captions are drawn over.
+bool isPicture(const QWidget *w)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    return label && label->text().isEmpty() && !label->pixmap().isNull();
+}
+
+// Where a child covers its parent: a tab widget by its tabs and the controls of
+// its shown page; a button over the rest of it (its tab row, a page's blank
+// corner) covers nothing.
+QRect coverOf(const QWidget *w)
+{
+    const auto *tabs = qobject_cast<const QTabWidget *>(w);
+    if (!tabs)
+        return w->geometry();
+    QRect used;
+    const QTabBar *bar = tabs->tabBar();
+    if (bar->isVisible() && bar->count() > 0)
+        used |=
+            QRect(bar->mapTo(w, QPoint(0, 0)), bar->tabRect(bar->count() - 1).bottomRight() + QPoint(1, 1));
+    if (const QWidget *page = tabs->currentWidget()) {
+        for (const QObject *o : page->children()) {
+            const auto *part = qobject_cast<const QWidget *>(o);
+            if (part && !part->isWindow() && part->isVisible() && !isPicture(part))
+                used |= QRect(part->mapTo(w, QPoint(0, 0)), part->size());
+        }
+    }
+    return used.translated(w->pos());
+}
+
 // Children of one parent that lie over each other; a scroll area's own parts do not.
 void checkOverlaps(QStringList &faults, const QWidget *parent, const QWidget *window)
 {
@@ -286,12 +318,12 @@ void checkOverlaps(QStringList &faults, const QWidget *parent, const QWidget *wi
     QList<const QWidget *> shown;
     for (const QObject *o : parent->children()) {
         const auto *w = qobject_cast<const QWidget *>(o);
-        if (w && !w->isWindow() && w->isVisible() && !w->size().isEmpty())
+        if (w && !w->isWindow() && w->isVisible() && !w->size().isEmpty() && !isPicture(w))
             shown << w;
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
-            const QRect both = shown[i]->geometry() & shown[j]->geometry();
+            const QRect both = coverOf(shown[i]) & coverOf(shown[j]);
             if (both.width() > 1 && both.height() > 1)
                 faults << u"%1 and %2 overlap by %3x%4"_s
                               .arg(nameOf(shown[i], window), nameOf(shown[j], window))
