@@ -457,6 +457,8 @@ void tst_TfLE1118::newNumbersPassOverLeftRows_data()
     QTest::addColumn<int>("leftNumber");
     QTest::addColumn<QString>("maker");
     QTest::addColumn<int>("number");
+    // J117: the type itself is there and is deleted on the type screen first.
+    QTest::newRow("type screen, deleted there") << u"J117 J118 J119"_s << 2 << u"type screen"_s << 3;
     QTest::newRow("type screen, matches left") << u"J118"_s << 2 << u"type screen"_s << 3;
     QTest::newRow("type screen, title row left") << u"J119"_s << 2 << u"type screen"_s << 3;
     QTest::newRow("type dialog, both left") << u"J118 J119"_s << 2 << u"dialog"_s << 3;
@@ -472,31 +474,45 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
     QFETCH(QString, maker);
     QFETCH(int, number);
     const QString n = QString::number(leftNumber);
-    QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00012', 1, "
+    // The customer's own type 1 only, whatever layouts the demo gives it.
+    for (const QString &t : kTables.mid(0, 3))
+        QVERIFY(TestDatabase::exec(u"DELETE FROM "_s + t + u" WHERE CUSCDE = 'PX00005'"_s));
+    QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00005', 1, "
                                u"'기존', 'C-031')"_s));
     // Eleven matches of the standard template's fields, and an old title.
     if (left.contains(u"J118"_s))
         QVERIFY(TestDatabase::exec(u"INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME) SELECT "
-                                   u"'PX00012', "_s +
+                                   u"'PX00005', "_s +
                                    n +
                                    u", MATCDE, EXLCDE, EXLNME FROM J118 WHERE CUSCDE = 'SYS0001' AND "
                                    u"CUSSLN = 1 ORDER BY MATCDE LIMIT 11"_s));
     if (left.contains(u"J119"_s))
         QVERIFY(TestDatabase::exec(u"INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLCDE, EXLNME) VALUES "
-                                   u"('PX00012', "_s +
+                                   u"('PX00005', "_s +
                                    n + u", 1, 'A', '옛 제목')"_s));
-    const QString leftRows = matches(u"PX00012"_s, leftNumber) + titleRow(u"PX00012"_s, leftNumber);
+    if (left.contains(u"J117"_s))
+        QVERIFY(
+            TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00005', "_s +
+                               n + u", '지운타입', 'C-031')"_s));
+    const QString leftRows = matches(u"PX00005"_s, leftNumber) + titleRow(u"PX00005"_s, leftNumber);
     const QString name = u"새타입"_s;
     if (maker == u"type screen"_s) {
         auto *s = f.open<TfLE1117>();
         QVERIFY(focusByTab(s->CUSCDE_SA));
-        typeText(s->CUSCDE_SA, u"PX00012"_s);
+        typeText(s->CUSCDE_SA, u"PX00005"_s);
         QVERIFY(pressCommand(s, FindB));
+        if (left.contains(u"J117"_s)) {
+            focusCell(s->grd, s->grd->FindCi(u"LAYNME"_s), 2);
+            f.messages().answer(dlgYes);
+            QVERIFY(pressCommand(s, DeleteB));
+            QCOMPARE(header(u"PX00005"_s, leftNumber, u"LAYNME"_s), QString());
+            QCOMPARE(s->grd->RecordCount(), 1);
+        }
         QVERIFY(pressCommand(s, NewB));
         typeInCell(s->grd, name);
         pressKey(Qt::Key_F4);
     } else {
-        TfLE1118 *s = openOn(u"PX00012"_s);
+        TfLE1118 *s = openOn(u"PX00005"_s);
         if (maker == u"dialog"_s) {
             whenShown<TfLE1118X>([&](TfLE1118X *d) {
                 const auto closing = qScopeGuard([d] { d->close(); });
@@ -511,12 +527,12 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
         }
     }
     QVERIFY2(f.messages().problems().isEmpty(), qPrintable(f.messages().problems().join(u'\n')));
-    QCOMPARE(header(u"PX00012"_s, number, u"LAYNME"_s), maker == u"standard"_s ? u"표준"_s : name);
+    QCOMPARE(header(u"PX00005"_s, number, u"LAYNME"_s), maker == u"standard"_s ? u"표준"_s : name);
     QVERIFY(!f.screenshot(u"layout_"_s + maker + u'_' + QString::number(number)).isEmpty());
     // The new type starts with its own rows only; the left ones stay where they were.
-    QCOMPARE(matches(u"PX00012"_s, number), maker == u"standard"_s ? matches(u"SYS0001"_s, 1) : QString());
-    QCOMPARE(titleRow(u"PX00012"_s, number), maker == u"standard"_s ? titleRow(u"SYS0001"_s, 1) : QString());
-    QCOMPARE(matches(u"PX00012"_s, leftNumber) + titleRow(u"PX00012"_s, leftNumber), leftRows);
+    QCOMPARE(matches(u"PX00005"_s, number), maker == u"standard"_s ? matches(u"SYS0001"_s, 1) : QString());
+    QCOMPARE(titleRow(u"PX00005"_s, number), maker == u"standard"_s ? titleRow(u"SYS0001"_s, 1) : QString());
+    QCOMPARE(matches(u"PX00005"_s, leftNumber) + titleRow(u"PX00005"_s, leftNumber), leftRows);
 }
 
 void tst_TfLE1118::standardTypeCopiesTheTemplate()
