@@ -20,7 +20,6 @@
 #include "tests/support/demoorders.h"
 #include "tests/support/messagedlgspy.h"
 #include "tests/support/modaldriver.h"
-#include "tests/support/screenshot.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -201,7 +200,6 @@ void tst_DemoGeneration::generatesEveryCourier()
     };
     QVERIFY2(s->grdview->RecordCount() == 5,
              qPrintable(QString::number(s->grdview->RecordCount()) + u": "_s + said()));
-    saveScreenshot(m_main.get(), u"demo_loaded_"_s + customer);
     QVERIFY2(s->LblErrLine->text().isEmpty(), qPrintable(s->LblErrLine->text() + u" / "_s + said()));
 
     const QString count = u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = :CUSCDE AND ADDDAT = :ADDDAT AND "
@@ -209,7 +207,6 @@ void tst_DemoGeneration::generatesEveryCourier()
     const int before = scalar(count, customer).toInt();
     m_messages->clear();
     QVERIFY(clickCommand(s, Nick2B));
-    saveScreenshot(m_main.get(), u"demo_generated_"_s + customer);
     if (!refusal.isEmpty()) {
         QCOMPARE(m_messages->last().text, refusal);
         QCOMPARE(scalar(count, customer).toInt(), before);

@@ -7,7 +7,6 @@
 #include "tests/support/filedialogspy.h"
 #include "tests/support/messagedlgspy.h"
 #include "tests/support/scratchfiles.h"
-#include "tests/support/screenshot.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,8 +47,6 @@ void tst_TfBB5102W::listsTheRows()
     QCOMPARE(dialog.grdcol(u"NONE"_s), -1);
     QCOMPARE(dialog.NumTotCount->text(), u"3"_s);
     QCOMPARE(dialog.NumTotCount2->text(), u"7"_s);
-    dialog.show();
-    QVERIFY(!saveScreenshot(&dialog, u"tfbb5102w"_s).isEmpty());
 }
 
 void tst_TfBB5102W::onlyOkCloses()

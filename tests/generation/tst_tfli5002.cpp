@@ -164,10 +164,6 @@ void tst_TfLI5002::groupings()
         QCOMPARE(fill(u"GIPDAT"_s, 3 - (created ? 0 : 1)), std::optional<TColor>(0xC0DCC0));
         QVERIFY(fill(u"GIPDAT"_s, 0) != std::optional<TColor>(0xC0DCC0));
     }
-    if (daily && created) {
-        QTest::qWait(50); // the window is maximized after it was placed
-        f.screenshot(u"tfli5002_by_day"_s);
-    }
 }
 
 void tst_TfLI5002::periods_data()

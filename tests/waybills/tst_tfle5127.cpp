@@ -441,7 +441,6 @@ private slots:
         QCOMPARE(s->bar->NumTotCount->text(), u"1"_s);
         s->bar->SpeedButton2->click();
         QCOMPARE(s->grd->RecordCount(), 1);
-        QVERIFY(!f.screenshot(u"le5127"_s).isEmpty());
         // The thirteenth character starts the search by itself.
         s->DUNCDE_SA->clear();
         s->DUNCDE_SA->setFocus(Qt::OtherFocusReason);
