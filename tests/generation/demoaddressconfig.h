@@ -29,10 +29,12 @@ inline void pointAt(const QString &iniFile, const FakeHttpService &fake, int tim
     ini.setValue(QStringLiteral("Network/TimeoutMs"), timeoutMs);
     ini.setValue(QStringLiteral("Postal/Url"), url(demoservices::path::postal));
     ini.setValue(QStringLiteral("Edi/Url"), url(demoservices::path::edi));
-    ini.setValue(QStringLiteral("Edi/Namespace"), QStringLiteral("http://courier-edi.invalid/KGLS.EDI.WebService/"));
+    ini.setValue(QStringLiteral("Edi/Namespace"),
+                 QStringLiteral("http://courier-edi.invalid/KGLS.EDI.WebService/"));
     ini.setValue(QStringLiteral("Edi/FixCustCd"), QStringLiteral("21465420"));
     ini.setValue(QStringLiteral("CourierAddress/Url"), url(demoservices::path::courier));
-    ini.setValue(QStringLiteral("CourierAddress/Namespace"), QStringLiteral("http://courier-address-ns.invalid/"));
+    ini.setValue(QStringLiteral("CourierAddress/Namespace"),
+                 QStringLiteral("http://courier-address-ns.invalid/"));
     ini.setValue(QStringLiteral("Gateway/Url"), url(demoservices::path::gateway));
     ini.setValue(QStringLiteral("Gtx/Url"), url(demoservices::path::gtx));
     ini.setValue(QStringLiteral("Gtx/HanjinPostUrl"), url(demoservices::path::gtxHanjin));
@@ -46,7 +48,8 @@ inline void pointAt(const QString &iniFile, const FakeHttpService &fake, int tim
 inline void serveEveryAddressServed(FakeHttpService &fake)
 {
     demoservices::serve(fake);
-    const demoservices::Address *served = demoservices::find(QStringLiteral("서울특별시 강남구 테헤란로 521"));
+    const demoservices::Address *served =
+        demoservices::find(QStringLiteral("서울특별시 강남구 테헤란로 521"));
     fake.on("POST", demoservices::path::postal,
             FakeHttpService::Answer::text(demoservices::postalAnswer(served), "text/xml; charset=utf-8"));
 }

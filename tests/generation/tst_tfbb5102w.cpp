@@ -9,6 +9,8 @@
 #include "tests/support/scratchfiles.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +86,10 @@ void tst_TfBB5102W::savesTheList()
     files.answer(path);
     dialog.cxButton1->click();
     TfBB5102W::fileOpener() = previous;
+    // Proposed: the dialog's name and the day, a workbook, in an existing folder.
+    QCOMPARE(files.last().fileName,
+             u"주소 API 오류내역_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s) + u".xlsx"_s);
+    QVERIFY2(QFileInfo(files.last().directory).isDir(), qPrintable(files.last().directory));
     QCOMPARE(opened, QStringList{path});
     QCOMPARE(messages.last().text, u"완료 되었습니다. "_s);
     workbook::ReadResult read = workbook::Workbook::open(path);

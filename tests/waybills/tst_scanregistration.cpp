@@ -700,8 +700,8 @@ private slots:
         QCOMPARE(f.messages().last().text, u"엑셀파일 생성완료."_s);
         QCOMPARE(files.last().caption, u"Save Excel File"_s);
         // Proposed: the screen's name and the day, in an existing folder.
-        QCOMPARE(files.last().fileName, s->windowTitle().section(u"-["_s, 0, 0).trimmed() + u'_' +
-                                            QDate::currentDate().toString(u"yyyyMMdd"_s));
+        QCOMPARE(files.last().fileName,
+                 u"간선 상하차  등록_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s));
         QVERIFY2(QFileInfo(files.last().directory).isDir(), qPrintable(files.last().directory));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

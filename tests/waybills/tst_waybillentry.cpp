@@ -162,6 +162,9 @@ private slots:
                                                 << u"할당되신 수기 송장 권역대가 아닙니다."_s << QString();
         QTest::newRow("fee below 3000") << u"400000000013"_s << 2900.0 << u"0623"_s << ok << false
                                         << u" 배송비는 3000원 이상이어야 합니다.. "_s << QString();
+        // The check rounds the fee to won first.
+        QTest::newRow("fee with a fraction")
+            << u"400000000116"_s << 3000.4 << u"0623"_s << ok << false << QString() << u"06236"_s;
         QTest::newRow("fee not in hundreds") << u"400000000013"_s << 3050.0 << u"0623"_s << ok << false
                                              << u" 배송비는  100원 단위로 등록해야 합니다. "_s << QString();
         QTest::newRow("ok without zip")
