@@ -227,11 +227,13 @@ void tst_GenerationCommand::courierPaths()
     const QString path = scratchFolder() + u"/orders_%1_%2.xlsx"_s.arg(customer, layout);
     const datagen::OrderWorkbook::Options options{.rows = 60, .seed = 5};
     QVERIFY(datagen::OrderWorkbook::write(path, options));
-    // The system's block has handed out numbers before: a run goes on after the last one.
-    const bool blocks = relayCalls == 0 && !uploadCopy;
-    const QString block = u" WHERE TAKCDE = '10' AND TAKCD1 = '' AND USECHK = 'Y'"_s;
+    // The system's block has handed out numbers before (the demo's is part used): a run goes on
+    // after the last one.
+    const bool blocks = customer == u"PX00013"_s;
+    const QString block = u"SELECT CURNUM FROM J110 WHERE TAKCDE = '10' AND TAKCD1 = '' AND USECHK = 'Y'"_s;
+    const int used = blocks ? TestDatabase::scalar(block).toInt() : 0;
     if (blocks)
-        QVERIFY(TestDatabase::exec(u"UPDATE J110 SET CURNUM = 4270"_s + block));
+        QVERIFY(used > 1);
     TfLB5101 *s = load(customer, layout, path);
     QCOMPARE(s->grdview->RecordCount(), 60);
     QCOMPARE(s->LblErrLine->text(), QString());
@@ -250,9 +252,9 @@ void tst_GenerationCommand::courierPaths()
                                        u" AND ORDCDE = "_s + sqlQuote(o.at(0)));
     QVERIFY(!stored.contains(QString()));
     if (blocks) {
-        QCOMPARE(TestDatabase::scalar(u"SELECT CURNUM FROM J110"_s + block), u"4330"_s);
+        QCOMPARE(TestDatabase::scalar(block).toInt(), used + 60);
         QStringList expected;
-        for (int i = 4271; i <= 4330; ++i)
+        for (int i = used + 1; i <= used + 60; ++i)
             expected << QString::number(i).rightJustified(5, u'0');
         QStringList numbers = stored;
         numbers.sort();
