@@ -183,20 +183,25 @@ qint64 amount(const QString &text)
 InsertBuffer::InsertBuffer(QString table, QStringList columns)
     : m_table(std::move(table)), m_columns(std::move(columns))
 {
+    m_numeric.reserve(m_columns.size());
+    for (const QString &c : std::as_const(m_columns))
+        m_numeric << kNumeric.contains(c);
 }
 
 void InsertBuffer::add(const Values &values, int gridRow)
 {
     m_gridRows << gridRow;
-    QStringList quoted;
-    quoted.reserve(m_columns.size());
-    for (const QString &c : m_columns) {
-        QString v = values.value(c);
-        if (v.isEmpty() && kNumeric.contains(c))
-            v = u"0"_s;
-        quoted << sqlQuote(v);
+    QString row;
+    row.reserve(m_columns.size() * 16);
+    row += u'(';
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        if (i > 0)
+            row += u',';
+        const QString v = values.value(m_columns.at(i));
+        row += v.isEmpty() && m_numeric.at(i) ? u"'0'"_s : sqlQuote(v);
     }
-    m_rows << u"("_s + quoted.join(u","_s) + u")"_s;
+    row += u')';
+    m_rows << row;
 }
 
 bool InsertBuffer::flush(TRemoteDBDatabase *db, QString &error, int &failedRow)

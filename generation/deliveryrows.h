@@ -83,6 +83,7 @@ private:
 
     QString m_table;
     QStringList m_columns;
+    QList<bool> m_numeric; // per column: an empty value is written as 0
     QStringList m_rows;
     QList<int> m_gridRows;
 };

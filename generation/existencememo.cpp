@@ -31,23 +31,36 @@ QString ExistenceTest::key() const
 
 bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
 {
-    // The tests not yet known, by condition.
-    QHash<QString, QList<const ExistenceTest *>> asked;
+    // The tests not yet known, by condition, each with its key. Whether a condition takes its
+    // values is the same for every test of that condition and as many values: asked once.
+    struct Asked
+    {
+        const ExistenceTest *test;
+        QString key;
+    };
+    QHash<QString, QList<Asked>> asked;
     QList<QString> conditions;
     QSet<QString> seen;
+    QHash<QString, bool> wellFormed; // condition and number of values -> whether it formats
     for (const ExistenceTest &t : tests) {
-        const QString s = t.key();
-        if (m_known.contains(s) || seen.contains(s) || t.statement().isEmpty())
+        QString k = t.key();
+        if (m_known.contains(k) || seen.contains(k))
             continue;
-        seen.insert(s);
+        const QString shape = t.condition + QChar(0x1f) + QString::number(t.values.size());
+        auto formed = wellFormed.constFind(shape);
+        if (formed == wellFormed.cend())
+            formed = wellFormed.insert(shape, !t.statement().isEmpty());
+        if (!*formed)
+            continue;
+        seen.insert(k);
         if (!asked.contains(t.condition))
             conditions << t.condition;
-        asked[t.condition] << &t;
+        asked[t.condition].append({&t, std::move(k)});
     }
     bool allAnswered = true;
     for (const QString &condition : std::as_const(conditions)) {
-        const QList<const ExistenceTest *> &list = asked[condition];
-        const qsizetype arity = list.first()->values.size();
+        const QList<Asked> &list = asked[condition];
+        const qsizetype arity = list.first().test->values.size();
         // The condition on the columns of the list of values: "%s" in our own templates stands
         // outside quotes, so each becomes the list's column P.V<n>.
         QString onList = condition;
@@ -63,7 +76,7 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
             const qsizetype count = qMin<qsizetype>(kTestsPerStatement, list.size() - from);
             QString rowsSql;
             for (qsizetype i = 0; i < count; ++i) {
-                const QStringList &values = list.at(from + i)->values;
+                const QStringList &values = list.at(from + i).test->values;
                 if (i == 0) {
                     rowsSql = u"SELECT 0 AS K"_s;
                     for (qsizetype v = 0; v < arity; ++v)
@@ -85,11 +98,11 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
                 continue;
             }
             for (qsizetype i = 0; i < count; ++i)
-                m_known.insert(list.at(from + i)->key(), false);
+                m_known.insert(list.at(from + i).key, false);
             for (q.First(); !q.Eof(); q.Next()) {
                 const qint64 k = q.FieldByName(u"K"_s).AsInteger();
                 if (k >= 0 && k < count)
-                    m_known.insert(list.at(from + k)->key(), true);
+                    m_known.insert(list.at(from + k).key, true);
             }
         }
     }
