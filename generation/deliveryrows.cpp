@@ -61,14 +61,23 @@ const QStringList kNumeric{u"CUSSLN"_s, u"ORDQTY"_s, u"ORDAMT"_s, u"ADMCHH"_s, u
 
 } // namespace
 
-Values readOrderRow(const OrderRows &rows, int row, const SingleOrderSettings &s)
+OrderRowReader::OrderRowReader(const OrderRows &rows, const SingleOrderSettings &s) : m_rows(rows), m_s(s)
 {
     const ResultGridLayout &layout = rows.layout();
-    Values v;
     for (const QString &code : RowFields) {
-        if (layout.has(code))
-            v[code] = cleanOrderValue(code, rows.value(row, code), s.deleteCodes.value(code));
+        if (const int column = layout.column(code); column > 0)
+            m_fields.append({code, column, s.deleteCodes.value(code)});
     }
+}
+
+Values OrderRowReader::read(int row) const
+{
+    const ResultGridLayout &layout = m_rows.layout();
+    const SingleOrderSettings &s = m_s;
+    Values v;
+    v.reserve(96); // the row's fields and what the writers add to them
+    for (const Field &f : m_fields)
+        v[f.code] = cleanOrderValue(f.code, m_rows.cell(row, f.column), f.deleteCodes);
     for (const QString &c : {u"ORDQTY"_s, u"ORDAMT"_s, u"WEIGHT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s})
         if (!layout.has(c))
             v[c] = u"0"_s;
@@ -76,7 +85,7 @@ Values readOrderRow(const OrderRows &rows, int row, const SingleOrderSettings &s
         v[u"ITMCNT"_s] = u"1"_s;
     for (const QString &code : {u"OWNTEL"_s, u"MODTEL"_s})
         v[code] =
-            layout.has(code) ? orderTelephone(rows.value(row, code), s.deleteCodes.value(code)) : QString();
+            layout.has(code) ? orderTelephone(m_rows.value(row, code), s.deleteCodes.value(code)) : QString();
     if (!layout.has(u"SNDTEL"_s) && s.senderInOrder == u"1"_s)
         v[u"SNDTEL"_s] = s.master.telephone;
     if (!layout.has(u"DAAJNG"_s) && (s.courier == u"04"_s || s.courier == u"44"_s))

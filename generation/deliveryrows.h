@@ -32,7 +32,24 @@ extern const QStringList J722Columns;
 // unmapped quantities 0 and pieces 1, the consignee's telephones normalised,
 // the master's telephone for an unmapped sender telephone under SONPRN "1", the
 // customer's box type for couriers 04/44 without one, and both full addresses.
-Values readOrderRow(const OrderRows &rows, int row, const SingleOrderSettings &s);
+// One reader serves a run: the layout's columns and delete codes are looked up once.
+class OrderRowReader
+{
+public:
+    OrderRowReader(const OrderRows &rows, const SingleOrderSettings &s);
+    Values read(int row) const;
+
+private:
+    struct Field
+    {
+        QString code;
+        int column;
+        QString deleteCodes;
+    };
+    const OrderRows &m_rows;
+    const SingleOrderSettings &m_s;
+    QList<Field> m_fields; // the fields of RowFields the layout has
+};
 
 // The values every waybill row of a run takes from the run itself.
 void setRunValues(Values &v, const SingleOrderSettings &s, const QString &number, const QString &batch,
