@@ -420,6 +420,8 @@ void tst_TfLE1118::newNumbersPassOverLeftRows_data()
     QTest::addColumn<int>("leftNumber");
     QTest::addColumn<QString>("maker");
     QTest::addColumn<int>("number");
+    // J117: the type itself is there and is deleted on the type screen first.
+    QTest::newRow("type screen, deleted there") << u"J117 J118 J119"_s << 2 << u"type screen"_s << 3;
     QTest::newRow("type screen, matches left") << u"J118"_s << 2 << u"type screen"_s << 3;
     QTest::newRow("type screen, title row left") << u"J119"_s << 2 << u"type screen"_s << 3;
     QTest::newRow("type dialog, both left") << u"J118 J119"_s << 2 << u"dialog"_s << 3;
@@ -435,6 +437,9 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
     QFETCH(QString, maker);
     QFETCH(int, number);
     const QString n = QString::number(leftNumber);
+    // The customer's own type 1 only, whatever layouts the demo gives it.
+    for (const QString &t : kTables.mid(0, 3))
+        QVERIFY(TestDatabase::exec(u"DELETE FROM "_s + t + u" WHERE CUSCDE = 'PX00005'"_s));
     QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00005', 1, "
                                u"'기존', 'C-031')"_s));
     // Eleven matches of the standard template's fields, and an old title.
@@ -448,6 +453,10 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
         QVERIFY(TestDatabase::exec(u"INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLCDE, EXLNME) VALUES "
                                    u"('PX00005', "_s +
                                    n + u", 1, 'A', '옛 제목')"_s));
+    if (left.contains(u"J117"_s))
+        QVERIFY(
+            TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00005', "_s +
+                               n + u", '지운타입', 'C-031')"_s));
     const QString leftRows = matches(u"PX00005"_s, leftNumber) + titleRow(u"PX00005"_s, leftNumber);
     const QString name = u"새타입"_s;
     if (maker == u"type screen"_s) {
@@ -455,6 +464,13 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
         QVERIFY(focusByTab(s->CUSCDE_SA));
         typeText(s->CUSCDE_SA, u"PX00005"_s);
         QVERIFY(pressCommand(s, FindB));
+        if (left.contains(u"J117"_s)) {
+            focusCell(s->grd, s->grd->FindCi(u"LAYNME"_s), 2);
+            f.messages().answer(dlgYes);
+            QVERIFY(pressCommand(s, DeleteB));
+            QCOMPARE(header(u"PX00005"_s, leftNumber, u"LAYNME"_s), QString());
+            QCOMPARE(s->grd->RecordCount(), 1);
+        }
         QVERIFY(pressCommand(s, NewB));
         typeInCell(s->grd, name);
         pressKey(Qt::Key_F4);

@@ -406,7 +406,8 @@ void tst_TfLI5126::csRecordRules()
 
 void tst_TfLI5126::csRecordCases_data()
 {
-    // The number shown (Enter) and one typed over it afterwards; the user; the
+    // The number shown (Enter) and one typed over it afterwards ("enter:" with
+    // Enter: not found, the display stays); the user; the
     // waybill's record (author: its own employee or another's, its type, its
     // claim confirmed); what the user does with the C/S bar (add a record,
     // edit the remarks or the type of record 1, delete it); refused with;
@@ -431,6 +432,8 @@ void tst_TfLI5126::csRecordCases_data()
         << unknown << n << staff << n << n << false << u"add"_s << noWaybill << n;
     QTest::newRow("number changed after display: add")
         << w << unknown << staff << n << n << false << u"add"_s << n << w;
+    QTest::newRow("unknown number tracked after display: add")
+        << w << u"enter:"_s + unknown << staff << n << n << false << u"add"_s << n << w;
     QTest::newRow("number changed after display: delete a confirmed claim's record")
         << w << u"900000000012"_s << staff << u"me"_s << u"12"_s << true << u"delete"_s << noDelete << n;
     QTest::newRow("number changed after display: edit a confirmed claim's record")
@@ -482,8 +485,12 @@ void tst_TfLI5126::csRecordCases()
 
     auto *s = f.open<TfLI5126>();
     typeNumber(s, shown, true);
-    if (!typedAfter.isEmpty())
-        typeNumber(s, typedAfter, false);
+    if (!typedAfter.isEmpty()) {
+        const bool enter = typedAfter.startsWith(u"enter:"_s);
+        typeNumber(s, enter ? typedAfter.mid(6) : typedAfter, enter);
+        if (enter)
+            QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
+    }
     TktGrid *g = s->grd1;
     const int before = f.messages().count();
     if (customer) {
