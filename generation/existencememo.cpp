@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace generation {
@@ -22,11 +24,22 @@ QString ExistenceTest::statement() const
 
 QString ExistenceTest::key() const
 {
-    // Cheaper than the statement, and as distinct: each value with its length.
-    QString k = condition;
+    // One value is its own key; more go each with its length, so that no two lists meet.
+    if (values.size() == 1)
+        return values.first();
+    QString k;
     for (const QString &v : values)
         k += QChar(0x1f) + QString::number(v.size()) + u':' + v;
     return k;
+}
+
+const bool *ExistenceMemo::known(const ExistenceTest &test, const QString &key) const
+{
+    const auto byCondition = m_known.constFind(test.condition);
+    if (byCondition == m_known.cend())
+        return nullptr;
+    const auto found = byCondition->constFind(key);
+    return found == byCondition->cend() ? nullptr : &*found;
 }
 
 bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
@@ -40,19 +53,19 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
     };
     QHash<QString, QList<Asked>> asked;
     QList<QString> conditions;
-    QSet<QString> seen;
-    QHash<QString, bool> wellFormed; // condition and number of values -> whether it formats
+    QHash<QString, QSet<QString>> seen;                  // by condition, the keys already asked
+    QHash<QString, std::pair<qsizetype, bool>> formedBy; // condition -> values, whether it formats
     for (const ExistenceTest &t : tests) {
         QString k = t.key();
-        if (m_known.contains(k) || seen.contains(k))
+        QSet<QString> &seenHere = seen[t.condition];
+        if (known(t, k) || seenHere.contains(k))
             continue;
-        const QString shape = t.condition + QChar(0x1f) + QString::number(t.values.size());
-        auto formed = wellFormed.constFind(shape);
-        if (formed == wellFormed.cend())
-            formed = wellFormed.insert(shape, !t.statement().isEmpty());
-        if (!*formed)
+        auto formed = formedBy.constFind(t.condition);
+        if (formed == formedBy.cend() || formed->first != t.values.size())
+            formed = formedBy.insert(t.condition, {t.values.size(), !t.statement().isEmpty()});
+        if (!formed->second)
             continue;
-        seen.insert(k);
+        seenHere.insert(k);
         if (!asked.contains(t.condition))
             conditions << t.condition;
         asked[t.condition].append({&t, std::move(k)});
@@ -97,12 +110,13 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
                 allAnswered = false;
                 continue;
             }
+            QHash<QString, bool> &answers = m_known[condition];
             for (qsizetype i = 0; i < count; ++i)
-                m_known.insert(list.at(from + i).key, false);
+                answers.insert(list.at(from + i).key, false);
             for (q.First(); !q.Eof(); q.Next()) {
                 const qint64 k = q.FieldByName(u"K"_s).AsInteger();
                 if (k >= 0 && k < count)
-                    m_known.insert(list.at(from + k).key, true);
+                    answers.insert(list.at(from + k).key, true);
             }
         }
     }
@@ -114,9 +128,8 @@ bool ExistenceMemo::exists(const ExistenceTest &test, bool *ok)
     if (ok)
         *ok = true;
     const QString key = test.key();
-    const auto known = m_known.constFind(key);
-    if (known != m_known.cend())
-        return *known;
+    if (const bool *answer = known(test, key))
+        return *answer;
     TXDataset q(m_db);
     q.setSQL(test.statement());
     if (!q.Open()) {
@@ -126,7 +139,7 @@ bool ExistenceMemo::exists(const ExistenceTest &test, bool *ok)
         return false;
     }
     const bool found = !q.IsEmpty();
-    m_known.insert(key, found);
+    m_known[test.condition].insert(key, found);
     return found;
 }
 
