@@ -285,6 +285,7 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
     int joinedRows = 0;
     bool firstTested = false;
     const OrderRowReader reader(m_rows, m_s);
+    routing.prefetch(m_kdm, u"1"_s, reader.zips(), courier);
     for (const Bundle &b : bundles) {
         const int head = b.first;
         const Values &tail = b.lines.last();

@@ -124,6 +124,31 @@ Values terminalRow(const RegistrationEntry &entry, const QString &number, const 
     return t;
 }
 
+QStringList OrderRowReader::zips() const
+{
+    QStringList out;
+    out.reserve(m_rows.count());
+    for (const Field &f : m_fields) {
+        if (f.code != u"OWNZIP"_s)
+            continue;
+        for (int r = 0; r < m_rows.count(); ++r)
+            out << cleanOrderValue(f.code, m_rows.cell(r, f.column), f.deleteCodes);
+        return out;
+    }
+    return QStringList(m_rows.count());
+}
+
+void Routing::prefetch(TfKDM *kdm, const QString &pickup, const QStringList &zips, const QString &courier)
+{
+    QStringList asked;
+    for (const QString &zip : zips) {
+        if (!m_cache.contains(zip))
+            asked << zip;
+    }
+    if (!asked.isEmpty())
+        m_cache.insert(kdm->gm_TakbaesaCod2Many(pickup, asked, courier));
+}
+
 bool Routing::route(TfKDM *kdm, const QString &pickup, const QString &zip, const QString &courier,
                     QString &letter)
 {

@@ -38,6 +38,8 @@ class OrderRowReader
 public:
     OrderRowReader(const OrderRows &rows, const SingleOrderSettings &s);
     Values read(int row) const;
+    // OWNZIP of every row as read() gives it.
+    QStringList zips() const;
 
 private:
     struct Field
@@ -64,6 +66,8 @@ public:
     // False when the zip has no courier (the run stops with courierMissingMessage()).
     bool route(TfKDM *kdm, const QString &pickup, const QString &zip, const QString &courier,
                QString &letter);
+    // Asks the zips of a whole run at once: route() then finds them known.
+    void prefetch(TfKDM *kdm, const QString &pickup, const QStringList &zips, const QString &courier);
 
 private:
     QHash<QString, QPair<QString, QString>> m_cache;

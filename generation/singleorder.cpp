@@ -179,6 +179,7 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     const bool customs = m_s.customs == u"Y"_s;
     Routing routing;
     const OrderRowReader reader(m_rows, m_s);
+    routing.prefetch(m_kdm, u"1"_s, reader.zips(), courier);
     int numbered = 0;
     bool firstTested = false;
     const auto stop = [&](const QString &message) {
