@@ -123,6 +123,8 @@ private slots:
     void dropRules_data();
     void dropRules();
     void layoutNumbers();
+    void typedLayoutNumber_data();
+    void typedLayoutNumber();
     void newNumbersPassOverLeftRows_data();
     void newNumbersPassOverLeftRows();
     void standardTypeCopiesTheTemplate();
@@ -410,6 +412,41 @@ void tst_TfLE1118::layoutNumbers()
     });
     QTest::mouseClick(s->BitBtn1, Qt::LeftButton);
     QCOMPARE(header(u"PX09999"_s, 1, u"LAYNME, JOBTAB"_s), u"신규|C-031"_s);
+}
+
+void tst_TfLE1118::typedLayoutNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a layout of the customer") << u"1"_s << u"1"_s << u"스마트스토어"_s;
+    QTest::newRow("no such layout") << u"77"_s << QString() << QString();
+}
+
+void tst_TfLE1118::typedLayoutNumber()
+{
+    // The customer and the layout number typed and left with Tab, as a user
+    // does without the popup: a known number shows its name, and F2 lists it.
+    QFETCH(QString, typed);
+    QFETCH(QString, number);
+    QFETCH(QString, name);
+    auto *s = f.open<TfLE1118>(u"LE1118"_s);
+    QVERIFY(s);
+    QTRY_COMPARE(QApplication::focusWidget(), s->CUSCDE_SA);
+    typeText(s->CUSCDE_SA, u"PX00001"_s);
+    QTest::keyClick(s->CUSCDE_SA, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), s->CUSSLN_SA);
+    typeText(s->CUSSLN_SA, typed);
+    QTest::keyClick(s->CUSSLN_SA, Qt::Key_Tab);
+    QCOMPARE(s->CUSSLN_SA->text(), number);
+    QCOMPARE(s->CUSSLNDSC_SA->text(), name);
+    if (number.isEmpty())
+        return;
+    QVERIFY(pressCommand(s, FindB));
+    QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+    QCOMPARE(s->grd->RecordCount(),
+             int(q(u"SELECT COUNT(*) FROM J119 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s).toInt()));
+    QVERIFY(s->grd->RecordCount() > 0);
 }
 
 void tst_TfLE1118::newNumbersPassOverLeftRows_data()
