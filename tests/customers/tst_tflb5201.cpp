@@ -21,6 +21,7 @@
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
 #include "tests/customers/customersession.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -233,7 +234,7 @@ void tst_TfLB5201::firstSaveAndBundling()
     s->ComboMUKFIL->setCurrentIndex(5);
     s->MUKAMT_SA->setValue(30000);
     s->ComboMukopt->setCurrentIndex(1);
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(f.messages().last().text, u"완료 되었습니다.."_s);
     QCOMPARE(optionsRow(u"PX00004"_s),
              u"PX00004||Y|30000|0|0|0|0|5||1|0|0|1|N|N|0|N|N|N|N|N|N|N||N|Y|N|N|N|1|"_s);
@@ -243,7 +244,7 @@ void tst_TfLB5201::firstSaveAndBundling()
     QCOMPARE(s->ComboMUKFIL->currentIndex(), -1);
     QCOMPARE(s->ComboMukopt->currentIndex(), 0);
     QVERIFY(!s->ComboMUKFIL->isEnabled() && !s->Combomuksrt->isEnabled() && !s->ComboMukopt->isEnabled());
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(optionsRow(u"PX00004"_s), u"PX00004|||0|0|0|0|0|||1|0|0|0|N|N|0|N|N|N|N|N|N|N||N|Y|N|N|N|1|"_s);
 }
 
@@ -291,7 +292,7 @@ void tst_TfLB5201::refusals()
         s->ITMRMK_MR->setText(u"바뀐 문구"_s);
         s->CUSTEL_SA->setText(change.mid(4));
     }
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(f.messages().last().text, message);
     QCOMPARE(f.messages().last().kind, dkInformation);
     if (!cuscde.isEmpty()) {
@@ -325,7 +326,7 @@ void tst_TfLB5201::senderMatches()
                                u"', 2, '01-1', 'A', '수취인')"_s));
     TfLB5201 *s = openOn(cuscde);
     s->ComboSonprn->setCurrentIndex(sonprn);
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(f.messages().last().text, u"완료 되었습니다.."_s);
     QCOMPARE(senderFieldMatches(cuscde), left);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J118 WHERE CUSCDE = '"_s + cuscde +
@@ -337,7 +338,7 @@ void tst_TfLB5201::telephoneWithDashes()
 {
     TfLB5201 *s = openOn(u"PX00001"_s);
     s->CUSTEL_SA->setText(u"031-123-4567"_s);
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(f.messages().last().text, u"완료 되었습니다.."_s);
     QCOMPARE(telephone(u"PX00001"_s), u"031-123-4567"_s);
 }

@@ -13,6 +13,7 @@
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
 #include "tests/framework/tfts9030.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/typetext.h"
@@ -433,7 +434,7 @@ void tst_PopupScreen::gridEditorsKeysAndDisplay()
 void tst_PopupScreen::listSortAndCopy()
 {
     auto *s = f.open<TfTS9030>();
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     TktGrid *l = s->lst;
     QCOMPARE(l->RecordCount(), 12);
     QClipboard *clipboard = QApplication::clipboard();

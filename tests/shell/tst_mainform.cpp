@@ -695,8 +695,9 @@ void tst_MainForm::newestNoticeOnce()
 void tst_MainForm::smallScreenHidesTheTree()
 {
     QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.size() < 2 || screens.at(1)->geometry().width() > 800)
-        QSKIP("no small screen in this run");
+    // The run's screens come from screens-wide.json; without them the check would prove nothing.
+    QVERIFY2(screens.size() >= 2 && screens.at(1)->geometry().width() <= 800,
+             "no small screen: run under ctest, which loads tests/support/screens-wide.json");
     QVERIFY(main()->TR->isVisible());
     main()->showNormal();
     main()->windowHandle()->setScreen(screens.at(1));

@@ -10,7 +10,9 @@
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
 #include "shell/tfte5001.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
@@ -64,8 +66,12 @@ class tst_Users : public QObject
 
     TfTE5001 *open()
     {
+        // In the main window the user works in (a menu closed before may have left none active).
+        f.mainForm()->activateWindow();
+        QTest::qWaitForWindowActive(f.mainForm());
         auto *s = f.open<TfTE5001>();
         s->grd->setFocus(Qt::OtherFocusReason);
+        waitForScreenFocus(s);
         return s;
     }
     int col(TfTE5001 *s, const QString &field) { return s->grd->FindCi(field); }
@@ -83,6 +89,13 @@ class tst_Users : public QObject
         s->Timer1Timer();
     }
     void selectNode(TfTE5001 *s, const QString &number) { s->TV->setCurrentItem(s->wf_Find_TVNode(number)); }
+    // A right click on the tree's current node: its menu opens.
+    bool openNodeMenu(TfTE5001 *s) { return openContextMenu(s->TV, s->TV->currentIndex(), s->PopupMenu1); }
+    // The item of the node's menu clicked; false when the menu does not offer it.
+    bool chooseFromNodeMenu(TfTE5001 *s, QAction *item)
+    {
+        return chooseFromContextMenu(s->TV, s->TV->currentIndex(), s->PopupMenu1, item);
+    }
 
 private slots:
     void initTestCase() { QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText())); }
@@ -131,23 +144,23 @@ void tst_Users::listsUsers()
 
     // A name is searched by its start; the employee's department narrows it.
     s->USERNM_SA->setText(u"이"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(text(s, u"USERID"_s, 1), u"staff"_s);
     s->USERNM_SA->clear();
     s->DPTCDE_SA->setText(u"40101"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(text(s, u"USERID"_s, 1), u"terminal"_s);
     // Customers only: the department is emptied and ignored.
     s->cb2->setChecked(true);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QVERIFY(s->DPTCDE_SA->text().isEmpty());
     QCOMPARE(s->grd->RecordCount(), 3);
     // No hit keeps the list.
     s->cb2->setChecked(false);
     s->USERNM_SA->setText(u"없는이름"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 3);
     QCOMPARE(f.messages().count(), 0);
 }
@@ -254,23 +267,23 @@ void tst_Users::grantsAndLocksBranches()
     select(s, u"newrights"_s);
     QCOMPARE(marked(s), QString());
     selectNode(s, u"9010"_s);
-    s->PopupMenu1Popup();
+    QVERIFY(openNodeMenu(s));
     QVERIFY(s->N2->isEnabled()); // locked: it can be granted
     QVERIFY(!s->N1->isEnabled());
-    s->N2->trigger();
+    QVERIFY(chooseFromNodeMenu(s, s->N2));
     QCOMPARE(grants(u"newrights"_s), u"90,9010"_s);
     QCOMPARE(marked(s), u"90,9010"_s);
-    s->PopupMenu1Popup();
+    QVERIFY(openNodeMenu(s));
     QVERIFY(s->N1->isEnabled());
     QVERIFY(!s->N2->isEnabled());
-    s->N1->trigger();
+    QVERIFY(chooseFromNodeMenu(s, s->N1));
     QCOMPARE(grants(u"newrights"_s), QString());
     QCOMPARE(marked(s), QString());
 
     // Not while a new user is being entered.
     pressKey(Qt::Key_F3);
     typeInCell(s->grd, u"newx"_s);
-    s->N2Click();
+    QVERIFY(chooseFromNodeMenu(s, s->N2));
     QCOMPARE(f.messages().last().text, u"사용자등록을 완료하신후 작업하여 주세요..."_s);
     QCOMPARE(grants(u"newx"_s), QString());
     pressKey(Qt::Key_Escape);
@@ -282,16 +295,16 @@ void tst_Users::branchForEveryListedUser()
         u"INSERT INTO L001 (USERID, USERNM) VALUES ('newa', '모두가'), ('newb', '모두나')"_s));
     TfTE5001 *s = open();
     s->USERNM_SA->setText(u"모두"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 2);
     s->cb1->setChecked(true);
     selectNode(s, u"90"_s);
-    s->N2Click();
+    QVERIFY(chooseFromNodeMenu(s, s->N2));
     QCOMPARE(grants(u"newa"_s), grants(u"newb"_s));
     QVERIFY(grants(u"newa"_s).startsWith(u"90,9010"_s));
     QCOMPARE(grants(u"staff"_s),
              scalar(u"SELECT GROUP_CONCAT(PRONUM ORDER BY PRONUM) FROM J130"_s)); // unlisted
-    s->N1Click();
+    QVERIFY(chooseFromNodeMenu(s, s->N1));
     QCOMPARE(grants(u"newa"_s), QString());
     QCOMPARE(grants(u"newb"_s), QString());
 }
@@ -331,7 +344,7 @@ void tst_Users::batchCommandsForSuperUsers()
     QVERIFY(s->Button2->isVisibleTo(s));
     QVERIFY(s->cb1->isVisibleTo(s));
     s->USERNM_SA->setText(u"일괄"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QStringList answers{u"9010"_s, u"2"_s}; // the level, then the scope: customer codes beginning with 3
     QList<framework::InputBoxRequest> asked;
     framework::setInputBoxAnswerer([&](const framework::InputBoxRequest &r) {
@@ -411,9 +424,9 @@ void tst_Users::mainMenuShowsTheGrantedPrograms()
     TfTE5001 *s = open();
     select(s, u"newmenu"_s);
     selectNode(s, u"9010"_s);
-    s->N2Click();
+    QVERIFY(chooseFromNodeMenu(s, s->N2));
     selectNode(s, u"30"_s);
-    s->N2Click();
+    QVERIFY(chooseFromNodeMenu(s, s->N2));
     const QString granted = grants(u"newmenu"_s);
     QVERIFY(granted.contains(u"9010"_s));
 
