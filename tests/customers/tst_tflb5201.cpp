@@ -202,8 +202,6 @@ void tst_TfLB5201::find()
     TfLB5201 *s = openOn(cuscde);
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(shown(s), expected);
-    if (cuscde == u"PX00001"_s)
-        QVERIFY(!f.screenshot(u"lb5201"_s).isEmpty());
 }
 
 void tst_TfLB5201::saveKeepsWhatItLoaded_data()
@@ -373,7 +371,6 @@ void tst_TfLB5201::userKinds()
     QCOMPARE(s->combarfnt->currentText(), u"Y"_s);
     QTest::keyClick(s->CUSTEL_SA, Qt::Key_F2);
     QCOMPARE(s->combarfnt->currentText(), u"N"_s);
-    QVERIFY(!f.screenshot(u"lb5201_customer"_s).isEmpty());
 }
 
 void tst_TfLB5201::uploadFolder()

@@ -249,7 +249,6 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     pressKey(Qt::Key_F4);
     QCOMPARE(q(u"SELECT DELCDE FROM J118 WHERE CUSCDE = 'PX00002' AND CUSSLN = 2 AND MATCDE = '01-1'"_s),
              u"님"_s);
-    QVERIFY(!f.screenshot(u"le1118"_s).isEmpty());
 
     // Automatically: every match made again from the titles, the characters to remove gone.
     f.messages().answer(dlgYes);
@@ -485,7 +484,6 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
     }
     QVERIFY2(f.messages().problems().isEmpty(), qPrintable(f.messages().problems().join(u'\n')));
     QCOMPARE(header(u"PX00005"_s, number, u"LAYNME"_s), maker == u"standard"_s ? u"표준"_s : name);
-    QVERIFY(!f.screenshot(u"layout_"_s + maker + u'_' + QString::number(number)).isEmpty());
     // The new type starts with its own rows only; the left ones stay where they were.
     QCOMPARE(matches(u"PX00005"_s, number), maker == u"standard"_s ? matches(u"SYS0001"_s, 1) : QString());
     QCOMPARE(titleRow(u"PX00005"_s, number), maker == u"standard"_s ? titleRow(u"SYS0001"_s, 1) : QString());
@@ -751,7 +749,6 @@ void tst_TfLE1118::typeScreen()
     QCOMPARE(q(u"SELECT COUNT(*) FROM J117 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s), u"0"_s);
     QVERIFY(!matches(u"PX00001"_s, 1).isEmpty());
     QVERIFY(!titleRow(u"PX00001"_s, 1).isEmpty());
-    QVERIFY(!f.screenshot(u"le1117"_s).isEmpty());
 }
 
 QTEST_MAIN(tst_TfLE1118)

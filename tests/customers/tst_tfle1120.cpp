@@ -175,7 +175,6 @@ void tst_TfLE1120::editMovesToANewCode()
     QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
     QCOMPARE(s->grd->RecordCount(), 4);
     QCOMPARE(s->grd->CurrentDataRow(), 3); // Save moves one row down
-    QVERIFY(!f.screenshot(u"le1120"_s).isEmpty());
 }
 
 void tst_TfLE1120::failedWriteKeepsTheOldRow()

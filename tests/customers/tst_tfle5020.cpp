@@ -33,7 +33,6 @@
 #include "tests/support/modaldriver.h"
 #include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 #include "tests/support/zipsearchdriver.h"
@@ -351,7 +350,6 @@ void tst_TfLE5020::newCustomerInheritsNothing()
     saveNewCustomer(s, u"PX00015"_s, u"A"_s, 3000);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM HJCHKAMT WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM L008 WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
-    QVERIFY(!f.screenshot(u"le5020_new"_s).isEmpty());
 
     // The fare inquiry shows the new customer's own type alone.
     auto *fares = f.open<TfLI5022>();
@@ -537,7 +535,6 @@ void tst_TfLE5020::boxTypeAmounts()
             q1(u"SELECT CONCAT_WS('|', SINDAN, CHKAMT, BANDAN) FROM HJCHKAMT WHERE CUSCDE = 'PX00002' AND "
                u"HJBOXT = 'C'"_s),
             u"2100|0|0"_s);
-        saveScreenshot(d, u"ue4010w"_s);
         // A second row of the same type is refused and written nowhere. The save moved on to
         // the entry row, ready for it: 신규 is not offered there.
         QVERIFY(!commandOffered(d, NewB));
@@ -583,7 +580,6 @@ void tst_TfLE5020::looks()
     QVERIFY(s->grd->RecordCount() >= 9);
     QCOMPARE(s->CUSNME_MR->text(), u"한빛상사"_s);
     QCOMPARE(f.open(u"LE5020"_s), static_cast<QWidget *>(s));
-    QVERIFY(!f.screenshot(u"le5020"_s).isEmpty());
 }
 
 QTEST_MAIN(tst_TfLE5020)

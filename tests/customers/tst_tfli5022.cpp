@@ -76,7 +76,6 @@ void tst_TfLI5022::lines()
     const int row = s->wf_Find_Reca(u"PX00002"_s);
     QCOMPARE(s->cxGrid1BandedTableView1->text(row, 0), QString::number(row + 1));
     QCOMPARE(s->cxGrid1BandedTableView1->recordCount(), int(s->results().size()));
-    QVERIFY(!f.screenshot(u"li5022"_s).isEmpty());
 }
 
 void tst_TfLI5022::oneCustomer()
@@ -147,7 +146,6 @@ void tst_TfLI5022::agenciesSeeTheirOwn()
     for (const TfLI5022::TReca &r : s->results())
         shown << r.CUSCDE;
     shown.sort();
-    QVERIFY(!f.screenshot(u"li5022_"_s + department).isEmpty());
     if (department == u"104"_s) {
         for (const QString &code : std::as_const(listed))
             QVERIFY2(shown.contains(code), qPrintable(code));

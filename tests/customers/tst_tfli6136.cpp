@@ -147,7 +147,6 @@ void tst_TfLI6136::exportUploadsBackUnchanged()
     s->RadioButton1->setChecked(true);
     QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 10);
-    QVERIFY(!f.screenshot(u"li6136"_s).isEmpty());
     FileDialogSpy files;
     files.answer(scratchFolder() + u"/areas"_s);
     QVERIFY(clickButton(s->Button1));

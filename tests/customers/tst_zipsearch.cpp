@@ -25,7 +25,6 @@
 #include "shell/tflm0002.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/typetext.h"
 #include "tests/support/zipsearchdriver.h"
 
@@ -125,7 +124,6 @@ void tst_ZipSearch::listsTheMatches()
     QCOMPARE(d->grdcol2(u"NONE"_s), -1);
     QCOMPARE(f.messages().count(), 0);
     d->resize(620, 440);
-    QVERIFY(!saveScreenshot(d, u"as1000x_list"_s).isEmpty());
 
     // A new search replaces the list and returns to the first page.
     chooseZipMatch(d, 0);
@@ -232,8 +230,6 @@ void tst_ZipSearch::choose()
     QCOMPARE(d->CUSTZP_MR->text(), zip);
     QCOMPARE(d->CUSTAD_MR->text(), address);
     QCOMPARE(d->lbl_etcadd->text(), reference);
-    if (row == 0)
-        QVERIFY(!saveScreenshot(d, u"as1000x_detail"_s).isEmpty());
 }
 
 void tst_ZipSearch::askZipAddress()

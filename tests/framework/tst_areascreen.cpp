@@ -462,9 +462,6 @@ void tst_AreaScreen::screenshot()
     QVERIFY(
         focusByTab(s->REMARK_MR)); // the blank name is shown in the error colour, the remark has the focus
     QCOMPARE(s->DPTNME_MR->palette().color(QPalette::Base), GetEditInvalidColor());
-    const QString path = f.screenshot(u"areascreen"_s);
-    QVERIFY(!path.isEmpty());
-    qInfo().noquote() << "screenshot:" << path;
 
     // At a large font every caption still fits its label.
     QFont big = s->font();
@@ -480,7 +477,6 @@ void tst_AreaScreen::screenshot()
         QVERIFY2(label->width() >= fm.horizontalAdvance(label->text()) + 6, qPrintable(label->text()));
         QVERIFY2(label->height() >= fm.height(), qPrintable(label->text()));
     }
-    qInfo().noquote() << "screenshot:" << f.screenshot(u"areascreen_large"_s);
     QVERIFY(pressCommand(s, CancelB));
 }
 

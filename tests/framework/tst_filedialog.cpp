@@ -4,7 +4,6 @@
 #include "framework/qttranslations.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/modaldriver.h"
-#include "tests/support/screenshot.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -131,7 +130,6 @@ void tst_FileDialog::shownInKorean()
     request.owner = &m_screen;
     QString name, lookIn, cancel, folder;
     whenShown<QFileDialog>([&](QFileDialog *d) {
-        saveScreenshot(d, u"filedialog_save"_s);
         if (auto *edit = d->findChild<QLineEdit *>(u"fileNameEdit"_s))
             name = edit->text();
         if (auto *label = d->findChild<QLabel *>(u"lookInLabel"_s))

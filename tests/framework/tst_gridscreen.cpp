@@ -371,9 +371,7 @@ void tst_GridScreen::screenshots()
     TfTS9020 *s = openDepartments();
     QVERIFY(s);
     focusCell(s->grd, 2, 2);
-    const QString path = f.screenshot(u"grid_departments"_s);
-    QVERIFY(!path.isEmpty());
-    QVERIFY(!QImage(path).isNull());
+    QVERIFY(s->grd->viewport()->rect().contains(s->grd->visualRect(s->grd->currentIndex()))); // shown whole
     f.closeScreens();
 
     QVERIFY(TestDatabase::exec(u"INSERT IGNORE INTO TS_GMST VALUES ('M09', '인천')"_s));
@@ -383,8 +381,7 @@ void tst_GridScreen::screenshots()
     auto *d = f.open<TfTS9021>();
     d->MSTCDE_SA->setText(u"M09"_s);
     QVERIFY(pressCommand(d, FindB));
-    const QString detail = f.screenshot(u"grid_detail"_s);
-    QVERIFY(!QImage(detail).isNull());
+    QCOMPARE(d->grd->RecordCount(), 2);
 }
 
 QTEST_MAIN(tst_GridScreen)

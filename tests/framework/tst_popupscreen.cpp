@@ -15,7 +15,6 @@
 #include "tests/framework/tfts9030.h"
 #include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/typetext.h"
 
 #include <QAction>
@@ -132,7 +131,6 @@ void tst_PopupScreen::codeEditSearchAndChoice()
     QVERIFY(focusByTab(s->TAKCDE_SA));
     QString title;
     QStringList shown, narrowed;
-    QString picture;
     f.popups().next([&](QWidget *w) {
         TfPopDefault_xe *p = codePopup(w);
         title = p->windowTitle();
@@ -148,7 +146,6 @@ void tst_PopupScreen::codeEditSearchAndChoice()
         narrowed = names(p);
         QVERIFY(p->grd->hasFocus());
         press(Qt::Key_Down);
-        picture = saveScreenshot(p, u"code_popup"_s);
         press(Qt::Key_Return);
     });
     press(Qt::Key_F1);
@@ -160,7 +157,6 @@ void tst_PopupScreen::codeEditSearchAndChoice()
     QCOMPARE(s->TAKCDE_SA->text(), u"05"_s);
     QCOMPARE(s->TAKNME_SA->text(), u"CJ택배(기업)"_s);
     QVERIFY(s->TAKCDE_SA->hasFocus());
-    QVERIFY(!picture.isEmpty());
 
     // Opened again on a filled code: its row is current; by code, codes that begin with the text.
     int current = 0;
@@ -428,7 +424,6 @@ void tst_PopupScreen::gridEditorsKeysAndDisplay()
             Value = TColor(0x0000FF);
     };
     QCOMPARE(g->cellFill(4, 0).value_or(clNone), TColor(0x0000FF));
-    QVERIFY(!f.screenshot(u"popup_screen"_s).isEmpty());
 }
 
 void tst_PopupScreen::listSortAndCopy()

@@ -208,7 +208,6 @@ void tst_Calendar::holidayIsSaved()
     QCOMPARE(s->grd->CurrentDataRow(), row);
     pressKey(Qt::Key_Escape);
     QCOMPARE(day(u"20260714"_s, u"SUMTYP"_s), u"3"_s);
-    QVERIFY(!f.screenshot(u"le1070"_s).isEmpty());
     QVERIFY(TestDatabase::exec(
         u"UPDATE J107 SET SUMTYP = '1', SUMNME = '', SUMNUM = 0 WHERE CALDAT = '20260714'"_s));
 }

@@ -240,8 +240,10 @@ void tst_Departments::screenshot()
 {
     TfLE5022 *s = open();
     s->TV->expandAll();
-    s->TV->setCurrentItem(s->TV->findDepartment(u"10101"_s));
-    QVERIFY(!f.screenshot(u"le5022"_s).isEmpty());
+    QTreeWidgetItem *node = s->TV->findDepartment(u"10101"_s);
+    QVERIFY(node);
+    s->TV->setCurrentItem(node);
+    QVERIFY(s->TV->viewport()->rect().intersects(s->TV->visualItemRect(node))); // scrolled into sight
 }
 
 QTEST_MAIN(tst_Departments)

@@ -309,9 +309,9 @@ void tst_Employees::screenshot()
     TfLE5010 *s = openListed();
     QVERIFY(s);
     s->TV->expandAll();
-    QVERIFY(!f.screenshot(u"le5010"_s).isEmpty());
-    s->grd->scrollTo(s->grd->model()->index(0, col(s, u"SABADD"_s)));
-    QVERIFY(!f.screenshot(u"le5010_resident"_s).isEmpty());
+    const QModelIndex address = s->grd->model()->index(0, col(s, u"SABADD"_s));
+    s->grd->scrollTo(address);
+    QVERIFY(s->grd->viewport()->rect().intersects(s->grd->visualRect(address)));
     QVERIFY(TestDatabase::exec(u"UPDATE L101 SET SABJUU = '' WHERE SABUNN = '22600001'"_s));
 }
 

@@ -294,9 +294,6 @@ void tst_MainForm::mainFormAfterLogin()
     }
     QVERIFY(popup);
     QVERIFY(popup->cxMemo1->toPlainText().startsWith(u"시스템 점검 안내 (5월 20일 02:00~04:00)\n"_s));
-    const QString shot = f.screenshot(u"mainform"_s);
-    QVERIFY(!shot.isEmpty());
-    QVERIFY(popup->grab().save(QFileInfo(shot).dir().filePath(u"urgentnotice.png"_s)));
     popup->chkbox1->click();
     QCOMPARE(registryValue(u"UpdateVer"_s), u"3"_s);
 }
@@ -512,7 +509,6 @@ void tst_MainForm::quickSearchOneWindowPerNumber()
     QFile history(file);
     QVERIFY(history.open(QIODevice::ReadOnly));
     QCOMPARE(history.readAll(), QByteArray("111122223333\r\n444455556666\r\n"));
-    QVERIFY(!f.screenshot(u"mainform_quicksearch"_s).isEmpty());
     main()->historyDate = [] { return QDate::currentDate(); };
 
     // The button beside the box has no action: only Enter searches.

@@ -29,18 +29,6 @@
 using namespace Qt::StringLiterals;
 using namespace LoginFixture;
 
-namespace {
-
-// A picture of a dialog in the test's scratch folder, to look at.
-void saveShot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath());
-    QDir().mkpath(dir);
-    w->grab().save(QDir(dir).filePath(name + u".png"_s));
-}
-
-} // namespace
-
 class tst_NoticeBoard : public QObject
 {
     Q_OBJECT
@@ -113,9 +101,7 @@ TfLE5401 *tst_NoticeBoard::openBoard()
     if (!QTest::qWaitForWindowActive(f.mainForm()) || !clickButton(f.mainForm()->tb_board))
         return nullptr;
     auto *board = qobject_cast<TfLE5401 *>(f.mainForm()->openScreens().value(0));
-    if (board)
-        QTest::qWaitFor([board] { return screenFocus(board) != nullptr; });
-    return board;
+    return board && waitForScreenFocus(board) ? board : nullptr;
 }
 
 void tst_NoticeBoard::addPosts(int count, const QString &author, const QString &file)
@@ -210,7 +196,6 @@ void tst_NoticeBoard::newPost()
         typeText(entry->memo1, u"첫 줄"_s);
         if (withFile) {
             click(entry->btnLoad);
-            saveShot(entry, u"noticeentry"_s);
         }
         click(entry->btnInsert);
         if (entry->isVisible()) // refused: the test fails below instead of waiting here
@@ -302,7 +287,6 @@ void tst_NoticeBoard::authorEditsTheirPost()
                    !view->Memo1->isReadOnly() && !view->Edit3->isEnabled();
         QCOMPARE(view->Edit3->text(), u"2026-05-14"_s);
         QCOMPARE(view->Edit4->text(), u"이수진"_s);
-        saveShot(view, u"noticeview"_s);
         view->Edit1->setText(u"고친 제목"_s);
         view->Memo1->setPlainText(u"고친 내용"_s);
         click(view->btnOpen);

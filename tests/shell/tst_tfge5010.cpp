@@ -148,7 +148,6 @@ private slots:
         QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
         QCOMPARE(s->SABUN1_MR->text(), id);
         QCOMPARE(s->grd->RecordCount(), 3);
-        QVERIFY(!f.screenshot(u"ge5010"_s).isEmpty());
     }
 
     void newStaffPressedTwiceIsSavedOnce()

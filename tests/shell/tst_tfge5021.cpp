@@ -65,7 +65,6 @@ private slots:
         QCOMPARE(s->BANDAN_MR->Value(), 1000.0);
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"DANDAN"_s), 0).toDouble(), 1800.0);
         QVERIFY(s->grd->Cell(s->grd->FindCi(u"CUSNME"_s) + 1, 2).isEmpty());
-        QVERIFY(!f.screenshot(u"ge5021"_s).isEmpty());
     }
 
     void anAgencyWithoutDataGetsItsRow()

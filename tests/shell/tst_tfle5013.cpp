@@ -93,7 +93,6 @@ private slots:
         QCOMPARE(s->grd->GetCellOfTextArray(USECHK, row - 1).toString(), u"Y"_s);
         QVERIFY(s->grd->getGridColAttr(CURNUM + 1)->ReadOnly); // only the allocation moves it
         QCOMPARE(s->grd->Cell(TAKCDE + 1, 1), u"01"_s);        // by courier
-        QVERIFY(!f.screenshot(u"le5013"_s).isEmpty());
     }
 
     void editedBlockIsWritten()

@@ -307,7 +307,6 @@ private slots:
         s->grd->gotoRow(row == 1 ? 2 : 1);
         s->grd->gotoRow(row);
         QTRY_COMPARE(TfTE5002::nodeImage(s->node(u"9099"_s)), 0);
-        QVERIFY(!f.screenshot(u"te5002"_s).isEmpty());
     }
 
     void deleteTakesTheGrantsNotTheEmployee()

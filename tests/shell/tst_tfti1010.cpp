@@ -71,7 +71,6 @@ private slots:
         QCOMPARE(v->text(1, v->FindColumn(u"STANUM"_s)), u"3100-0000-000"_s); // as stored
         QCOMPARE(v->text(1, v->FindColumn(u"MEMTXT"_s)), u"택배사 전산 배정, 구분자 포함"_s);
         QCOMPARE(v->FindColumn(u"NOSUCH"_s), -1);
-        QVERIFY(!f.screenshot(u"ti1010"_s).isEmpty());
     }
 
     void refusesWhatIsNoNumber()

@@ -14,7 +14,6 @@
 #include "tests/support/gridtyping.h"
 #include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 
@@ -68,11 +67,9 @@ class tst_Users : public QObject
     {
         // In the main window the user works in (a menu closed before may have left none active).
         f.mainForm()->activateWindow();
-        QTest::qWaitForWindowActive(f.mainForm());
         auto *s = f.open<TfTE5001>();
         s->grd->setFocus(Qt::OtherFocusReason);
-        waitForScreenFocus(s);
-        return s;
+        return QTest::qWaitForWindowActive(f.mainForm()) && waitForScreenFocus(s) ? s : nullptr;
     }
     int col(TfTE5001 *s, const QString &field) { return s->grd->FindCi(field); }
     int rowOf(TfTE5001 *s, const QString &user) { return s->grd->GetFindRow(col(s, u"USERID"_s), user); }
@@ -131,6 +128,7 @@ private slots:
 void tst_Users::listsUsers()
 {
     TfTE5001 *s = open();
+    QVERIFY(s);
     QCOMPARE(s->windowTitle(), u"사용자등록-[TE5001]"_s);
     QVERIFY(rowOf(s, u"staff"_s) > 0);
     QCOMPARE(rowOf(s, u"admin"_s), -1); // super users are never listed
@@ -168,6 +166,7 @@ void tst_Users::listsUsers()
 void tst_Users::addsAUserWithThePasswordsHash()
 {
     TfTE5001 *s = open();
+    QVERIFY(s);
     const int records = s->grd->RecordCount();
     pressKey(Qt::Key_F3);
     const int row = records + 1;
@@ -218,6 +217,7 @@ void tst_Users::changedIdTakesTheGrants()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newold', '30', '배송조회')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     const int row = rowOf(s, u"newold"_s);
     focusCell(s->grd, col(s, u"USERID"_s), row);
     // To an id on file: nothing changes, the row stays in edit.
@@ -242,6 +242,7 @@ void tst_Users::changedIdTakesTheGrants()
 void tst_Users::treeMarksTheCurrentUser()
 {
     TfTE5001 *s = open();
+    QVERIFY(s);
     QTreeWidgetItem *first = s->TV->topLevelItem(0);
     QVERIFY(first);
     QCOMPARE(TfTE5001::nodeCode(first), u"10"_s);
@@ -264,6 +265,7 @@ void tst_Users::grantsAndLocksBranches()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM) VALUES ('newrights', '권한')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     select(s, u"newrights"_s);
     QCOMPARE(marked(s), QString());
     selectNode(s, u"9010"_s);
@@ -294,6 +296,7 @@ void tst_Users::branchForEveryListedUser()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO L001 (USERID, USERNM) VALUES ('newa', '모두가'), ('newb', '모두나')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     s->USERNM_SA->setText(u"모두"_s);
     QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 2);
@@ -315,6 +318,7 @@ void tst_Users::templateReplacesTheGrants()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newcs', '70', '정산관리')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     select(s, u"newcs"_s);
     f.messages().answer(dlgNo);
     s->MenuItem2->trigger();
@@ -340,6 +344,7 @@ void tst_Users::batchCommandsForSuperUsers()
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM, CUSCDE) VALUES ('newc1', '일괄', '3001'), "
                                u"('newc2', '일괄', 'PX9')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     QVERIFY(s->Button1->isVisibleTo(s));
     QVERIFY(s->Button2->isVisibleTo(s));
     QVERIFY(s->cb1->isVisibleTo(s));
@@ -377,6 +382,7 @@ void tst_Users::deletesTheUserWithTheGrants()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newdel', '30', '배송조회')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     select(s, u"newdel"_s);
     f.messages().answer(dlgYes);
     pressKey(Qt::Key_F5);
@@ -389,6 +395,7 @@ void tst_Users::deletesTheUserWithTheGrants()
 void tst_Users::passwordEncoder()
 {
     TfTE5001 *s = open();
+    QVERIFY(s);
     QString title, empty, typed, hidden;
     bool masked = false;
     QTimer::singleShot(0, [&] {
@@ -404,7 +411,6 @@ void tst_Users::passwordEncoder()
             e->cxButton1->click();
             typed = e->edit2->text();
             hidden = e->edit3->text();
-            saveScreenshot(e, u"ge100w"_s);
             e->close();
         }
     });
@@ -422,6 +428,7 @@ void tst_Users::mainMenuShowsTheGrantedPrograms()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM) VALUES ('newmenu', '메뉴')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     select(s, u"newmenu"_s);
     selectNode(s, u"9010"_s);
     QVERIFY(chooseFromNodeMenu(s, s->N2));
@@ -478,9 +485,10 @@ void tst_Users::opensByProgramId()
 void tst_Users::screenshot()
 {
     TfTE5001 *s = open();
+    QVERIFY(s);
     select(s, u"terminal"_s);
     s->TV->expandAll();
-    QVERIFY(!f.screenshot(u"te5001"_s).isEmpty());
+    QCOMPARE(marked(s), grants(u"terminal"_s)); // the tree marks what the user's row holds
 }
 
 QTEST_MAIN(tst_Users)

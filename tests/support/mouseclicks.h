@@ -89,9 +89,7 @@ inline bool chooseFromContextMenu(QAbstractItemView *view, const QModelIndex &in
     // A window system gives the window its activation back when the popup
     // closes; the offscreen platform does not by itself.
     QWidget *window = view->window();
-    if (!window->isActiveWindow()) {
+    if (!window->isActiveWindow())
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
-    }
-    return offered;
+    return QTest::qWaitForWindowActive(window) && offered;
 }
