@@ -23,6 +23,7 @@
 #include "tests/customers/customersession.h"
 #include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -227,7 +228,7 @@ void tst_TfLB5201::saveKeepsWhatItLoaded()
 void tst_TfLB5201::firstSaveAndBundling()
 {
     TfLB5201 *s = openOn(u"PX00004"_s);
-    s->MUKGBN_SA->click();
+    QVERIFY(clickButton(s->MUKGBN_SA));
     QVERIFY(s->ComboMUKFIL->isEnabled() && s->MUKAMT_SA->isEnabled() && s->Combomuksrt->isEnabled());
     s->ComboMUKFIL->setCurrentIndex(5);
     s->MUKAMT_SA->setValue(30000);
@@ -238,7 +239,7 @@ void tst_TfLB5201::firstSaveAndBundling()
              u"PX00004||Y|30000|0|0|0|0|5||1|0|0|1|N|N|0|N|N|N|N|N|N|N||N|Y|N|N|N|1|"_s);
 
     // Switched off: key, amount and option rule go back.
-    s->MUKGBN_SA->click();
+    QVERIFY(clickButton(s->MUKGBN_SA));
     QCOMPARE(s->ComboMUKFIL->currentIndex(), -1);
     QCOMPARE(s->ComboMukopt->currentIndex(), 0);
     QVERIFY(!s->ComboMUKFIL->isEnabled() && !s->Combomuksrt->isEnabled() && !s->ComboMukopt->isEnabled());
@@ -381,14 +382,14 @@ void tst_TfLB5201::uploadFolder()
     TfLB5201 *s = f.open<TfLB5201>();
     QCOMPARE(s->upload_sa->text(), u"/srv/old"_s);
     dialogs.answer(u"/srv/upload"_s);
-    s->cxButton1->click();
+    QVERIFY(clickButton(s->cxButton1));
     QVERIFY(dialogs.last().folder);
     QCOMPARE(s->upload_sa->text(), u"/srv/upload"_s);
     QCOMPARE(folder.read(), u"/srv/upload"_s);
     // Cancelled: nothing changes.
-    s->cxButton1->click();
+    QVERIFY(clickButton(s->cxButton1));
     QCOMPARE(folder.read(), u"/srv/upload"_s);
-    s->cxButton2->click();
+    QVERIFY(clickButton(s->cxButton2));
     QCOMPARE(s->upload_sa->text(), QString());
     QCOMPARE(folder.read(), QString());
 }

@@ -2,6 +2,8 @@
 // search conditions, the export workbook, and uploads in the form's and in
 // the export's own layout.
 
+#include <QDate>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -151,6 +153,11 @@ void tst_TfLI6136::exportUploadsBackUnchanged()
     files.answer(scratchFolder() + u"/areas"_s);
     QVERIFY(clickButton(s->Button1));
     QCOMPARE(f.messages().last().text, u"배송권역 파일이 복사  되었습니다."_s);
+    // Proposed: the screen's name and the day, in an existing folder.
+    QVERIFY(files.last().save);
+    QCOMPARE(files.last().fileName,
+             s->windowTitle().section(u"-["_s, 0, 0) + QDate::currentDate().toString(u"_yyyyMMdd"_s));
+    QVERIFY(QFileInfo(files.last().directory).isDir());
     const QString path = scratchFolder() + u"/areas.XLSX"_s;
     const workbook::ReadResult read = workbook::Workbook::open(path);
     QVERIFY(read);

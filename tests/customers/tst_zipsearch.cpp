@@ -24,6 +24,7 @@
 #include "platform/registrysetting.h"
 #include "shell/tflm0002.h"
 #include "tests/support/fakehttpservice.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/typetext.h"
 #include "tests/support/zipsearchdriver.h"
@@ -260,7 +261,7 @@ void tst_ZipSearch::askZipAddress()
         QCOMPARE(d->frameGeometry().topLeft(), QPoint(40, 200));
         search(d, u"센텀"_s);
         chooseZipMatch(d, 2);
-        d->cxButton1->click();
+        QVERIFY(clickButton(d->cxButton1));
     });
     request.keyword.clear();
     request.below = QRect(QPoint(40, 180), QSize(70, 20));
@@ -293,7 +294,7 @@ void tst_ZipSearch::closedWithoutAddress()
             QTest::keyClick(d->CUSTA2_MR, Qt::Key_Escape);
         } else {
             d->page1->setCurrentIndex(1);
-            d->cxButton1->click();
+            QVERIFY(clickButton(d->cxButton1));
             stayedOpen = d->isVisible(); // closed by the guard then
         }
     });
@@ -336,7 +337,7 @@ void tst_ZipSearch::english()
         search(d, u"Sejong-daero 110"_s);
         chooseZipMatch(d, 0);
         typeText(d->CUSTA2_MR, u"3F"_s);
-        d->cxButton1->click();
+        QVERIFY(clickButton(d->cxButton1));
     });
     framework::ZipSearchRequest request;
     request.owner = f.mainForm();
@@ -366,7 +367,7 @@ void tst_ZipSearch::generationZipOnly()
         });
         QCOMPARE(d->windowTitle(), u"우편번호검색-[LI5770]"_s);
         QVERIFY(!d->chk_zip->isChecked());
-        d->chk_zip->click();
+        QVERIFY(clickButton(d->chk_zip));
         search(d, u"테헤란로 521"_s);
         chooseZipMatch(d, 1);
     });
@@ -384,7 +385,7 @@ void tst_ZipSearch::generationZipOnly()
                 d->close();
         });
         QVERIFY(d->chk_zip->isChecked());
-        d->chk_zip->click();
+        QVERIFY(clickButton(d->chk_zip));
         search(d, u"세종대로"_s);
         chooseZipMatch(d, 0);
         QCOMPARE(d->lbl_etcadd->text(), u"(태평로1가)"_s);

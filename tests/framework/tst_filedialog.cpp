@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +33,7 @@ private slots:
     void initTestCase();
     void folderAndName_data();
     void folderAndName();
+    void nameOfAScreenInTheMainWindow();
     void shownInKorean();
     void lastFolderUsed();
 };
@@ -97,6 +100,28 @@ void tst_FileDialog::folderAndName()
     QVERIFY(framework::askFileName(request).isEmpty()); // cancelled: the folder of no choice is kept
     QCOMPARE(spy.last().directory, m_home.filePath(wantDirectory));
     QCOMPARE(spy.last().fileName, wantName.contains(u"%1"_s) ? wantName.arg(today()) : wantName);
+}
+
+// A screen is a window of the main window's work area: its own title names the file, not the main window's.
+void tst_FileDialog::nameOfAScreenInTheMainWindow()
+{
+    QMainWindow main;
+    main.setWindowTitle(u"파벡스배송시스템"_s);
+    auto *area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto *screen = new QWidget;
+    screen->setWindowTitle(u"배송권역 조회-[LI6136]"_s);
+    auto *field = new QLineEdit(screen);
+    area->addSubWindow(screen);
+    FileDialogSpy spy;
+    for (QWidget *owner : {screen, static_cast<QWidget *>(field)}) {
+        FileDialogRequest request;
+        request.save = true;
+        request.defaultSuffix = u"xlsx"_s;
+        request.owner = owner;
+        QVERIFY(framework::askFileName(request).isEmpty());
+        QCOMPARE(spy.last().fileName, u"배송권역 조회_%1.xlsx"_s.arg(today()));
+    }
 }
 
 void tst_FileDialog::lastFolderUsed()

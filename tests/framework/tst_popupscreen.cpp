@@ -14,6 +14,7 @@
 #include "shell/tflm0002.h"
 #include "tests/framework/tfts9030.h"
 #include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/typetext.h"
 
@@ -170,7 +171,7 @@ void tst_PopupScreen::codeEditSearchAndChoice()
         p->CDENME_SA->setText(u"1"_s);
         press(Qt::Key_Return);
         byCode = names(p);
-        p->search_AB->click();
+        QVERIFY(clickButton(p->search_AB));
     });
     press(Qt::Key_F1);
     QCOMPARE(current, 5);
@@ -185,7 +186,7 @@ void tst_PopupScreen::codeEditSearchAndChoice()
         p->CDENME_SA->setText(u"X' OR '1'='1"_s);
         press(Qt::Key_Return);
         QCOMPARE(p->resultCount(), 0);
-        p->search_AB->click();
+        QVERIFY(clickButton(p->search_AB));
     });
     press(Qt::Key_F1);
     QCOMPARE(s->TAKCDE_SA->text(), u"10"_s);

@@ -4,6 +4,7 @@
 
 #include "shell/orgtreeview.h"
 #include "shell/tfle5022.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -101,7 +102,7 @@ void tst_Departments::companyNameOrCorporation()
     TfLE5022 *s = open();
     QCOMPARE(s->TV->root()->text(0), u"법인"_s);
     QVERIFY(TestDatabase::exec(u"UPDATE J101 SET BUBNME = '파벡스택배(주)'"_s));
-    s->btn_ReMake->click();
+    QVERIFY(clickButton(s->btn_ReMake));
     QCOMPARE(s->TV->root()->text(0), u"파벡스택배(주)"_s);
 }
 

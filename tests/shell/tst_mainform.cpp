@@ -17,6 +17,7 @@
 #include "shell/tfle5401.h"
 #include "shell/tflm0002.h"
 #include "tests/support/kdmfixtures.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/typetext.h"
 
@@ -294,7 +295,7 @@ void tst_MainForm::mainFormAfterLogin()
     }
     QVERIFY(popup);
     QVERIFY(popup->cxMemo1->toPlainText().startsWith(u"시스템 점검 안내 (5월 20일 02:00~04:00)\n"_s));
-    popup->chkbox1->click();
+    QVERIFY(clickButton(popup->chkbox1));
     QCOMPARE(registryValue(u"UpdateVer"_s), u"3"_s);
 }
 
@@ -468,12 +469,12 @@ void tst_MainForm::quickSearchWithoutTrackingScreen()
     QCOMPARE(f.messages().count(), 1);
 
     // The tool buttons of programs not built yet say so too.
-    main()->tb_postfind->click();
+    QVERIFY(clickButton(main()->tb_postfind));
     QCOMPARE(f.messages().count(), 2);
     QCOMPARE(f.messages().last().text, u"개발중인 프로그램이거나 새 버전의 프로그램입니다.\r"_s);
-    main()->tb_help->click();
+    QVERIFY(clickButton(main()->tb_help));
     QCOMPARE(f.messages().last().text, u"개발중 입니다.\r"_s);
-    main()->tb_board->click();
+    QVERIFY(clickButton(main()->tb_board));
     QVERIFY(qobject_cast<TfLE5401 *>(main()->openScreens().value(0)));
 }
 
@@ -669,7 +670,7 @@ void tst_MainForm::newestNoticeOnce()
     QTest::keyClick(popup, Qt::Key_Escape);
     popup->close();
     QCOMPARE(popups().size(), 1);
-    popup->chkbox1->click();
+    QVERIFY(clickButton(popup->chkbox1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(registryValue(u"UpdateVer"_s), u"1234"_s); // plain digits, no separator
     QCOMPARE(popups().size(), 0);

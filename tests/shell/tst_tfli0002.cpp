@@ -160,10 +160,7 @@ private slots:
             QCOMPARE(v->text(0, c), QString());
     }
 
-    void logListLooksRight()
-    {
-        ask(0, QDate(2026, 6, 1), QTime(0, 0), QString());
-    }
+    void logListLooksRight() { ask(0, QDate(2026, 6, 1), QTime(0, 0), QString()); }
 };
 
 QTEST_MAIN(tst_TfLI0002)

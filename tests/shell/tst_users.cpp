@@ -356,7 +356,7 @@ void tst_Users::batchCommandsForSuperUsers()
         asked << r;
         return answers.isEmpty() ? r.value : answers.takeFirst();
     });
-    s->Button1->click();
+    QVERIFY(clickButton(s->Button1));
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[0].caption, u"일괄등록"_s);
     QCOMPARE(asked[0].prompt, u"레벨코드"_s);
@@ -366,12 +366,12 @@ void tst_Users::batchCommandsForSuperUsers()
     QCOMPARE(grants(u"newc2"_s), QString());
 
     answers = {u"9010"_s, u"3"_s}; // every listed user
-    s->Button2->click();
+    QVERIFY(clickButton(s->Button2));
     QCOMPARE(grants(u"newc1"_s), QString());
     // An empty level code ends the command at once.
     answers = {QString()};
     asked.clear();
-    s->Button1->click();
+    QVERIFY(clickButton(s->Button1));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(f.messages().count(), 0);
 }
@@ -404,17 +404,17 @@ void tst_Users::passwordEncoder()
             if (!e || !e->isVisible())
                 continue;
             title = e->windowTitle();
-            e->cxButton1->click();
+            QVERIFY(clickButton(e->cxButton1));
             empty = e->edit2->text();
             typeText(e->edit1, u"demo1234!"_s);
             masked = e->edit1->echoMode() == QLineEdit::Password;
-            e->cxButton1->click();
+            QVERIFY(clickButton(e->cxButton1));
             typed = e->edit2->text();
             hidden = e->edit3->text();
             e->close();
         }
     });
-    s->cxButton1->click();
+    QVERIFY(clickButton(s->cxButton1));
     QCOMPARE(title, u"암호엔코더-[GE100W]"_s);
     // FIPS 180-4: the hash of no bytes.
     QCOMPARE(empty, u"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"_s);

@@ -12,18 +12,30 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QModelIndex>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
-// A click in the middle of the button; false, with nothing clicked, when it is hidden or disabled.
+// A click on the button: in its middle, or on the box of a check box or
+// radio button (its row may be wider than what takes a click); false, with
+// nothing clicked, when it is hidden or disabled.
 inline bool clickButton(QAbstractButton *button)
 {
     if (!button || !button->isVisible() || !button->isEnabled())
         return false;
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QPoint at = button->rect().center();
+    const bool check = qobject_cast<QCheckBox *>(button) != nullptr;
+    if (check || qobject_cast<QRadioButton *>(button)) {
+        const int box = button->style()->pixelMetric(
+            check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, button);
+        at.setX(button->isRightToLeft() ? button->width() - 1 - box / 2 : box / 2);
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
     return true;
 }
 
@@ -77,7 +89,8 @@ inline bool openContextMenu(QAbstractItemView *view, const QModelIndex &index, Q
 // A right click on the cell (unless its menu shows already), then a click on
 // the menu's item; the menu is closed after. False when the menu never
 // showed or the item is not offered (hidden or disabled), with nothing chosen.
-inline bool chooseFromContextMenu(QAbstractItemView *view, const QModelIndex &index, QMenu *menu, QAction *item)
+inline bool chooseFromContextMenu(QAbstractItemView *view, const QModelIndex &index, QMenu *menu,
+                                  QAction *item)
 {
     if (!menu || !item)
         return false;
