@@ -208,8 +208,13 @@ void tst_TfLE5020::savesANewCustomer()
     s->CUSZIP_MR->setText(u"04-524"_s);
     s->APICHK_chk->setChecked(true);
     s->CHLDAT_MR->setText(u"20261201"_s);
+    // Rates with fractions: a whole percent would lose money on every parcel.
+    retypeText(s->GIPSUR_MR, u"2.5"_s);
+    retypeText(s->BIZSUR_MR, u"0.75"_s);
     QVERIFY(pressCommand(s, SaveB));
     QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
+    QCOMPARE(q1(u"SELECT CONCAT_WS('|', GIPSUR, BIZSUR) FROM L003 WHERE CUSCDE = 'PX00015'"_s),
+             u"2.50|0.75"_s);
     QCOMPARE(
         q1(u"SELECT CONCAT_WS('|', CUSNME, CUSTEL, WUNTYP, PIKAMT, CUSZIP, APICHK, KGBOXT, TONBIZ, CHLDAT) "
            u"FROM L003 WHERE CUSCDE = 'PX00015'"_s),

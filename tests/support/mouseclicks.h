@@ -19,6 +19,7 @@
 #include <QModelIndex>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 // A click on the button: in its middle, or on the box of a check box or
@@ -56,6 +57,22 @@ inline bool clickCell(QAbstractItemView *view, const QModelIndex &index)
     if (at.isNull())
         return false;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+// A click on the check box of a checkable cell, where the view's style draws it.
+inline bool clickCellCheckBox(QAbstractItemView *view, const QModelIndex &index)
+{
+    if (cellPoint(view, index).isNull() || !(index.flags() & Qt::ItemIsUserCheckable))
+        return false;
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.rect = view->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+    option.state |= QStyle::State_Enabled;
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
     return true;
 }
 
