@@ -129,5 +129,6 @@ int main(int argc, char **argv)
                 fetched, fetchMs);
     std::printf("export ratio: %.2f\n", exportMs / fetchMs);
     f.closeScreens();
+    bench::keepData();
     return 0;
 }

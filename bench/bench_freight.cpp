@@ -57,5 +57,6 @@ int main(int argc, char **argv)
     }
     std::printf("rows in the month: %s, loaded: %d\n", qPrintable(total), loaded);
     std::printf("freight first page ms: %.0f\n", firstPage);
+    bench::keepData();
     return 0;
 }

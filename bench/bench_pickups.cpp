@@ -125,5 +125,6 @@ int main(int argc, char **argv)
     if (daily < 0)
         die("daily statements", u"no days shown"_s);
     std::printf("daily statements ms: %.0f\n", daily);
+    bench::keepData();
     return 0;
 }

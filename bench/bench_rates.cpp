@@ -101,5 +101,6 @@ int main(int argc, char **argv)
     std::printf("exported rows: %s in %.1f s\n", qPrintable(written), seconds);
     std::printf("export rows per second: %.0f\n", written.toDouble() / seconds);
     f.closeScreens();
+    bench::keepData();
     return 0;
 }

@@ -100,5 +100,6 @@ int main(int argc, char **argv)
     std::printf("numbers: %lld in %.0f ms\n", qlonglong(looked), toolMs);
     std::printf("lookups per second: %.0f\n", looked / (toolMs / 1000.0));
     f.closeScreens();
+    bench::keepData();
     return 0;
 }

@@ -85,5 +85,6 @@ int main(int argc, char **argv)
     std::printf("box type rows: %lld in %.0f ms, statements alone: %lld rows in %.0f ms\n", qint64(rows),
                 ms[1], fetched, ms[2]);
     std::printf("aggregation ratio: %.2f\n", ms[1] / ms[2]);
+    bench::keepData();
     return 0;
 }

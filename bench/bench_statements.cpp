@@ -132,5 +132,6 @@ int main(int argc, char **argv)
         f.closeScreens();
     }
     std::printf("fares of %d customers ms: %.0f\n", priced, fareMs);
+    bench::keepData();
     return 0;
 }

@@ -123,5 +123,6 @@ int main(int argc, char **argv)
     std::printf("summary ms: %.0f\n", ms[0]);
     std::printf("aggregation ratio: %.2f\n", std::max({ms[0] / ms[1], ms[2] / ms[3], ms[4] / ms[5]}));
     f.closeScreens();
+    bench::keepData();
     return 0;
 }

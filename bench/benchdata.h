@@ -3,19 +3,22 @@
 // The bench-scale data that most benchmark programs time their screens on.
 
 #include "bench/benchrounds.h"
+#include "platform/sqlquote.h"
 #include "platform/tremotedbdatabase.h"
 #include "tests/support/testdatabase.h"
 #include "tools/datagen/datagenerator.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <cstdio>
 
 namespace bench {
 
 // Generates the data through a connection of its own, then refreshes the
 // statistics of the tables the bench reads: freshly loaded tables lack them,
 // while a database in use has them. Gives up on any failure.
-inline void generateData(const QString &analyzeTables,
-                         const datagen::GeneratorOptions &options = datagen::GeneratorOptions::bench())
+inline void generateData(const QString &analyzeTables, const datagen::GeneratorOptions &options)
 {
     TRemoteDBDatabase db;
     TestDatabase::configureConnections(&db, nullptr);
@@ -24,6 +27,62 @@ inline void generateData(const QString &analyzeTables,
         die("datagen", generator.errorText());
     if (!analyzeTables.isEmpty() && !TestDatabase::exec(u"ANALYZE TABLE "_qs + analyzeTables))
         die("analyze", u"ANALYZE TABLE"_qs);
+}
+
+// The benches that only read take the bench-scale data over from the one before
+// them in the same test run: generating it is most of a bench's time. The tables
+// wait between benches in a database of their own, moved by renaming.
+inline QString poolDatabase()
+{
+    return u"tst_benchpool_"_qs + TestDatabase::scalar(u"SELECT CURDATE() + 0"_qs);
+}
+
+inline QString baseTables(const QString &database)
+{
+    return TestDatabase::scalar(u"SELECT GROUP_CONCAT(TABLE_NAME ORDER BY TABLE_NAME SEPARATOR ' ') "
+                                u"FROM information_schema.TABLES WHERE TABLE_TYPE = 'BASE TABLE' AND "
+                                u"TABLE_SCHEMA = "_qs +
+                                sqlQuote(database));
+}
+
+// Moves every base table of one database to another in one statement; the
+// tables the target holds under those names are dropped first.
+inline bool moveTables(const QString &from, const QString &to)
+{
+    const QStringList tables = baseTables(from).split(u' ', Qt::SkipEmptyParts);
+    if (tables.isEmpty())
+        return false;
+    QStringList drops, renames;
+    for (const QString &t : tables) {
+        drops << u"`%1`.`%2`"_qs.arg(to, t);
+        renames << u"`%1`.`%2` TO `%3`.`%2`"_qs.arg(from, t, to);
+    }
+    return TestDatabase::exec(u"DROP TABLE IF EXISTS "_qs + drops.join(u", "_qs)) &&
+           TestDatabase::exec(u"RENAME TABLE "_qs + renames.join(u", "_qs));
+}
+
+// The bench scale of GeneratorOptions::bench(), taken from the pool when the
+// bench before left it there, else generated.
+inline void generateData(const QString &analyzeTables)
+{
+    const QString pool = poolDatabase();
+    const QString own = TestDatabase::databaseName();
+    if (baseTables(pool) == baseTables(own) && moveTables(pool, own)) {
+        std::printf("bench data: taken over from the bench before\n");
+        if (!analyzeTables.isEmpty() && !TestDatabase::exec(u"ANALYZE TABLE "_qs + analyzeTables))
+            die("analyze", u"ANALYZE TABLE"_qs);
+        return;
+    }
+    generateData(analyzeTables, datagen::GeneratorOptions::bench());
+}
+
+// Called at the end of a bench that wrote nothing: leaves the data to the next.
+inline void keepData()
+{
+    const QString pool = poolDatabase();
+    if (!TestDatabase::exec(u"CREATE DATABASE IF NOT EXISTS `"_qs + pool + u"` CHARACTER SET utf8mb4"_qs) ||
+        !moveTables(TestDatabase::databaseName(), pool))
+        std::fprintf(stderr, "bench: the data could not be kept for the next bench\n");
 }
 
 } // namespace bench

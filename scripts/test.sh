@@ -5,6 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PARVEX_BUILD_DIR:-$root/build}
 "$root/scripts/deps.sh"
 "$root/scripts/check-format.sh"
-"$root/scripts/build.sh"
+# A test run needs no debug info: without it the build is a twentieth of the size
+# and links much faster.
+"$root/scripts/build.sh" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 cd "$build"
 ctest --output-on-failure --parallel "${PARVEX_JOBS:-$(nproc)}" "$@"

@@ -7,6 +7,7 @@
 #include "generation/tflb5101.h"
 #include "platform/installationconfig.h"
 #include "platform/registrykeys.h"
+#include "platform/sqlquote.h"
 #include "platform/tregistry.h"
 #include "tests/generation/orderfileload.h"
 #include "tests/support/demoorders.h"
@@ -138,37 +139,39 @@ void tst_ServiceOutage::loadTellsTheServiceIsDown_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("message"); // empty: the load goes through
     QTest::addColumn<int>("rows");        // left in the grid
+    QTest::addColumn<QString>("courier"); // given to the customer for the case; empty: its own
 
     const QString again = u".\r잠시 후 주문서를 다시 불러와 주세요."_s;
     const QByteArray postal = demoservices::path::postal;
-    QTest::newRow("postal answers") << u"PX00014"_s << postal << Fault::None << QString() << 5;
+    QTest::newRow("postal answers") << u"PX00014"_s << postal << Fault::None << QString() << 5 << QString();
     QTest::newRow("postal refused") << u"PX00013"_s << postal << Fault::Refused
-                                    << u"우체국 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0;
+                                    << u"우체국 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0
+                                    << QString();
     QTest::newRow("postal dropped") << u"PX00014"_s << postal << Fault::Dropped
                                     << u"우체국 주소 서비스에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s +
                                            again
-                                    << 0;
+                                    << 0 << QString();
     QTest::newRow("postal stalled") << u"PX00013"_s << postal << Fault::Stalled
                                     << u"우체국 주소 서비스에 연결할 수 없습니다(1초 안에 응답 없음)"_s +
                                            again
-                                    << 0;
+                                    << 0 << QString();
     QTest::newRow("EDI server error")
         << u"PX00007"_s << QByteArray(demoservices::path::edi) << Fault::ServerError
-        << u"택배사 EDI 주소 서비스에 연결할 수 없습니다(HTTP 500 응답)"_s + again << 0;
+        << u"택배사 EDI 주소 서비스에 연결할 수 없습니다(HTTP 500 응답)"_s + again << 0 << u"07"_s;
     // The address service's own text for its failure comes first.
     QTest::newRow("courier address refused")
         << u"PX00005"_s << QByteArray(demoservices::path::courier) << Fault::Refused
-        << u"정제시스템오류: 택배사 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0;
+        << u"정제시스템오류: 택배사 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0 << QString();
     // The batch refinement keeps the rows; the generation refuses them until the file is loaded again.
     QTest::newRow("gateway dropped")
         << u"PX00006"_s << QByteArray(demoservices::path::gateway) << Fault::Dropped
         << u" 정제시스템 오류 입니다. .\r택배사 주소 게이트웨이에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s +
                again
-        << 5;
+        << 5 << QString();
     QTest::newRow("refinement stalled")
         << u"PX00009"_s << QByteArray(demoservices::path::gtxHanjin) << Fault::Stalled
         << u" 정제시스템 오류 입니다. .\r주소정제 서비스에 연결할 수 없습니다(1초 안에 응답 없음)"_s + again
-        << 5;
+        << 5 << QString();
 }
 
 void tst_ServiceOutage::loadTellsTheServiceIsDown()
@@ -178,6 +181,20 @@ void tst_ServiceOutage::loadTellsTheServiceIsDown()
     QFETCH(Fault, fault);
     QFETCH(QString, message);
     QFETCH(int, rows);
+    QFETCH(QString, courier);
+    // No demo customer with an order file has courier 07, whose rows the EDI service checks.
+    const QString own =
+        TestDatabase::scalar(sqlFormat(u"SELECT TAKCDE FROM L003 WHERE CUSCDE = %s"_s, {customer}));
+    const auto setCourier = [&](const QString &code) {
+        return TestDatabase::exec(
+            sqlFormat(u"UPDATE L003 SET TAKCDE = %s WHERE CUSCDE = %s"_s, {code, customer}));
+    };
+    if (!courier.isEmpty())
+        QVERIFY(setCourier(courier));
+    const auto restore = qScopeGuard([&] {
+        if (!courier.isEmpty())
+            setCourier(own);
+    });
     switch (fault) {
     case Fault::None:
         break;

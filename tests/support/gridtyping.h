@@ -49,3 +49,12 @@ inline void typeInField(TktGrid *g, const QString &field, int row, const QString
     typeInCell(g, text);
     pressKey(Qt::Key_Return);
 }
+
+// Double-clicks the data row (from 0) of a list, as a user picks a row.
+inline void doubleClickRow(TktGrid *list, int row)
+{
+    list->goCell(0, row + 1);
+    const QRect cell = list->visualRect(list->currentIndex());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}

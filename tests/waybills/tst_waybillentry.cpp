@@ -116,6 +116,10 @@ private slots:
         gSABUNN = u"22600006"_s;
         gKORNME = u"강남대리점"_s;
         gLoginOK = u"Y"_s;
+        // The entries here are of a courier with a progress row and no number block of its own (03).
+        QVERIFY(TestDatabase::exec(u"UPDATE L003 SET TAKCDE = '03' WHERE CUSCDE = 'PX00001'"_s));
+        QVERIFY(
+            TestDatabase::exec(u"UPDATE L005 SET TAKCDE = '03', BANTAK = '03' WHERE CUSCDE = 'PX00001'"_s));
         QVERIFY(TestDatabase::exec(
             u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNZIP, OWNAD1, OWNTEL, SNDNME, SNDZIP, "
             u"SNDAD1, SNDTEL, "
