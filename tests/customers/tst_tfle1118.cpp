@@ -286,7 +286,7 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     g->CUSSLN_SA->setText(u"2"_s);
     g->juso_chk2->setChecked(false);
     files.answer(path);
-    g->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(g->CA, Nick1B));
     QCOMPARE(g->state.gLoadFailed, false);
     QCOMPARE(g->grdview->RecordCount(), 1);
     const generation::OrderRows rows = g->rows();

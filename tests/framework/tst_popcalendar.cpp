@@ -6,6 +6,7 @@
 #include "framework/libmessage.h"
 #include "framework/popups/tcalendar1.h"
 #include "framework/popups/tfpopcalendar.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/popupspy.h"
 
 #include <QLineEdit>
@@ -93,11 +94,11 @@ private slots:
         QPoint at;
         popups.next([&](QWidget *) {
             at = popup.pos();
-            popup.PRVYER_AB->click();
+            QVERIFY(clickButton(popup.PRVYER_AB));
             QCOMPARE(popup.MSCal->CalendarDate(), QDate(2023, 2, 28));
-            popup.NXTMON_AB->click();
-            popup.NXTYER_AB->click();
-            popup.PRVMON_AB->click();
+            QVERIFY(clickButton(popup.NXTMON_AB));
+            QVERIFY(clickButton(popup.NXTYER_AB));
+            QVERIFY(clickButton(popup.PRVMON_AB));
             QCOMPARE(popup.YERMON_LB->Caption(), u"2024년 2월"_s);
             QTest::keyClick(popup.MSCal, Qt::Key_Enter);
         });

@@ -165,7 +165,7 @@ void tst_PopupScreen::codeEditSearchAndChoice()
     f.popups().next([&](QWidget *w) {
         TfPopDefault_xe *p = codePopup(w);
         current = p->grd->CurrentDataRow();
-        p->findChild<QRadioButton *>()->click(); // 코드로
+        QVERIFY(clickButton(p->findChild<QRadioButton *>())); // 코드로
         QCOMPARE(p->searchOption(), 0);
         p->CDENME_SA->setFocus();
         p->CDENME_SA->setText(u"1"_s);
@@ -205,7 +205,7 @@ void tst_PopupScreen::codeEditKeysAndRefusal()
         press(Qt::Key_Escape);
     });
     f.popups().next([](QWidget *) { press(Qt::Key_F9); });
-    f.popups().next([](QWidget *w) { codePopup(w)->edt_Exit->click(); });
+    f.popups().next([](QWidget *w) { QVERIFY(clickButton(codePopup(w)->edt_Exit)); });
     // Clicking outside (another window becomes active) cancels too.
     bool closedByLeaving = false;
     f.popups().next([&](QWidget *w) {

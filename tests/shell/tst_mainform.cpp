@@ -701,7 +701,7 @@ void tst_MainForm::newestNoticeOnce()
                        u"(1235, '22600002', '새 공지', '내용', '20260515')"_s));
     main()->startSession();
     QCOMPARE(popups().size(), 1);
-    popups().first()->chkbox1->click();
+    QVERIFY(clickButton(popups().first()->chkbox1));
     QCOMPARE(registryValue(u"UpdateVer"_s), u"1235"_s);
     QVERIFY(fixtureSql(u"DELETE FROM S105 WHERE BBSSER IN (1234, 1235)"_s));
 }
