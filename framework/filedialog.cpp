@@ -42,20 +42,14 @@ QString settledFolder(const QString &asked)
     return isFolder(documents) ? documents : QDir::homePath();
 }
 
-// The title of the screen or dialog the widget is on; a screen in the main
-// window's work area has its own, which the main window's does not replace.
-QString ownerTitle(const QWidget *w)
-{
-    for (; w; w = w->parentWidget()) {
-        if (!w->windowTitle().isEmpty() || w->isWindow())
-            return w->windowTitle();
-    }
-    return {};
-}
-
 QString screenFileName(const FileDialogRequest &request)
 {
-    QString title = ownerTitle(request.owner);
+    // The screen's own title: a screen shown inside the main form is no window of its own, and the
+    // main form's title would name every file after the program.
+    const QWidget *named = request.owner;
+    while (named && named->windowTitle().isEmpty() && !named->isWindow())
+        named = named->parentWidget();
+    QString title = named ? named->windowTitle() : QString();
     title = title.section(u"-["_s, 0, 0).trimmed();
     static const QRegularExpression unsafe(u"[\\\\/:*?\"<>|\\x00-\\x1f]"_s);
     title.replace(unsafe, u"_"_s);
