@@ -64,8 +64,7 @@ private:
 
 void tst_KdmRouting::initTestCase()
 {
-    if (!TestDatabase::setUp())
-        QSKIP(qPrintable(TestDatabase::errorText()));
+    QVERIFY2(TestDatabase::setUp(), qPrintable(TestDatabase::errorText()));
     kdm = new TfKDM;
     TestDatabase::configure(kdm);
     QVERIFY(fixtureSql(
