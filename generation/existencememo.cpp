@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -51,28 +52,48 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
         const ExistenceTest *test;
         QString key;
     };
-    QHash<QString, QList<Asked>> asked;
-    QList<QString> conditions;
-    QHash<QString, QSet<QString>> seen;                  // by condition, the keys already asked
-    QHash<QString, std::pair<qsizetype, bool>> formedBy; // condition -> values, whether it formats
+    // Per condition: its answers so far, the keys already taken, whether it formats with
+    // as many values, and the tests to ask. The condition is hashed once per test.
+    struct ByCondition
+    {
+        QString condition;
+        const QHash<QString, bool> *known = nullptr;
+        QSet<QString> seen;
+        qsizetype arity = -1;
+        bool formats = false;
+        QList<Asked> asked;
+    };
+    std::vector<ByCondition> byCondition;
+    QHash<QString, std::size_t> indexOf;
     for (const ExistenceTest &t : tests) {
+        auto at = indexOf.constFind(t.condition);
+        if (at == indexOf.cend()) {
+            ByCondition c;
+            c.condition = t.condition;
+            const auto known = m_known.constFind(t.condition);
+            c.known = known == m_known.cend() ? nullptr : &*known;
+            byCondition.push_back(std::move(c));
+            at = indexOf.insert(t.condition, byCondition.size() - 1);
+        }
+        ByCondition &c = byCondition[*at];
         QString k = t.key();
-        QSet<QString> &seenHere = seen[t.condition];
-        if (known(t, k) || seenHere.contains(k))
+        if ((c.known && c.known->contains(k)) || c.seen.contains(k))
             continue;
-        auto formed = formedBy.constFind(t.condition);
-        if (formed == formedBy.cend() || formed->first != t.values.size())
-            formed = formedBy.insert(t.condition, {t.values.size(), !t.statement().isEmpty()});
-        if (!formed->second)
+        if (c.arity != t.values.size()) {
+            c.arity = t.values.size();
+            c.formats = !t.statement().isEmpty();
+        }
+        if (!c.formats)
             continue;
-        seenHere.insert(k);
-        if (!asked.contains(t.condition))
-            conditions << t.condition;
-        asked[t.condition].append({&t, std::move(k)});
+        c.seen.insert(k);
+        c.asked.append({&t, std::move(k)});
     }
     bool allAnswered = true;
-    for (const QString &condition : std::as_const(conditions)) {
-        const QList<Asked> &list = asked[condition];
+    for (const ByCondition &c : byCondition) {
+        const QString &condition = c.condition;
+        const QList<Asked> &list = c.asked;
+        if (list.isEmpty())
+            continue;
         const qsizetype arity = list.first().test->values.size();
         // The condition on the columns of the list of values: "%s" in our own templates stands
         // outside quotes, so each becomes the list's column P.V<n>.

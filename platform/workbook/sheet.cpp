@@ -64,11 +64,14 @@ int Sheet::usedColumnCount() const
 
 const Cell &Sheet::cell(int row, int column) const
 {
+    if (row < d->firstRow || row > d->lastRow || d->rowStart.empty())
+        return kEmptyCell;
     const auto &entries = d->entries;
-    const auto it = std::lower_bound(
-        entries.begin(), entries.end(), std::pair(row, column),
-        [](const Entry &e, const std::pair<int, int> &pos) { return std::pair(e.row, e.column) < pos; });
-    if (it != entries.end() && it->row == row && it->column == column)
+    const std::size_t r = std::size_t(row - d->firstRow);
+    const auto end = entries.begin() + std::ptrdiff_t(d->rowStart[r + 1]);
+    const auto it = std::lower_bound(entries.begin() + std::ptrdiff_t(d->rowStart[r]), end, column,
+                                     [](const Entry &e, int c) { return e.column < c; });
+    if (it != end && it->column == column)
         return it->cell;
     return kEmptyCell;
 }

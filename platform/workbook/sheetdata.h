@@ -10,6 +10,8 @@ struct Sheet::Data
 {
     QString name;
     std::vector<Entry> entries; // sorted by row, then column; no two at one position
+    // rowStart[r - firstRow]: the first entry at row r or below; one more at the end.
+    std::vector<std::size_t> rowStart;
     std::vector<Unreadable> unreadable;
     int firstRow = 0;
     int firstColumn = 0;

@@ -183,6 +183,13 @@ Workbook WorkbookBuilder::finish(const std::function<DateKind(quint32 style)> &s
                 data->firstColumn = std::min(data->firstColumn, e.column);
                 data->lastColumn = std::max(data->lastColumn, e.column);
             }
+            // A cell is then found within its row, not by a search over the whole sheet.
+            data->rowStart.reserve(std::size_t(data->lastRow - data->firstRow) + 2);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                while (data->firstRow + int(data->rowStart.size()) <= entries[i].row)
+                    data->rowStart.push_back(i);
+            }
+            data->rowStart.push_back(entries.size());
         }
         data->entries = std::move(entries);
         book.m_sheets.append(Sheet(std::move(data)));
