@@ -21,7 +21,7 @@ void setOk(bool *ok, bool value)
         *ok = value;
 }
 
-bool endsWithAny(const QString &word, std::initializer_list<QStringView> tokens)
+bool endsWithAny(QStringView word, std::initializer_list<QStringView> tokens)
 {
     for (QStringView t : tokens) {
         if (word.endsWith(t))
@@ -30,7 +30,7 @@ bool endsWithAny(const QString &word, std::initializer_list<QStringView> tokens)
     return false;
 }
 
-bool hasBracket(const QString &text)
+bool hasBracket(QStringView text)
 {
     for (const QChar c : text) {
         if (c == u'(' || c == u')' || c == u'[' || c == u']')
@@ -107,12 +107,19 @@ bool roadNameTest(const QString &gAddres, const std::function<bool(const Existen
                   bool *ok)
 {
     setOk(ok, true);
-    const QStringList w = gAddres.split(u' ');
+    // Views into the address: a row's test allocates only the values it asks.
+    const QList<QStringView> w = QStringView(gAddres).split(u' ');
     const qsizetype c = w.size();
     if (c <= 2)
         return false;
+    const auto joined = [](QStringView a, QStringView b) {
+        QString out;
+        out.reserve(a.size() + b.size() + 1);
+        return out.append(a).append(u' ').append(b);
+    };
+    QString province; // of the first word, once it is needed
     for (qsizetype i = 1; i <= c - 2; ++i) {
-        const QString &word = w.at(i);
+        const QStringView word = w.at(i);
         if (i == 2 || i == 3) {
             if (word.endsWith(u"거리") && w.at(0).contains(u"울산") && !w.at(1).contains(u"울주군"))
                 return true;
@@ -127,22 +134,26 @@ bool roadNameTest(const QString &gAddres, const std::function<bool(const Existen
             continue;
         if (endsWithAny(word, {u"로", u"길"}) &&
             endsWithAny(w.at(i - 1), {u"구", u"군", u"읍", u"리", u"면", u"종", u"시"})) {
-            const QString s = wf_si_yakua(w.at(0));
+            if (province.isNull())
+                province = wf_si_yakua(w.at(0).toString());
+            const QString &s = province;
             const QString base = u"SELECT 1 FROM J832 WHERE DOONME = %s AND DORNME = %s"_s;
+            const QString road = word.toString();
             ExistenceTest test;
             if (i == 1)
-                test = {base + u" LIMIT 1"_s, {s, word}};
+                test = {base + u" LIMIT 1"_s, {s, road}};
             else if (i == 2 && s == u"세종")
-                test = {base + u" AND DONGNM = %s LIMIT 1"_s, {s, word, w.at(1)}};
+                test = {base + u" AND DONGNM = %s LIMIT 1"_s, {s, road, w.at(1).toString()}};
             else if (i == 2)
-                test = {base + u" AND GUNNME = %s LIMIT 1"_s, {s, word, w.at(1)}};
+                test = {base + u" AND GUNNME = %s LIMIT 1"_s, {s, road, w.at(1).toString()}};
             else if (i == 3 && w.at(2).endsWith(u"구"))
-                test = {base + u" AND GUNNME = %s LIMIT 1"_s, {s, word, w.at(1) + u' ' + w.at(2)}};
+                test = {base + u" AND GUNNME = %s LIMIT 1"_s, {s, road, joined(w.at(1), w.at(2))}};
             else if (i == 3)
-                test = {base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s, {s, word, w.at(1), w.at(2)}};
+                test = {base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s,
+                        {s, road, w.at(1).toString(), w.at(2).toString()}};
             else
                 test = {base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s,
-                        {s, word, w.at(1) + u' ' + w.at(2), w.at(3)}};
+                        {s, road, joined(w.at(1), w.at(2)), w.at(3).toString()}};
             bool queried = true;
             const bool found = ask(test, &queried);
             if (!queried) {
@@ -161,10 +172,12 @@ bool roadNameTest(const QString &gAddres, const std::function<bool(const Existen
 // The address without its parcel-number area words, the sentinel word "zz" at its end.
 QString withoutAreaWords(const QString &aJuusoo)
 {
-    const QStringList w = QString(aJuusoo + u" zz"_s).split(u' ');
+    const QString text = aJuusoo + u" zz"_s;
+    const QList<QStringView> w = QStringView(text).split(u' ');
     QString rebuilt;
+    rebuilt.reserve(text.size());
     for (qsizetype i = 0; i < w.size(); ++i) {
-        const QString &word = w.at(i);
+        const QStringView word = w.at(i);
         const bool areaWord =
             !hasBracket(word) &&
             (((i == 2 || i == 3) && endsWithAny(word, {u"동", u"가"})) || (i == 3 && word.endsWith(u"리")));
