@@ -8,6 +8,7 @@
 #include "textlists.h"
 
 #include <QMap>
+#include <QVarLengthArray>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +29,21 @@ bool endsWithAny(QStringView word, std::initializer_list<QStringView> tokens)
             return true;
     }
     return false;
+}
+
+// The words of a text between its blanks, empty ones included, as views into it.
+QVarLengthArray<QStringView, 16> wordsOf(QStringView text)
+{
+    QVarLengthArray<QStringView, 16> words;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u' ') {
+            words.append(text.sliced(from, i - from));
+            from = i + 1;
+        }
+    }
+    words.append(text.sliced(from));
+    return words;
 }
 
 bool hasBracket(QStringView text)
@@ -108,7 +124,7 @@ bool roadNameTest(const QString &gAddres, const std::function<bool(const Existen
 {
     setOk(ok, true);
     // Views into the address: a row's test allocates only the values it asks.
-    const QList<QStringView> w = QStringView(gAddres).split(u' ');
+    const auto w = wordsOf(gAddres);
     const qsizetype c = w.size();
     if (c <= 2)
         return false;
@@ -173,7 +189,7 @@ bool roadNameTest(const QString &gAddres, const std::function<bool(const Existen
 QString withoutAreaWords(const QString &aJuusoo)
 {
     const QString text = aJuusoo + u" zz"_s;
-    const QList<QStringView> w = QStringView(text).split(u' ');
+    const auto w = wordsOf(text);
     QString rebuilt;
     rebuilt.reserve(text.size());
     for (qsizetype i = 0; i < w.size(); ++i) {

@@ -28,9 +28,22 @@ QString ExistenceTest::key() const
     // One value is its own key; more go each with its length, so that no two lists meet.
     if (values.size() == 1)
         return values.first();
-    QString k;
+    qsizetype size = 0;
     for (const QString &v : values)
-        k += QChar(0x1f) + QString::number(v.size()) + u':' + v;
+        size += v.size() + 8;
+    QString k;
+    k.reserve(size);
+    for (const QString &v : values) {
+        k += QChar(0x1f);
+        char16_t digits[20];
+        int n = 0;
+        for (qsizetype length = v.size(); n == 0 || length > 0; length /= 10)
+            digits[n++] = char16_t(u'0' + length % 10);
+        while (n > 0)
+            k += QChar(digits[--n]);
+        k += u':';
+        k += v;
+    }
     return k;
 }
 
