@@ -30,9 +30,9 @@ QString trimBlanks(const QString &text)
 }
 
 // The rest of the word from position from (0-based), without its dashes, is a number.
-bool restIsNumber(const QString &word, qsizetype from)
+bool restIsNumber(QStringView word, qsizetype from)
 {
-    return gf_IsNumber(gf_DelString(word.mid(from), u"-"_s));
+    return gf_IsNumber(gf_DelString(word.mid(from).toString(), u"-"_s));
 }
 
 bool endsWithToken(const QString &word, QStringView token)
@@ -73,7 +73,7 @@ int wf_space_add_count(const QString &aAddress)
     return int(trimBlanks(aAddress).count(kBlank));
 }
 
-int wf_doro_num_pos(const QString &word)
+int wf_doro_num_pos(QStringView word)
 {
     if (word.size() < 4)
         return 0;
@@ -101,22 +101,27 @@ int wf_doro_num_pos(const QString &word)
 
 QString wf_space_Sin_chk(const QString &aAddress)
 {
-    QStringList words = wf_Rtn_StringList(aAddress, u" "_s);
-    bool split = false;
-    for (QString &word : words) {
-        const int p = wf_doro_num_pos(word);
-        if (p > 0) {
-            word = word.left(p) + kBlank + word.mid(p);
-            split = true;
-            break;
-        }
+    // Most addresses have no road number joined to its road: nothing is copied for them.
+    const auto words = generation::wordsOf(aAddress);
+    qsizetype at = -1;
+    int p = 0;
+    for (qsizetype i = 0; i < words.size() && p == 0; ++i) {
+        p = wf_doro_num_pos(words.at(i));
+        at = i;
     }
-    if (!split)
+    if (p == 0)
         return aAddress;
     QString joined;
-    for (const QString &word : std::as_const(words)) {
-        if (!word.isEmpty())
-            joined += word + kBlank;
+    joined.reserve(aAddress.size() + 2);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QStringView word = words.at(i);
+        if (word.isEmpty())
+            continue;
+        if (i == at)
+            joined.append(word.left(p)).append(kBlank).append(word.mid(p));
+        else
+            joined.append(word);
+        joined.append(kBlank);
     }
     return joined.trimmed();
 }

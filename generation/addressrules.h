@@ -60,7 +60,7 @@ int wf_find_ro_num(const QString &text);
 bool wf_ganada_chk(QChar c);
 // Where a road word with its building number is split: the characters kept
 // before the blank; 0 when the word is no such word.
-int wf_doro_num_pos(const QString &word);
+int wf_doro_num_pos(QStringView word);
 // Opening brackets, "(" and "[" together.
 int wf_garo_count(const QString &text);
 // Every character is a digit "0" to "9" (true for an empty text).

@@ -8,7 +8,6 @@
 #include "textlists.h"
 
 #include <QMap>
-#include <QVarLengthArray>
 
 using namespace Qt::StringLiterals;
 
@@ -29,21 +28,6 @@ bool endsWithAny(QStringView word, std::initializer_list<QStringView> tokens)
             return true;
     }
     return false;
-}
-
-// The words of a text between its blanks, empty ones included, as views into it.
-QVarLengthArray<QStringView, 16> wordsOf(QStringView text)
-{
-    QVarLengthArray<QStringView, 16> words;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u' ') {
-            words.append(text.sliced(from, i - from));
-            from = i + 1;
-        }
-    }
-    words.append(text.sliced(from));
-    return words;
 }
 
 bool hasBracket(QStringView text)

@@ -6,6 +6,9 @@ QStringList wf_Rtn_StringList(const QString &text, const QString &separator)
 {
     if (separator.isEmpty())
         return {text};
+    // One character is found by the character search, much faster than the text search.
+    if (separator.size() == 1)
+        return text.split(separator.front(), Qt::KeepEmptyParts);
     return text.split(separator, Qt::KeepEmptyParts);
 }
 
@@ -15,6 +18,20 @@ QStringList wf_Rtn_StringList2(const QString &str, const QString &aguumsk)
 }
 
 namespace generation {
+
+QVarLengthArray<QStringView, 16> wordsOf(QStringView text)
+{
+    QVarLengthArray<QStringView, 16> words;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u' ') {
+            words.append(text.sliced(from, i - from));
+            from = i + 1;
+        }
+    }
+    words.append(text.sliced(from));
+    return words;
+}
 
 // Most cells hold none of the parts: only a part that is there is replaced.
 QString removeAll(QString text, std::initializer_list<QStringView> parts)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 // The pieces between occurrences of the separator, in order, empty pieces
 // included: "a  b" at " " gives "a", "", "b"; a text ending with the separator
@@ -14,6 +15,10 @@ QStringList wf_Rtn_StringList(const QString &text, const QString &separator);
 QStringList wf_Rtn_StringList2(const QString &str, const QString &aguumsk);
 
 namespace generation {
+
+// The words between the blanks, empty ones included, as views into the text:
+// what wf_Rtn_StringList(text, " ") gives, without a copy of each word.
+QVarLengthArray<QStringView, 16> wordsOf(QStringView text);
 
 // The text without any of the parts, each taken out in turn.
 QString removeAll(QString text, std::initializer_list<QStringView> parts);
