@@ -47,8 +47,9 @@ void ResultGridStore::assign(const OrderTable &table)
     model->beginBulk();
     model->resetRows(rows);
     model->createTextArray(rows);
-    for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
+    // Row by row: the table keeps each row together.
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
             const QString text = table.text(c, r);
             if (text.isEmpty())
                 continue;

@@ -653,11 +653,16 @@ bool OrderRowCheck::postalZip(Row &r, const QString &zipCode, const QString &add
         r.add(message);
         return true;
     }
-    // Only the zip is read of the record: its fields are not copied.
-    const QList<QStringView> f = QStringView(answer).split(u'|');
-    if (f.size() <= 5)
-        return false;
-    r.set(zipCode, f.at(5).toString());
+    // Only the zip (the sixth field) is read of the record: the others are not even split.
+    qsizetype start = 0;
+    for (int field = 0; field < 5; ++field) {
+        start = answer.indexOf(u'|', start);
+        if (start < 0)
+            return false;
+        ++start;
+    }
+    const qsizetype end = answer.indexOf(u'|', start);
+    r.set(zipCode, answer.mid(start, end < 0 ? -1 : end - start));
     if (r.v(zipCode).trimmed().isEmpty())
         r.add(message);
     return true;
