@@ -137,23 +137,26 @@ bool roadNameTest(const QString &gAddres, const std::function<bool(const Existen
             if (province.isNull())
                 province = wf_si_yakua(w.at(0).toString());
             const QString &s = province;
-            const QString base = u"SELECT 1 FROM J832 WHERE DOONME = %s AND DORNME = %s"_s;
+            // The conditions are shared, not built again for each test.
+            static const QString base = u"SELECT 1 FROM J832 WHERE DOONME = %s AND DORNME = %s"_s;
+            static const QString byRoad = base + u" LIMIT 1"_s;
+            static const QString byDong = base + u" AND DONGNM = %s LIMIT 1"_s;
+            static const QString byGun = base + u" AND GUNNME = %s LIMIT 1"_s;
+            static const QString byGunDong = base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s;
             const QString road = word.toString();
             ExistenceTest test;
             if (i == 1)
-                test = {base + u" LIMIT 1"_s, {s, road}};
+                test = {byRoad, {s, road}};
             else if (i == 2 && s == u"세종")
-                test = {base + u" AND DONGNM = %s LIMIT 1"_s, {s, road, w.at(1).toString()}};
+                test = {byDong, {s, road, w.at(1).toString()}};
             else if (i == 2)
-                test = {base + u" AND GUNNME = %s LIMIT 1"_s, {s, road, w.at(1).toString()}};
+                test = {byGun, {s, road, w.at(1).toString()}};
             else if (i == 3 && w.at(2).endsWith(u"구"))
-                test = {base + u" AND GUNNME = %s LIMIT 1"_s, {s, road, joined(w.at(1), w.at(2))}};
+                test = {byGun, {s, road, joined(w.at(1), w.at(2))}};
             else if (i == 3)
-                test = {base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s,
-                        {s, road, w.at(1).toString(), w.at(2).toString()}};
+                test = {byGunDong, {s, road, w.at(1).toString(), w.at(2).toString()}};
             else
-                test = {base + u" AND GUNNME = %s AND DONGNM = %s LIMIT 1"_s,
-                        {s, road, joined(w.at(1), w.at(2)), w.at(3).toString()}};
+                test = {byGunDong, {s, road, joined(w.at(1), w.at(2)), w.at(3).toString()}};
             bool queried = true;
             const bool found = ask(test, &queried);
             if (!queried) {
