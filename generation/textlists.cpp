@@ -33,9 +33,47 @@ QVarLengthArray<QStringView, 16> wordsOf(QStringView text)
     return words;
 }
 
+namespace {
+
+// Whether every part is one character: then one pass over the text does them all.
+bool singleCharacters(std::initializer_list<QStringView> parts)
+{
+    for (QStringView p : parts) {
+        if (p.size() != 1)
+            return false;
+    }
+    return true;
+}
+
+bool isOneOf(QChar c, std::initializer_list<QStringView> parts)
+{
+    for (QStringView p : parts) {
+        if (p.front() == c)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // Most cells hold none of the parts: only a part that is there is replaced.
 QString removeAll(QString text, std::initializer_list<QStringView> parts)
 {
+    if (singleCharacters(parts)) {
+        qsizetype kept = 0;
+        const qsizetype size = text.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            const QChar c = text.at(i);
+            if (isOneOf(c, parts))
+                continue;
+            if (kept != i)
+                text[kept] = c;
+            ++kept;
+        }
+        if (kept != size)
+            text.truncate(kept);
+        return text;
+    }
     for (QStringView p : parts) {
         if (text.contains(p))
             text.remove(p.toString());
@@ -45,6 +83,13 @@ QString removeAll(QString text, std::initializer_list<QStringView> parts)
 
 QString blankAll(QString text, std::initializer_list<QStringView> parts)
 {
+    if (singleCharacters(parts)) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (isOneOf(text.at(i), parts))
+                text[i] = u' ';
+        }
+        return text;
+    }
     for (QStringView p : parts) {
         if (text.contains(p))
             text.replace(p.toString(), QStringLiteral(" "));
