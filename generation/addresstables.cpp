@@ -210,24 +210,43 @@ QString wf_gibunjuremove(TRemoteDBDatabase *db, const QString &aJuusoo, bool *ok
 
 QString wf_gibunjuremove(ExistenceMemo &memo, const QString &aJuusoo, bool *ok)
 {
-    const QString rebuilt = withoutAreaWords(aJuusoo);
-    const bool known = roadNameTest(
-        rebuilt, [&memo](const ExistenceTest &t, bool *queried) { return memo.exists(t, queried); }, ok);
-    return known ? QString(rebuilt).remove(u" zz"_s) : aJuusoo;
+    return wf_gibunjuremove(memo, roadNameCheck(aJuusoo), aJuusoo, ok);
 }
 
-QList<ExistenceTest> roadNameTests(const QString &aJuusoo)
+RoadNameCheck roadNameCheck(const QString &aJuusoo)
 {
-    QList<ExistenceTest> statements;
+    RoadNameCheck check;
+    check.rebuilt = withoutAreaWords(aJuusoo);
     // Every statement the test may ask: none is answered, so none ends it early.
-    roadNameTest(
-        withoutAreaWords(aJuusoo),
-        [&statements](const ExistenceTest &t, bool *) {
-            statements << t;
+    check.otherwise = roadNameTest(
+        check.rebuilt,
+        [&check](const ExistenceTest &t, bool *) {
+            check.tests << t;
             return false;
         },
         nullptr);
-    return statements;
+    return check;
+}
+
+QString wf_gibunjuremove(ExistenceMemo &memo, const RoadNameCheck &check, const QString &aJuusoo, bool *ok)
+{
+    // The test goes on past a statement only when it found no row: the first one that finds
+    // a row answers, else the answer without any.
+    setOk(ok, true);
+    bool known = check.otherwise;
+    for (const ExistenceTest &t : check.tests) {
+        bool queried = true;
+        const bool found = memo.exists(t, &queried);
+        if (!queried) {
+            setOk(ok, false);
+            return aJuusoo;
+        }
+        if (found) {
+            known = true;
+            break;
+        }
+    }
+    return known ? QString(check.rebuilt).remove(u" zz"_s) : aJuusoo;
 }
 
 QString wm_rtn_Remove_char(const QString &ArgString, const QString &part)

@@ -5,6 +5,8 @@
 // prefix (J711, J803, J804) and the postal ferry-surcharge roads (J834). Every
 // value reaches SQL as a bound parameter or through sqlFormat.
 
+#include "existencememo.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,6 @@
 class TRemoteDBDatabase;
 
 namespace generation {
-
-class ExistenceMemo;
-struct ExistenceTest;
 
 // The postal delivery-area lookup: service key, zip, address; its record.
 using PostalLookup = std::function<QString(const QString &, const QString &, const QString &)>;
@@ -31,8 +30,19 @@ bool wf_Sin_Addres_ok(TRemoteDBDatabase *db, const QString &gAddres, bool *ok = 
 QString wf_gibunjuremove(TRemoteDBDatabase *db, const QString &aJuusoo, bool *ok = nullptr);
 // The same, its J832 tests answered through the memo of the order file.
 QString wf_gibunjuremove(ExistenceMemo &memo, const QString &aJuusoo, bool *ok = nullptr);
-// The J832 tests wf_gibunjuremove may ask for the address (for ExistenceMemo::prefetch).
-QList<ExistenceTest> roadNameTests(const QString &aJuusoo);
+// What wf_gibunjuremove works out of the address before any answer: the
+// address without its area words, the J832 tests in the order it asks them
+// (for ExistenceMemo::prefetch), and its answer when none of them finds a row.
+struct RoadNameCheck
+{
+    QString rebuilt;
+    QList<ExistenceTest> tests;
+    bool otherwise = false;
+};
+RoadNameCheck roadNameCheck(const QString &aJuusoo);
+// wf_gibunjuremove of the address that check was worked out of.
+QString wf_gibunjuremove(ExistenceMemo &memo, const RoadNameCheck &check, const QString &aJuusoo,
+                         bool *ok = nullptr);
 
 // The address holds every word of one of the candidate area names, each
 // occurrence used once, the province by its first two characters; a Jeju

@@ -156,7 +156,10 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
                 if (!part.isEmpty())
                     own1.replace(part, u" "_s);
             }
-            statements << roadNameTests(spacedAddress(own1));
+            const QString spaced = spacedAddress(own1);
+            RoadNameCheck check = roadNameCheck(spaced);
+            statements << check.tests;
+            m_roadChecks.insert(spaced, std::move(check));
         }
         // The file's zip; a zip the refinement changes is asked alone.
         if (zones) {
@@ -572,7 +575,9 @@ bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
     own1 = spacedAddress(own1);
     if (testsRoadName(c, m_options.zipRefine)) {
         bool ok = true;
-        own1 = wf_gibunjuremove(*m_memo, own1, &ok);
+        const auto check = m_roadChecks.constFind(own1);
+        own1 = check != m_roadChecks.cend() ? wf_gibunjuremove(*m_memo, *check, own1, &ok)
+                                            : wf_gibunjuremove(*m_memo, own1, &ok);
         if (!ok)
             return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addressservices.h"
+#include "addresstables.h"
 #include "batchrefine.h"
 #include "orderrows.h"
 #include "orderrules.h"
@@ -117,7 +118,8 @@ private:
     RowCheckCustomer m_customer;
     RowCheckOptions m_options;
     AddressServices m_services;
-    std::shared_ptr<ExistenceMemo> m_memo; // the answers of one order file
+    std::shared_ptr<ExistenceMemo> m_memo;      // the answers of one order file
+    QHash<QString, RoadNameCheck> m_roadChecks; // by address, worked out by prefetch()
     const QList<TReck> *m_indexedList = nullptr;
     QHash<QString, int> m_waybillIndex; // number -> position in the list of m_indexedList
     QString m_serviceFailure;
