@@ -85,7 +85,7 @@ void TfLB5101::wf_open_grd2(const QString &)
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const QString text = c == columns - 1 ? QString::number(state.gTitleRow > 0 ? r : r + 1)
-                                                  : wf_cell_text(r + 1, c + 1).trimmed();
+                                                  : sheet.text(r + 1, c + 1).trimmed();
             model->setText(c, r, text);
             model->setCell(c, r, text);
         }
