@@ -127,8 +127,7 @@ template <class T> T *searched(ScreenFixture &f, const QString &from, const QStr
     auto *s = f.open<T>();
     s->FRMDAT_SA->setText(from);
     s->TOODAT_SA->setText(to);
-    s->wf_Find_CA();
-    return s;
+    return clickCommand(s, FindB) ? s : nullptr;
 }
 
 // ---- As the user works the screen ----

@@ -21,6 +21,7 @@
 #include "rates/tfli3066.h"
 #include "shell/tfkdm.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -50,8 +51,7 @@ class tst_RateDemo : public QObject
             return nullptr;
         s->FRMDAT_SA->setText(first);
         s->TOODAT_SA->setText(today);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:

@@ -14,6 +14,7 @@
 #include "rates/tfli3003.h"
 #include "rates/tfli3004.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/tracking/trackingstub.h"
 #include "waybills/tfte5017.h"
@@ -221,7 +222,7 @@ private slots:
         s->TOODAT_SA->setText(u"19990801"_s);
         s->SNGGBN_SA->setCurrentIndex(kind);
         s->BIZSAB_SA->setText(agency);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cell(s, 0, u"YEACNT"_s), requests);
     }
 

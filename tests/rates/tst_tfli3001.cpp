@@ -13,6 +13,7 @@
 #include "platform/sqlquote.h"
 #include "rates/tfli3001.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/trackingstub.h"
@@ -50,8 +51,7 @@ class tst_TfLI3001 : public QObject
         auto *s = f.open<TfLI3001>();
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(to);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -178,7 +178,7 @@ private slots:
 
         s->FRMDAT_SA->setText(u"19990320"_s);
         s->TOODAT_SA->setText(u"19990321"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"100"_s);
         QCOMPARE(cell(s, 0, u"D10RTO"_s), u"1.00%"_s); // of the sums, not the mean of 100% and 0%
         QCOMPARE(cell(s, 1, u"D10RTO"_s), u"100.00%"_s);
@@ -217,7 +217,7 @@ private slots:
         s->WIPGBN_SA->setCurrentIndex(fare);
         s->DAESAB_SA->setText(agency);
         s->CUSCDE_SA->setText(customer);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         if (picked.isEmpty()) {
             QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 0);
             QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 2);
         s->FRMDAT_SA->setText(u"19980101"_s);
         s->TOODAT_SA->setText(u"19980101"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 0);
     }
@@ -477,7 +477,7 @@ private slots:
         QVERIFY(!s->DAESAB_SA->isEnabled());
         s->FRMDAT_SA->setText(u"19990305"_s);
         s->TOODAT_SA->setText(u"19990305"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"1"_s);
         gSABUNN.clear();
     }

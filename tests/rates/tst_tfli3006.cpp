@@ -8,6 +8,7 @@
 #include "framework/session.h"
 #include "rates/tfli3006.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/tracking/trackingstub.h"
 
@@ -31,8 +32,7 @@ class tst_TfLI3006 : public QObject
         auto *s = f.open<TfLI3006>();
         s->FRMDAT_SA->setText(u"19990701"_s);
         s->TOODAT_SA->setText(u"19990701"_s);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(s->PC->currentIndex(), 1);
         s->FRMDAT_SA->setText(u"19980101"_s);
         s->TOODAT_SA->setText(u"19980101"_s);
-        s->wf_Find_CA(); // does nothing on the list
+        QVERIFY(clickCommand(s, FindB)); // does nothing on the list
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 3);
     }
 

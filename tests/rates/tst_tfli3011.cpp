@@ -10,6 +10,7 @@
 #include "platform/workbook/workbookwriter.h"
 #include "rates/tfli3011.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
@@ -36,8 +37,7 @@ class tst_TfLI3011 : public QObject
         s->FRMDAT_SA->setText(u"19991101"_s);
         s->TOODAT_SA->setText(u"19991101"_s);
         s->WIPGBN_SA->setCurrentIndex(fare);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
     // Column A of a new workbook: texts, a number and a date.

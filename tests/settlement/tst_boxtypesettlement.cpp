@@ -92,8 +92,7 @@ class tst_BoxTypeSettlement : public QObject
         s->JUUMON_SA->setText(month);
         s->ADMCHH_SA->setText(r1);
         s->ADMCH2_SA->setText(r2);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -175,7 +174,7 @@ private slots:
         s->JUUMON_SA->setText(month);
         s->ADMCHH_SA->setText(r1);
         s->ADMCH2_SA->setText(r1 == u"1"_s ? u"2"_s : r1);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, message);
         QCOMPARE(s->cxGrid2->RecordCount(), rowsLeft);
         if (rowsLeft == 0)
@@ -230,12 +229,12 @@ private slots:
         QTemporaryDir dir;
         FileDialogSpy files;
         files.answer(dir.filePath(u"정산내역"_s));
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QVERIFY(QFileInfo(dir.filePath(u"정산내역.xlsx"_s)).size() > 0);
         QCOMPARE(f.messages().last().text, u"완료 되었습니다. "_s);
         const int shown = f.messages().count();
         files.answer(QString());
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QCOMPARE(f.messages().count(), shown);
     }
 

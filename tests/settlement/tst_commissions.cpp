@@ -12,6 +12,7 @@
 #include "framework/grid/tktgrid.h"
 #include "settlement/commissiongeneration.h"
 #include "settlement/tfle5023.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
@@ -59,8 +60,7 @@ class tst_Commissions : public QObject
         if (!QTest::qWaitForWindowActive(s))
             return nullptr;
         s->presetSearch(year, cuscde, QString());
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
     QString text(TfLE5023 *s, const QString &field, int row)
     {
@@ -320,7 +320,7 @@ void tst_Commissions::customerMasterOpensItModally()
 {
     auto *master = f.open<TfLE5020>();
     master->CUSCDE_SA->setText(u"PX00001"_s);
-    master->wf_Find_CA();
+    QVERIFY(clickCommand(master, FindB));
     QCOMPARE(master->CUSCDE_MR->text(), u"PX00001"_s);
     const int months = count(u"CUSCDE = 'PX00001' AND JUKDAT LIKE '"_s + thisYear() + u"%'"_s);
     QVERIFY(months > 0);

@@ -99,8 +99,7 @@ class tst_MonthlyStatement : public QObject
             return nullptr;
         s->TAXDAT_SA->setText(month);
         s->BIZSAB_SA->setText(agency);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -314,7 +313,7 @@ private slots:
         const int shown = s->grd->RecordCount();
         QVERIFY(shown > 0);
         s->TAXDAT_SA->setText(month);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->grd2->RecordCount(), 0);
         QCOMPARE(s->grd->RecordCount(), shown);

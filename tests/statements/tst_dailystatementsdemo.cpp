@@ -12,6 +12,7 @@
 #include "statements/tfli0001.h"
 #include "statements/tfli5117.h"
 #include "statements/tflw5117.h"
+#include "tests/support/commands.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
@@ -55,7 +56,7 @@ private slots:
         s->FRMDAT_SA->setText(first);
         s->TOODAT_SA->setText(today);
         s->CUSCDE_SA->setText(u"PX10001"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 2);
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"ADDDAT1"_s), 0).toString(), u"합   계"_s);
         f.screenshot(u"demo_li5117"_s);

@@ -12,6 +12,7 @@
 #include "statements/tfti5203.h"
 #include "statements/tfti5204.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/tracking/trackingstub.h"
 
@@ -63,8 +64,7 @@ class tst_ShipmentStatement : public QObject
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(from);
         s->DAESAB_SA->setText(agency);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
     static QStringList listed(ShipmentStatement *s)
     {
@@ -163,7 +163,7 @@ private slots:
         s->TOODAT_SA->setText(to);
         s->DAESAB_SA->setText(kAgency);
         const int before = f.messages().count();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->TOODAT_SA->valueText(), toAfter);
         const bool refused = f.messages().count() > before &&
                              f.messages().last().text == u"조회일자 기간은 31일 범위 이내여야 합니다. "_s;
@@ -173,7 +173,7 @@ private slots:
     void agencyRequired()
     {
         auto *s = open(u"TI5103"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"대리점을 등록해 주세요.."_s);
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 0);
     }
@@ -261,7 +261,7 @@ private slots:
         s->DAESAB_SA->setText(kAgency);
         s->WIPGBN_SA->setCurrentIndex(fare);
         s->SNGGBN_SA->setCurrentIndex(kind);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount() > 0 ? cell(s, 0, u"GIPCNT"_s) : QString(), total);
     }
 
@@ -286,7 +286,7 @@ private slots:
         s->DAESAB_SA->setText(kAgency);
         if (s->YCAPCD_SA)
             s->YCAPCD_SA->setText(branch);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->cxGrid1BandedTableView1->RecordCount() > 1);
         if (!branch.isEmpty())
             QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"2"_s);

@@ -17,6 +17,7 @@
 #include "statements/tfli5133.h"
 #include "statements/tfli5154.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/inquirytesting.h"
@@ -78,7 +79,7 @@ private slots:
         s->FRMDAT_SA->setText(first);
         s->TOODAT_SA->setText(today);
         s->DAESAB_SA->setText(agency);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         framework::grid::BandedGrid *g = s->cxGrid1BandedTableView1;
         QVERIFY(g->RecordCount() > 1);
@@ -115,7 +116,7 @@ private slots:
         s->FRMDAT_SA->setText(today.left(6));
         s->NUM1->setValue(1);
         s->NUM2->setValue(31);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"작업을 완료 하였습니다...."_s);
         TktGrid *g = s->grd;
         QVERIFY(g->RecordCount() > 1);
@@ -133,7 +134,7 @@ private slots:
         QVERIFY(s);
         s->FRMDAT_SA->setText(first);
         s->TOODAT_SA->setText(today);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         framework::grid::BandedGrid *g = s->cxGrid1BandedTableView1;
         QVERIFY(g->RecordCount() > 1);

@@ -11,6 +11,7 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "inquirytesting.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -193,7 +194,7 @@ private slots:
         auto *s = missing(kind, customer);
         QCOMPARE(s->CUSCDE_SA->isEnabled(), kind == 0);
         QCOMPARE(s->Label1->isVisibleTo(s), kind == 1);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(column(s->grd, u"ADDDAT1"_s), labels);
         QStringList shown;
@@ -217,7 +218,7 @@ private slots:
         QFETCH(QString, waybill);
         QFETCH(QString, pickupDate);
         auto *s = missing(kind);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         // The total row lists nothing.
         s->grd->goCell(s->grd->FindCi(u"ITMCNT"_s), 1);
         s->grdDblClick();
@@ -237,7 +238,7 @@ private slots:
     void missingScanDetailNamesAndMasks()
     {
         auto *s = missing(0);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(u"ITMCNT"_s), 2);
         s->grdDblClick();
         const auto cell = [s](const QString &name) { return column(s->grd2, name).value(0); };
@@ -263,7 +264,7 @@ private slots:
     {
         auto *s = missing(0);
         s->SABUNN_SA->clear();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"대리점을 입력하여 주세요.."_s);
         QCOMPARE(s->grd->RecordCount(), 0);
     }
@@ -305,7 +306,7 @@ private slots:
         QFETCH(QStringList, waybills);
         setUser(user);
         auto *s = returns(customer);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(column(s->grd, u"DUNCDE"_s), waybills);
         if (waybills.isEmpty())
             QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
@@ -326,7 +327,7 @@ private slots:
                  userClass == u"거래처"_s ? u"RP00001"_s : QString()});
         auto *s = returns(u"RP00001"_s);
         QCOMPARE(s->CUSCDE_SA->isVisibleTo(s), userClass != u"거래처"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         const auto cell = [s](const QString &name) { return column(s->grd, name).value(0); };
         QCOMPARE(cell(u"DUNCDE"_s), u"640000000011"_s);
         QCOMPARE((QStringList{cell(u"SNDNME"_s), cell(u"SNDTEL"_s), cell(u"SNDMOD"_s)}), sender);
@@ -344,14 +345,14 @@ private slots:
     {
         setUser({u"거래처"_s, QString(), QString()});
         auto *s = returns();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"거래처를 입력하여 주세요.."_s);
     }
 
     void returnPickupOpensLinkedWaybill()
     {
         auto *s = returns();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(u"DUNCDE"_s), 3); // 640000000022, linked
         s->grdDblClick();
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"640000000099"_s);
@@ -368,10 +369,10 @@ private slots:
         FileDialogSpy dialogs;
         auto *s = returns();
         dialogs.answer(path);
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QCOMPARE(f.messages().last().text, u"저장되었습니다. "_s);
         dialogs.answer(path);
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString content = QStringDecoder("windows-949").decode(file.readAll());
@@ -411,7 +412,7 @@ private slots:
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(from);
         dialogs.answer(path);
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QCOMPARE(f.messages().last().text, message);
         QVERIFY(!QFile::exists(path));
     }
@@ -419,10 +420,10 @@ private slots:
     void screenshots()
     {
         auto *m = missing(0);
-        m->wf_Find_CA();
+        QVERIFY(clickCommand(m, FindB));
         f.screenshot(u"ti5145"_s);
         auto *r = returns();
-        r->wf_Find_CA();
+        QVERIFY(clickCommand(r, FindB));
         f.screenshot(u"li5130"_s);
     }
 };

@@ -10,6 +10,7 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "inquirytesting.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/pagedlistbar.h"
@@ -132,7 +133,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QStringList, expected);
         auto *s = counts(from, to);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(rows(s), expected);
         QCOMPARE(column(s->grd, u"COLCNT"_s).first(), QString());
@@ -160,7 +161,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QStringList, waybills);
         auto *s = counts(u"20250701"_s, u"20250703"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(count), row);
         emit s->grd->doubleClicked(s->grd->currentIndex());
         QCOMPARE(column(s->grd2, u"DUNCDE"_s), waybills);
@@ -173,7 +174,7 @@ private slots:
     void detailNamesMasksAndOpensTracking()
     {
         auto *s = counts(u"20250701"_s, u"20250703"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(u"CNT2"_s), 4);
         s->wf_FindDetail();
         const auto cell = [s](const QString &name) { return column(s->grd2, name).value(0); };
@@ -192,10 +193,10 @@ private slots:
     {
         auto *s = counts(u"20250701"_s, u"20250703"_s);
         s->DAESAB_SA->clear();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"대리점코드를 입력하세요."_s);
         s->DAESAB_SA->setText(u"SCAG0009"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
     }
 
@@ -221,7 +222,7 @@ private slots:
     void screenshot()
     {
         auto *s = counts(u"20250701"_s, u"20250703"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         f.screenshot(u"li3007"_s);
     }
 };

@@ -390,7 +390,7 @@ void tst_TfLI5126::csRecordRules()
     typeInCell(g, value);
     pressKey(Qt::Key_Return);
     const int before = f.messages().count();
-    s->wf_Save_CA();
+    QVERIFY(clickCommand(s->CA1, SaveB));
     const QString giitar =
         stored(u"SELECT CONCAT(GIITAR, '|', CSSGBN) FROM L114 WHERE DUNCDE = %s"_s, {number});
     if (refusal.isEmpty()) {
@@ -550,7 +550,7 @@ void tst_TfLI5126::addsCsRecords()
     typeInField(g, u"CUSRMK"_s, 1, u"배송 언제 되나요"_s);
     typeInField(g, u"CSSTIM"_s, 1, u"0930"_s);
     typeInField(g, u"CSSGBN"_s, 1, u"1"_s);
-    s->wf_Save_CA();
+    QVERIFY(clickCommand(s->CA1, SaveB));
     const QString today = f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
     QCOMPARE(
         stored(u"SELECT CONCAT_WS('|', SLINEE, SABUNN, CSSDAT, CSSTIM, CUSRMK) FROM L114 WHERE DUNCDE = %s"_s,
@@ -566,7 +566,7 @@ void tst_TfLI5126::addsCsRecords()
     typeInField(g, u"CSSGBN"_s, 2, u"2"_s);
     typeInField(g, u"CSSCDE"_s, 2, u"주소"_s);
     QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"CSSCDE"_s), 1).toString(), u"02"_s);
-    s->wf_Save_CA();
+    QVERIFY(clickCommand(s->CA1, SaveB));
     QCOMPARE(
         stored(u"SELECT CONCAT_WS('|', SLINEE, CSSGBN, CSSCDE) FROM L114 WHERE DUNCDE = %s AND SLINEE = 2"_s,
                {number}),
@@ -643,7 +643,7 @@ void tst_TfLI5126::findsTheCsTypeByName()
     typeInField(g, u"CSSCDE"_s, 1, typed);
     QCOMPARE(popup, choose != -1);
     QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"CSSCDE"_s), 0).toString(), code);
-    s->wf_Cancel_CA();
+    QVERIFY(clickCommand(s->CA1, CancelB));
 }
 
 void tst_TfLI5126::itemList_data()

@@ -212,7 +212,7 @@ void tst_TfLI5128::claimNeedsItsAgency()
     // A claim type of two characters, completed without its claim agency.
     typeInField(g, u"CSSCDE"_s, 1, u"12"_s);
     typeInField(g, u"CSSGBN"_s, 1, u"2"_s);
-    s->wf_Save_CA();
+    QVERIFY(clickCommand(s->CA1, SaveB));
     QCOMPARE(f.messages().last().text, u"클레임대리점을 입력하여 주세요..."_s);
     QCOMPARE(g->CurrentDataCol() - 1, g->FindCi(u"CLISAB"_s));
     QCOMPARE(stored(u"SELECT CONCAT(CSSGBN, CSSCDE) FROM L114 WHERE DUNCDE = '400000000001'"_s), u"1"_s);
@@ -220,7 +220,7 @@ void tst_TfLI5128::claimNeedsItsAgency()
     const QString agency = stored(u"SELECT MIN(SABUNN) FROM L101 WHERE DPTCDE = '601' AND ENDDAT = ''"_s);
     typeInCell(g, agency);
     pressKey(Qt::Key_Return);
-    s->wf_Save_CA();
+    QVERIFY(clickCommand(s->CA1, SaveB));
     QCOMPARE(
         stored(u"SELECT CONCAT_WS('|', CSSGBN, CSSCDE, CLISAB) FROM L114 WHERE DUNCDE = '400000000001'"_s),
         u"2|12|"_s + agency);
@@ -407,7 +407,7 @@ void tst_TfLI5128::exportsUnderANewName()
     const QString path = folder.filePath(u"cs목록"_s);
     QFile::remove(path + u".xlsx"_s);
     files.answer(path);
-    s->wf_Nick1_CA();
+    QVERIFY(clickCommand(s, Nick1B));
     QVERIFY(files.last().save);
     QCOMPARE(f.messages().last().text, u"작업을 완료하였습니다.."_s);
     const workbook::ReadResult read = workbook::Workbook::open(path + u".xlsx"_s);

@@ -9,6 +9,7 @@
 #include "framework/session.h"
 #include "platform/workbook/workbook.h"
 #include "shell/tfkdm.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -137,7 +138,7 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, total);
         auto *s = open(from, to, u"IQ00001"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         const bool dateMessage = f.messages().count() > 0 &&
                                  f.messages().last().text == u"조회일자 기간은 31일 범위 이내여야 합니다. "_s;
         QCOMPARE(dateMessage, refused);
@@ -169,7 +170,7 @@ private slots:
         QFETCH(QStringList, takers);
         auto *s = open(u"20250301"_s, u"20250302"_s, u"IQ00001"_s);
         (kind == 1 ? s->cxRB1 : kind == 2 ? s->cxRB2 : s->cxRB3)->setChecked(true);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(column(s, u"MEMNME"_s), receivers);
         QCOMPARE(column(s, u"SNDNME"_s), senders);
         QCOMPARE(column(s, u"OWNTEL"_s), phones);
@@ -205,7 +206,7 @@ private slots:
         s = open(u"20250310"_s, u"20250310"_s);
         QCOMPARE(s->BIZSAB_SA->text(), u"IQAG0009"_s);
         QVERIFY(!s->BIZSAB_SA->isEnabled());
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->NumTotCount->text(), u"5,001"_s);
         f.closeScreens();
 
@@ -219,7 +220,7 @@ private slots:
     void pagesWithEqualSortKeys()
     {
         auto *s = open(u"20250310"_s, u"20250310"_s, u"IQ00002"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->NumTotCount->text(), u"5,001"_s);
         QCOMPARE(s->NumCurCount->text(), u"5,000"_s);
         // Reaching the last loaded row loads the rest.
@@ -236,11 +237,11 @@ private slots:
     void filtersBlockFindAndPaging()
     {
         auto *s = open(u"20250310"_s, u"20250310"_s, u"IQ00002"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         auto *v = s->cxGridTableView1;
         v->setFilter(u"DUNCDE"_s, u"800000000001"_s);
         QCOMPARE(s->NumCurCount->text(), u"1"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u" 필터를 해제해 주세요."_s);
         QTest::mouseClick(s->SpeedButton2, Qt::LeftButton);
         QCOMPARE(f.messages().last().text, u"필터를 해제하고 작업해 주세요. "_s);
@@ -280,7 +281,7 @@ private slots:
         auto *s = open(u"20250301"_s, u"20250302"_s, u"IQ00001"_s);
         s->cxRB3->setChecked(true);
         s->cxPageControl1->setCurrentIndex(1);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         TktGrid *g = s->grd2;
         QCOMPARE(g->TextArrayRows(), 3);
         const auto cell = [g](const QString &name, int row) {
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(cell(u"ITMCNT"_s, 1), u"2"_s);
         QCOMPARE(cell(u"ITMCN1"_s, 1), u"1"_s);
         s->CUSCDE_SA->setText(QString());
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"거래처를 입력하여 주세요.."_s);
     }
 
@@ -301,7 +302,7 @@ private slots:
     {
         auto *s = open(u"20250301"_s, u"20250302"_s, u"IQ00001"_s);
         s->cxRB3->setChecked(true);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->cxGridTableView1->setColumnShown(u"ITMAMT"_s, false);
         const QString dir = QFileInfo(f.screenshot(u"li5135_export"_s)).absolutePath();
         FileDialogSpy dialogs;
@@ -309,7 +310,7 @@ private slots:
         const QString book = dir + u"/delivery"_s;
         QFile::remove(book + u".xlsx"_s);
         dialogs.answer(book);
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QCOMPARE(f.messages().last().text, u" 완료 되었습니다.  "_s);
         const workbook::ReadResult read = workbook::Workbook::open(book + u".xlsx"_s);
         QVERIFY(read);
@@ -330,9 +331,9 @@ private slots:
         const QString text = dir + u"/delivery.txt"_s;
         QFile::remove(text);
         dialogs.answer(text); // already ends in the suffix: kept as chosen
-        s->wf_Nick2_CA();
+        QVERIFY(clickCommand(s, Nick2B));
         dialogs.answer(text);
-        s->wf_Nick2_CA();
+        QVERIFY(clickCommand(s, Nick2B));
         QCOMPARE(f.messages().last().text, u"TXT 파일 생성완료."_s);
         QFile file(text);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -370,7 +371,7 @@ private slots:
     {
         auto *s = open(u"20250301"_s, u"20250302"_s, u"IQ00001"_s);
         s->cxRB3->setChecked(true);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(!f.screenshot(u"li5135"_s).isEmpty());
     }
 };

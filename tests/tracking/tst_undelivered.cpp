@@ -11,6 +11,7 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "inquirytesting.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/scanslots.h"
@@ -175,7 +176,7 @@ private slots:
         QFETCH(QString, customer);
         QFETCH(QStringList, rows);
         auto *s = undelivered(basis, arrival, agency, customer);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(summaryRows(s), rows);
     }
@@ -198,7 +199,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, waybills);
         auto *s = undelivered(1, arrival);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         detailOf(s, row);
         QCOMPARE(s->PC->currentIndex(), 1);
         QCOMPARE(column(s->grd2, u"DUNCDE"_s), waybills);
@@ -208,7 +209,7 @@ private slots:
     void detailMasksAndNames()
     {
         auto *s = undelivered();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         detailOf(s, 5);
         QCOMPARE(column(s->grd2, u"MEMNME"_s).mid(0, 3), (QStringList{u"홍길*"_s, u"*"_s, u"*"_s}));
         QCOMPARE(column(s->grd2, u"OWNTEL"_s).mid(0, 2), (QStringList{u"021234****"_s, u"****"_s}));
@@ -222,8 +223,11 @@ private slots:
 
     void emptySearchSaysSo()
     {
-        auto *s = undelivered(1, 0, u"UDAG0009"_s);
-        s->wf_Find_CA();
+        // A code that is no agency is dropped by its edit: the empty days are searched instead.
+        auto *s = undelivered();
+        s->FRMDAT_SA->setText(u"20240101"_s);
+        s->TOODAT_SA->setText(u"20240102"_s);
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->grd->RecordCount(), 0);
         s->wf_FindDetail(); // nothing to list
@@ -250,7 +254,7 @@ private slots:
         QFETCH(QString, dptcde);
         setUser(u"사원"_s, dptcde);
         auto *s = undelivered();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         detailOf(s, 2);
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
         s->GRD2DblClick();
@@ -313,7 +317,7 @@ private slots:
         auto *s = f.open<TfLI5231>();
         s->FRMDAT_SA->setText(u"20250501"_s);
         s->RadioGroup1->button(kind)->setChecked(true);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(column(s->grd, u"DUNCDE"_s), QStringList{u"610000000011"_s});
         QStringList shownDates, shownTexts;
@@ -335,7 +339,7 @@ private slots:
         QCOMPARE(s->CUSCDE_SA->text(), u"UD00002"_s);
         s->FRMDAT_SA->setText(u"20250501"_s);
         s->CUSCDE_SA->setText(u"UD00001"_s); // ignored: the login's own code holds
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->grd->RecordCount(), 0);
     }
@@ -344,7 +348,7 @@ private slots:
     {
         auto *s = f.open<TfLI5231>();
         s->FRMDAT_SA->setText(u"20250501"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(2, 1);
         s->grdDblClick();
         QVERIFY(lastTracking());
@@ -354,13 +358,13 @@ private slots:
     void screenshots()
     {
         auto *s = undelivered();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         f.screenshot(u"li3016_summary"_s);
         detailOf(s, 5);
         f.screenshot(u"li3016_detail"_s);
         auto *r = f.open<TfLI5231>();
         r->FRMDAT_SA->setText(u"20250501"_s);
-        r->wf_Find_CA();
+        QVERIFY(clickCommand(r, FindB));
         f.screenshot(u"li5231"_s);
     }
 };
