@@ -88,7 +88,7 @@ private slots:
         s->resize(1400, 520);
         const QString shot = f.screenshot(u"tfli3004_demo"_s);
         QVERIFY(!shot.isEmpty());
-        s->cxGrid1BandedTableView1CellDblClick(0, u"YEACNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"YEACNT"_s));
         QVERIFY(s->grd2->RecordCount() > 0);
     }
 

@@ -182,7 +182,7 @@ private slots:
     void listedRow()
     {
         auto *s = search<TfLI3004>(u"19990801"_s, u"19990801"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"YEACNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"YEACNT"_s));
         QCOMPARE(s->PC->currentIndex(), 1);
         const QStringList numbers = listColumn(s, u"DUNCDE"_s);
         const int r4 = int(numbers.indexOf(u"RR000004"_s));

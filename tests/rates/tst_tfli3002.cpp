@@ -145,7 +145,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(1, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 1, u"GIPCNT"_s));
         QCOMPARE(listed(s, duncde, field), value);
     }
 

@@ -244,7 +244,7 @@ private slots:
     void findOnEitherPage()
     {
         auto *s = search(u"19990601"_s, u"19990601"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(s->PC->currentIndex(), 1);
         QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->PC->currentIndex(), 1); // stays on the list

@@ -98,7 +98,7 @@ private slots:
         auto *s = search();
         QVERIFY(!s->BIZSAB_SA->isEnabled());
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"2"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(s->grd2->RecordCount(), 2);
     }
 
@@ -114,7 +114,7 @@ private slots:
     void findOnlyOnTheSummary()
     {
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(s->PC->currentIndex(), 1);
         s->FRMDAT_SA->setText(u"19980101"_s);
         s->TOODAT_SA->setText(u"19980101"_s);
@@ -126,7 +126,7 @@ private slots:
     void exportInCodePage949()
     {
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(2, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 2, u"GIPCNT"_s));
         QCOMPARE(s->grd2->RecordCount(), 2);
         const QString path = QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"bycustomer.txt"_s);
         QFile::remove(path);

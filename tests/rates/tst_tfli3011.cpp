@@ -128,7 +128,7 @@ private slots:
     {
         auto *s = search(2);
         QCOMPARE(cell(s, 0, u"YEACNT"_s), u"1"_s);
-        s->cxGrid1BandedTableView1CellDblClick(1, u"YEACNT"_s);
+        QVERIFY(doubleClickSummary(s, 1, u"YEACNT"_s));
         QCOMPARE(listColumn(s, u"DUNCDE"_s), QStringList{u"RS000004"_s});
         QCOMPARE(listColumn(s, u"OWNTEL"_s), QStringList{u"021234****"_s});
     }
@@ -148,7 +148,7 @@ private slots:
     void listExport()
     {
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(1, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 1, u"GIPCNT"_s));
         const QString path = QDir(m_dir).filePath(u"returns.txt"_s);
         QFile::remove(path);
         QVERIFY(s->wf_Save_Exl(path, s->state().column));

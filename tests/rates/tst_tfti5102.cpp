@@ -179,16 +179,15 @@ private slots:
     void ownedTrackingWindows()
     {
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         const auto trackingWindows = [] {
             int n = 0;
             for (QWidget *w : framework::mainForm()->openScreens())
                 n += qobject_cast<TfLI5126 *>(w) ? 1 : 0;
             return n;
         };
-        s->grd2->goCell(1, 1);
-        s->grd2DblClick();
-        s->grd2DblClick();
+        QVERIFY(doubleClickListRow(s, 1));
+        QVERIFY(doubleClickListRow(s, s->grd2->CurrentDataRow()));
         QCOMPARE(trackingWindows(), 2); // a window each time
         s->close();
         QTRY_COMPARE(trackingWindows(), 0); // closed with the rate screen
@@ -198,7 +197,7 @@ private slots:
     {
         gDPTCDE = u"601"_s;
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(listColumn(s, u"MEMNME"_s).first(), u"홍길동"_s);
         const QString path = QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"byemployee.txt"_s);
         QFile::remove(path);
