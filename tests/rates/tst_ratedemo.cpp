@@ -86,8 +86,6 @@ private slots:
         QCOMPARE(cell(s, 0, u"GISNME"_s), u"합계"_s);
         QVERIFY(cell(s, 0, u"YEACNT"_s).remove(u',').toInt() > 0);
         s->resize(1400, 520);
-        const QString shot = f.screenshot(u"tfli3004_demo"_s);
-        QVERIFY(!shot.isEmpty());
         QVERIFY(doubleClickSummary(s, 0, u"YEACNT"_s));
         QVERIFY(s->grd2->RecordCount() > 0);
     }

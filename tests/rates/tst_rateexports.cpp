@@ -126,8 +126,6 @@ private slots:
         QVERIFY(s);
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"3"_s);
         QCOMPARE(cell(s, 0, u"D10RTO"_s), u"33.33%"_s);
-        if (screen == u"LI3001"_s)
-            f.screenshot(u"rate_summary"_s);
         FileDialogSpy dialogs;
         const QString path = scratchFolder() + u"/summary-"_s + screen + u".xlsx"_s;
         QFile::remove(path);

@@ -294,11 +294,11 @@ private slots:
         QCOMPARE(f.messages().count(), 0);
     }
 
-    void screenshot()
+    void dayListed()
     {
         auto *s = search<TfLI3004>(u"19990801"_s, u"19990801"_s);
-        s->resize(1400, 500);
-        QVERIFY(!f.screenshot(u"tfli3004"_s).isEmpty());
+        QVERIFY(s->cxGrid1BandedTableView1->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

@@ -493,11 +493,10 @@ private slots:
         QCOMPARE(s->PC->currentIndex(), 0);
     }
 
-    void screenshot()
+    void daysListed()
     {
         auto *s = search(u"19990310"_s, u"19990321"_s);
         QVERIFY(s->cxGrid1BandedTableView1->RecordCount() > 3);
-        QVERIFY(!f.screenshot(u"tfli3001"_s).isEmpty());
     }
 };
 

@@ -146,8 +146,6 @@ private slots:
         QCOMPARE(s->returnBasis(), basis);
         QCOMPARE(rowsOf(s), rows);
         QCOMPARE(s->cxGrid2->totalRow(), s->cxGrid2->RecordCount() - 1);
-        if (qstrcmp(QTest::currentDataTag(), "scans merged by box type") == 0)
-            f.screenshot(u"boxtype_settlement"_s);
     }
 
     void searchFindingNothingSaysSo_data()

@@ -16,7 +16,6 @@
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDate>
@@ -335,7 +334,6 @@ void tst_Commissions::customerMasterOpensItModally()
         QCOMPARE(s->FRMYMM_SA1->valueText(), thisYear());
         QCOMPARE(s->grd->RecordCount(), months);
         QCOMPARE(s->FRMYMM_SA->valueText(), thisYear());
-        QVERIFY(!saveScreenshot(s, u"le5023"_s).isEmpty());
     });
     QTest::mouseClick(master->btnCommission, Qt::LeftButton);
     QVERIFY(ran);

@@ -252,8 +252,6 @@ private slots:
         QCOMPARE(number(s->grd->text(2, u"TOTAMT"_s)),
                  number(s->grd->text(0, u"TOTAMT"_s)) + number(s->grd->text(1, u"TOTAMT"_s)));
         QCOMPARE(s->wf_find_grd(u"TMS99"_s), -1);
-        if (qstrcmp(QTest::currentDataTag(), "scans, all side sums") == 0)
-            f.screenshot(u"monthly_statement"_s);
     }
 
     // The statement of a month worked out by hand: the return surcharges'
@@ -295,7 +293,6 @@ private slots:
         }
         if (cuscde.isEmpty()) {
             s->grd->scrollTo(s->grd->model()->index(r, s->grd->FindCi(u"TOTAMT"_s)));
-            f.screenshot(u"monthly_statement_fractions"_s);
         }
     }
 

@@ -1,6 +1,6 @@
 // The daily statements, their detail and the EDI link counts on the demo data
 // as a new user finds it: rows, a day's waybills and the unlinked waybills of
-// a day, with screenshots to look at.
+// a day.
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcnumedit.h"
@@ -59,13 +59,11 @@ private slots:
         QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 2);
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"ADDDAT1"_s), 0).toString(), u"합   계"_s);
-        f.screenshot(u"demo_li5117"_s);
 
         s->grd->goCell(s->grd->FindCi(u"ADDDAT1"_s), 2);
         int listed = 0;
         whenShown<TfLW5117>([&](TfLW5117 *d) {
             listed = d->grd1->RecordCount();
-            d->grab().save(QDir(scratchFolder()).filePath(u"demo_lw5117.png"_s));
             d->close();
         });
         s->grdDblClick();
@@ -89,7 +87,6 @@ private slots:
         QVERIFY(day >= 0);
         s->cxGrid2TableView1DblClick(day);
         QVERIFY(s->cxGrid3TableView1->RecordCount() > 0);
-        f.screenshot(u"demo_li0001"_s);
     }
 };
 

@@ -1,7 +1,7 @@
 // The demo as a new user meets the pickup statements: each opened from the
 // menu by its program id over the demo rows and the generated demo data,
 // searched over the generated days, shows rows with its total row where it
-// belongs; a screenshot of the statement per customer on them.
+// belongs, also the statement per customer.
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpopedit.h"
@@ -78,14 +78,11 @@ private slots:
         // The last agency's rows, its subtotal and the total in view.
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), rows);
         s->grd->scrollToBottom();
-        const QImage summary(f.screenshot(u"tfli5145_demo"_s));
-        QVERIFY(!summary.isNull());
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), 1);
         s->grdDblClick();
         QCOMPARE(s->pc1->currentIndex(), 1);
         QCOMPARE(s->grd2->RecordCount(), cell(s->grd, u"GIPCNT"_s, 0).toInt());
         QVERIFY(cell(s->grd2, u"MEMNME"_s, 0).endsWith(u'*'));
-        QVERIFY(!QImage(f.screenshot(u"tfli5145_demo_detail"_s)).isNull());
     }
 
     void simpleStatements()
@@ -110,7 +107,6 @@ private slots:
         QVERIFY(clickCommand(perCustomer, FindB));
         QVERIFY(perCustomer->grd->RecordCount() > 1);
         QCOMPARE(cell(perCustomer->grd, u"CUSNME"_s, 0), u"합   계"_s);
-        QVERIFY(!QImage(f.screenshot(u"tfli5146_demo"_s)).isNull());
     }
 };
 

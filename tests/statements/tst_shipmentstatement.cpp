@@ -367,7 +367,6 @@ private slots:
         RateScreen::fileOpener() = [&opened](const QString &path) { opened = path; };
         const auto restore = qScopeGuard([&] { RateScreen::fileOpener() = kept; });
         auto *s = search(u"TI5103"_s);
-        qInfo().noquote() << "screenshot:" << f.screenshot(u"tfti5103"_s);
         const QString book = tmpPath(u"shipments.xlsx"_s);
         QFile::remove(book);
         QVERIFY(s->wf_Save_Exl2(book));

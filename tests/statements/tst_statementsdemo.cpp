@@ -89,7 +89,6 @@ private slots:
             sum += cell(s, r, u"GIPCNT"_s).remove(u',').toLongLong();
         QCOMPARE(cell(s, 0, u"GIPCNT"_s).remove(u',').toLongLong(), sum);
         if (id == u"TI5103"_s)
-            qInfo().noquote() << "screenshot:" << f.screenshot(u"tfti5103_demo"_s);
         // Every count of the first group lists exactly its waybills.
         for (const QString &c : {u"GIPCNT"_s, u"BAECNT"_s, u"D10CNT"_s, u"GIPMII"_s}) {
             const int count = cell(s, 1, c).remove(u',').toInt();
@@ -142,7 +141,6 @@ private slots:
         QCOMPARE(g->text(last, u"CUSNME"_s), u"합계"_s);
         // Some demo customer has prices, so amounts are not all 0.
         QVERIFY(g->text(last, u"TOTAMT"_s).toDouble() > 0);
-        qInfo().noquote() << "screenshot:" << f.screenshot(u"tfli5133_demo"_s);
     }
 };
 

@@ -311,15 +311,14 @@ private slots:
         QVERIFY(d->Pln->isHidden());
     }
 
-    void screenshots()
+    void detailShownOnItsOwn()
     {
         auto *s = search();
-        QVERIFY(!f.screenshot(u"tfli5117"_s).isEmpty());
         std::unique_ptr<TfLW5117> d(detailOf(s, 2));
         d->setParent(nullptr);
         d->show();
-        const QString path = QDir(scratchFolder()).filePath(u"tflw5117.png"_s);
-        QVERIFY(d->grab().save(path));
+        QVERIFY(d->isVisible());
+        QVERIFY(d->grd1->RecordCount() > 0);
     }
 };
 

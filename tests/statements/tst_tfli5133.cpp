@@ -154,14 +154,12 @@ private slots:
         QCOMPARE(s->cxGrid1BandedTableView1->text(0, u"CUSNME"_s), u"착불상사"_s);
     }
 
-    void screenshot()
+    void monthListed()
     {
         auto *s = open(u"20250901"_s, u"20250930"_s);
         QVERIFY(clickCommand(s, FindB));
-        f.screenshot(u"li5133"_s);
-        auto *bar = s->cxGrid1BandedTableView1->horizontalScrollBar();
-        bar->setValue(bar->maximum());
-        f.screenshot(u"li5133_right"_s);
+        QVERIFY(s->cxGrid1BandedTableView1->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

@@ -131,14 +131,12 @@ private slots:
         QCOMPARE(s->CUSCDE_SA->text(), u"CP00002"_s);
     }
 
-    void screenshot()
+    void monthListed()
     {
         auto *s = open(u"20250801"_s, u"20250831"_s);
         QVERIFY(clickCommand(s, FindB));
-        f.screenshot(u"li5132"_s);
-        auto *bar = s->cxGrid1BandedTableView1->horizontalScrollBar();
-        bar->setValue(bar->maximum());
-        f.screenshot(u"li5132_right"_s);
+        QVERIFY(s->cxGrid1BandedTableView1->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

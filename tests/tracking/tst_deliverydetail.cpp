@@ -256,7 +256,6 @@ private slots:
         QCOMPARE(cells(popup->grd, u"DUNCDE"_s), waybills);
         QCOMPARE(cells(popup->grd, u"MEMNME"_s).first(), customer == u"PA00001"_s ? u"개인"_s : u"홍길동"_s);
         QVERIFY(cells(popup->grd, u"BAEDAT1"_s).join(QString()).isEmpty());
-        f.screenshot(u"li514w_"_s + customer);
     }
 
     void popupWithoutOwner()
@@ -266,18 +265,19 @@ private slots:
         QCOMPARE(popup->grd->RecordCount(), 0);
     }
 
-    void screenshots()
+    void bothDetailsListed()
     {
         auto *s = detail(0, u"ODAG0001"_s);
         QVERIFY(clickCommand(s, FindB));
-        QVERIFY(!f.screenshot(u"ti5014"_s).isEmpty());
+        QVERIFY(s->grd->RecordCount() > 0);
         f.closeScreens();
         auto *o = f.open<TfLI5147>();
         o->FRMDAT_SA->setText(u"20250401"_s);
         o->TOODAT_SA->setText(u"20250402"_s);
         o->GIPSAB_SA->setText(u"ODAG0002"_s);
         QVERIFY(clickCommand(o, FindB));
-        QVERIFY(!f.screenshot(u"li5147"_s).isEmpty());
+        QVERIFY(o->grd->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

@@ -13,6 +13,7 @@
 #include "shell/tfkdm.h"
 #include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tools/datagen/datagenerator.h"
@@ -80,7 +81,6 @@ private slots:
         s->grd->goCell(s->grd->FindCi(u"MIIQTY"_s), 1);
         s->wf_FindDetail();
         QVERIFY(s->grd2->RecordCount() > 0);
-        f.screenshot(u"demo_li3016"_s);
     }
 
     void residualScans()
@@ -96,7 +96,6 @@ private slots:
         s->FRMDAT_SA->setText(day);
         QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 0);
-        f.screenshot(u"demo_li5231"_s);
     }
 
     void missingPickupScans()
@@ -120,7 +119,7 @@ private slots:
         QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 0);
         const QString path =
-            QFileInfo(f.screenshot(u"demo_li5130"_s)).absolutePath() + u"/demo_returns.txt"_s;
+            scratchFolder() + u"/demo_returns.txt"_s;
         QFile::remove(path);
         FileDialogSpy dialogs;
         dialogs.answer(path);
@@ -148,7 +147,6 @@ private slots:
         QVERIFY2(records > 1, qPrintable(customer));
         QCOMPARE(s->cxGrid1BandedTableView1->text(records - 1, u"GIPDAT"_s), u"합계"_s);
         QCOMPARE(s->cxGrid1BandedTableView1->totalRow(), records - 1);
-        f.screenshot(u"demo_li5132"_s);
     }
 
     void staffCounts()
@@ -162,7 +160,6 @@ private slots:
         QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 1);
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"KORNME"_s), 0).toString(), u"합 계"_s);
-        f.screenshot(u"demo_li3007"_s);
     }
 };
 

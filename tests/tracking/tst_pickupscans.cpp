@@ -13,6 +13,7 @@
 #include "inquirytesting.h"
 #include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/tfli5130.h"
@@ -363,7 +364,7 @@ private slots:
 
     void returnPickupExport()
     {
-        const QString dir = QFileInfo(f.screenshot(u"li5130_export"_s)).absolutePath();
+        const QString dir = scratchFolder();
         const QString path = dir + u"/returns.txt"_s;
         QFile::remove(path);
         FileDialogSpy dialogs;
@@ -405,7 +406,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, file);
         QFETCH(QString, message);
-        const QString path = QFileInfo(f.screenshot(u"li5130_fail"_s)).absolutePath() + u'/' + file;
+        const QString path = scratchFolder() + u'/' + file;
         QFile::remove(path);
         FileDialogSpy dialogs;
         auto *s = returns();
@@ -417,14 +418,15 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    void screenshots()
+    void bothListsShown()
     {
         auto *m = missing(0);
         QVERIFY(clickCommand(m, FindB));
-        f.screenshot(u"ti5145"_s);
+        QVERIFY(m->grd->RecordCount() > 0);
         auto *r = returns();
         QVERIFY(clickCommand(r, FindB));
-        f.screenshot(u"li5130"_s);
+        QVERIFY(r->grd->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

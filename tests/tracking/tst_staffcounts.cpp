@@ -219,11 +219,12 @@ private slots:
         gAgencyEmployee.clear();
     }
 
-    void screenshot()
+    void daysListed()
     {
         auto *s = counts(u"20250701"_s, u"20250703"_s);
         QVERIFY(clickCommand(s, FindB));
-        f.screenshot(u"li3007"_s);
+        QVERIFY(s->grd->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

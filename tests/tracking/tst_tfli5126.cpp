@@ -177,7 +177,7 @@ private slots:
     void changesTheReceiverAddress_data();
     void changesTheReceiverAddress();
     void addressChangeFailureLeavesNothing();
-    void screenshot();
+    void opensMaximizedWithItsPages();
 };
 
 void tst_TfLI5126::scopeByUserKind_data()
@@ -525,7 +525,6 @@ void tst_TfLI5126::csRecordCases()
         typeNumber(s, shown, true);
         QCOMPARE(s->DUNCDE_MR->text(), storedUnder);
         QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"CUSRMK"_s), g->RecordCount() - 1).toString(), text);
-        QVERIFY(!f.screenshot(u"li5126_cs_"_s + storedUnder).isEmpty());
     }
     if (action == u"edit"_s)
         QCOMPARE(stored(u"SELECT GIITAR FROM L114 WHERE DUNCDE = %s"_s, {w}),
@@ -794,15 +793,12 @@ void tst_TfLI5126::addressChangeFailureLeavesNothing()
     QCOMPARE(s->OWNZIP_MR->text(), u"06000"_s);
 }
 
-void tst_TfLI5126::screenshot()
+void tst_TfLI5126::opensMaximizedWithItsPages()
 {
     auto *s = track(u"900000000056"_s);
     QTRY_VERIFY(!s->TabSheet4->WebBrowser1->toPlainText().isEmpty());
     QTRY_VERIFY(s->parentWidget()->isMaximized());
     QTRY_COMPARE(s->Splitter1->sizes().value(0), 668);
-    const QString path = f.screenshot(u"li5126"_s);
-    QVERIFY(!path.isEmpty());
-    QVERIFY(!QImage(path).isNull());
 }
 
 QTEST_MAIN(tst_TfLI5126)

@@ -320,7 +320,6 @@ private slots:
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"INNENDDSC"_s), 2).toString(), u"미등록"_s);
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"CUSNME"_s), 0).toString(), u"한빛상사"_s);
         QVERIFY(s->grd->hasFocus());
-        f.screenshot(u"tfli5127_staff"_s);
     }
 
     void customerUsersSeeMaskedValues()
@@ -343,7 +342,6 @@ private slots:
         QCOMPARE(cell("SNDNME"), u"한빛상*"_s);
         QCOMPARE(cell("SNDMOD"), u"****"_s);
         QVERIFY(!s->grd->ColVisible(s->grd->FindCi(u"CUSNME"_s)));
-        f.screenshot(u"tfli5127_customer"_s);
     }
 
     void messages()

@@ -161,7 +161,6 @@ void tst_TfLI5128::oneRowPerWaybill()
     QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"MEMNME"_s), 0).toString(), u"김수신"_s);
     // The C/S grid holds every record of the waybill.
     QCOMPARE(s->GRD1->RecordCount(), 3);
-    QVERIFY(!f.screenshot(u"li5128"_s).isEmpty());
     // Its number typed with dashes: the day of its first record becomes the range.
     s->DUNCDE_SA->setText(u"4000-0000-0001"_s);
     s->wf_Display();
@@ -379,7 +378,6 @@ void tst_TfLI5128::latestRecordShowsTheWaybill()
     QCOMPARE(s->grd->RecordCount(), 2);
     QCOMPARE(line(0, shown), u"400000000001|진행|다시 문의||2020-01-05"_s);
     QCOMPARE(line(1, shown), u"400000000002|완료|같은 시각|완료함|2020-01-10"_s);
-    QVERIFY(!f.screenshot(u"li5128_latest"_s).isEmpty());
     // The completed ones: each waybill's latest completed record of the range.
     clickRadio(s->RB2);
     QVERIFY(pressCommand(s, FindB));

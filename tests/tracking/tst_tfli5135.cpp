@@ -11,6 +11,7 @@
 #include "shell/tfkdm.h"
 #include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/tfli5135.h"
@@ -304,7 +305,7 @@ private slots:
         s->cxRB3->setChecked(true);
         QVERIFY(clickCommand(s, FindB));
         s->cxGridTableView1->setColumnShown(u"ITMAMT"_s, false);
-        const QString dir = QFileInfo(f.screenshot(u"li5135_export"_s)).absolutePath();
+        const QString dir = scratchFolder();
         FileDialogSpy dialogs;
 
         const QString book = dir + u"/delivery"_s;
@@ -348,7 +349,7 @@ private slots:
 
     void textExportRunsRowNumbersAcrossPages()
     {
-        const QString path = QFileInfo(f.screenshot(u"li5135_pages"_s)).absolutePath() + u"/pages.txt"_s;
+        const QString path = scratchFolder() + u"/pages.txt"_s;
         QFile::remove(path);
         framework::lists::ExportSource source{
             fKDM->db,
@@ -367,12 +368,13 @@ private slots:
                  u"행번\t송장\r\n1\t900000000011\r\n2\t900000000022\r\n3\t900000000033\r\n"_s);
     }
 
-    void screenshot()
+    void customerDaysListed()
     {
         auto *s = open(u"20250301"_s, u"20250302"_s, u"IQ00001"_s);
         s->cxRB3->setChecked(true);
         QVERIFY(clickCommand(s, FindB));
-        QVERIFY(!f.screenshot(u"li5135"_s).isEmpty());
+        QVERIFY(s->cxGridTableView1->list()->rowCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

@@ -142,8 +142,6 @@ private slots:
                              QString()};
         expected << body << QString(61, u'_') << QString() << QString();
         QCOMPARE(s->gMemo->toPlainText().split(u'\n'), expected);
-        if (qstrcmp(QTest::currentDataTag(), "yesterday 09:00, 95 units") == 0)
-            QVERIFY(!f.screenshot(u"li5126_notices"_s).isEmpty());
     }
 
     void noticesNotForCustomers()

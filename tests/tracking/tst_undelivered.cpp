@@ -355,17 +355,17 @@ private slots:
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"610000000011"_s);
     }
 
-    void screenshots()
+    void summaryDetailAndResidualListed()
     {
         auto *s = undelivered();
         QVERIFY(clickCommand(s, FindB));
-        f.screenshot(u"li3016_summary"_s);
         detailOf(s, 5);
-        f.screenshot(u"li3016_detail"_s);
+        QVERIFY(s->grd2->RecordCount() > 0);
         auto *r = f.open<TfLI5231>();
         r->FRMDAT_SA->setText(u"20250501"_s);
         QVERIFY(clickCommand(r, FindB));
-        f.screenshot(u"li5231"_s);
+        QVERIFY(r->grd->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 
