@@ -10,6 +10,7 @@
 #include "rates/ratescreen.h"
 #include "tests/support/commands.h"
 #include "tests/support/mouseclicks.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -17,8 +18,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -109,15 +108,9 @@ inline QStringList listColumn(RateScreen *s, const QString &field)
 // The summary's tab is clicked first when the list is showing.
 inline bool doubleClickSummary(RateScreen *s, int record, const QString &column)
 {
-    if (s->PC->currentIndex() != 0) {
-        QTabBar *tabs = s->PC->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-    }
-    auto *v = s->cxGrid1BandedTableView1;
-    const int c = v->FindCi(column);
-    if (c < 0 || record >= v->RecordCount())
+    if (s->PC->currentIndex() != 0 && !clickTab(s->PC, 0))
         return false;
-    return doubleClickCell(v, v->model()->index(record, c));
+    return doubleClickRecord(s->cxGrid1BandedTableView1, record, column);
 }
 
 // A double click on the waybill list's row (from 1), in its first shown column.

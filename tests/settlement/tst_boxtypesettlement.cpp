@@ -12,6 +12,7 @@
 #include "settlement/tfle2111.h"
 #include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/spreadsheettext.h"
 #include "tests/support/testdatabase.h"
@@ -197,7 +198,7 @@ private slots:
         QFETCH(QString, waybills);
         auto *s = search(month, u"1"_s, u"5"_s);
         QVERIFY(s);
-        emit s->cxGrid2->cellDoubleClicked(record, u"CUSNME"_s);
+        QVERIFY(doubleClickRecord(s->cxGrid2, record, u"CUSNME"_s));
         QCOMPARE(s->PC1->currentIndex(), 1);
         QStringList rows;
         for (int r = 0; r < s->grd2->RecordCount(); ++r) {
@@ -215,7 +216,7 @@ private slots:
         auto *s = search(u"203105"_s, u"1"_s, u"2"_s);
         QVERIFY(s);
         const int before = f.messages().count();
-        emit s->cxGrid2->cellDoubleClicked(s->cxGrid2->RecordCount() - 1, u"GIPDAT"_s);
+        QVERIFY(doubleClickRecord(s->cxGrid2, s->cxGrid2->RecordCount() - 1, u"GIPDAT"_s));
         QCOMPARE(s->PC1->currentIndex(), 0);
         QCOMPARE(f.messages().count(), before);
     }

@@ -291,9 +291,6 @@ private slots:
             const QString column = pair.section(u'=', 0, 0);
             QCOMPARE(column + u'=' + s->grd->text(r, column), pair);
         }
-        if (cuscde.isEmpty()) {
-            s->grd->scrollTo(s->grd->model()->index(r, s->grd->FindCi(u"TOTAMT"_s)));
-        }
     }
 
     void emptyMonthSaysSo_data()

@@ -14,6 +14,7 @@
 #include "statements/tflw5117.h"
 #include "tests/support/commands.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -66,7 +67,7 @@ private slots:
             listed = d->grd1->RecordCount();
             d->close();
         });
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QVERIFY(listed > 0);
     }
 
@@ -85,7 +86,7 @@ private slots:
             if (!counts->text(r, u"MIINUM"_s).isEmpty())
                 day = r;
         QVERIFY(day >= 0);
-        s->cxGrid2TableView1DblClick(day);
+        QVERIFY(doubleClickRecord(s->cxGrid2TableView1, day, u"COLCNT"_s));
         QVERIFY(s->cxGrid3TableView1->RecordCount() > 0);
     }
 };

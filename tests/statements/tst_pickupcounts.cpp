@@ -15,6 +15,7 @@
 #include "statements/tfli5144.h"
 #include "statements/tfli5146.h"
 #include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/inquirytesting.h"
@@ -239,10 +240,10 @@ private slots:
         };
         // The total row opens nothing.
         s->grd->goCell(s->grd->FindCi(u"CUSNME"_s), 1);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(popups(), 0);
         s->grd->goCell(s->grd->FindCi(u"CUSNME"_s), 2);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(popups(), 1);
         TfLI514W *popup = nullptr;
         for (QWidget *w : framework::mainForm()->openScreens()) {
@@ -253,7 +254,7 @@ private slots:
         // The registered outgoing waybills of the customer, over the range counted.
         QCOMPARE(column(popup->grd, u"DUNCDE"_s),
                  (QStringList{u"670000000011"_s, u"670000000022"_s, u"670000000055"_s}));
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(popups(), 2);
     }
 };

@@ -15,6 +15,7 @@
 #include "statements/tfli5145.h"
 #include "statements/tfli5146.h"
 #include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/trackingstub.h"
@@ -79,7 +80,7 @@ private slots:
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), rows);
         s->grd->scrollToBottom();
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), 1);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(s->pc1->currentIndex(), 1);
         QCOMPARE(s->grd2->RecordCount(), cell(s->grd, u"GIPCNT"_s, 0).toInt());
         QVERIFY(cell(s->grd2, u"MEMNME"_s, 0).endsWith(u'*'));

@@ -292,8 +292,12 @@ private slots:
             QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"2"_s);
         for (int record = 0; record < s->cxGrid1BandedTableView1->RecordCount(); ++record) {
             for (const rates::CountSpec &c : ShipmentStatement::counts()) {
+                // A column of a hidden band takes no click.
+                auto *summary = s->cxGrid1BandedTableView1;
+                if (!summary->columnShown(summary->FindCi(c.name)))
+                    continue;
                 const int count = cell(s, record, c.name).toInt();
-                s->cxGrid1BandedTableView1CellDblClick(record, c.name);
+                QVERIFY(doubleClickSummary(s, record, c.name));
                 const int n = count == 0 ? 0 : int(listed(s).size());
                 QVERIFY2(
                     n == count && (count == 0 || s->grd2->RecordCount() == count),
@@ -306,7 +310,7 @@ private slots:
     void rateColumnsOpenNothing()
     {
         auto *s = search(u"TI5103"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"D10RTO"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"D10RTO"_s));
         QCOMPARE(s->PC->currentIndex(), 0);
         QCOMPARE(s->grd2->RecordCount(), 0);
     }
@@ -347,14 +351,14 @@ private slots:
     {
         auto *s = search(u"TI5103"_s, u"19990901"_s, u"RTAG0001"_s);
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"12,000"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(s->grd2->RecordCount(), 5000);
-        s->sbNextClick();
+        QVERIFY(clickButton(s->sbnext));
         QCOMPARE(s->grd2->RecordCount(), 10000);
         const int c = s->grd2->FindCi(u"COLCNT"_s);
         QCOMPARE(s->grd2->GetCellOfTextArray(c, 5000).toInt(), 5001);
         QVERIFY(s->sbnext->isEnabled());
-        s->sbNextClick();
+        QVERIFY(clickButton(s->sbnext));
         QCOMPARE(s->grd2->RecordCount(), 12000);
         QVERIFY(!s->sbnext->isEnabled());
         QCOMPARE(listed(s).size(), 12000);
@@ -371,7 +375,7 @@ private slots:
         QFile::remove(book);
         QVERIFY(s->wf_Save_Exl2(book));
         QCOMPARE(opened, book);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         const QString text = tmpPath(u"shipments.txt"_s);
         QFile::remove(text);
         QVERIFY(s->wf_Save_Exl(text, s->state().column));

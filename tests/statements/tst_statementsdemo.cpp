@@ -88,21 +88,20 @@ private slots:
         for (int r = 1; r < g->RecordCount(); ++r)
             sum += cell(s, r, u"GIPCNT"_s).remove(u',').toLongLong();
         QCOMPARE(cell(s, 0, u"GIPCNT"_s).remove(u',').toLongLong(), sum);
-        if (id == u"TI5103"_s)
         // Every count of the first group lists exactly its waybills.
         for (const QString &c : {u"GIPCNT"_s, u"BAECNT"_s, u"D10CNT"_s, u"GIPMII"_s}) {
             const int count = cell(s, 1, c).remove(u',').toInt();
             if (count == 0)
                 continue;
-            s->cxGrid1BandedTableView1CellDblClick(1, c);
+            QVERIFY(doubleClickSummary(s, 1, c));
             const QStringList numbers = listColumn(s, u"DUNCDE"_s);
             QCOMPARE(int(QSet<QString>(numbers.cbegin(), numbers.cend()).size()), count);
         }
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QVERIFY(s->grd2->RecordCount() > 0);
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
         const QString waybill = listColumn(s, u"DUNCDE"_s).first();
-        s->grd2DblClick();
+        QVERIFY(doubleClickCell(s->grd2, s->grd2->currentIndex()));
         TfLI5126 *tracking = inquirytesting::lastTracking();
         QVERIFY(tracking);
         QCOMPARE(tracking->DUNCDE_SA->text(), waybill);

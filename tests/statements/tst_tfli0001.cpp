@@ -9,6 +9,7 @@
 #include "shell/tflm0002.h"
 #include "statements/tfli0001.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -123,7 +124,11 @@ private slots:
         QFETCH(QStringList, waybills);
         search(0);
         s->combodat->setCurrentIndex(basis);
-        s->cxGrid2TableView1DblClick(record);
+        BandedGrid *days = s->cxGrid2TableView1;
+        if (record < days->RecordCount())
+            QVERIFY(doubleClickRecord(days, record, u"COLCNT"_s));
+        else // below the rows
+            QTest::mouseDClick(days->viewport(), Qt::LeftButton, {}, QPoint(5, days->viewport()->height() - 5));
         QCOMPARE(column(s->cxGrid3TableView1, u"DUNCDE"_s), waybills);
         if (!waybills.isEmpty()) {
             QCOMPARE(s->cxGrid3TableView1->text(0, u"COLCN2"_s), u"1"_s);
@@ -186,7 +191,7 @@ private slots:
         QVERIFY(!QFile::exists(path + u".XLS"_s));
 
         search(1);
-        s->cxGrid2TableView1DblClick(1);
+        QVERIFY(doubleClickRecord(s->cxGrid2TableView1, 1, u"COLCNT"_s));
         files.answer(path);
         s->cxButton2Click();
         QCOMPARE(opened, QStringList{path + u".XLS"_s});

@@ -15,6 +15,7 @@
 #include "statements/tflw5134.h"
 #include "tests/support/commands.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -210,7 +211,7 @@ private slots:
     {
         auto *s = search();
         s->grd->goCell(s->grd->FindCi(u"ADDDAT1"_s), 1);
-        s->grdDblClick(); // the total row opens nothing
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex())); // the total row opens nothing
         QVERIFY(s->findChildren<TfLW5117 *>().isEmpty());
         s->grd->goCell(s->grd->FindCi(u"ADDDAT1"_s), 3);
         QStringList shown;
@@ -218,7 +219,7 @@ private slots:
             shown = column(d->grd1, u"DUNCDE"_s);
             d->close();
         });
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(shown, (QStringList{u"SD03"_s, u"SD04"_s}));
     }
 

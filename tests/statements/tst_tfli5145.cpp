@@ -12,6 +12,7 @@
 #include "framework/tcolor.h"
 #include "statements/tfli5145.h"
 #include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/inquirytesting.h"
@@ -116,7 +117,7 @@ class TestTfLI5145 : public QObject
     void openDetail(TfLI5145 *s, int row)
     {
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), row + 1);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
     }
     static QStringList numbers(const TktGrid *g, const QString &name)
     {
@@ -358,7 +359,7 @@ private slots:
         QCOMPARE(s->grd->RecordCount(), 0);
         // A double click on an empty summary does nothing.
         const int messages = f.messages().count();
-        s->grdDblClick();
+        QTest::mouseDClick(s->grd->viewport(), Qt::LeftButton);
         QCOMPARE(f.messages().count(), messages);
     }
 

@@ -13,6 +13,8 @@
 #include "inquirytesting.h"
 #include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/mouseclicks.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -222,16 +224,16 @@ private slots:
         QVERIFY(clickCommand(s, FindB));
         // The total row lists nothing.
         s->grd->goCell(s->grd->FindCi(u"ITMCNT"_s), 1);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(s->grd2->RecordCount(), 0);
         QCOMPARE(s->PC->currentIndex(), 0);
         s->grd->goCell(s->grd->FindCi(u"ITMCNT"_s), 2);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(s->PC->currentIndex(), 1);
         QCOMPARE(column(s->grd2, u"DUNCDE"_s), QStringList{waybill});
         QCOMPARE(column(s->grd2, u"GIPDAT"_s), QStringList{pickupDate});
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
-        s->grd2DblClick();
+        QVERIFY(doubleClickCell(s->grd2, s->grd2->currentIndex()));
         QVERIFY(lastTracking());
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), waybill);
     }
@@ -241,7 +243,7 @@ private slots:
         auto *s = missing(0);
         QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(u"ITMCNT"_s), 2);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         const auto cell = [s](const QString &name) { return column(s->grd2, name).value(0); };
         QCOMPARE(cell(u"DUNGBN"_s), u"반송"_s);
         QCOMPARE(cell(u"GIPJIS"_s), u"누락대리점"_s);
@@ -255,8 +257,9 @@ private slots:
         QCOMPARE(cell(u"SNDTEL"_s), u"****"_s);
         QCOMPARE(cell(u"CUSNME"_s), u"누락상사"_s);
         // A point without a V101 row shows empty.
+        QVERIFY(clickTab(s->PC, 0));
         s->grd->goCell(s->grd->FindCi(u"ITMCNT"_s), 4);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(cell(u"DUNCDE"_s), u"620000000066"_s);
         QCOMPARE(cell(u"SCNJIS"_s), QString());
     }
@@ -355,10 +358,10 @@ private slots:
         auto *s = returns();
         QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(u"DUNCDE"_s), 3); // 640000000022, linked
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"640000000099"_s);
         s->grd->goCell(s->grd->FindCi(u"DUNCDE"_s), 2);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"640000000011"_s);
     }
 

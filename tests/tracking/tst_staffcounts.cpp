@@ -11,6 +11,7 @@
 #include "framework/session.h"
 #include "inquirytesting.h"
 #include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/pagedlistbar.h"
@@ -163,7 +164,7 @@ private slots:
         auto *s = counts(u"20250701"_s, u"20250703"_s);
         QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(count), row);
-        emit s->grd->doubleClicked(s->grd->currentIndex());
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(column(s->grd2, u"DUNCDE"_s), waybills);
         QCOMPARE(s->PC->currentIndex(), waybills.isEmpty() ? 0 : 1);
         if (!waybills.isEmpty())
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(cell(u"GIPSAW"_s), u"정산대리점"_s); // the staff member's agency
         QCOMPARE(cell(u"DUNGBN"_s), u"일반"_s);
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
-        emit s->grd2->doubleClicked(s->grd2->currentIndex());
+        QVERIFY(doubleClickCell(s->grd2, s->grd2->currentIndex()));
         QVERIFY(lastTracking());
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"650000000011"_s);
     }

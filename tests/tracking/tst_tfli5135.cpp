@@ -11,6 +11,7 @@
 #include "shell/tfkdm.h"
 #include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -253,7 +254,7 @@ private slots:
         v->setCurrentIndex(v->model()->index(0, v->list()->column(u"DUNCDE"_s)));
         QTest::keyClick(v, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), u"800000000001"_s);
-        emit v->doubleClicked(v->currentIndex());
+        QVERIFY(doubleClickCell(v, v->currentIndex()));
         TfLI5126 *tracking = nullptr;
         for (QWidget *w : framework::mainForm()->openScreens())
             tracking = tracking ? tracking : qobject_cast<TfLI5126 *>(w);

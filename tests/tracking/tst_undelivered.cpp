@@ -12,6 +12,7 @@
 #include "framework/session.h"
 #include "inquirytesting.h"
 #include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/scanslots.h"
@@ -257,7 +258,7 @@ private slots:
         QVERIFY(clickCommand(s, FindB));
         detailOf(s, 2);
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
-        s->GRD2DblClick();
+        QVERIFY(doubleClickCell(s->grd2, s->grd2->currentIndex()));
         TfLI5126 *tracking = lastTracking();
         QVERIFY(tracking);
         QCOMPARE(tracking->DUNCDE_SA->text(), u"610000000011"_s);
@@ -350,7 +351,7 @@ private slots:
         s->FRMDAT_SA->setText(u"20250501"_s);
         QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(2, 1);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QVERIFY(lastTracking());
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"610000000011"_s);
     }
