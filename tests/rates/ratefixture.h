@@ -168,4 +168,3 @@ inline bool findAsUser(RateScreen *s, const QString &from, const QString &to)
 {
     return typeInto(s->FRMDAT_SA, from) && typeInto(s->TOODAT_SA, to) && pressCommand(s, FindB);
 }
-

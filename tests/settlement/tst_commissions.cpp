@@ -15,6 +15,7 @@
 #include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
@@ -214,7 +215,7 @@ void tst_Commissions::emptyAmountCountsAsZero()
     s->FRMYMM_SA->setText(u"2028"_s);
     s->TOOYMM_SA->setText(u"2028"_s);
     f.messages().answer(dlgYes);
-    s->RbButton2Click();
+    QVERIFY(clickButton(s->RbButton2));
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(count(u"JUKDAT LIKE '2028%'"_s),
              scalar(u"SELECT COUNT(*) FROM L003 WHERE ENDDAT = ''"_s).toInt() * 12);
@@ -241,7 +242,7 @@ void tst_Commissions::regeneratedMonthKeepsItsOtherColumns()
     s->BANSUU_SA->setValue(300);
     if (cuscde.isEmpty())
         f.messages().answer(dlgYes);
-    s->RbButton2Click();
+    QVERIFY(clickButton(s->RbButton2));
     // The customer's prices come anew; the return employee stays, and the fee
     // of a one-customer run.
     QCOMPARE(scalar(u"SELECT CONCAT(CUSDAN, '/', GIPSUW, '/', BAESAB, '/', BANSUU) FROM L010 "
@@ -258,7 +259,7 @@ void tst_Commissions::refusedRunWritesNothing()
     s->CUSCDE_SA->setText(u"PX00004"_s);
     s->FRMYMM_SA->setText(u"2028"_s);
     s->TOOYMM_SA->setText(u"2029"_s);
-    s->RbButton2Click();
+    QVERIFY(clickButton(s->RbButton2));
     QCOMPARE(f.messages().last().kind, dkError);
     QCOMPARE(count(u"JUKDAT BETWEEN '202801' AND '202912'"_s), 0);
 }

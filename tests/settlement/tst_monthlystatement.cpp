@@ -16,6 +16,7 @@
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -318,8 +319,9 @@ private slots:
         auto *s = search(u"203003"_s);
         QVERIFY(s);
         const QString rights = TfKDM::gm_cuscdeauthority_make(QString());
-        s->BIZSAB_SA->setText(u"TMSA1' OR '1'='1"_s);
-        s->BIZSAB_SAExit();
+        // Typed into the agency edit and left with Tab.
+        retypeText(s->BIZSAB_SA, u"TMSA1' OR '1'='1"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QString query = s->CUSCDE_SA->GetAttribute()->Query;
         QVERIFY2(query.startsWith(rights), qPrintable(query));
         QVERIFY2(query.contains(u"BIZSAB = "_s + sqlQuote(u"TMSA1' OR '1'='1"_s)), qPrintable(query));

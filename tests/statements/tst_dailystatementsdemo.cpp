@@ -23,6 +23,7 @@
 #include <QDate>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -78,7 +79,7 @@ private slots:
         const auto end = qScopeGuard([s] { delete s->parentWidget(); });
         s->FRMDAT_SA->setText(first);
         s->TOODAT_SA->setText(today);
-        QVERIFY(s->cxButton1Click());
+        QVERIFY(clickButton(s->cxButton1));
         auto *counts = s->cxGrid2TableView1;
         QVERIFY(counts->RecordCount() > 1);
         int day = -1;

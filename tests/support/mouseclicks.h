@@ -77,7 +77,8 @@ inline bool openContextMenu(QAbstractItemView *view, const QModelIndex &index, Q
 // A right click on the cell (unless its menu shows already), then a click on
 // the menu's item; the menu is closed after. False when the menu never
 // showed or the item is not offered (hidden or disabled), with nothing chosen.
-inline bool chooseFromContextMenu(QAbstractItemView *view, const QModelIndex &index, QMenu *menu, QAction *item)
+inline bool chooseFromContextMenu(QAbstractItemView *view, const QModelIndex &index, QMenu *menu,
+                                  QAction *item)
 {
     if (!menu || !item)
         return false;

@@ -13,6 +13,7 @@
 #include "shell/tfkdm.h"
 #include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -79,7 +80,7 @@ private slots:
         const int last = s->grd->RecordCount();
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"GIPDAT"_s), last - 1).toString(), u"총계"_s);
         s->grd->goCell(s->grd->FindCi(u"MIIQTY"_s), 1);
-        s->wf_FindDetail();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QVERIFY(s->grd2->RecordCount() > 0);
     }
 
@@ -118,8 +119,7 @@ private slots:
         QVERIFY(s);
         QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 0);
-        const QString path =
-            scratchFolder() + u"/demo_returns.txt"_s;
+        const QString path = scratchFolder() + u"/demo_returns.txt"_s;
         QFile::remove(path);
         FileDialogSpy dialogs;
         dialogs.answer(path);

@@ -177,7 +177,7 @@ private slots:
         auto *s = counts(u"20250701"_s, u"20250703"_s);
         QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(u"CNT2"_s), 4);
-        s->wf_FindDetail();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         const auto cell = [s](const QString &name) { return column(s->grd2, name).value(0); };
         QCOMPARE(cell(u"MEMNME"_s), u"홍길*"_s);
         QCOMPARE(cell(u"GIPJIS"_s), u"정산대리점"_s);

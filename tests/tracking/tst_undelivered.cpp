@@ -13,6 +13,7 @@
 #include "inquirytesting.h"
 #include "tests/support/commands.h"
 #include "tests/support/mouseclicks.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/scanslots.h"
@@ -128,8 +129,10 @@ class tst_Undelivered : public QObject
 
     void detailOf(TfLI3016 *s, int row)
     {
+        if (s->PC->currentIndex() != 0)
+            QVERIFY(clickTab(s->PC, 0));
         s->grd->goCell(s->grd->FindCi(u"MIIQTY"_s), row);
-        s->wf_FindDetail();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
     }
 
 private slots:
@@ -231,7 +234,7 @@ private slots:
         QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->grd->RecordCount(), 0);
-        s->wf_FindDetail(); // nothing to list
+        QTest::mouseDClick(s->grd->viewport(), Qt::LeftButton); // nothing to list
         QCOMPARE(s->grd2->RecordCount(), 0);
     }
 
