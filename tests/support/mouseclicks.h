@@ -12,18 +12,31 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QModelIndex>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
-// A click in the middle of the button; false, with nothing clicked, when it is hidden or disabled.
+// A click on the button: in its middle, or on the box of a check box or
+// radio button (its row may be wider than what takes a click); false, with
+// nothing clicked, when it is hidden or disabled.
 inline bool clickButton(QAbstractButton *button)
 {
     if (!button || !button->isVisible() || !button->isEnabled())
         return false;
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QPoint at = button->rect().center();
+    const bool check = qobject_cast<QCheckBox *>(button) != nullptr;
+    if (check || qobject_cast<QRadioButton *>(button)) {
+        const int box = button->style()->pixelMetric(
+            check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, button);
+        at.setX(button->isRightToLeft() ? button->width() - 1 - box / 2 : box / 2);
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
     return true;
 }
 
@@ -44,6 +57,22 @@ inline bool clickCell(QAbstractItemView *view, const QModelIndex &index)
     if (at.isNull())
         return false;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+// A click on the check box of a checkable cell, where the view's style draws it.
+inline bool clickCellCheckBox(QAbstractItemView *view, const QModelIndex &index)
+{
+    if (cellPoint(view, index).isNull() || !(index.flags() & Qt::ItemIsUserCheckable))
+        return false;
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.rect = view->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+    option.state |= QStyle::State_Enabled;
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
     return true;
 }
 
@@ -90,9 +119,7 @@ inline bool chooseFromContextMenu(QAbstractItemView *view, const QModelIndex &in
     // A window system gives the window its activation back when the popup
     // closes; the offscreen platform does not by itself.
     QWidget *window = view->window();
-    if (!window->isActiveWindow()) {
+    if (!window->isActiveWindow())
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
-    }
-    return offered;
+    return QTest::qWaitForWindowActive(window) && offered;
 }
