@@ -142,7 +142,7 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
                          .Query = u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE 1 = 0 "_s,
                          .JoinTable = u"J117"_s,
                          .JoinField = u"CUSSLN"_s,
-                         .IsChkValidation = false},
+                         .IsChkValidation = true}, // a typed number shows its layout's name
                         {.FieldName = u"CUSSLNDSC"_s, .TransactionType = ttNone, .Length = 30}, {.chars = 5});
     CUSSLN_SA = layoutField.code;
     CUSSLNDSC_SA = layoutField.name;

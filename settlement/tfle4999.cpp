@@ -246,6 +246,9 @@ void TfLE4999::wf_Display()
     }
     grd->SelectFromDB2(&q);
     wf_total();
+    // Nothing found: no entry row is entered, so the screen stays closable.
+    if (grd->RecordCount() == 0)
+        return;
     grd->setFocus(Qt::OtherFocusReason);
     grd->goCell(col(u"BALDAT"_s), 1);
 }

@@ -234,6 +234,9 @@ void TfLE5023::wf_Display()
         return;
     }
     grd->SelectFromDB2(&q);
+    // Nothing found: no entry row is entered, so the window stays closable.
+    if (grd->RecordCount() == 0)
+        return;
     grd->setFocus(Qt::OtherFocusReason);
     grd->goCell(grd->FindCi(u"JUKDAT"_s), 1);
 }

@@ -25,7 +25,7 @@ constexpr TColor kFixedBack = 0xFFF4F0; // the cells nobody types into
 TkcGridColAttr nameColumn(const QString &field, const QString &title)
 {
     return {.Title = title,
-            .Width = 80,
+            .Width = 100, // "한진택배(직계약)"
             .ReadOnly = true,
             .BackColor = kFixedBack,
             .InputType = itNone,

@@ -44,8 +44,8 @@ const QList<Column> kTextColumns = {
     {u"CHLNME", u"출고지명", 90, false},    {u"TAXNME", u"사업자명", 180, false},
     {u"OWNNME", u"대표자명", 70, false},    {u"CUSNUM", u"사업자번호", 90, false},
     {u"DEFADD", u"사업자 주소", 180, true}, {u"EUBTAE", u"업태", 70, true},
-    {u"JONMOK", u"종목", 70, true},         {u"KORNME", u"영업사원", 70, true},
-    {u"GIPNME", u"집하사원", 70, true},
+    {u"JONMOK", u"종목", 70, true},         {u"KORNME", u"영업사원", 80, true},
+    {u"GIPNME", u"집하사원", 80, true},
 };
 const QStringList kPrices = {u"CUSDAN"_s, u"GIPSUW"_s, u"BIZSUW"_s};
 

@@ -69,7 +69,7 @@ struct DetailColumn
 const DetailColumn kColumns[] = {
     {u"COLCNT", u"행번", 40, true},
     {u"INNENDDSC", u"등록현황", 50},
-    {u"BIZSABDSC", u"대리점명", 50},
+    {u"BIZSABDSC", u"대리점명", 80},
     {u"DAAJNG", u"화물규격", 50},
     {u"WIPGBN", u"정산구분", 60, false, true},
     {u"WIPGBNDSC", u"요금구분", 60},
@@ -126,7 +126,7 @@ const DetailColumn kColumns[] = {
     {u"REMARK", u"비 고", 60, false, true},
     {u"WEIGHT", u"중량", 60, true},
     {u"BUUPII", u"체적합계", 80, true},
-    {u"ENTTME", u"접수시간", 80},
+    {u"ENTTME", u"접수시간", 120},
     {u"TAXNME", u"원사업자명", 60},
     {u"TAXMAN", u"대표자", 60},
     {u"BYRGBN", u"받는이구분", 80},

@@ -250,7 +250,7 @@ TfLE5127::TfLE5127() : TSuperForm(u"LE5127"_s, u"화물정보수정입력"_s)
               .FieldName = u"DUNCDE"_s,
               .FieldType = ftPrimaryKey,
               .Length = 20});
-    text(u"ORDCDE"_s, u"주문번호"_s, 100, 50);
+    text(u"ORDCDE"_s, u"주문번호"_s, 110, 50);
     text(u"CHNCDE"_s, u"연결송장번호"_s, 100, 20);
     date(u"GIPDAT"_s, u"집하일자"_s);
     popup(u"GIPSAB"_s, u"집하사원"_s, 80, u"select SABUNN[코드], KORNME[코드명] from V101 "_s, u"L101"_s,

@@ -64,9 +64,10 @@ INSERT INTO L004 (CUSCDE, LAYTYP, MUKGBN, MUKAMT, SONPRN, ORDPRN, AMTPRN, GAEPRN
   ('PX00013', '02', '', '0', 0, '0', '0', '0', '', '', '1', '1', '0', '0', 'N', 'N', '1', 'N', 'N', 'N',
    'N', 'N', 'N', 'N', '', 'N', 'Y', 'N', 'N', 'N', '1', 'Y');
 
--- 동네배송's courier (10) numbers its single orders from a block of its own.
+-- The customers of courier 10 (동네배송, 제휴마켓) number their orders from a block of their own, part
+-- of it used already; its numbers are the five-digit serials.
 INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, NXTFRM, NXTTOO) VALUES
-  ('10', '', 77, 'Y', 0, 999999, 0, 78, 0, 999999);
+  ('10', '', 77, 'Y', 20000, 69999, 20417, 78, 70000, 99999);
 
 -- Sorting classes (L111.BUNRUU) by name, as the daily generation inquiry lists them.
 INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME, TONJAE) VALUES
@@ -82,8 +83,8 @@ INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, JOBNME, TONJAE) VALUES
 
 -- The layout "기본주문서" for the other demo customers of every courier, so that each takes the
 -- demo's order file of that layout (scripts/devdb.sh --demo writes them into DIR/orders). The
--- customers of the couriers without number blocks (05, 06, 07) print their own numbers (K, as
--- 누리쇼핑몰); the others are numbered by the blocks or the courier's registration.
+-- customers of the couriers without number blocks (05, 06: 새봄식품, 온누리전자, 다함물산) print their
+-- own numbers (K, as 누리쇼핑몰); the others are numbered by the blocks or the courier's registration.
 INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, REMARK, JOBTAB, TYPE01, TYPE02, TYPE03, TYPE04, TYPE05, TYPE06, TYPE07,
                   PGAROO, GUUMSK, JNGBOK)
   SELECT C.CUSCDE, 1, T.LAYNME, T.REMARK, T.JOBTAB, T.TYPE01, T.TYPE02, T.TYPE03, T.TYPE04, T.TYPE05, T.TYPE06,

@@ -70,12 +70,15 @@ void tst_CustomerTables::failedRead()
 
 void tst_CustomerTables::demoCouriers()
 {
-    // A customer of every courier the code list offers, each with its courier settings row.
-    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J104 C WHERE C.JOBCDE = 'C-025' AND "
-                                  u"C.JOBNME = '택배사코드' AND C.TONJAE = 'Y' AND NOT EXISTS "
-                                  u"(SELECT 1 FROM L003 L JOIN L005 S ON (S.CUSCDE = L.CUSCDE AND "
-                                  u"S.TAKCDE = L.TAKCDE) WHERE L.TAKCDE = C.CDEKEY)"_s),
-             u"0"_s);
+    // A customer of every courier the code list offers, each with its courier settings row, but for
+    // 07 and 08, which have no courier code on the generation screen: their demo customers' files
+    // are of couriers it routes.
+    QCOMPARE(
+        TestDatabase::scalar(u"SELECT IFNULL(GROUP_CONCAT(C.CDEKEY ORDER BY C.CDEKEY), '') FROM J104 C "
+                             u"WHERE C.JOBCDE = 'C-025' AND C.JOBNME = '택배사코드' AND C.TONJAE = 'Y' AND "
+                             u"NOT EXISTS (SELECT 1 FROM L003 L JOIN L005 S ON (S.CUSCDE = L.CUSCDE AND "
+                             u"S.TAKCDE = L.TAKCDE) WHERE L.TAKCDE = C.CDEKEY)"_s),
+        u"07,08"_s);
     // Customers of all three layout kinds.
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(DISTINCT CASE WHEN KGBOXT <> 'Y' THEN 'C' WHEN TONBIZ = '0' "
                                   u"THEN 'B' ELSE 'D' END) FROM L003"_s),

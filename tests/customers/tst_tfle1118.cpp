@@ -123,6 +123,8 @@ private slots:
     void dropRules_data();
     void dropRules();
     void layoutNumbers();
+    void typedLayoutNumber_data();
+    void typedLayoutNumber();
     void newNumbersPassOverLeftRows_data();
     void newNumbersPassOverLeftRows();
     void standardTypeCopiesTheTemplate();
@@ -412,6 +414,41 @@ void tst_TfLE1118::layoutNumbers()
     QCOMPARE(header(u"PX09999"_s, 1, u"LAYNME, JOBTAB"_s), u"신규|C-031"_s);
 }
 
+void tst_TfLE1118::typedLayoutNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a layout of the customer") << u"1"_s << u"1"_s << u"스마트스토어"_s;
+    QTest::newRow("no such layout") << u"77"_s << QString() << QString();
+}
+
+void tst_TfLE1118::typedLayoutNumber()
+{
+    // The customer and the layout number typed and left with Tab, as a user
+    // does without the popup: a known number shows its name, and F2 lists it.
+    QFETCH(QString, typed);
+    QFETCH(QString, number);
+    QFETCH(QString, name);
+    auto *s = f.open<TfLE1118>(u"LE1118"_s);
+    QVERIFY(s);
+    QTRY_COMPARE(QApplication::focusWidget(), s->CUSCDE_SA);
+    typeText(s->CUSCDE_SA, u"PX00001"_s);
+    QTest::keyClick(s->CUSCDE_SA, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), s->CUSSLN_SA);
+    typeText(s->CUSSLN_SA, typed);
+    QTest::keyClick(s->CUSSLN_SA, Qt::Key_Tab);
+    QCOMPARE(s->CUSSLN_SA->text(), number);
+    QCOMPARE(s->CUSSLNDSC_SA->text(), name);
+    if (number.isEmpty())
+        return;
+    QVERIFY(pressCommand(s, FindB));
+    QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+    QCOMPARE(s->grd->RecordCount(),
+             int(q(u"SELECT COUNT(*) FROM J119 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s).toInt()));
+    QVERIFY(s->grd->RecordCount() > 0);
+}
+
 void tst_TfLE1118::newNumbersPassOverLeftRows_data()
 {
     // A type deleted on the type screen leaves its matches and title row; where
@@ -420,6 +457,8 @@ void tst_TfLE1118::newNumbersPassOverLeftRows_data()
     QTest::addColumn<int>("leftNumber");
     QTest::addColumn<QString>("maker");
     QTest::addColumn<int>("number");
+    // J117: the type itself is there and is deleted on the type screen first.
+    QTest::newRow("type screen, deleted there") << u"J117 J118 J119"_s << 2 << u"type screen"_s << 3;
     QTest::newRow("type screen, matches left") << u"J118"_s << 2 << u"type screen"_s << 3;
     QTest::newRow("type screen, title row left") << u"J119"_s << 2 << u"type screen"_s << 3;
     QTest::newRow("type dialog, both left") << u"J118 J119"_s << 2 << u"dialog"_s << 3;
@@ -435,6 +474,9 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
     QFETCH(QString, maker);
     QFETCH(int, number);
     const QString n = QString::number(leftNumber);
+    // The customer's own type 1 only, whatever layouts the demo gives it.
+    for (const QString &t : kTables.mid(0, 3))
+        QVERIFY(TestDatabase::exec(u"DELETE FROM "_s + t + u" WHERE CUSCDE = 'PX00005'"_s));
     QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00005', 1, "
                                u"'기존', 'C-031')"_s));
     // Eleven matches of the standard template's fields, and an old title.
@@ -448,6 +490,10 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
         QVERIFY(TestDatabase::exec(u"INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLCDE, EXLNME) VALUES "
                                    u"('PX00005', "_s +
                                    n + u", 1, 'A', '옛 제목')"_s));
+    if (left.contains(u"J117"_s))
+        QVERIFY(
+            TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00005', "_s +
+                               n + u", '지운타입', 'C-031')"_s));
     const QString leftRows = matches(u"PX00005"_s, leftNumber) + titleRow(u"PX00005"_s, leftNumber);
     const QString name = u"새타입"_s;
     if (maker == u"type screen"_s) {
@@ -455,6 +501,13 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
         QVERIFY(focusByTab(s->CUSCDE_SA));
         typeText(s->CUSCDE_SA, u"PX00005"_s);
         QVERIFY(pressCommand(s, FindB));
+        if (left.contains(u"J117"_s)) {
+            focusCell(s->grd, s->grd->FindCi(u"LAYNME"_s), 2);
+            f.messages().answer(dlgYes);
+            QVERIFY(pressCommand(s, DeleteB));
+            QCOMPARE(header(u"PX00005"_s, leftNumber, u"LAYNME"_s), QString());
+            QCOMPARE(s->grd->RecordCount(), 1);
+        }
         QVERIFY(pressCommand(s, NewB));
         typeInCell(s->grd, name);
         pressKey(Qt::Key_F4);

@@ -2,6 +2,7 @@
 // refusals, the courier, the login with its mailed temporary password and
 // rights, deleting with the dependent rows, and the box-type amounts dialog.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -95,6 +96,16 @@ class tst_TfLE5020 : public QObject
         typeText(s->PIKAMT_MR, QString::number(collect));
         QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
+    }
+    // The courier picked by typing its code into the focused list, after the
+    // pause that starts a new search.
+    static void chooseCourier(TfLE5020 *s, const QString &code)
+    {
+        s->Combo->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), s->Combo);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(QApplication::focusWidget(), code);
+        QVERIFY2(s->Combo->currentText().startsWith(code + u':'), qPrintable(s->Combo->currentText()));
     }
     // A customer without a login, with what the login needs.
     TfLE5020 *loginReady(const QString &id)
@@ -301,7 +312,7 @@ void tst_TfLE5020::courierWaitsForTheCustomer()
     auto *s = f.open<TfLE5020>();
     QVERIFY(pressCommand(s, NewB));
     QCOMPARE(s->CUSCDE_MR->text(), u"PX00015"_s);
-    s->Combo->setCurrentIndex(s->wf_finnd_combo(u"03"_s));
+    chooseCourier(s, u"03"_s);
     // Whatever the user would answer, nothing is asked: the code is only proposed.
     f.messages().answer(dlgYes);
     QTest::mouseClick(s->btn2, Qt::LeftButton);
@@ -316,7 +327,7 @@ void tst_TfLE5020::courierWaitsForTheCustomer()
     saveNewCustomer(s, u"PX00015"_s, u"B"_s, 3500);
     QCOMPARE(s->Combo->currentIndex(), -1);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM L005 WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
-    s->Combo->setCurrentIndex(s->wf_finnd_combo(u"03"_s));
+    chooseCourier(s, u"03"_s);
     f.messages().answer(dlgYes);
     QTest::mouseClick(s->btn2, Qt::LeftButton);
     QVERIFY(f.messages().problems().isEmpty());

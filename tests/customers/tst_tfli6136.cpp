@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "customers/tfli6136.h"
@@ -92,6 +93,7 @@ private slots:
     void exportUploadsBackUnchanged();
     void uploadForm();
     void titleOnlyChangesNothing();
+    void failedRowChangesNothing();
     void opensFromTheMenu();
 };
 
@@ -195,6 +197,26 @@ void tst_TfLI6136::titleOnlyChangesNothing()
     upload(s, path);
     QCOMPARE(f.messages().last().text, u" 등록이 완료 되었습니다.."_s);
     QCOMPARE(areas(), m_demo);
+}
+
+void tst_TfLI6136::failedRowChangesNothing()
+{
+    auto *s = f.open<TfLI6136>();
+    const QStringList title = {u"우편번호"_s, u"b"_s,          u"c"_s,        u"d"_s,       u"e"_s,
+                               u"대리점"_s,   u"대리점코드"_s, u"분류코드"_s, u"가능여부"_s};
+    const QString path =
+        workbookOf(u"failing.xlsx"_s,
+                   {title,
+                    {u"04524"_s, {}, {}, {}, {}, u"해운대대리점"_s, u"22600007"_s, u"B09"_s, u"가능"_s},
+                    {u"13487"_s, {}, {}, {}, {}, u"강남대리점"_s, u"22600006"_s, u"G02"_s, u"가능"_s}});
+    QVERIFY(!path.isEmpty());
+    // The second row's update is refused, as a lost connection would refuse it.
+    QVERIFY(TestDatabase::exec(u"CREATE TRIGGER J707_FAIL BEFORE UPDATE ON J707 FOR EACH ROW IF NEW.ZIPCDE = "
+                               u"'13487' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF"_s));
+    const auto dropped = qScopeGuard([] { TestDatabase::exec(u"DROP TRIGGER J707_FAIL"_s); });
+    upload(s, path);
+    QCOMPARE(f.messages().last().text, u" 업데이트 도중 에러가 발생하였습니다..."_s);
+    QCOMPARE(areas(), m_demo); // the first row went back with it
 }
 
 void tst_TfLI6136::opensFromTheMenu()

@@ -277,11 +277,11 @@ void tst_AreaScreen::keyChangeOntoATakenKeyKeepsTheRow()
     TfTS9010 *s = openDepartments();
     QVERIFY(s);
     typeText(s->DPTCDE_SA, u"920"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QVERIFY(focusByTab(s->DPTCDE_MR));
     s->DPTCDE_MR->selectAll();
     typeText(s->DPTCDE_MR, u"104"_s); // taken: the move to it fails
-    s->wf_Save_CA();
+    QVERIFY(pressCommand(s, SaveB));
     QCOMPARE(f.messages().last().caption, s->windowTitle());
     QCOMPARE(f.messages().last().text, u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
     QCOMPARE(department(u"DPTNME"_s, u"920"_s), u"보관팀"_s);

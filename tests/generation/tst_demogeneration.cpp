@@ -1,7 +1,7 @@
 // The demo does the main job: on the demo's own set-up (scripts/devdb.sh --demo: its database, its
 // server, its address and courier services and its order files), a staff user logs in, opens
-// 배송정보생성 from the menu, loads the order file of one demo customer of every courier and
-// generates it.
+// 배송정보생성 from the menu, loads the order file of every demo customer that has one and
+// generates it; the stored waybills carry the numbers of their source, none twice.
 
 #include "addrcheck/adrilobinding.h"
 #include "framework/popups/lib_editpopup.h"
@@ -9,6 +9,7 @@
 #include "generation/tflb5101.h"
 #include "platform/installationconfig.h"
 #include "platform/registrykeys.h"
+#include "platform/sqlquote.h"
 #include "platform/tregistry.h"
 #include "platform/txdataset.h"
 #include "shell/startup.h"
@@ -20,7 +21,6 @@
 #include "tests/support/demoorders.h"
 #include "tests/support/messagedlgspy.h"
 #include "tests/support/modaldriver.h"
-#include "tests/support/screenshot.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,11 +28,13 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -48,7 +50,7 @@ class tst_DemoGeneration : public QObject
     std::unique_ptr<TfLM0002> m_main;
 
     bool devdb(const QStringList &args, QString *output);
-    QString scalar(const QString &sql, const QString &customer);
+    QString scalar(const QString &sql, const QString &value, const QString &name = QStringLiteral("CUSCDE"));
 
 private slots:
     void initTestCase();
@@ -70,12 +72,13 @@ bool tst_DemoGeneration::devdb(const QStringList &args, QString *output)
     return done && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-QString tst_DemoGeneration::scalar(const QString &sql, const QString &customer)
+QString tst_DemoGeneration::scalar(const QString &sql, const QString &value, const QString &name)
 {
     TXDataset q(fKDM->db);
     q.setSQL(sql);
-    q.setParam(u"CUSCDE"_s, customer);
-    q.setParam(u"ADDDAT"_s, QDate::currentDate().toString(u"yyyyMMdd"_s));
+    q.setParam(name, value);
+    if (sql.contains(u":ADDDAT"_s))
+        q.setParam(u"ADDDAT"_s, QDate::currentDate().toString(u"yyyyMMdd"_s));
     return q.Open() && !q.IsEmpty() ? q.Fields(0).AsString() : u"(%1)"_s.arg(q.lastError());
 }
 
@@ -146,42 +149,64 @@ void tst_DemoGeneration::cleanupTestCase()
     QDir(m_dir + u"/data"_s).removeRecursively();
 }
 
+// Where a customer's waybill numbers come from.
+enum class Numbers { Printed, Block, Registration };
+Q_DECLARE_METATYPE(Numbers)
+
 void tst_DemoGeneration::generatesEveryCourier_data()
 {
     QTest::addColumn<QString>("customer");
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("sender");  // a sender title to choose
+    QTest::addColumn<QString>("sender"); // a sender title to choose
+    QTest::addColumn<Numbers>("numbers");
+    QTest::addColumn<QString>("subKey");  // of the block: J110.TAKCD1
+    QTest::addColumn<int>("width");       // of a block's numbers
     QTest::addColumn<QString>("refusal"); // empty: generated
-    // Generation stops for three couriers as the data module has it: no number blocks for the bundles
-    // of 03 and for 08, no courier code for 07.
-    const QString noBlock =
-        u" 송장체번 오류 입니다. 전산팀에 문의해 주세요...\r사용 중인 송장번호 대역이 없습니다."_s;
-    const QHash<QString, QString> refusals{
-        {u"03"_s, noBlock},
-        {u"07"_s, u"출고지정 택배사가 지정되지 않았습니다. 전산팀 1588-0000 로 문의해 주세요."_s},
-        {u"08"_s, noBlock}};
-    QStringList couriers;
-    for (const demoorders::OrderFile &f : demoorders::files()) {
-        // 누리쇼핑몰 prints only its sender titles.
-        const QString sender = f.customer == u"PX00002"_s ? u"AA"_s : QString();
-        QTest::newRow(qPrintable(f.courier + u' ' + f.customer))
-            << f.customer << f.layout << f.fileName() << sender << refusals.value(f.courier);
-        couriers << f.courier;
+    const struct
+    {
+        const char16_t *customer;
+        const char16_t *sender;
+        Numbers numbers;
+        const char16_t *subKey;
+        int width;
+        QString refusal;
+    } rows[] = {
+        {u"PX00001", u"", Numbers::Block, u"", 5, {}},     // bundles, each bundle one number
+        {u"PX00002", u"AA", Numbers::Printed, u"", 0, {}}, // prints only its sender titles
+        {u"PX00004", u"", Numbers::Block, u"3", 4, {}},    // the postal courier's non-collect block
+        {u"PX00005", u"", Numbers::Printed, u"", 0, {}},
+        {u"PX00006", u"", Numbers::Printed, u"", 0, {}},
+        {u"PX00007", u"", Numbers::Printed, u"", 0, {}},
+        {u"PX00008", u"", Numbers::Registration, u"", 0, {}},
+        {u"PX00009", u"", Numbers::Registration, u"", 0, {}},
+        {u"PX00010", u"", Numbers::Registration, u"", 0, {}},
+        {u"PX00013", u"", Numbers::Block, u"", 5, {}},
+        {u"PX00014", u"", Numbers::Block, u"", 5, {}}, // after 동네배송's, from the same block
+    };
+    QStringList tabled;
+    for (const auto &r : rows) {
+        const QString customer = QString::fromUtf16(r.customer);
+        QTest::newRow(qPrintable(customer)) << customer << QString::fromUtf16(r.sender) << r.numbers
+                                            << QString::fromUtf16(r.subKey) << r.width << r.refusal;
+        tabled << customer;
     }
-    couriers.sort();
-    // One customer of every courier the demo has.
-    QCOMPARE(couriers, (QStringList{u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s, u"06"_s, u"07"_s, u"08"_s,
-                                    u"10"_s, u"12"_s, u"44"_s}));
+    // Every order file the demo writes is in the table.
+    QStringList written;
+    for (const demoorders::OrderFile &f : demoorders::files())
+        written << f.customer;
+    QCOMPARE(written, tabled);
 }
 
 void tst_DemoGeneration::generatesEveryCourier()
 {
     QFETCH(QString, customer);
-    QFETCH(QString, layout);
-    QFETCH(QString, file);
     QFETCH(QString, sender);
+    QFETCH(Numbers, numbers);
+    QFETCH(QString, subKey);
+    QFETCH(int, width);
     QFETCH(QString, refusal);
+    const demoorders::OrderFile &file =
+        *std::find_if(demoorders::files().cbegin(), demoorders::files().cend(),
+                      [&](const demoorders::OrderFile &f) { return f.customer == customer; });
     m_messages->clear();
     auto *s = qobject_cast<TfLB5101 *>(m_main->openProgram(u"LB5101"_s, {}));
     QVERIFY(s);
@@ -190,8 +215,8 @@ void tst_DemoGeneration::generatesEveryCourier()
         s->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
-    const QString step =
-        orderfileload::load(s, customer, layout, QDir(m_dir).filePath(u"orders/"_s + file), sender);
+    const QString step = orderfileload::load(s, customer, file.layout,
+                                             QDir(m_dir).filePath(u"orders/"_s + file.fileName()), sender);
     QVERIFY2(step.isEmpty(), qPrintable(step));
     const auto said = [this] {
         QStringList texts;
@@ -201,22 +226,67 @@ void tst_DemoGeneration::generatesEveryCourier()
     };
     QVERIFY2(s->grdview->RecordCount() == 5,
              qPrintable(QString::number(s->grdview->RecordCount()) + u": "_s + said()));
-    saveScreenshot(m_main.get(), u"demo_loaded_"_s + customer);
     QVERIFY2(s->LblErrLine->text().isEmpty(), qPrintable(s->LblErrLine->text() + u" / "_s + said()));
 
-    const QString count = u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = :CUSCDE AND ADDDAT = :ADDDAT AND "
-                          u"DUNCDE <> '' AND OWNZIP <> ''"_s;
-    const int before = scalar(count, customer).toInt();
+    // The block the courier numbers from, as it stands before the run.
+    const QString block = sqlFormat(u"SELECT CONCAT_WS(',', FRMNUM, TOONUM, CURNUM) FROM J110 WHERE TAKCDE = "
+                                    u":TAKCDE AND TAKCD1 = %s AND USECHK = 'Y'"_s,
+                                    {subKey});
+    const QStringList before = scalar(block, file.courier, u"TAKCDE"_s).split(u',');
+    // The customer's waybills of the day (the generated data may hold some).
+    const auto ofToday = [&] {
+        const QString numbers = scalar(u"SELECT IFNULL(GROUP_CONCAT(DUNCDE), '') FROM L111 WHERE CUSCDE = "
+                                       u":CUSCDE AND ADDDAT = :ADDDAT AND OWNZIP <> ''"_s,
+                                       customer);
+        const QStringList list = numbers.split(u',', Qt::SkipEmptyParts);
+        return QSet<QString>(list.cbegin(), list.cend());
+    };
+    const QSet<QString> earlier = ofToday();
     m_messages->clear();
     QVERIFY(clickCommand(s, Nick2B));
-    saveScreenshot(m_main.get(), u"demo_generated_"_s + customer);
     if (!refusal.isEmpty()) {
         QCOMPARE(m_messages->last().text, refusal);
-        QCOMPARE(scalar(count, customer).toInt(), before);
+        QCOMPARE(ofToday(), earlier);
         return;
     }
     QVERIFY2(!s->state.gGenFailed && s->grdview->RecordCount() == 0, qPrintable(said()));
-    QCOMPARE(scalar(count, customer).toInt(), before + 5);
+
+    // The run's waybills: five, each with its number and consignee's zip, no number twice anywhere.
+    const QSet<QString> added = ofToday() - earlier;
+    QStringList stored(added.cbegin(), added.cend());
+    stored.sort();
+    QCOMPARE(stored.size(), 5);
+    QCOMPARE(scalar(sqlFormat(u"SELECT COUNT(*) FROM L111 WHERE DUNCDE IN (%s, %s, %s, %s, %s)"_s, stored),
+                    customer),
+             u"5"_s);
+    switch (numbers) {
+    case Numbers::Printed: {
+        QStringList printed = demoorders::ownNumbers(customer);
+        printed.sort();
+        QCOMPARE(stored, printed);
+        break;
+    }
+    case Numbers::Block: {
+        // The five serials after the block's last number, inside its range, and the block counted on.
+        QCOMPARE(before.size(), 3);
+        const qint64 from = before.at(0).toLongLong(), to = before.at(1).toLongLong(),
+                     last = before.at(2).toLongLong();
+        QVERIFY2(from <= last && last + 5 <= to, qPrintable(before.join(u',')));
+        QStringList expected;
+        for (qint64 n = last + 1; n <= last + 5; ++n)
+            expected << QString::number(n).rightJustified(width, u'0');
+        QCOMPARE(stored, expected);
+        QCOMPARE(scalar(block, file.courier, u"TAKCDE"_s).section(u',', 2), QString::number(last + 5));
+        break;
+    }
+    case Numbers::Registration:
+        // The relay's numbers: twelve digits, the last the first eleven mod 7.
+        for (const QString &n : stored)
+            QVERIFY2(n.size() == 12 && n.startsWith(u"64"_s) &&
+                         n.right(1).toInt() == n.left(11).toLongLong() % 7,
+                     qPrintable(n));
+        break;
+    }
 }
 
 QTEST_MAIN(tst_DemoGeneration)

@@ -7,7 +7,9 @@
 #include "generation/tflb5101.h"
 #include "platform/installationconfig.h"
 #include "platform/registrykeys.h"
+#include "platform/sqlquote.h"
 #include "platform/tregistry.h"
+#include "tests/generation/demoaddressconfig.h"
 #include "tests/generation/orderfileload.h"
 #include "tests/support/demoorders.h"
 #include "tests/support/demoservices.h"
@@ -62,21 +64,8 @@ void tst_ServiceOutage::pointAt(const QByteArray &refusedPath)
         const quint16 port = refusedPath == path ? m_deadPort : m_services.port();
         return u"http://127.0.0.1:%1%2"_s.arg(port).arg(QLatin1StringView(path));
     };
-    const QString file = m_dir.filePath(u"adrilo.ini"_s);
-    QSettings ini(file, QSettings::IniFormat);
-    ini.clear();
-    ini.setValue(u"Network/TimeoutMs"_s, kTimeoutMs);
-    ini.setValue(u"Postal/Url"_s, url(demoservices::path::postal));
-    ini.setValue(u"Edi/Url"_s, url(demoservices::path::edi));
-    ini.setValue(u"Edi/Namespace"_s, u"http://courier-edi.invalid/KGLS.EDI.WebService/"_s);
-    ini.setValue(u"Edi/FixCustCd"_s, u"21465420"_s);
-    ini.setValue(u"CourierAddress/Url"_s, url(demoservices::path::courier));
-    ini.setValue(u"CourierAddress/Namespace"_s, u"http://courier-address-ns.invalid/"_s);
-    ini.setValue(u"Gateway/Url"_s, url(demoservices::path::gateway));
-    ini.setValue(u"Gtx/Url"_s, url(demoservices::path::gtx));
-    ini.setValue(u"Gtx/HanjinPostUrl"_s, url(demoservices::path::gtxHanjin));
-    ini.sync();
-    qputenv("ADRILO_CONFIG", QFile::encodeName(file));
+    demoaddressconfig::pointAt(m_dir.filePath(u"adrilo.ini"_s), m_services, kTimeoutMs, refusedPath,
+                               m_deadPort);
     auto &config = platform::InstallationConfig::instance();
     const QString relay = url(demoservices::path::waybillRegistration);
     config.setValue(u"Relay/ServiceUrl"_s, relay.left(relay.indexOf(u"/HanjinAPI"_s)));
@@ -138,37 +127,39 @@ void tst_ServiceOutage::loadTellsTheServiceIsDown_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("message"); // empty: the load goes through
     QTest::addColumn<int>("rows");        // left in the grid
+    QTest::addColumn<QString>("courier"); // given to the customer for the case; empty: its own
 
     const QString again = u".\r잠시 후 주문서를 다시 불러와 주세요."_s;
     const QByteArray postal = demoservices::path::postal;
-    QTest::newRow("postal answers") << u"PX00014"_s << postal << Fault::None << QString() << 5;
+    QTest::newRow("postal answers") << u"PX00014"_s << postal << Fault::None << QString() << 5 << QString();
     QTest::newRow("postal refused") << u"PX00013"_s << postal << Fault::Refused
-                                    << u"우체국 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0;
+                                    << u"우체국 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0
+                                    << QString();
     QTest::newRow("postal dropped") << u"PX00014"_s << postal << Fault::Dropped
                                     << u"우체국 주소 서비스에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s +
                                            again
-                                    << 0;
+                                    << 0 << QString();
     QTest::newRow("postal stalled") << u"PX00013"_s << postal << Fault::Stalled
                                     << u"우체국 주소 서비스에 연결할 수 없습니다(1초 안에 응답 없음)"_s +
                                            again
-                                    << 0;
+                                    << 0 << QString();
     QTest::newRow("EDI server error")
         << u"PX00007"_s << QByteArray(demoservices::path::edi) << Fault::ServerError
-        << u"택배사 EDI 주소 서비스에 연결할 수 없습니다(HTTP 500 응답)"_s + again << 0;
+        << u"택배사 EDI 주소 서비스에 연결할 수 없습니다(HTTP 500 응답)"_s + again << 0 << u"07"_s;
     // The address service's own text for its failure comes first.
     QTest::newRow("courier address refused")
         << u"PX00005"_s << QByteArray(demoservices::path::courier) << Fault::Refused
-        << u"정제시스템오류: 택배사 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0;
+        << u"정제시스템오류: 택배사 주소 서비스에 연결할 수 없습니다(연결 거부)"_s + again << 0 << QString();
     // The batch refinement keeps the rows; the generation refuses them until the file is loaded again.
     QTest::newRow("gateway dropped")
         << u"PX00006"_s << QByteArray(demoservices::path::gateway) << Fault::Dropped
         << u" 정제시스템 오류 입니다. .\r택배사 주소 게이트웨이에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s +
                again
-        << 5;
+        << 5 << QString();
     QTest::newRow("refinement stalled")
         << u"PX00009"_s << QByteArray(demoservices::path::gtxHanjin) << Fault::Stalled
         << u" 정제시스템 오류 입니다. .\r주소정제 서비스에 연결할 수 없습니다(1초 안에 응답 없음)"_s + again
-        << 5;
+        << 5 << QString();
 }
 
 void tst_ServiceOutage::loadTellsTheServiceIsDown()
@@ -178,6 +169,20 @@ void tst_ServiceOutage::loadTellsTheServiceIsDown()
     QFETCH(Fault, fault);
     QFETCH(QString, message);
     QFETCH(int, rows);
+    QFETCH(QString, courier);
+    // No demo customer with an order file has courier 07, whose rows the EDI service checks.
+    const QString own =
+        TestDatabase::scalar(sqlFormat(u"SELECT TAKCDE FROM L003 WHERE CUSCDE = %s"_s, {customer}));
+    const auto setCourier = [&](const QString &code) {
+        return TestDatabase::exec(
+            sqlFormat(u"UPDATE L003 SET TAKCDE = %s WHERE CUSCDE = %s"_s, {code, customer}));
+    };
+    if (!courier.isEmpty())
+        QVERIFY(setCourier(courier));
+    const auto restore = qScopeGuard([&] {
+        if (!courier.isEmpty())
+            setCourier(own);
+    });
     switch (fault) {
     case Fault::None:
         break;
@@ -197,7 +202,6 @@ void tst_ServiceOutage::loadTellsTheServiceIsDown()
     m_services.clearRequests();
     TfLB5101 *s = loadOrders(customer);
     QVERIFY(s);
-    f.screenshot(u"outage_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     QStringList said;
     for (const auto &m : f.messages().requests())
         said << m.text;

@@ -21,6 +21,7 @@
 #include "tests/support/testdatabase.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
@@ -113,6 +114,8 @@ private slots:
     void twoUsersAddToOneDate();
     void returnAmountFromUnitPrice();
     void searchBySalesAgency();
+    void emptySearchCanBeClosed_data();
+    void emptySearchCanBeClosed();
     void demoLinesListed();
 };
 
@@ -292,10 +295,7 @@ void tst_CostEntries::returnAmountFromUnitPrice()
 {
     auto *s = static_cast<TfLE5003 *>(openJanuary(u"LE5003"_s));
     QVERIFY(s);
-    // The empty grid, focused by the search, is on its entry row already: Esc, then 추가.
-    QCOMPARE(s->CA->GetCurStateMode(), smInsert);
-    QVERIFY(pressCommand(s, CancelB));
-    QVERIFY(pressCommand(s, NewB));
+    QVERIFY(clickCommand(s, NewB));
     const int row = s->grd->CurrentDataRow();
     // A new return line starts without a date.
     QCOMPARE(text(s, u"BALDAT"_s, row), QString());
@@ -328,6 +328,32 @@ void tst_CostEntries::searchBySalesAgency()
     QCOMPARE(s->totamt_1->Value(), 100.0);
     // The customer edit is shown only.
     QVERIFY(!s->CUSCDE_SA->isEnabled());
+}
+
+void tst_CostEntries::emptySearchCanBeClosed_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("other payment costs") << u"LE4999"_s;
+    QTest::newRow("head-office billed costs") << u"LE5000"_s;
+    QTest::newRow("arbitrary returns") << u"LE5003"_s;
+}
+
+void tst_CostEntries::emptySearchCanBeClosed()
+{
+    // A search that finds nothing leaves nothing entered: the screen stays in
+    // browse and closes with F9.
+    QFETCH(QString, id);
+    QPointer<TfLE4999> s = f.open<TfLE4999>(id);
+    QVERIFY(s);
+    s->FRMDAT_SA->setText(u"20270101"_s);
+    s->TOODAT_SA->setText(u"20270131"_s);
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(s->grd->RecordCount(), 0);
+    QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+    QVERIFY(commandOffered(s, NewB));
+    QVERIFY(pressCommand(s, CloseB));
+    QTRY_VERIFY(!s);
+    QVERIFY(f.messages().problems().isEmpty());
 }
 
 void tst_CostEntries::demoLinesListed()

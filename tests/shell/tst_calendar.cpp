@@ -6,6 +6,7 @@
 #include "shell/calendarday.h"
 #include "shell/tflb1070.h"
 #include "shell/tfle1070.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -61,6 +62,7 @@ private slots:
     void failureKeepsTheOldYear();
     void emptyYearIsRefused();
     void holidayIsSaved();
+    void yearWithoutDaysShowsNoRow();
     void editCalendarOpensTheYear();
 };
 
@@ -209,6 +211,21 @@ void tst_Calendar::holidayIsSaved()
     QVERIFY(!f.screenshot(u"le1070"_s).isEmpty());
     QVERIFY(TestDatabase::exec(
         u"UPDATE J107 SET SUMTYP = '1', SUMNME = '', SUMNUM = 0 WHERE CALDAT = '20260714'"_s));
+}
+
+void tst_Calendar::yearWithoutDaysShowsNoRow()
+{
+    // A year that has no calendar yet: the grid's one row shows nothing, no zeros.
+    auto *s = f.open<TfLE1070>(u"LE1070"_s);
+    QVERIFY(s);
+    typeText(s->CALDAT_SA, u"1999"_s);
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(s->grd->RecordCount(), 0);
+    const QAbstractItemModel *shown = s->grd->model();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        for (int col = 0; col < shown->columnCount(); ++col)
+            QVERIFY2(shown->index(row, col).data().toString().isEmpty(),
+                     qPrintable(shown->index(row, col).data().toString()));
 }
 
 void tst_Calendar::editCalendarOpensTheYear()

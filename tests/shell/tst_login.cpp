@@ -354,7 +354,7 @@ void tst_Login::userKinds_data()
                     u"대리점사원"_s, u"32600001"_s, u"오준호"_s, u"22600006"_s, {},          0,  {}};
     QTest::newRow("customer") << u"customer"_s
                               << Expected{u"거래처"_s, {}, {}, {}, {}, u"PX00001"_s, u"한빛상사"_s, {},
-                                          {},          {}, {}, {}, 0,  u"03"_s};
+                                          {},          {}, {}, {}, 0,  u"10"_s};
     QTest::newRow("second customer") << u"customer2"_s
                                      << Expected{
                                             u"거래처"_s, {}, {}, {}, {}, u"PX00002"_s, u"누리쇼핑몰"_s, {},

@@ -121,6 +121,7 @@ class tst_MainForm : public QObject
     void restoreDemoCatalogue();
     void setUser(const QString &userClass, const QString &userId);
     void doubleClick(QTreeWidgetItem *node);
+    void typeWaybillNumber(const QString &number);
     void quickSearch(const QString &number);
     QStringList buttonCaptions();
 
@@ -439,9 +440,9 @@ void tst_MainForm::programIdCutToEightCharacters()
     QCOMPARE(f.messages().last().text, u"개발중인 프로그램이거나 새 버전의 프로그램입니다.\r"_s);
 }
 
-// Clicks into 운송장번호, types the number over what it holds and presses
-// Enter, each key into the focus widget as the keyboard sends it.
-void tst_MainForm::quickSearch(const QString &number)
+// Clicks into 운송장번호 and types the number over what it holds, each key
+// into the focus widget as the keyboard sends it.
+void tst_MainForm::typeWaybillNumber(const QString &number)
 {
     QLineEdit *edit = main()->EdtDuncde->lineEdit();
     main()->activateWindow();
@@ -454,7 +455,13 @@ void tst_MainForm::quickSearch(const QString &number)
         QTest::keyClick(focus, Qt::Key_Delete);
     typeText(focus, number);
     QCOMPARE(main()->EdtDuncde->currentText(), number);
-    QTest::keyClick(focus, Qt::Key_Return);
+}
+
+// Types the number and presses Enter.
+void tst_MainForm::quickSearch(const QString &number)
+{
+    typeWaybillNumber(number);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 void tst_MainForm::quickSearchWithoutTrackingScreen()
@@ -518,8 +525,9 @@ void tst_MainForm::quickSearchOneWindowPerNumber()
     // The button beside the box has no action: only Enter searches.
     auto *find = main()->findChild<QPushButton *>(u"btnFind"_s);
     QVERIFY(find && find->isVisible());
-    main()->EdtDuncde->setEditText(u"777700001111"_s);
+    typeWaybillNumber(u"777700001111"_s);
     QTest::mouseClick(find, Qt::LeftButton);
+    QCOMPARE(main()->EdtDuncde->currentText(), u"777700001111"_s);
     QCOMPARE(main()->openScreens().size(), 2);
     QCOMPARE(main()->EdtDuncde->count(), 2);
     QCOMPARE(f.messages().count(), 0);
@@ -528,10 +536,19 @@ void tst_MainForm::quickSearchOneWindowPerNumber()
     QCOMPARE(main()->openProgram(u"LI5126"_s, u"배송추적"_s), second);
     QCOMPARE(main()->openScreens().size(), 2);
 
-    // Choosing an entry of the list only fills the box.
-    main()->EdtDuncde->setCurrentIndex(1);
-    QCOMPARE(main()->EdtDuncde->currentText(), u"111122223333"_s);
+    // Choosing an entry of the list by the keyboard only fills the box: the
+    // Enter that picks it searches nothing.
+    QComboBox *box = main()->EdtDuncde;
+    typeWaybillNumber(QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(box->view()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(box->currentText(), u"111122223333"_s);
     QCOMPARE(main()->openScreens().size(), 2);
+    QCOMPARE(main()->mdiArea()->activeSubWindow()->widget(), second);
+    QCOMPARE(box->count(), 2);
 }
 
 void tst_MainForm::listScreensOpenTrackingPerClick()

@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(v->text(0, v->FindColumn(u"CNSERV"_s)), u"10.10.1.2"_s);
         QCOMPARE(v->text(0, v->FindColumn(u"PORTNO"_s)), u"2"_s);
         QCOMPARE(v->text(0, v->FindColumn(u"VERSON"_s)), u"1.01"_s);
-        QCOMPARE(v->text(0, v->FindColumn(u"TAKNME"_s)), u"CJ택배"_s);
+        QCOMPARE(v->text(0, v->FindColumn(u"TAKNME"_s)), u"자체배송"_s);
         QCOMPARE(v->text(0, v->FindColumn(u"BIZNME"_s)), u"한빛영업"_s);
         QCOMPARE(v->text(0, v->FindColumn(u"CUSCDE"_s)), u"PX00001"_s);
     }

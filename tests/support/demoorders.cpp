@@ -127,20 +127,29 @@ QList<QStringList> smartStoreRows()
 
 } // namespace
 
+QStringList ownNumbers(const QString &customer)
+{
+    QStringList numbers;
+    for (int i = 0; i < kOrders; ++i)
+        if (const QString n = ownNumber(customer, i); !n.isEmpty())
+            numbers << n;
+    return numbers;
+}
+
 const QList<OrderFile> &files()
 {
     static const QList<OrderFile> list = {
-        {u"PX00001"_s, u"한빛상사"_s, u"03"_s, u"1"_s},
+        {u"PX00001"_s, u"한빛상사"_s, u"10"_s, u"1"_s},
         {u"PX00002"_s, u"누리쇼핑몰"_s, u"04"_s, u"1"_s},
         {u"PX00004"_s, u"바른우체국몰"_s, u"02"_s, u"1"_s},
         {u"PX00005"_s, u"새봄식품"_s, u"05"_s, u"1"_s},
         {u"PX00006"_s, u"온누리전자"_s, u"06"_s, u"1"_s},
-        {u"PX00007"_s, u"다함물산"_s, u"07"_s, u"1"_s},
+        {u"PX00007"_s, u"다함물산"_s, u"06"_s, u"1"_s},
         {u"PX00008"_s, u"한진직배상사"_s, u"01"_s, u"1"_s},
         {u"PX00009"_s, u"미소코스메틱"_s, u"12"_s, u"1"_s},
         {u"PX00010"_s, u"반품센터"_s, u"44"_s, u"1"_s},
         {u"PX00013"_s, u"동네배송"_s, u"10"_s, u"1"_s},
-        {u"PX00014"_s, u"제휴마켓"_s, u"08"_s, u"1"_s},
+        {u"PX00014"_s, u"제휴마켓"_s, u"10"_s, u"1"_s},
     };
     return list;
 }

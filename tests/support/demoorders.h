@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace demoorders {
 
@@ -20,8 +21,12 @@ struct OrderFile
     QString fileName() const { return customer + u'_' + name + QStringLiteral(".xlsx"); }
 };
 
-// The customers with an order file, one of every courier of the demo among them.
+// The customers with an order file: one of every courier the generation screen routes (01, 02,
+// 04, 05, 06, 10, 12, 44) and 한빛상사 of courier 03.
 const QList<OrderFile> &files();
+// The waybill numbers a customer's file prints itself, in row order; empty for a customer the
+// system or its courier numbers.
+QStringList ownNumbers(const QString &customer);
 // Every file into folder; false with the reason.
 bool write(const QString &folder, QString *error = nullptr);
 
