@@ -124,6 +124,10 @@ private slots:
         FileDialogSpy dialogs;
         dialogs.answer(path);
         QVERIFY(clickCommand(s, Nick1B));
+        // Proposed: the screen's name and the day, in an existing folder.
+        QCOMPARE(dialogs.last().fileName,
+                 u"반품픽업진행조회_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s) + u".txt"_s);
+        QVERIFY2(QFileInfo(dialogs.last().directory).isDir(), qPrintable(dialogs.last().directory));
         QCOMPARE(f.messages().last().text, u"저장되었습니다. "_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -20,7 +20,9 @@
 #include "tracking/tfli5128.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -407,6 +409,10 @@ void tst_TfLI5128::exportsUnderANewName()
     files.answer(path);
     QVERIFY(clickCommand(s, Nick1B));
     QVERIFY(files.last().save);
+    // Proposed: the screen's name (its "/" made safe) and the day, in an existing folder.
+    QCOMPARE(files.last().fileName,
+             u"C_S 진행내역 조회_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s) + u".xlsx"_s);
+    QVERIFY2(QFileInfo(files.last().directory).isDir(), qPrintable(files.last().directory));
     QCOMPARE(f.messages().last().text, u"작업을 완료하였습니다.."_s);
     const workbook::ReadResult read = workbook::Workbook::open(path + u".xlsx"_s);
     QVERIFY(read);
