@@ -88,7 +88,10 @@ private slots:
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"5"_s); // same-day, KG, SK00003 and 미등록 never count
         QCOMPARE(cell(s, 1, u"CUSNME"_s), u"두울상사"_s);
         QCOMPARE(cell(s, 1, u"COLCNT"_s), u"1"_s);
-        QCOMPARE(cell(s, 2, u"CUSNME"_s), u"하나상사"_s);
+        // The rates shown: 1 of 하나상사's 2 delivered, of its 2 dispatched; 두울상사 none of 3.
+        const QStringList rates = {u"20.00%/50.00%"_s, u"0.00%/0.00%"_s, u"50.00%/50.00%"_s};
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(cell(s, r, u"GIPRTO"_s) + u'/' + cell(s, r, u"SACRTO"_s), rates.at(r));
     }
 
     void agencyUser()
