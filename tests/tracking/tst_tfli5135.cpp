@@ -50,7 +50,7 @@ INSERT INTO L003 (CUSCDE, CUSNME, BIZSAB, LVLCDE, TAXNME, TAXMAN) VALUES
 INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, PIKCHK, MEMNME, OWNTEL, MODTEL, SNDNME, SNDTEL, SNDMOD,
                   REVMAN, GIPDAT, INNEND, ADMEMO, ITMLST, BUNRUU, ITMAMT) VALUES
   ('20250301', '900000000011', 'IQ00001', 1, 1, '1', '홍길동', '0212345678', '01098765432', '김보냄', '0311112222',
-   '01011112222', '이받음', '20250301', 'Y', ' $ $첫째 메모$둘째', '사과\r\n한 상자', 'J', 3500),
+   '01011112222', '이받음', '20250301', 'Y', ' $ $첫째 메모$둘째', '사과 "특"\r\n한 상자', 'J', 3500),
   ('20250301', '900000000022', 'IQ00001', 1, 2, '1', '최', '123', '', '', '031', '0101', '', '', '', '', '배', 'C', 0),
   ('20250302', '900000000033', 'IQ00001', 1, 3, '2', '반품인', '0299998888', '01055556666', '보낸이', '0322223333',
    '01077778888', '인수', '20250302', 'Y', '', '귤', '', 4000);
@@ -327,7 +327,7 @@ private slots:
         }
         QCOMPARE(fare, 0); // hidden: not exported
         QCOMPARE(sheet.text(2, memo), u"첫째 메모"_s);
-        QCOMPARE(sheet.text(2, items), u"사과한 상자"_s);
+        QCOMPARE(sheet.text(2, items), u"사과 \"특\"한 상자"_s);
         QCOMPARE(sheet.text(4, 1), u"3"_s);
 
         const QString text = dir + u"/delivery.txt"_s;
@@ -346,6 +346,8 @@ private slots:
         QVERIFY(!lines.at(0).contains(u"배송메모"_s));
         QCOMPARE(lines.at(4), lines.at(0));
         QVERIFY(lines.at(1).contains(u"\t'900000000011\t"_s));
+        // The item's quotes and line break split no row: the text's first row holds it whole.
+        QVERIFY2(lines.at(1).contains(u"\t사과 \"특\"한 상자\t"_s), qPrintable(lines.at(1)));
     }
 
     void textExportRunsRowNumbersAcrossPages()
