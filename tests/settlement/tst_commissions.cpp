@@ -10,6 +10,7 @@
 #include "framework/areas/tkcnumedit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
+#include "platform/sqlquote.h"
 #include "settlement/commissiongeneration.h"
 #include "settlement/tfle5023.h"
 #include "tests/support/commands.h"
@@ -238,6 +239,13 @@ void tst_Commissions::regeneratedMonthKeepsItsOtherColumns()
     QFETCH(QString, bansuu);
     QVERIFY(TestDatabase::exec(u"INSERT INTO L010 (JUKDAT, CUSCDE, CUSDAN, BANSUU, BAESAB, GIPSUW) "
                                u"VALUES ('202812', 'PX00001', 1, 777, '22600007', 1)"_s));
+    // A fractional pickup rate is copied as it stands.
+    const QString rate = scalar(u"SELECT GIPSUR FROM L003 WHERE CUSCDE = 'PX00001'"_s);
+    QVERIFY(TestDatabase::exec(u"UPDATE L003 SET GIPSUR = 3.75 WHERE CUSCDE = 'PX00001'"_s));
+    const auto restore = qScopeGuard([rate] {
+        QVERIFY(TestDatabase::exec(u"UPDATE L003 SET GIPSUR = "_s + sqlQuote(rate) +
+                                   u" WHERE CUSCDE = 'PX00001'"_s));
+    });
     auto *s = f.open<TfLE5023>(u"LE5023"_s);
     s->CUSCDE_SA->setText(cuscde);
     s->FRMYMM_SA->setText(u"2028"_s);
@@ -250,6 +258,7 @@ void tst_Commissions::regeneratedMonthKeepsItsOtherColumns()
     QCOMPARE(scalar(u"SELECT CONCAT(CUSDAN, '/', GIPSUW, '/', BAESAB, '/', BANSUU) FROM L010 "
                     u"WHERE JUKDAT = '202812' AND CUSCDE = 'PX00001'"_s),
              u"2500/100/22600007/"_s + bansuu);
+    QCOMPARE(scalar(u"SELECT GIPSUR FROM L010 WHERE JUKDAT = '202812' AND CUSCDE = 'PX00001'"_s), u"3.75"_s);
 }
 
 void tst_Commissions::refusedRunWritesNothing()
