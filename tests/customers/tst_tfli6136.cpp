@@ -2,6 +2,8 @@
 // search conditions, the export workbook, and uploads in the form's and in
 // the export's own layout.
 
+#include <QDate>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -13,8 +15,10 @@
 #include "framework/grid/tktgrid.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbookwriter.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -69,7 +73,7 @@ class tst_TfLI6136 : public QObject
             if (d->isVisible())
                 d->close();
         });
-        s->wf_Nick1_CA();
+        QVERIFY(pressCommand(s, Nick1B));
         QVERIFY(ran);
     }
 
@@ -125,7 +129,7 @@ void tst_TfLI6136::search()
     (five ? s->RadioButton1 : s->RadioButton2)->setChecked(true);
     s->ZIPADD_SA->setText(address);
     s->ZIPCDE_SA->setText(zip);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(listed(s->grd), expected);
 }
 
@@ -133,11 +137,11 @@ void tst_TfLI6136::noRows()
 {
     auto *s = f.open<TfLI6136>();
     s->ZIPCDE_SA->setText(u"999999"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
     FileDialogSpy files;
     files.answer(scratchFolder() + u"/none"_s);
-    s->Button1Click();
+    QVERIFY(clickButton(s->Button1));
     QCOMPARE(f.messages().last().text, u"데이터 조회후 그리드 내역을 저장합니다.."_s);
 }
 
@@ -145,13 +149,17 @@ void tst_TfLI6136::exportUploadsBackUnchanged()
 {
     auto *s = f.open<TfLI6136>();
     s->RadioButton1->setChecked(true);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 10);
-    QVERIFY(!f.screenshot(u"li6136"_s).isEmpty());
     FileDialogSpy files;
     files.answer(scratchFolder() + u"/areas"_s);
-    s->Button1Click();
+    QVERIFY(clickButton(s->Button1));
     QCOMPARE(f.messages().last().text, u"배송권역 파일이 복사  되었습니다."_s);
+    // Proposed: the screen's name and the day, in an existing folder.
+    QVERIFY(files.last().save);
+    QCOMPARE(files.last().fileName,
+             s->windowTitle().section(u"-["_s, 0, 0) + QDate::currentDate().toString(u"_yyyyMMdd"_s));
+    QVERIFY(QFileInfo(files.last().directory).isDir());
     const QString path = scratchFolder() + u"/areas.XLSX"_s;
     const workbook::ReadResult read = workbook::Workbook::open(path);
     QVERIFY(read);

@@ -609,7 +609,7 @@ void tst_TSuperForm::closingRemovesExactlyItsButton()
                                 open(u"LB5101"_s, u"자료생성"_s)};
     TestScreen *expected = screens.at(activated);
     screens.at(closed)->realClose = true;
-    screens.at(closed)->wf_Close_CA();
+    QVERIFY(clickCommand(screens.at(closed), CloseB)); // its own 닫기, clicked while another is active
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const auto &list = m_main->fConBar()->FControlCaptionList;

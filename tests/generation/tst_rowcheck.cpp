@@ -151,8 +151,7 @@ private:
 
 void tst_RowCheck::initTestCase()
 {
-    if (!TestDatabase::setUp())
-        QSKIP(qPrintable(TestDatabase::errorText()));
+    QVERIFY2(TestDatabase::setUp(), qPrintable(TestDatabase::errorText()));
     m_kdm = new TfKDM;
     TestDatabase::configure(m_kdm);
     QString message;
