@@ -460,11 +460,7 @@ bool TfLI5135::customerRow(QString &bizsab, QString &bizsabdsc, QString &mukgbn)
 
 void TfLI5135::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     wf_head_display();
 
     cxGridTableView1->setColumnShown(u"CUSNME"_s, !(gUserClass == u"거래처"_s && gCustomerSelect != u"Y"_s));

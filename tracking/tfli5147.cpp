@@ -208,11 +208,7 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
 
 void TfLI5147::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     if (gDPTCDE == u"601"_s) {
         GIPSAB_SA->setText(gSABUNN);
         GIPNME_SA->setText(gKORNME);

@@ -210,11 +210,7 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
 
 void TfTI5014::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s) {
         DAESAB_SA->setText(gSABUNN);
         DAESABDSC_SA->setText(gKORNME);
