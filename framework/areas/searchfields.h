@@ -20,7 +20,8 @@ struct DateRange
 DateRange addDateRange(TkcPanel *area, const QString &caption, QWidget *leading = nullptr);
 // The search area "SA" of an entry screen over table: read-only work fields,
 // area number 1, fieldColumns a row.
-TkcPanel *newEntrySearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table, int fieldColumns);
+TkcPanel *newEntrySearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table,
+                             int fieldColumns);
 // The start of a date search: area emptied, both dates on today, the focus
 // on the from-date.
 void startDateSearch(TkcPanel *area, TkcCalEdit *from, TkcCalEdit *to);
