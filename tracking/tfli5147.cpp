@@ -37,10 +37,7 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L111"_s, 3);
     Combodat = new QComboBox(SA);
     Combodat->setObjectName(u"Combodat"_s);
     Combodat->addItems({u"주문생성일자"_s, u"집하일자"_s, u"반품완료일자"_s});
@@ -119,7 +116,6 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
         subsetsRow->addWidget(b);
     SA->addWidget(subsets, u"입력구분"_s, 2);
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     // The customers of the chosen agency; its own customer rights stay in force.
     connect(GIPSAB_SA, &TkcPopEdit::OnExit, this, [this] {

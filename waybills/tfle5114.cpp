@@ -1,5 +1,6 @@
 #include "tfle5114.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -39,10 +40,7 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     CA->SetBtnCaption(Nick1B, u"미등록 입고"_s);
     CA->SetBtnCaption(Nick2B, u"입고 엑셀저장"_s);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
-    SA->setFieldColumns(2);
+    SA = newSearchArea(this, CA, u"A102"_s, 2);
     ComboBox1 = addKindList(SA, u"입출고 구분"_s, scan::trunkKinds());
     ADDDAT_SA = SA->addCalEdit(
         {.FieldName = u"ADDDAT"_s, .Title = u"작업일자"_s, .TransactionType = ttNone, .IsModeChange = false});
@@ -79,7 +77,6 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     JUMSOO_SA->GetAttribute()->LabelControl->setText(u"터미널명"_s);
     cb2 = addResidualList(SA, false, cb2Label);
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfLE5114::ComboBox1Change);
     connect(cb2, &QComboBox::currentIndexChanged, this, &TfLE5114::ComboBox1Change);
 

@@ -1,5 +1,6 @@
 #include "searchfields.h"
 
+#include "framework/tkcnavigator.h"
 #include "tkccaledit.h"
 #include "tkclabel.h"
 #include "tkcpanel.h"
@@ -35,6 +36,16 @@ DateRange addDateRange(TkcPanel *area, const QString &caption, QWidget *leading)
     r.to = date(u"TOODAT"_s);
     area->addWidget(r.cell, caption);
     return r;
+}
+
+TkcPanel *newSearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table, int fieldColumns)
+{
+    auto *area = new TkcPanel(parent);
+    area->setObjectName(u"SA"_s);
+    area->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = navigator, .TableName = table});
+    area->setFieldColumns(fieldColumns);
+    QObject::connect(area, &TkcPanel::OnEnter, navigator, [navigator] { navigator->SetCurAreaMode(amSA); });
+    return area;
 }
 
 TkcPanel *newEntrySearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table, int fieldColumns)
