@@ -235,12 +235,8 @@ void TfGE5114::ComboBox1Change()
 
 void TfGE5114::BitBtn1Click()
 {
-    if (ADDDAT_SA->valueText().isEmpty())
-        return info(u"작업일자를 입력하여 주세요."_s);
-    if (monthClosed(ADDDAT_SA->valueText(), ADDDAT_SA))
+    if (!readyForFile(ADDDAT_SA, ComboBox1->currentText(), SABUNN_SA->text()))
         return;
-    if (ComboBox1->currentText() == scan::kPickup && SABUNN_SA->text().isEmpty())
-        return info(u"사원코드를 입력하여 주세요."_s);
     auto *dialog = new TfLE5113(this);
     dialog->OwnForm = this;
     dialog->ShowModal();

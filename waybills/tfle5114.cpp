@@ -170,12 +170,8 @@ void TfLE5114::BitBtn1Click()
         return info(u"현재 등록 되 있는 데이터를 등록확정 해 주세요.."_s);
     if (ComboBox1->currentIndex() < 0)
         return info(u" 간선상차 구분의 데이터를 입력해 주세요."_s);
-    if (ADDDAT_SA->valueText().isEmpty())
-        return info(u"작업일자를 입력하여 주세요."_s);
-    if (monthClosed(ADDDAT_SA->valueText(), ADDDAT_SA))
+    if (!readyForFile(ADDDAT_SA, ComboBox1->currentText(), SABUNN_SA->text()))
         return;
-    if (ComboBox1->currentText() == scan::kPickup && SABUNN_SA->text().isEmpty())
-        return info(u"사원코드를 입력하여 주세요."_s);
     auto *dialog = new TfLE5113W(this);
     dialog->OwnForm = this;
     dialog->gTLRCDE = JUMSOO_SA->text();
