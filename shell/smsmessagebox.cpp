@@ -24,9 +24,10 @@ MessageBox newMessageBox(QWidget *owner, int minimumHeight)
     box.layout = new QVBoxLayout;
     box.layout->addWidget(box.edit, 1);
     box.layout->addWidget(box.length, 0, Qt::AlignRight);
-    QObject::connect(box.edit, &QPlainTextEdit::textChanged, box.length, [edit = box.edit, length = box.length] {
-        length->setText(u"(%1 Bytes)"_s.arg(byteCount(edit->toPlainText())));
-    });
+    QObject::connect(box.edit, &QPlainTextEdit::textChanged, box.length,
+                     [edit = box.edit, length = box.length] {
+                         length->setText(u"(%1 Bytes)"_s.arg(byteCount(edit->toPlainText())));
+                     });
     return box;
 }
 
