@@ -56,33 +56,50 @@ function(parvex_add_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
 endfunction()
 
-# parvex_add_test(tst_name [GUI] [DATABASE] SOURCES ... [DEPENDS ...] [TIMEOUT s] [SCREENS file])
+# parvex_add_test(tst_name [GUI] [DATABASE] SOURCES ... [DEPENDS ...] [TIMEOUT s] [SCREENS file ...])
 # GUI: runs on Qt's offscreen platform (one screen of 800 x 800). DATABASE: needs
 # the private MariaDB and parvex-dbserver that the test fixture starts once per
-# run. SCREENS: the offscreen platform's screens from this JSON file instead.
+# run. SCREENS: the offscreen platform's screens from this JSON file instead;
+# with several files the program runs once per file, as tst_name_<file's name
+# without "screens-">.
 function(parvex_add_test name)
-  cmake_parse_arguments(ARG "GUI;DATABASE" "TIMEOUT;SCREENS" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;DATABASE" "TIMEOUT" "SOURCES;DEPENDS;SCREENS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   parvex_target_defaults(${name})
   target_compile_definitions(${name} PRIVATE ${PARVEX_QT_DEFINES}
     PARVEX_SOURCE_DIR="${PARVEX_SOURCE_ROOT}")
   target_include_directories(${name} PRIVATE ${PARVEX_SOURCE_ROOT})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_DEPENDS})
-  add_test(NAME ${name} COMMAND ${name})
-  set(platform "offscreen")
-  if(ARG_SCREENS)
-    set(platform "offscreen:configfile=${ARG_SCREENS}")
-  endif()
-  # Each test binary keeps its per-user settings (the registry) to itself: tests
-  # that run at once must not see each other's values, nor the user's own.
-  set(env "QT_QPA_PLATFORM=${platform}" "PARVEX_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${name}"
-    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testtmp/${name}/config")
-  if(ARG_DATABASE)
-    list(APPEND env "PARVEX_TEST_ENV=${CMAKE_BINARY_DIR}/testenv/env.ini")
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED parvex_db)
-  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+  list(LENGTH ARG_SCREENS screenFiles)
+  if(screenFiles LESS_EQUAL 1)
+    set(runs "${name}=${ARG_SCREENS}")
+  else()
+    set(runs "")
+    foreach(file IN LISTS ARG_SCREENS)
+      get_filename_component(stem ${file} NAME_WE)
+      string(REGEX REPLACE "^screens-" "" stem "${stem}")
+      list(APPEND runs "${name}_${stem}=${file}")
+    endforeach()
+  endif()
+  foreach(run IN LISTS runs)
+    string(REGEX REPLACE "=.*$" "" testName "${run}")
+    string(REGEX REPLACE "^[^=]*=" "" screens "${run}")
+    add_test(NAME ${testName} COMMAND ${name})
+    set(platform "offscreen")
+    if(screens)
+      set(platform "offscreen:configfile=${screens}")
+    endif()
+    # Each test run keeps its per-user settings (the registry) to itself: tests
+    # that run at once must not see each other's values, nor the user's own.
+    set(env "QT_QPA_PLATFORM=${platform}" "PARVEX_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp/${testName}"
+      "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testtmp/${testName}/config")
+    if(ARG_DATABASE)
+      list(APPEND env "PARVEX_TEST_ENV=${CMAKE_BINARY_DIR}/testenv/env.ini")
+      set_tests_properties(${testName} PROPERTIES FIXTURES_REQUIRED parvex_db)
+    endif()
+    set_tests_properties(${testName} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+  endforeach()
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcpanel.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -58,11 +59,6 @@ TfAS1000X::TfAS1000X(const QString &id, const QString &title) : TSuperForm(id, t
     page1->setTabPosition(QTabWidget::South);
 
     // Page 1: the matches.
-    DG = new TkcPanel(page1);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly});
-    cxGrid2TableView1 = new TktGrid(DG);
-    cxGrid2TableView1->setObjectName(u"cxGrid2TableView1"_s);
     TkcGridColAttrs cols;
     cols.add({.Title = u"행번"_s,
               .Width = 40,
@@ -73,7 +69,9 @@ TfAS1000X::TfAS1000X(const QString &id, const QString &title) : TSuperForm(id, t
               .MaskDefsPicture = u"#,##0"_s});
     cols.add({.Title = u"주 소 "_s, .Width = 400, .FieldName = u"ADDRES"_s, .TransactionType = ttNone});
     cols.add({.Title = u"우편번호"_s, .Width = 70, .FieldName = u"ZIPCDE"_s, .TransactionType = ttNone});
-    cxGrid2TableView1->init({.ParentArea = DG, .GridType = gtInquiry, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(
+        DG, cxGrid2TableView1, page1,
+        {.gridName = u"cxGrid2TableView1"_s, .grid = {.GridType = gtInquiry, .EntryType = etNone}}, cols);
     // Two lines a match: the road-name address over the parcel-number address.
     cxGrid2TableView1->verticalHeader()->setDefaultSectionSize(2 * fontMetrics().height() + 8);
     cxGrid2TableView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
@@ -36,11 +37,6 @@ TfLE1117::TfLE1117() : TSuperForm(u"LE1117"_s, u"엑셀레이아웃타입등록"
     CUSCDE_SA->GetAttribute()->Query = TfKDM::gm_cuscdeauthority_make(QString());
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"J117"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     cols.add({.Title = u"거래처"_s,
@@ -61,9 +57,14 @@ TfLE1117::TfLE1117() : TSuperForm(u"LE1117"_s, u"엑셀레이아웃타입등록"
     cols.add(
         {.Title = u"타입명"_s, .Width = 150, .FieldName = u"LAYNME"_s, .Length = 30, .IsChkPilsoo = true});
     cols.add({.Title = u"비고"_s, .Width = 200, .FieldName = u"REMARK"_s, .Length = 50});
-    grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA,
+         .table = u"J117"_s,
+         .grid = {.GridType = gtEntry, .EntryType = etInARec},
+         .followsEnter = true,
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     connect(grd, &TktGrid::OnExit, this, [this] {
         if (grd->GetCurStateMode() != smBrowse) {
             CA->SetCurAreaMode(amDG);

@@ -11,6 +11,7 @@
 #include "framework/filedialog.h"
 #include "framework/fonts.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/keeppainted.h"
 #include "framework/lib_norlik.h"
@@ -142,7 +143,7 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
                          .Query = u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE 1 = 0 "_s,
                          .JoinTable = u"J117"_s,
                          .JoinField = u"CUSSLN"_s,
-                         .IsChkValidation = false},
+                         .IsChkValidation = true}, // a typed number shows its layout's name
                         {.FieldName = u"CUSSLNDSC"_s, .TransactionType = ttNone, .Length = 30}, {.chars = 5});
     CUSSLN_SA = layoutField.code;
     CUSSLNDSC_SA = layoutField.name;
@@ -213,11 +214,6 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     });
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"J119"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs titleCols;
     titleCols.add(shell::rowNumberColumn());
     titleCols.add(shell::listColumn(u"CUSCDE"_s, u"거래처코드"_s, 80, false));
@@ -225,7 +221,10 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     titleCols.add(shell::listColumn(u"EXLSER"_s, u"순번"_s, 40, false));
     titleCols.add(shell::listColumn(u"EXLNME"_s, u"컬럼명"_s, 200));
     titleCols.add(shell::listColumn(u"EXLCDE"_s, u"엑셀열"_s, 60, true, alCenter));
-    grd->init({.ParentArea = DG, .GridType = gtInquiry, .EntryType = etNone}, titleCols);
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA, .table = u"J119"_s, .grid = {.GridType = gtInquiry, .EntryType = etNone}},
+        titleCols);
     grd->viewport()->installEventFilter(this);
 
     pnlProgress = new QFrame(DG);
@@ -240,11 +239,6 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     pnlProgress->resize(200, 36);
     pnlProgress->hide();
 
-    DG1 = new TkcPanel(this);
-    DG1->setObjectName(u"DG1"_s);
-    DG1->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"J118"_s});
-    grd1 = new TktGrid(DG1);
-    grd1->setObjectName(u"grd1"_s);
     TkcGridColAttrs matchCols;
     matchCols.add(shell::rowNumberColumn());
     matchCols.add(keyColumn(u"CUSCDE"_s, u"거래처코드"_s, 13, dttCharacter));
@@ -260,7 +254,13 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     mark.Visible = false;
     matchCols.add(mark);
     matchCols.add(shownColumn(u"REMAR6"_s, u"매칭참고사항"_s, 200, ttNone, 200));
-    grd1->init({.ParentArea = DG1, .GridType = gtEditOnly, .EntryType = etInARec}, matchCols);
+    framework::grid::addGridArea(DG1, grd1, this,
+                                 {.name = u"DG1"_s,
+                                  .navigator = CA,
+                                  .table = u"J118"_s,
+                                  .gridName = u"grd1"_s,
+                                  .grid = {.GridType = gtEditOnly, .EntryType = etInARec}},
+                                 matchCols);
     grd1->setUseCustomGrid(true);
     grd1->OnCellLoaded = [this](QObject *, int DataCol, int DataRow, QVariant &Value) {
         if (DataCol == grd1->FindCi(u"EXLNME1"_s) && cell(grd1, u"REMAR5"_s, DataRow - 1) == u"Y"_s)

@@ -5,6 +5,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
@@ -42,11 +43,6 @@ TfLE1120::TfLE1120() : TSuperForm(u"LE1120"_s, u"송화인타이틀변경등록"
     CUSNME_SA = customer.name;
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L008"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     cols.add({.Title = u"거래처"_s,
@@ -81,13 +77,16 @@ TfLE1120::TfLE1120() : TSuperForm(u"LE1120"_s, u"송화인타이틀변경등록"
         {.Title = u"주소 1"_s, .Width = 180, .FieldName = u"SNDAD1"_s, .Length = 70, .IsChkPilsoo = true});
     cols.add({.Title = u"주소 2"_s, .Width = 250, .FieldName = u"SNDAD2"_s, .Length = 70});
     cols.add({.Title = u"전화"_s, .Width = 90, .FieldName = u"SNDTEL"_s, .Length = 16, .IsChkPilsoo = true});
-    grd->init({.ParentArea = DG,
-               .GridType = gtEntry,
-               .EntryType = etInARec,
-               .FocusBackColor = clYellow,
-               .FocusForeColor = clBlack},
-              cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA,
+         .table = u"L008"_s,
+         .grid = {.GridType = gtEntry,
+                  .EntryType = etInARec,
+                  .FocusBackColor = clYellow,
+                  .FocusForeColor = clBlack},
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     grd->OnEllipsClick = [this](QObject *, int ACol, int ARow) { grdEllipsClick(ACol, ARow); };
     connect(grd, &TktGrid::OnEnter, this, [this] {
         CA->SetCurAreaMode(amDG);

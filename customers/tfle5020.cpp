@@ -10,6 +10,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/commissionscreen.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -319,15 +320,6 @@ void TfLE5020::buildSideControls(QWidget *side)
 
 void TfLE5020::buildList()
 {
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = u"L003"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     cols.add(column(u"CUSCDE"_s, u"거래처코드"_s, 150));
@@ -384,7 +376,12 @@ void TfLE5020::buildList()
     cols.add(column(u"EXTNME"_s, u"수출자명"_s, 100));
     cols.add(column(u"EXTTEL"_s, u"수출자전화"_s, 100));
     cols.add(column(u"EXTADD"_s, u"수출자주소"_s, 100));
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.modeIndex = 3,
+                                  .navigator = CA,
+                                  .table = u"L003"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
 }
 
 void TfLE5020::info(const QString &text, const QString &caption)

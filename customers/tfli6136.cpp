@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/keeppainted.h"
 #include "framework/lib_general.h"
@@ -86,11 +87,6 @@ TfLI6136::TfLI6136() : TSuperForm(u"LI6136"_s, u"배송권역 조회"_s)
     Panel1->hide();
     body()->addWidget(Panel1);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"J707"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(column(u"ZIPCDE"_s, u"우편번호"_s, 100));
     cols.add(column(u"DOONME"_s, u"시 도"_s, 90));
@@ -102,7 +98,10 @@ TfLI6136::TfLI6136() : TSuperForm(u"LI6136"_s, u"배송권역 조회"_s)
     cols.add(column(u"GTXBUNRUU"_s, u"분류코드"_s, 80, true));
     cols.add(column(u"KGBUNRUU"_s, u"KG분류코드"_s, 80, true, false));
     cols.add(column(u"YESNOT"_s, u"가능여부"_s, 80, true));
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutBatch}, cols);
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA, .table = u"J707"_s, .grid = {.GridType = gtListBox, .EntryType = etOutBatch}},
+        cols);
     body()->addWidget(DG, 1);
 
     connect(Button1, &QPushButton::clicked, this, &TfLI6136::Button1Click);

@@ -6,6 +6,7 @@
 #include "framework/keeppainted.h"
 #include "framework/libmessage.h"
 #include "framework/tkcexcel.h"
+#include "platform/kdmtransaction.h"
 #include "platform/txdataset.h"
 #include "platform/workbook/workbook.h"
 #include "shell/tfkdm.h"
@@ -97,6 +98,12 @@ bool TfLI6136W::wf_AddBarcode1(const QString &fileName)
     const int lastRow = excel.ExcelLastRow(*read.workbook);
     const int deliverable = deliverableColumn(sheet);
     Gauge1->setValue(0);
+    // Every row of the workbook or none: a failed row leaves the areas as they were.
+    KdmTransaction tx(fKDM->db);
+    if (!tx) {
+        message(tx.lastError());
+        return false;
+    }
     TXDataset q(fKDM->db);
     q.setSQL(u" UPDATE J707 SET  BRNNME = :BRNNME, SABUNN = :SABUNN, BUNRU1 = :BUNRU1 , YESNOO = :YESNOO "
              u"WHERE ZIPCDE = :ZIPCDE "_s);
@@ -118,5 +125,10 @@ bool TfLI6136W::wf_AddBarcode1(const QString &fileName)
         framework::keepPainted();
     }
     Gauge1->setValue(0);
+    if (!tx.commit()) {
+        qCWarning(lcCustomers).noquote() << "delivery areas not committed:" << tx.lastError();
+        message(u" 업데이트 도중 에러가 발생하였습니다..."_s);
+        return false;
+    }
     return true;
 }

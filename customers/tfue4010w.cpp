@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcpanel.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
@@ -40,11 +41,6 @@ TfUE4010W::TfUE4010W(QWidget *parent) : TSuperForm(u"UE4010W"_s, u"박스타입�
     SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"HJCHKAMT"_s});
     SA->hide();
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"HJCHKAMT"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add({.Title = u"업체코드"_s,
               .Width = 80,
@@ -78,10 +74,15 @@ TfUE4010W::TfUE4010W(QWidget *parent) : TSuperForm(u"UE4010W"_s, u"박스타입�
     cols.add(amount(u"SINDAN"_s, u"신용단가"_s));
     cols.add(amount(u"CHKAMT"_s, u"착불금액"_s));
     cols.add(amount(u"BANDAN"_s, u"반품단가"_s));
-    grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA,
+         .table = u"HJCHKAMT"_s,
+         .grid = {.GridType = gtEntry, .EntryType = etInARec},
+         .followsEnter = true,
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     connect(grd, &TktGrid::OnColChanged, this, [this](QObject *, int OldCol, int) { grdColChanged(OldCol); });
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     body()->addWidget(DG, 1);
 
     resize(480, 360);

@@ -44,7 +44,12 @@ QString settledFolder(const QString &asked)
 
 QString screenFileName(const FileDialogRequest &request)
 {
-    QString title = request.owner ? request.owner->window()->windowTitle() : QString();
+    // The screen's own title: a screen shown inside the main form is no window of its own, and the
+    // main form's title would name every file after the program.
+    const QWidget *named = request.owner;
+    while (named && named->windowTitle().isEmpty() && !named->isWindow())
+        named = named->parentWidget();
+    QString title = named ? named->windowTitle() : QString();
     title = title.section(u"-["_s, 0, 0).trimmed();
     static const QRegularExpression unsafe(u"[\\\\/:*?\"<>|\\x00-\\x1f]"_s);
     title.replace(unsafe, u"_"_s);

@@ -2,6 +2,7 @@
 
 #include "framework/filedialog.h"
 #include "framework/libmessage.h"
+#include "framework/lists/listexport.h"
 #include "framework/logging.h"
 
 #include <QFileInfo>
@@ -212,11 +213,16 @@ void TkcExcel::ExportToExcel(int cel, int row)
         FProgressBar->setRange(0, std::max(1, lastRow - row + 1));
         FProgressBar->setValue(0);
     }
-    // Tab-separated text under the spreadsheet's name, which the spreadsheet program opens.
+    // Tab-separated text under the spreadsheet's name, which the spreadsheet program opens. A cell
+    // keeps no line break, tab or double quote: they would split its row, move its neighbours or
+    // make the program read on over them.
     QString text;
     for (int r = std::max(0, row); r <= lastRow; ++r) {
-        for (int c = std::max(0, cel + 1); c < colCount(grid); ++c)
-            text += cellText(grid, c, r).trimmed() + u'\t';
+        for (int c = std::max(0, cel + 1); c < colCount(grid); ++c) {
+            const QString cell = framework::lists::exportCellText(
+                framework::lists::ExportColumn::Kind::Unquoted, cellText(grid, c, r).trimmed());
+            text += QString(cell).remove(u'\t') + u'\t';
+        }
         text += u"\r\n"_s;
         if (FProgressBar)
             FProgressBar->setValue(r - row + 1);

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -147,6 +148,32 @@ private:
     QPointer<QWidget> m_lastReceiver;
 };
 
+// A press anywhere in an inactive screen's frame brings the screen forward,
+// which the frame's focus did while it took focus from clicks.
+class FrameActivation : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) ||
+            !watched->isWidgetType())
+            return false;
+        for (auto *w = static_cast<QWidget *>(watched); w && !w->isWindow(); w = w->parentWidget()) {
+            auto *sub = qobject_cast<QMdiSubWindow *>(w);
+            if (!sub)
+                continue;
+            QMdiArea *area = sub->mdiArea();
+            if (area && area->activeSubWindow() != sub && qobject_cast<TSuperForm *>(sub->widget()))
+                area->setActiveSubWindow(sub);
+            break;
+        }
+        return false;
+    }
+};
+
 // The application's one filter of kind T, installed by the first screen.
 template <class T> void installOnce()
 {
@@ -193,6 +220,7 @@ TSuperForm::TSuperForm(const QString &id, const QString &title, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     framework::installOnce<framework::KeyPreview>();
     framework::installOnce<framework::ButtonGuard>();
+    framework::installOnce<framework::FrameActivation>();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -454,6 +482,11 @@ void TSuperForm::watchSubWindow()
         disconnect(m_subWindow, nullptr, this, nullptr);
     m_subWindow = sub;
     if (sub) {
+        // The frame takes no focus from a click: a click on the command bar or
+        // on the screen's background leaves the focus in the control being
+        // edited, so that control's leave handlers (a grid saving its row) do
+        // not run before the command does. FrameActivation brings the screen forward.
+        sub->setFocusPolicy(Qt::TabFocus);
         connect(sub, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
                     if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive))

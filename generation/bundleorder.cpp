@@ -281,10 +281,12 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
     int numbered = 0;
     int joinedRows = 0;
     bool firstTested = false;
+    const OrderRowReader reader(m_rows, m_s);
+    routing.prefetch(m_kdm, u"1"_s, reader.zips(), courier);
     for (const Bundle &b : bundles) {
         const int head = b.first;
         const Values &tail = b.lines.last();
-        Values v = readOrderRow(m_rows, head, m_s);
+        Values v = reader.read(head);
         // The sender's address keeps its double quotes.
         for (const QString &code : {u"SNDAD1"_s, u"SNDAD2"_s})
             if (layout.has(code))

@@ -61,14 +61,23 @@ const QStringList kNumeric{u"CUSSLN"_s, u"ORDQTY"_s, u"ORDAMT"_s, u"ADMCHH"_s, u
 
 } // namespace
 
-Values readOrderRow(const OrderRows &rows, int row, const SingleOrderSettings &s)
+OrderRowReader::OrderRowReader(const OrderRows &rows, const SingleOrderSettings &s) : m_rows(rows), m_s(s)
 {
     const ResultGridLayout &layout = rows.layout();
-    Values v;
     for (const QString &code : RowFields) {
-        if (layout.has(code))
-            v[code] = cleanOrderValue(code, rows.value(row, code), s.deleteCodes.value(code));
+        if (const int column = layout.column(code); column > 0)
+            m_fields.append({code, column, s.deleteCodes.value(code)});
     }
+}
+
+Values OrderRowReader::read(int row) const
+{
+    const ResultGridLayout &layout = m_rows.layout();
+    const SingleOrderSettings &s = m_s;
+    Values v;
+    v.reserve(96); // the row's fields and what the writers add to them
+    for (const Field &f : m_fields)
+        v[f.code] = cleanOrderValue(f.code, m_rows.cell(row, f.column), f.deleteCodes);
     for (const QString &c : {u"ORDQTY"_s, u"ORDAMT"_s, u"WEIGHT"_s, u"SGAROO"_s, u"SSEROO"_s, u"HEIGHT"_s})
         if (!layout.has(c))
             v[c] = u"0"_s;
@@ -76,7 +85,7 @@ Values readOrderRow(const OrderRows &rows, int row, const SingleOrderSettings &s
         v[u"ITMCNT"_s] = u"1"_s;
     for (const QString &code : {u"OWNTEL"_s, u"MODTEL"_s})
         v[code] =
-            layout.has(code) ? orderTelephone(rows.value(row, code), s.deleteCodes.value(code)) : QString();
+            layout.has(code) ? orderTelephone(m_rows.value(row, code), s.deleteCodes.value(code)) : QString();
     if (!layout.has(u"SNDTEL"_s) && s.senderInOrder == u"1"_s)
         v[u"SNDTEL"_s] = s.master.telephone;
     if (!layout.has(u"DAAJNG"_s) && (s.courier == u"04"_s || s.courier == u"44"_s))
@@ -113,6 +122,31 @@ Values terminalRow(const RegistrationEntry &entry, const QString &number, const 
         t[J722Columns.at(k + 2)] = entry.terminal.value(k);
     t[u"ADDRES"_s] = SanitizeSqlText(entry.printedAddress);
     return t;
+}
+
+QStringList OrderRowReader::zips() const
+{
+    QStringList out;
+    out.reserve(m_rows.count());
+    for (const Field &f : m_fields) {
+        if (f.code != u"OWNZIP"_s)
+            continue;
+        for (int r = 0; r < m_rows.count(); ++r)
+            out << cleanOrderValue(f.code, m_rows.cell(r, f.column), f.deleteCodes);
+        return out;
+    }
+    return QStringList(m_rows.count());
+}
+
+void Routing::prefetch(TfKDM *kdm, const QString &pickup, const QStringList &zips, const QString &courier)
+{
+    QStringList asked;
+    for (const QString &zip : zips) {
+        if (!m_cache.contains(zip))
+            asked << zip;
+    }
+    if (!asked.isEmpty())
+        m_cache.insert(kdm->gm_TakbaesaCod2Many(pickup, asked, courier));
 }
 
 bool Routing::route(TfKDM *kdm, const QString &pickup, const QString &zip, const QString &courier,
@@ -183,20 +217,25 @@ qint64 amount(const QString &text)
 InsertBuffer::InsertBuffer(QString table, QStringList columns)
     : m_table(std::move(table)), m_columns(std::move(columns))
 {
+    m_numeric.reserve(m_columns.size());
+    for (const QString &c : std::as_const(m_columns))
+        m_numeric << kNumeric.contains(c);
 }
 
 void InsertBuffer::add(const Values &values, int gridRow)
 {
     m_gridRows << gridRow;
-    QStringList quoted;
-    quoted.reserve(m_columns.size());
-    for (const QString &c : m_columns) {
-        QString v = values.value(c);
-        if (v.isEmpty() && kNumeric.contains(c))
-            v = u"0"_s;
-        quoted << sqlQuote(v);
+    QString row;
+    row.reserve(m_columns.size() * 16);
+    row += u'(';
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        if (i > 0)
+            row += u',';
+        const QString v = values.value(m_columns.at(i));
+        row += v.isEmpty() && m_numeric.at(i) ? u"'0'"_s : sqlQuote(v);
     }
-    m_rows << u"("_s + quoted.join(u","_s) + u")"_s;
+    row += u')';
+    m_rows << row;
 }
 
 bool InsertBuffer::flush(TRemoteDBDatabase *db, QString &error, int &failedRow)

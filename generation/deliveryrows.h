@@ -32,7 +32,26 @@ extern const QStringList J722Columns;
 // unmapped quantities 0 and pieces 1, the consignee's telephones normalised,
 // the master's telephone for an unmapped sender telephone under SONPRN "1", the
 // customer's box type for couriers 04/44 without one, and both full addresses.
-Values readOrderRow(const OrderRows &rows, int row, const SingleOrderSettings &s);
+// One reader serves a run: the layout's columns and delete codes are looked up once.
+class OrderRowReader
+{
+public:
+    OrderRowReader(const OrderRows &rows, const SingleOrderSettings &s);
+    Values read(int row) const;
+    // OWNZIP of every row as read() gives it.
+    QStringList zips() const;
+
+private:
+    struct Field
+    {
+        QString code;
+        int column;
+        QString deleteCodes;
+    };
+    const OrderRows &m_rows;
+    const SingleOrderSettings &m_s;
+    QList<Field> m_fields; // the fields of RowFields the layout has
+};
 
 // The values every waybill row of a run takes from the run itself.
 void setRunValues(Values &v, const SingleOrderSettings &s, const QString &number, const QString &batch,
@@ -47,6 +66,8 @@ public:
     // False when the zip has no courier (the run stops with courierMissingMessage()).
     bool route(TfKDM *kdm, const QString &pickup, const QString &zip, const QString &courier,
                QString &letter);
+    // Asks the zips of a whole run at once: route() then finds them known.
+    void prefetch(TfKDM *kdm, const QString &pickup, const QStringList &zips, const QString &courier);
 
 private:
     QHash<QString, QPair<QString, QString>> m_cache;
@@ -83,6 +104,7 @@ private:
 
     QString m_table;
     QStringList m_columns;
+    QList<bool> m_numeric; // per column: an empty value is written as 0
     QStringList m_rows;
     QList<int> m_gridRows;
 };

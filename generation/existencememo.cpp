@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace generation {
@@ -22,32 +24,56 @@ QString ExistenceTest::statement() const
 
 QString ExistenceTest::key() const
 {
-    // Cheaper than the statement, and as distinct: each value with its length.
-    QString k = condition;
+    // One value is its own key; more go each with its length, so that no two lists meet.
+    if (values.size() == 1)
+        return values.first();
+    QString k;
     for (const QString &v : values)
         k += QChar(0x1f) + QString::number(v.size()) + u':' + v;
     return k;
 }
 
+const bool *ExistenceMemo::known(const ExistenceTest &test, const QString &key) const
+{
+    const auto byCondition = m_known.constFind(test.condition);
+    if (byCondition == m_known.cend())
+        return nullptr;
+    const auto found = byCondition->constFind(key);
+    return found == byCondition->cend() ? nullptr : &*found;
+}
+
 bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
 {
-    // The tests not yet known, by condition.
-    QHash<QString, QList<const ExistenceTest *>> asked;
+    // The tests not yet known, by condition, each with its key. Whether a condition takes its
+    // values is the same for every test of that condition and as many values: asked once.
+    struct Asked
+    {
+        const ExistenceTest *test;
+        QString key;
+    };
+    QHash<QString, QList<Asked>> asked;
     QList<QString> conditions;
-    QSet<QString> seen;
+    QHash<QString, QSet<QString>> seen;                  // by condition, the keys already asked
+    QHash<QString, std::pair<qsizetype, bool>> formedBy; // condition -> values, whether it formats
     for (const ExistenceTest &t : tests) {
-        const QString s = t.key();
-        if (m_known.contains(s) || seen.contains(s) || t.statement().isEmpty())
+        QString k = t.key();
+        QSet<QString> &seenHere = seen[t.condition];
+        if (known(t, k) || seenHere.contains(k))
             continue;
-        seen.insert(s);
+        auto formed = formedBy.constFind(t.condition);
+        if (formed == formedBy.cend() || formed->first != t.values.size())
+            formed = formedBy.insert(t.condition, {t.values.size(), !t.statement().isEmpty()});
+        if (!formed->second)
+            continue;
+        seenHere.insert(k);
         if (!asked.contains(t.condition))
             conditions << t.condition;
-        asked[t.condition] << &t;
+        asked[t.condition].append({&t, std::move(k)});
     }
     bool allAnswered = true;
     for (const QString &condition : std::as_const(conditions)) {
-        const QList<const ExistenceTest *> &list = asked[condition];
-        const qsizetype arity = list.first()->values.size();
+        const QList<Asked> &list = asked[condition];
+        const qsizetype arity = list.first().test->values.size();
         // The condition on the columns of the list of values: "%s" in our own templates stands
         // outside quotes, so each becomes the list's column P.V<n>.
         QString onList = condition;
@@ -63,7 +89,7 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
             const qsizetype count = qMin<qsizetype>(kTestsPerStatement, list.size() - from);
             QString rowsSql;
             for (qsizetype i = 0; i < count; ++i) {
-                const QStringList &values = list.at(from + i)->values;
+                const QStringList &values = list.at(from + i).test->values;
                 if (i == 0) {
                     rowsSql = u"SELECT 0 AS K"_s;
                     for (qsizetype v = 0; v < arity; ++v)
@@ -84,12 +110,13 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
                 allAnswered = false;
                 continue;
             }
+            QHash<QString, bool> &answers = m_known[condition];
             for (qsizetype i = 0; i < count; ++i)
-                m_known.insert(list.at(from + i)->key(), false);
+                answers.insert(list.at(from + i).key, false);
             for (q.First(); !q.Eof(); q.Next()) {
                 const qint64 k = q.FieldByName(u"K"_s).AsInteger();
                 if (k >= 0 && k < count)
-                    m_known.insert(list.at(from + k)->key(), true);
+                    answers.insert(list.at(from + k).key, true);
             }
         }
     }
@@ -101,9 +128,8 @@ bool ExistenceMemo::exists(const ExistenceTest &test, bool *ok)
     if (ok)
         *ok = true;
     const QString key = test.key();
-    const auto known = m_known.constFind(key);
-    if (known != m_known.cend())
-        return *known;
+    if (const bool *answer = known(test, key))
+        return *answer;
     TXDataset q(m_db);
     q.setSQL(test.statement());
     if (!q.Open()) {
@@ -113,7 +139,7 @@ bool ExistenceMemo::exists(const ExistenceTest &test, bool *ok)
         return false;
     }
     const bool found = !q.IsEmpty();
-    m_known.insert(key, found);
+    m_known[test.condition].insert(key, found);
     return found;
 }
 

@@ -17,7 +17,7 @@ struct ExistenceTest
     QStringList values;
 
     QString statement() const; // the select with its values quoted
-    QString key() const;       // the same test, the same key
+    QString key() const;       // the same values, the same key (within one condition)
 };
 
 // Answers of existence tests, kept for one order file. prefetch() asks many
@@ -40,8 +40,10 @@ public:
     bool exists(const ExistenceTest &test, bool *ok = nullptr);
 
 private:
+    const bool *known(const ExistenceTest &test, const QString &key) const;
+
     TRemoteDBDatabase *m_db;
-    QHash<QString, bool> m_known; // by test key
+    QHash<QString, QHash<QString, bool>> m_known; // by condition, then by key
 };
 
 } // namespace generation

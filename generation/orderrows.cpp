@@ -103,14 +103,13 @@ void OrderRows::removeRows(int from, int to)
 
 int OrderRows::removeRowsWithError(const QString &text)
 {
-    int removed = 0;
-    for (int r = count() - 1; r >= 0; --r) {
-        if (errors(r).contains(text)) {
-            m_store.removeRow(r);
-            ++removed;
-        }
+    QList<int> removed;
+    for (int r = 0; r < count(); ++r) {
+        if (errors(r).contains(text))
+            removed << r;
     }
-    return removed;
+    m_store.removeRows(removed);
+    return int(removed.size());
 }
 
 DeleteRange parseDeleteRange(const QString &answer, const QList<int> &rowNumbers)

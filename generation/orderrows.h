@@ -19,6 +19,12 @@ public:
     // Exactly rows empty rows, every earlier row gone.
     virtual void reset(int rows) = 0;
     virtual void removeRow(int row) = 0;
+    // The rows given (ascending, distinct); one by one unless the store does better.
+    virtual void removeRows(const QList<int> &rows)
+    {
+        for (qsizetype i = rows.size() - 1; i >= 0; --i)
+            removeRow(rows.at(i));
+    }
 };
 
 // The order rows of a loaded file, one per result-grid row, read and written by

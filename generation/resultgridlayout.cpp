@@ -39,8 +39,9 @@ namespace {
 void shapeByCode(ResultColumn &c)
 {
     static const QHash<QString, int> widths = {
-        {u"OWNAD1"_s, 350}, {u"OWNAD2"_s, 300}, {u"SNDAD1"_s, 350}, {u"ITMLST"_s, 200}, {u"ADMEMO"_s, 200},
-        {u"ORDQTY"_s, 60},  {u"ORDAMT"_s, 80},  {u"MEMNME"_s, 80},  {u"OWNZIP"_s, 60},  {u"SNDZIP"_s, 60},
+        {u"OWNAD1"_s, 350}, {u"OWNAD2"_s, 300}, {u"SNDAD1"_s, 350}, {u"ITMLST"_s, 200},
+        {u"ADMEMO"_s, 200}, {u"ORDQTY"_s, 60},  {u"ORDAMT"_s, 80},  {u"MEMNME"_s, 80},
+        {u"OWNZIP"_s, 60},  {u"SNDZIP"_s, 60},  {u"ORDCDE"_s, 120},
     };
     c.width = widths.value(c.fieldCode, 90);
     const bool centred = c.fieldCode == u"ORDQTY"_s || c.fieldCode == u"ORDAMT"_s ||
@@ -66,7 +67,8 @@ ResultGridLayout ResultGridLayout::build(const QList<LayoutField> &fields, const
     g.m_courier = courier;
     g.m_surcharges = hasSurcharges(courier);
     g.m_columns.append({.name = u"COLROW"_s, .caption = u"행번"_s, .width = 60, .align = alCenter});
-    g.m_columns.append({.name = u"ERRLST"_s, .caption = u"에러내용"_s, .width = 180});
+    // As wide as the longest fault of a row check, or the address services' three together.
+    g.m_columns.append({.name = u"ERRLST"_s, .caption = u"에러내용"_s, .width = 320});
     for (const LayoutField &f : fields) {
         ResultColumn c{.name = fieldColumnName(int(g.m_columns.size())),
                        .caption = f.caption,

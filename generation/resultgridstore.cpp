@@ -72,4 +72,34 @@ void ResultGridStore::removeRow(int row)
     m_grid->SetRecordCount(rowCount() - 1);
 }
 
+void ResultGridStore::removeRows(const QList<int> &rows)
+{
+    const int count = rowCount();
+    if (rows.size() >= count) {
+        m_grid->ClearAll();
+        return;
+    }
+    if (rows.isEmpty())
+        return;
+    // The rows that stay move up in their order, those that go to the end, where
+    // they are cut off: each removal in the middle would move every row after it.
+    std::vector<bool> gone(size_t(count), false);
+    for (const int r : rows)
+        gone[size_t(r)] = true;
+    std::vector<int> order;
+    order.reserve(size_t(count));
+    for (int r = 0; r < count; ++r) {
+        if (!gone[size_t(r)])
+            order.push_back(r);
+    }
+    for (const int r : rows)
+        order.push_back(r);
+    framework::grid::GridModel *model = m_grid->gridModel();
+    model->beginLayout();
+    model->permuteRows(order, 0);
+    model->endLayout();
+    for (int r = count - 1; r >= count - int(rows.size()); --r)
+        removeRow(r);
+}
+
 } // namespace generation

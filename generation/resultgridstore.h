@@ -19,6 +19,7 @@ public:
     void setText(int col, int row, const QString &text) override;
     void reset(int rows) override;
     void removeRow(int row) override;
+    void removeRows(const QList<int> &rows) override;
     // The table's rows in place of the grid's, in one reset of the view.
     void assign(const OrderTable &table);
 

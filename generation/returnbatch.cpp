@@ -100,8 +100,9 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
     const bool ownNumbers = layout.has(u"DUNCDE"_s);
     int numbered = 0;
     bool firstTested = false;
+    const OrderRowReader reader(m_rows, m_s);
     for (int r = 0; r < count; ++r) {
-        const Values v = readOrderRow(m_rows, r, m_s);
+        const Values v = reader.read(r);
         QString fare = fareClass(fareMapped, v.value(u"WIPGBN"_s));
 
         // Courier and sorting letter of the pickup address.

@@ -21,20 +21,6 @@ namespace generation {
 
 namespace {
 
-QString removeAll(QString text, std::initializer_list<QStringView> parts)
-{
-    for (QStringView p : parts)
-        text.remove(p.toString());
-    return text;
-}
-
-QString blankAll(QString text, std::initializer_list<QStringView> parts)
-{
-    for (QStringView p : parts)
-        text.replace(p.toString(), u" "_s);
-    return text;
-}
-
 bool allDigits(const QString &text)
 {
     return !text.isEmpty() && wf_all_digit(text);
@@ -667,10 +653,11 @@ bool OrderRowCheck::postalZip(Row &r, const QString &zipCode, const QString &add
         r.add(message);
         return true;
     }
-    const QStringList f = wf_Rtn_StringList(answer, u"|"_s);
+    // Only the zip is read of the record: its fields are not copied.
+    const QList<QStringView> f = QStringView(answer).split(u'|');
     if (f.size() <= 5)
         return false;
-    r.set(zipCode, f.at(5));
+    r.set(zipCode, f.at(5).toString());
     if (r.v(zipCode).trimmed().isEmpty())
         r.add(message);
     return true;

@@ -9,6 +9,7 @@
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
+#include "textlists.h"
 
 #include <utility>
 
@@ -19,13 +20,6 @@ namespace generation {
 namespace {
 
 using namespace delivery;
-
-QString removeAll(QString text, std::initializer_list<QStringView> parts)
-{
-    for (QStringView p : parts)
-        text.remove(p.toString());
-    return text;
-}
 
 QString removeLineBreaks(QString text)
 {
@@ -203,6 +197,8 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     };
     const bool customs = m_s.customs == u"Y"_s;
     Routing routing;
+    const OrderRowReader reader(m_rows, m_s);
+    routing.prefetch(m_kdm, u"1"_s, reader.zips(), courier);
     int numbered = 0;
     bool firstTested = false;
     const auto stop = [&](const QString &message) {
@@ -211,7 +207,7 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     };
 
     for (int r = 0; r < count; ++r) {
-        Values v = readOrderRow(m_rows, r, m_s);
+        Values v = reader.read(r);
         v[u"ITMAMT"_s] = m_s.fare;
         QString fare = layout.has(u"WIPGBN"_s) ? fareClass(v.value(u"WIPGBN"_s)) : u"3"_s;
         if (fare == u"2"_s)

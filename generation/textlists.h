@@ -12,3 +12,12 @@ QStringList wf_Rtn_StringList(const QString &text, const QString &separator);
 // The pieces between occurrences of the separator without the empty and blank
 // ones; a text without the separator gives that one text, even when empty.
 QStringList wf_Rtn_StringList2(const QString &str, const QString &aguumsk);
+
+namespace generation {
+
+// The text without any of the parts, each taken out in turn.
+QString removeAll(QString text, std::initializer_list<QStringView> parts);
+// The text with every one of the parts a blank, each in turn.
+QString blankAll(QString text, std::initializer_list<QStringView> parts);
+
+} // namespace generation

@@ -87,10 +87,17 @@ TfLB5101::TfLB5101() : TSuperForm(u"LB5101"_s, u"배송정보생성"_s), m_store
     juso_chk->setObjectName(u"juso_chk"_s);
     lastlay_chk = new QCheckBox(u"최종타입 기억"_s, this);
     lastlay_chk->setObjectName(u"lastlay_chk"_s);
+    // Two lines beside the commands: in one the row is wider than a 1366-wide screen's window area.
+    auto *choices = new QVBoxLayout;
+    choices->setSpacing(2);
+    auto *firstLine = new QHBoxLayout;
+    firstLine->addWidget(juso_chk2);
+    firstLine->addWidget(lastlay_chk);
+    firstLine->addStretch(1);
+    choices->addLayout(firstLine);
+    choices->addWidget(juso_chk);
     barRow()->addSpacing(12);
-    barRow()->addWidget(juso_chk2);
-    barRow()->addWidget(lastlay_chk);
-    barRow()->addWidget(juso_chk);
+    barRow()->addLayout(choices);
     barRow()->addStretch(1);
     m_store = generation::ResultGridStore(grdview);
 
@@ -326,6 +333,7 @@ void TfLB5101::buildOptions()
                    u"해당 주소에 대한 정확한 우편번호를 등록해 주세요.)"_s,
                    Panel5);
     Label7->setObjectName(u"Label7"_s);
+    Label7->setWordWrap(true); // two lines where the window is narrower than the sentence
     column->addWidget(Label7);
     auto *lookup = new QHBoxLayout;
     lookup->setSpacing(3);

@@ -17,7 +17,6 @@
 #include "singleorder.h"
 #include "waybillregistration.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 
@@ -332,7 +331,6 @@ private:
 
     generation::ResultGridStore m_store;
     QHash<int, QString> m_addedNumbers;   // view row -> number, when the sheet has no waybill column
-    QElapsedTimer m_pumped;               // since the window last repainted during long work
     QList<WaybillRange> m_externalRanges; // the rows of QRY_J127
     QButtonGroup *m_pikgbnGroup = nullptr;
     QString m_ljaddr; // the address test's key (J104 W-005)

@@ -6,6 +6,7 @@
 #include "framework/areas/tkcgridcolattrs.h"
 #include "framework/grid/gridmodel.h"
 #include "framework/inputbox.h"
+#include "framework/keeppainted.h"
 #include "framework/libmessage.h"
 #include "logging.h"
 #include "platform/check.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QChildEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -197,17 +197,14 @@ void TfLB5101::showProgress(QFrame *panel, QProgressBar *gauge, bool shown)
 
 void TfLB5101::reportProgress(QProgressBar *gauge, int done, int count)
 {
-    // A gauge whose text changes repaints at once: it moves with the window's repaints only.
-    if (m_pumped.isValid() && !m_pumped.hasExpired(40) && done < count)
-        return;
-    if (gauge->maximum() != count) {
-        gauge->setRange(0, count);
-        gauge->setFormat(u"%v / %m"_s);
-    }
-    gauge->setValue(done);
-    // The window repaints and its timers run while the work goes on; input waits for its end.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_pumped.start();
+    // A gauge whose text changes repaints at once: it is set only when the window repaints.
+    framework::keepPainted([gauge, done, count] {
+        if (gauge->maximum() != count) {
+            gauge->setRange(0, count);
+            gauge->setFormat(u"%v / %m"_s);
+        }
+        gauge->setValue(done);
+    });
 }
 
 bool TfLB5101::wf_open_boxqty(const QString &afilename)
@@ -262,7 +259,7 @@ bool TfLB5101::wf_open_boxqty(const QString &afilename)
             model->setText(c - 1, r - 1, text);
             model->setCell(c - 1, r - 1, text);
         }
-        Gauge1->setValue(r * 100 / rowsOfData);
+        framework::keepPainted([this, r, rowsOfData] { Gauge1->setValue(r * 100 / rowsOfData); });
     }
     model->endBulk();
     grd2view->SelectFromSelf();

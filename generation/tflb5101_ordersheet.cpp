@@ -3,6 +3,7 @@
 // written out as the upload copy.
 
 #include "framework/grid/gridmodel.h"
+#include "framework/keeppainted.h"
 #include "framework/libmessage.h"
 #include "logging.h"
 #include "platform/txdataset.h"
@@ -12,7 +13,6 @@
 #include "textlists.h"
 #include "tflb5101.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,7 +89,7 @@ void TfLB5101::wf_open_grd2(const QString &)
             model->setText(c, r, text);
             model->setCell(c, r, text);
         }
-        Gauge2->setValue((r + 1) * 100 / rows);
+        framework::keepPainted([this, r, rows] { Gauge2->setValue((r + 1) * 100 / rows); });
     }
     model->endBulk();
     grd2view->SelectFromSelf();
@@ -122,7 +122,7 @@ void TfLB5101::wf_Upfie_Update()
                 setSheetCell(row, col, value);
             }
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        framework::keepPainted();
     }
 }
 

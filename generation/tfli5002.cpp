@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridexport.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
@@ -149,11 +150,6 @@ TfLI5002::TfLI5002() : TSuperForm(u"LI5002"_s, u"일자별 생성및 집하조�
     auto *page = new QWidget(pages);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    DG = new TkcPanel(page);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     TkcGridColAttr rowNumber = column(u"행번"_s, 40, u"COLCNT"_s, alCenter);
     rowNumber.BackColor = kRowNumberColor;
@@ -173,7 +169,9 @@ TfLI5002::TfLI5002() : TSuperForm(u"LI5002"_s, u"일자별 생성및 집하조�
     cols.add(count(u"정산합계"_s, 90, u"JNGSAN"_s));
     cols.add(count(u"총합계"_s, 90, u"TOTHAP"_s));
     cols.add(column(u"인덱스"_s, 120, u"JINDEX"_s, alCenter, false));
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(
+        DG, grd, page,
+        {.navigator = CA, .table = u"L111"_s, .grid = {.GridType = gtListBox, .EntryType = etNone}}, cols);
     grd->OnCellLoaded = [this](QObject *, int DataCol, int DataRow, QVariant &Value) {
         const int row = DataRow - 1;
         if (row < 0 || row >= m_kinds.size() || DataCol < 0 || DataCol >= grd->gridColAttrs().count())

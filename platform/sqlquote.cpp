@@ -5,12 +5,29 @@
 
 using namespace Qt::StringLiterals;
 
-QString sqlEscape(const QString &value)
+namespace {
+
+bool needsEscape(char16_t c)
 {
-    QString out;
-    out.reserve(value.size() + 8);
-    for (const QChar c : value) {
-        switch (c.unicode()) {
+    return c == 0x0000 || c == '\'' || c == '"' || c == '\\' || c == '\n' || c == '\r' || c == 0x001A;
+}
+
+// The escaped text appended to out.
+void appendEscaped(QString &out, const QString &value)
+{
+    // Most values have nothing to escape: they go in whole.
+    const char16_t *data = reinterpret_cast<const char16_t *>(value.constData());
+    const qsizetype size = value.size();
+    qsizetype first = 0;
+    while (first < size && !needsEscape(data[first]))
+        ++first;
+    if (first == size) {
+        out += value;
+        return;
+    }
+    out += QStringView(data, first);
+    for (qsizetype i = first; i < size; ++i) {
+        switch (data[i]) {
         case 0x0000:
             out += u"\\0"_s;
             break;
@@ -33,16 +50,30 @@ QString sqlEscape(const QString &value)
             out += u"\\Z"_s;
             break;
         default:
-            out += c;
+            out += QChar(data[i]);
             break;
         }
     }
+}
+
+} // namespace
+
+QString sqlEscape(const QString &value)
+{
+    QString out;
+    out.reserve(value.size() + 8);
+    appendEscaped(out, value);
     return out;
 }
 
 QString sqlQuote(const QString &value)
 {
-    return u'\'' + sqlEscape(value) + u'\'';
+    QString out;
+    out.reserve(value.size() + 10);
+    out += u'\'';
+    appendEscaped(out, value);
+    out += u'\'';
+    return out;
 }
 
 QString sqlQuote(qint64 value)

@@ -5,6 +5,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/bandedgrid.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridpaging.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
@@ -60,11 +61,9 @@ RateScreen::RateScreen(const QString &id, const QString &title, const Shape &sha
 
     PC = new QTabWidget(this);
     PC->setObjectName(u"PC"_s);
-    DG = new TkcPanel(PC);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L999"_s});
-    cxGrid1BandedTableView1 = new framework::grid::BandedGrid(DG);
-    cxGrid1BandedTableView1->setObjectName(u"cxGrid1BandedTableView1"_s);
+    framework::grid::addBandedGridArea(
+        DG, cxGrid1BandedTableView1, PC,
+        {.navigator = CA, .table = u"L999"_s, .gridName = u"cxGrid1BandedTableView1"_s});
     // Three columns of no band keep the screens' columns from position 3 on.
     for (int i = 1; i <= 3; ++i)
         cxGrid1BandedTableView1->addColumn(-1, u"cxGrid1BandedTableView1Column%1"_s.arg(i), {});

@@ -66,7 +66,7 @@ TfLI3011::TfLI3011()
     declareBands({
         {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
         {{}, true, 90, {{u"CUSCDE"_s, u"업체명"_s}, {u"CUSNME"_s, u"업체명"_s}}, {u"CUSCDE"_s}, alLeft},
-        {{}, true, 65, {{u"GIPNME"_s, u"집하대리점"_s}}, {}, alLeft},
+        {{}, true, 80, {{u"GIPNME"_s, u"집하대리점"_s}}, {}, alLeft},
         {{}, true, 75, {{u"YEACNT"_s, u"접수수량"_s}}},
         {{}, true, 68, {{u"GIPCNT"_s, u"집하완료"_s}}},
         {{}, true, 76, {{u"YEAMII"_s, u"미집하"_s}}},

@@ -10,6 +10,7 @@
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -125,15 +126,9 @@ TfLE2111::TfLE2111() : TSuperForm(u"LE2111"_s, u"박스타입별 정산 상세�
 
     PC1 = new QTabWidget(this);
     PC1->setObjectName(u"PC1"_s);
-    DG = new TkcPanel(PC1);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = u"L111_JN3"_s});
-    cxGrid2 = new BandedGrid(DG);
-    cxGrid2->setObjectName(u"cxGrid2"_s);
+    framework::grid::addBandedGridArea(
+        DG, cxGrid2, PC1,
+        {.modeIndex = 3, .navigator = CA, .table = u"L111_JN3"_s, .gridName = u"cxGrid2"_s});
     const int b = cxGrid2->addBand({});
     cxGrid2->addColumn(b, u"GIPDAT"_s, u"집하일자"_s, 70, alLeft);
     cxGrid2->addColumn(b, u"CUSCDE"_s, u"업체코드"_s, 70, alLeft, false);
@@ -157,15 +152,6 @@ TfLE2111::TfLE2111() : TSuperForm(u"LE2111"_s, u"박스타입별 정산 상세�
             [this](int record, const QString &) { cxGrid2DblClick(record); });
     PC1->addTab(DG, u"정산내역"_s);
 
-    DDG = new TkcPanel(PC1);
-    DDG->setObjectName(u"DDG"_s);
-    DDG->init({.AreaMode = amDDG,
-               .AreaType = atGridOnly,
-               .AreaModeIndex = 3,
-               .Navigator = CA,
-               .TableName = u"L111"_s});
-    grd2 = new TktGrid(DDG);
-    grd2->setObjectName(u"grd2"_s);
     TkcGridColAttrs cols;
     auto rowNumber = shell::rowNumberColumn();
     rowNumber.BackColor = kDisplay;
@@ -183,7 +169,15 @@ TfLE2111::TfLE2111() : TSuperForm(u"LE2111"_s, u"박스타입별 정산 상세�
     cols.add(detailColumn(u"MEMNME"_s, u"수취인"_s, 90));
     cols.add(detailColumn(u"OWNTEL"_s, u"전 화"_s, 95));
     cols.add(detailColumn(u"OWNADD"_s, u"주  소"_s, 200, false));
-    grd2->init({.ParentArea = DDG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(DDG, grd2, PC1,
+                                 {.name = u"DDG"_s,
+                                  .mode = amDDG,
+                                  .modeIndex = 3,
+                                  .navigator = CA,
+                                  .table = u"L111"_s,
+                                  .gridName = u"grd2"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etNone}},
+                                 cols);
     PC1->addTab(DDG, u"상세조회"_s);
     connect(PC1, &QTabWidget::currentChanged, this, [this] { PC1Change(); });
     body()->addWidget(PC1, 1);

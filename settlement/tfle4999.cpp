@@ -8,6 +8,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/gridstatements.h"
 #include "framework/grid/tktgrid.h"
@@ -92,15 +93,6 @@ TfLE4999::TfLE4999(const Kind &kind) : TSuperForm(kind.id, kind.title), m_kind(k
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     body()->addWidget(SA);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = m_kind.table});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     // A line is its date and serial; the customer is a column like the others,
@@ -161,11 +153,17 @@ TfLE4999::TfLE4999(const Kind &kind) : TSuperForm(kind.id, kind.title), m_kind(k
               .MaskDefsPicture = u"#,#0"_s});
     cols.add(
         {.Title = u"비고"_s, .Width = 250, .InputType = itNone, .FieldName = u"REMARK"_s, .Length = 200});
-    grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.modeIndex = 3,
+         .navigator = CA,
+         .table = m_kind.table,
+         .grid = {.GridType = gtEntry, .EntryType = etInARec},
+         .followsEnter = true,
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     connect(grd, &TktGrid::OnRowCountChanged, this,
             [this](QObject *, int OldCount, int NewCount) { grdRowCountChanged(OldCount, NewCount); });
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     body()->addWidget(DG, 1);
 
     kcPanel1 = new TkcPanel(this);
@@ -240,6 +238,9 @@ void TfLE4999::wf_Display()
     }
     grd->SelectFromDB2(&q);
     wf_total();
+    // Nothing found: no entry row is entered, so the screen stays closable.
+    if (grd->RecordCount() == 0)
+        return;
     grd->setFocus(Qt::OtherFocusReason);
     grd->goCell(col(u"BALDAT"_s), 1);
 }

@@ -1,5 +1,6 @@
 #include "tfle5023.h"
 
+#include "framework/grid/gridarea.h"
 #include "settlementsearch.h"
 
 #include "commissiongeneration.h"
@@ -134,15 +135,6 @@ TfLE5023::TfLE5023() : TSuperForm(u"LE5023"_s, u"월별 집화/영업수수료�
     connect(SA1, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSAA); });
     body()->addWidget(SA1);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = u"L010"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     cols.add({.Title = u"적용일자"_s,
@@ -181,9 +173,15 @@ TfLE5023::TfLE5023() : TSuperForm(u"LE5023"_s, u"월별 집화/영업수수료�
     cols.add(numberColumn(u"영업수수료정액"_s, u"BIZSUW"_s));
     cols.add(staffColumn(u"반품배송사원"_s, u"BAESAB"_s, kPickupStaff, false));
     cols.add(nameColumn(u"반품배송사원명"_s, u"BAESABDSC"_s, 100, false));
-    grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.modeIndex = 3,
+         .navigator = CA,
+         .table = u"L010"_s,
+         .grid = {.GridType = gtEntry, .EntryType = etInARec},
+         .followsEnter = true,
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     body()->addWidget(DG, 1);
 
     resize(800, 750);
@@ -228,6 +226,9 @@ void TfLE5023::wf_Display()
         return;
     }
     grd->SelectFromDB2(&q);
+    // Nothing found: no entry row is entered, so the window stays closable.
+    if (grd->RecordCount() == 0)
+        return;
     grd->setFocus(Qt::OtherFocusReason);
     grd->goCell(grd->FindCi(u"JUKDAT"_s), 1);
 }

@@ -8,6 +8,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
+#include "framework/grid/gridarea.h"
 #include "framework/libmessage.h"
 #include "logging.h"
 #include "platform/txdataset.h"
@@ -166,15 +167,13 @@ TfLI5005::TfLI5005() : TSuperForm(u"LI5005"_s, u"월정산서내역서 조회"_s
 
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(u"Splitter1"_s);
-    DDG = new TkcPanel(split);
-    DDG->setObjectName(u"DDG"_s);
-    DDG->init({.AreaMode = amDDG,
-               .AreaType = atGridOnly,
-               .AreaModeIndex = 3,
-               .Navigator = CA,
-               .TableName = u"L111"_s});
-    grd2 = new BandedGrid(DDG);
-    grd2->setObjectName(u"grd2"_s);
+    framework::grid::addBandedGridArea(DDG, grd2, split,
+                                       {.name = u"DDG"_s,
+                                        .mode = amDDG,
+                                        .modeIndex = 3,
+                                        .navigator = CA,
+                                        .table = u"L111"_s,
+                                        .gridName = u"grd2"_s});
     const int a = grd2->addBand({});
     grd2->addColumn(a, u"COLCNT"_s, u"행번"_s, 40, alCenter);
     grd2->addColumn(a, u"BIZSAB"_s, u"대리점코드"_s, 70, alLeft, false);
@@ -191,15 +190,7 @@ TfLI5005::TfLI5005() : TSuperForm(u"LI5005"_s, u"월정산서내역서 조회"_s
     DDG->setMinimumWidth(200);
     DDG->resize(369, DDG->height());
 
-    DG = new TkcPanel(split);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = u"L111"_s});
-    grd = new BandedGrid(DG);
-    grd->setObjectName(u"grd"_s);
+    framework::grid::addBandedGridArea(DG, grd, split, {.modeIndex = 3, .navigator = CA, .table = u"L111"_s});
     const int b = grd->addBand({});
     grd->addColumn(b, u"COLCNT"_s, u"행번"_s, 40, alCenter);
     grd->addColumn(b, u"CUSCDE"_s, u"거래처"_s, 120, alLeft, false);

@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -168,15 +169,6 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
     }
     body()->addWidget(MR);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = u"G101"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     const bool headOffice = gUserClass != u"대리점"_s && gUserClass != u"집하점"_s;
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
@@ -199,7 +191,12 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
     cols.add(shell::listColumn(u"ENDDAT"_s, u"퇴사일자"_s, 70, true, alCenter));
     cols.add(shell::listColumn(u"ENTTME"_s, u"입력시간"_s, 70, false, alCenter));
     cols.add(shell::listColumn(u"SMUSES"_s, u"SM사용유무"_s, 50, true, alCenter));
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.modeIndex = 3,
+                                  .navigator = CA,
+                                  .table = u"G101"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
     body()->addWidget(DG, 1);
 
     connect(MR, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amMR); });

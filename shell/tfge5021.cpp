@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -122,15 +123,6 @@ TfGE5021::TfGE5021() : TSuperForm(u"GE5021"_s, u"지사별사업자정보등록"
     REMARK_MR = edit(u"REMARK"_s, u"비고"_s, 200, 16, {.span = 2});
     body()->addWidget(MR);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = u"G102"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     cols.add(shell::listColumn(u"SABUNN"_s, u"사원코드"_s, 80));
@@ -156,7 +148,12 @@ TfGE5021::TfGE5021() : TSuperForm(u"GE5021"_s, u"지사별사업자정보등록"
     cols.add(price(u"DANDAN"_s, u"당배단가"_s));
     cols.add(price(u"YAADAN"_s, u"야간당배단가"_s));
     cols.add(price(u"BANDAN"_s, u"반송단가"_s));
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.modeIndex = 3,
+                                  .navigator = CA,
+                                  .table = u"G102"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
     body()->addWidget(DG, 1);
 
     connect(MR, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amMR); });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -107,6 +109,9 @@ public:
     static QString gm_TakbaesaCode(const QString &aTAKCDE, QString &AlphaCode);
     QString gm_TakbaesaCod2(const QString &aPIKCHK, const QString &aZIPCDE, const QString &aTAKCDE,
                             QString &AlphaCode);
+    // gm_TakbaesaCod2 of every zip (code, letter): the areas of courier 04 in a few statements.
+    QHash<QString, QPair<QString, QString>>
+    gm_TakbaesaCod2Many(const QString &aPIKCHK, const QStringList &zips, const QString &aTAKCDE);
     QString gm_TakbaesaCode_Alpha(const QString &azipcde, const QString &apikchk, bool *ok = nullptr);
     QString gm_TakbaesaCode2(const QString &acusgbn, const QString &acuscde, const QString &azipcde,
                              const QString &apikchk, QString &AlphaCode, QString &Alphasab,

@@ -52,22 +52,45 @@ QString TfKDM::gm_TakbaesaCode(const QString &aTAKCDE, QString &AlphaCode)
 QString TfKDM::gm_TakbaesaCod2(const QString &aPIKCHK, const QString &aZIPCDE, const QString &aTAKCDE,
                                QString &AlphaCode)
 {
-    if (aPIKCHK == u"2"_s || aTAKCDE == u"44"_s) {
-        AlphaCode = u"H"_s;
-        return u"04"_s;
-    }
-    if (aTAKCDE == u"04"_s) {
-        // A failing read counts as an area that is not "Y".
+    const QPair<QString, QString> found = gm_TakbaesaCod2Many(aPIKCHK, {aZIPCDE}, aTAKCDE).value(aZIPCDE);
+    AlphaCode = found.second;
+    return found.first;
+}
+
+QHash<QString, QPair<QString, QString>>
+TfKDM::gm_TakbaesaCod2Many(const QString &aPIKCHK, const QStringList &zips, const QString &aTAKCDE)
+{
+    QHash<QString, QPair<QString, QString>> out;
+    QPair<QString, QString> common;
+    if (aPIKCHK == u"2"_s || aTAKCDE == u"44"_s || aTAKCDE == u"04"_s)
+        common = {u"04"_s, u"H"_s}; // for 04: a failing read counts as an area that is not "Y"
+    else
+        courierLetter(aTAKCDE, common.first, common.second);
+    for (const QString &zip : zips)
+        out.insert(zip, common);
+    if (aTAKCDE != u"04"_s || aPIKCHK == u"2"_s)
+        return out;
+    // The areas of many zips in a few statements: each zip's area as its own select finds it.
+    constexpr qsizetype kZipsPerStatement = 500;
+    const QStringList distinct(out.keyBegin(), out.keyEnd());
+    for (qsizetype from = 0; from < distinct.size(); from += kZipsPerStatement) {
+        const qsizetype count = qMin(kZipsPerStatement, distinct.size() - from);
+        QString list = u"SELECT 0 AS K, "_s + sqlQuote(distinct.at(from)) + u" AS Z"_s;
+        for (qsizetype i = 1; i < count; ++i)
+            list += (i == 1 ? u" UNION ALL VALUES ("_s : u", ("_s) + QString::number(i) + u", "_s +
+                    sqlQuote(distinct.at(from + i)) + u')';
         TXDataset q(db);
-        bool yes = false;
-        if (shell::kdmOpen(&q, sqlFormat(u" select YESNOO from J707 where ZIPCDE = %s "_s, {aZIPCDE})))
-            yes = !q.IsEmpty() && q.FieldByName(u"YESNOO"_s).AsString() == u"Y"_s;
-        AlphaCode = yes ? u"S"_s : u"H"_s;
-        return u"04"_s;
+        if (!shell::kdmOpen(
+                &q, u"SELECT P.K, (SELECT YESNOO FROM J707 WHERE ZIPCDE = P.Z LIMIT 1) AS Y FROM ("_s + list +
+                        u") AS P"_s))
+            continue;
+        for (q.First(); !q.Eof(); q.Next()) {
+            const qint64 k = q.FieldByName(u"K"_s).AsInteger();
+            if (k >= 0 && k < count && q.FieldByName(u"Y"_s).AsString() == u"Y"_s)
+                out[distinct.at(from + k)].second = u"S"_s;
+        }
     }
-    QString code;
-    courierLetter(aTAKCDE, code, AlphaCode);
-    return code;
+    return out;
 }
 
 QString TfKDM::gm_TakbaesaCode_Alpha(const QString &azipcde, const QString &apikchk, bool *ok)

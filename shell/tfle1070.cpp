@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/libmessage.h"
 #include "tfkdm.h"
@@ -33,15 +34,6 @@ TfLE1070::TfLE1070(QWidget *parent) : TSuperForm(u"LE1070"_s, u"휴일 등록"_s
                                {.maxLength = 4, .chars = 6, .mask = u"####;0;_"_s});
     body()->addWidget(SA);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = u"J107"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     constexpr TColor generated = 0x80FFFF;
     TkcGridColAttrs cols;
     cols.add({.Title = u"행번"_s,
@@ -133,8 +125,14 @@ TfLE1070::TfLE1070(QWidget *parent) : TSuperForm(u"LE1070"_s, u"휴일 등록"_s
               .FieldName = u"SUMNUM"_s,
               .DataType = dttNumeric,
               .Length = 30});
-    grd->init({.ParentArea = DG, .GridType = gtEditOnly, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.modeIndex = 3,
+         .navigator = CA,
+         .table = u"J107"_s,
+         .grid = {.GridType = gtEditOnly, .EntryType = etInARec},
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     // The grid's own entry event stays away while it is empty, which is when entering it lists.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         const auto inGrid = [this](QWidget *w) { return w && (w == grd || grd->isAncestorOf(w)); };

@@ -3,6 +3,7 @@
 #include "departmentsearch.h"
 #include "framework/areas/searchfields.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -57,15 +58,6 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
     body()->addWidget(SA);
 
     auto *split = new QSplitter(Qt::Horizontal, this);
-    DG = new TkcPanel(split);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = u"L101"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     TkcGridColAttr rowNumber = shell::rowNumberColumn();
     rowNumber.IsPrimarySort = true;
@@ -183,11 +175,17 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
               .Length = 1});
     cols.add(
         {.Title = u"입력자"_s, .Width = 120, .InputType = itNone, .FieldName = u"ENTCDE"_s, .Length = 14});
-    grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    framework::grid::addGridArea(
+        DG, grd, split,
+        {.modeIndex = 3,
+         .navigator = CA,
+         .table = u"L101"_s,
+         .grid = {.GridType = gtEntry, .EntryType = etInARec},
+         .followsEnter = true,
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     connect(grd, &TktGrid::OnRowCountChanged, this,
             [this](QObject *, int OldCount, int NewCount) { grdRowCountChanged(OldCount, NewCount); });
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     // The list shows whose number it is, not the number.
     const int residentCol = grd->FindCi(u"SABJUU"_s);
     grd->setShownText([residentCol](int col, int, const QString &text) {

@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcpanel.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridstatements.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
@@ -25,7 +26,7 @@ constexpr TColor kFixedBack = 0xFFF4F0; // the cells nobody types into
 TkcGridColAttr nameColumn(const QString &field, const QString &title)
 {
     return {.Title = title,
-            .Width = 80,
+            .Width = 100, // "한진택배(직계약)"
             .ReadOnly = true,
             .BackColor = kFixedBack,
             .InputType = itNone,
@@ -56,11 +57,6 @@ TfLE5013::TfLE5013() : TSuperForm(u"LE5013"_s, u"송장번호 관리마스터 �
     CA = addNavigator(framework::EntryButtons);
     CA->setDataSource(fKDM->db);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"J110"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     cols.add({.Title = u"택배사"_s,
@@ -104,8 +100,13 @@ TfLE5013::TfLE5013() : TSuperForm(u"LE5013"_s, u"송장번호 관리마스터 �
     cols.add(numberColumn(u"NXTNUM"_s, u"다음고정번호"_s, 4, ftPrimaryKey));
     cols.add(numberColumn(u"NXTFRM"_s, u"다음시작번호"_s, 9, ftGeneral));
     cols.add(numberColumn(u"NXTTOO"_s, u"다음끝번호"_s, 9, ftGeneral));
-    grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA,
+         .table = u"J110"_s,
+         .grid = {.GridType = gtEntry, .EntryType = etInARec},
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     body()->addWidget(DG, 1);
     resize(800, 750);
 }

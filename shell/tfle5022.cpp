@@ -1,6 +1,7 @@
 #include "tfle5022.h"
 
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "listcolumns.h"
@@ -54,16 +55,6 @@ TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
                             {.maxLength = 16, .chars = 16});
     rightBox->addWidget(MR);
 
-    DG = new TkcPanel(right);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .MasterArea = MR,
-              .TableName = u"L008"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     TkcGridColAttr rowNumber = shell::rowNumberColumn();
     rowNumber.IsPrimarySort = true;
@@ -90,7 +81,13 @@ TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
               .FieldName = u"REMARK"_s,
               .TransactionType = ttNone,
               .Length = 200});
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
+    framework::grid::addGridArea(DG, grd, right,
+                                 {.modeIndex = 3,
+                                  .navigator = CA,
+                                  .master = MR,
+                                  .table = u"L008"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
     rightBox->addWidget(DG, 1);
 
     split->addWidget(left);

@@ -3,6 +3,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -46,11 +47,6 @@ TfLE5401::TfLE5401() : TSuperForm(u"LE5401"_s, u"Notice"_s)
     top->addWidget(RbButton5);
     body()->addLayout(top);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"S105"_s});
-    grd4 = new TktGrid(DG);
-    grd4->setObjectName(u"grd4"_s);
     auto column = [](const QString &field, const QString &title, int width, TAlign align = alLeft) {
         return TkcGridColAttr{.Title = title,
                               .Width = width,
@@ -80,7 +76,12 @@ TfLE5401::TfLE5401() : TSuperForm(u"LE5401"_s, u"Notice"_s)
     reads.DataType = dttNumeric;
     reads.MaskDefsPicture = u"#,#"_s;
     cols.add(reads);
-    grd4->init({.ParentArea = DG, .GridType = gtInquiry, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(DG, grd4, this,
+                                 {.navigator = CA,
+                                  .table = u"S105"_s,
+                                  .gridName = u"grd4"_s,
+                                  .grid = {.GridType = gtInquiry, .EntryType = etNone}},
+                                 cols);
     body()->addWidget(DG, 1);
     resize(1040, 640);
 

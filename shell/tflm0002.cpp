@@ -462,16 +462,22 @@ void TfLM0002::openScreen(QWidget *screen)
 {
     PARVEX_CHECK(screen, return );
     // Screens laid out by hand, and screens that gave themselves a size, keep
-    // it as far as the window area allows.
-    const QSize client = screen->size();
+    // it as far as the window area allows, and never less than their layout
+    // needs once shown (in the window's fonts, with what their start put in).
+    const QSize own = screen->size();
     const bool sized = !screen->layout() || screen->testAttribute(Qt::WA_Resized);
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(screen);
     if (screen->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey())
         sub->setWindowIcon(blankIcon());
     sub->show();
-    if (sized)
-        sub->resize((client + (sub->size() - screen->size())).boundedTo(m_mdiArea->viewport()->size()));
     m_mdiArea->setActiveSubWindow(sub);
+    // Inner layouts pass what they need up only as their requests are handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QSize client = sized ? own : screen->size();
+    if (screen->layout())
+        client = client.expandedTo(screen->minimumSizeHint());
+    if (client != screen->size())
+        sub->resize((client + (sub->size() - screen->size())).boundedTo(m_mdiArea->viewport()->size()));
     hideProgramList();
     if (smallScreen())
         TR->hide(); // the screens need the whole width

@@ -226,8 +226,9 @@ void TfLogin::buildLoginPage()
     cxGroupBox1 = new QGroupBox(ts1);
     cxGroupBox1->setObjectName(u"cxGroupBox1"_s);
     cxGroupBox1->setGeometry(36, 124, 365, 116);
-    fieldLabel(u"User ID"_s, cxGroupBox1, 22, 22);
-    fieldLabel(u"Password"_s, cxGroupBox1, 22, 64);
+    // The captions end before their edits.
+    fieldLabel(u"User ID"_s, cxGroupBox1, 22, 22, 84);
+    fieldLabel(u"Password"_s, cxGroupBox1, 22, 64, 84);
     USERID_1 = fieldEdit(u"USERID_1"_s, cxGroupBox1, 110, 22, 150);
     PASSWD_1 = fieldEdit(u"PASSWD_1"_s, cxGroupBox1, 110, 64, 150);
     PASSWD_1->setEchoMode(QLineEdit::Password);

@@ -3,6 +3,7 @@
 #include "departmentsearch.h"
 #include "framework/areas/searchfields.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/inputbox.h"
 #include "framework/lib_general.h"
@@ -103,15 +104,6 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
     body()->addWidget(SA);
 
     auto *split = new QSplitter(Qt::Horizontal, this);
-    MG = new TkcPanel(split);
-    MG->setObjectName(u"MG"_s);
-    MG->init({.AreaMode = amMG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 1,
-              .Navigator = CA,
-              .TableName = u"L001"_s});
-    grd = new TktGrid(MG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     TkcGridColAttr rowNumber = shell::rowNumberColumn();
     rowNumber.IsPrimarySort = true;
@@ -206,8 +198,16 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
               .TransactionType = ttNone,
               .IsPrimarySort = true,
               .Length = 20});
-    grd->init({.ParentArea = MG, .GridType = gtEntry, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    framework::grid::addGridArea(
+        MG, grd, split,
+        {.name = u"MG"_s,
+         .mode = amMG,
+         .modeIndex = 1,
+         .navigator = CA,
+         .table = u"L001"_s,
+         .grid = {.GridType = gtEntry, .EntryType = etInARec},
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     connect(grd, &TktGrid::OnRowCountChanged, this,
             [this](QObject *, int OldCount, int NewCount) { grdRowCountChanged(OldCount, NewCount); });
     // A password is never shown: what is typed stays hidden, and a stored hash is no password.

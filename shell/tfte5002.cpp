@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
@@ -187,15 +188,6 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
     }
     EEMAIL_MR->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = u"L001"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     cols.add(shell::listColumn(u"USERID"_s, u"유저아이디"_s, 120));
@@ -212,7 +204,12 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
     cols.add(shell::listColumn(u"SABGBNDSC"_s, u"직급명"_s, 80));
     cols.add(shell::listColumn(u"STRDAT"_s, u"시작일자"_s, 70, false, alCenter));
     cols.add(shell::listColumn(u"ENDDAT"_s, u"종료일자"_s, 70, false, alCenter));
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.modeIndex = 3,
+                                  .navigator = CA,
+                                  .table = u"L001"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
     pager = new framework::grid::GridPager(grd);
     connect(pager, &framework::grid::GridPager::pageFailed, this,
             [this](const QString &error) { shell::showSaveFailed(this, "user master:", error); });

@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
+#include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -41,11 +42,12 @@ TfLI5133::TfLI5133() : TSuperForm(u"LI5133"_s, u"거래처 운임별 출고 조�
     RadioGroup1 = addChoice(SA, u"RadioGroup1"_s, u"구 분"_s, {u"신용/선불"_s, u"착불"_s});
     body()->addWidget(SA);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    auto *grid = new framework::grid::BandedGrid(DG);
-    grid->setObjectName(u"cxGrid1BandedTableView1"_s);
+    framework::grid::BandedGrid *grid = nullptr;
+    framework::grid::addBandedGridArea(DG, grid, this,
+                                       {.navigator = CA,
+                                        .table = u"L111"_s,
+                                        .gridName = u"cxGrid1BandedTableView1"_s,
+                                        .followsEnter = true});
     cxGrid1BandedTableView1 = grid;
     grid->addColumn(grid->addBand({}), u"COLCNT"_s, u"행번"_s, 60, alCenter);
     // The column shows the customer's name under the caption it always had;
@@ -54,7 +56,6 @@ TfLI5133::TfLI5133() : TSuperForm(u"LI5133"_s, u"거래처 운임별 출고 조�
     tracking::addFareBands(grid);
     grid->init(DG);
     body()->addWidget(DG, 1);
-    connect(grid, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     resize(1100, 600);
 }
 

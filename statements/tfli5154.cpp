@@ -44,8 +44,8 @@ const QList<Column> kTextColumns = {
     {u"CHLNME", u"출고지명", 90, false},    {u"TAXNME", u"사업자명", 180, false},
     {u"OWNNME", u"대표자명", 70, false},    {u"CUSNUM", u"사업자번호", 90, false},
     {u"DEFADD", u"사업자 주소", 180, true}, {u"EUBTAE", u"업태", 70, true},
-    {u"JONMOK", u"종목", 70, true},         {u"KORNME", u"영업사원", 70, true},
-    {u"GIPNME", u"집하사원", 70, true},
+    {u"JONMOK", u"종목", 70, true},         {u"KORNME", u"영업사원", 80, true},
+    {u"GIPNME", u"집하사원", 80, true},
 };
 const QStringList kPrices = {u"CUSDAN"_s, u"GIPSUW"_s, u"BIZSUW"_s};
 
@@ -116,15 +116,11 @@ TfLI5154::TfLI5154() : TSuperForm(u"LI5154"_s, u"거래처별 출고 현황 조�
 
     pc1 = new QTabWidget(this);
     pc1->setObjectName(u"pc1"_s);
-    DG = new TkcPanel(pc1);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = makeGrid(DG, u"grd"_s, false);
+    makeGrid(DG, grd, pc1, {.navigator = CA, .table = u"L111"_s}, false);
     pc1->addTab(DG, u"일  반"_s);
-    ddg = new TkcPanel(pc1);
-    ddg->setObjectName(u"ddg"_s);
-    ddg->init({.AreaMode = amDDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd2 = makeGrid(ddg, u"grd2"_s, true);
+    makeGrid(ddg, grd2, pc1,
+             {.name = u"ddg"_s, .mode = amDDG, .navigator = CA, .table = u"L111"_s, .gridName = u"grd2"_s},
+             true);
     pc1->addTab(ddg, u"반  품"_s);
     body()->addWidget(pc1, 1);
 
@@ -138,7 +134,8 @@ TfLI5154::TfLI5154() : TSuperForm(u"LI5154"_s, u"거래처별 출고 현황 조�
     Pln->hide();
 }
 
-TktGrid *TfLI5154::makeGrid(TkcPanel *area, const QString &name, bool returns)
+void TfLI5154::makeGrid(TkcPanel *&area, TktGrid *&grid, QWidget *parent, framework::grid::GridAreaSpec spec,
+                        bool returns)
 {
     TkcGridColAttrs cols;
     const auto add = [&cols](const QString &field, const QString &caption, int width, TAlign align,
@@ -179,16 +176,10 @@ TktGrid *TfLI5154::makeGrid(TkcPanel *area, const QString &name, bool returns)
         add(dayField(d), QString::number(d) + u"일"_s, 65, alRight, true, true);
     add(u"rowhap"_s, u"합계"_s, 65, alRight, true, true);
 
-    auto *grid = new TktGrid(area);
-    grid->setObjectName(name);
-    grid->init({.ParentArea = area,
-                .GridType = gtListBox,
-                .EntryType = etNone,
-                .FocusBackColor = clYellow,
-                .FocusForeColor = clBlack},
-               cols);
+    spec.grid = {
+        .GridType = gtListBox, .EntryType = etNone, .FocusBackColor = clYellow, .FocusForeColor = clBlack};
+    framework::grid::addGridArea(area, grid, parent, spec, cols);
     grid->setWordWrap(true);
-    return grid;
 }
 
 void TfLI5154::wf_InitForm()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/grid/gridarea.h"
 #include "framework/tsuperform.h"
 
 #include <QList>
@@ -57,7 +58,9 @@ private:
         qint64 prices[3] = {0, 0, 0}; // CUSDAN, GIPSUW, BIZSUW
         qint64 days[31] = {};
     };
-    TktGrid *makeGrid(TkcPanel *area, const QString &name, bool returns);
+    // The list of the general or the returned waybills in its area.
+    void makeGrid(TkcPanel *&area, TktGrid *&grid, QWidget *parent, framework::grid::GridAreaSpec spec,
+                  bool returns);
     // Runs the day statements of the range into grid; false when a statement
     // failed (said, and the grid left empty). found: any row came.
     bool loadMonth(TktGrid *grid, bool returns, bool &found);

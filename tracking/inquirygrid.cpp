@@ -1,6 +1,7 @@
 #include "inquirygrid.h"
 
 #include "framework/areas/tkcpanel.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
@@ -69,14 +70,14 @@ GridArea addGridArea(QWidget *parent, TkcNavigator *navigator, const QString &ar
                      const QString &gridName, TGridType type, const TkcGridColAttrs &columns)
 {
     GridArea g;
-    g.area = new TkcPanel(parent);
-    g.area->setObjectName(areaName);
-    g.area->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = navigator, .TableName = table});
-    g.grid = new TktGrid(g.area);
-    g.grid->setObjectName(gridName);
-    g.grid->init({.ParentArea = g.area, .GridType = type, .EntryType = etNone}, columns);
-    TktGrid *grid = g.grid;
-    QObject::connect(grid, &TktGrid::OnEnter, navigator, [navigator] { navigator->SetCurAreaMode(amDG); });
+    framework::grid::addGridArea(g.area, g.grid, parent,
+                                 {.name = areaName,
+                                  .navigator = navigator,
+                                  .table = table,
+                                  .gridName = gridName,
+                                  .grid = {.GridType = type, .EntryType = etNone},
+                                  .followsEnter = true},
+                                 columns);
     return g;
 }
 

@@ -1,6 +1,7 @@
 #include "popupwindow.h"
 
 #include "framework/areas/tkcpanel.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "framework/popups/windowdrag.h"
@@ -35,12 +36,9 @@ QHBoxLayout *PopupWindow::addSearchStrip(TkcPanel *&SA)
 
 TktGrid *PopupWindow::addList(TkcPanel *&DG, const TkcGridColAttrs &columns, const QString &table)
 {
-    DG = new TkcPanel(this);
-    DG->setObjectName(QStringLiteral("DG"));
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .TableName = table});
-    auto *grd = new TktGrid(DG);
-    grd->setObjectName(QStringLiteral("grd"));
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, columns);
+    TktGrid *grd = nullptr;
+    framework::grid::addGridArea(
+        DG, grd, this, {.table = table, .grid = {.GridType = gtListBox, .EntryType = etNone}}, columns);
     body()->addWidget(DG, 1);
     return grd;
 }

@@ -228,7 +228,6 @@ void TfLI5126::declarePanel()
     MR = new TkcScrollBox(this);
     MR->setObjectName(u"MR"_s);
     MR->init({.AreaMode = amMR, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L111"_s});
-    MR->setMinimumWidth(kPanelWidth / 2);
     PanelGrid g(MR);
     ADDDAT_MR = g.date(u"ADDDAT"_s, u"접수일자"_s);
     INNENDDSC_MR = g.edit(u"INNENDDSC"_s, u"등록구분"_s);

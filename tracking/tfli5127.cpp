@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
@@ -98,15 +99,6 @@ TfLI5127::TfLI5127(QWidget *parent) : TSuperForm(u"LI5127"_s, u"다중검색 조
     CUSNME_SA->setObjectName(u"CUSNME_SA"_s);
     body()->addWidget(SA);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG,
-              .AreaType = atGridOnly,
-              .AreaModeIndex = 3,
-              .Navigator = CA,
-              .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     using shell::listColumn;
     const bool staff = !customerUser();
     TkcGridColAttrs cols;
@@ -153,7 +145,12 @@ TfLI5127::TfLI5127(QWidget *parent) : TSuperForm(u"LI5127"_s, u"다중검색 조
     cols.add(listColumn(u"KORNME"_s, u"배송사원명"_s, 80, false));
     cols.add(listColumn(u"SABTEL"_s, u"배송사원전화번호"_s, 100, false));
     cols.add(listColumn(u"GIITEL"_s, u"사업소전화번호"_s, 100, false));
-    const bool declared = grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    const bool declared = framework::grid::addGridArea(DG, grd, this,
+                                                       {.modeIndex = 3,
+                                                        .navigator = CA,
+                                                        .table = u"L111"_s,
+                                                        .grid = {.GridType = gtListBox, .EntryType = etNone}},
+                                                       cols);
     PARVEX_CHECK(declared, return );
     body()->addWidget(DG, 1);
 

@@ -11,6 +11,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridexport.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
@@ -118,11 +119,6 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
         {.FieldName = u"DUNCDE"_s, .Title = u"송장번호"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.maxLength = 20, .chars = 14});
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L114"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     const bool customerUser = gUserClass == u"거래처"_s;
     TkcGridColAttrs cols;
     cols.add(tracking::rowNumberColumn(6));
@@ -152,7 +148,9 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
     cols.add(listColumn(u"처리내용"_s, 200, u"REMAR2"_s));
     cols.add(listColumn(u"인수일자"_s, 70, u"ADDDAT"_s, false));
     cols.add(listColumn(u"주문번호"_s, 90, u"ORDCDE"_s, false));
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA, .table = u"L114"_s, .grid = {.GridType = gtListBox, .EntryType = etNone}}, cols);
     grd->setWordWrap(true);
     pager = new framework::grid::GridPager(grd);
     connect(pager, &framework::grid::GridPager::pageLoaded, this, &TfLI5128::counted);

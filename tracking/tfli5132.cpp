@@ -8,6 +8,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
+#include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -48,11 +49,12 @@ TfLI5132::TfLI5132() : TSuperForm(u"LI5132"_s, u"운임별 신용출고집하 �
     CUSNME_SA = customer.name;
     body()->addWidget(SA);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    auto *grid = new framework::grid::BandedGrid(DG);
-    grid->setObjectName(u"cxGrid1BandedTableView1"_s);
+    framework::grid::BandedGrid *grid = nullptr;
+    framework::grid::addBandedGridArea(DG, grid, this,
+                                       {.navigator = CA,
+                                        .table = u"L111"_s,
+                                        .gridName = u"cxGrid1BandedTableView1"_s,
+                                        .followsEnter = true});
     cxGrid1BandedTableView1 = grid;
     const int numberBand = grid->addBand({});
     grid->addColumn(numberBand, u"COLCNT"_s, u"행번"_s, 60, alCenter);
@@ -61,7 +63,6 @@ TfLI5132::TfLI5132() : TSuperForm(u"LI5132"_s, u"운임별 신용출고집하 �
     tracking::addFareBands(grid);
     grid->init(DG);
     body()->addWidget(DG, 1);
-    connect(grid, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     resize(1100, 600);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridpaging.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
@@ -69,7 +70,7 @@ struct DetailColumn
 const DetailColumn kColumns[] = {
     {u"COLCNT", u"행번", 40, true},
     {u"INNENDDSC", u"등록현황", 50},
-    {u"BIZSABDSC", u"대리점명", 50},
+    {u"BIZSABDSC", u"대리점명", 80},
     {u"DAAJNG", u"화물규격", 50},
     {u"WIPGBN", u"정산구분", 60, false, true},
     {u"WIPGBNDSC", u"요금구분", 60},
@@ -126,7 +127,7 @@ const DetailColumn kColumns[] = {
     {u"REMARK", u"비 고", 60, false, true},
     {u"WEIGHT", u"중량", 60, true},
     {u"BUUPII", u"체적합계", 80, true},
-    {u"ENTTME", u"접수시간", 80},
+    {u"ENTTME", u"접수시간", 120},
     {u"TAXNME", u"원사업자명", 60},
     {u"TAXMAN", u"대표자", 60},
     {u"BYRGBN", u"받는이구분", 80},
@@ -347,11 +348,6 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     }
     cxPageControl1->addTab(cxGridTableView1, u"상세조회"_s);
 
-    DG2 = new TkcPanel(cxPageControl1);
-    DG2->setObjectName(u"DG2"_s);
-    DG2->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd2 = new TktGrid(DG2);
-    grd2->setObjectName(u"grd2"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     cols.add(shell::listColumn(u"CUSCDE"_s, u"거래처"_s, 80, false));
@@ -365,7 +361,13 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     count.FieldName = u"ITMCN1"_s;
     count.Title = u"집하수량"_s;
     cols.add(count);
-    grd2->init({.ParentArea = DG2, .GridType = gtListBox, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(DG2, grd2, cxPageControl1,
+                                 {.name = u"DG2"_s,
+                                  .navigator = CA,
+                                  .table = u"L111"_s,
+                                  .gridName = u"grd2"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etNone}},
+                                 cols);
     cxPageControl1->addTab(DG2, u"일별합계"_s);
     body()->addWidget(cxPageControl1, 1);
 

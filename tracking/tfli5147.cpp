@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
@@ -129,12 +130,6 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
             u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE CUSCDE= "_s + sqlQuote(CUSCDE_SA->text());
     });
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
-    grd->setWordWrap(true);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     const auto col = [&cols](const QString &field, const QString &title, int width, bool shown = true,
@@ -190,7 +185,12 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
     col(u"ITMAMT"_s, u"운임"_s, 60, true, alRight);
     col(u"AIRAMT"_s, u"항공료"_s, 60, true, alRight);
     col(u"DOOAMT"_s, u"도선료"_s, 60, true, alRight);
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.navigator = CA,
+                                  .table = u"L111"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
+                                  .followsEnter = true},
+                                 cols);
     pager = new framework::grid::GridPager(grd);
     body()->addWidget(DG, 1);
     bar = new PagedListBar(this);
@@ -198,7 +198,6 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
     body()->addWidget(bar);
     connect(bar, &PagedListBar::pageFailed, this,
             [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     resize(800, 750);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcpanel.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
@@ -23,11 +24,6 @@ TfLI514W::TfLI514W() : TSuperForm(u"LI514W"_s, u"주문데이타  조회"_s)
 {
     CA = addNavigator(TButtonSet{CloseB});
     CA->setDataSource(fKDM->db);
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     const auto col = [&cols](const QString &field, const QString &title, int width, bool shown = true) {
@@ -71,7 +67,9 @@ TfLI514W::TfLI514W() : TSuperForm(u"LI514W"_s, u"주문데이타  조회"_s)
     col(u"BAECDE"_s, u"배송코드"_s, 50, false);
     col(u"PIKCHK"_s, u"반품픽업"_s, 50, false);
     col(u"TAKCDE"_s, u"택배사"_s, 50, false);
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA, .table = u"L111"_s, .grid = {.GridType = gtListBox, .EntryType = etNone}}, cols);
     pager = new framework::grid::GridPager(grd);
     body()->addWidget(DG, 1);
     bar = new PagedListBar(this);

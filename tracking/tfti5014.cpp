@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
@@ -134,11 +135,6 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
         }
     });
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     TkcGridColAttr number = shell::rowNumberColumn();
     number.BackColor = kBlue;
@@ -191,7 +187,12 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     col(u"DATETM"_s, u"완료일시"_s, 100);
     col(u"SOOYOO"_s, u"소요일수"_s, 60);
     col(u"NEWCDE"_s, u"연결송장"_s, 100);
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.navigator = CA,
+                                  .table = u"L111"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
+                                  .followsEnter = true},
+                                 cols);
     pager = new framework::grid::GridPager(grd);
     body()->addWidget(DG, 1);
     bar = new PagedListBar(this);
@@ -200,7 +201,6 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     connect(bar, &PagedListBar::pageAdded, this, &TfTI5014::convertRows);
     connect(bar, &PagedListBar::pageFailed, this,
             [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     resize(800, 750);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
@@ -220,13 +221,13 @@ void CompletionForm::addChoice(const QString &caption, const QStringList &items)
 void CompletionForm::addGrid(const TkcGridColAttrs &cols, const QString &staffField)
 {
     m_staffField = staffField;
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
-    grd->init({.ParentArea = DG, .GridType = gtEditOnly, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA,
+         .table = u"L111"_s,
+         .grid = {.GridType = gtEditOnly, .EntryType = etInARec},
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     connect(grd, &TktGrid::OnEnter, this, [this] {
         CA->SetCurAreaMode(amDG);
         if (isAgencyUser())

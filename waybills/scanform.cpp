@@ -4,6 +4,7 @@
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcpanel.h"
+#include "framework/grid/gridarea.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "scancodes.h"
@@ -50,13 +51,11 @@ void ScanForm::buildButtons()
 
 void ScanForm::buildList(const QString &table, TGridType gridType, const TkcGridColAttrs &cols)
 {
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = kcNavi, .TableName = table});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
-    grd->init(
-        {.ParentArea = DG, .GridType = gridType, .EntryType = gridType == gtListBox ? etNone : etInARec},
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = kcNavi,
+         .table = table,
+         .grid = {.GridType = gridType, .EntryType = gridType == gtListBox ? etNone : etInARec}},
         cols);
     body()->addWidget(DG, 1);
 

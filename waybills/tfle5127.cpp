@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
@@ -156,11 +157,6 @@ TfLE5127::TfLE5127() : TSuperForm(u"LE5127"_s, u"화물정보수정입력"_s)
     pc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     body()->addWidget(pc);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
     const bool renumbers = gDPTCDE == u"103"_s;
@@ -250,7 +246,7 @@ TfLE5127::TfLE5127() : TSuperForm(u"LE5127"_s, u"화물정보수정입력"_s)
               .FieldName = u"DUNCDE"_s,
               .FieldType = ftPrimaryKey,
               .Length = 20});
-    text(u"ORDCDE"_s, u"주문번호"_s, 100, 50);
+    text(u"ORDCDE"_s, u"주문번호"_s, 110, 50);
     text(u"CHNCDE"_s, u"연결송장번호"_s, 100, 20);
     date(u"GIPDAT"_s, u"집하일자"_s);
     popup(u"GIPSAB"_s, u"집하사원"_s, 80, u"select SABUNN[코드], KORNME[코드명] from V101 "_s, u"L101"_s,
@@ -292,12 +288,17 @@ TfLE5127::TfLE5127() : TSuperForm(u"LE5127"_s, u"화물정보수정입력"_s)
     popup(u"BANSAB"_s, u"반품배송사원"_s, 80, u"select SABUNN[코드], KORNME[코드명] from L101 "_s, u"L101"_s,
           u"KORNME"_s, {}, true);
     shaded(u"BANSABDSC"_s, u"반품사원명"_s, 90);
-    grd->init({.ParentArea = DG, .GridType = gtEditOnly, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA,
+         .table = u"L111"_s,
+         .grid = {.GridType = gtEditOnly, .EntryType = etInARec},
+         .followsEnter = true,
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     grd->OnEllipsClick = [this](QObject *, int ACol, int ARow) { grdEllipsClick(ACol, ARow); };
     connect(grd, &TktGrid::OnColChanged, this,
             [this](QObject *, int OldCol, int NewCol) { grdColChanged(OldCol, NewCol); });
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
     screens::saveRowOnLeaving(this, grd,
                               [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
     pager = new framework::grid::GridPager(grd);

@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcgridcolattrs.h"
 #include "framework/areas/tkcpanel.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "platform/txdataset.h"
@@ -16,11 +17,6 @@ using namespace Qt::StringLiterals;
 TfLE5138W::TfLE5138W(QWidget *owner) : TSuperForm(u"LE5138W"_s, u"전화번호 검색"_s, owner)
 {
     setWindowFlag(Qt::Tool);
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add({.Title = u"행번"_s,
               .Width = 30,
@@ -36,7 +32,8 @@ TfLE5138W::TfLE5138W(QWidget *owner) : TSuperForm(u"LE5138W"_s, u"전화번호 �
                              u"우편번호"_s, u"전화번호"_s, u"접수일자"_s, u"송장번호"_s};
     for (int i = 0; i < 8; ++i)
         cols.add({.Title = titles.at(i), .Width = columns[i].second, .FieldName = columns[i].first});
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etInARec}, cols);
+    framework::grid::addGridArea(DG, grd, this, {.grid = {.GridType = gtListBox, .EntryType = etInARec}},
+                                 cols);
     body()->addWidget(DG, 1);
     body()->addWidget(new QLabel(u"* 최근 한달 이내에 거래처코드와 모바일 전화번호로 검색된 결과임"_s, this));
     auto *buttons = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "tfle5161.h"
 
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -199,11 +200,6 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
     RbButton1->setObjectName(u"RbButton1"_s);
     SA1->addWidget(RbButton1);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add({.Title = u"행번"_s,
               .Width = 40,
@@ -267,7 +263,11 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
                   .Visible = c.visible,
                   .FieldName = QString::fromUtf16(c.field),
                   .DataType = c.numeric ? dttNumeric : dttCharacter});
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.navigator = CA,
+                                  .table = u"L111"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
 
     // The waybill form and printer the labels would use.
     auto *bottom = new QWidget(this);

@@ -1,6 +1,7 @@
 #include "tfle5162.h"
 
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/libmessage.h"
 #include "logging.h"
@@ -64,11 +65,6 @@ TfLE5162::TfLE5162() : TSuperForm(u"LE5162"_s, u"수기송장 권역 등록"_s)
     Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 3 + 8);
     Memo1->setFocusPolicy(Qt::NoFocus);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"J126"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add({.Title = u"행번"_s,
               .Width = 40,
@@ -137,8 +133,13 @@ TfLE5162::TfLE5162() : TSuperForm(u"LE5162"_s, u"수기송장 권역 등록"_s)
               .FieldName = u"TO1SLN"_s,
               .DataType = dttNumeric,
               .Length = 12});
-    grd->init({.ParentArea = DG, .GridType = gtEntry, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA,
+         .table = u"J126"_s,
+         .grid = {.GridType = gtEntry, .EntryType = etInARec},
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
 
     body()->addWidget(SA);
     body()->addWidget(Memo1);

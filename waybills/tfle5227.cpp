@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
@@ -66,11 +67,6 @@ TfLE5227::TfLE5227() : TSuperForm(u"LE5227"_s, u"반품 입고스캔등록"_s)
     BIZSABDSC_SA = agency.name;
     body()->addWidget(SA);
 
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"M007"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     TkcGridColAttr rowNumber = shell::rowNumberColumn();
     rowNumber.Width = 40;
@@ -155,9 +151,14 @@ TfLE5227::TfLE5227() : TSuperForm(u"LE5227"_s, u"반품 입고스캔등록"_s)
               .Length = 9,
               .MaskDefsPicture = u"#,##0"_s});
     cols.add({.Title = u"송화인"_s, .Width = 140, .FieldName = u"SNDNME"_s, .Length = 100});
-    grd->init({.ParentArea = DG, .GridType = gtEditOnly, .EntryType = etInARec}, cols);
-    grd->OnEndRowEdit = [this](QObject *, int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); };
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
+    framework::grid::addGridArea(
+        DG, grd, this,
+        {.navigator = CA,
+         .table = u"M007"_s,
+         .grid = {.GridType = gtEditOnly, .EntryType = etInARec},
+         .followsEnter = true,
+         .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
+        cols);
     screens::saveRowOnLeaving(this, grd,
                               [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
     body()->addWidget(DG, 1);

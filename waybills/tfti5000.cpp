@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -100,25 +101,20 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     auto *grids = new QHBoxLayout(kcPanel2);
     grids->setContentsMargins(0, 0, 0, 0);
 
-    DG = new TkcPanel(kcPanel2);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L117"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(waybills::terminal::writtenRowNumberColumn());
     cols.add(shell::listColumn(u"MIINUM"_s, u"칼럼코드"_s, 100, false));
     cols.add(shell::listColumn(u"BRNNME"_s, u"칼럼명"_s, 100));
     cols.add(waybills::terminal::countColumn(u"BRMCNT"_s, u" 수  량"_s, 90));
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(DG, grd, kcPanel2,
+                                 {.navigator = CA,
+                                  .table = u"L117"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
+                                  .followsEnter = true},
+                                 cols);
     DG->setFixedWidth(40 + 100 + 90 + 40);
     grids->addWidget(DG);
 
-    DDG = new TkcPanel(kcPanel2);
-    DDG->setObjectName(u"DDG"_s);
-    DDG->init({.AreaMode = amDDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L117"_s});
-    grd1 = new TktGrid(DDG);
-    grd1->setObjectName(u"grd1"_s);
     TkcGridColAttrs detail;
     detail.add(waybills::terminal::writtenRowNumberColumn());
     detail.add(shell::listColumn(u"DUNCDE"_s, u"운송장번호"_s, 100));
@@ -126,12 +122,18 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     detail.add(shell::listColumn(u"GIPDAT"_s, u"집하일자"_s, 70));
     detail.add(shell::listColumn(u"BAENME"_s, u"배송점소"_s, 85));
     detail.add(shell::listColumn(u"WIPNME"_s, u"운임"_s, 80));
-    grd1->init({.ParentArea = DDG, .GridType = gtListBox, .EntryType = etNone}, detail);
+    framework::grid::addGridArea(DDG, grd1, kcPanel2,
+                                 {.name = u"DDG"_s,
+                                  .mode = amDDG,
+                                  .navigator = CA,
+                                  .table = u"L117"_s,
+                                  .gridName = u"grd1"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
+                                  .followsEnter = true},
+                                 detail);
     grids->addWidget(DDG, 1);
     body()->addWidget(kcPanel2, 1);
 
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
-    connect(grd1, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDDG); });
     // Moving the summary's cursor by hand rebuilds the detail; a search sets
     // the cursor itself.
     connect(grd, &TktGrid::OnRowChanged, this, [this](QObject *, int, int newRow) {

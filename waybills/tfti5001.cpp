@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
+#include "framework/grid/gridarea.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
@@ -100,11 +101,6 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     auto *grids = new QHBoxLayout(kcPanel2);
     grids->setContentsMargins(0, 0, 0, 0);
 
-    DG = new TkcPanel(kcPanel2);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L117"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add(waybills::terminal::writtenRowNumberColumn());
     cols.add(shell::listColumn(u"JNGDAT"_s, u"스캔일자"_s, 90, true, alCenter));
@@ -112,18 +108,18 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
         cols.add(
             waybills::terminal::countColumn(QString::fromUtf16(c.field), QString::fromUtf16(c.title), 80));
     // A list grid: its title clicks do not sort, so the total stays on top.
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etNone}, cols);
+    framework::grid::addGridArea(DG, grd, kcPanel2,
+                                 {.navigator = CA,
+                                  .table = u"L117"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
+                                  .followsEnter = true},
+                                 cols);
     DG->setFixedWidth(40 + 90 + 4 * 80 + 40);
     grids->addWidget(DG);
 
     auto *detailSide = new QWidget(kcPanel2);
     auto *detailColumn = new QVBoxLayout(detailSide);
     detailColumn->setContentsMargins(0, 0, 0, 0);
-    DDG = new TkcPanel(detailSide);
-    DDG->setObjectName(u"DDG"_s);
-    DDG->init({.AreaMode = amDDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L117"_s});
-    grd1 = new TktGrid(DDG);
-    grd1->setObjectName(u"grd1"_s);
     TkcGridColAttrs detail;
     detail.add(shell::rowNumberColumn());
     const auto col = [&detail](const QString &field, const QString &title, int width) {
@@ -139,7 +135,15 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     col(u"MEMNME"_s, u"수취인"_s, 80);
     col(u"OWNZIP"_s, u"우편번호"_s, 70);
     col(u"OWNADD"_s, u"주   소"_s, 320);
-    grd1->init({.ParentArea = DDG, .GridType = gtListBox, .EntryType = etNone}, detail);
+    framework::grid::addGridArea(DDG, grd1, detailSide,
+                                 {.name = u"DDG"_s,
+                                  .mode = amDDG,
+                                  .navigator = CA,
+                                  .table = u"L117"_s,
+                                  .gridName = u"grd1"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
+                                  .followsEnter = true},
+                                 detail);
     pager = new framework::grid::GridPager(grd1);
     detailColumn->addWidget(DDG, 1);
     // The counters and the next-page button; it opens the tracking screen on
@@ -157,8 +161,6 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     });
     connect(bar, &PagedListBar::pageFailed, this,
             [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
-    connect(grd, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDG); });
-    connect(grd1, &TktGrid::OnEnter, this, [this] { CA->SetCurAreaMode(amDDG); });
     connect(grd, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { grdClickCell(index.row() + 1, index.column()); });
     resize(917, 620);

@@ -2,6 +2,7 @@
 
 #include "addressrefinement.h"
 #include "closingmonth.h"
+#include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -299,11 +300,6 @@ void WaybillEntryForm::declareHiddenFields()
 
 void WaybillEntryForm::declareList(bool withPrior)
 {
-    DG = new TkcPanel(this);
-    DG->setObjectName(u"DG"_s);
-    DG->init({.AreaMode = amDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L111"_s});
-    grd = new TktGrid(DG);
-    grd->setObjectName(u"grd"_s);
     TkcGridColAttrs cols;
     cols.add({.Title = u"행번"_s,
               .Width = 40,
@@ -330,7 +326,11 @@ void WaybillEntryForm::declareList(bool withPrior)
                                                                       : dttCharacter,
                   .MaskDefsPicture = c.numeric ? u"#,##0"_s : QString()});
     }
-    grd->init({.ParentArea = DG, .GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}, cols);
+    framework::grid::addGridArea(DG, grd, this,
+                                 {.navigator = CA,
+                                  .table = u"L111"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
+                                 cols);
 }
 
 QString WaybillEntryForm::listSelect()

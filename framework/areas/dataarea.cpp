@@ -914,6 +914,9 @@ CodeField DataArea::addCodeEdit(TkcPopEditAttr codeAttr, TkcEditAttr nameAttr, c
     nameAttr.ParentArea = m_self;
     nameAttr.LabelControl = nullptr;
     sizeEdit(field.name, 0, nameAttr.Length > 0 ? nameAttr.Length : 16);
+    // The name a code looks up shows whole however narrow the row gets, at
+    // six Hangul syllables (staff, agency and customer names).
+    field.name->setMinimumWidth(field.name->fontMetrics().horizontalAdvance(u"가나다라마바"_s) + 12);
     checkInit(field.name->Init(nameAttr), field.name->objectName());
     field.name->setReadOnly(true);
     field.name->setFocusPolicy(Qt::NoFocus);

@@ -67,6 +67,22 @@ void TkcCustomMaskEdit::loadGlyph(const QString &fileName)
     }
 }
 
+QSize TkcCustomMaskEdit::minimumSizeHint() const
+{
+    QSize hint = TkcCustomEdit::minimumSizeHint();
+    const int zero = fontMetrics().horizontalAdvance(u'0');
+    // As many digits as the code may have, at most eight (staff numbers, customer codes).
+    const int digits = maxLength() < 32767 ? qMin(maxLength(), 8) : 8;
+    int width = zero * digits + 12 + extraWidth();
+    if (!m_maskText.isEmpty()) {
+        QString shown = displayText();
+        shown.replace(u'_', u'0');
+        width = qMax(width, fontMetrics().horizontalAdvance(shown) + 12 + extraWidth());
+    }
+    hint.setWidth(qMax(hint.width(), width));
+    return hint;
+}
+
 void TkcCustomMaskEdit::placeButton()
 {
     const bool shown = m_buttonWidth > 1;

@@ -21,6 +21,8 @@ public:
     const framework::areas::EditMask &mask() const { return m_mask; }
 
     QString valueText() const override;
+    // A date or a code shows whole beside its button however narrow its row gets.
+    QSize minimumSizeHint() const override;
 
     QIcon Glyph() const;
     void setGlyph(const QIcon &icon);

@@ -1,5 +1,7 @@
 #include "tkcscrollbox.h"
 
+#include <QScrollBar>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,6 +15,15 @@ TkcScrollBox::TkcScrollBox(QWidget *parent)
     m_contents->setObjectName(QLatin1StringView(kContentsName));
     setWidget(m_contents);
     setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QSize TkcScrollBox::minimumSizeHint() const
+{
+    QSize hint = QScrollArea::minimumSizeHint();
+    hint.setWidth(qMax(hint.width(), m_contents->minimumSizeHint().width() + 2 * frameWidth() +
+                                         verticalScrollBar()->sizeHint().width()));
+    return hint;
 }
 
 TkcScrollBox::~TkcScrollBox() = default;

@@ -16,6 +16,9 @@ public:
     QWidget *contents() const override { return m_contents; }
     // The scroll box whose contents widget this is, or null.
     static TkcScrollBox *ofContents(QWidget *widget);
+    // As wide as its contents beside the vertical scroll bar: scrolling is
+    // downwards, no field column ever hides behind the bar.
+    QSize minimumSizeHint() const override;
 
 signals:
     void OnDirtyChange(QObject *Sender, bool Dirty);

@@ -21,6 +21,7 @@ public:
     // Band captions by band index, and the band of every column (-1: none).
     void setBands(const QStringList &captions, const std::vector<int> &bandOfColumn);
     int bandCount() const { return int(m_captions.size()); }
+    QString bandCaption(int band) const { return m_captions.value(band); }
     int bandOf(int column) const;
     // Where a band's caption is drawn, in viewport coordinates: over its shown
     // columns; empty when none of them is shown or the band has no caption.

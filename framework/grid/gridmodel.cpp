@@ -62,6 +62,15 @@ const TkcGridColAttr *GridModel::column(int col) const
     return m_columns->itemAt(col);
 }
 
+bool GridModel::rowBlank(int row) const
+{
+    for (const auto &cells : m_cells) {
+        if (!cells[size_t(row)].isEmpty())
+            return false;
+    }
+    return true;
+}
+
 // ---- Qt's model ----
 
 int GridModel::rowCount(const QModelIndex &parent) const
@@ -87,7 +96,10 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             return QString();
         const TkcGridColAttr *attr = column(col);
         const QString &cell = m_cells[size_t(col)][size_t(row)];
-        const QString shown = attr ? displayText(*attr, cell) : cell;
+        // The one row of an empty grid holds no record: it shows nothing, not zeros.
+        // A text array of one row whose cells are all empty is such a row too.
+        const bool record = m_rows > 1 || (m_hasText && textRows() > 0 && !rowBlank(0));
+        const QString shown = attr && (record || !cell.isEmpty()) ? displayText(*attr, cell) : cell;
         return shownText ? shownText(col, row, shown) : shown;
     }
     case Qt::EditRole:

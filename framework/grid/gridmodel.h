@@ -149,6 +149,8 @@ public:
 
 private:
     void cellsChanged(int firstRow, int lastRow);
+    // Every shown text of the row is empty.
+    bool rowBlank(int row) const;
     static quint64 key(int col, int row) { return (quint64(quint32(col)) << 32) | quint32(row); }
 
     const TkcGridColAttrs *m_columns = nullptr;

@@ -6,6 +6,7 @@
 #include "framework/areas/tkccustomedit.h"
 #include "framework/areas/tkcnumedit.h"
 #include "framework/areas/tkcpanel.h"
+#include "framework/columnwidth.h"
 #include "framework/fonts.h"
 #include "framework/grafxes.h"
 #include "framework/lib_general.h"
@@ -214,7 +215,7 @@ void TktGrid::layoutColumns()
     verticalHeader()->setDefaultSectionSize(20);
     for (int i = FGridColAttrs.count() - 1; i >= 0; --i) {
         const TkcGridColAttr *attr = FGridColAttrs.itemAt(i);
-        setColumnWidth(i, attr->Width);
+        setColumnWidth(i, framework::titledColumnWidth(horizontalHeader(), attr->Title, attr->Width));
         setColumnHidden(i, !attr->Visible);
     }
 }
@@ -243,7 +244,8 @@ void TktGrid::setGridColAttr(int intColIndex, const TkcGridColAttr &ColAttr)
     *FGridColAttrs.itemAt(intColIndex - 1) = ColAttr;
     setColumnHidden(intColIndex - 1, !ColAttr.Visible);
     if (ColAttr.Visible)
-        setColumnWidth(intColIndex - 1, ColAttr.Width);
+        setColumnWidth(intColIndex - 1,
+                       framework::titledColumnWidth(horizontalHeader(), ColAttr.Title, ColAttr.Width));
     viewport()->update();
 }
 
@@ -510,7 +512,8 @@ void TktGrid::setColVisible(int i, bool visible)
     if (!visible)
         return;
     const TkcGridColAttr *attr = getGridColAttr(i + 1);
-    setColumnWidth(i, attr ? attr->Width : horizontalHeader()->defaultSectionSize());
+    setColumnWidth(i, attr ? framework::titledColumnWidth(horizontalHeader(), attr->Title, attr->Width)
+                           : horizontalHeader()->defaultSectionSize());
 }
 
 void TktGrid::moveCurrent(int col, int gridRow)

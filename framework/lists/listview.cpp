@@ -1,5 +1,6 @@
 #include "listview.h"
 
+#include "framework/columnwidth.h"
 #include "framework/lib_general.h"
 
 #include <QAction>
@@ -158,7 +159,7 @@ int ListView::addColumn(const ListModel::Column &column)
 {
     const int col = m_model->addColumn(column);
     m_applying = true;
-    setColumnWidth(col, column.width);
+    setColumnWidth(col, framework::titledColumnWidth(horizontalHeader(), column.caption, column.width));
     setColumnHidden(col, !column.visible);
     m_applying = false;
     return col;

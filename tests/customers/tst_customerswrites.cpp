@@ -219,6 +219,10 @@ class tst_CustomersWrites : public Suite
 
     QHash<QString, StoredRow> storedRows() const override { return ::storedRows(); }
     QHash<QString, Press> presses() const override { return ::presses(); }
+    QList<std::pair<QString, TNickName>> clickedRows() const override
+    {
+        return cancelAndSave({u"LE5020 customer master"_s, u"UE4010W box-type prices"_s});
+    }
     QStringList fixture() const override { return ::fixture(); }
 };
 

@@ -21,7 +21,9 @@
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
 #include "tests/customers/customersession.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -201,8 +203,6 @@ void tst_TfLB5201::find()
     TfLB5201 *s = openOn(cuscde);
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(shown(s), expected);
-    if (cuscde == u"PX00001"_s)
-        QVERIFY(!f.screenshot(u"lb5201"_s).isEmpty());
 }
 
 void tst_TfLB5201::saveKeepsWhatItLoaded_data()
@@ -228,22 +228,22 @@ void tst_TfLB5201::saveKeepsWhatItLoaded()
 void tst_TfLB5201::firstSaveAndBundling()
 {
     TfLB5201 *s = openOn(u"PX00004"_s);
-    s->MUKGBN_SA->click();
+    QVERIFY(clickButton(s->MUKGBN_SA));
     QVERIFY(s->ComboMUKFIL->isEnabled() && s->MUKAMT_SA->isEnabled() && s->Combomuksrt->isEnabled());
     s->ComboMUKFIL->setCurrentIndex(5);
     s->MUKAMT_SA->setValue(30000);
     s->ComboMukopt->setCurrentIndex(1);
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(f.messages().last().text, u"완료 되었습니다.."_s);
     QCOMPARE(optionsRow(u"PX00004"_s),
              u"PX00004||Y|30000|0|0|0|0|5||1|0|0|1|N|N|0|N|N|N|N|N|N|N||N|Y|N|N|N|1|"_s);
 
     // Switched off: key, amount and option rule go back.
-    s->MUKGBN_SA->click();
+    QVERIFY(clickButton(s->MUKGBN_SA));
     QCOMPARE(s->ComboMUKFIL->currentIndex(), -1);
     QCOMPARE(s->ComboMukopt->currentIndex(), 0);
     QVERIFY(!s->ComboMUKFIL->isEnabled() && !s->Combomuksrt->isEnabled() && !s->ComboMukopt->isEnabled());
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(optionsRow(u"PX00004"_s), u"PX00004|||0|0|0|0|0|||1|0|0|0|N|N|0|N|N|N|N|N|N|N||N|Y|N|N|N|1|"_s);
 }
 
@@ -291,7 +291,7 @@ void tst_TfLB5201::refusals()
         s->ITMRMK_MR->setText(u"바뀐 문구"_s);
         s->CUSTEL_SA->setText(change.mid(4));
     }
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(f.messages().last().text, message);
     QCOMPARE(f.messages().last().kind, dkInformation);
     if (!cuscde.isEmpty()) {
@@ -325,7 +325,7 @@ void tst_TfLB5201::senderMatches()
                                u"', 2, '01-1', 'A', '수취인')"_s));
     TfLB5201 *s = openOn(cuscde);
     s->ComboSonprn->setCurrentIndex(sonprn);
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(f.messages().last().text, u"완료 되었습니다.."_s);
     QCOMPARE(senderFieldMatches(cuscde), left);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM J118 WHERE CUSCDE = '"_s + cuscde +
@@ -337,7 +337,7 @@ void tst_TfLB5201::telephoneWithDashes()
 {
     TfLB5201 *s = openOn(u"PX00001"_s);
     s->CUSTEL_SA->setText(u"031-123-4567"_s);
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(f.messages().last().text, u"완료 되었습니다.."_s);
     QCOMPARE(telephone(u"PX00001"_s), u"031-123-4567"_s);
 }
@@ -372,7 +372,6 @@ void tst_TfLB5201::userKinds()
     QCOMPARE(s->combarfnt->currentText(), u"Y"_s);
     QTest::keyClick(s->CUSTEL_SA, Qt::Key_F2);
     QCOMPARE(s->combarfnt->currentText(), u"N"_s);
-    QVERIFY(!f.screenshot(u"lb5201_customer"_s).isEmpty());
 }
 
 void tst_TfLB5201::uploadFolder()
@@ -383,14 +382,14 @@ void tst_TfLB5201::uploadFolder()
     TfLB5201 *s = f.open<TfLB5201>();
     QCOMPARE(s->upload_sa->text(), u"/srv/old"_s);
     dialogs.answer(u"/srv/upload"_s);
-    s->cxButton1->click();
+    QVERIFY(clickButton(s->cxButton1));
     QVERIFY(dialogs.last().folder);
     QCOMPARE(s->upload_sa->text(), u"/srv/upload"_s);
     QCOMPARE(folder.read(), u"/srv/upload"_s);
     // Cancelled: nothing changes.
-    s->cxButton1->click();
+    QVERIFY(clickButton(s->cxButton1));
     QCOMPARE(folder.read(), u"/srv/upload"_s);
-    s->cxButton2->click();
+    QVERIFY(clickButton(s->cxButton2));
     QCOMPARE(s->upload_sa->text(), QString());
     QCOMPARE(folder.read(), QString());
 }

@@ -33,6 +33,7 @@
 #include "tests/support/filedialogspy.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -123,6 +124,8 @@ private slots:
     void dropRules_data();
     void dropRules();
     void layoutNumbers();
+    void typedLayoutNumber_data();
+    void typedLayoutNumber();
     void newNumbersPassOverLeftRows_data();
     void newNumbersPassOverLeftRows();
     void standardTypeCopiesTheTemplate();
@@ -142,7 +145,8 @@ private:
             s->CUSSLN_SA->setText(QString::number(layout));
             s->CUSSLNDSC_SA->setText(q(u"SELECT LAYNME FROM J117 WHERE CUSCDE = '"_s + cuscde +
                                        u"' AND CUSSLN = "_s + QString::number(layout)));
-            s->wf_Find_CA();
+            if (!pressCommand(s, FindB))
+                return nullptr; // the bar does not offer it
         }
         return s;
     }
@@ -189,6 +193,7 @@ void tst_TfLE1118::specialCharacters()
 void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
 {
     TfLE1118 *s = openOn(u"PX00002"_s);
+    QVERIFY(s);
     // A name with a special character is refused in the dialog, then a good one is taken.
     whenShown<TfLE1118X>([&](TfLE1118X *d) {
         const auto closing = qScopeGuard([d] { d->close(); });
@@ -224,7 +229,7 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     }
     FileDialogSpy files;
     files.answer(path);
-    s->wf_Nick3_CA();
+    QVERIFY(pressCommand(s, Nick3B));
     QCOMPARE(files.last().caption, u"Open Excel File"_s);
     QCOMPARE(titleRow(u"PX00002"_s, 2),
              u"A:주문번호|B:수취인|C:공란|D:주소1|E:주소2|F:연락처|G:상품명|H:수량|"
@@ -246,11 +251,10 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     pressKey(Qt::Key_F4);
     QCOMPARE(q(u"SELECT DELCDE FROM J118 WHERE CUSCDE = 'PX00002' AND CUSSLN = 2 AND MATCDE = '01-1'"_s),
              u"님"_s);
-    QVERIFY(!f.screenshot(u"le1118"_s).isEmpty());
 
     // Automatically: every match made again from the titles, the characters to remove gone.
     f.messages().answer(dlgYes);
-    s->wf_Nick2_CA();
+    QVERIFY(pressCommand(s, Nick2B));
     QCOMPARE(f.messages().last().caption, u"진행"_s);
     QCOMPARE(matches(u"PX00002"_s, 2), u"01-1=B,03-1=D,03-2=E,04-1=F,05-1=J,06-1=A,22-1=G,24-1=H"_s);
     QCOMPARE(q(u"SELECT COUNT(*) FROM J118 WHERE CUSCDE = 'PX00002' AND CUSSLN = 2 AND DELCDE <> ''"_s),
@@ -277,12 +281,12 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     // The generation screen's order-file load reads the customer's file through it.
     f.closeScreens();
     auto *g = f.open<TfLB5101>();
-    g->CUSCDE_SA->setText(u"PX00002"_s);
-    g->CUSCDE_SAExit();
+    retypeText(g->CUSCDE_SA, u"PX00002"_s);
+    QVERIFY(focusByTab(g->CUSSLN_SA)); // leaving the code looks the customer up
     g->CUSSLN_SA->setText(u"2"_s);
     g->juso_chk2->setChecked(false);
     files.answer(path);
-    g->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(g->CA, Nick1B));
     QCOMPARE(g->state.gLoadFailed, false);
     QCOMPARE(g->grdview->RecordCount(), 1);
     const generation::OrderRows rows = g->rows();
@@ -297,10 +301,11 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
 void tst_TfLE1118::notAWorkbook()
 {
     TfLE1118 *s = openOn(u"PX00001"_s, 1);
+    QVERIFY(s);
     const QString before = titleRow(u"PX00001"_s, 1);
     FileDialogSpy files;
     files.answer(writeScratchFile(u"orders.xlsx"_s, "주문번호,수취인\n"));
-    s->wf_Nick3_CA();
+    QVERIFY(pressCommand(s, Nick3B));
     QCOMPARE(
         f.messages().last().text,
         u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s);
@@ -309,7 +314,7 @@ void tst_TfLE1118::notAWorkbook()
     // Without a chosen layout nothing is read.
     s->CUSSLNDSC_SA->clear();
     files.answer(orderWorkbook(u"any.xlsx"_s, {u"주문번호"_s}));
-    s->wf_Nick3_CA();
+    QVERIFY(pressCommand(s, Nick3B));
     QCOMPARE(f.messages().last().text, u"레이아웃타입을 입력하여 주세요.."_s);
     QCOMPARE(titleRow(u"PX00001"_s, 1), before);
 }
@@ -366,6 +371,7 @@ void tst_TfLE1118::dropRules()
         QVERIFY(
             TestDatabase::exec(u"UPDATE J117 SET PGAROO = 'Y' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s));
     TfLE1118 *s = openOn(u"PX00001"_s, 1);
+    QVERIFY(s);
     QCOMPARE(s->chk_itmList->isChecked(), across);
     f.messages().clear();
     if (answer)
@@ -387,6 +393,7 @@ void tst_TfLE1118::layoutNumbers()
     QVERIFY(TestDatabase::exec(u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00001', 900, "
                                u"'오픈마켓', 'C-031')"_s));
     TfLE1118 *s = openOn(u"PX00001"_s);
+    QVERIFY(s);
     whenShown<TfLE1118X>([&](TfLE1118X *d) {
         const auto closing = qScopeGuard([d] { d->close(); });
         QCOMPARE(d->mCuscde, u"PX00001"_s);
@@ -397,7 +404,7 @@ void tst_TfLE1118::layoutNumbers()
     QCOMPARE(header(u"PX00001"_s, 3, u"LAYNME, JOBTAB"_s), u"자사몰2 |C-031"_s);
 
     f.messages().answer(dlgYes);
-    s->cxButton1Click();
+    QVERIFY(clickButton(s->cxButton1));
     QCOMPARE(header(u"PX00001"_s, 901, u"LAYNME"_s), u"표준"_s);
     QCOMPARE(s->CUSSLN_SA->text(), u"901"_s);
 
@@ -410,6 +417,41 @@ void tst_TfLE1118::layoutNumbers()
     });
     QTest::mouseClick(s->BitBtn1, Qt::LeftButton);
     QCOMPARE(header(u"PX09999"_s, 1, u"LAYNME, JOBTAB"_s), u"신규|C-031"_s);
+}
+
+void tst_TfLE1118::typedLayoutNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a layout of the customer") << u"1"_s << u"1"_s << u"스마트스토어"_s;
+    QTest::newRow("no such layout") << u"77"_s << QString() << QString();
+}
+
+void tst_TfLE1118::typedLayoutNumber()
+{
+    // The customer and the layout number typed and left with Tab, as a user
+    // does without the popup: a known number shows its name, and F2 lists it.
+    QFETCH(QString, typed);
+    QFETCH(QString, number);
+    QFETCH(QString, name);
+    auto *s = f.open<TfLE1118>(u"LE1118"_s);
+    QVERIFY(s);
+    QTRY_COMPARE(QApplication::focusWidget(), s->CUSCDE_SA);
+    typeText(s->CUSCDE_SA, u"PX00001"_s);
+    QTest::keyClick(s->CUSCDE_SA, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), s->CUSSLN_SA);
+    typeText(s->CUSSLN_SA, typed);
+    QTest::keyClick(s->CUSSLN_SA, Qt::Key_Tab);
+    QCOMPARE(s->CUSSLN_SA->text(), number);
+    QCOMPARE(s->CUSSLNDSC_SA->text(), name);
+    if (number.isEmpty())
+        return;
+    QVERIFY(pressCommand(s, FindB));
+    QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+    QCOMPARE(s->grd->RecordCount(),
+             int(q(u"SELECT COUNT(*) FROM J119 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s).toInt()));
+    QVERIFY(s->grd->RecordCount() > 0);
 }
 
 void tst_TfLE1118::newNumbersPassOverLeftRows_data()
@@ -476,6 +518,7 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
         pressKey(Qt::Key_F4);
     } else {
         TfLE1118 *s = openOn(u"PX00005"_s);
+        QVERIFY(s);
         if (maker == u"dialog"_s) {
             whenShown<TfLE1118X>([&](TfLE1118X *d) {
                 const auto closing = qScopeGuard([d] { d->close(); });
@@ -491,7 +534,6 @@ void tst_TfLE1118::newNumbersPassOverLeftRows()
     }
     QVERIFY2(f.messages().problems().isEmpty(), qPrintable(f.messages().problems().join(u'\n')));
     QCOMPARE(header(u"PX00005"_s, number, u"LAYNME"_s), maker == u"standard"_s ? u"표준"_s : name);
-    QVERIFY(!f.screenshot(u"layout_"_s + maker + u'_' + QString::number(number)).isEmpty());
     // The new type starts with its own rows only; the left ones stay where they were.
     QCOMPARE(matches(u"PX00005"_s, number), maker == u"standard"_s ? matches(u"SYS0001"_s, 1) : QString());
     QCOMPARE(titleRow(u"PX00005"_s, number), maker == u"standard"_s ? titleRow(u"SYS0001"_s, 1) : QString());
@@ -502,8 +544,9 @@ void tst_TfLE1118::standardTypeCopiesTheTemplate()
 {
     // PX00011 keeps customs information with the first broker: template 2 (B-031).
     TfLE1118 *s = openOn(u"PX00011"_s);
+    QVERIFY(s);
     f.messages().answer(dlgYes);
-    s->cxButton1Click();
+    QVERIFY(clickButton(s->cxButton1));
     QCOMPARE(f.messages().requests().at(0).text, u"표준 양식을 등록 하시겠습니까.?"_s);
     QCOMPARE(f.messages().last().text, u"복사가 되었습니다.."_s);
     QCOMPARE(
@@ -520,7 +563,7 @@ void tst_TfLE1118::standardTypeCopiesTheTemplate()
     s->CUSCDE_SA->setText(u"PX00005"_s);
     f.messages().clear();
     f.messages().answer(dlgYes);
-    s->cxButton1Click();
+    QVERIFY(clickButton(s->cxButton1));
     QCOMPARE(f.messages().count(), 1);
     // Its next type, after the layout it has.
     QCOMPARE(header(u"PX00005"_s, 2, u"LAYNME, JOBTAB"_s), u"표준|C-031"_s);
@@ -535,6 +578,7 @@ void tst_TfLE1118::sampleWorkbook()
     site.on("GET", "/download/sampleLogis.XLSX", FakeHttpService::Answer::text("xlsx bytes 1"));
     platform::InstallationConfig::instance().setValue(u"SampleWorkbooks/SiteUrl"_s, site.url().toString());
     TfLE1118 *s = openOn(u"PX00011"_s);
+    QVERIFY(s);
     FileDialogSpy files;
     const QString saved = scratchFolder() + u"/sample2.xlsx"_s;
     files.answer(saved);
@@ -546,27 +590,28 @@ void tst_TfLE1118::sampleWorkbook()
     // A customer without a master row gets the plain catalogue's sample.
     s->CUSCDE_SA->setText(u"PX09999"_s);
     files.answer(scratchFolder() + u"/sample1.xlsx"_s);
-    s->cxButton2Click();
+    QVERIFY(clickButton(s->cxButton2));
     QCOMPARE(readWholeFile(scratchFolder() + u"/sample1.xlsx"_s), QByteArray("xlsx bytes 1"));
 
     // The site not answering: a message, nothing asked.
     site.on("GET", "/download/sampleLogis.XLSX", FakeHttpService::Answer::text("", "text/plain", 404));
-    s->cxButton2Click();
+    QVERIFY(clickButton(s->cxButton2));
     QVERIFY(f.messages().last().text.startsWith(u"기본양식을 내려받지 못했습니다."_s));
     QVERIFY(files.unusedAnswers().isEmpty());
 
     s->CUSCDE_SA->clear();
-    s->cxButton2Click();
+    QVERIFY(clickButton(s->cxButton2));
     QCOMPARE(f.messages().last().text, u"업체코드를 등로해  주세요."_s);
 }
 
 void tst_TfLE1118::deleteMatchesAndLayout()
 {
     TfLE1118 *s = openOn(u"PX00001"_s, 1);
+    QVERIFY(s);
     // One match (F5), without a question.
     s->grd1->setFocus();
     s->grd1->goCell(s->grd1->FindCi(u"DELCDE"_s), s->wf_find_grd1name(u"상품명"_s) + 1);
-    s->wf_Delete_CA();
+    QVERIFY(pressCommand(s, DeleteB));
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(q(u"SELECT COUNT(*) FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '22-1'"_s),
              u"0"_s);
@@ -574,10 +619,10 @@ void tst_TfLE1118::deleteMatchesAndLayout()
 
     // Every match and the title row, the header kept; No keeps them.
     f.messages().answer(dlgNo);
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QVERIFY(!matches(u"PX00001"_s, 1).isEmpty());
     f.messages().answer(dlgYes);
-    s->wf_Nick1_CA();
+    QVERIFY(pressCommand(s, Nick1B));
     QCOMPARE(matches(u"PX00001"_s, 1), QString());
     QCOMPARE(titleRow(u"PX00001"_s, 1), QString());
     QCOMPARE(q(u"SELECT COUNT(*) FROM J117 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s), u"1"_s);
@@ -596,6 +641,7 @@ void tst_TfLE1118::uploadCondition()
 {
     // PX00001 layout 1: name C, address 1 G, address 2 H, telephone D, order number A.
     TfLE1118 *s = openOn(u"PX00001"_s, 1);
+    QVERIFY(s);
     QCOMPARE(s->ComboBox2->currentIndex(),
              4); // name, telephone and order number set: the addresses do not count
     s->ComboBox2->setCurrentIndex(3);
@@ -603,9 +649,9 @@ void tst_TfLE1118::uploadCondition()
     QCOMPARE(f.messages().last().text, u"완료 하였습니다.."_s);
     QCOMPARE(header(u"PX00001"_s, 1, u"TYPE02, TYPE03, TYPE04, TYPE05, TYPE07"_s), u"C|G|H|D|"_s);
     s->ComboBox2->setCurrentIndex(4);
-    s->BitBtn4Click();
+    QVERIFY(clickButton(s->BitBtn4));
     QCOMPARE(header(u"PX00001"_s, 1, u"TYPE02, TYPE03, TYPE04, TYPE05, TYPE07"_s), u"C|||D|A"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->ComboBox2->currentIndex(), 4);
 
     // No choice: the condition stays, the columns and the separator are stored.
@@ -613,9 +659,9 @@ void tst_TfLE1118::uploadCondition()
     s->SONOUT_MR->setText(u"P"_s);
     s->ADDWUN_MR->setText(u"Q"_s);
     s->GUUMSK_MR->setText(u" / "_s);
-    s->BitBtn4Click();
+    QVERIFY(clickButton(s->BitBtn4));
     QCOMPARE(header(u"PX00001"_s, 1, u"TYPE01, TYPE06, GUUMSK, TYPE02, TYPE07"_s), u"P|Q|/|C|A"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->ComboBox2->currentIndex(), 4);
     QCOMPARE(s->GUUMSK_MR->text(), u"/"_s);
 }
@@ -623,11 +669,12 @@ void tst_TfLE1118::uploadCondition()
 void tst_TfLE1118::optionRefusals()
 {
     TfLE1118 *s = openOn(u"PX00001"_s, 1);
+    QVERIFY(s);
     const QString before = header(u"PX00001"_s, 1, u"TYPE01, TYPE06, GUUMSK"_s);
     for (const auto &[waybill, fare] : {std::pair{u"h"_s, u"H"_s}, std::pair{u"H "_s, u"H"_s}}) {
         s->SONOUT_MR->setText(waybill);
         s->ADDWUN_MR->setText(fare);
-        s->BitBtn4Click();
+        QVERIFY(clickButton(s->BitBtn4));
         QCOMPARE(f.messages().last().text, u"송장표시열과 추가운임표시열은 동일할 수 없습니다."_s);
     }
     QCOMPARE(header(u"PX00001"_s, 1, u"TYPE01, TYPE06, GUUMSK"_s), before);
@@ -636,7 +683,7 @@ void tst_TfLE1118::optionRefusals()
     s->ADDWUN_MR->clear();
     s->GUUMSK_MR->setText(u"/"_s);
     f.messages().clear();
-    s->BitBtn4Click();
+    QVERIFY(clickButton(s->BitBtn4));
     QCOMPARE(f.messages().requests().at(0).text,
              u"품목구분자 사용시에는 상품옵션  매칭값어 적용되지 않습니다."_s);
     QCOMPARE(f.messages().last().text, u"완료 하였습니다.."_s);
@@ -650,7 +697,7 @@ void tst_TfLE1118::optionRefusals()
     s->chk_itmopt->setChecked(true);
     QCOMPARE(header(u"PX00001"_s, 1, u"JNGBOK"_s), u"Y"_s);
     s->GUUMSK_MR->setText(u"/"_s);
-    s->BitBtn4Click();
+    QVERIFY(clickButton(s->BitBtn4));
     QCOMPARE(f.messages().last().text, u"품목구분자 사용시에는 옵션개행 기능을 사용 할 수 없습니다."_s);
     QCOMPARE(header(u"PX00001"_s, 1, u"GUUMSK"_s), u"/"_s); // the earlier save, untouched
 
@@ -668,6 +715,7 @@ void tst_TfLE1118::horizontalListing()
 {
     // Product I lies left of the match O: refused, the box cleared again.
     TfLE1118 *s = openOn(u"PX00001"_s, 1);
+    QVERIFY(s);
     s->chk_itmList->setChecked(true);
     QCOMPARE(f.messages().last().text,
              u" 가로나열방식을 사용할때 상품칼럼의 위치는  매칭된 다른 칼럼보다  아래여야 합니다. ."_s);
@@ -679,7 +727,7 @@ void tst_TfLE1118::horizontalListing()
                                u"('25-1', '17-1', '18-1', '20-1')"_s));
     QVERIFY(TestDatabase::exec(
         u"UPDATE J118 SET EXLCDE = 'O' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '22-1'"_s));
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     f.messages().clear();
     s->chk_itmList->setChecked(true);
     QCOMPARE(f.messages().last().text, u"가능한 묶음 갯수는 101 까지 입니다."_s);
@@ -696,7 +744,7 @@ void tst_TfLE1118::horizontalListing()
     // Loading a layout without it stores '' again; a customer without options still gets 'Y'.
     s->CUSSLN_SA->setText(u"2"_s);
     s->CUSSLNDSC_SA->setText(u"자사몰"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QVERIFY(!s->chk_itmList->isChecked());
     QCOMPARE(header(u"PX00001"_s, 2, u"PGAROO"_s), QString());
     QVERIFY(
@@ -705,7 +753,7 @@ void tst_TfLE1118::horizontalListing()
     s->CUSCDE_SA->setText(u"PX00004"_s);
     s->CUSSLN_SA->setText(u"7"_s);
     s->CUSSLNDSC_SA->setText(u"기본"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     s->chk_itmopt->setChecked(false);
     s->GUUMSK_MR->clear();
     s->chk_itmList->setChecked(true);
@@ -719,37 +767,38 @@ void tst_TfLE1118::typeScreen()
                                u"'오픈마켓', 'C-031')"_s));
     auto *s = f.open<TfLE1117>();
     QCOMPARE(s->windowTitle().section(u'-', 0, 0), u"엑셀레이아웃타입등록"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(f.messages().last().text, u"거래처 코드를 입력하여 주세요."_s);
     s->CUSCDE_SA->setText(u"PX00001"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 3);
 
     // A new type after 900, named as typed.
     s->grd->setFocus();
-    s->wf_New_CA();
+    QVERIFY(pressCommand(s, NewB));
     typeInCell(s->grd, u"이벤트몰"_s);
     pressKey(Qt::Key_F4);
     QCOMPARE(header(u"PX00001"_s, 901, u"LAYNME, JOBTAB"_s), u"이벤트몰|"_s);
     QCOMPARE(s->grd->RecordCount(), 4);
 
-    // A name is required.
-    s->wf_New_CA();
+    // A name is required. The save left the cursor on the entry row, where 신규 is not offered.
+    QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+    QVERIFY(pressCommand(s, CancelB));
+    QVERIFY(pressCommand(s, NewB));
     s->grd->goCell(s->grd->FindCi(u"REMARK"_s), s->grd->CurrentDataRow());
     typeInCell(s->grd, u"비고만"_s);
     pressKey(Qt::Key_F4);
     QVERIFY(f.messages().last().text.contains(u"타입명"_s));
     QCOMPARE(q(u"SELECT COUNT(*) FROM J117 WHERE CUSCDE = 'PX00001'"_s), u"4"_s);
-    s->wf_Cancel_CA();
+    QVERIFY(pressCommand(s, CancelB));
 
     // Deleting a type keeps its matches and title row.
     s->grd->goCell(s->grd->FindCi(u"LAYNME"_s), 1);
     f.messages().answer(dlgYes);
-    s->wf_Delete_CA();
+    QVERIFY(pressCommand(s, DeleteB));
     QCOMPARE(q(u"SELECT COUNT(*) FROM J117 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s), u"0"_s);
     QVERIFY(!matches(u"PX00001"_s, 1).isEmpty());
     QVERIFY(!titleRow(u"PX00001"_s, 1).isEmpty());
-    QVERIFY(!f.screenshot(u"le1117"_s).isEmpty());
 }
 
 QTEST_MAIN(tst_TfLE1118)

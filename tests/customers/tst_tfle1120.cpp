@@ -14,6 +14,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "tests/customers/customersession.h"
+#include "tests/support/commands.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
@@ -174,7 +175,6 @@ void tst_TfLE1120::editMovesToANewCode()
     QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
     QCOMPARE(s->grd->RecordCount(), 4);
     QCOMPARE(s->grd->CurrentDataRow(), 3); // Save moves one row down
-    QVERIFY(!f.screenshot(u"le1120"_s).isEmpty());
 }
 
 void tst_TfLE1120::failedWriteKeepsTheOldRow()
@@ -222,7 +222,7 @@ void tst_TfLE1120::fixedTitles()
         s = f.open<TfLE1120>();
         QVERIFY(!s->SA->isVisibleTo(s));
         QCOMPARE(s->CUSCDE_SA->text(), u"PX00002"_s);
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
     } else {
         s = openOn(u"PX00002"_s);
     }
@@ -296,7 +296,7 @@ void tst_TfLE1120::deleteAndRefusals()
     QCOMPARE(f.messages().last().text, u"거래처 코드를 입력하여 주세요."_s);
     // A customer the user may not choose (an ended one) is refused alike.
     QTest::keyClicks(s->CUSCDE_SA, u"PX00003"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(f.messages().last().text, u"거래처 코드를 입력하여 주세요."_s);
     QCOMPARE(s->grd->RecordCount(), 0);
     f.closeScreens();

@@ -31,8 +31,8 @@
 #include "tests/support/fakesmtpserver.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 #include "tests/support/zipsearchdriver.h"
@@ -72,8 +72,7 @@ class tst_TfLE5020 : public QObject
     {
         auto *s = f.open<TfLE5020>();
         s->CUSCDE_SA->setText(code);
-        s->wf_Find_CA();
-        return s;
+        return pressCommand(s, FindB) ? s : nullptr; // null when the bar does not offer it
     }
     void useFakeMail(const FakeSmtpServer &smtp)
     {
@@ -111,6 +110,8 @@ class tst_TfLE5020 : public QObject
     TfLE5020 *loginReady(const QString &id)
     {
         TfLE5020 *s = openAndFind(u"PX00004"_s);
+        if (!s)
+            return nullptr;
         s->Combo->setCurrentIndex(s->wf_finnd_combo(u"03"_s));
         s->IDENME_MG->setText(id);
         return s;
@@ -209,7 +210,7 @@ void tst_TfLE5020::newCode()
 void tst_TfLE5020::savesANewCustomer()
 {
     auto *s = f.open<TfLE5020>();
-    s->wf_New_CA();
+    QVERIFY(pressCommand(s, NewB));
     typeText(s->CUSNME_MR, u"새거래처"_s);
     s->CUSTEL_MR->setText(u"02-123-4567"_s);
     s->WUNTYP_MR->setText(u"B"_s);
@@ -217,8 +218,13 @@ void tst_TfLE5020::savesANewCustomer()
     s->CUSZIP_MR->setText(u"04-524"_s);
     s->APICHK_chk->setChecked(true);
     s->CHLDAT_MR->setText(u"20261201"_s);
-    s->wf_Save_CA();
+    // Rates with fractions: a whole percent would lose money on every parcel.
+    retypeText(s->GIPSUR_MR, u"2.5"_s);
+    retypeText(s->BIZSUR_MR, u"0.75"_s);
+    QVERIFY(pressCommand(s, SaveB));
     QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
+    QCOMPARE(q1(u"SELECT CONCAT_WS('|', GIPSUR, BIZSUR) FROM L003 WHERE CUSCDE = 'PX00015'"_s),
+             u"2.50|0.75"_s);
     QCOMPARE(
         q1(u"SELECT CONCAT_WS('|', CUSNME, CUSTEL, WUNTYP, PIKAMT, CUSZIP, APICHK, KGBOXT, TONBIZ, CHLDAT) "
            u"FROM L003 WHERE CUSCDE = 'PX00015'"_s),
@@ -251,14 +257,14 @@ void tst_TfLE5020::saveRefusals()
     QFETCH(bool, api);
     QFETCH(QString, message);
     auto *s = f.open<TfLE5020>();
-    s->wf_New_CA();
+    QVERIFY(pressCommand(s, NewB));
     s->CUSNME_MR->setText(u"거절"_s);
     s->CUSTEL_MR->setText(u"02-1"_s);
     s->WUNTYP_MR->setText(u"A"_s);
     s->PIKAMT_MR->setValue(pikamt);
     s->KGBOXT_chk->setChecked(customs);
     s->APICHK_chk->setChecked(api);
-    s->wf_Save_CA();
+    QVERIFY(pressCommand(s, SaveB));
     QVERIFY(f.messages().count() > 0);
     if (!message.isEmpty())
         QCOMPARE(f.messages().last().text, message);
@@ -271,12 +277,13 @@ void tst_TfLE5020::saveRefusals()
 void tst_TfLE5020::editSaveKeepsOptions()
 {
     TfLE5020 *s = openAndFind(u"PX00011"_s);
+    QVERIFY(s);
     QVERIFY(s->KGBOXT_chk->isChecked());
     QCOMPARE(s->TONBIZ_com->currentIndex(), 0);
     s->CUSNME_MR->setFocus();
     typeText(s->CUSNME_MR, u"2"_s);
     QCOMPARE(s->CA->GetCurStateMode(), smEdit);
-    s->wf_Save_CA();
+    QVERIFY(pressCommand(s, SaveB));
     QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
     QCOMPARE(
         q1(u"SELECT CONCAT_WS('|', KGBOXT, TONBIZ, RIGHT(CUSNME, 1)) FROM L003 WHERE CUSCDE = 'PX00011'"_s),
@@ -286,19 +293,20 @@ void tst_TfLE5020::editSaveKeepsOptions()
 void tst_TfLE5020::courierSave()
 {
     TfLE5020 *s = openAndFind(u"PX00004"_s);
+    QVERIFY(s);
     QVERIFY(TestDatabase::exec(u"DELETE FROM L005 WHERE CUSCDE = 'PX00004'"_s));
     // Courier 04 needs the box type.
     s->WUNTYP_MR->setText(QString());
     s->Combo->setCurrentIndex(s->wf_finnd_combo(u"04"_s));
     f.messages().answer(dlgYes);
-    s->btn2Click();
+    QVERIFY(clickButton(s->btn2));
     QCOMPARE(f.messages().last().text, u" 한진운임타입은 필수 입력 사항입니다. "_s);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM L005 WHERE CUSCDE = 'PX00004'"_s), u"0"_s);
     // Another courier inserts the row, the next save updates it.
     for (const QString &courier : {u"06"_s, u"07"_s}) {
         s->Combo->setCurrentIndex(s->wf_finnd_combo(courier));
         f.messages().answer(dlgYes);
-        s->btn2Click();
+        QVERIFY(clickButton(s->btn2));
         QCOMPARE(
             q1(u"SELECT CONCAT_WS('|', TAKCDE, FIXBAR, SNJUSE, BANTAK) FROM L005 WHERE CUSCDE = 'PX00004'"_s),
             courier + u"|Y|Y|"_s + courier);
@@ -357,7 +365,6 @@ void tst_TfLE5020::newCustomerInheritsNothing()
     saveNewCustomer(s, u"PX00015"_s, u"A"_s, 3000);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM HJCHKAMT WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM L008 WHERE CUSCDE = 'PX00015'"_s), u"0"_s);
-    QVERIFY(!f.screenshot(u"le5020_new"_s).isEmpty());
 
     // The fare inquiry shows the new customer's own type alone.
     auto *fares = f.open<TfLI5022>();
@@ -378,10 +385,11 @@ void tst_TfLE5020::loginCreatesAndMails()
     smtp.setLogin("noreply@parvex.test", "Tq7vLm2xRb5K");
     useFakeMail(smtp);
     TfLE5020 *s = loginReady(u"baro01"_s);
+    QVERIFY(s);
     f.messages().answer(dlgYes); // make the login
     f.messages().answer(dlgOK);  // the mail went out
     f.messages().answer(dlgYes); // the rights
-    s->btn3Click();
+    QVERIFY(clickButton(s->btn3));
     QVERIFY2(f.messages().problems().isEmpty(), qPrintable(f.messages().problems().join(u'\n')));
     QCOMPARE(f.messages().requests().at(1).text, u"OK - 비번및 아이디를  메일로  발송하였습니다. !!"_s);
 
@@ -413,6 +421,7 @@ void tst_TfLE5020::loginRightsOnlyWhenAsked()
 {
     // The customer 한빛상사 has its login 'customer'; the id box names another user.
     TfLE5020 *s = openAndFind(u"PX00001"_s);
+    QVERIFY(s);
     QCOMPARE(s->IDENME_MG->text(), u"customer"_s);
     const QString staffRights = q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'staff'"_s);
     const QString template_ = q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = '시스템코드'"_s);
@@ -422,7 +431,7 @@ void tst_TfLE5020::loginRightsOnlyWhenAsked()
     s->Combo->setCurrentIndex(s->wf_finnd_combo(u"03"_s));
     f.messages().answer(dlgNo); // no id change
     f.messages().answer(dlgNo); // no rights
-    s->btn3Click();
+    QVERIFY(clickButton(s->btn3));
     QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'customer' AND PRDLVL = '9090'"_s), u"1"_s);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'staff'"_s), staffRights);
     // Yes grants the customer's own login, twice gives the template once.
@@ -430,7 +439,7 @@ void tst_TfLE5020::loginRightsOnlyWhenAsked()
         s->IDENME_MG->setText(u"staff"_s);
         f.messages().answer(dlgNo);
         f.messages().answer(dlgYes);
-        s->btn3Click();
+        QVERIFY(clickButton(s->btn3));
     }
     QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'customer'"_s), template_);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'staff'"_s), staffRights);
@@ -444,19 +453,20 @@ void tst_TfLE5020::loginRenamesAndDuplicates()
     FakeSmtpServer smtp;
     useFakeMail(smtp);
     TfLE5020 *s = openAndFind(u"PX00001"_s);
+    QVERIFY(s);
     const QString hash = q1(u"SELECT NEWPASS FROM L001 WHERE USERID = 'customer'"_s);
     s->Combo->setCurrentIndex(0);
     // Another user's id: refused, nothing changes.
     s->IDENME_MG->setText(u"staff"_s);
     f.messages().answer(dlgYes);
-    s->btn3Click();
+    QVERIFY(clickButton(s->btn3));
     QCOMPARE(f.messages().last().text, u"중복된 아이디가 있습니다.  중복입력하지 않았는지 확인해 주세요."_s);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM L001 WHERE USERID = 'customer'"_s), u"1"_s);
     // A free id renames the login; password and mail stay, no mail goes out.
     s->IDENME_MG->setText(u"hanbit"_s);
     f.messages().answer(dlgYes);
     f.messages().answer(dlgNo);
-    s->btn3Click();
+    QVERIFY(clickButton(s->btn3));
     QCOMPARE(q1(u"SELECT CONCAT_WS('|', NEWPASS, EEMAIL) FROM L001 WHERE CUSCDE = 'PX00001'"_s),
              hash + u"|customer@example.com"_s);
     QVERIFY(f.messages().problems().isEmpty());
@@ -470,8 +480,9 @@ void tst_TfLE5020::loginMailFailureLeavesNoLogin()
     smtp.setLogin("noreply@parvex.test", "other");
     useFakeMail(smtp);
     TfLE5020 *s = loginReady(u"baro02"_s);
+    QVERIFY(s);
     f.messages().answer(dlgYes);
-    s->btn3Click();
+    QVERIFY(clickButton(s->btn3));
     QCOMPARE(f.messages().last().text, u"메일 전송도중 에러가 발생하였습니다. 관리자에게 문의해 주세요 "_s);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM L001 WHERE CUSCDE = 'PX00004'"_s), u"0"_s);
     // Nothing further ran.
@@ -489,10 +500,11 @@ void tst_TfLE5020::deleteByCustomerKey()
         QVERIFY(TestDatabase::exec(sql));
     const QString keptRights = q1(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'customer'"_s);
     TfLE5020 *s = openAndFind(u"PX00001"_s);
+    QVERIFY(s);
     // An id typed into the box is not what goes.
     s->IDENME_MG->setText(u"staff"_s);
     f.messages().answer(dlgYes);
-    s->wf_Delete_CA();
+    QVERIFY(pressCommand(s, DeleteB));
     for (const QString &t :
          {u"L003"_s, u"L004"_s, u"L005"_s, u"L009"_s, u"L010"_s, u"J117"_s, u"J118"_s, u"J119"_s, u"L001"_s})
         QCOMPARE(q1(u"SELECT COUNT(*) FROM "_s + t + u" WHERE CUSCDE = 'PX00001'"_s), u"0"_s);
@@ -509,8 +521,9 @@ void tst_TfLE5020::deleteNeedsItsDepartment()
 {
     gDPTCDE = u"104"_s;
     TfLE5020 *s = openAndFind(u"PX00002"_s);
+    QVERIFY(s);
     f.messages().answer(dlgYes);
-    s->wf_Delete_CA();
+    QVERIFY(pressCommand(s, DeleteB));
     QCOMPARE(f.messages().last().text, u"데이터 삭제는 전산팀에게 문의해 주세요."_s);
     QCOMPARE(q1(u"SELECT COUNT(*) FROM L003 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
 }
@@ -518,6 +531,7 @@ void tst_TfLE5020::deleteNeedsItsDepartment()
 void tst_TfLE5020::boxTypeAmounts()
 {
     TfLE5020 *s = openAndFind(u"PX00002"_s);
+    QVERIFY(s);
     QVERIFY(TestDatabase::exec(u"DELETE FROM HJCHKAMT WHERE CUSCDE = 'PX00002'"_s));
     bool ran = false;
     whenShown<TfUE4010W>([&](TfUE4010W *d) {
@@ -525,36 +539,38 @@ void tst_TfLE5020::boxTypeAmounts()
         ran = true;
         QCOMPARE(d->gCUSCDE, u"PX00002"_s);
         QCOMPARE(d->grd->RecordCount(), 0);
-        d->wf_New_CA();
+        QVERIFY(waitForScreenFocus(d));
+        QCOMPARE(d->CA->GetCurStateMode(), smInsert); // an empty list waits on its entry row
         focusCell(d->grd, d->grd->FindCi(u"HJBOXT"_s), d->grd->CurrentDataRow());
         typeInCell(d->grd, u"C"_s);
         focusCell(d->grd, d->grd->FindCi(u"SINDAN"_s), d->grd->CurrentDataRow());
         typeInCell(d->grd, u"2100"_s);
-        d->wf_Save_CA();
+        QVERIFY(pressCommand(d, SaveB));
         QCOMPARE(
             q1(u"SELECT CONCAT_WS('|', SINDAN, CHKAMT, BANDAN) FROM HJCHKAMT WHERE CUSCDE = 'PX00002' AND "
                u"HJBOXT = 'C'"_s),
             u"2100|0|0"_s);
-        saveScreenshot(d, u"ue4010w"_s);
-        // A second row of the same type is refused and written nowhere.
-        d->wf_New_CA();
+        // A second row of the same type is refused and written nowhere. The save moved on to
+        // the entry row, ready for it: 신규 is not offered there.
+        QVERIFY(!commandOffered(d, NewB));
+        QCOMPARE(d->CA->GetCurStateMode(), smInsert);
         focusCell(d->grd, d->grd->FindCi(u"HJBOXT"_s), d->grd->CurrentDataRow());
         typeInCell(d->grd, u"C"_s);
-        d->wf_Save_CA();
+        QVERIFY(pressCommand(d, SaveB));
         QCOMPARE(q1(u"SELECT COUNT(*) FROM HJCHKAMT WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
-        d->wf_Cancel_CA();
+        QVERIFY(pressCommand(d, CancelB));
     });
-    s->cxButton3Click();
+    QVERIFY(clickButton(s->cxButton3));
     QVERIFY(ran);
 }
 
 void tst_TfLE5020::listAndZipSearch()
 {
     auto *s = f.open<TfLE5020>();
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QVERIFY(s->grd->GetFindRow(s->grd->FindCi(u"CUSCDE"_s), u"PX00003"_s) > 0); // service ended, still listed
     s->CUSEND->setChecked(true);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->GetFindRow(s->grd->FindCi(u"CUSCDE"_s), u"PX00003"_s) > 0, false);
 
     fake.on(
@@ -575,10 +591,10 @@ void tst_TfLE5020::listAndZipSearch()
 void tst_TfLE5020::looks()
 {
     TfLE5020 *s = openAndFind(u"PX0000"_s);
+    QVERIFY(s);
     QVERIFY(s->grd->RecordCount() >= 9);
     QCOMPARE(s->CUSNME_MR->text(), u"한빛상사"_s);
     QCOMPARE(f.open(u"LE5020"_s), static_cast<QWidget *>(s));
-    QVERIFY(!f.screenshot(u"le5020"_s).isEmpty());
 }
 
 QTEST_MAIN(tst_TfLE5020)

@@ -68,7 +68,7 @@ private slots:
 void tst_TfLI5022::lines()
 {
     auto *s = f.open<TfLI5022>();
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(line(s, u"PX09001"_s), u"|0,0,0|1,000,1,500,3,000|0,0,0|0,0,0|0,0,0"_s);
     // Its own type B from the master wins over the further row of B; X adds nothing.
     QCOMPARE(line(s, u"PX00002"_s), u"누리쇼핑몰|0,0,0|0,0,0|2,600,2,100,4,200|0,0,0|5,000,4,000,7,000"_s);
@@ -76,14 +76,13 @@ void tst_TfLI5022::lines()
     const int row = s->wf_Find_Reca(u"PX00002"_s);
     QCOMPARE(s->cxGrid1BandedTableView1->text(row, 0), QString::number(row + 1));
     QCOMPARE(s->cxGrid1BandedTableView1->recordCount(), int(s->results().size()));
-    QVERIFY(!f.screenshot(u"li5022"_s).isEmpty());
 }
 
 void tst_TfLI5022::oneCustomer()
 {
     auto *s = f.open<TfLI5022>();
     s->CUSCDE_SA->setText(u"PX00002"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->results().size(), 1);
     QCOMPARE(s->results().first().CUSCDE, u"PX00002"_s);
 }
@@ -97,7 +96,7 @@ void tst_TfLI5022::customerUserSeesItsOwn()
     QVERIFY(s->CUSCDE_SA->isHidden());
     QCOMPARE(s->CUSCDE_SA->text(), u"PX00001"_s);
     s->CUSCDE_SA->setText(u"PX00002"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->results().size(), 1);
     QCOMPARE(s->results().first().CUSCDE, u"PX00001"_s);
 }
@@ -147,7 +146,6 @@ void tst_TfLI5022::agenciesSeeTheirOwn()
     for (const TfLI5022::TReca &r : s->results())
         shown << r.CUSCDE;
     shown.sort();
-    QVERIFY(!f.screenshot(u"li5022_"_s + department).isEmpty());
     if (department == u"104"_s) {
         for (const QString &code : std::as_const(listed))
             QVERIFY2(shown.contains(code), qPrintable(code));

@@ -2,8 +2,11 @@
 // search conditions, the export workbook, and uploads in the form's and in
 // the export's own layout.
 
+#include <QDate>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "customers/tfli6136.h"
@@ -12,8 +15,10 @@
 #include "framework/grid/tktgrid.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbookwriter.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -68,7 +73,7 @@ class tst_TfLI6136 : public QObject
             if (d->isVisible())
                 d->close();
         });
-        s->wf_Nick1_CA();
+        QVERIFY(pressCommand(s, Nick1B));
         QVERIFY(ran);
     }
 
@@ -92,6 +97,7 @@ private slots:
     void exportUploadsBackUnchanged();
     void uploadForm();
     void titleOnlyChangesNothing();
+    void failedRowChangesNothing();
     void opensFromTheMenu();
 };
 
@@ -123,7 +129,7 @@ void tst_TfLI6136::search()
     (five ? s->RadioButton1 : s->RadioButton2)->setChecked(true);
     s->ZIPADD_SA->setText(address);
     s->ZIPCDE_SA->setText(zip);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(listed(s->grd), expected);
 }
 
@@ -131,11 +137,11 @@ void tst_TfLI6136::noRows()
 {
     auto *s = f.open<TfLI6136>();
     s->ZIPCDE_SA->setText(u"999999"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
     FileDialogSpy files;
     files.answer(scratchFolder() + u"/none"_s);
-    s->Button1Click();
+    QVERIFY(clickButton(s->Button1));
     QCOMPARE(f.messages().last().text, u"데이터 조회후 그리드 내역을 저장합니다.."_s);
 }
 
@@ -143,13 +149,17 @@ void tst_TfLI6136::exportUploadsBackUnchanged()
 {
     auto *s = f.open<TfLI6136>();
     s->RadioButton1->setChecked(true);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 10);
-    QVERIFY(!f.screenshot(u"li6136"_s).isEmpty());
     FileDialogSpy files;
     files.answer(scratchFolder() + u"/areas"_s);
-    s->Button1Click();
+    QVERIFY(clickButton(s->Button1));
     QCOMPARE(f.messages().last().text, u"배송권역 파일이 복사  되었습니다."_s);
+    // Proposed: the screen's name and the day, in an existing folder.
+    QVERIFY(files.last().save);
+    QCOMPARE(files.last().fileName,
+             s->windowTitle().section(u"-["_s, 0, 0) + QDate::currentDate().toString(u"_yyyyMMdd"_s));
+    QVERIFY(QFileInfo(files.last().directory).isDir());
     const QString path = scratchFolder() + u"/areas.XLSX"_s;
     const workbook::ReadResult read = workbook::Workbook::open(path);
     QVERIFY(read);
@@ -195,6 +205,26 @@ void tst_TfLI6136::titleOnlyChangesNothing()
     upload(s, path);
     QCOMPARE(f.messages().last().text, u" 등록이 완료 되었습니다.."_s);
     QCOMPARE(areas(), m_demo);
+}
+
+void tst_TfLI6136::failedRowChangesNothing()
+{
+    auto *s = f.open<TfLI6136>();
+    const QStringList title = {u"우편번호"_s, u"b"_s,          u"c"_s,        u"d"_s,       u"e"_s,
+                               u"대리점"_s,   u"대리점코드"_s, u"분류코드"_s, u"가능여부"_s};
+    const QString path =
+        workbookOf(u"failing.xlsx"_s,
+                   {title,
+                    {u"04524"_s, {}, {}, {}, {}, u"해운대대리점"_s, u"22600007"_s, u"B09"_s, u"가능"_s},
+                    {u"13487"_s, {}, {}, {}, {}, u"강남대리점"_s, u"22600006"_s, u"G02"_s, u"가능"_s}});
+    QVERIFY(!path.isEmpty());
+    // The second row's update is refused, as a lost connection would refuse it.
+    QVERIFY(TestDatabase::exec(u"CREATE TRIGGER J707_FAIL BEFORE UPDATE ON J707 FOR EACH ROW IF NEW.ZIPCDE = "
+                               u"'13487' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF"_s));
+    const auto dropped = qScopeGuard([] { TestDatabase::exec(u"DROP TRIGGER J707_FAIL"_s); });
+    upload(s, path);
+    QCOMPARE(f.messages().last().text, u" 업데이트 도중 에러가 발생하였습니다..."_s);
+    QCOMPARE(areas(), m_demo); // the first row went back with it
 }
 
 void tst_TfLI6136::opensFromTheMenu()

@@ -24,8 +24,8 @@
 #include "platform/registrysetting.h"
 #include "shell/tflm0002.h"
 #include "tests/support/fakehttpservice.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/typetext.h"
 #include "tests/support/zipsearchdriver.h"
 
@@ -125,7 +125,6 @@ void tst_ZipSearch::listsTheMatches()
     QCOMPARE(d->grdcol2(u"NONE"_s), -1);
     QCOMPARE(f.messages().count(), 0);
     d->resize(620, 440);
-    QVERIFY(!saveScreenshot(d, u"as1000x_list"_s).isEmpty());
 
     // A new search replaces the list and returns to the first page.
     chooseZipMatch(d, 0);
@@ -232,8 +231,6 @@ void tst_ZipSearch::choose()
     QCOMPARE(d->CUSTZP_MR->text(), zip);
     QCOMPARE(d->CUSTAD_MR->text(), address);
     QCOMPARE(d->lbl_etcadd->text(), reference);
-    if (row == 0)
-        QVERIFY(!saveScreenshot(d, u"as1000x_detail"_s).isEmpty());
 }
 
 void tst_ZipSearch::askZipAddress()
@@ -264,7 +261,7 @@ void tst_ZipSearch::askZipAddress()
         QCOMPARE(d->frameGeometry().topLeft(), QPoint(40, 200));
         search(d, u"센텀"_s);
         chooseZipMatch(d, 2);
-        d->cxButton1->click();
+        QVERIFY(clickButton(d->cxButton1));
     });
     request.keyword.clear();
     request.below = QRect(QPoint(40, 180), QSize(70, 20));
@@ -297,7 +294,7 @@ void tst_ZipSearch::closedWithoutAddress()
             QTest::keyClick(d->CUSTA2_MR, Qt::Key_Escape);
         } else {
             d->page1->setCurrentIndex(1);
-            d->cxButton1->click();
+            QVERIFY(clickButton(d->cxButton1));
             stayedOpen = d->isVisible(); // closed by the guard then
         }
     });
@@ -340,7 +337,7 @@ void tst_ZipSearch::english()
         search(d, u"Sejong-daero 110"_s);
         chooseZipMatch(d, 0);
         typeText(d->CUSTA2_MR, u"3F"_s);
-        d->cxButton1->click();
+        QVERIFY(clickButton(d->cxButton1));
     });
     framework::ZipSearchRequest request;
     request.owner = f.mainForm();
@@ -370,7 +367,7 @@ void tst_ZipSearch::generationZipOnly()
         });
         QCOMPARE(d->windowTitle(), u"우편번호검색-[LI5770]"_s);
         QVERIFY(!d->chk_zip->isChecked());
-        d->chk_zip->click();
+        QVERIFY(clickButton(d->chk_zip));
         search(d, u"테헤란로 521"_s);
         chooseZipMatch(d, 1);
     });
@@ -388,7 +385,7 @@ void tst_ZipSearch::generationZipOnly()
                 d->close();
         });
         QVERIFY(d->chk_zip->isChecked());
-        d->chk_zip->click();
+        QVERIFY(clickButton(d->chk_zip));
         search(d, u"세종대로"_s);
         chooseZipMatch(d, 0);
         QCOMPARE(d->lbl_etcadd->text(), u"(태평로1가)"_s);

@@ -17,6 +17,7 @@
 #include "framework/tceditenv.h"
 #include "framework/tkcnavigator.h"
 #include "tests/support/messagedlgspy.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/typetext.h"
 
 #include <QApplication>
@@ -404,7 +405,7 @@ void tst_AreaEdits::popupKeyAsksForThePopup()
 
     // A name in a numeric edit gets no default popup, but the event still comes.
     s.courier.code->GetAttribute()->ChkReturnControl = s.amount;
-    s.courier.code->popButton()->click();
+    QVERIFY(clickButton(s.courier.code->popButton()));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(clicked.count(), 2);
 

@@ -205,12 +205,12 @@ void tst_AreaScreen::checksBeforeSaving()
     TfTS9010 *s = openDepartments();
     QVERIFY(s);
     const QString before = department(u"DPTNME"_s, u"104"_s);
-    s->wf_New_CA();
+    QVERIFY(pressCommand(s, NewB));
     typeText(s->DPTCDE_MR, code);
     QVERIFY(focusByTab(s->DPTNME_MR));
     typeText(s->DPTNME_MR, name);
     s->TAKCDE_MR->setText(courier); // typed, not yet left
-    s->wf_Save_CA();
+    QVERIFY(pressCommand(s, SaveB));
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, text);
     QCOMPARE(f.messages().last().caption, caption);
@@ -352,7 +352,7 @@ void tst_AreaScreen::storesValuesAsTyped()
     const int before = TestDatabase::scalar(u"SELECT COUNT(*) FROM I102"_s).toInt();
     TfTS9010 *s = openDepartments();
     QVERIFY(s);
-    s->wf_New_CA();
+    QVERIFY(pressCommand(s, NewB));
     typeText(s->DPTCDE_MR, code);
     QVERIFY(focusByTab(s->DPTNME_MR));
     typeText(s->DPTNME_MR, u"시험"_s);
@@ -361,22 +361,22 @@ void tst_AreaScreen::storesValuesAsTyped()
         typeText(s->REMARK_MR, remark);
     else
         s->REMARK_MR->loadValue(remark, false); // pasted text may hold what keys cannot
-    s->wf_Save_CA();
+    QVERIFY(pressCommand(s, SaveB));
     QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
     QCOMPARE(department(u"REMARK"_s, code), remark);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM I102"_s).toInt(), before + 1);
 
     // Loaded, changed and deleted by the same values.
     s->DPTCDE_SA->setText(code);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->REMARK_MR->text(), remark);
     QVERIFY(focusByTab(s->DPTNME_MR));
     typeText(s->DPTNME_MR, u"2"_s);
-    s->wf_Save_CA();
+    QVERIFY(pressCommand(s, SaveB));
     QCOMPARE(department(u"DPTNME"_s, code), u"시험2"_s);
     QCOMPARE(department(u"REMARK"_s, code), remark);
     f.messages().answer(dlgYes);
-    s->wf_Delete_CA();
+    QVERIFY(pressCommand(s, DeleteB));
     QCOMPARE(departments(code), 0);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM I102"_s).toInt(), before);
 }
@@ -429,7 +429,7 @@ void tst_AreaScreen::loadingNothingLeavesTheEdits()
     TfTS9010 *s = openDepartments();
     QVERIFY(s);
     s->DPTCDE_SA->setText(u"104"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->DPTNME_MR->text(), u"전산팀"_s);
     QCOMPARE(s->TAKNME_MR->text(), u"CJ택배"_s); // the name through the code's join
 
@@ -440,7 +440,7 @@ void tst_AreaScreen::loadingNothingLeavesTheEdits()
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
 
     s->DPTCDE_SA->setText(u"104"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     s->CA->SetCurStateMode(smEdit);
     QCOMPARE(s->MR->SelectFromDB(u"SELECT NOSUCH FROM I102"_s), 0);
     QCOMPARE(s->MR->RecordCount(), 1);
@@ -455,16 +455,13 @@ void tst_AreaScreen::screenshot()
     QVERIFY(s);
     s->parentWidget()->resize(760, 300);
     typeText(s->DPTCDE_SA, u"105"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QVERIFY(focusByTab(s->DPTNME_MR));
     s->DPTNME_MR->selectAll();
     s->DPTNME_MR->del();
     QVERIFY(
         focusByTab(s->REMARK_MR)); // the blank name is shown in the error colour, the remark has the focus
     QCOMPARE(s->DPTNME_MR->palette().color(QPalette::Base), GetEditInvalidColor());
-    const QString path = f.screenshot(u"areascreen"_s);
-    QVERIFY(!path.isEmpty());
-    qInfo().noquote() << "screenshot:" << path;
 
     // At a large font every caption still fits its label.
     QFont big = s->font();
@@ -480,8 +477,7 @@ void tst_AreaScreen::screenshot()
         QVERIFY2(label->width() >= fm.horizontalAdvance(label->text()) + 6, qPrintable(label->text()));
         QVERIFY2(label->height() >= fm.height(), qPrintable(label->text()));
     }
-    qInfo().noquote() << "screenshot:" << f.screenshot(u"areascreen_large"_s);
-    s->wf_Cancel_CA();
+    QVERIFY(pressCommand(s, CancelB));
 }
 
 QTEST_MAIN(tst_AreaScreen)

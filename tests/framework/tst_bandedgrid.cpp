@@ -8,7 +8,6 @@
 #include "framework/grid/gridmodel.h"
 #include "platform/workbook/workbook.h"
 #include "tests/support/scratchfiles.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/spreadsheettext.h"
 
 #include <QApplication>
@@ -220,8 +219,6 @@ void TestBandedGrid::totalRowIsPainted()
     // Painted as the user sees it: the left of a right-aligned amount, clear of its text.
     const QRect cell = h.grid->visualRect(h.grid->model()->index(0, h.grid->FindCi(u"DOOAMT"_s)));
     QCOMPARE(pixelAt(h.grid->viewport(), cell.topLeft() + QPoint(4, cell.height() / 2)), QColor(Qt::yellow));
-    const QString shot = saveScreenshot(h.window.get(), u"bandedgrid"_s);
-    QVERIFY(!shot.isEmpty());
 
     h.grid->setTotalRow(2, TColor(0x00C0DCC0));
     QVERIFY(!colorOf(0, u"TOTAMT"_s).isValid());

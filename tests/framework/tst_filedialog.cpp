@@ -4,7 +4,6 @@
 #include "framework/qttranslations.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/modaldriver.h"
-#include "tests/support/screenshot.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -12,6 +11,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,7 @@ private slots:
     void initTestCase();
     void folderAndName_data();
     void folderAndName();
+    void nameOfAScreenInTheMainWindow();
     void shownInKorean();
     void lastFolderUsed();
 };
@@ -100,6 +102,28 @@ void tst_FileDialog::folderAndName()
     QCOMPARE(spy.last().fileName, wantName.contains(u"%1"_s) ? wantName.arg(today()) : wantName);
 }
 
+// A screen is a window of the main window's work area: its own title names the file, not the main window's.
+void tst_FileDialog::nameOfAScreenInTheMainWindow()
+{
+    QMainWindow main;
+    main.setWindowTitle(u"파벡스배송시스템"_s);
+    auto *area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto *screen = new QWidget;
+    screen->setWindowTitle(u"배송권역 조회-[LI6136]"_s);
+    auto *field = new QLineEdit(screen);
+    area->addSubWindow(screen);
+    FileDialogSpy spy;
+    for (QWidget *owner : {screen, static_cast<QWidget *>(field)}) {
+        FileDialogRequest request;
+        request.save = true;
+        request.defaultSuffix = u"xlsx"_s;
+        request.owner = owner;
+        QVERIFY(framework::askFileName(request).isEmpty());
+        QCOMPARE(spy.last().fileName, u"배송권역 조회_%1.xlsx"_s.arg(today()));
+    }
+}
+
 void tst_FileDialog::lastFolderUsed()
 {
     FileDialogSpy spy;
@@ -131,7 +155,6 @@ void tst_FileDialog::shownInKorean()
     request.owner = &m_screen;
     QString name, lookIn, cancel, folder;
     whenShown<QFileDialog>([&](QFileDialog *d) {
-        saveScreenshot(d, u"filedialog_save"_s);
         if (auto *edit = d->findChild<QLineEdit *>(u"fileNameEdit"_s))
             name = edit->text();
         if (auto *label = d->findChild<QLabel *>(u"lookInLabel"_s))

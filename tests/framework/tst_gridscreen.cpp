@@ -9,6 +9,7 @@
 #include "platform/sqlquote.h"
 #include "tests/framework/tfts9020.h"
 #include "tests/framework/tfts9021.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -40,8 +41,7 @@ class tst_GridScreen : public QObject
     {
         auto *s = f.open<TfTS9020>();
         s->DPTCDE_SA->setText(code);
-        s->wf_Find_CA();
-        return s;
+        return pressCommand(s, FindB) ? s : nullptr; // null when the bar does not offer 조회
     }
 
 private slots:
@@ -82,7 +82,7 @@ void tst_GridScreen::pagesLoadOnDemand()
 {
     auto *s = f.open<TfTS9020>();
     s->pager->setPageSize(5);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     const int total = scalar(u"SELECT COUNT(*) FROM I102"_s).toInt();
     QVERIFY(total > 10);
     QCOMPARE(s->TOTAL_SA->text(), QString::number(total));
@@ -104,7 +104,7 @@ void tst_GridScreen::pagesLoadOnDemand()
     QCOMPARE(f.messages().count(), 0);
 
     // On the entry row while pages arrive: the cursor goes down with it, and it is numbered anew.
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     focusCell(s->grd, 2, 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
     QTRY_VERIFY(s->grd->RecordCount() > 5);
@@ -121,6 +121,7 @@ void tst_GridScreen::editedRowIsWrittenWhenLeft()
 {
     QVERIFY(TestDatabase::exec(u"UPDATE I102 SET DPTNME = '전산팀' WHERE DPTCDE = '104'"_s));
     TfTS9020 *s = openDepartments(u"10"_s);
+    QVERIFY(s);
     const int row = s->grd->GetFindRow(1, u"104"_s);
     QVERIFY(row > 0);
     focusCell(s->grd, 2, row);
@@ -143,6 +144,7 @@ void tst_GridScreen::editedRowIsWrittenWhenLeft()
 void tst_GridScreen::refusedRowKeepsTheCursor()
 {
     TfTS9020 *s = openDepartments(u"105"_s);
+    QVERIFY(s);
     const QString before = scalar(u"SELECT DPTNME FROM I102 WHERE DPTCDE = '105'"_s);
     focusCell(s->grd, 2, 1);
     typeInCell(s->grd, QString());
@@ -164,6 +166,7 @@ void tst_GridScreen::refusedRowKeepsTheCursor()
 void tst_GridScreen::entryRowBecomesADepartment()
 {
     TfTS9020 *s = openDepartments(u"40"_s);
+    QVERIFY(s);
     const int records = s->grd->RecordCount();
     s->grd->setFocus();
     pressKey(Qt::Key_F3); // new: the entry row
@@ -216,6 +219,7 @@ void tst_GridScreen::codeCellIsChecked()
     QFETCH(QString, shown);
     QFETCH(QString, name);
     TfTS9020 *s = openDepartments(u"501"_s);
+    QVERIFY(s);
     focusCell(s->grd, 3, 1);
     typeInCell(s->grd, code);
     pressKey(Qt::Key_Tab);
@@ -229,6 +233,7 @@ void tst_GridScreen::codeCellIsChecked()
 void tst_GridScreen::unknownCodeRefusesTheRow()
 {
     TfTS9020 *s = openDepartments(u"501"_s);
+    QVERIFY(s);
     focusCell(s->grd, 3, 1);
     typeInCell(s->grd, u"99"_s);
     pressKey(Qt::Key_Down); // straight out of the row: the row's check finds the code
@@ -247,6 +252,7 @@ void tst_GridScreen::changedKeyMovesTheRow()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO I102 (DPTCDE, DPTNME, SHTCDE) VALUES ('90101', '이전부서', 'KEEP')"_s));
     TfTS9020 *s = openDepartments(u"901"_s);
+    QVERIFY(s);
     focusCell(s->grd, 1, 1);
     typeInCell(s->grd, u"90102"_s);
     pressKey(Qt::Key_Down);
@@ -263,6 +269,7 @@ void tst_GridScreen::deletesARow()
     QVERIFY(
         TestDatabase::exec(u"INSERT INTO I102 (DPTCDE, DPTNME) VALUES ('90201', '가'), ('90202', '나')"_s));
     TfTS9020 *s = openDepartments(u"902"_s);
+    QVERIFY(s);
     focusCell(s->grd, 2, 2);
     f.messages().answer(dlgYes);
     pressKey(Qt::Key_F5);
@@ -282,7 +289,7 @@ void tst_GridScreen::detailLineGetsItsKeys()
                            u"('M01', 1, '상자', 1, 100, 100, 'Y'), ('M01', 7, '봉투', 2, 50, 100, 'N')"_s));
     auto *s = f.open<TfTS9021>();
     s->MSTCDE_SA->setText(u"M01"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->MSTNME_MR->text(), u"서울"_s);
     QCOMPARE(s->grd->RecordCount(), 2);
     QVERIFY(s->grd->gridModel()->hasCheckBox(10, 0));
@@ -334,7 +341,7 @@ void tst_GridScreen::lastLineTakesItsMaster()
 
     // A master that cannot go keeps its last line too: both or neither.
     s->MSTCDE_SA->setText(u"M03"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     focusCell(s->grd, 3, 1);
     f.messages().answer(dlgYes);
     pressKey(Qt::Key_F5);
@@ -347,7 +354,7 @@ void tst_GridScreen::lastLineTakesItsMaster()
 
     f.messages().clear();
     s->MSTCDE_SA->setText(u"M02"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     focusCell(s->grd, 3, 1);
     f.messages().answer(dlgYes);
     pressKey(Qt::Key_F5);
@@ -362,10 +369,9 @@ void tst_GridScreen::lastLineTakesItsMaster()
 void tst_GridScreen::screenshots()
 {
     TfTS9020 *s = openDepartments();
+    QVERIFY(s);
     focusCell(s->grd, 2, 2);
-    const QString path = f.screenshot(u"grid_departments"_s);
-    QVERIFY(!path.isEmpty());
-    QVERIFY(!QImage(path).isNull());
+    QVERIFY(s->grd->viewport()->rect().contains(s->grd->visualRect(s->grd->currentIndex()))); // shown whole
     f.closeScreens();
 
     QVERIFY(TestDatabase::exec(u"INSERT IGNORE INTO TS_GMST VALUES ('M09', '인천')"_s));
@@ -374,9 +380,8 @@ void tst_GridScreen::screenshots()
         u"'20240301', '03', 'Y'), ('M09', 2, '봉투', 5, 300, 1500, '20240302', '04', 'N')"_s));
     auto *d = f.open<TfTS9021>();
     d->MSTCDE_SA->setText(u"M09"_s);
-    d->wf_Find_CA();
-    const QString detail = f.screenshot(u"grid_detail"_s);
-    QVERIFY(!QImage(detail).isNull());
+    QVERIFY(pressCommand(d, FindB));
+    QCOMPARE(d->grd->RecordCount(), 2);
 }
 
 QTEST_MAIN(tst_GridScreen)

@@ -6,8 +6,8 @@
 #include "framework/libmessage.h"
 #include "framework/popups/tcalendar1.h"
 #include "framework/popups/tfpopcalendar.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/popupspy.h"
-#include "tests/support/screenshot.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -49,7 +49,6 @@ private slots:
         TfPopCalendar popup(owner);
         popup.MSCal->setCalendarDate(QDate(2024, 1, 31));
         QStringList titles;
-        QString picture;
         popups.next([&](QWidget *) {
             titles << popup.YERMON_LB->Caption();
             QTest::keyClick(popup.MSCal, Qt::Key_Right); // the last day: on into February
@@ -58,13 +57,11 @@ private slots:
             QTest::keyClick(popup.MSCal, Qt::Key_Left);
             QTest::keyClick(popup.MSCal, Qt::Key_Up);
             titles << popup.YERMON_LB->Caption();
-            picture = saveScreenshot(&popup, u"calendar"_s);
             QTest::keyClick(popup.MSCal, Qt::Key_Return);
         });
         QCOMPARE(popup.ShowModal(), int(mrOk));
         QCOMPARE(titles, (QStringList{u"2024년 1월"_s, u"2024년 2월"_s, u"2024년 3월"_s}));
         QCOMPARE(popup.MSCal->CalendarDate(), QDate(2024, 3, 21));
-        QVERIFY(!picture.isEmpty());
         QVERIFY(!popup.isVisible());
     }
 
@@ -97,11 +94,11 @@ private slots:
         QPoint at;
         popups.next([&](QWidget *) {
             at = popup.pos();
-            popup.PRVYER_AB->click();
+            QVERIFY(clickButton(popup.PRVYER_AB));
             QCOMPARE(popup.MSCal->CalendarDate(), QDate(2023, 2, 28));
-            popup.NXTMON_AB->click();
-            popup.NXTYER_AB->click();
-            popup.PRVMON_AB->click();
+            QVERIFY(clickButton(popup.NXTMON_AB));
+            QVERIFY(clickButton(popup.NXTYER_AB));
+            QVERIFY(clickButton(popup.PRVMON_AB));
             QCOMPARE(popup.YERMON_LB->Caption(), u"2024년 2월"_s);
             QTest::keyClick(popup.MSCal, Qt::Key_Enter);
         });

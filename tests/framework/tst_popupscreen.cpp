@@ -13,8 +13,9 @@
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
 #include "tests/framework/tfts9030.h"
+#include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/typetext.h"
 
 #include <QAction>
@@ -131,7 +132,6 @@ void tst_PopupScreen::codeEditSearchAndChoice()
     QVERIFY(focusByTab(s->TAKCDE_SA));
     QString title;
     QStringList shown, narrowed;
-    QString picture;
     f.popups().next([&](QWidget *w) {
         TfPopDefault_xe *p = codePopup(w);
         title = p->windowTitle();
@@ -147,7 +147,6 @@ void tst_PopupScreen::codeEditSearchAndChoice()
         narrowed = names(p);
         QVERIFY(p->grd->hasFocus());
         press(Qt::Key_Down);
-        picture = saveScreenshot(p, u"code_popup"_s);
         press(Qt::Key_Return);
     });
     press(Qt::Key_F1);
@@ -159,7 +158,6 @@ void tst_PopupScreen::codeEditSearchAndChoice()
     QCOMPARE(s->TAKCDE_SA->text(), u"05"_s);
     QCOMPARE(s->TAKNME_SA->text(), u"CJ택배(기업)"_s);
     QVERIFY(s->TAKCDE_SA->hasFocus());
-    QVERIFY(!picture.isEmpty());
 
     // Opened again on a filled code: its row is current; by code, codes that begin with the text.
     int current = 0;
@@ -167,13 +165,13 @@ void tst_PopupScreen::codeEditSearchAndChoice()
     f.popups().next([&](QWidget *w) {
         TfPopDefault_xe *p = codePopup(w);
         current = p->grd->CurrentDataRow();
-        p->findChild<QRadioButton *>()->click(); // 코드로
+        QVERIFY(clickButton(p->findChild<QRadioButton *>())); // 코드로
         QCOMPARE(p->searchOption(), 0);
         p->CDENME_SA->setFocus();
         p->CDENME_SA->setText(u"1"_s);
         press(Qt::Key_Return);
         byCode = names(p);
-        p->search_AB->click();
+        QVERIFY(clickButton(p->search_AB));
     });
     press(Qt::Key_F1);
     QCOMPARE(current, 5);
@@ -188,7 +186,7 @@ void tst_PopupScreen::codeEditSearchAndChoice()
         p->CDENME_SA->setText(u"X' OR '1'='1"_s);
         press(Qt::Key_Return);
         QCOMPARE(p->resultCount(), 0);
-        p->search_AB->click();
+        QVERIFY(clickButton(p->search_AB));
     });
     press(Qt::Key_F1);
     QCOMPARE(s->TAKCDE_SA->text(), u"10"_s);
@@ -207,7 +205,7 @@ void tst_PopupScreen::codeEditKeysAndRefusal()
         press(Qt::Key_Escape);
     });
     f.popups().next([](QWidget *) { press(Qt::Key_F9); });
-    f.popups().next([](QWidget *w) { codePopup(w)->edt_Exit->click(); });
+    f.popups().next([](QWidget *w) { QVERIFY(clickButton(codePopup(w)->edt_Exit)); });
     // Clicking outside (another window becomes active) cancels too.
     bool closedByLeaving = false;
     f.popups().next([&](QWidget *w) {
@@ -427,13 +425,12 @@ void tst_PopupScreen::gridEditorsKeysAndDisplay()
             Value = TColor(0x0000FF);
     };
     QCOMPARE(g->cellFill(4, 0).value_or(clNone), TColor(0x0000FF));
-    QVERIFY(!f.screenshot(u"popup_screen"_s).isEmpty());
 }
 
 void tst_PopupScreen::listSortAndCopy()
 {
     auto *s = f.open<TfTS9030>();
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     TktGrid *l = s->lst;
     QCOMPARE(l->RecordCount(), 12);
     QClipboard *clipboard = QApplication::clipboard();

@@ -5,6 +5,7 @@
 #include "framework/tcontroltoolbar.h"
 #include "shell/tflm0002.h"
 #include "tests/framework/tfts9001.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 
 #include <QApplication>
@@ -98,7 +99,7 @@ private slots:
     {
         auto *s = f.open<TfTS9001>();
         s->DPTCDE_SA->setText(u"10101"_s);
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         const QString path = f.screenshot(u"screenfixture"_s);
         QVERIFY(!path.isEmpty());
         QVERIFY(!QImage(path).isNull());

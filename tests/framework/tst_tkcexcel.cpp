@@ -225,10 +225,12 @@ private slots:
         QTest::addColumn<int>("cel");
         QTest::addColumn<int>("row");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("data rows, all columns") << 0 << 1 << QByteArray("a1\tb1\t\r\na2\t\t\r\n");
+        // A cell's line breaks, tab and double quotes stay out: one row a line, one cell a column.
+        QTest::newRow("data rows, all columns")
+            << 0 << 1 << QByteArray("a1\tb1\t\r\na2\t서울 A동101호2층\t\r\n");
         QTest::newRow("with the header row")
-            << 0 << 0 << QByteArray("이름\t전화\t\r\na1\tb1\t\r\na2\t\t\r\n");
-        QTest::newRow("from the second column") << 1 << 2 << QByteArray("\t\r\n");
+            << 0 << 0 << QByteArray("이름\t전화\t\r\na1\tb1\t\r\na2\t서울 A동101호2층\t\r\n");
+        QTest::newRow("from the second column") << 1 << 2 << QByteArray("서울 A동101호2층\t\r\n");
     }
     void exportWritesTabSeparatedLines()
     {
@@ -240,6 +242,7 @@ private slots:
         grid.setItem(0, 0, new QTableWidgetItem(u" a1 "_s));
         grid.setItem(0, 1, new QTableWidgetItem(u"b1"_s));
         grid.setItem(1, 0, new QTableWidgetItem(u"a2"_s));
+        grid.setItem(1, 1, new QTableWidgetItem(u"\"서울 A동\"\r\n101호\t2층"_s));
         TkcExcel excel;
         excel.setSTringGrd(&grid);
         const QString file = scratchFolder() + u"/export.xls"_s;

@@ -168,6 +168,8 @@ private slots:
     void closingRemovesExactlyItsButton_data();
     void closingRemovesExactlyItsButton();
     void activationMarksButton();
+    void clickLeavesTheFocus_data();
+    void clickLeavesTheFocus();
     void f9ClosesAfterSave();
     void helpTopic();
     void screenshot();
@@ -607,7 +609,7 @@ void tst_TSuperForm::closingRemovesExactlyItsButton()
                                 open(u"LB5101"_s, u"자료생성"_s)};
     TestScreen *expected = screens.at(activated);
     screens.at(closed)->realClose = true;
-    screens.at(closed)->wf_Close_CA();
+    QVERIFY(clickCommand(screens.at(closed), CloseB)); // its own 닫기, clicked while another is active
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const auto &list = m_main->fConBar()->FControlCaptionList;
@@ -633,6 +635,45 @@ void tst_TSuperForm::activationMarksButton()
     QVERIFY(!list.at(1)->isChecked());
     QTest::mouseClick(list.at(1), Qt::LeftButton, {}, QPoint(4, 8));
     QCOMPARE(m_main->mdiArea()->activeSubWindow()->widget(), b);
+}
+
+void tst_TSuperForm::clickLeavesTheFocus_data()
+{
+    QTest::addColumn<QString>("target"); // what is clicked: the bar's 조회 or a caption
+    QTest::addColumn<bool>("inactive");  // another screen was active
+    for (const bool inactive : {false, true}) {
+        const char *state = inactive ? "on an inactive screen" : "on the active screen";
+        QTest::addRow("the bar's button %s", state) << u"button"_s << inactive;
+        QTest::addRow("a caption %s", state) << u"caption"_s << inactive;
+    }
+}
+
+void tst_TSuperForm::clickLeavesTheFocus()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, inactive);
+    TestScreen *s = open(u"LE5022"_s);
+    s->edit2->setFocus();
+    QTest::keyClicks(s->edit2, u"kim"_s);
+    TestScreen *other = inactive ? open(u"LI5126"_s) : nullptr;
+    QWidget *clicked =
+        target == u"button"_s ? static_cast<QWidget *>(s->CA->button(FindB)) : s->findChild<QLabel *>();
+    QVERIFY(clicked);
+    QList<QWidget *> focused; // where the focus went during the click
+    const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged, this,
+                                                  [&focused](QWidget *, QWidget *now) { focused << now; });
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->rect().center());
+    disconnect(watch);
+    // The screen comes forward with the focus where its user typed, which no frame took on the way.
+    QCOMPARE(m_main->mdiArea()->activeSubWindow()->widget(), s);
+    QCOMPARE(QApplication::focusWidget(), s->edit2);
+    if (inactive) // coming forward, the screen gives the focus back to its control
+        QVERIFY(!focused.isEmpty() && focused.last() == s->edit2);
+    else
+        QCOMPARE(focused, QList<QWidget *>());
+    QCOMPARE(s->calls, target == u"button"_s ? QStringList{u"Find"_s} : QStringList());
+    if (other)
+        QVERIFY(other->calls.isEmpty());
 }
 
 void tst_TSuperForm::f9ClosesAfterSave()

@@ -21,7 +21,6 @@
 #include "tests/support/demoorders.h"
 #include "tests/support/messagedlgspy.h"
 #include "tests/support/modaldriver.h"
-#include "tests/support/screenshot.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -227,7 +226,6 @@ void tst_DemoGeneration::generatesEveryCourier()
     };
     QVERIFY2(s->grdview->RecordCount() == 5,
              qPrintable(QString::number(s->grdview->RecordCount()) + u": "_s + said()));
-    saveScreenshot(m_main.get(), u"demo_loaded_"_s + customer);
     QVERIFY2(s->LblErrLine->text().isEmpty(), qPrintable(s->LblErrLine->text() + u" / "_s + said()));
 
     // The block the courier numbers from, as it stands before the run.
@@ -246,7 +244,6 @@ void tst_DemoGeneration::generatesEveryCourier()
     const QSet<QString> earlier = ofToday();
     m_messages->clear();
     QVERIFY(clickCommand(s, Nick2B));
-    saveScreenshot(m_main.get(), u"demo_generated_"_s + customer);
     if (!refusal.isEmpty()) {
         QCOMPARE(m_messages->last().text, refusal);
         QCOMPARE(ofToday(), earlier);

@@ -3,6 +3,7 @@
 // through a fake relay, the system's number blocks), the upload copy with the
 // numbers, the command's stops, and a second click while a generation runs.
 
+#include "addrcheck/adrilobinding.h"
 #include "framework/session.h"
 #include "generation/addressservices.h"
 #include "generation/tflb5101.h"
@@ -12,6 +13,8 @@
 #include "platform/tregistry.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbookwriter.h"
+#include "tests/generation/demoaddressconfig.h"
+#include "tests/generation/orderfileload.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/scratchfiles.h"
@@ -103,6 +106,7 @@ class tst_GenerationCommand : public QObject
     QTemporaryDir m_registry;
     ScreenFixture f;
     FakeHttpService m_relay;
+    FakeHttpService m_addresses;
     TfLB5101 *load(const QString &customer, const QString &layout, const QString &file);
 
 private slots:
@@ -140,6 +144,9 @@ void tst_GenerationCommand::initTestCase()
         u"INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLNME, EXLCDE) SELECT CUSCDE, 2, EXLSER, EXLNME, EXLCDE "
         u"FROM J119 WHERE CUSCDE = 'PX00002' AND CUSSLN = 1"_s,
         u"INSERT INTO J119 (CUSCDE, CUSSLN, EXLSER, EXLNME, EXLCDE) VALUES ('PX00002', 2, 12, '정산구분', 'L')"_s,
+        // A layout of collected order files.
+        u"DELETE FROM J117 WHERE CUSCDE = 'PX00002' AND CUSSLN = 900"_s,
+        u"INSERT INTO J117 (CUSCDE, CUSSLN, LAYNME, JOBTAB) VALUES ('PX00002', 900, '수집주문서', 'C-031')"_s,
     };
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_registry.isValid());
@@ -149,10 +156,12 @@ void tst_GenerationCommand::initTestCase()
     for (const QString &sql : layout2)
         QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
     QVERIFY(m_relay.isListening());
-    // The postal service places every demo address in a zip the courier serves.
-    generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
-        return u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
-    };
+    // The address services on the fake, through the address-check library: the postal service places
+    // every address in a zip the courier serves.
+    QString error;
+    QVERIFY2(adrilo::Binding::bind(&error, QStringLiteral(ADRILO_FILE)), qPrintable(error));
+    demoaddressconfig::serveEveryAddressServed(m_addresses);
+    demoaddressconfig::pointAt(m_registry.filePath(u"adrilo.ini"_s), m_addresses, 10000);
     m_relay.on("POST", "/HanjinAPI/PrintWBLsSC_norlik.jsp", relayAnswer);
     m_relay.on("GET", "/api/sweettracker/chk_credit_code.asp", [](const FakeHttpService::Request &) {
         return FakeHttpService::Answer::text("{\"result\":\"0\",\"message\":\"ok\"}", "application/json");
@@ -187,19 +196,13 @@ void tst_GenerationCommand::init()
 
 TfLB5101 *tst_GenerationCommand::load(const QString &customer, const QString &layout, const QString &file)
 {
-    FileDialogSpy dialogs;
-    dialogs.answer(file);
     auto *s = f.open<TfLB5101>();
-    s->CUSCDE_SA->setText(customer);
-    s->CUSCDE_SAExit();
-    s->CUSSLN_SA->setText(layout);
     s->juso_chk2->setChecked(false);
-    if (customer == u"PX00002"_s) { // prints only its sender titles
-        s->CheckBox1->setChecked(false);
-        s->CheckBox1Click();
-        s->SNDCDE_SA->setText(u"AA"_s);
-    }
-    s->CA->button(Nick1B)->click();
+    // 누리쇼핑몰 prints only its sender titles.
+    const QString step =
+        orderfileload::load(s, customer, layout, file, customer == u"PX00002"_s ? u"AA"_s : QString());
+    if (!step.isEmpty())
+        QTest::qFail(qPrintable(step), __FILE__, __LINE__);
     return s;
 }
 
@@ -224,12 +227,18 @@ void tst_GenerationCommand::courierPaths()
     const QString path = scratchFolder() + u"/orders_%1_%2.xlsx"_s.arg(customer, layout);
     const datagen::OrderWorkbook::Options options{.rows = 60, .seed = 5};
     QVERIFY(datagen::OrderWorkbook::write(path, options));
+    // The system's block has handed out numbers before (the demo's is part used): a run goes on
+    // after the last one.
+    const bool blocks = customer == u"PX00013"_s;
+    const QString block = u"SELECT CURNUM FROM J110 WHERE TAKCDE = '10' AND TAKCD1 = '' AND USECHK = 'Y'"_s;
+    const int used = blocks ? TestDatabase::scalar(block).toInt() : 0;
+    if (blocks)
+        QVERIFY(used > 1);
     TfLB5101 *s = load(customer, layout, path);
     QCOMPARE(s->grdview->RecordCount(), 60);
     QCOMPARE(s->LblErrLine->text(), QString());
-    f.screenshot(u"generation_%1_%2"_s.arg(customer, layout));
 
-    s->CA->button(Nick2B)->click();
+    QVERIFY(clickCommand(s, Nick2B));
     QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
     QCOMPARE(s->state.gGenCount, 60);
     QCOMPARE(s->grdview->RecordCount(), 0);
@@ -242,6 +251,15 @@ void tst_GenerationCommand::courierPaths()
         stored << TestDatabase::scalar(u"SELECT DUNCDE FROM L111 WHERE CUSCDE = "_s + sqlQuote(customer) +
                                        u" AND ORDCDE = "_s + sqlQuote(o.at(0)));
     QVERIFY(!stored.contains(QString()));
+    if (blocks) {
+        QCOMPARE(TestDatabase::scalar(block).toInt(), used + 60);
+        QStringList expected;
+        for (int i = used + 1; i <= used + 60; ++i)
+            expected << QString::number(i).rightJustified(5, u'0');
+        QStringList numbers = stored;
+        numbers.sort();
+        QCOMPARE(numbers, expected);
+    }
     if (layout == u"1"_s && customer == u"PX00002"_s)
         QCOMPARE(stored.first(), orders.first().at(10));
     if (relayCalls > 0) {
@@ -283,12 +301,12 @@ void tst_GenerationCommand::secondClickWhileGeneratingDoesNothing()
     QTimer::singleShot(0, s, [&] {
         QVERIFY(s->state.gGenerating);
         const int before = f.messages().count();
-        s->CA->button(Nick2B)->click();
+        QVERIFY(clickCommand(s, Nick2B));
         QCOMPARE(f.messages().count(), before);
         QVERIFY(s->state.gGenerating);
         clicked = true;
     });
-    s->CA->button(Nick2B)->click();
+    QVERIFY(clickCommand(s, Nick2B));
     QVERIFY(clicked);
     QVERIFY(!s->state.gGenerating);
     QCOMPARE(m_relay.requests().size(), 1);
@@ -311,7 +329,7 @@ void tst_GenerationCommand::bundledFile()
     rows.setValue(2, u"ORDCDE"_s, shared);
     rows.setValue(5, u"ORDCDE"_s, shared + u" "_s);
 
-    s->CA->button(Nick2B)->click();
+    QVERIFY(clickCommand(s, Nick2B));
     QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
     QCOMPARE(s->state.gGenCount, 6);
     const QString waybills = u"(SELECT DUNCDE FROM L111 WHERE CUSCDE = 'PX00013')"_s;
@@ -334,7 +352,7 @@ void tst_GenerationCommand::returnFile()
     QCOMPARE(s->grdview->RecordCount(), 5);
     s->pikgbnReturn->setChecked(true);
     f.messages().answer(dlgYes);
-    s->CA->button(Nick2B)->click();
+    QVERIFY(clickCommand(s, Nick2B));
     QCOMPARE(f.messages().last().text, u" 접수되었습니다."_s);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00013' AND ADMCHH = 996 AND "
                                   u"PIKCHK = '2' AND ITMAMT = 0"_s),
@@ -372,7 +390,7 @@ void tst_GenerationCommand::uploadCopyOfATitleRowBelow()
     QCOMPARE(s->grdview->RecordCount(), 5);
     QCOMPARE(s->state.gTitleRow, 3);
     QCOMPARE(s->LblErrLine->text(), QString());
-    s->CA->button(Nick2B)->click();
+    QVERIFY(clickCommand(s, Nick2B));
     QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
     QVERIFY(!s->uploadCopy.isEmpty());
     const QList<QStringList> copy = readBook(s->uploadCopy);
@@ -400,6 +418,12 @@ void tst_GenerationCommand::largeFileShowsProgress()
     // While 20,000 orders load and generate, the window repaints (its timers run) and the
     // progress panel says what runs and how many rows are done.
     constexpr int kRows = 20'000;
+    // The postal lookup answers in-process here: the test is about the progress shown, and 20,000
+    // loopback calls would take most of a minute. Every other test goes through the services.
+    generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
+        return u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
+    };
+    const auto services = qScopeGuard([] { generation::resetAddressServices(); });
     const QString path = scratchFolder() + u"/orders_20000.xlsx"_s;
     QVERIFY(datagen::OrderWorkbook::write(path, {.rows = kRows, .seed = 8}));
     struct Seen
@@ -407,7 +431,6 @@ void tst_GenerationCommand::largeFileShowsProgress()
         QString label, gauge;
     };
     QList<Seen> seen;
-    QString shot;
     TfLB5101 *s = nullptr;
     QTimer watch;
     watch.setInterval(50);
@@ -415,19 +438,16 @@ void tst_GenerationCommand::largeFileShowsProgress()
         if (!s || !s->Pln->isVisible())
             return;
         seen.append({s->Label10->text(), s->Gauge1->text()});
-        if (shot.isEmpty() && s->Gauge1->value() > kRows / 4)
-            shot = f.screenshot(u"generation_progress"_s);
     });
     watch.start();
     FileDialogSpy dialogs;
     dialogs.answer(path);
     s = f.open<TfLB5101>();
-    s->CUSCDE_SA->setText(u"PX00013"_s);
-    s->CUSCDE_SAExit();
-    s->CUSSLN_SA->setText(u"1"_s);
-    s->CA->button(Nick1B)->click();
+    QVERIFY(orderfileload::typeAndLeave(s->CUSCDE_SA, u"PX00013"_s));
+    QVERIFY(orderfileload::typeAndLeave(s->CUSSLN_SA, u"1"_s));
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(s->grdview->RecordCount(), kRows);
-    s->CA->button(Nick2B)->click();
+    QVERIFY(clickCommand(s, Nick2B));
     QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
     watch.stop();
     QCOMPARE(s->state.gGenCount, kRows);
@@ -445,7 +465,6 @@ void tst_GenerationCommand::largeFileShowsProgress()
         QVERIFY2(gauges.last().endsWith(u" / 20000"_s), qPrintable(gauges.last()));
         QVERIFY2(gauges.first() != gauges.last(), qPrintable(label));
     }
-    QVERIFY(!shot.isEmpty());
     QVERIFY(!s->Pln->isVisible());
 }
 
@@ -468,7 +487,7 @@ void tst_GenerationCommand::prepaidRows()
     const QString path = ordersBelowTitle(u"orders_prepaid.xlsx"_s, u"운송장번호"_s, u"1"_s, 3);
     TfLB5101 *s = load(u"PX00002"_s, u"2"_s, path);
     QCOMPARE(s->grdview->RecordCount(), 3);
-    s->CA->button(Nick2B)->click();
+    QVERIFY(clickCommand(s, Nick2B));
     QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
     QFile::remove(s->uploadCopy);
     QCOMPARE(
@@ -502,16 +521,15 @@ void tst_GenerationCommand::stops()
     QFETCH(QString, listed);
     QFETCH(QString, expected);
     auto *s = f.open<TfLB5101>();
-    s->CUSCDE_SA->setText(u"PX00002"_s);
-    s->CUSCDE_SAExit();
-    s->CUSSLN_SA->setText(layout);
+    QVERIFY(orderfileload::typeAndLeave(s->CUSCDE_SA, u"PX00002"_s));
+    QVERIFY(orderfileload::typeAndLeave(s->CUSSLN_SA, layout));
     s->state.gLoadFile = u"C:/주문/수집 '1'.xlsx"_s;
     if (listed != u"-"_s)
         QVERIFY(TestDatabase::exec(u"INSERT INTO J720 (CUSCDE, FLDNME, DUNCHK) VALUES ('PX00002', "_s +
                                    sqlQuote(s->state.gLoadFile) + u", "_s + sqlQuote(listed) + u")"_s));
     if (listed == u"Y"_s)
         f.messages().answer(dlgNo);
-    s->CA->button(Nick2B)->click();
+    QVERIFY(clickCommand(s, Nick2B));
     QCOMPARE(f.messages().last().text, expected);
     QVERIFY(!s->state.gGenerating);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"0"_s);

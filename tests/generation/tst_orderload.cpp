@@ -3,6 +3,7 @@
 // the box-quantity mode, and order workbooks of a demo customer imported into
 // the result grid with their row errors.
 
+#include "addrcheck/adrilobinding.h"
 #include "framework/session.h"
 #include "generation/addressservices.h"
 #include "generation/orderrules.h"
@@ -14,6 +15,8 @@
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/workbookwriter.h"
 #include "shell/tfkdm.h"
+#include "tests/generation/demoaddressconfig.h"
+#include "tests/generation/orderfileload.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/scratchfiles.h"
@@ -91,6 +94,7 @@ class tst_OrderLoad : public QObject
     QTemporaryDir m_registry;
     ScreenFixture f;
     FakeHttpService m_credit;
+    FakeHttpService m_addresses;
 
     TfLB5101 *openFor(const QString &customer, const QString &layout = u"1"_s);
 
@@ -124,10 +128,12 @@ void tst_OrderLoad::initTestCase()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_registry.path());
     QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
     QVERIFY(m_credit.isListening());
-    // The postal service places every demo address in a zip the courier serves.
-    generation::addressServices().postalArea = [](const QString &, const QString &, const QString &) {
-        return u"ok|서울|강남|A1|P1|06164|12|서울 강남구 테헤란로 521||||0$"_s;
-    };
+    // The address services on the fake, through the address-check library: the postal service places
+    // every address in a zip the courier serves.
+    QString error;
+    QVERIFY2(adrilo::Binding::bind(&error, QStringLiteral(ADRILO_FILE)), qPrintable(error));
+    demoaddressconfig::serveEveryAddressServed(m_addresses);
+    demoaddressconfig::pointAt(m_registry.filePath(u"adrilo.ini"_s), m_addresses, 10000);
     // The verdict by contract code: BLOCKED "1", FOREIGN "2", anything else "0".
     m_credit.on("GET", "/api/sweettracker/chk_credit_code.asp", [](const FakeHttpService::Request &r) {
         const QUrlQuery q(QString::fromLatin1(r.query));
@@ -173,9 +179,9 @@ void tst_OrderLoad::cleanup()
 TfLB5101 *tst_OrderLoad::openFor(const QString &customer, const QString &layout)
 {
     auto *s = f.open<TfLB5101>();
-    s->CUSCDE_SA->setText(customer);
-    s->CUSCDE_SAExit();
-    s->CUSSLN_SA->setText(layout);
+    if (!orderfileload::typeAndLeave(s->CUSCDE_SA, customer) ||
+        !orderfileload::typeAndLeave(s->CUSSLN_SA, layout))
+        QTest::qFail("the customer or the layout takes no focus", __FILE__, __LINE__);
     s->juso_chk2->setChecked(false);
     return s;
 }
@@ -186,48 +192,55 @@ void tst_OrderLoad::stops_data()
     QTest::addColumn<bool>("boxMode");
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("expected");
+    // The setup comes after the customer was chosen: the field takes no ended or unknown customer.
+    QTest::addColumn<bool>("afterChoice");
 
     const QString today = u"DATE_FORMAT(NOW(), '%Y%m%d')"_s;
     QTest::newRow("box mode without customs information")
         << QStringList{u"UPDATE L003 SET KGBOXT = '' WHERE CUSCDE = 'TL001'"_s} << true << u"1"_s
-        << u"거래처 마스터에 세관정보설정이 되어있어야 합니다..  "_s;
+        << u"거래처 마스터에 세관정보설정이 되어있어야 합니다..  "_s << false;
     QTest::newRow("box mode with bundling")
         << QStringList{u"UPDATE L004 SET MUKGBN = 'Y' WHERE CUSCDE = 'TL001'"_s} << true << u"1"_s
-        << u"기초정보 설정에 묶음 처리가 되어 있지 않아야 합니다...  "_s;
+        << u"기초정보 설정에 묶음 처리가 되어 있지 않아야 합니다...  "_s << false;
     QTest::newRow("quota used up")
         << QStringList{u"INSERT INTO X005 (CJADDR, TAKCDE, YOOILL, CUSCDE, USECHK, OUTQTY) VALUES "
                        u"('CT001', '04', %1, 'TL001', 'Y', 1)"_s.arg(today),
                        u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, TAKCDE, PIKCHK) VALUES "
                        u"(%1, '390000000010', 'TL001', '04', '1')"_s.arg(today)}
-        << false << u"1"_s << u"해당 택배사의   제한출고  수량이 초과되서 당일 작업이 불가합니다.  "_s;
+        << false << u"1"_s << u"해당 택배사의   제한출고  수량이 초과되서 당일 작업이 불가합니다.  "_s
+        << false;
     QTest::newRow("service ended")
         << QStringList{u"UPDATE L003 SET ENDDAT = '20260101' WHERE CUSCDE = 'TL001'"_s} << false << u"1"_s
-        << u"서비스가 종료되었습니다 . 해당 택배 영업대리점 담당자에게 말씀해 주세요.  "_s;
+        << u"서비스가 종료되었습니다 . 해당 택배 영업대리점 담당자에게 말씀해 주세요.  "_s << true;
     QTest::newRow("CJ customer without box type")
         << QStringList{u"UPDATE L003 SET TAKCDE = '03', CJBOXT = '' WHERE CUSCDE = 'TL001'"_s} << false
-        << u"1"_s << u"박스타입 운임단가가 설정되어 있지 않습니다. 영업대리점에 문의해 주세요  "_s;
+        << u"1"_s << u"박스타입 운임단가가 설정되어 있지 않습니다. 영업대리점에 문의해 주세요  "_s << false;
     QTest::newRow("upload folder removed")
         << QStringList{} << false << u"1"_s
         << u"업로드 파일 경로가 맞지 않습니다. \r기초정보등록에서 업로드 파일 "
-           u"경로를 다시 설정해 주세요."_s;
+           u"경로를 다시 설정해 주세요."_s
+        << false;
     QTest::newRow("no telephone")
         << QStringList{u"UPDATE L003 SET CUSTEL = '' WHERE CUSCDE = 'TL001'"_s} << false << u"1"_s
-        << u"전화번호가 등록되 있지 않습니다.  기초정보 등록에서 다시 등록해 주세요. "_s;
+        << u"전화번호가 등록되 있지 않습니다.  기초정보 등록에서 다시 등록해 주세요. "_s << false;
     QTest::newRow("unknown customer")
         << QStringList{u"DELETE FROM L003 WHERE CUSCDE = 'TL001'"_s} << false << u"1"_s
-        << u"전화번호가 등록되 있지 않습니다.  기초정보 등록에서 다시 등록해 주세요. "_s;
+        << u"전화번호가 등록되 있지 않습니다.  기초정보 등록에서 다시 등록해 주세요. "_s << true;
     QTest::newRow("telephone of no form")
         << QStringList{u"UPDATE L003 SET CUSTEL = '02-55' WHERE CUSCDE = 'TL001'"_s} << false << u"1"_s
-        << u"형식에 맞지않는 업체 전화번호가 등록되 있습니다.  기초정보 등록에서 다시 등록해 주세요. "_s;
-    QTest::newRow("no layout") << QStringList{} << false << QString() << u"레이아웃 타입을 입력해 주세요."_s;
+        << u"형식에 맞지않는 업체 전화번호가 등록되 있습니다.  기초정보 등록에서 다시 등록해 주세요. "_s
+        << false;
+    QTest::newRow("no layout") << QStringList{} << false << QString() << u"레이아웃 타입을 입력해 주세요."_s
+                               << false;
     const QString creditCode = u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, REMAR3, REMAR6) VALUES "
                                u"('C-025', 'T4', '검증택배', '04', 'hanjin')"_s;
     QTest::newRow("contract code blocked")
         << QStringList{creditCode, u"UPDATE L003 SET CJADDR = 'BLOCKED' WHERE CUSCDE = 'TL001'"_s} << false
-        << u"1"_s << u"계약코드의 사용권한이 막혀 있습니다. 택배대리점 영업담당자에게  말씀해 주세요.."_s;
+        << u"1"_s << u"계약코드의 사용권한이 막혀 있습니다. 택배대리점 영업담당자에게  말씀해 주세요.."_s
+        << false;
     QTest::newRow("contract code of another courier")
         << QStringList{creditCode, u"UPDATE L003 SET CJADDR = 'FOREIGN' WHERE CUSCDE = 'TL001'"_s} << false
-        << u"1"_s << u"택배사 연계코드가 맞지 않습니다. 택배대리점 영업담당자에게  말씀해 주세요"_s;
+        << u"1"_s << u"택배사 연계코드가 맞지 않습니다. 택배대리점 영업담당자에게  말씀해 주세요"_s << false;
 }
 
 void tst_OrderLoad::stops()
@@ -236,16 +249,23 @@ void tst_OrderLoad::stops()
     QFETCH(bool, boxMode);
     QFETCH(QString, layout);
     QFETCH(QString, expected);
-    for (const QString &sql : setup)
-        QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
+    QFETCH(bool, afterChoice);
+    const auto prepare = [&] {
+        for (const QString &sql : setup)
+            QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
+    };
+    if (!afterChoice)
+        prepare();
     if (QByteArray(QTest::currentDataTag()) == "upload folder removed")
         setRegistry(u"dir_find3"_s, scratchFolder() + u"/removed-folder"_s);
 
     FileDialogSpy dialogs;
     auto *s = openFor(u"TL001"_s, layout);
+    if (afterChoice)
+        prepare();
     s->boxdunchk->setChecked(boxMode);
     const int before = f.messages().count();
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(f.messages().count(), before + 1);
     QCOMPARE(f.messages().last().text, expected);
     QCOMPARE(f.messages().last().caption, s->windowTitle());
@@ -262,7 +282,7 @@ void tst_OrderLoad::quotaWithWaybillsLeftWarnsAndGoesOn()
                                u"('CT001', '04', DATE_FORMAT(NOW(), '%Y%m%d'), 'TL001', 'Y', 1)"_s));
     FileDialogSpy dialogs; // cancelled
     auto *s = openFor(u"TL001"_s);
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(s->state.gQuotaOn, u"Y"_s);
     QCOMPARE(s->state.gQuotaLeft, 1);
     QCOMPARE(
@@ -277,13 +297,13 @@ void tst_OrderLoad::creditServiceOnlyWhenTheCourierHasACode()
 {
     FileDialogSpy dialogs;
     auto *s = openFor(u"TL001"_s);
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(m_credit.requestCount(), 0); // courier 04 has no code in C-025
     QCOMPARE(dialogs.count(), 1);
 
     QVERIFY(TestDatabase::exec(u"INSERT INTO J104 (JOBCDE, CDEKEY, CDENME, REMAR3, REMAR6) VALUES "
                                u"('C-025', 'T4', '검증택배', '04', 'hanjin')"_s));
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(m_credit.requestCount(), 1);
     const QUrlQuery q(QString::fromLatin1(m_credit.requests().first().query));
     QCOMPARE(q.queryItemValue(u"takcde"_s), u"hanjin"_s);
@@ -294,7 +314,7 @@ void tst_OrderLoad::creditServiceOnlyWhenTheCourierHasACode()
     platform::InstallationConfig &config = platform::InstallationConfig::instance();
     const QString url = config.value(u"CreditCode/ServiceUrl"_s);
     config.setValue(u"CreditCode/ServiceUrl"_s, u"http://127.0.0.1:1"_s);
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     config.setValue(u"CreditCode/ServiceUrl"_s, url);
     QCOMPARE(dialogs.count(), 3);
 }
@@ -307,7 +327,7 @@ void tst_OrderLoad::cancelledDialogKeepsTheRows()
     FileDialogSpy dialogs;
     dialogs.answer(path);
     auto *s = openFor(u"TL001"_s);
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(s->grdview->RecordCount(), 1);
     QCOMPARE(s->EdFilePath->text(), path);
     QCOMPARE(registryValue(u"dir_find1"_s), QFileInfo(path).absolutePath() + u'/');
@@ -315,7 +335,7 @@ void tst_OrderLoad::cancelledDialogKeepsTheRows()
     QVERIFY(reg.openKey(NorlikLogisKey));
     QVERIFY(reg.deleteValue(u"dir_find1"_s));
 
-    s->CA->button(Nick1B)->click(); // cancelled
+    QVERIFY(clickCommand(s, Nick1B)); // cancelled
     QCOMPARE(dialogs.count(), 2);
     QCOMPARE(s->grdview->RecordCount(), 1);
     QCOMPARE(registryValue(u"dir_find1"_s), QFileInfo(path).absolutePath() + u'/');
@@ -331,7 +351,7 @@ void tst_OrderLoad::demoCustomerWorkbook()
     FileDialogSpy dialogs;
     dialogs.answer(path);
     auto *s = openFor(u"PX00002"_s);
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(s->state.gLoadFailed, false);
     QCOMPARE(s->state.gBookKind, u"XLSX"_s);
     QCOMPARE(s->state.gTitleRow, 1);
@@ -357,8 +377,6 @@ void tst_OrderLoad::demoCustomerWorkbook()
     QCOMPARE(s->LblErrLine->text(), u"4, 5, 9, 10"_s);
     QVERIFY(!s->Pln->isVisible());
     QCOMPARE(s->CA->GetCurAreaMode(), amDG);
-    const QString shot = f.screenshot(u"orderload_demo"_s);
-    QVERIFY(!shot.isEmpty());
 }
 
 void tst_OrderLoad::importRefusals_data()
@@ -419,7 +437,7 @@ void tst_OrderLoad::importRefusals()
     dialogs.answer(path);
     auto *s = openFor(u"TL001"_s);
     const int before = f.messages().count();
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(f.messages().count(), before + 2);
     QCOMPARE(f.messages().requests().at(before).text, expected);
     QCOMPARE(f.messages().last().text,
@@ -437,7 +455,7 @@ void tst_OrderLoad::legacyXlsOfTheSameOrders()
     FileDialogSpy dialogs;
     dialogs.answer(path);
     auto *s = openFor(u"PX00002"_s);
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(s->state.gBookKind, u"XLS"_s);
     QCOMPARE(s->grdview->RecordCount(), 6);
     QCOMPARE(s->state.gLoadFailed, false);
@@ -469,7 +487,7 @@ void tst_OrderLoad::workbooksOfOtherWriters()
     dialogs.answer(corpusPath(file));
     auto *s = openFor(u"PX00002"_s);
     const qsizetype shown = f.messages().count();
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     if (file.endsWith(u".ods"_s)) {
         QCOMPARE(s->grdview->RecordCount(), 0);
         QVERIFY(f.messages().count() > shown);
@@ -507,7 +525,7 @@ void tst_OrderLoad::boxQuantityMode()
     auto *s = openFor(u"TL001"_s);
     s->boxdunchk->setChecked(true);
     s->state.gOrderDir = scratchFolder() + u'/';
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(dialogs.count(), 1);
     QCOMPARE(s->grdview->RecordCount(), 4);
     const int name = s->gridLayout.column(u"MEMNME"_s);
@@ -533,13 +551,13 @@ void tst_OrderLoad::boxQuantityRefusals()
     s->boxdunchk->setChecked(true);
     s->state.gOrderDir = scratchFolder() + u'/';
     dialogs.answer(path);
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(f.messages().last().text, u"주문서 매칭마스터에 박스 수량이 매칭되 있어야 합니다."_s);
     QCOMPARE(s->grdview->RecordCount(), 0);
 
     s->CUSSLN_SA->setText(u"1"_s);
     dialogs.answer(empty);
-    s->CA->button(Nick1B)->click();
+    QVERIFY(clickCommand(s, Nick1B));
     QCOMPARE(f.messages().last().text, u"주문서를 먼저 불러와 주세요."_s);
     QCOMPARE(dialogs.count(), 2);
     QCOMPARE(s->grdview->RecordCount(), 0);
@@ -614,17 +632,14 @@ void tst_OrderLoad::demoOrdersBecomeDeliveryRows()
     QVERIFY(datagen::OrderWorkbook::write(path, options));
     QVERIFY(TestDatabase::exec(u"DELETE FROM L111 WHERE CUSCDE = 'PX00002'"_s));
     QVERIFY(TestDatabase::exec(u"DELETE FROM L133 WHERE CUSCDE = 'PX00002'"_s));
-    FileDialogSpy dialogs;
-    dialogs.answer(path);
-    auto *s = openFor(u"PX00002"_s);
-    s->CheckBox1->setChecked(false);
-    s->CheckBox1Click();
-    s->SNDCDE_SA->setText(u"AA"_s);
-    s->CA->button(Nick1B)->click();
+    auto *s = f.open<TfLB5101>();
+    s->juso_chk2->setChecked(false);
+    const QString step = orderfileload::load(s, u"PX00002"_s, u"1"_s, path, u"AA"_s);
+    QVERIFY2(step.isEmpty(), qPrintable(step));
     QCOMPARE(s->grdview->RecordCount(), 12);
     QCOMPARE(s->LblErrLine->text(), QString());
 
-    s->CA->button(Nick2B)->click();
+    QVERIFY(clickCommand(s, Nick2B));
     QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
     QCOMPARE(s->state.gGenCount, 12);
     QCOMPARE(s->lbladmchh->text(), s->state.gBatchNo + u"차 "_s);
@@ -643,12 +658,13 @@ void tst_OrderLoad::demoOrdersBecomeDeliveryRows()
 
     // The same file again: its numbers are taken, so every row is an error row and nothing more is written.
     QCOMPARE(s->CUSSLN_SA->text(), QString()); // the layout is not remembered
-    s->CUSSLN_SA->setText(u"1"_s);
+    FileDialogSpy dialogs;
     dialogs.answer(path);
-    s->CA->button(Nick1B)->click();
+    QVERIFY(orderfileload::typeAndLeave(s->CUSSLN_SA, u"1"_s));
+    QVERIFY(clickCommand(s, Nick1B));
     QVERIFY(s->rows().errors(0).contains(u"송장번호 중복 에러"_s));
     QVERIFY(!s->LblErrLine->text().isEmpty());
-    s->CA->button(Nick2B)->click();
+    QVERIFY(clickCommand(s, Nick2B));
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00002'"_s), u"12"_s);
     QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = 'PX00002'"_s), u"1"_s);
 }

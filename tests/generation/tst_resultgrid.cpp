@@ -124,7 +124,7 @@ void TstResultGrid::fieldColumnsAreNamedAndShaped()
         {u"OWNTEL"_s, u"COLUMNE"_s, 90, alLeft, generation::ZipColumn::None},
         {u"ITMLST"_s, u"COLUMNF"_s, 200, alLeft, generation::ZipColumn::None},
         {u"ORDQTY"_s, u"COLUMNG"_s, 60, alCenter, generation::ZipColumn::None},
-        {u"ORDCDE"_s, u"COLUMNH"_s, 90, alLeft, generation::ZipColumn::None},
+        {u"ORDCDE"_s, u"COLUMNH"_s, 120, alLeft, generation::ZipColumn::None},
         {u"SNDZIP"_s, u"COLUMNI"_s, 60, alCenter, generation::ZipColumn::Sender},
         {u"TONCDE"_s, u"COLUMNJ"_s, 90, alLeft, generation::ZipColumn::None},
     };

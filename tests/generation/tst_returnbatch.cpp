@@ -75,8 +75,7 @@ private:
 
 void tst_ReturnBatch::initTestCase()
 {
-    if (!TestDatabase::setUp())
-        QSKIP(qPrintable(TestDatabase::errorText()));
+    QVERIFY2(TestDatabase::setUp(), qPrintable(TestDatabase::errorText()));
     kdm = new TfKDM;
     TestDatabase::configure(kdm);
 }

@@ -14,7 +14,13 @@
 #include "tests/support/kdmfixtures.h"
 #include "tests/support/testdatabase.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using generation::LayoutField;
@@ -47,6 +53,24 @@ QByteArray ediAnswerOf(const QStringList &values)
     return ediAnswer(u"P0ΞP1ΞP2ΞP3Ξ%1Ξ%2Ξ%3ΞP7ΞP8Ξ%4"_s.arg(values.value(0), values.value(1), values.value(2),
                                                             values.value(3)));
 }
+
+// The gateway's address list answering one element with these members, in the list's order.
+QByteArray gatewayAnswer(const QStringList &values)
+{
+    static const QStringList members{u"result"_s,      u"message"_s,   u"tml_cd"_s,    u"tml_nm"_s,
+                                     u"city_gun_gu"_s, u"dong"_s,      u"brnshp_nm"_s, u"filt_cd"_s,
+                                     u"air_fare"_s,    u"ship_fare"_s, u"zip_no"_s,    u"area_no"_s,
+                                     u"ukey"_s,        u"emp_nm"_s,    u"bld_annm"_s,  u"dlv_msg"_s};
+    QJsonObject element;
+    for (int i = 0; i < values.size(); ++i)
+        element.insert(members.at(i), values.at(i));
+    const QJsonObject answer{{u"status"_s, u"success"_s}, {u"address_list"_s, QJsonArray{element}}};
+    return cp949(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+}
+constexpr char kGatewayType[] = "application/json; charset=euc-kr";
+
+enum class Fault { Refused, Dropped, Stalled, ServerError };
+constexpr int kTimeoutMs = 1000;
 
 QHash<QString, QString> pairs(const QStringList &list)
 {
@@ -84,6 +108,7 @@ struct TestRows
 };
 
 } // namespace
+Q_DECLARE_METATYPE(Fault)
 
 class tst_RowCheck : public QObject
 {
@@ -100,6 +125,8 @@ private slots:
     void failingRefinementEndsOnlyTheRow();
     void gatewayListOnRecheck_data();
     void gatewayListOnRecheck();
+    void serviceOutage_data();
+    void serviceOutage();
     void roadNameRecognition_data();
     void roadNameRecognition();
     void zipAndAreaChecks();
@@ -124,8 +151,7 @@ private:
 
 void tst_RowCheck::initTestCase()
 {
-    if (!TestDatabase::setUp())
-        QSKIP(qPrintable(TestDatabase::errorText()));
+    QVERIFY2(TestDatabase::setUp(), qPrintable(TestDatabase::errorText()));
     m_kdm = new TfKDM;
     TestDatabase::configure(m_kdm);
     QString message;
@@ -525,20 +551,25 @@ void tst_RowCheck::failingRefinementEndsOnlyTheRow()
 
 void tst_RowCheck::gatewayListOnRecheck_data()
 {
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("answer"); // the members of the answer's one element, in order
     QTest::addColumn<QString>("errors");
     QTest::addColumn<QStringList>("cells"); // OWNZIP, 제주운임, 도선료
-    QTest::newRow("zip of the area number") << u"SUCCESS|1|2|3|4|5|6|7||3000| |63100|x|x|x|[정상]$"_s << u""_s
-                                            << QStringList{u"63100"_s, u"0"_s, u"3000"_s};
-    QTest::newRow("not deliverable") << u"success|1|2|3|4|5|6|7|1500|0|06236||x|x|x|[배송불가]"_s
+    QTest::newRow("zip of the area number")
+        << QStringList{u"success"_s, u"1"_s,    u"2"_s, u"3"_s,     u"4"_s, u"5"_s, u"6"_s, u"7"_s,
+                       u""_s,        u"3000"_s, u" "_s, u"63100"_s, u"x"_s, u"x"_s, u"x"_s, u"[정상]"_s}
+        << u""_s << QStringList{u"63100"_s, u"0"_s, u"3000"_s};
+    QTest::newRow("not deliverable") << QStringList{u"success"_s, u"1"_s, u"2"_s,     u"3"_s,
+                                                    u"4"_s,       u"5"_s, u"6"_s,     u"7"_s,
+                                                    u"1500"_s,    u"0"_s, u"06236"_s, u""_s,
+                                                    u"x"_s,       u"x"_s, u"x"_s,     u"[배송불가]"_s}
                                      << u"배송불가권역"_s << QStringList{u"06236"_s, u"2500"_s, u"0"_s};
-    QTest::newRow("refused") << u"FAIL|주소"_s << u"정제주소오류"_s
+    QTest::newRow("refused") << QStringList{u"FAIL"_s, u"주소"_s} << u"정제주소오류"_s
                              << QStringList{u"06236"_s, u"0"_s, u"0"_s};
 }
 
 void tst_RowCheck::gatewayListOnRecheck()
 {
-    QFETCH(QString, answer);
+    QFETCH(QStringList, answer);
     QFETCH(QString, errors);
     QFETCH(QStringList, cells);
     TestRows t({u"OWNZIP"_s, u"OWNAD1"_s, u"MEMNME"_s, u"OWNTEL"_s}, u"06"_s, 1);
@@ -549,23 +580,112 @@ void tst_RowCheck::gatewayListOnRecheck()
     rows.setValue(0, u"OWNTEL"_s, u"0212345678"_s);
     rows.setCell(0, t.layout.ferryColumn(), u"0"_s);
     rows.setCell(0, t.layout.jejuColumn(), u"0"_s);
-    QStringList sent;
-    generation::AddressServices services;
-    services.gatewayAddresses = [&](const QString &id, const QString &, const QString &network,
-                                    const QString &address) {
-        sent << id << network << address;
-        return answer;
-    };
+    m_fake->on("POST", AdriloTestConfig::gatewayPath, Answer::text(gatewayAnswer(answer), kGatewayType));
+    m_fake->clearRequests();
     generation::OrderRowCheck check(
         m_kdm, {.courier = u"06"_s, .cjContract = u"HD01"_s, .jejuFare = u"2500"_s, .hdNetwork = u"04"_s}, {},
-        services);
+        generation::addressServices());
     QList<TReck> waybills;
     check.recheckRow(rows, 0, waybills);
-    QCOMPARE(sent, (QStringList{u"HD01"_s, u"04"_s, u"서울 강남구 테헤란로 1"_s}));
+    const auto requests = m_fake->requests(AdriloTestConfig::gatewayPath);
+    QCOMPARE(requests.size(), 1);
+    const QJsonObject sent =
+        QJsonDocument::fromJson(fromCp949(requests.first().body.constData()).toUtf8()).object();
+    QCOMPARE(sent.value(u"id"_s).toString(), u"HD01"_s);
+    QCOMPARE(sent.value(u"network"_s).toString(), u"04"_s);
+    QCOMPARE(sent.value(u"list"_s).toArray().at(0).toObject().value(u"address"_s).toString(),
+             u"서울 강남구 테헤란로 1"_s);
     QVERIFY2(rows.errors(0) == errors, qPrintable(rows.errors(0)));
     QCOMPARE(rows.value(0, u"OWNZIP"_s), cells.at(0));
     QCOMPARE(rows.cell(0, t.layout.jejuColumn()), cells.at(1));
     QCOMPARE(rows.cell(0, t.layout.ferryColumn()), cells.at(2));
+}
+
+void tst_RowCheck::serviceOutage_data()
+{
+    QTest::addColumn<QString>("courier");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("recheck");
+    QTest::addColumn<QString>("said"); // the import's message, or the re-checked row's error
+    const QString again = u".\r잠시 후 주문서를 다시 불러와 주세요."_s;
+    const QString refused = u"에 연결할 수 없습니다(연결 거부)"_s;
+    const QString dropped = u"에 연결할 수 없습니다(응답 없이 연결이 끊김)"_s;
+    const QString stalled = u"에 연결할 수 없습니다(1초 안에 응답 없음)"_s;
+    const QString busy = u"에 연결할 수 없습니다(HTTP 500 응답)"_s;
+    const QByteArray postal = AdriloTestConfig::postalPath, courier = AdriloTestConfig::courierPath,
+                     edi = AdriloTestConfig::ediPath, gateway = AdriloTestConfig::gatewayPath;
+    QTest::newRow("postal refused") << u"09"_s << postal << Fault::Refused << false
+                                    << u"우체국 주소 서비스"_s + refused + again;
+    QTest::newRow("postal stalled") << u"09"_s << postal << Fault::Stalled << false
+                                    << u"우체국 주소 서비스"_s + stalled + again;
+    QTest::newRow("postal dropped, re-checked")
+        << u"02"_s << postal << Fault::Dropped << true << u"우체국 주소 서비스"_s + dropped;
+    QTest::newRow("courier address busy") << u"03"_s << courier << Fault::ServerError << false
+                                          << u"정제시스템오류: 택배사 주소 서비스"_s + busy + again;
+    QTest::newRow("courier address stalled, re-checked")
+        << u"03"_s << courier << Fault::Stalled << true << u"택배사 주소 서비스"_s + stalled;
+    QTest::newRow("EDI dropped") << u"07"_s << edi << Fault::Dropped << false
+                                 << u"택배사 EDI 주소 서비스"_s + dropped + again;
+    QTest::newRow("EDI refused, re-checked")
+        << u"07"_s << edi << Fault::Refused << true << u"택배사 EDI 주소 서비스"_s + refused;
+    QTest::newRow("gateway busy, re-checked")
+        << u"06"_s << gateway << Fault::ServerError << true << u"택배사 주소 게이트웨이"_s + busy;
+}
+
+// A service that cannot be reached, drops the connection, does not answer in time or answers with
+// an HTTP error is no address error: the import stops saying which service and why, a re-checked
+// row says it as its error, and no address error is written.
+void tst_RowCheck::serviceOutage()
+{
+    QFETCH(QString, courier);
+    QFETCH(QByteArray, path);
+    QFETCH(Fault, fault);
+    QFETCH(bool, recheck);
+    QFETCH(QString, said);
+    answer({u"postal=06236"_s, u"courier=06236,0,0,0"_s, u"edi=06236,N,N,0"_s});
+    // The library reads its settings at every call: a short timeout, or a port where nothing listens.
+    m_config.reset();
+    std::optional<FakeHttpService> gone;
+    if (fault == Fault::Refused)
+        gone.emplace();
+    m_config = std::make_unique<AdriloTestConfig>(gone ? *gone : *m_fake, kTimeoutMs);
+    gone.reset();
+    const auto restore = qScopeGuard([this] {
+        m_config.reset();
+        m_config = std::make_unique<AdriloTestConfig>(*m_fake);
+    });
+    if (fault == Fault::Dropped)
+        m_fake->on("POST", path, Answer::dropped());
+    else if (fault == Fault::Stalled)
+        m_fake->on("POST", path, Answer::delayed(kTimeoutMs * 3));
+    else if (fault == Fault::ServerError)
+        m_fake->on("POST", path, Answer::text("busy", "text/plain", 500));
+
+    const QStringList fields{u"OWNZIP"_s, u"OWNAD1"_s, u"MEMNME"_s, u"OWNTEL"_s, u"SNDNME"_s, u"ORDQTY"_s};
+    TestRows t(fields, courier, 1);
+    const QHash<QString, QString> cells = pairs(good());
+    for (const QString &field : fields)
+        t.rows.setValue(0, field, cells.value(field));
+    if (t.layout.ferryColumn() > 0) {
+        t.rows.setCell(0, t.layout.ferryColumn(), u"0"_s);
+        t.rows.setCell(0, t.layout.jejuColumn(), u"0"_s);
+    }
+    generation::OrderRowCheck check(m_kdm, {.courier = courier, .cjContract = u"HD01"_s, .cjBox = u"01"_s},
+                                    {.postalKey = u"5b90c3e8d4a7f16e0c2b9d85fa3c71"_s},
+                                    generation::addressServices());
+    QList<TReck> waybills;
+    generation::RefineQueue senders;
+    generation::RefineQueue owners;
+    if (recheck) {
+        check.recheckRow(t.rows, 0, waybills);
+        QVERIFY2(t.rows.errors(0) == said, qPrintable(u"got: ["_s + t.rows.errors(0) + u']'));
+    } else {
+        QVERIFY(!check.importRow(t.rows, 0, waybills, senders, owners));
+        QCOMPARE(check.serviceFailure(), said);
+        QCOMPARE(t.rows.errors(0), QString());
+    }
+    QVERIFY(!t.rows.errors(0).contains(u"주소오류"_s));
 }
 
 void tst_RowCheck::roadNameRecognition_data()

@@ -9,6 +9,7 @@
 #include "platform/registrykeys.h"
 #include "platform/sqlquote.h"
 #include "platform/tregistry.h"
+#include "tests/generation/demoaddressconfig.h"
 #include "tests/generation/orderfileload.h"
 #include "tests/support/demoorders.h"
 #include "tests/support/demoservices.h"
@@ -63,21 +64,8 @@ void tst_ServiceOutage::pointAt(const QByteArray &refusedPath)
         const quint16 port = refusedPath == path ? m_deadPort : m_services.port();
         return u"http://127.0.0.1:%1%2"_s.arg(port).arg(QLatin1StringView(path));
     };
-    const QString file = m_dir.filePath(u"adrilo.ini"_s);
-    QSettings ini(file, QSettings::IniFormat);
-    ini.clear();
-    ini.setValue(u"Network/TimeoutMs"_s, kTimeoutMs);
-    ini.setValue(u"Postal/Url"_s, url(demoservices::path::postal));
-    ini.setValue(u"Edi/Url"_s, url(demoservices::path::edi));
-    ini.setValue(u"Edi/Namespace"_s, u"http://courier-edi.invalid/KGLS.EDI.WebService/"_s);
-    ini.setValue(u"Edi/FixCustCd"_s, u"21465420"_s);
-    ini.setValue(u"CourierAddress/Url"_s, url(demoservices::path::courier));
-    ini.setValue(u"CourierAddress/Namespace"_s, u"http://courier-address-ns.invalid/"_s);
-    ini.setValue(u"Gateway/Url"_s, url(demoservices::path::gateway));
-    ini.setValue(u"Gtx/Url"_s, url(demoservices::path::gtx));
-    ini.setValue(u"Gtx/HanjinPostUrl"_s, url(demoservices::path::gtxHanjin));
-    ini.sync();
-    qputenv("ADRILO_CONFIG", QFile::encodeName(file));
+    demoaddressconfig::pointAt(m_dir.filePath(u"adrilo.ini"_s), m_services, kTimeoutMs, refusedPath,
+                               m_deadPort);
     auto &config = platform::InstallationConfig::instance();
     const QString relay = url(demoservices::path::waybillRegistration);
     config.setValue(u"Relay/ServiceUrl"_s, relay.left(relay.indexOf(u"/HanjinAPI"_s)));
@@ -214,7 +202,6 @@ void tst_ServiceOutage::loadTellsTheServiceIsDown()
     m_services.clearRequests();
     TfLB5101 *s = loadOrders(customer);
     QVERIFY(s);
-    f.screenshot(u"outage_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     QStringList said;
     for (const auto &m : f.messages().requests())
         said << m.text;

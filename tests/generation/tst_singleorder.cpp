@@ -74,8 +74,7 @@ private:
 
 void tst_SingleOrder::initTestCase()
 {
-    if (!TestDatabase::setUp())
-        QSKIP(qPrintable(TestDatabase::errorText()));
+    QVERIFY2(TestDatabase::setUp(), qPrintable(TestDatabase::errorText()));
     kdm = new TfKDM;
     TestDatabase::configure(kdm);
 }

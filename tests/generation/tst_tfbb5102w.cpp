@@ -7,9 +7,10 @@
 #include "tests/support/filedialogspy.h"
 #include "tests/support/messagedlgspy.h"
 #include "tests/support/scratchfiles.h"
-#include "tests/support/screenshot.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,8 +49,6 @@ void tst_TfBB5102W::listsTheRows()
     QCOMPARE(dialog.grdcol(u"NONE"_s), -1);
     QCOMPARE(dialog.NumTotCount->text(), u"3"_s);
     QCOMPARE(dialog.NumTotCount2->text(), u"7"_s);
-    dialog.show();
-    QVERIFY(!saveScreenshot(&dialog, u"tfbb5102w"_s).isEmpty());
 }
 
 void tst_TfBB5102W::onlyOkCloses()
@@ -87,6 +86,10 @@ void tst_TfBB5102W::savesTheList()
     files.answer(path);
     dialog.cxButton1->click();
     TfBB5102W::fileOpener() = previous;
+    // Proposed: the dialog's name and the day, a workbook, in an existing folder.
+    QCOMPARE(files.last().fileName,
+             u"주소 API 오류내역_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s) + u".xlsx"_s);
+    QVERIFY2(QFileInfo(files.last().directory).isDir(), qPrintable(files.last().directory));
     QCOMPARE(opened, QStringList{path});
     QCOMPARE(messages.last().text, u"완료 되었습니다. "_s);
     workbook::ReadResult read = workbook::Workbook::open(path);

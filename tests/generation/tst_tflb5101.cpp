@@ -2,6 +2,7 @@
 // see, the customer change, the remembered options, the result grid's columns
 // from a stored layout, and the tools on the grid's rows.
 
+#include "addrcheck/adrilobinding.h"
 #include "framework/inputbox.h"
 #include "framework/popups/tfpopdefault_xe.h"
 #include "framework/session.h"
@@ -16,6 +17,9 @@
 #include "platform/workbook/workbookwriter.h"
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
+#include "tests/generation/demoaddressconfig.h"
+#include "tests/generation/orderfileload.h"
+#include "tests/support/commands.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -26,6 +30,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +42,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +112,24 @@ QList<generation::LayoutField> layoutOfTX001()
     return fields;
 }
 
+// Chooses an item of the row menu as the user does: the right button on the current cell, then a
+// click on the item. The main form is the active window again afterwards.
+void fromRowMenu(TfLB5101 *s, int item)
+{
+    TktGrid *g = s->grdview;
+    const QModelIndex current = g->currentIndex();
+    const QPoint at = current.isValid() ? g->visualRect(current).center() : g->viewport()->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(g->viewport(), &menu);
+    QTRY_VERIFY(s->PopupMenu1->isVisible());
+    QAction *action = s->PopupMenu1->actions().at(item);
+    QTest::mouseClick(s->PopupMenu1, Qt::LeftButton, {}, s->PopupMenu1->actionGeometry(action).center());
+    QTRY_VERIFY(!s->PopupMenu1->isVisible());
+    QWidget *main = s->window();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+}
+
 } // namespace
 
 class tst_TfLB5101 : public QObject
@@ -111,6 +137,7 @@ class tst_TfLB5101 : public QObject
     Q_OBJECT
     QTemporaryDir m_registry;
     ScreenFixture f;
+    FakeHttpService m_services;
 
 private slots:
     void initTestCase();
@@ -145,6 +172,11 @@ void tst_TfLB5101::initTestCase()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_registry.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_registry.path());
     QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
+    // The address services: the demo's stand-ins, through the address-check library.
+    QString error;
+    QVERIFY2(adrilo::Binding::bind(&error, QStringLiteral(ADRILO_FILE)), qPrintable(error));
+    demoservices::serve(m_services);
+    demoaddressconfig::pointAt(m_registry.filePath(u"adrilo.ini"_s), m_services, 1000);
 
     const QStringList rows = {
         u"INSERT INTO L003 (CUSCDE, CUSNME, TAKCDE, GYEGBN, GEARAE) VALUES "
@@ -228,7 +260,6 @@ void tst_TfLB5101::staffSeesCustomerRowAndCommands()
     QCOMPARE(f.messages().count(), 0);
     // Writing a registry value on show would be the screen's own change.
     QCOMPARE(registry(u"Post_Weight"_s), QString());
-    f.screenshot(u"lb5101_staff"_s);
 
     f.closeScreens();
     asStaff(u"103"_s);
@@ -265,7 +296,6 @@ void tst_TfLB5101::customerUserOfThePostalCourier()
     QCOMPARE(s->CUSSLNDSC_SA->text(), u"우체국양식"_s);
     QVERIFY(s->state.gOneLayout);
     QCOMPARE(QApplication::focusWidget(), s->CUSSLN_SA);
-    f.screenshot(u"lb5101_customer"_s);
 }
 
 void tst_TfLB5101::customerUserOfOtherCouriers_data()
@@ -545,20 +575,19 @@ void tst_TfLB5101::errorRowsDeleteAndNavigation()
     rows.setErrors(4, u"규격코드 오류, 배송불가"_s);
     s->wf_error_count();
     QCOMPARE(s->LblErrLine->text(), u"2, 4, 5"_s);
-    f.screenshot(u"lb5101_rows"_s);
     QCOMPARE(s->grdview->GetCellOfTextArray(2, 0).toString(), u"수취인2"_s);
 
     // Next and previous error row from the focused row; none further leaves the focus.
     s->grdview->setFocus();
     s->grdview->goCell(2, 1);
-    s->SpeedButton2Click();
+    QTest::mouseClick(s->SpeedButton2, Qt::LeftButton);
     QCOMPARE(s->grdview->CurrentDataRow(), 2);
-    s->SpeedButton2Click();
+    QTest::mouseClick(s->SpeedButton2, Qt::LeftButton);
     QCOMPARE(s->grdview->CurrentDataRow(), 4);
-    s->SpeedButton2Click();
-    s->SpeedButton2Click();
+    QTest::mouseClick(s->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(s->SpeedButton2, Qt::LeftButton);
     QCOMPARE(s->grdview->CurrentDataRow(), 5);
-    s->SpeedButton1Click();
+    QTest::mouseClick(s->SpeedButton1, Qt::LeftButton);
     QCOMPARE(s->grdview->CurrentDataRow(), 4);
 
     // The right button opens the row menu.
@@ -576,7 +605,7 @@ void tst_TfLB5101::errorRowsDeleteAndNavigation()
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
 
-    s->wf_nick3_CA();
+    QVERIFY(clickCommand(s, Nick3B));
     QCOMPARE(rows.count(), 4);
     QCOMPARE(s->LblErrLine->text(), u"3"_s);
     QCOMPARE(rows.rowNumber(2), 5);
@@ -584,7 +613,7 @@ void tst_TfLB5101::errorRowsDeleteAndNavigation()
     s->state.gFocusArmed = false; // as after an import: the rows keep the errors set above
     s->grdview->goCell(2, 1);
     s->state.gFocusArmed = false;
-    s->N1Click(); // "개별삭제"
+    fromRowMenu(s, 0); // "개별삭제"
     QCOMPARE(rows.count(), 3);
     QCOMPARE(rows.rowNumber(0), 4);
     QCOMPARE(s->LblErrLine->text(), u"2"_s);
@@ -595,40 +624,45 @@ void tst_TfLB5101::errorRowsDeleteAndNavigation()
     s->state.gFocusArmed = false;
     s->grdview->goCell(2, 1);
     s->state.gFocusArmed = false;
-    s->N1Click();
+    fromRowMenu(s, 0);
     QCOMPARE(rows.count(), 0);
-    s->N1Click(); // nothing left: nothing happens
-    s->wf_nick3_CA();
+    fromRowMenu(s, 0); // nothing left: nothing happens
+    QVERIFY(clickCommand(s, Nick3B));
     QCOMPARE(s->LblErrLine->text(), QString());
 }
 
 void tst_TfLB5101::rangeDelete()
 {
     auto *s = f.open<TfLB5101>();
+    // The customer first: leaving its field empty asks for it again and again.
+    QVERIFY(orderfileload::typeAndLeave(s->CUSCDE_SA, u"TX001"_s));
     s->wf_grd_column_create(s->grdview, 0, layoutOfTX001(), u"04"_s);
     generation::OrderRows rows = s->rows();
     rows.reset(6);
     for (int r = 0; r < 6; ++r)
         rows.setRowNumber(r, r + 2);
+    s->grdview->setFocus();
+    s->grdview->goCell(2, 1);
+    f.messages().clear();
     QList<framework::InputBoxRequest> asked;
     QStringList answers = {u"3,5"_s, u"4-5"_s, u"2,3,4"_s, u"a,3"_s};
     framework::setInputBoxAnswerer([&](const framework::InputBoxRequest &r) {
         asked << r;
         return answers.takeFirst();
     });
-    s->N2Click();
+    fromRowMenu(s, 1); // "선택삭제"
     QCOMPARE(asked.last().caption, u"범위 설정"_s);
     QCOMPARE(asked.last().prompt, u"선택방법 - 시작행,끝행"_s);
     QCOMPARE(asked.last().value, QString());
     QCOMPARE(rows.count(), 3);
     QCOMPARE(rows.rowNumber(1), 6);
     const int before = f.messages().count();
-    s->N2Click(); // a dash: nothing deleted, no message
+    fromRowMenu(s, 1); // a dash: nothing deleted, no message
     QCOMPARE(rows.count(), 3);
     QCOMPARE(f.messages().count(), before);
-    s->N2Click();
+    fromRowMenu(s, 1); // "선택삭제"
     QCOMPARE(f.messages().last().text, u"범위선택 오류입니다."_s);
-    s->N2Click();
+    fromRowMenu(s, 1); // "선택삭제"
     QCOMPARE(f.messages().last().text, u"숫자만 입력가능합니다."_s);
     QCOMPARE(rows.count(), 3);
 }
@@ -773,47 +807,69 @@ void tst_TfLB5101::addressTest()
 {
     platform::InstallationConfig::instance().setValue(u"AddressTest/SenderAddress"_s,
                                                       u"대전광역시 대덕구 대화로 100"_s);
-    QStringList courierArgs;
-    QStringList gatewayArgs;
-    QString courierAnswer = u"06164|서울특별시|강남구 테헤란로|521,|12층, 동관|B|C"_s;
-    QString gatewayAnswer = u"0|1|2|3|4|5|6|7|8|9|135080|11|"_s;
-    generation::addressServices() = {
-        .courierAddress =
-            [&](const QString &a, const QString &b, const QString &c, const QString &d) {
-                courierArgs = {a, b, c, d};
-                return courierAnswer;
-            },
-        .gatewayAddresses =
-            [&](const QString &a, const QString &b, const QString &c, const QString &d) {
-                gatewayArgs = {a, b, c, d};
-                return gatewayAnswer;
-            },
-    };
+    demoservices::serve(m_services);
     auto *s = f.open<TfLB5101>();
-    s->addres_sa->setText(u"테헤란로 521"_s);
-    s->Button1->click();
-    // The demo's test contract code and id (J104 W-005).
-    QCOMPARE(courierArgs,
-             (QStringList{u"30259201"_s, u"대전광역시 대덕구 대화로 100"_s, u"테헤란로 521"_s, u"01"_s}));
-    QCOMPARE(gatewayArgs, (QStringList{u"demo-address-test"_s, QString(), u"00"_s, u"테헤란로 521"_s}));
+    const auto test = [&](const QString &address) {
+        m_services.clearRequests();
+        retypeText(s->addres_sa, address);
+        QTest::mouseClick(s->Button1, Qt::LeftButton);
+    };
+    test(u"서울특별시 강남구 테헤란로 521"_s);
+    // The demo's test contract code and id (J104 W-005), the sender of the settings, box type 1.
+    const auto courier = m_services.requests(demoservices::path::courier);
+    QCOMPARE(courier.size(), 1);
+    for (const char *element : {"<clntNum>30259201</clntNum>", "<boxTyp>1</boxTyp>"})
+        QVERIFY2(courier.first().body.contains(element), element);
+    QVERIFY(
+        courier.first().body.contains(u"<sndprsnAddr>대전광역시 대덕구 대화로 100</sndprsnAddr>"_s.toUtf8()));
+    QVERIFY(courier.first().body.contains(u"<rcvrAddr>서울특별시 강남구 테헤란로 521</rcvrAddr>"_s.toUtf8()));
+    const auto gateway = m_services.requests(demoservices::path::gateway);
+    QCOMPARE(gateway.size(), 1);
+    QStringDecoder cp949("windows-949");
+    const QJsonObject sent =
+        QJsonDocument::fromJson(QString(cp949.decode(gateway.first().body)).toUtf8()).object();
+    QCOMPARE(sent.value(u"id"_s).toString(), u"demo-address-test"_s);
+    QCOMPARE(sent.value(u"network"_s).toString(), u"00"_s);
+    QCOMPARE(sent.value(u"list"_s).toArray().at(0).toObject().value(u"address"_s).toString(),
+             u"서울특별시 강남구 테헤란로 521"_s);
     QCOMPARE(s->ZIPAD1_SA->text(), u"06164"_s);
-    QCOMPARE(s->ZIPAD2_SA->text(), u"135080"_s);
-    QCOMPARE(s->RETAD1_SA->text(), u"서울특별시 강남구 테헤란로"_s);
-    QCOMPARE(s->RETAD2_SA->text(), u"521 12층 동관"_s);
-    QCOMPARE(s->Memo1->toPlainText().split(u'\n').size(), 7);
+    QCOMPARE(s->ZIPAD2_SA->text(), u"06164"_s);
+    QCOMPARE(s->RETAD1_SA->text(), u"서울특별시 강남구 삼성동 159 "_s);
+    QCOMPARE(s->RETAD2_SA->text(), u"서울특별시 강남구 테헤란로 521 (삼성동) "_s);
+    QCOMPARE(s->Memo1->toPlainText().split(u'\n').first(), u"06164"_s);
 
-    // No usable answers: the results are empty, none of the last ones stays.
-    courierAnswer = u"0616|a|b"_s;
-    gatewayAnswer = u"DONOT|주소 없음|"_s;
-    s->Button1->click();
+    // Addresses the services refuse: no zip; none of the last results stays.
+    test(u"서울특별시 없는구 없는로 1"_s);
     QCOMPARE(s->ZIPAD1_SA->text(), QString());
     QCOMPARE(s->ZIPAD2_SA->text(), QString());
-    QCOMPARE(s->RETAD1_SA->text(), QString());
-    QCOMPARE(s->RETAD2_SA->text(), QString());
-    courierAnswer = u"1234|a|b|c|d"_s; // a zip of four characters is no zip
-    s->Button1->click();
+    QCOMPARE(s->RETAD1_SA->text().trimmed(), QString());
+    QCOMPARE(s->RETAD2_SA->text().trimmed(), QString());
+
+    // A zip of four characters is no zip.
+    m_services.on(
+        "POST", demoservices::path::courier,
+        FakeHttpService::Answer::text(demoservices::courierAnswer({{u"rcvrZipnum"_s, u"1234"_s},
+                                                                   {u"rcvrOldAddr"_s, u"a"_s},
+                                                                   {u"rcvrOldAddrDtl"_s, u"b"_s},
+                                                                   {u"rcvrNewAddr"_s, u"c,"_s},
+                                                                   {u"rcvrNewAddrDtl"_s, u"d"_s}},
+                                                                  u"http://courier-address-ns.invalid/"_s),
+                                      "text/xml; charset=utf-8"));
+    test(u"서울특별시 강남구 테헤란로 521"_s);
     QCOMPARE(s->ZIPAD1_SA->text(), QString());
     QCOMPARE(s->RETAD1_SA->text(), u"a b"_s);
+    QCOMPARE(s->RETAD2_SA->text(), u"c d"_s);
+
+    // A service that drops the connection or does not answer is named, not taken for an unknown address.
+    m_services.on("POST", demoservices::path::courier, FakeHttpService::Answer::dropped());
+    m_services.on("POST", demoservices::path::gateway, FakeHttpService::Answer::delayed(3000));
+    test(u"서울특별시 강남구 테헤란로 521"_s);
+    QCOMPARE(s->Memo1->toPlainText().split(u'\n').mid(0, 2),
+             (QStringList{u"택배사 주소 서비스에 연결할 수 없습니다(응답 없이 연결이 끊김)."_s,
+                          u"택배사 주소 게이트웨이에 연결할 수 없습니다(1초 안에 응답 없음)."_s}));
+    QCOMPARE(s->ZIPAD1_SA->text(), QString());
+    QCOMPARE(s->ZIPAD2_SA->text(), QString());
+    demoservices::serve(m_services);
 }
 
 QTEST_MAIN(tst_TfLB5101)

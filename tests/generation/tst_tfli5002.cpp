@@ -11,6 +11,7 @@
 #include "generation/tfli5002.h"
 #include "platform/workbook/workbook.h"
 #include "shell/tfkdm.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -107,9 +109,10 @@ TfLI5002 *tst_TfLI5002::inquiry(const QString &from, const QString &to, bool dai
     s->FRMDAT_SA->setText(from);
     s->TOODAT_SA->setText(to);
     s->Combodat->setCurrentIndex(created ? 1 : 0);
-    if (daily)
-        s->wf_Find_CA();
-    else
+    if (daily) {
+        if (!pressCommand(s, FindB))
+            QTest::qFail("조회 is not offered", __FILE__, __LINE__);
+    } else
         s->RB4->setChecked(true); // its handler runs the inquiry
     return s;
 }
@@ -164,10 +167,6 @@ void tst_TfLI5002::groupings()
         QCOMPARE(fill(u"GIPDAT"_s, 3 - (created ? 0 : 1)), std::optional<TColor>(0xC0DCC0));
         QVERIFY(fill(u"GIPDAT"_s, 0) != std::optional<TColor>(0xC0DCC0));
     }
-    if (daily && created) {
-        QTest::qWait(50); // the window is maximized after it was placed
-        f.screenshot(u"tfli5002_by_day"_s);
-    }
 }
 
 void tst_TfLI5002::periods_data()
@@ -204,7 +203,7 @@ void tst_TfLI5002::agencyUsers()
     QVERIFY(!s->BIZSAB_SA->isEnabled());
     QCOMPARE(rowsOf(s->grd, {u"CUSNME"_s, u"TOTHAP"_s}), (QStringList{u"일자고객/4"_s, u"/4"_s}));
     s->BIZSAB_SA->clear();
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(f.messages().last().text, u" 대리점 코드는 필수 입니다.. "_s);
     f.closeScreens();
 
@@ -252,6 +251,11 @@ void tst_TfLI5002::demoDataWithExport()
     QFile::remove(name + u".xlsx"_s);
     dialogs.answer(name);
     s->Button1->click();
+    // Proposed: the screen's name and the day, in an existing folder.
+    QCOMPARE(dialogs.last().caption, u"Save Excel File"_s);
+    QCOMPARE(dialogs.last().fileName,
+             u"일자별 생성및 집하조회_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s));
+    QVERIFY2(QFileInfo(dialogs.last().directory).isDir(), qPrintable(dialogs.last().directory));
     QCOMPARE(f.messages().last().text, u"작업을 완료하였습니다.."_s);
     QCOMPARE(s->lastExport, name + u".xlsx"_s);
     const auto book = workbook::Workbook::open(s->lastExport);

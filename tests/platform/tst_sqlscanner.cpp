@@ -17,6 +17,8 @@ class tst_SqlScanner : public QObject
     Q_OBJECT
 private slots:
     void piecesCoverTheText();
+    void quoteEscapesWhereverTheCharacterStands_data();
+    void quoteEscapesWhereverTheCharacterStands();
     void sqlFormatSkipsQuotesAndComments_data();
     void sqlFormatSkipsQuotesAndComments();
     void sqlFormatRefusesCountMismatch_data();
@@ -41,6 +43,28 @@ void tst_SqlScanner::piecesCoverTheText()
     QCOMPARE(at, text.size());
     QCOMPARE(seen, (QStringList{u"0:a "_s, u"1:'b''c'"_s, u"0: "_s, u"2:`d`"_s, u"0: "_s, u"3:# e"_s,
                                 u"0:\n"_s, u"1:\"f\\\"\""_s, u"0: "_s, u"3:/* g…"_s}));
+}
+
+void tst_SqlScanner::quoteEscapesWhereverTheCharacterStands_data()
+{
+    // Text without a character to escape goes in whole; the first one may stand anywhere.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("empty") << QString() << u"''"_s;
+    QTest::newRow("plain Korean") << u"서울 강남구 521"_s << u"'서울 강남구 521'"_s;
+    QTest::newRow("quote first") << u"'1'='1"_s << u"'\\'1\\'=\\'1'"_s;
+    QTest::newRow("after a plain run") << u"O'Brien \"A\""_s << u"'O\\'Brien \\\"A\\\"'"_s;
+    QTest::newRow("backslash last") << u"C:\\"_s << u"'C:\\\\'"_s;
+    QTest::newRow("line breaks, NUL, Ctrl-Z")
+        << u"a\r\nb"_s + QChar(0) + QChar(0x1a) << u"'a\\r\\nb\\0\\Z'"_s;
+}
+
+void tst_SqlScanner::quoteEscapesWhereverTheCharacterStands()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, literal);
+    QCOMPARE(sqlQuote(text), literal);
+    QCOMPARE(sqlEscape(text), literal.mid(1, literal.size() - 2));
 }
 
 void tst_SqlScanner::sqlFormatSkipsQuotesAndComments_data()

@@ -12,6 +12,7 @@
 #include "framework/grid/tktgrid.h"
 #include "settlement/commissiongeneration.h"
 #include "settlement/tfle5023.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
@@ -20,6 +21,7 @@
 
 #include <QDate>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -86,6 +88,7 @@ private slots:
     void rowsEditedOneByOne();
     void customerMasterOpensItModally();
     void menuOpensAWindowEachTime();
+    void openedFromTheMenuItCanBeClosed();
 };
 
 void tst_Commissions::generationYears_data()
@@ -359,6 +362,18 @@ void tst_Commissions::menuOpensAWindowEachTime()
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(second->isVisible());
+}
+
+void tst_Commissions::openedFromTheMenuItCanBeClosed()
+{
+    // Its first search finds nothing: nothing is entered, so F9 closes it.
+    QPointer<TfLE5023> s = f.open<TfLE5023>(u"LE5023"_s);
+    QVERIFY(s);
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+    QVERIFY(commandOffered(s, CloseB));
+    QVERIFY(pressCommand(s, CloseB));
+    QTRY_VERIFY(!s);
 }
 
 QTEST_MAIN(tst_Commissions)

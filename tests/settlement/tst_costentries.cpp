@@ -15,11 +15,13 @@
 #include "settlement/costlines.h"
 #include "settlement/tfle4999.h"
 #include "settlement/tfle5003.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
@@ -113,6 +115,8 @@ private slots:
     void twoUsersAddToOneDate();
     void returnAmountFromUnitPrice();
     void searchBySalesAgency();
+    void emptySearchCanBeClosed_data();
+    void emptySearchCanBeClosed();
     void screenshot();
 };
 
@@ -321,6 +325,32 @@ void tst_CostEntries::searchBySalesAgency()
     QCOMPARE(s->totamt_1->Value(), 100.0);
     // The customer edit is shown only.
     QVERIFY(!s->CUSCDE_SA->isEnabled());
+}
+
+void tst_CostEntries::emptySearchCanBeClosed_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("other payment costs") << u"LE4999"_s;
+    QTest::newRow("head-office billed costs") << u"LE5000"_s;
+    QTest::newRow("arbitrary returns") << u"LE5003"_s;
+}
+
+void tst_CostEntries::emptySearchCanBeClosed()
+{
+    // A search that finds nothing leaves nothing entered: the screen stays in
+    // browse and closes with F9.
+    QFETCH(QString, id);
+    QPointer<TfLE4999> s = f.open<TfLE4999>(id);
+    QVERIFY(s);
+    s->FRMDAT_SA->setText(u"20270101"_s);
+    s->TOODAT_SA->setText(u"20270131"_s);
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(s->grd->RecordCount(), 0);
+    QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+    QVERIFY(commandOffered(s, NewB));
+    QVERIFY(pressCommand(s, CloseB));
+    QTRY_VERIFY(!s);
+    QVERIFY(f.messages().problems().isEmpty());
 }
 
 void tst_CostEntries::screenshot()

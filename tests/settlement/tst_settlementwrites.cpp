@@ -126,6 +126,10 @@ class tst_SettlementWrites : public Suite
 
     QHash<QString, StoredRow> storedRows() const override { return ::storedRows(); }
     QHash<QString, Press> presses() const override { return ::presses(); }
+    QList<std::pair<QString, TNickName>> clickedRows() const override
+    {
+        return cancelAndSave({u"LE4999 paid costs"_s, u"LE5023 commissions"_s});
+    }
     QStringList fixture() const override { return ::fixture(); }
 };
 

@@ -6,6 +6,7 @@
 #include "shell/tflb7002.h"
 #include "shell/tflm0002.h"
 #include "tests/shell/loginfixture.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
@@ -73,7 +74,7 @@ private slots:
         if (opens) {
             LoginFixture::whenShown<TfLB7002>([&shown](TfLB7002 *s) {
                 shown = s->isModal();
-                s->RbButton1Click();
+                QVERIFY(clickButton(s->RbButton1));
             });
         }
         QTest::mouseClick(f.mainForm()->tb_sms, Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "shell/calendarday.h"
 #include "shell/tflb1070.h"
 #include "shell/tfle1070.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -42,8 +43,7 @@ class tst_Calendar : public QObject
     {
         auto *s = f.open<TfLB1070>();
         s->CALDAT_MR->setText(year);
-        s->CA->BtnClick(Nick1B);
-        return s;
+        return clickCommand(s, Nick1B) ? s : nullptr; // the bar's own: no key runs it
     }
 
 private slots:
@@ -61,6 +61,7 @@ private slots:
     void failureKeepsTheOldYear();
     void emptyYearIsRefused();
     void holidayIsSaved();
+    void yearWithoutDaysShowsNoRow();
     void editCalendarOpensTheYear();
 };
 
@@ -106,6 +107,7 @@ void tst_Calendar::yearDays()
 void tst_Calendar::generatesAYear()
 {
     TfLB1070 *s = generate(u"2028"_s);
+    QVERIFY(s);
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM J107 WHERE CALDAT LIKE '2028%'"_s), u"366"_s);
     QCOMPARE(day(u"20280229"_s, u"YOILCD, KSYOIL, USYOIL, JULDAT, JULPRD, SUMTYP, SUMNUM, SUMNME"_s),
@@ -120,13 +122,13 @@ void tst_Calendar::generatesAYear()
 
 void tst_Calendar::regeneratesOnlyOnYes()
 {
-    generate(u"2027"_s);
+    QVERIFY(generate(u"2027"_s));
     QVERIFY(TestDatabase::exec(
         u"UPDATE J107 SET SUMTYP = '3', SUMNME = '창립기념일' WHERE CALDAT = '20270301'"_s));
     f.closeScreens();
 
     f.messages().answer(dlgNo);
-    generate(u"2027"_s);
+    QVERIFY(generate(u"2027"_s));
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"이미 생성된 데이타가 있습니다. 새로 생성하시겠습니까..?"_s);
     QCOMPARE(f.messages().last().caption, u"삭제"_s);
@@ -134,7 +136,7 @@ void tst_Calendar::regeneratesOnlyOnYes()
     f.closeScreens();
 
     f.messages().answer(dlgYes);
-    generate(u"2027"_s);
+    QVERIFY(generate(u"2027"_s));
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(scalar(u"SELECT COUNT(*) FROM J107 WHERE CALDAT LIKE '2027%'"_s), u"365"_s);
     QCOMPARE(day(u"20270301"_s, u"SUMTYP, SUMNME"_s), u"1/"_s); // the holiday goes with the old year
@@ -142,13 +144,13 @@ void tst_Calendar::regeneratesOnlyOnYes()
 
 void tst_Calendar::failureKeepsTheOldYear()
 {
-    generate(u"2029"_s);
+    QVERIFY(generate(u"2029"_s));
     QVERIFY(TestDatabase::exec(u"UPDATE J107 SET SUMNME = '기존' WHERE CALDAT LIKE '2029%'"_s));
     f.closeScreens();
     QVERIFY(TestDatabase::exec(u"CREATE TRIGGER J107_REFUSE BEFORE INSERT ON J107 FOR EACH ROW "
                                u"IF NEW.CALDAT = '20290615' THEN SIGNAL SQLSTATE '45000'; END IF"_s));
     f.messages().answer(dlgYes);
-    generate(u"2029"_s);
+    QVERIFY(generate(u"2029"_s));
     QVERIFY(TestDatabase::exec(u"DROP TRIGGER J107_REFUSE"_s));
     QCOMPARE(f.messages().count(), 2);
     QCOMPARE(f.messages().last().kind, dkError);
@@ -160,6 +162,7 @@ void tst_Calendar::failureKeepsTheOldYear()
 void tst_Calendar::emptyYearIsRefused()
 {
     auto *s = generate(QString());
+    QVERIFY(s);
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"생성년을 입력하여 주세요..."_s);
     QCOMPARE(f.messages().last().caption, s->windowTitle());
@@ -206,29 +209,43 @@ void tst_Calendar::holidayIsSaved()
     QCOMPARE(s->grd->CurrentDataRow(), row);
     pressKey(Qt::Key_Escape);
     QCOMPARE(day(u"20260714"_s, u"SUMTYP"_s), u"3"_s);
-    QVERIFY(!f.screenshot(u"le1070"_s).isEmpty());
     QVERIFY(TestDatabase::exec(
         u"UPDATE J107 SET SUMTYP = '1', SUMNME = '', SUMNUM = 0 WHERE CALDAT = '20260714'"_s));
+}
+
+void tst_Calendar::yearWithoutDaysShowsNoRow()
+{
+    // A year that has no calendar yet: the grid's one row shows nothing, no zeros.
+    auto *s = f.open<TfLE1070>(u"LE1070"_s);
+    QVERIFY(s);
+    typeText(s->CALDAT_SA, u"1999"_s);
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(s->grd->RecordCount(), 0);
+    const QAbstractItemModel *shown = s->grd->model();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        for (int col = 0; col < shown->columnCount(); ++col)
+            QVERIFY2(shown->index(row, col).data().toString().isEmpty(),
+                     qPrintable(shown->index(row, col).data().toString()));
 }
 
 void tst_Calendar::editCalendarOpensTheYear()
 {
     auto *s = f.open<TfLB1070>();
     s->CALDAT_MR->setText(u"2026"_s);
-    QVERIFY(!f.screenshot(u"lb1070"_s).isEmpty());
     int rows = -1;
     QString year;
     QTimer::singleShot(0, [&] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *h = qobject_cast<TfLE1070 *>(w); h && h->isVisible()) {
                 year = h->CALDAT_SA->text();
-                h->wf_Find_CA();
+                QVERIFY(waitForScreenFocus(h));
+                QVERIFY(pressCommand(h, FindB));
                 rows = h->grd->RecordCount();
                 h->close();
             }
         }
     });
-    s->CA->BtnClick(Nick2B);
+    QVERIFY(clickCommand(s, Nick2B));
     QCOMPARE(year, u"2026"_s);
     QCOMPARE(rows, 365);
 }

@@ -4,6 +4,7 @@
 
 #include "shell/orgtreeview.h"
 #include "shell/tfle5022.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -101,7 +102,7 @@ void tst_Departments::companyNameOrCorporation()
     TfLE5022 *s = open();
     QCOMPARE(s->TV->root()->text(0), u"법인"_s);
     QVERIFY(TestDatabase::exec(u"UPDATE J101 SET BUBNME = '파벡스택배(주)'"_s));
-    s->btn_ReMake->click();
+    QVERIFY(clickButton(s->btn_ReMake));
     QCOMPARE(s->TV->root()->text(0), u"파벡스택배(주)"_s);
 }
 
@@ -240,8 +241,10 @@ void tst_Departments::screenshot()
 {
     TfLE5022 *s = open();
     s->TV->expandAll();
-    s->TV->setCurrentItem(s->TV->findDepartment(u"10101"_s));
-    QVERIFY(!f.screenshot(u"le5022"_s).isEmpty());
+    QTreeWidgetItem *node = s->TV->findDepartment(u"10101"_s);
+    QVERIFY(node);
+    s->TV->setCurrentItem(node);
+    QVERIFY(s->TV->viewport()->rect().intersects(s->TV->visualItemRect(node))); // scrolled into sight
 }
 
 QTEST_MAIN(tst_Departments)

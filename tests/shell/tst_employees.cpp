@@ -5,9 +5,11 @@
 
 #include "shell/orgtreeview.h"
 #include "shell/tfle5010.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 
 #include <QApplication>
 #include <QDate>
@@ -41,8 +43,7 @@ class tst_Employees : public QObject
     {
         auto *s = f.open<TfLE5010>();
         s->DPTCDE_SA->setText(department);
-        s->wf_Find_CA();
-        return s;
+        return pressCommand(s, FindB) ? s : nullptr; // null when the bar does not offer it
     }
     int col(TfLE5010 *s, const QString &field) { return s->grd->FindCi(field); }
     QString text(TfLE5010 *s, const QString &field, int row)
@@ -53,7 +54,7 @@ class tst_Employees : public QObject
     void typeNewRow(TfLE5010 *s, const QString &name, const QString &department)
     {
         s->grd->setFocus(Qt::OtherFocusReason);
-        s->wf_New_CA();
+        QVERIFY(pressCommand(s, NewB));
         const int row = s->grd->CurrentDataRow();
         focusCell(s->grd, col(s, u"KORNME"_s), row);
         typeInCell(s->grd, name);
@@ -118,6 +119,7 @@ void tst_Employees::nextNumber()
 void tst_Employees::newRowIsNumberedLoadingIsNot()
 {
     TfLE5010 *s = openListed();
+    QVERIFY(s);
     const int records = s->grd->RecordCount();
     QCOMPARE(records, scalar(u"SELECT COUNT(*) FROM L101"_s).toInt());
     QCOMPARE(text(s, u"SABUNN"_s, 1), scalar(u"SELECT SABUNN FROM L101 LIMIT 1"_s));
@@ -142,6 +144,7 @@ void tst_Employees::newRowIsNumberedLoadingIsNot()
 void tst_Employees::numberTakenMeanwhileIsTakenAnew()
 {
     TfLE5010 *s = openListed();
+    QVERIFY(s);
     typeNewRow(s, u"신입이"_s, u"104"_s);
     const int row = s->grd->CurrentDataRow();
     const QString given = text(s, u"SABUNN"_s, row);
@@ -172,6 +175,7 @@ void tst_Employees::numberTakenMeanwhileIsTakenAnew()
 void tst_Employees::agencyKeepsItsStaffRow()
 {
     TfLE5010 *s = openListed();
+    QVERIFY(s);
     typeNewRow(s, u"대리점신규"_s, u"601"_s);
     const int row = s->grd->CurrentDataRow();
     const QString number = text(s, u"SABUNN"_s, row);
@@ -208,6 +212,7 @@ void tst_Employees::treeFollowsTheRows()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO L101 (SABUNN, KORNME, DPTCDE) VALUES ('99900001', '신입무소속', '999')"_s));
     TfLE5010 *s = openListed();
+    QVERIFY(s);
     QCOMPARE(s->TV->root()->text(0), u"파벡스택배(주)"_s);
     QTreeWidgetItem *it = s->TV->findDepartment(u"104"_s);
     QVERIFY(it);
@@ -240,14 +245,16 @@ void tst_Employees::treeFollowsTheRows()
     QCOMPARE(s->TV->findEmployee(u"99900001"_s)->text(0), u"99900001[ 신입소속 ]"_s);
     QCOMPARE(s->TV->currentItem(), s->TV->root());
 
-    // The name filter and the department filter.
-    s->USERNM_SA->setText(u"수진"_s);
-    s->wf_Find_CA();
+    // The name filter and the department filter, once the entry row the save moved to is left.
+    QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+    QVERIFY(pressCommand(s, CancelB));
+    retypeText(s->USERNM_SA, u"수진"_s);
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(text(s, u"KORNME"_s, 1), u"이수진"_s);
-    s->USERNM_SA->clear();
-    s->DPTCDE_SA->setText(u"401"_s);
-    s->wf_Find_CA();
+    retypeText(s->USERNM_SA, QString());
+    retypeText(s->DPTCDE_SA, u"401"_s);
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(text(s, u"SABUNN"_s, 1), u"22600003"_s);
 }
@@ -256,6 +263,7 @@ void tst_Employees::residentNumberShownMasked()
 {
     QVERIFY(TestDatabase::exec(u"UPDATE L101 SET SABJUU = '9001011234567' WHERE SABUNN = '22600002'"_s));
     TfLE5010 *s = openListed(u"104"_s);
+    QVERIFY(s);
     const int c = col(s, u"SABJUU"_s);
     const QModelIndex index = s->grd->model()->index(0, c);
     QCOMPARE(index.data().toString(), u"9001011******"_s);
@@ -279,6 +287,7 @@ void tst_Employees::failedWriteLeavesNothing()
     QVERIFY(TestDatabase::exec(u"CREATE TRIGGER L101_REFUSE BEFORE INSERT ON L101 FOR EACH ROW "
                                u"IF NEW.KORNME = '대리점실패' THEN SIGNAL SQLSTATE '45000'; END IF"_s));
     TfLE5010 *s = openListed();
+    QVERIFY(s);
     typeNewRow(s, u"대리점실패"_s, u"601"_s);
     const int row = s->grd->CurrentDataRow();
     const QString number = text(s, u"SABUNN"_s, row);
@@ -298,10 +307,11 @@ void tst_Employees::screenshot()
 {
     QVERIFY(TestDatabase::exec(u"UPDATE L101 SET SABJUU = '7203151234567' WHERE SABUNN = '22600001'"_s));
     TfLE5010 *s = openListed();
+    QVERIFY(s);
     s->TV->expandAll();
-    QVERIFY(!f.screenshot(u"le5010"_s).isEmpty());
-    s->grd->scrollTo(s->grd->model()->index(0, col(s, u"SABADD"_s)));
-    QVERIFY(!f.screenshot(u"le5010_resident"_s).isEmpty());
+    const QModelIndex address = s->grd->model()->index(0, col(s, u"SABADD"_s));
+    s->grd->scrollTo(address);
+    QVERIFY(s->grd->viewport()->rect().intersects(s->grd->visualRect(address)));
     QVERIFY(TestDatabase::exec(u"UPDATE L101 SET SABJUU = '' WHERE SABUNN = '22600001'"_s));
 }
 

@@ -73,8 +73,7 @@ private slots:
 
 void tst_KdmConcurrency::initTestCase()
 {
-    if (!TestDatabase::setUp())
-        QSKIP(qPrintable(TestDatabase::errorText()));
+    QVERIFY2(TestDatabase::setUp(), qPrintable(TestDatabase::errorText()));
 }
 
 void tst_KdmConcurrency::numbersAndBatches()

@@ -40,6 +40,7 @@ private slots:
 
     void courierOfWaybill_data();
     void courierOfWaybill();
+    void courierOfManyWaybills();
     void sortingLetter_data();
     void sortingLetter();
     void customerCourier_data();
@@ -63,8 +64,7 @@ private:
 
 void tst_KdmRouting::initTestCase()
 {
-    if (!TestDatabase::setUp())
-        QSKIP(qPrintable(TestDatabase::errorText()));
+    QVERIFY2(TestDatabase::setUp(), qPrintable(TestDatabase::errorText()));
     kdm = new TfKDM;
     TestDatabase::configure(kdm);
     QVERIFY(fixtureSql(
@@ -124,6 +124,25 @@ void tst_KdmRouting::courierOfWaybill()
     QString alpha;
     QCOMPARE(kdm->gm_TakbaesaCod2(pikchk, zip, courier, alpha), code);
     QCOMPARE(alpha, letter);
+}
+
+void tst_KdmRouting::courierOfManyWaybills()
+{
+    // A run's zips asked at once, more than one statement's worth: each as it reads alone.
+    QStringList zips;
+    for (int i = 0; i < 1'200; ++i)
+        zips << QString::number(20'000 + i);
+    zips << u"33333"_s << u"11111"_s << u"99999"_s << u"1' OR '1'='1"_s << QString() << u"33333"_s;
+    for (const QString &courier : {u"04"_s, u"44"_s, u"11"_s}) {
+        const QHash<QString, QPair<QString, QString>> many = kdm->gm_TakbaesaCod2Many(u"1"_s, zips, courier);
+        QCOMPARE(many.size(), zips.size() - 1);
+        for (const QString &zip : std::as_const(zips)) {
+            QString alpha;
+            const QString code = kdm->gm_TakbaesaCod2(u"1"_s, zip, courier, alpha);
+            QCOMPARE(many.value(zip), qMakePair(code, alpha));
+        }
+    }
+    QCOMPARE(kdm->gm_TakbaesaCod2Many(u"1"_s, {u"33333"_s}, u"04"_s).value(u"33333"_s).second, u"S"_s);
 }
 
 void tst_KdmRouting::sortingLetter_data()

@@ -17,6 +17,7 @@
 #include "shell/tfle5401.h"
 #include "shell/tflm0002.h"
 #include "tests/support/kdmfixtures.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/typetext.h"
 
@@ -295,10 +296,7 @@ void tst_MainForm::mainFormAfterLogin()
     }
     QVERIFY(popup);
     QVERIFY(popup->cxMemo1->toPlainText().startsWith(u"시스템 점검 안내 (5월 20일 02:00~04:00)\n"_s));
-    const QString shot = f.screenshot(u"mainform"_s);
-    QVERIFY(!shot.isEmpty());
-    QVERIFY(popup->grab().save(QFileInfo(shot).dir().filePath(u"urgentnotice.png"_s)));
-    popup->chkbox1->click();
+    QVERIFY(clickButton(popup->chkbox1));
     QCOMPARE(registryValue(u"UpdateVer"_s), u"3"_s);
 }
 
@@ -478,12 +476,12 @@ void tst_MainForm::quickSearchWithoutTrackingScreen()
     QCOMPARE(f.messages().count(), 1);
 
     // The tool buttons of programs not built yet say so too.
-    main()->tb_postfind->click();
+    QVERIFY(clickButton(main()->tb_postfind));
     QCOMPARE(f.messages().count(), 2);
     QCOMPARE(f.messages().last().text, u"개발중인 프로그램이거나 새 버전의 프로그램입니다.\r"_s);
-    main()->tb_help->click();
+    QVERIFY(clickButton(main()->tb_help));
     QCOMPARE(f.messages().last().text, u"개발중 입니다.\r"_s);
-    main()->tb_board->click();
+    QVERIFY(clickButton(main()->tb_board));
     QVERIFY(qobject_cast<TfLE5401 *>(main()->openScreens().value(0)));
 }
 
@@ -519,7 +517,6 @@ void tst_MainForm::quickSearchOneWindowPerNumber()
     QFile history(file);
     QVERIFY(history.open(QIODevice::ReadOnly));
     QCOMPARE(history.readAll(), QByteArray("111122223333\r\n444455556666\r\n"));
-    QVERIFY(!f.screenshot(u"mainform_quicksearch"_s).isEmpty());
     main()->historyDate = [] { return QDate::currentDate(); };
 
     // The button beside the box has no action: only Enter searches.
@@ -690,7 +687,7 @@ void tst_MainForm::newestNoticeOnce()
     QTest::keyClick(popup, Qt::Key_Escape);
     popup->close();
     QCOMPARE(popups().size(), 1);
-    popup->chkbox1->click();
+    QVERIFY(clickButton(popup->chkbox1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(registryValue(u"UpdateVer"_s), u"1234"_s); // plain digits, no separator
     QCOMPARE(popups().size(), 0);
@@ -704,7 +701,7 @@ void tst_MainForm::newestNoticeOnce()
                        u"(1235, '22600002', '새 공지', '내용', '20260515')"_s));
     main()->startSession();
     QCOMPARE(popups().size(), 1);
-    popups().first()->chkbox1->click();
+    QVERIFY(clickButton(popups().first()->chkbox1));
     QCOMPARE(registryValue(u"UpdateVer"_s), u"1235"_s);
     QVERIFY(fixtureSql(u"DELETE FROM S105 WHERE BBSSER IN (1234, 1235)"_s));
 }
@@ -712,8 +709,9 @@ void tst_MainForm::newestNoticeOnce()
 void tst_MainForm::smallScreenHidesTheTree()
 {
     QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.size() < 2 || screens.at(1)->geometry().width() > 800)
-        QSKIP("no small screen in this run");
+    // The run's screens come from screens-wide.json; without them the check would prove nothing.
+    QVERIFY2(screens.size() >= 2 && screens.at(1)->geometry().width() <= 800,
+             "no small screen: run under ctest, which loads tests/support/screens-wide.json");
     QVERIFY(main()->TR->isVisible());
     main()->showNormal();
     main()->windowHandle()->setScreen(screens.at(1));

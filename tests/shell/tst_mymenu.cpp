@@ -8,10 +8,13 @@
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
 #include "tests/support/kdmfixtures.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/typetext.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +68,12 @@ class tst_MyMenu : public QObject
 
     TfLM0002 *main() { return f.mainForm(); }
     QTreeWidget *tree() { return f.mainForm()->TV; }
+    // The item of the tree's menu (by its object name) chosen on the current node by right click and click.
+    bool choose(const QString &item)
+    {
+        QMenu *menu = f.mainForm()->PopMenu;
+        return chooseFromContextMenu(tree(), tree()->currentIndex(), menu, menu->findChild<QAction *>(item));
+    }
     QString menuText() { return nodeText(main()->myMenuNode()); }
 
 private slots:
@@ -150,15 +159,15 @@ void tst_MyMenu::editedAndWrittenBack()
     QVERIFY(main()->wf_Make_TreeView());
     // Adding a program, once.
     tree()->setCurrentItem(catalogueNode(tree(), u"배송정보생성"_s));
-    main()->mi_AddClick();
-    main()->mi_AddClick();
+    QVERIFY(choose(u"mi_Add"_s));
+    QVERIFY(choose(u"mi_Add"_s));
     QCOMPARE(storedMenu(), QStringList{u"M01=LB5101"_s});
     tree()->setCurrentItem(catalogueNode(tree(), u"배송데이터"_s)); // groups are not added
-    main()->mi_AddClick();
+    QVERIFY(choose(u"mi_Add"_s));
     QCOMPARE(menuText(), u"나의 프로그램[배송정보생성]"_s);
 
     // A new group, named as typed.
-    main()->mi_GroupClick();
+    QVERIFY(choose(u"mi_Group"_s));
     QCOMPARE(storedMenu(), (QStringList{u"M01=LB5101"_s, u"M02=메뉴그룹02"_s}));
     auto *editor = tree()->viewport()->findChild<QLineEdit *>();
     QVERIFY(editor && editor->isVisible());
@@ -179,14 +188,14 @@ void tst_MyMenu::editedAndWrittenBack()
 
     // Up and down among the siblings.
     tree()->setCurrentItem(group);
-    main()->mi_UpClick();
+    QVERIFY(choose(u"mi_Up"_s));
     QCOMPARE(storedMenu(), (QStringList{u"M01=자주 쓰는 화면,LI5002"_s, u"M02=LB5101"_s}));
-    main()->mi_UpClick(); // already first
-    main()->mi_DownClick();
-    main()->mi_DownClick(); // already last
+    QVERIFY(choose(u"mi_Up"_s)); // already first
+    QVERIFY(choose(u"mi_Down"_s));
+    QVERIFY(choose(u"mi_Down"_s)); // already last
     QCOMPARE(storedMenu(), (QStringList{u"M01=LB5101"_s, u"M02=자주 쓰는 화면,LI5002"_s}));
     tree()->setCurrentItem(main()->myMenuNode());
-    main()->mi_DownClick(); // the menu itself stays first
+    QVERIFY(choose(u"mi_Down"_s)); // the menu itself stays first
     QCOMPARE(tree()->topLevelItem(0), main()->myMenuNode());
 
     // The tree built again reads the same menu.
@@ -196,7 +205,7 @@ void tst_MyMenu::editedAndWrittenBack()
     QCOMPARE(before, u"나의 프로그램[배송정보생성, 자주 쓰는 화면[일일생성조회]]"_s);
 
     // The reset empties it.
-    main()->N1Click();
+    QVERIFY(choose(u"N1"_s));
     QCOMPARE(menuText(), u"나의 프로그램"_s);
     QVERIFY(storedMenu().isEmpty());
 }
@@ -240,20 +249,20 @@ void tst_MyMenu::deleteKeepsTheCatalogue()
     for (QTreeWidgetItem *keep :
          {root, catalogueNode(tree(), u"배송데이터"_s), catalogueNode(tree(), u"배송정보생성"_s)}) {
         tree()->setCurrentItem(keep);
-        main()->mi_DelClick();
+        QVERIFY(choose(u"mi_Del"_s));
     }
     QCOMPARE(tree()->topLevelItemCount(), topNodes);
     QVERIFY(catalogueNode(tree(), u"배송정보생성"_s));
     QCOMPARE(menuText(), u"나의 프로그램[메뉴그룹01[공지사항, 일일생성조회], 배송정보생성]"_s);
 
     tree()->setCurrentItem(root->child(0)->child(0)); // a group's program
-    main()->mi_DelClick();
+    QVERIFY(choose(u"mi_Del"_s));
     tree()->setCurrentItem(root->child(1)); // a direct entry
-    main()->mi_DelClick();
+    QVERIFY(choose(u"mi_Del"_s));
     QCOMPARE(menuText(), u"나의 프로그램[메뉴그룹01[일일생성조회]]"_s);
     QCOMPARE(storedMenu(), QStringList{u"M01=메뉴그룹01,LI5002"_s});
     tree()->setCurrentItem(root->child(0)); // the group with its programs
-    main()->mi_DelClick();
+    QVERIFY(choose(u"mi_Del"_s));
     QCOMPARE(menuText(), u"나의 프로그램"_s);
     QVERIFY(storedMenu().isEmpty());
     QVERIFY(catalogueNode(tree(), u"배송정보생성"_s) && catalogueNode(tree(), u"일일생성조회"_s));

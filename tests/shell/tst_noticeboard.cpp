@@ -12,9 +12,11 @@
 #include "shell/tfle5401_1.h"
 #include "shell/tfle5401_2.h"
 #include "shell/tflm0002.h"
+#include "tests/support/commands.h"
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/kdmfixtures.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/typetext.h"
 
@@ -26,18 +28,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace LoginFixture;
-
-namespace {
-
-// A picture of a dialog in the test's scratch folder, to look at.
-void saveShot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("PARVEX_TEST_TMP", QDir::tempPath());
-    QDir().mkpath(dir);
-    w->grab().save(QDir(dir).filePath(name + u".png"_s));
-}
-
-} // namespace
 
 class tst_NoticeBoard : public QObject
 {
@@ -106,9 +96,12 @@ void tst_NoticeBoard::cleanup()
 
 TfLE5401 *tst_NoticeBoard::openBoard()
 {
-    // As the tool button opens it.
-    f.mainForm()->wf_Show_Program_Default(u"TfLE5401"_s, u"LE5401"_s, u"공지사항"_s);
-    return qobject_cast<TfLE5401 *>(f.mainForm()->openScreens().value(0));
+    // By the tool button, in the main window the user works in.
+    f.mainForm()->activateWindow();
+    if (!QTest::qWaitForWindowActive(f.mainForm()) || !clickButton(f.mainForm()->tb_board))
+        return nullptr;
+    auto *board = qobject_cast<TfLE5401 *>(f.mainForm()->openScreens().value(0));
+    return board && waitForScreenFocus(board) ? board : nullptr;
 }
 
 void tst_NoticeBoard::addPosts(int count, const QString &author, const QString &file)
@@ -151,6 +144,7 @@ void tst_NoticeBoard::pages()
     QFETCH(QString, lastPage);
     addPosts(posts);
     TfLE5401 *board = openBoard();
+    QVERIFY(board);
     QVERIFY(board);
     QCOMPARE(board->windowTitle(), u"공지사항-[LE5401]"_s);
     QCOMPARE(rows(board), qMin(posts, 25));
@@ -195,13 +189,13 @@ void tst_NoticeBoard::newPost()
     if (withFile)
         m_dialogs->answer(writeFile(u"배차 안내.txt"_s, "file content\n"));
     TfLE5401 *board = openBoard();
+    QVERIFY(board);
     const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
     whenShown<TfLE5401_2>([&](TfLE5401_2 *entry) {
         typeText(entry->Edit1, u"새 공지: 'O'Reilly' \\ 확인"_s);
         typeText(entry->memo1, u"첫 줄"_s);
         if (withFile) {
             click(entry->btnLoad);
-            saveShot(entry, u"noticeentry"_s);
         }
         click(entry->btnInsert);
         if (entry->isVisible()) // refused: the test fails below instead of waiting here
@@ -247,6 +241,7 @@ void tst_NoticeBoard::newPost()
 void tst_NoticeBoard::emptyTitleIsRefused()
 {
     TfLE5401 *board = openBoard();
+    QVERIFY(board);
     bool stayed = false;
     whenShown<TfLE5401_2>([&](TfLE5401_2 *entry) {
         typeText(entry->Edit1, u"   "_s);
@@ -254,7 +249,7 @@ void tst_NoticeBoard::emptyTitleIsRefused()
         stayed = entry->isVisible() && entry->Edit1->hasFocus();
         click(entry->btnClose);
     });
-    board->wf_New_CA();
+    QVERIFY(pressCommand(board, NewB));
     QVERIFY(stayed);
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(f.messages().last().text, u"제목을 넣어 주세요"_s);
@@ -265,15 +260,14 @@ void tst_NoticeBoard::eachReadingCounts()
 {
     addPosts(3, u"22600002"_s); // SCHCNT of post 3 is 0
     TfLE5401 *board = openBoard();
+    QVERIFY(board);
     for (int i = 0; i < 2; ++i) {
         QString shownTitle;
         whenShown<TfLE5401_1>([&](TfLE5401_1 *view) {
             shownTitle = view->Edit1->text();
             click(view->btnClose);
         });
-        const QPoint at = board->grd4->visualRect(board->grd4->model()->index(0, TfLE5401::USRTTL)).center();
-        QTest::mouseClick(board->grd4->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(board->grd4->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(doubleClickCell(board->grd4, board->grd4->model()->index(0, TfLE5401::USRTTL)));
         QCOMPARE(shownTitle, u"공지 3"_s);
     }
     QCOMPARE(TestDatabase::scalar(u"SELECT SCHCNT FROM S105 WHERE BBSSER = 3"_s), u"2"_s);
@@ -286,13 +280,13 @@ void tst_NoticeBoard::authorEditsTheirPost()
     m_service.on("POST", "/Parvex/Upload", FakeHttpService::Answer::text("OK"));
     m_dialogs->answer(writeFile(u"new.pdf"_s, "%PDF"));
     TfLE5401 *board = openBoard();
+    QVERIFY(board);
     bool editable = false;
     whenShown<TfLE5401_1>([&](TfLE5401_1 *view) {
         editable = view->btnSave->isVisible() && view->btnSave->isEnabled() && view->btnOpen->isEnabled() &&
                    !view->Memo1->isReadOnly() && !view->Edit3->isEnabled();
         QCOMPARE(view->Edit3->text(), u"2026-05-14"_s);
         QCOMPARE(view->Edit4->text(), u"이수진"_s);
-        saveShot(view, u"noticeview"_s);
         view->Edit1->setText(u"고친 제목"_s);
         view->Memo1->setPlainText(u"고친 내용"_s);
         click(view->btnOpen);
@@ -300,7 +294,7 @@ void tst_NoticeBoard::authorEditsTheirPost()
         QCOMPARE(view->Edit5->text(), u"new.pdf"_s);
         click(view->btnClose);
     });
-    board->grd4DblClick();
+    QVERIFY(doubleClickCell(board->grd4, board->grd4->model()->index(0, TfLE5401::USRTTL)));
     QVERIFY(editable);
     QCOMPARE(f.messages().last().text, u" 자료가 수정 되었습니다."_s);
     const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
@@ -327,6 +321,7 @@ void tst_NoticeBoard::othersCannotEdit()
     addPosts(1, u"22600002"_s);
     gSABUNN = user;
     TfLE5401 *board = openBoard();
+    QVERIFY(board);
     bool readOnly = false;
     bool saveShownEnabled = false;
     whenShown<TfLE5401_1>([&](TfLE5401_1 *view) {
@@ -336,7 +331,7 @@ void tst_NoticeBoard::othersCannotEdit()
             click(view->btnSave);
         click(view->btnClose);
     });
-    board->grd4DblClick();
+    QVERIFY(doubleClickCell(board->grd4, board->grd4->model()->index(0, TfLE5401::USRTTL)));
     QVERIFY(readOnly);
     QCOMPARE(saveShownEnabled, saveEnabled);
     if (saveEnabled) {
@@ -381,12 +376,13 @@ void tst_NoticeBoard::download()
     QFile::remove(target);
     m_dialogs->answer(target);
     TfLE5401 *board = openBoard();
+    QVERIFY(board);
     QCOMPARE(cell(board, 0, TfLE5401::ADFILE), u"O"_s);
     whenShown<TfLE5401_1>([&](TfLE5401_1 *view) {
         click(view->btnDown);
         click(view->btnClose);
     });
-    board->grd4DblClick();
+    QVERIFY(doubleClickCell(board->grd4, board->grd4->model()->index(0, TfLE5401::USRTTL)));
     QCOMPARE(m_dialogs->count(), 1);
     QVERIFY(m_dialogs->last().save);
     QCOMPARE(m_dialogs->last().caption, u"Save"_s);
@@ -408,12 +404,13 @@ void tst_NoticeBoard::deleteOwnPostOnly()
     addPosts(2, u"22600002"_s);
     QVERIFY(fixtureSql(u"UPDATE S105 SET SABUNN = '22600001' WHERE BBSSER = 1"_s));
     TfLE5401 *board = openBoard();
+    QVERIFY(board);
     board->grd4->goCell(TfLE5401::USRTTL, 2); // post 1, somebody else's
-    board->wf_Delete_CA();
+    QVERIFY(pressCommand(board, DeleteB));
     QCOMPARE(f.messages().last().text, u"작업권한이 없습니다"_s);
     board->grd4->goCell(TfLE5401::USRTTL, 1);
     f.messages().answer(dlgCancel);
-    board->wf_Delete_CA();
+    QVERIFY(pressCommand(board, DeleteB));
     QCOMPARE(f.messages().last().text, u"선택된 글을 삭제하시겠습니까?\r"_s);
     QCOMPARE(f.messages().last().kind, dkConfirmation);
     QCOMPARE(rows(board), 2);
@@ -430,6 +427,7 @@ void tst_NoticeBoard::customerReadsOnly()
     gUserClass = u"거래처"_s;
     gSABUNN.clear();
     TfLE5401 *board = openBoard();
+    QVERIFY(board);
     QVERIFY(!board->CA->isVisible());
     QTest::keyClick(board->grd4, Qt::Key_F3); // no command bar: no new post
     bool saveHidden = false;
@@ -437,7 +435,7 @@ void tst_NoticeBoard::customerReadsOnly()
         saveHidden = !view->btnSave->isVisible();
         click(view->btnClose);
     });
-    board->grd4DblClick();
+    QVERIFY(doubleClickCell(board->grd4, board->grd4->model()->index(0, TfLE5401::USRTTL)));
     QVERIFY(saveHidden);
     QCOMPARE(f.messages().count(), 0);
 }

@@ -476,6 +476,11 @@ class tst_ShellWrites : public Suite
 
     QHash<QString, StoredRow> storedRows() const override { return ::storedRows(); }
     QHash<QString, Press> presses() const override { return ::presses(); }
+    QList<std::pair<QString, TNickName>> clickedRows() const override
+    {
+        return cancelAndSave({u"TE5001 users"_s, u"TE5002 user master"_s, u"LE5013 number blocks"_s,
+                              u"GE5021 business data"_s});
+    }
     QStringList fixture() const override { return ::fixture(); }
 };
 

@@ -8,7 +8,6 @@
 #include "shell/tfli5126z.h"
 #include "tests/shell/loginfixture.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 
@@ -252,7 +251,6 @@ private slots:
                  u"(%1 Bytes)"_s.arg(shell::sms::byteCount(s->mMessage->toPlainText())));
         QCOMPARE(s->lRecvCount->text(), u"(2 명)"_s);
         QCOMPARE(s->windowTitle(), u"SMS 발송 프로그램 - [LB7002]"_s);
-        QVERIFY(!f.screenshot(u"lb7002"_s).isEmpty());
     }
 
     void trackingCommandOpensTheDialog_data()
@@ -350,7 +348,6 @@ private slots:
         QVERIFY(f.messages().last().plain);
         d->mMessage->setPlainText(u"고객님의 택배가 오늘 도착합니다."_s);
         d->edt_tel->setText(u"010-9876-5432"_s);
-        QVERIFY(saveScreenshot(d, u"li5126z"_s).size() > 0);
     }
 };
 

@@ -63,7 +63,8 @@ class tst_TfGE5010 : public QObject
     {
         TfGE5010 *s = openFor(agency);
         f.messages().clear();
-        s->wf_New_CA();
+        if (!pressCommand(s, NewB))
+            return nullptr; // the bar does not offer it
         typeText(s->KORNME_MR, name);
         typeText(s->SABTEL_MR, phone);
         typeText(s->MODTEL_MR, u"0212345678"_s);
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(f.messages().count(), 0);
         // Nothing found says so.
         typeText(s->KORNME_SA, u"없는사람"_s);
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조건에 맞는 자료가 없습니다. "_s);
         QVERIFY(TestDatabase::exec(u"DELETE FROM G101 WHERE SABUN1 IN ('32500099', '29900001')"_s));
     }
@@ -128,6 +129,7 @@ private slots:
     {
         const QString before = scalar(u"SELECT CURNUM FROM J110 WHERE TAKCDE = '10' AND TAKCD1 = '3'"_s);
         TfGE5010 *s = typeNew(u"22600006"_s, u"신입사원"_s, u"01033334444"_s, u"pw12345"_s);
+        QVERIFY(s);
         const QString id = idPrefix() == u"326"_s ? u"32600004"_s : idPrefix() + u"00001"_s;
         QCOMPARE(s->SABUN1_MR->text(), id);
         QVERIFY(!s->SABUN1_MR->isEnabled());
@@ -138,7 +140,7 @@ private slots:
         QCOMPARE(s->reservedSerial(), QString::number(before.toInt() + 1).rightJustified(5, u'0'));
         s->smchk->setChecked(true);
         typeText(s->JIKGUP_MR, u"02"_s);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
         QCOMPARE(staff(id, u"SABUNN, KORNME, SABTEL, MODTEL, SABJUU, SMUSES, JIKGUP, SABUN3"_s),
                  u"22600006|신입사원|010-3333-4444|02-1234-5678|pw12345|Y|02|"_s + s->reservedSerial());
@@ -146,13 +148,13 @@ private slots:
         QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
         QCOMPARE(s->SABUN1_MR->text(), id);
         QCOMPARE(s->grd->RecordCount(), 3);
-        QVERIFY(!f.screenshot(u"ge5010"_s).isEmpty());
     }
 
     void newStaffPressedTwiceIsSavedOnce()
     {
         const QString rows = scalar(u"SELECT COUNT(*) FROM G101 WHERE SABUNN = '22600007'"_s);
         TfGE5010 *s = typeNew(u"22600007"_s, u"두번저장"_s, u"01044445555"_s, u"pw12345"_s);
+        QVERIFY(s);
         const QString id = s->SABUN1_MR->text();
         QVERIFY(pressCommandTwice(s, SaveB));
         QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
@@ -185,7 +187,8 @@ private slots:
         QFETCH(QString, message);
         const QString staffRows = scalar(u"SELECT COUNT(*) FROM G101"_s);
         TfGE5010 *s = typeNew(u"22600006"_s, name, phone, password);
-        s->wf_Save_CA();
+        QVERIFY(s);
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text, message);
         QCOMPARE(scalar(u"SELECT COUNT(*) FROM G101"_s), staffRows);
         QCOMPARE(s->CA->GetCurStateMode(), smInsert);
@@ -194,7 +197,8 @@ private slots:
     void fortyCharactersAreANameStill()
     {
         TfGE5010 *s = typeNew(u"22600007"_s, QString(40, u'나'), u"01077770001"_s, u"pw12345"_s);
-        s->wf_Save_CA();
+        QVERIFY(s);
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
         QCOMPARE(staff(s->SABUN1_MR->text(), u"CHAR_LENGTH(KORNME)"_s), u"40"_s);
     }
@@ -204,8 +208,9 @@ private slots:
         QStringList phones;
         for (int i = 0; i < 2; ++i) {
             TfGE5010 *s = typeNew(u"22600007"_s, u"퇴사예정"_s, u"01099990000"_s, u"pw12345"_s);
+            QVERIFY(s);
             s->ENDDAT_MR->setText(u"20261231"_s);
-            s->wf_Save_CA();
+            QVERIFY(pressCommand(s, SaveB));
             QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
             phones << staff(s->SABUN1_MR->text(), u"SABTEL"_s);
             f.closeScreens();
@@ -222,7 +227,7 @@ private slots:
         typeText(s->KORNME_MR, u"오준호2"_s);
         QCOMPARE(s->CA->GetCurStateMode(), smEdit);
         s->smchk->setChecked(false);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
         QCOMPARE(staff(u"32600001"_s, u"KORNME, SMUSES, SABTEL"_s), u"오준호2|N|010-2222-0001"_s);
         QCOMPARE(s->grd->Cell(5, s->grd->CurrentDataRow()), u"오준호2"_s);
@@ -320,7 +325,7 @@ private slots:
     void newNeedsAnAgency()
     {
         auto *s = f.open<TfGE5010>();
-        s->wf_New_CA();
+        QVERIFY(pressCommand(s, NewB));
         QCOMPARE(f.messages().last().text, u"대리점 조회 코드를 등록해 주세요. "_s);
         QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
     }
@@ -337,9 +342,9 @@ private slots:
         QVERIFY(!s->CA->VisibleButtons().contains(DeleteB));
         QVERIFY(!s->grd->ColVisible(s->grd->FindCi(u"SABUNN"_s)));
         QVERIFY(s->SABUNN_MR->GetAttribute()->Query.contains(u"SABUNN='22600006'"_s));
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() >= 2);
-        s->wf_New_CA();
+        QVERIFY(pressCommand(s, NewB));
         QCOMPARE(s->SABUNN_MR->text(), u"22600006"_s);
         QVERIFY(!s->SABUNN_MR->isEnabled());
         QVERIFY(s->GIINME_MR->isVisible());
@@ -352,7 +357,7 @@ private slots:
         const QString id = s->SABUN1_MR->text();
         s->KORNME_MR->setFocus();
         f.messages().answer(dlgYes);
-        s->wf_Delete_CA();
+        QVERIFY(pressCommand(s, DeleteB));
         QCOMPARE(f.messages().requests().at(f.messages().count() - (before > 1 ? 1 : 2)).text,
                  u"자료를 삭제 하시겠습니까..?"_s);
         QCOMPARE(staff(id, u"SABUN1"_s), QString());

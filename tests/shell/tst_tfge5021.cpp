@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "shell/tfge5021.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -64,7 +65,6 @@ private slots:
         QCOMPARE(s->BANDAN_MR->Value(), 1000.0);
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"DANDAN"_s), 0).toDouble(), 1800.0);
         QVERIFY(s->grd->Cell(s->grd->FindCi(u"CUSNME"_s) + 1, 2).isEmpty());
-        QVERIFY(!f.screenshot(u"ge5021"_s).isEmpty());
     }
 
     void anAgencyWithoutDataGetsItsRow()
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(s->CUSTEL_MR->text(), u"051-744-0707"_s);
         retype(s->CUSZIP_MR, u"481-05"_s);
         retype(s->BANDAN_MR, u"900"_s);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(business(u"22600007"_s, u"CUSNME, CUSTEL, CUSZIP, BANDAN"_s),
                  u"해운대택배|051-744-0707|48105|900"_s);
@@ -92,7 +92,7 @@ private slots:
         TfGE5021 *s = openAt(u"22600006"_s);
         retype(s->IKKDAN_MR, u"1300"_s);
         retype(s->YAADAN_MR, u"2600"_s);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(business(u"22600006"_s, u"IKKDAN, DANDAN, YAADAN, BANDAN, CUSTEL"_s),
                  u"1300|1800|2600|1000|02-555-0606"_s);
@@ -104,15 +104,15 @@ private slots:
     void aSecondRowOfAnAgencyIsRefused()
     {
         auto *s = f.open<TfGE5021>();
-        s->wf_New_CA();
+        QVERIFY(pressCommand(s, NewB));
         QVERIFY(s->SABUNN_MR->isEnabled());
         typeText(s->SABUNN_MR, u"22600006"_s);
         s->CUSNUM_MR->setFocus();
         typeText(s->CUSNUM_MR, u"999-99-99999"_s);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text, u"사원코드가 중복되었습니다 다시 입력 하세요"_s);
         QVERIFY(business(u"22600006"_s, u"CUSNUM"_s) != u"999-99-99999"_s);
-        s->wf_Cancel_CA();
+        QVERIFY(pressCommand(s, CancelB));
         QVERIFY(!s->SABUNN_MR->isEnabled());
     }
 
@@ -141,7 +141,7 @@ private slots:
     {
         TfGE5021 *s = openAt(u"22600007"_s);
         f.messages().answer(dlgYes);
-        s->wf_Delete_CA();
+        QVERIFY(pressCommand(s, DeleteB));
         QCOMPARE(business(u"22600007"_s, u"SABUNN"_s), QString());
         QCOMPARE(scalar(u"SELECT SABTEL FROM L101 WHERE SABUNN = '22600007'"_s), u"051-744-0707"_s);
         QCOMPARE(s->grd->RecordCount(), 2); // the agency is listed still, without data

@@ -9,6 +9,7 @@
 #include "shell/tfle5013.h"
 #include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
@@ -93,7 +94,6 @@ private slots:
         QCOMPARE(s->grd->GetCellOfTextArray(USECHK, row - 1).toString(), u"Y"_s);
         QVERIFY(s->grd->getGridColAttr(CURNUM + 1)->ReadOnly); // only the allocation moves it
         QCOMPARE(s->grd->Cell(TAKCDE + 1, 1), u"01"_s);        // by courier
-        QVERIFY(!f.screenshot(u"le5013"_s).isEmpty());
     }
 
     void editedBlockIsWritten()
@@ -282,8 +282,9 @@ private slots:
         };
         typeAt(TAKCDE, u"06"_s);
         typeAt(FIXNUM, u"77"_s);
-        typeAt(FRMNUM, u"1"_s);
-        typeAt(TOONUM, u"5000"_s);
+        // Blocks that do not start at 1, so that the first number is the block's own.
+        typeAt(FRMNUM, u"3001"_s);
+        typeAt(TOONUM, u"8000"_s);
         // Without the following block it cannot be saved.
         pressKey(Qt::Key_F4);
         QCOMPARE(f.messages().count(), 1);
@@ -291,16 +292,16 @@ private slots:
         QCOMPARE(s->grd->CurrentDataCol(), NXTTOO + 1);
         QCOMPARE(blocks(u"06"_s), QString());
         typeAt(NXTNUM, u"78"_s);
-        typeAt(NXTFRM, u"1"_s);
-        typeAt(NXTTOO, u"5000"_s);
+        typeAt(NXTFRM, u"8001"_s);
+        typeAt(NXTTOO, u"12000"_s);
         s->grd->goCell(USECHK, records + 1);
-        s->grd->CheckBoxClick(USECHK, records + 1, true);
+        QVERIFY(clickCellCheckBox(s->grd, s->grd->currentIndex()));
         pressKey(Qt::Key_F4);
         QCOMPARE(f.messages().count(), 1);
         QCOMPARE(s->grd->Cell(TAKCDEDSC + 1, records + 1), u"HD택배"_s);
         // Written, the last one: the cursor goes one row up.
-        QCOMPARE(blocks(u"06"_s), u":77:Y:1:5000:1:78:1:5000"_s); // nothing issued yet
-        QCOMPARE(s->grd->Cell(CURNUM + 1, records + 1), u"1"_s);
+        QCOMPARE(blocks(u"06"_s), u":77:Y:3001:8000:3001:78:8001:12000"_s); // nothing issued yet
+        QCOMPARE(s->grd->Cell(CURNUM + 1, records + 1), u"3001"_s);
         QCOMPARE(s->grd->CurrentDataRow(), records);
 
         // A second block with that key is refused.
@@ -315,7 +316,7 @@ private slots:
         pressKey(Qt::Key_F4);
         QCOMPARE(f.messages().last().text, u"중복된 자료입니다.."_s);
         pressKey(Qt::Key_Escape);
-        QCOMPARE(blocks(u"06"_s), u":77:Y:1:5000:1:78:1:5000"_s);
+        QCOMPARE(blocks(u"06"_s), u":77:Y:3001:8000:3001:78:8001:12000"_s);
     }
 
     void deletesABlock()

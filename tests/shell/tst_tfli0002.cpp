@@ -136,8 +136,6 @@ private slots:
         QCOMPARE(v->horizontalHeaderItem(v->FindColumn(u"BSEVER2"_s))->text(), u"Server2"_s);
         QCOMPARE(v->band(v->FindColumn(u"BSEVER1"_s)), u"127.0.0.1"_s);
         QCOMPARE(v->band(v->FindColumn(u"ASEVER2"_s)), u"10.10.1.2"_s);
-        if (user.isEmpty() && time == QTime(0, 0))
-            QVERIFY(!f.screenshot(u"li0002_servers"_s).isEmpty());
     }
 
     void aDayWithoutLogins()
@@ -162,11 +160,7 @@ private slots:
             QCOMPARE(v->text(0, c), QString());
     }
 
-    void logListLooksRight()
-    {
-        ask(0, QDate(2026, 6, 1), QTime(0, 0), QString());
-        QVERIFY(!f.screenshot(u"li0002_log"_s).isEmpty());
-    }
+    void logListLooksRight() { ask(0, QDate(2026, 6, 1), QTime(0, 0), QString()); }
 };
 
 QTEST_MAIN(tst_TfLI0002)

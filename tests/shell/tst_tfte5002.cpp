@@ -10,6 +10,7 @@
 #include "framework/popups/tfpopdefault_xe.h"
 #include "shell/tfkdm.h"
 #include "shell/tfte5002.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -54,7 +55,8 @@ class tst_TfTE5002 : public QObject
     TfTE5002 *typeNewUser(const QString &id, const QString &name, const QString &password)
     {
         auto *s = f.open<TfTE5002>();
-        s->wf_New_CA();
+        if (!pressCommand(s, NewB))
+            return nullptr; // the bar does not offer 신규
         typeText(s->USERID_MR, id);
         QTest::mouseClick(s->cxButton1, Qt::LeftButton);
         typeText(s->USERNM_MR, name);
@@ -121,7 +123,7 @@ private slots:
     void idAndPasswordTakeLatinOnly()
     {
         auto *s = f.open<TfTE5002>();
-        s->wf_New_CA();
+        QVERIFY(pressCommand(s, NewB));
         typeText(s->USERID_MR, u"ab&c#가1{"_s);
         QCOMPARE(s->USERID_MR->text(), u"abc1"_s);
         typeText(s->PASSWD_MR, u"x_y!`+"_s);
@@ -144,15 +146,17 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, confirmed);
         auto *s = f.open<TfTE5002>();
-        s->wf_New_CA();
+        QVERIFY(pressCommand(s, NewB));
         typeText(s->USERID_MR, id);
         QTest::mouseClick(s->cxButton1, Qt::LeftButton);
         QCOMPARE(s->idConfirmed(), confirmed);
         QCOMPARE(f.messages().count(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
             QCOMPARE(f.messages().last().text, message);
-        // New asks for the check again, even for the same id.
-        s->wf_New_CA();
+        // A new entry asks for the check again, even for the same id.
+        QVERIFY(!commandOffered(s, NewB)); // not while one is entered
+        QVERIFY(pressCommand(s, CancelB));
+        QVERIFY(pressCommand(s, NewB));
         QVERIFY(!s->idConfirmed());
     }
 
@@ -160,10 +164,11 @@ private slots:
     {
         const QString number = yearPrefix() == u"226"_s ? u"22600011"_s : yearPrefix() + u"00001"_s;
         TfTE5002 *s = typeNewUser(u"kimdev"_s, u"김개발"_s, u"dev2026pass"_s);
+        QVERIFY(s);
         chooseDepartment(s, u"10101"_s);
         QVERIFY(!s->SABUNN_MR->isEnabled()); // numbered at save
         typeText(s->SABGBN_MR, u"05"_s);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(user(u"kimdev"_s,
                       u"USERNM, NEWPASS, SABUNN, SABGBN, MODTEL, EEMAIL, PASSWD, IFNULL(USERCK, '-')"_s),
@@ -189,8 +194,9 @@ private slots:
         // The next one of the year gets the next number.
         f.closeScreens();
         s = typeNewUser(u"leeops"_s, u"이운영"_s, u"ops2026pass"_s);
+        QVERIFY(s);
         chooseDepartment(s, u"10102"_s);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(user(u"leeops"_s, u"SABUNN"_s), QString::number(number.toLongLong() + 1));
         // A department without default programs gives no grants.
         QCOMPARE(scalar(u"SELECT COUNT(*) FROM J131 WHERE USERID = 'leeops'"_s), u"0"_s);
@@ -200,11 +206,12 @@ private slots:
     {
         const QString employees = scalar(u"SELECT COUNT(*) FROM L101"_s);
         TfTE5002 *s = typeNewUser(u"gangnam2"_s, u"강남둘"_s, u"agency2026"_s);
+        QVERIFY(s);
         chooseDepartment(s, u"601"_s);
         QVERIFY(s->SABUNN_MR->isEnabled());
         QVERIFY(s->SABUNN_MR->GetAttribute()->Query.contains(u"DPTCDE= '601'"_s));
         typeText(s->SABUNN_MR, u"22600007"_s);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(user(u"gangnam2"_s, u"SABUNN"_s), u"22600007"_s);
         QCOMPARE(scalar(u"SELECT COUNT(*) FROM L101"_s), employees); // no employee row made
@@ -226,7 +233,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, message);
         auto *s = f.open<TfTE5002>();
-        s->wf_New_CA();
+        QVERIFY(pressCommand(s, NewB));
         typeText(s->USERID_MR, u"refused1"_s);
         if (check)
             QTest::mouseClick(s->cxButton1, Qt::LeftButton);
@@ -234,7 +241,7 @@ private slots:
         typeText(s->PASSWD_MR, password);
         s->DPTCDE_MR->setFocus();
         f.messages().clear();
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text, message);
         QCOMPARE(user(u"refused1"_s, u"USERID"_s), QString());
         QVERIFY(s->USERID_MR->isEnabled()); // an early stop leaves the id open
@@ -245,8 +252,9 @@ private slots:
         QVERIFY(TestDatabase::exec(u"CREATE TRIGGER L101_FAIL BEFORE INSERT ON L101 FOR EACH ROW "
                                    u"SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"_s));
         TfTE5002 *s = typeNewUser(u"halfway"_s, u"반쪽"_s, u"half2026pw"_s);
+        QVERIFY(s);
         chooseDepartment(s, u"104"_s);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text,
                  u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
         QCOMPARE(user(u"halfway"_s, u"USERID"_s), QString());
@@ -259,7 +267,7 @@ private slots:
         auto *s = f.open<TfTE5002>();
         s->USERID_SA->setFocus();
         typeText(s->USERID_SA, u"kimdev"_s);
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 1);
         QCOMPARE(s->USERID_MR->text(), u"kimdev"_s);
         QVERIFY(s->PASSWD_MR->text().isEmpty()); // never shown
@@ -268,7 +276,7 @@ private slots:
         s->USERNM_MR->selectAll();
         typeText(s->USERNM_MR, u"김개발자"_s);
         QCOMPARE(s->CA->GetCurStateMode(), smEdit);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(user(u"kimdev"_s, u"USERNM, NEWPASS"_s), u"김개발자|"_s + hash);
         QCOMPARE(scalar(u"SELECT KORNME FROM L101 WHERE SABUNN = '"_s + s->SABUNN_MR->text() + u"'"_s),
@@ -277,7 +285,7 @@ private slots:
 
         s->PASSWD_MR->setFocus();
         typeText(s->PASSWD_MR, u"new2026pass"_s);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(user(u"kimdev"_s, u"NEWPASS"_s), TfKDM::gm_sha256(u"new2026pass"_s));
     }
 
@@ -299,7 +307,6 @@ private slots:
         s->grd->gotoRow(row == 1 ? 2 : 1);
         s->grd->gotoRow(row);
         QTRY_COMPARE(TfTE5002::nodeImage(s->node(u"9099"_s)), 0);
-        QVERIFY(!f.screenshot(u"te5002"_s).isEmpty());
     }
 
     void deleteTakesTheGrantsNotTheEmployee()
@@ -307,11 +314,11 @@ private slots:
         auto *s = f.open<TfTE5002>();
         s->USERID_SA->setFocus();
         typeText(s->USERID_SA, u"kimdev"_s);
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         const QString employee = s->SABUNN_MR->text();
         s->USERNM_MR->setFocus();
         f.messages().answer(dlgYes);
-        s->wf_Delete_CA();
+        QVERIFY(pressCommand(s, DeleteB));
         QCOMPARE(f.messages().requests().at(0).text, u"자료를 삭제 하시겠습니까..?"_s);
         QCOMPARE(f.messages().last().text, u"삭제 되었습니다."_s);
         QCOMPARE(user(u"kimdev"_s, u"USERID"_s), QString());
@@ -326,14 +333,14 @@ private slots:
         QCOMPARE(s->grd->RecordCount(), scalar(u"SELECT COUNT(*) FROM L001 WHERE USERCK IS NULL"_s).toInt());
         s->USERNM_SA->setFocus();
         typeText(s->USERNM_SA, u"대리점"_s);
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 1);
         QCOMPARE(s->USERID_MR->text(), u"agency"_s);
         QCOMPARE(s->DPTNME_MR->text(), u"대리점"_s);
         s->USERNM_SA->clear();
         s->USERID_SA->setFocus();
         typeText(s->USERID_SA, u"' OR '1'='1"_s); // a value, not SQL: nothing matches, a new user starts
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 0);
         QCOMPARE(s->CA->GetCurStateMode(), smInsert);
         QVERIFY(s->USERID_MR->isEnabled());

@@ -3,6 +3,7 @@
 
 #include "shell/tfti1010.h"
 #include "shell/unboundview.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
@@ -55,7 +56,7 @@ private slots:
         QFETCH(QStringList, rows);
         auto *s = f.open<TfTI1010>();
         s->DUNCDE_SA->setText(typed);
-        s->CAClick(s->CA, FindB);
+        QVERIFY(clickCommand(s, FindB)); // the screen answers no keys
         QCOMPARE(listed(s), rows);
         QCOMPARE(f.messages().count(), 0);
     }
@@ -63,23 +64,22 @@ private slots:
     void showsTheBlock()
     {
         auto *s = f.open<TfTI1010>();
-        s->CAClick(s->CA, FindB);
+        QVERIFY(clickCommand(s, FindB)); // the screen answers no keys
         const shell::UnboundView *v = s->cxGrid2TableView1;
         QVERIFY(v->checked(0, v->FindColumn(u"USECHK"_s)));
         QVERIFY(!v->checked(2, v->FindColumn(u"USECHK"_s)));
         QCOMPARE(v->text(1, v->FindColumn(u"STANUM"_s)), u"3100-0000-000"_s); // as stored
         QCOMPARE(v->text(1, v->FindColumn(u"MEMTXT"_s)), u"택배사 전산 배정, 구분자 포함"_s);
         QCOMPARE(v->FindColumn(u"NOSUCH"_s), -1);
-        QVERIFY(!f.screenshot(u"ti1010"_s).isEmpty());
     }
 
     void refusesWhatIsNoNumber()
     {
         auto *s = f.open<TfTI1010>();
-        s->CAClick(s->CA, FindB);
+        QVERIFY(clickCommand(s, FindB)); // the screen answers no keys
         // A typed value is a value, never SQL; one that is no number is refused.
         s->DUNCDE_SA->setText(u"1 OR 1=1"_s);
-        s->CAClick(s->CA, FindB);
+        QVERIFY(clickCommand(s, FindB)); // the screen answers no keys
         QCOMPARE(f.messages().count(), 1);
         QCOMPARE(f.messages().last().kind, dkError);
         QCOMPARE(s->cxGrid2TableView1->recordCount(), 4); // the list as it was
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(TestDatabase::exec(
             u"INSERT INTO J127 (DATANO, CUSCDE, STANUM, ENDNUM) VALUES (5, 'PX9', '1', 'X')"_s));
         auto *s = f.open<TfTI1010>();
-        s->CAClick(s->CA, FindB);
+        QVERIFY(clickCommand(s, FindB)); // the screen answers no keys
         QVERIFY(TestDatabase::exec(u"DELETE FROM J127 WHERE DATANO = 5"_s));
         QCOMPARE(f.messages().count(), 1);
         QCOMPARE(s->cxGrid2TableView1->recordCount(), 4); // the rows before it

@@ -10,9 +10,10 @@
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
 #include "shell/tfte5001.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 
@@ -64,9 +65,11 @@ class tst_Users : public QObject
 
     TfTE5001 *open()
     {
+        // In the main window the user works in (a menu closed before may have left none active).
+        f.mainForm()->activateWindow();
         auto *s = f.open<TfTE5001>();
         s->grd->setFocus(Qt::OtherFocusReason);
-        return s;
+        return QTest::qWaitForWindowActive(f.mainForm()) && waitForScreenFocus(s) ? s : nullptr;
     }
     int col(TfTE5001 *s, const QString &field) { return s->grd->FindCi(field); }
     int rowOf(TfTE5001 *s, const QString &user) { return s->grd->GetFindRow(col(s, u"USERID"_s), user); }
@@ -83,6 +86,13 @@ class tst_Users : public QObject
         s->Timer1Timer();
     }
     void selectNode(TfTE5001 *s, const QString &number) { s->TV->setCurrentItem(s->wf_Find_TVNode(number)); }
+    // A right click on the tree's current node: its menu opens.
+    bool openNodeMenu(TfTE5001 *s) { return openContextMenu(s->TV, s->TV->currentIndex(), s->PopupMenu1); }
+    // The item of the node's menu clicked; false when the menu does not offer it.
+    bool chooseFromNodeMenu(TfTE5001 *s, QAction *item)
+    {
+        return chooseFromContextMenu(s->TV, s->TV->currentIndex(), s->PopupMenu1, item);
+    }
 
 private slots:
     void initTestCase() { QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText())); }
@@ -118,6 +128,7 @@ private slots:
 void tst_Users::listsUsers()
 {
     TfTE5001 *s = open();
+    QVERIFY(s);
     QCOMPARE(s->windowTitle(), u"사용자등록-[TE5001]"_s);
     QVERIFY(rowOf(s, u"staff"_s) > 0);
     QCOMPARE(rowOf(s, u"admin"_s), -1); // super users are never listed
@@ -131,23 +142,23 @@ void tst_Users::listsUsers()
 
     // A name is searched by its start; the employee's department narrows it.
     s->USERNM_SA->setText(u"이"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(text(s, u"USERID"_s, 1), u"staff"_s);
     s->USERNM_SA->clear();
     s->DPTCDE_SA->setText(u"40101"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(text(s, u"USERID"_s, 1), u"terminal"_s);
     // Customers only: the department is emptied and ignored.
     s->cb2->setChecked(true);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QVERIFY(s->DPTCDE_SA->text().isEmpty());
     QCOMPARE(s->grd->RecordCount(), 3);
     // No hit keeps the list.
     s->cb2->setChecked(false);
     s->USERNM_SA->setText(u"없는이름"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 3);
     QCOMPARE(f.messages().count(), 0);
 }
@@ -155,6 +166,7 @@ void tst_Users::listsUsers()
 void tst_Users::addsAUserWithThePasswordsHash()
 {
     TfTE5001 *s = open();
+    QVERIFY(s);
     const int records = s->grd->RecordCount();
     pressKey(Qt::Key_F3);
     const int row = records + 1;
@@ -205,6 +217,7 @@ void tst_Users::changedIdTakesTheGrants()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newold', '30', '배송조회')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     const int row = rowOf(s, u"newold"_s);
     focusCell(s->grd, col(s, u"USERID"_s), row);
     // To an id on file: nothing changes, the row stays in edit.
@@ -229,6 +242,7 @@ void tst_Users::changedIdTakesTheGrants()
 void tst_Users::treeMarksTheCurrentUser()
 {
     TfTE5001 *s = open();
+    QVERIFY(s);
     QTreeWidgetItem *first = s->TV->topLevelItem(0);
     QVERIFY(first);
     QCOMPARE(TfTE5001::nodeCode(first), u"10"_s);
@@ -251,26 +265,27 @@ void tst_Users::grantsAndLocksBranches()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM) VALUES ('newrights', '권한')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     select(s, u"newrights"_s);
     QCOMPARE(marked(s), QString());
     selectNode(s, u"9010"_s);
-    s->PopupMenu1Popup();
+    QVERIFY(openNodeMenu(s));
     QVERIFY(s->N2->isEnabled()); // locked: it can be granted
     QVERIFY(!s->N1->isEnabled());
-    s->N2->trigger();
+    QVERIFY(chooseFromNodeMenu(s, s->N2));
     QCOMPARE(grants(u"newrights"_s), u"90,9010"_s);
     QCOMPARE(marked(s), u"90,9010"_s);
-    s->PopupMenu1Popup();
+    QVERIFY(openNodeMenu(s));
     QVERIFY(s->N1->isEnabled());
     QVERIFY(!s->N2->isEnabled());
-    s->N1->trigger();
+    QVERIFY(chooseFromNodeMenu(s, s->N1));
     QCOMPARE(grants(u"newrights"_s), QString());
     QCOMPARE(marked(s), QString());
 
     // Not while a new user is being entered.
     pressKey(Qt::Key_F3);
     typeInCell(s->grd, u"newx"_s);
-    s->N2Click();
+    QVERIFY(chooseFromNodeMenu(s, s->N2));
     QCOMPARE(f.messages().last().text, u"사용자등록을 완료하신후 작업하여 주세요..."_s);
     QCOMPARE(grants(u"newx"_s), QString());
     pressKey(Qt::Key_Escape);
@@ -281,17 +296,18 @@ void tst_Users::branchForEveryListedUser()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO L001 (USERID, USERNM) VALUES ('newa', '모두가'), ('newb', '모두나')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     s->USERNM_SA->setText(u"모두"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 2);
     s->cb1->setChecked(true);
     selectNode(s, u"90"_s);
-    s->N2Click();
+    QVERIFY(chooseFromNodeMenu(s, s->N2));
     QCOMPARE(grants(u"newa"_s), grants(u"newb"_s));
     QVERIFY(grants(u"newa"_s).startsWith(u"90,9010"_s));
     QCOMPARE(grants(u"staff"_s),
              scalar(u"SELECT GROUP_CONCAT(PRONUM ORDER BY PRONUM) FROM J130"_s)); // unlisted
-    s->N1Click();
+    QVERIFY(chooseFromNodeMenu(s, s->N1));
     QCOMPARE(grants(u"newa"_s), QString());
     QCOMPARE(grants(u"newb"_s), QString());
 }
@@ -302,6 +318,7 @@ void tst_Users::templateReplacesTheGrants()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newcs', '70', '정산관리')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     select(s, u"newcs"_s);
     f.messages().answer(dlgNo);
     s->MenuItem2->trigger();
@@ -327,18 +344,19 @@ void tst_Users::batchCommandsForSuperUsers()
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM, CUSCDE) VALUES ('newc1', '일괄', '3001'), "
                                u"('newc2', '일괄', 'PX9')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     QVERIFY(s->Button1->isVisibleTo(s));
     QVERIFY(s->Button2->isVisibleTo(s));
     QVERIFY(s->cb1->isVisibleTo(s));
     s->USERNM_SA->setText(u"일괄"_s);
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QStringList answers{u"9010"_s, u"2"_s}; // the level, then the scope: customer codes beginning with 3
     QList<framework::InputBoxRequest> asked;
     framework::setInputBoxAnswerer([&](const framework::InputBoxRequest &r) {
         asked << r;
         return answers.isEmpty() ? r.value : answers.takeFirst();
     });
-    s->Button1->click();
+    QVERIFY(clickButton(s->Button1));
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[0].caption, u"일괄등록"_s);
     QCOMPARE(asked[0].prompt, u"레벨코드"_s);
@@ -348,12 +366,12 @@ void tst_Users::batchCommandsForSuperUsers()
     QCOMPARE(grants(u"newc2"_s), QString());
 
     answers = {u"9010"_s, u"3"_s}; // every listed user
-    s->Button2->click();
+    QVERIFY(clickButton(s->Button2));
     QCOMPARE(grants(u"newc1"_s), QString());
     // An empty level code ends the command at once.
     answers = {QString()};
     asked.clear();
-    s->Button1->click();
+    QVERIFY(clickButton(s->Button1));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(f.messages().count(), 0);
 }
@@ -364,6 +382,7 @@ void tst_Users::deletesTheUserWithTheGrants()
     QVERIFY(TestDatabase::exec(
         u"INSERT INTO J131 (USERID, PRDLVL, PRDNME) VALUES ('newdel', '30', '배송조회')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     select(s, u"newdel"_s);
     f.messages().answer(dlgYes);
     pressKey(Qt::Key_F5);
@@ -376,6 +395,7 @@ void tst_Users::deletesTheUserWithTheGrants()
 void tst_Users::passwordEncoder()
 {
     TfTE5001 *s = open();
+    QVERIFY(s);
     QString title, empty, typed, hidden;
     bool masked = false;
     QTimer::singleShot(0, [&] {
@@ -384,18 +404,17 @@ void tst_Users::passwordEncoder()
             if (!e || !e->isVisible())
                 continue;
             title = e->windowTitle();
-            e->cxButton1->click();
+            QVERIFY(clickButton(e->cxButton1));
             empty = e->edit2->text();
             typeText(e->edit1, u"demo1234!"_s);
             masked = e->edit1->echoMode() == QLineEdit::Password;
-            e->cxButton1->click();
+            QVERIFY(clickButton(e->cxButton1));
             typed = e->edit2->text();
             hidden = e->edit3->text();
-            saveScreenshot(e, u"ge100w"_s);
             e->close();
         }
     });
-    s->cxButton1->click();
+    QVERIFY(clickButton(s->cxButton1));
     QCOMPARE(title, u"암호엔코더-[GE100W]"_s);
     // FIPS 180-4: the hash of no bytes.
     QCOMPARE(empty, u"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"_s);
@@ -409,11 +428,12 @@ void tst_Users::mainMenuShowsTheGrantedPrograms()
 {
     QVERIFY(TestDatabase::exec(u"INSERT INTO L001 (USERID, USERNM) VALUES ('newmenu', '메뉴')"_s));
     TfTE5001 *s = open();
+    QVERIFY(s);
     select(s, u"newmenu"_s);
     selectNode(s, u"9010"_s);
-    s->N2Click();
+    QVERIFY(chooseFromNodeMenu(s, s->N2));
     selectNode(s, u"30"_s);
-    s->N2Click();
+    QVERIFY(chooseFromNodeMenu(s, s->N2));
     const QString granted = grants(u"newmenu"_s);
     QVERIFY(granted.contains(u"9010"_s));
 
@@ -465,9 +485,10 @@ void tst_Users::opensByProgramId()
 void tst_Users::screenshot()
 {
     TfTE5001 *s = open();
+    QVERIFY(s);
     select(s, u"terminal"_s);
     s->TV->expandAll();
-    QVERIFY(!f.screenshot(u"te5001"_s).isEmpty());
+    QCOMPARE(marked(s), grants(u"terminal"_s)); // the tree marks what the user's row holds
 }
 
 QTEST_MAIN(tst_Users)

@@ -219,3 +219,10 @@ inline bool doubleClickCommand(TSuperForm *screen, TNickName button)
     doubleClick(b);
     return true;
 }
+
+// Waits until a widget of the screen has the focus, as a dialog that has just
+// shown gets it from the window system a moment later; false when none gets it.
+inline bool waitForScreenFocus(TSuperForm *screen, int timeoutMs = 2000)
+{
+    return QTest::qWaitFor([screen] { return screenFocus(screen) != nullptr; }, timeoutMs);
+}

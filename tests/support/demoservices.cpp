@@ -78,25 +78,7 @@ Answer postal(const Request &r)
         if (pair.startsWith("addr="))
             address = fromCp949(QByteArray::fromPercentEncoding(pair.mid(5)));
     }
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    const Address *a = find(address);
-    if (!a) {
-        w.writeStartElement(u"error"_s);
-        w.writeTextElement(u"message"_s, u"배달구역을 찾을 수 없는 주소입니다."_s);
-    } else {
-        w.writeStartElement(u"result"_s);
-        w.writeTextElement(u"arrCnpoNm"_s, u"파벡스우편집중국"_s);
-        w.writeTextElement(u"delivPoNm"_s, u"파벡스우체국"_s);
-        w.writeTextElement(u"delivAreaCd"_s, u"D"_s + a->zip);
-        w.writeTextElement(u"printAreaCd"_s, a->zip.left(3));
-        w.writeTextElement(u"refineZip"_s, a->zip);
-        w.writeTextElement(u"courseNo"_s, u"0"_s + a->zip.right(2));
-        w.writeTextElement(u"refineAddr"_s, a->road);
-    }
-    w.writeEndDocument();
-    return Answer::text(out, "text/xml; charset=utf-8");
+    return Answer::text(postalAnswer(find(address)), "text/xml; charset=utf-8");
 }
 
 // The courier EDI area code: parts joined by "Ξ", the zip in part 4, or "FALSE-".
@@ -302,6 +284,28 @@ void serve(FakeHttpService &service)
     service.on("POST", path::waybillRegistration, [](const Request &r) { return relay(r, true); });
     // Every contract code may ship with every courier.
     service.on("GET", path::creditCode, json(QJsonObject{{u"result"_s, u"0"_s}, {u"message"_s, u"ok"_s}}));
+}
+
+QByteArray postalAnswer(const Address *a)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument();
+    if (!a) {
+        w.writeStartElement(u"error"_s);
+        w.writeTextElement(u"message"_s, u"배달구역을 찾을 수 없는 주소입니다."_s);
+    } else {
+        w.writeStartElement(u"result"_s);
+        w.writeTextElement(u"arrCnpoNm"_s, u"파벡스우편집중국"_s);
+        w.writeTextElement(u"delivPoNm"_s, u"파벡스우체국"_s);
+        w.writeTextElement(u"delivAreaCd"_s, u"D"_s + a->zip);
+        w.writeTextElement(u"printAreaCd"_s, a->zip.left(3));
+        w.writeTextElement(u"refineZip"_s, a->zip);
+        w.writeTextElement(u"courseNo"_s, u"0"_s + a->zip.right(2));
+        w.writeTextElement(u"refineAddr"_s, a->road);
+    }
+    w.writeEndDocument();
+    return out;
 }
 
 QByteArray ediAnswer(const QString &result, const QString &targetNamespace)

@@ -55,6 +55,9 @@ inline constexpr char creditCode[] = "/api/sweettracker/chk_credit_code.asp";
 // Every route above on the service.
 void serve(FakeHttpService &service);
 
+// The postal delivery-area API's XML answer: the delivery area of the address, or (null) the
+// service's refusal of an address it cannot place.
+QByteArray postalAnswer(const Address *address);
 // The courier EDI service's SOAP 1.2 answer carrying the result text.
 QByteArray ediAnswer(const QString &result, const QString &targetNamespace);
 // The courier address service's SOAP 1.1 answer: the elements of its return value in order.

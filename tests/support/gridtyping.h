@@ -49,3 +49,28 @@ inline void typeInField(TktGrid *g, const QString &field, int row, const QString
     typeInCell(g, text);
     pressKey(Qt::Key_Return);
 }
+
+// Double-clicks the data row (from 0) of a list, as a user picks a row.
+inline void doubleClickRow(TktGrid *list, int row)
+{
+    list->goCell(0, row + 1);
+    const QRect cell = list->visualRect(list->currentIndex());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The mouse's click on the cell (0-based column, grid row), at its place in the viewport.
+inline void clickCell(TktGrid *g, int col, int row)
+{
+    const QModelIndex index = g->model()->index(row - 1, col);
+    g->scrollTo(index);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+}
+
+// The mouse's double click on the cell, as a user gives it: a click, then the double click.
+inline void doubleClickCell(TktGrid *g, int col, int row)
+{
+    clickCell(g, col, row);
+    const QModelIndex index = g->model()->index(row - 1, col);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+}

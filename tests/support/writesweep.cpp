@@ -14,11 +14,29 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace writesweep {
 
 namespace {
+
+// "table +n" for every table whose rows changed in number.
+QStringList tablesChanged(const QMap<QString, qint64> &before, const QMap<QString, qint64> &after)
+{
+    QStringList delta;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (const qint64 n = it.value() - before.value(it.key()))
+            delta << it.key() + (n > 0 ? u" +"_s : u" "_s) + QString::number(n);
+    return delta;
+}
+
+void noErrorSaid(ScreenFixture &f, const char *what)
+{
+    for (const framework::MessageDlgRequest &m : f.messages().requests())
+        QVERIFY2(m.kind != dkError && m.kind != dkWarning, qPrintable(QString::fromUtf8(what) + m.text));
+}
 
 // The columns that differ, beside those allowed to, with their values.
 QStringList changed(const Row &before, const Row &after, const QStringList &allowed)
@@ -51,8 +69,9 @@ void saveOne(ScreenFixture &f, TSuperForm *s, const StoredRow &c, const Edit &ed
         c.save(s);
     else
         pressSave(s);
-    for (const framework::MessageDlgRequest &m : f.messages().requests())
-        QVERIFY2(m.kind != dkError && m.kind != dkWarning, qPrintable(u"the save said: "_s + m.text));
+    noErrorSaid(f, "the save said: ");
+    if (QTest::currentTestFailed())
+        return;
     after = storedRow(c.table, c.where);
     QVERIFY2(!after.isEmpty(), qPrintable(u"the row is gone: "_s + c.where));
     const QString expected = edit.stored.isNull() ? edit.value : edit.stored;
@@ -111,6 +130,14 @@ Press editedTwice(const StoredRow &c, TNickName command)
                         c.first.type(s, c.first.value + QString::number(round));
                 },
             .command = command};
+}
+
+QList<std::pair<QString, TNickName>> cancelAndSave(const QStringList &rows)
+{
+    QList<std::pair<QString, TNickName>> pairs;
+    for (const QString &row : rows)
+        pairs << std::pair{row, CancelB} << std::pair{row, SaveB};
+    return pairs;
 }
 
 void addScreenRows(QStringList screens)
@@ -201,15 +228,63 @@ void secondPressWritesNothingMore(ScreenFixture &f, const Press &c)
         if (QTest::currentTestFailed())
             return;
         const QMap<QString, qint64> now = rowCounts();
-        QStringList delta;
-        for (auto it = now.cbegin(); it != now.cend(); ++it)
-            if (const qint64 n = it.value() - counts.value(it.key()))
-                delta << it.key() + (n > 0 ? u" +"_s : u" "_s) + QString::number(n);
-        deltas << delta;
+        deltas << tablesChanged(counts, now);
         counts = now;
     }
     QVERIFY2(deltas.at(1) == deltas.at(0), qPrintable(u"one press wrote ["_s + deltas.at(0).join(u", "_s) +
                                                       u"], two ["_s + deltas.at(1).join(u", "_s) + u']'));
+}
+
+void clickedWhileEditing(ScreenFixture &f, const StoredRow &c, TNickName command, bool ended)
+{
+    const Row before = storedRow(c.table, c.where);
+    QVERIFY2(!before.isEmpty(), qPrintable(u"no stored row "_s + c.where));
+    QApplication::setActiveWindow(f.mainForm());
+    TSuperForm *s = c.open(f);
+    QVERIFY(s);
+    Row saved = before;
+    QStringList byKey; // what F4 writes for the same edit
+    if (command == SaveB) {
+        c.find(s);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, qint64> counts = rowCounts();
+        c.first.type(s, c.first.value + u'1');
+        if (QTest::currentTestFailed())
+            return;
+        pressSave(s);
+        saved = storedRow(c.table, c.where);
+        QVERIFY2(saved != before, "F4 stored nothing");
+        byKey = tablesChanged(counts, rowCounts());
+    }
+    c.find(s);
+    if (QTest::currentTestFailed())
+        return;
+    const QMap<QString, qint64> counts = rowCounts();
+    f.messages().clear();
+    // 취소 types what no earlier row stored.
+    c.first.type(s, command == CancelB ? c.first.value + u'2' : c.first.value);
+    if (QTest::currentTestFailed())
+        return;
+    if (ended)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(clickCommand(s, command), "the bar does not offer the command while the edit is open");
+    noErrorSaid(f, "the click said: ");
+    if (QTest::currentTestFailed())
+        return;
+    if (command == CancelB && clickCommand(s, SaveB)) // a later save has nothing to write
+        noErrorSaid(f, "저장 after 취소 said: ");
+    const Row after = storedRow(c.table, c.where);
+    if (command == SaveB)
+        QCOMPARE(after.value(c.first.column), c.first.stored.isNull() ? c.first.value : c.first.stored);
+    const QStringList allowed = command == SaveB ? QStringList(c.stamped) << c.first.column : QStringList();
+    const QStringList others = changed(saved, after, allowed);
+    QVERIFY2(others.isEmpty(), qPrintable(u"the click changed "_s + others.join(u"; "_s)));
+    const QStringList delta = tablesChanged(counts, rowCounts());
+    QVERIFY2(delta == byKey, qPrintable(u"F4 wrote ["_s + byKey.join(u", "_s) + u"], the click ["_s +
+                                        delta.join(u", "_s) + u']'));
+    // The keys go on where the user typed.
+    QVERIFY2(screenFocus(s), "the click took the focus out of the screen");
 }
 
 void Suite::session()
@@ -255,6 +330,31 @@ void Suite::secondPressWritesNothingMore()
         return;
     QFETCH(QString, screen);
     writesweep::secondPressWritesNothingMore(*m_f, presses().value(screen));
+}
+
+void Suite::commandClickedWhileEditing_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("command");
+    QList<std::pair<QString, TNickName>> rows = clickedRows();
+    std::sort(rows.begin(), rows.end());
+    QTest::addColumn<bool>("ended");
+    for (const auto &[screen, command] : rows)
+        for (const bool ended : {false, true})
+            QTest::addRow("%s %s, %s", qPrintable(screen), command == CancelB ? "취소" : "저장",
+                          ended ? "its edit ended with Enter" : "its edit still open")
+                << screen << int(command) << ended;
+}
+
+void Suite::commandClickedWhileEditing()
+{
+    if (clickedRows().isEmpty())
+        return;
+    QFETCH(QString, screen);
+    QFETCH(int, command);
+    QFETCH(bool, ended);
+    QVERIFY2(storedRows().contains(screen), qPrintable(screen));
+    writesweep::clickedWhileEditing(*m_f, storedRows().value(screen), TNickName(command), ended);
 }
 
 } // namespace writesweep

@@ -10,6 +10,11 @@
 // - secondPressWritesNothingMore: the same work done once with one press and
 //   once with two presses queued before the first is handled (a double click,
 //   F4 twice): both change every table of the database by as many rows.
+// - clickedWhileEditing: the first edit typed and left open in its control (a
+//   grid cell's editor) or ended with Enter (the row still unsaved), then 취소
+//   or 저장 clicked on the bar: 취소 leaves the
+//   row and every table as they were, also for a later 저장; 저장 stores the
+//   edit and writes what F4 writes.
 //
 // The helpers check with Qt Test's macros; the caller goes on only while
 // QTest::currentTestFailed() is false.
@@ -77,8 +82,14 @@ struct Press
 };
 void secondPressWritesNothingMore(ScreenFixture &f, const Press &c);
 
+// command is CancelB or SaveB; ended: Enter pressed after the typing.
+void clickedWhileEditing(ScreenFixture &f, const StoredRow &c, TNickName command, bool ended);
+
 // The first edit of an edit check, done once and again with the command pressed twice.
 Press editedTwice(const StoredRow &c, TNickName command = SaveB);
+
+// Each row with 취소 and with 저장, for Suite::clickedRows.
+QList<std::pair<QString, TNickName>> cancelAndSave(const QStringList &rows);
 
 // The rows of a suite's _data(): a column "screen", a row per name, in order.
 void addScreenRows(QStringList screens);
@@ -121,6 +132,8 @@ protected:
     virtual QHash<QString, StoredRow> storedRows() const { return {}; }
     virtual QHash<QString, Press> presses() const { return {}; }
     virtual QStringList fixture() const { return {}; }
+    // The stored rows whose screens clickedWhileEditing checks, with the command clicked.
+    virtual QList<std::pair<QString, TNickName>> clickedRows() const { return {}; }
     // Session values, after the fixture; a super user unless overridden.
     virtual void session();
 
@@ -133,6 +146,8 @@ private slots:
     void keepsStoredValues();
     void secondPressWritesNothingMore_data();
     void secondPressWritesNothingMore();
+    void commandClickedWhileEditing_data();
+    void commandClickedWhileEditing();
 
 private:
     std::shared_ptr<ScreenFixture> m_f;

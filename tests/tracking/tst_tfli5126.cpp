@@ -7,6 +7,7 @@
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
+#include "framework/areas/tkcscrollbox.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "platform/installationconfig.h"
@@ -21,6 +22,7 @@
 #include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/typetext.h"
 #include "tools/datagen/datagenerator.h"
 #include "tracking/csrecordgrid.h"
 #include "tracking/tfli5126.h"
@@ -76,15 +78,6 @@ QString stored(const QString &sql, const QStringList &values = {})
 }
 
 constexpr char kZipPath[] = "/apijuso/jusoApi.asp";
-
-// Double-clicks the data row (from 0) of a list.
-void doubleClickRow(TktGrid *list, int row)
-{
-    list->goCell(0, row + 1);
-    const QRect cell = list->visualRect(list->currentIndex());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-}
 
 // In the zip-code search: searches "세종대로", takes the first address and confirms it with the detail.
 void chooseAddress(TfAS1000X *d, const QString &detail)
@@ -163,6 +156,8 @@ private slots:
     void completesThePanel();
     void keepsTheDisplayWhenNotFound();
     void opensOneWindowPerNumber();
+    void emptyCsGridShowsNoRow_data();
+    void emptyCsGridShowsNoRow();
     void csRecordRules_data();
     void csRecordRules();
     void csRecordCases_data();
@@ -331,6 +326,39 @@ void tst_TfLI5126::opensOneWindowPerNumber()
     QWidget *a = main->openTracking(u"900000000012"_s, other);
     QWidget *b = main->openTracking(u"900000000012"_s, other);
     QVERIFY(a && b && a != b && a != first);
+}
+
+void tst_TfLI5126::emptyCsGridShowsNoRow_data()
+{
+    // Typed into the number field and entered (none: the screen as it opens); the
+    // first cell of the one row: the entry row's number once a waybill is shown.
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("as it opens") << QString() << QString();
+    QTest::newRow("a number not found") << u"999999999999"_s << QString();
+    QTest::newRow("a waybill without C/S records") << u"900000000071"_s << u"1"_s;
+}
+
+void tst_TfLI5126::emptyCsGridShowsNoRow()
+{
+    // The C/S grid without records shows no zeros in its shown columns.
+    QFETCH(QString, number);
+    QFETCH(QString, first);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L114 WHERE DUNCDE = '900000000071'"_s));
+    auto *s = f.open<TfLI5126>(u"LI5126"_s);
+    QVERIFY(s);
+    if (!number.isEmpty()) {
+        QVERIFY(focusByTab(s->DUNCDE_SA));
+        typeText(s->DUNCDE_SA, number);
+        QTest::keyClick(s->DUNCDE_SA, Qt::Key_Return);
+    }
+    QCOMPARE(s->grd1->RecordCount(), 0);
+    const QAbstractItemModel *shown = s->grd1->model();
+    QCOMPARE(shown->rowCount(), 1);
+    for (int col = 0; col < shown->columnCount(); ++col) {
+        if (!s->grd1->isColumnHidden(col))
+            QCOMPARE(shown->index(0, col).data().toString(), col == 0 ? first : QString());
+    }
 }
 
 void tst_TfLI5126::csRecordRules_data()
@@ -806,7 +834,8 @@ void tst_TfLI5126::screenshot()
     auto *s = track(u"900000000056"_s);
     QTRY_VERIFY(!s->TabSheet4->WebBrowser1->toPlainText().isEmpty());
     QTRY_VERIFY(s->parentWidget()->isMaximized());
-    QTRY_COMPARE(s->Splitter1->sizes().value(0), 668);
+    // The detail panel at its width, wider where its four field columns need it.
+    QTRY_VERIFY(s->Splitter1->sizes().value(0) >= qMax(668, s->MR->minimumSizeHint().width()));
     const QString path = f.screenshot(u"li5126"_s);
     QVERIFY(!path.isEmpty());
     QVERIFY(!QImage(path).isNull());

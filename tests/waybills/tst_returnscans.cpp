@@ -10,13 +10,13 @@
 #include "framework/session.h"
 #include "platform/workbook/workbookwriter.h"
 #include "shell/tflm0002.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/pdfpages.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 #include "tests/support/viewerspy.h"
@@ -120,7 +120,7 @@ class tst_ReturnScans : public QObject
             QVERIFY(QTest::qWaitForWindowActive(d));
             act(d);
         });
-        s->wf_Nick1_CA();
+        QVERIFY(pressCommand(s, Nick1B));
     }
 
     // Types a number and Enter into the scan dialog.
@@ -142,7 +142,7 @@ class tst_ReturnScans : public QObject
             const auto closing = qScopeGuard([d] { d->close(); });
             d->Button1->click();
         });
-        s->wf_Nick3_CA();
+        QVERIFY(pressCommand(s, Nick3B));
     }
 
 private slots:
@@ -304,7 +304,7 @@ private slots:
         s->ADDDAT_SA->setText(u"20261201"_s);
         s->ADDDA1_SA->setText(u"20261203"_s);
         s->BIZSAB_SA->setText(u"22600008"_s);
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->NumTotCount->text(), u"6"_s);
         const int number = s->grd->FindCi(u"DUNCDE"_s);
         QCOMPARE(s->grd->GetCellOfTextArray(number, 0).toString(), u"310000000066"_s);
@@ -324,7 +324,7 @@ private slots:
     {
         auto *s = f.open<TfLE5227>();
         s->DUNCDE_SA->setText(u"310000000077"_s);
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 1);
         // Without an agency nothing is written.
         typeInField(s->grd, u"SNDNME"_s, 1, u"바뀜"_s);
@@ -333,10 +333,19 @@ private slots:
         s->BIZSAB_SA->setText(u"22600008"_s);
         pressKey(Qt::Key_F4);
         QCOMPARE(f.messages().last().text, kClosedList);
-        pressKey(Qt::Key_Escape);
+        // The bar has no 취소: the refused edit stays until the screen is left. Opened again, the row
+        // cannot be deleted either.
+        QVERIFY(!commandOffered(s, CancelB));
+        f.closeScreens();
+        s = f.open<TfLE5227>();
+        s->DUNCDE_SA->setText(u"310000000077"_s);
+        s->BIZSAB_SA->setText(u"22600008"_s);
+        QVERIFY(pressCommand(s, FindB));
+        QCOMPARE(s->grd->RecordCount(), 1);
         s->grd->setFocus();
-        s->wf_Delete_CA();
+        QVERIFY(pressCommand(s, DeleteB));
         QCOMPARE(f.messages().last().text, kClosedList);
+        QCOMPARE(s->grd->RecordCount(), 1);
         QCOMPARE(scanned(u"310000000077"_s, u"SNDNME"_s), u"한지난"_s);
     }
 
@@ -347,9 +356,9 @@ private slots:
         auto *s = f.open<TfLE5227>();
         s->DUNCDE_SA->setText(u"3300000001"_s);
         s->BIZSAB_SA->setText(u"22600008"_s);
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         s->grd->setFocus();
-        s->wf_Delete_CA();
+        QVERIFY(pressCommand(s, DeleteB));
         QCOMPARE(f.messages().count(), 0); // no question
         QCOMPARE(scanned(u"3300000001"_s, u"DUNCDE"_s), QString());
         QCOMPARE(s->grd->RecordCount(), 0);
@@ -522,31 +531,35 @@ private slots:
         QCOMPARE(viewer.started.size(), 0);
     }
 
-    void screenshots()
+    // Through the registry, as the menu opens it; its three commands open their dialogs.
+    void opensItsDialogs()
     {
-        // Through the registry, as the menu opens it.
         auto *s = f.open<TfLE5227>(u"LE5227"_s);
         QVERIFY(s);
         QCOMPARE(s->windowTitle(), u"반품 입고스캔등록-[LE5227]"_s);
         s->ADDDAT_SA->setText(u"20261201"_s);
         s->ADDDA1_SA->setText(u"20261203"_s);
-        s->wf_Find_CA();
-        QVERIFY(!f.screenshot(u"le5227"_s).isEmpty());
-        whenShown<TfLE5114W>([](TfLE5114W *d) {
-            const auto closing = qScopeGuard([d] { d->Exit_SA->click(); });
-            saveScreenshot(d, u"le5114w"_s);
+        QVERIFY(pressCommand(s, FindB));
+        QVERIFY(s->grd->RecordCount() > 0);
+        QStringList shown;
+        whenShown<TfLE5114W>([&shown](TfLE5114W *d) {
+            shown << d->windowTitle();
+            d->Exit_SA->click();
         });
-        s->wf_Nick1_CA();
-        whenShown<TfLW5127>([](TfLW5127 *d) {
-            const auto closing = qScopeGuard([d] { d->close(); });
-            saveScreenshot(d, u"lw5127"_s);
+        QVERIFY(pressCommand(s, Nick1B));
+        whenShown<TfLW5127>([&shown](TfLW5127 *d) {
+            shown << d->windowTitle();
+            d->close();
         });
-        s->wf_Nick3_CA();
-        whenShown<TfMR0008>([](TfMR0008 *d) {
-            const auto closing = qScopeGuard([d] { d->close(); });
-            saveScreenshot(d, u"mr0008"_s);
+        QVERIFY(pressCommand(s, Nick3B));
+        whenShown<TfMR0008>([&shown](TfMR0008 *d) {
+            shown << d->windowTitle();
+            d->close();
         });
-        s->wf_Nick2_CA();
+        QVERIFY(clickCommand(s, Nick2B));
+        QCOMPARE(shown.size(), 3);
+        for (const QString &title : shown)
+            QVERIFY2(!title.isEmpty(), qPrintable(shown.join(u',')));
     }
 };
 

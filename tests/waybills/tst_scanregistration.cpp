@@ -21,7 +21,6 @@
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 #include "tests/waybills/scannerline.h"
 #include "waybills/scanupload.h"
@@ -245,7 +244,7 @@ private slots:
     }
 
     // Inputs that do not apply to the kind are disabled and their labels struck out.
-    void kindChoiceAndScreenshot()
+    void kindChoice()
     {
         auto *s = withList({kFound, kOther});
         chooseKind(s->ComboBox1, u"배송완료"_s);
@@ -260,7 +259,6 @@ private slots:
         s->KORNME_SA->setText(u"오준호"_s);
         s->REVMAN_SA->setText(u"01"_s);
         s->REVMANDSC_SA->setText(u"본인"_s);
-        QVERIFY(!f.screenshot(u"ge5114"_s).isEmpty());
         // Trunk loading changes nothing; a pickup clears the worker.
         chooseKind(s->ComboBox1, u"간선상차"_s);
         QCOMPARE(s->SABUNN_SA->text(), u"32600001"_s);
@@ -334,7 +332,6 @@ private slots:
             QCOMPARE(d->kcEdit1->text(), QString());
             QVERIFY(d->kcEdit1->hasFocus());
             QCOMPARE(d->Label3->text(), u"1"_s);
-            saveScreenshot(d, u"le5113"_s);
             d->Exit_SA->click();
         });
         s->BitBtn1->click();
@@ -597,15 +594,9 @@ private slots:
         }
         s->SCNTIM_SA->setText(u"1430"_s);
         s->ADDDAT_SA->setText(u"20261228"_s);
-        QVERIFY(!f.screenshot(u"le5114"_s).isEmpty());
         d.PageControl1->setCurrentIndex(0);
         d.CUSCDE_SA->setText(u"PX00001"_s);
         d.CUSNME_SA->setText(u"한빛상사"_s);
-        d.show();
-        QApplication::processEvents();
-        saveScreenshot(&d, u"le5113w"_s);
-        d.hide();
-        QApplication::setActiveWindow(f.mainForm());
         s->BitBtn4->click();
         QCOMPARE(f.messages().last().text, u"작업을 완료 하였습니다...."_s);
         QCOMPARE(
@@ -674,13 +665,19 @@ private slots:
         gSABUNN = u"22600003"_s;
         auto *s = f.open<TfLE5114>();
         const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
+        // A receiver whose name holds quotes and a line break: still one line of ten values.
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNADD) VALUES ('"_s +
+                                   today +
+                                   u"', '610000000051', 'PX00001', '김\"수\"\r\n취인', '서울\t강남')"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO M008 (INPDAT, TLRCDE, DUNCDE, CUSCDE, WIPGBN) VALUES ('"_s +
+                                   today + u"', '22600003', '610000000051', 'PX00001', '3')"_s));
         const QString where = u" FROM M008 WHERE INPDAT = '"_s + today + u"' AND TLRCDE = '22600003'"_s;
         const int unassigned = TestDatabase::scalar(u"SELECT COUNT(*)"_s + where +
                                                     u" AND (CUSCDE = '미등록' OR CUSCDE IS NULL)"_s)
                                    .toInt();
         const int all = TestDatabase::scalar(u"SELECT COUNT(*)"_s + where).toInt();
         QVERIFY(unassigned >= 3);
-        s->wf_Nick1_CA();
+        QVERIFY(pressCommand(s, Nick1B));
         QCOMPARE(s->listCount(), unassigned);
         QVERIFY(listColumn(s, u"DUNCDE"_s).contains(u"610000000025"_s));
         QVERIFY(!listColumn(s, u"DUNCDE"_s).contains(u"610000000036"_s));
@@ -693,12 +690,19 @@ private slots:
         const QString path = scratch(u"arrivals.XLS"_s);
         QFile::remove(path);
         FileDialogSpy files;
+        // Saved twice into one file: the second export is appended.
+        files.answer(scratch(u"arrivals"_s));
         files.answer(scratch(u"arrivals"_s));
         f.messages().clear();
-        s->wf_Nick2_CA();
+        QVERIFY(pressCommand(s, Nick2B));
+        QVERIFY(pressCommand(s, Nick2B));
+        QCOMPARE(f.messages().count(), 2);
         QCOMPARE(f.messages().last().text, u"엑셀파일 생성완료."_s);
         QCOMPARE(files.last().caption, u"Save Excel File"_s);
-        s->wf_Save_Exl(path);
+        // Proposed: the screen's name and the day, in an existing folder.
+        QCOMPARE(files.last().fileName,
+                 u"간선 상하차  등록_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s));
+        QVERIFY2(QFileInfo(files.last().directory).isDir(), qPrintable(files.last().directory));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QStringDecoder decoder("windows-949");
@@ -713,13 +717,17 @@ private slots:
         QVERIFY(lines.at(all).startsWith(QString::number(all) + u'\t'));
         QCOMPARE(lines.at(1).count(u'\t'), 9);
         QVERIFY(text.contains(u"\t한빛상사\tPX00001\t신용\t610000000036\t"_s));
+        for (const QString &line : lines)
+            QVERIFY2(line.count(u'\t') == 9, qPrintable(line));
+        QVERIFY(text.contains(u"\t610000000051\t김\"수\"취인\t서울강남\t"_s));
 
         // Another day without arrivals: nothing written.
         s->ADDDAT_SA->setText(u"20200101"_s);
-        s->wf_Nick1_CA();
+        QVERIFY(pressCommand(s, Nick1B));
         QCOMPARE(s->listCount(), 0);
         QVERIFY(s->BitBtn4->isEnabled());
-        QVERIFY(!s->wf_Save_Exl(scratch(u"none.XLS"_s)));
+        files.answer(scratch(u"none"_s));
+        QVERIFY(pressCommand(s, Nick2B));
         QCOMPARE(f.messages().last().text, u"해당 자료가 없습니다. "_s);
         QVERIFY(!QFile::exists(scratch(u"none.XLS"_s)));
     }

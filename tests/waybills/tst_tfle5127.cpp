@@ -357,8 +357,13 @@ private slots:
         typeInField(s->grd, u"MEMNME"_s, 1, u"김수취2"_s);
         focusCell(s->grd, col(s, u"WIPGBNDSC"_s), 1);
         focusCell(s->grd, col(s, u"ORDQTY"_s), 1);
-        // The customer's unit delivery price.
+        // The customer's unit delivery price, saved with the receiver's new name.
         QCOMPARE(s->grd->GetCellOfTextArray(col(s, u"ITMAMT"_s), 0).toDouble(), 2500.0);
+        s->grd->setFocus(Qt::OtherFocusReason);
+        f.messages().clear();
+        pressKey(Qt::Key_F4);
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QCOMPARE(stored(u"380000000601"_s, u"CONCAT_WS('|', MEMNME, ITMAMT)"_s), u"김수취2|2500"_s);
     }
 
     void deleteRights_data()
@@ -441,7 +446,6 @@ private slots:
         QCOMPARE(s->bar->NumTotCount->text(), u"1"_s);
         s->bar->SpeedButton2->click();
         QCOMPARE(s->grd->RecordCount(), 1);
-        QVERIFY(!f.screenshot(u"le5127"_s).isEmpty());
         // The thirteenth character starts the search by itself.
         s->DUNCDE_SA->clear();
         s->DUNCDE_SA->setFocus(Qt::OtherFocusReason);

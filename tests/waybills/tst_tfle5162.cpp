@@ -3,6 +3,7 @@
 // and the search by waybill number.
 
 #include "framework/grid/tktgrid.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -38,7 +39,8 @@ class tst_TfLE5162 : public QObject
     TfLE5162 *typeRange(const QString &sabunn, const QString &from, const QString &to)
     {
         auto *s = f.open<TfLE5162>();
-        s->wf_New_CA();
+        if (!pressCommand(s, NewB))
+            QTest::qFail("신규 is not offered", __FILE__, __LINE__);
         const int row = s->grd->RecordCount() + 1;
         focusCell(s->grd, col(s, u"SABUNN"_s), row);
         typeInCell(s->grd, sabunn);
@@ -101,7 +103,7 @@ private slots:
     {
         auto *s = f.open<TfLE5162>();
         s->SABUNN_SA->setText(u"22600006"_s);
-        s->wf_Display();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 2);
         // Its own range does not count against it.
         focusCell(s->grd, col(s, u"TOOSLN"_s), 1);
@@ -122,7 +124,7 @@ private slots:
     {
         auto *s = f.open<TfLE5162>();
         s->SABUNN_SA->setText(u"22600006"_s);
-        s->wf_Display();
+        QVERIFY(pressCommand(s, FindB));
         // 22600007 has a serial 1 already: the moved row cannot be written and stays where it was.
         const QString before = ranges(u"22600006"_s);
         focusCell(s->grd, col(s, u"SABUNN"_s), 1);
@@ -137,11 +139,10 @@ private slots:
     {
         auto *s = f.open<TfLE5162>();
         s->DUNCDE_SA->setText(u"400000200003"_s);
-        s->wf_Display();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 1);
         QCOMPARE(s->grd->GetCellOfTextArray(col(s, u"SABUNN"_s), 0).toString(), u"22600006"_s);
         QCOMPARE(s->grd->GetCellOfTextArray(col(s, u"SLINEE"_s), 0).toInt(), 2);
-        f.screenshot(u"le5162"_s);
     }
 };
 

@@ -407,7 +407,6 @@ void tst_TfTE5014::pagesAndTheNumberTabsNextPage()
     QCOMPARE(shown(s, u"DUNCDE"_s, 3), u"600000000003"_s);
     QCOMPARE(shown(s, u"COLCNT"_s, 4).toInt(), 4);
     typeInField(s->grd, u"BAECDE"_s, 4, u"01"_s);
-    QVERIFY(!f.screenshot(u"te5014"_s).isEmpty());
     QVERIFY(pressCommand(s, CancelB));
     QCOMPARE(s->grd->GetCurStateMode(), smBrowse);
     QCOMPARE(shown(s, u"BAECDE"_s, 4), QString());

@@ -377,8 +377,6 @@ void tst_TfTE5017::openedPrefilled()
     QCOMPARE(s->rg1->checkedId(), 1);
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(shown(s, u"KORNME"_s), u"오준호"_s);
-    if (shownFirst)
-        QVERIFY(!f.screenshot(u"te5017"_s).isEmpty());
 }
 
 QTEST_MAIN(tst_TfTE5017)

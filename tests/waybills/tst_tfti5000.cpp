@@ -10,6 +10,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
+#include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -102,7 +103,8 @@ class tst_TfTI5000 : public QObject
         s->JUMSOO_SA->setText(point);
         s->setActiveTab(tab);
         f.messages().clear();
-        s->wf_Find_CA();
+        if (!pressCommand(s, FindB))
+            QTest::qFail("조회 is not offered", __FILE__, __LINE__);
         return s;
     }
 
@@ -240,7 +242,6 @@ private slots:
         QCOMPARE(detail(s, u"BAENME"_s), QStringList{u"우체국"_s});
         QCOMPARE(detail(s, u"WIPNME"_s), QStringList{u"신용"_s});
         QCOMPARE(detail(s, u"GIPNME"_s), QStringList{QString()});
-        QVERIFY(!f.screenshot(u"ti5000"_s).isEmpty());
     }
 
     void otherPointsAndCodesAreLeftOut()
@@ -272,7 +273,7 @@ private slots:
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(to);
         f.messages().clear();
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(f.messages().count(), 1);
         QCOMPARE(f.messages().last().text, u"조회일자를 입력하여 주세요"_s);
         QCOMPARE(s->grd->RecordCount(), 0);
@@ -335,8 +336,7 @@ private slots:
     void doubleClickOpensTracking()
     {
         TfTI5000 *s = search(kDay, kDay, 3);
-        focusCell(s->grd1, 1, 1);
-        emit s->grd1->doubleClicked(s->grd1->currentIndex());
+        doubleClickCell(s->grd1, 1, 1);
         QList<TfLI5126 *> opened;
         for (QWidget *w : framework::mainForm()->openScreens())
             if (auto *t = qobject_cast<TfLI5126 *>(w))

@@ -11,6 +11,8 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
+#include "tests/support/commands.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -100,7 +102,8 @@ class tst_TfTI5001 : public QObject
         s->GIICDE_SA->setText(agency);
         (returns ? s->baeradio_1 : s->baeradio_0)->setChecked(true);
         f.messages().clear();
-        s->wf_Find_CA();
+        if (!pressCommand(s, FindB))
+            QTest::qFail("조회 is not offered", __FILE__, __LINE__);
         return s;
     }
 
@@ -154,7 +157,7 @@ private slots:
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(to);
         f.messages().clear();
-        s->wf_Find_CA();
+        QVERIFY(pressCommand(s, FindB));
         if (message.isEmpty()) {
             QCOMPARE(f.messages().count(), 0);
             QVERIFY(s->grd->RecordCount() > 1);
@@ -215,10 +218,9 @@ private slots:
         QFETCH(QStringList, waybills);
         QFETCH(QString, total);
         TfTI5001 *s = search(u"20250601"_s, u"20250603"_s);
-        s->grdClickCell(2, 2); // a list that the click must replace
+        clickCell(s->grd, 2, 2); // a list that the click must replace
         QCOMPARE(s->grd1->RecordCount(), 2);
-        QTest::mouseClick(s->grd->viewport(), Qt::LeftButton, {},
-                          s->grd->visualRect(s->grd->model()->index(row - 1, col)).center());
+        clickCell(s->grd, col, row);
         QCOMPARE(detail(s), waybills);
         QCOMPARE(s->bar->NumTotCount->text(), total);
         QCOMPARE(s->bar->NumCurCount->text(), QString::number(waybills.size()));
@@ -229,16 +231,16 @@ private slots:
     void dateClickChangesNothing()
     {
         TfTI5001 *s = search(u"20250601"_s, u"20250603"_s);
-        s->grdClickCell(2, 3);
+        clickCell(s->grd, 3, 2);
         QCOMPARE(detail(s), QStringList{u"920000000001"_s});
-        s->grdClickCell(2, 1);
+        clickCell(s->grd, 1, 2);
         QCOMPARE(detail(s), QStringList{u"920000000001"_s});
     }
 
     void detailColumns()
     {
         TfTI5001 *s = search(u"20250601"_s, u"20250601"_s);
-        s->grdClickCell(1, 3);
+        clickCell(s->grd, 3, 1);
         QCOMPARE(detail(s, u"COLCNT"_s), QStringList{u"1"_s});
         QCOMPARE(detail(s, u"SCNSAB"_s), QStringList{u"터미널대리점"_s});
         QCOMPARE(detail(s, u"SCNSA2"_s), QStringList{u"상차직원"_s});
@@ -248,11 +250,8 @@ private slots:
         QCOMPARE(detail(s, u"CUSNME"_s), QStringList{u"한빛상사"_s});
         QCOMPARE(detail(s, u"MEMNME"_s), QStringList{u"홍길동"_s});
         QCOMPARE(detail(s, u"OWNZIP"_s), QStringList{u"06236"_s});
-        QVERIFY(!f.screenshot(u"ti5001"_s).isEmpty());
         // A double click opens the tracking screen on the waybill.
-        s->grd1->setFocus();
-        s->grd1->goCell(1, 1);
-        emit s->grd1->doubleClicked(s->grd1->currentIndex());
+        doubleClickCell(s->grd1, 1, 1);
         TfLI5126 *tracking = nullptr;
         for (QWidget *w : framework::mainForm()->openScreens())
             tracking = tracking ? tracking : qobject_cast<TfLI5126 *>(w);
@@ -264,7 +263,7 @@ private slots:
     {
         TfTI5001 *s = search(u"20250610"_s, u"20250610"_s);
         QCOMPARE(summary(s), (QStringList{u"합계:0/5001/0/0"_s, u"20250610:0/5001/0/0"_s}));
-        s->grdClickCell(2, 3);
+        clickCell(s->grd, 3, 2);
         QCOMPARE(s->grd1->RecordCount(), 5000);
         QCOMPARE(s->bar->NumTotCount->text(), u"5,001"_s);
         QCOMPARE(s->bar->NumCurCount->text(), u"5,000"_s);
@@ -279,7 +278,7 @@ private slots:
         QCOMPARE(s->grd1->GetCellOfTextArray(0, 5000).toInt(), 5001);
         QCOMPARE(s->grd1->GetCellOfTextArray(0, 4999).toInt(), 5000);
         // A new click starts again from the first page.
-        s->grdClickCell(1, 3);
+        clickCell(s->grd, 3, 1);
         QCOMPARE(s->grd1->RecordCount(), 5000);
         QCOMPARE(s->grd1->GetCellOfTextArray(s->grd1->FindCi(u"DUNCDE"_s), 0).toString(), numbers.first());
     }
@@ -319,7 +318,7 @@ private slots:
         if (fixed) {
             s->FRMDAT_SA->setText(u"20250601"_s);
             s->TOODAT_SA->setText(u"20250603"_s);
-            s->wf_Find_CA();
+            QVERIFY(pressCommand(s, FindB));
             QCOMPARE(summary(s), (QStringList{u"합계:0/0/1/1"_s, u"20250601:0/0/1/1"_s}));
         }
     }

@@ -18,6 +18,7 @@
 #include "tests/addrcheck/adrilotestconfig.h"
 #include "tests/support/commands.h"
 #include "tests/support/fakehttpservice.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -30,6 +31,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -87,7 +89,11 @@ class tst_WaybillEntry : public QObject
     TfLE5138 *typed(const QString &number, double fee, const QString &zip = u"0623"_s)
     {
         auto *s = f.open<TfLE5138>();
-        s->wf_New_CA();
+        // Staff name the agency first; an agency's own is set.
+        if (s->SABUNN_SA->isEnabled())
+            s->SABUNN_SA->setText(u"22600006"_s);
+        if (!pressCommand(s, NewB))
+            QTest::qFail("신규 is not offered", __FILE__, __LINE__);
         s->DUNCDE_MR->setText(number);
         s->CUSCDE_MR->setText(u"PX00001"_s);
         s->CUSNME_MR->setText(u"한빛상사"_s);
@@ -160,6 +166,9 @@ private slots:
                                                 << u"할당되신 수기 송장 권역대가 아닙니다."_s << QString();
         QTest::newRow("fee below 3000") << u"400000000013"_s << 2900.0 << u"0623"_s << ok << false
                                         << u" 배송비는 3000원 이상이어야 합니다.. "_s << QString();
+        // The check rounds the fee to won first.
+        QTest::newRow("fee with a fraction")
+            << u"400000000116"_s << 3000.4 << u"0623"_s << ok << false << QString() << u"06236"_s;
         QTest::newRow("fee not in hundreds") << u"400000000013"_s << 3050.0 << u"0623"_s << ok << false
                                              << u" 배송비는  100원 단위로 등록해야 합니다. "_s << QString();
         QTest::newRow("ok without zip")
@@ -199,7 +208,7 @@ private slots:
         f.messages().clear();
         if (force)
             f.messages().answer(dlgYes);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         if (message.isEmpty()) {
             QVERIFY2(f.messages().count() <= 1, qPrintable(f.messages().last().text));
             QCOMPARE(stored(number, u"OWNZIP, MEMNME, SNDNME, ITMAMT, ADMCHH, PIKCHK, HANCDE, OWNADD"_s),
@@ -226,14 +235,13 @@ private slots:
         s->MODTEL_MR->setText(u"010-12a4"_s);
         s->SNDTEL_MR->setText(u"01012345678901"_s);
         f.messages().clear();
-        QVERIFY(!s->wf_Input_Chk());
+        QVERIFY(pressCommand(s, SaveB));
         QStringList texts;
         for (const auto &r : f.messages().requests())
             texts << r.text;
         QCOMPARE(texts, (QStringList{u" 수취인 이름이 없습니다.  확인해 주세요.  "_s,
                                      u"송화인 전화번호 형식이 맞지 않습니다. 확인해 주세요"_s,
                                      u"수취인 핸드폰번호 형식이 맞지 않습니다. 확인해 주세요"_s}));
-        s->wf_Save_CA();
         QCOMPARE(stored(u"400000000035"_s, u"DUNCDE"_s), QString());
     }
 
@@ -242,7 +250,7 @@ private slots:
         auto *s = typed(QString(), 3000);
         s->CB2->setChecked(true);
         f.messages().clear();
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text,
                  u"수기 송장번호는 자동생성할 수 없습니다. 송장번호를 입력하여 주세요."_s);
     }
@@ -251,7 +259,7 @@ private slots:
     {
         auto *s = typed(u"400000000046"_s, 4000);
         s->NEWCDE_MR->setText(kPrior);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(stored(u"400000000046"_s, u"NEWCDE"_s), kPrior);
         QCOMPARE(stored(kPrior, u"NEWCDE"_s), u"400000000046"_s);
     }
@@ -354,7 +362,7 @@ private slots:
         auto *s = typed(u"400000000050"_s, 4000);
         s->NEWCDE_MR->setText(kPrior);
         f.messages().clear();
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QVERIFY(TestDatabase::exec(u"DROP TRIGGER L111_FAIL"_s));
         QCOMPARE(f.messages().last().text, u"데이타 저장중 오류가 발생하였습니다."_s);
         QCOMPARE(stored(u"400000000050"_s, u"DUNCDE"_s), QString());
@@ -363,17 +371,26 @@ private slots:
 
     void failedDeleteKeepsCompanions()
     {
+        // An agency's bar has no 삭제; a branch's staff member's has.
+        QVERIFY(!commandOffered(f.open<TfLE5138>(), DeleteB));
+        f.closeScreens();
+        const QString userClass = std::exchange(gUserClass, u"사원"_s);
+        const QString department = std::exchange(gDPTCDE, u"104"_s);
+        const auto restore = qScopeGuard([&] {
+            gUserClass = userClass;
+            gDPTCDE = department;
+        });
         auto *s = typed(u"400000000061"_s, 3000);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(stored(u"400000000061"_s, u"DUNCDE"_s), u"400000000061"_s);
         QVERIFY(TestDatabase::exec(u"INSERT INTO L110 (DUNCDE) VALUES ('400000000061')"_s));
         QVERIFY(TestDatabase::exec(u"CREATE TRIGGER L111_NODEL BEFORE DELETE ON L111 FOR EACH ROW "
                                    u"IF OLD.DUNCDE = '400000000061' THEN SIGNAL SQLSTATE '45000' "
                                    u"SET MESSAGE_TEXT = 'no'; END IF"_s));
-        s->grd->setFocus();
-        s->CA->SetCurAreaMode(amDG);
+        focusCell(s->grd, s->grd->FindCi(u"DUNCDE"_s), 1);
+        f.messages().clear();
         f.messages().answer(dlgYes);
-        s->wf_Delete_CA();
+        QVERIFY(pressCommand(s, DeleteB));
         QVERIFY(TestDatabase::exec(u"DROP TRIGGER L111_NODEL"_s));
         QCOMPARE(f.messages().last().text,
                  u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
@@ -381,7 +398,7 @@ private slots:
         QCOMPARE(stored(u"400000000061"_s, u"DUNCDE"_s), u"400000000061"_s);
         // Without the fault both go.
         f.messages().answer(dlgYes);
-        s->wf_Delete_CA();
+        QVERIFY(pressCommand(s, DeleteB));
         QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L110 WHERE DUNCDE = '400000000061'"_s), u"0"_s);
         QCOMPARE(stored(u"400000000061"_s, u"DUNCDE"_s), QString());
     }
@@ -405,9 +422,9 @@ private slots:
     void consecutiveSavesTakeNewSerials()
     {
         auto *s = typed(u"400000000072"_s, 3000);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         s = typed(u"400000000083"_s, 3000);
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         const int a = stored(u"400000000072"_s, u"ADMSER"_s).toInt();
         const int b = stored(u"400000000083"_s, u"ADMSER"_s).toInt();
         QVERIFY(a > 0);
@@ -427,7 +444,8 @@ private slots:
         s->ADDDAT_SA->setText(u"20261001"_s);
         s->ADDDA1_SA->setText(u"20261231"_s);
         s->DUNCDE1_SA->setText(u"400000001101"_s);
-        s->wf_Display();
+        s->DUNCDE1_SA->setFocus();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 1);
         QCOMPARE(s->DUNCDE_MR->text(), u"400000001101"_s);
         s->CUSCDE_MR->setText(u"PX00001"_s);
@@ -436,11 +454,10 @@ private slots:
         s->OWNZIP_MR->setText(u"0623"_s);
         s->OWNAD1_MR->setText(u"서울특별시 강남구 테헤란로 152"_s);
         s->OWNTEL_MR->setText(u"02-555-1234"_s);
-        s->WIPGBN_MR->setText(u"1"_s);
         s->ITMAMT_MR->setValue(3100);
-        s->CA->SetCurStateMode(smEdit);
+        retypeText(s->WIPGBN_MR, u"1"_s);
         f.messages().clear();
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         QCOMPARE(stored(u"400000001101"_s, u"CUSCDE, ADMCHH, ADMSER, OWNZIP, OWNTEL, OWNADD"_s),
                  u"PX00001|999|4|06236|02-555-1234|서울특별시 강남구 테헤란로 152 "_s);
@@ -452,18 +469,18 @@ private slots:
         s->ADDDAT_SA->setText(u"20261001"_s);
         s->ADDDA1_SA->setText(u"20261231"_s);
         s->DUNCDE1_SA->setText(u"400000001112"_s);
-        s->wf_Display();
+        s->DUNCDE1_SA->setFocus();
+        QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 1);
         s->CUSCDE_MR->setText(u"PX00001"_s);
         s->SNDNME_MR->setText(u"한빛상사"_s);
         s->MEMNME_MR->setText(u"홍길동"_s);
         s->OWNAD1_MR->setText(u"서울특별시 강남구 테헤란로 152"_s);
         s->OWNTEL_MR->setText(u"02-555-1234"_s);
-        s->WIPGBN_MR->setText(u"1"_s);
         s->ITMAMT_MR->setValue(3000);
-        s->CA->SetCurStateMode(smEdit);
+        retypeText(s->WIPGBN_MR, u"1"_s);
         f.messages().clear();
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text, u"2026년 10월 데이터는 정산 마감되었습니다."_s);
         QCOMPARE(stored(u"400000001112"_s, u"CUSCDE"_s), u"미등록"_s);
         // Without a closed month: no refusal.
@@ -472,12 +489,11 @@ private slots:
         QVERIFY(TestDatabase::exec(
             u"UPDATE J104 SET CDENME = '' WHERE JOBCDE = 'J-101' AND CDEKEY = 'LB4000'"_s));
         f.messages().clear();
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QVERIFY(TestDatabase::exec(u"UPDATE J104 SET CDENME = '"_s + month +
                                    u"' WHERE JOBCDE = 'J-101' AND CDEKEY = 'LB4000'"_s));
         QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         QCOMPARE(stored(u"400000001112"_s, u"CUSCDE"_s), u"PX00001"_s);
-        f.screenshot(u"le5163"_s);
     }
 
     TfLE5161 *returnOf(const QString &prior)
@@ -501,7 +517,7 @@ private slots:
         QCOMPARE(s->OWNAD1_MR->text(), u"서울특별시 중구 세종대로 110"_s);
         s->WIPGBN_MR->setText(u"1"_s);
         f.messages().clear();
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         const QString follow = stored(kPickedUp, u"NEWCDE"_s);
         QVERIFY(!follow.isEmpty());
@@ -513,7 +529,6 @@ private slots:
         s = returnOf(kPickedUp);
         QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
         QCOMPARE(s->DUNCDE_MR->text(), follow);
-        f.screenshot(u"le5161"_s);
     }
 
     void returnEditAgainKeepsEveryStoredValue()
@@ -570,7 +585,7 @@ private slots:
         QFETCH(QString, message);
         const int before = countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s);
         auto *s = f.open<TfLE5161>();
-        s->wf_New_CA();
+        QVERIFY(pressCommand(s, NewB));
         s->CUSCDE_MR->setText(customer);
         s->CUSNME_MR->setText(u"이름"_s);
         s->MEMNME_MR->setText(u"홍길동"_s);
@@ -583,7 +598,7 @@ private slots:
         s->SNDTEL_MR->setText(u"010-2222-3333"_s);
         s->WIPGBN_MR->setText(fare);
         f.messages().clear();
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text, message);
         QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s), before);
     }
@@ -599,10 +614,9 @@ private slots:
         QVERIFY(TestDatabase::exec(u"INSERT INTO L114 (DUNCDE, SLINEE) VALUES ('"_s + old + u"', 1)"_s));
         auto *s = returnOf(kPickedUp);
         QCOMPARE(s->DUNCDE_MR->text(), old);
-        s->WIPGBN_MR->setText(u"2"_s);
-        s->CA->SetCurStateMode(smEdit);
+        retypeText(s->WIPGBN_MR, u"2"_s);
         f.messages().clear();
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         const QString renumbered = s->DUNCDE_MR->text();
         QVERIFY(renumbered != old);
@@ -645,12 +659,20 @@ private slots:
         auto *s = returnOf(kPickedUp);
         const QString follow = s->DUNCDE_MR->text();
         QVERIFY(!follow.isEmpty());
-        // Another number typed meanwhile does not lose the link of the right prior.
-        s->DUNCDE_SA->setText(kPrior);
-        s->CA->SetCurAreaMode(amMR);
         const QString otherLink = stored(kPrior, u"NEWCDE"_s);
+        // 삭제 in the search field, another number typed there: nothing is deleted.
+        retypeText(s->DUNCDE_SA, kPrior);
+        f.messages().clear();
+        QVERIFY(pressCommand(s, DeleteB));
+        QCOMPARE(f.messages().count(), 0);
+        QCOMPARE(stored(follow, u"DUNCDE"_s), follow);
+        // From the input area: the return goes with its prior's link; another prior's link stays.
+        f.closeScreens();
+        s = returnOf(kPickedUp);
+        QCOMPARE(s->DUNCDE_MR->text(), follow);
+        s->ADDDAT_MR->setFocus();
         f.messages().answer(dlgYes);
-        s->wf_Delete_CA();
+        QVERIFY(pressCommand(s, DeleteB));
         QCOMPARE(stored(follow, u"DUNCDE"_s), QString());
         QCOMPARE(stored(kPickedUp, u"NEWCDE"_s), QString());
         QCOMPARE(stored(kPrior, u"NEWCDE"_s), otherLink);
@@ -667,7 +689,7 @@ private slots:
         auto *s = returnOf(kPickedUp);
         s->WIPGBN_MR->setText(u"1"_s);
         f.messages().clear();
-        s->wf_Save_CA();
+        QVERIFY(pressCommand(s, SaveB));
         QVERIFY(TestDatabase::exec(u"DROP TRIGGER L222_FAIL"_s));
         QCOMPARE(f.messages().last().text, u"데이타 저장중 오류가 발생하였습니다."_s);
         QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s), before);
@@ -708,14 +730,18 @@ private slots:
         QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + number + u"'"_s), 1);
     }
 
-    void screenshot()
+    // A saved waybill is in the list the next search shows, the input area on it.
+    void savedWaybillListed()
     {
         auto *s = typed(u"400000000094"_s, 3000);
-        s->wf_Save_CA();
-        s->wf_Display();
-        const QString path = f.screenshot(u"le5138"_s);
-        QVERIFY(!path.isEmpty());
-        qInfo().noquote() << "screenshot:" << path;
+        QVERIFY(pressCommand(s, SaveB));
+        s->ADDDAT_SA->setFocus();
+        QVERIFY(pressCommand(s, FindB));
+        QStringList listed;
+        for (int r = 0; r < s->grd->RecordCount(); ++r)
+            listed << s->grd->GetCellOfTextArray(s->grd->FindCi(u"DUNCDE"_s), r).toString();
+        QVERIFY2(listed.contains(u"400000000094"_s), qPrintable(listed.join(u',')));
+        QVERIFY(!s->DUNCDE_MR->text().isEmpty());
     }
 };
 
