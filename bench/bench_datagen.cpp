@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "bench/benchdata.h"
 #include "platform/tremotedbdatabase.h"
 #include "tests/support/datagenchecks.h"
 #include "tests/support/testdatabase.h"
@@ -78,5 +79,8 @@ int main(int argc, char **argv)
         }
     }
     std::printf("datagen bench: %d shares and checks failed\n", broken);
-    return broken == 0 ? 0 : 1;
+    if (broken > 0)
+        return 1;
+    bench::keepData(); // the benches after it read the same data
+    return 0;
 }

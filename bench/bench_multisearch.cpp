@@ -9,6 +9,7 @@
 //
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
+#include "bench/benchdata.h"
 #include "bench/benchrounds.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -45,15 +46,10 @@ int main(int argc, char **argv)
         die("setup", f.errorText());
     gUserClass = u"사원"_s;
 
-    TRemoteDBDatabase genDb;
-    TestDatabase::configureConnections(&genDb, nullptr);
-    datagen::DataGenerator generator(&genDb);
-    if (!generator.run(datagen::GeneratorOptions::bench()))
-        die("datagen", generator.errorText());
-    const QString today = generator.today();
-    std::printf("generated %s waybills up to %s in %lld ms\n",
-                qPrintable(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111"_s)), qPrintable(today),
-                generator.totalMs());
+    bench::generateData({});
+    const QString today = bench::dataDay();
+    std::printf("bench data: %s waybills up to %s\n",
+                qPrintable(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111"_s)), qPrintable(today));
 
     // The last eight digits of a receiver's mobile number, typed with a dash.
     const QString mobile = TestDatabase::scalar(
@@ -106,5 +102,6 @@ int main(int argc, char **argv)
     std::printf("search ms: %.0f\n", ms[0]);
     std::printf("search ratio: %.2f\n", ms[0] / ms[1]);
     f.closeScreens();
+    bench::keepData();
     return 0;
 }

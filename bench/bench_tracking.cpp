@@ -7,6 +7,7 @@
 //
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
+#include "bench/benchdata.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcnumedit.h"
@@ -41,12 +42,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench: setup: %s\n", qPrintable(f.errorText()));
         return 1;
     }
-    datagen::DataGenerator generator(f.kdm()->db);
-    const datagen::GeneratorOptions options = datagen::GeneratorOptions::bench();
-    if (!generator.run(options)) {
-        std::fprintf(stderr, "bench: %s\n", qPrintable(generator.errorText()));
-        return 1;
-    }
+    bench::generateData({});
     std::printf(
         "tracking bench: %s\n",
         qPrintable(TestDatabase::scalar(
@@ -88,7 +84,7 @@ int main(int argc, char **argv)
     std::printf("display ms: %lld\n", sum / times.size());
 
     auto *inquiry = f.open<TfLI5128>();
-    const QDate today = QDate::fromString(generator.today(), u"yyyyMMdd"_s);
+    const QDate today = QDate::fromString(bench::dataDay(), u"yyyyMMdd"_s);
     inquiry->FRMDAT_SA->setText(today.addDays(-30).toString(u"yyyyMMdd"_s));
     inquiry->TOODAT_SA->setText(today.toString(u"yyyyMMdd"_s));
     inquiry->RB3->setChecked(true);
@@ -125,5 +121,8 @@ int main(int argc, char **argv)
     if (inquiry->grd->RecordCount() == 0 && f.messages().count() > 0)
         std::printf("tracking bench: %s\n", qPrintable(f.messages().last().text));
     f.closeScreens();
-    return shown == int(times.size()) && inquiry->grd->RecordCount() > 0 ? 0 : 1;
+    if (shown != int(times.size()) || inquiry->grd->RecordCount() == 0)
+        return 1;
+    bench::keepData();
+    return 0;
 }

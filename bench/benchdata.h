@@ -29,12 +29,18 @@ inline void generateData(const QString &analyzeTables, const datagen::GeneratorO
         die("analyze", u"ANALYZE TABLE"_qs);
 }
 
+// The day the bench data is generated up to: the server's.
+inline QString dataDay()
+{
+    return TestDatabase::scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_qs);
+}
+
 // The benches that only read take the bench-scale data over from the one before
 // them in the same test run: generating it is most of a bench's time. The tables
 // wait between benches in a database of their own, moved by renaming.
 inline QString poolDatabase()
 {
-    return u"tst_benchpool_"_qs + TestDatabase::scalar(u"SELECT CURDATE() + 0"_qs);
+    return u"tst_benchpool_"_qs + dataDay();
 }
 
 inline QString baseTables(const QString &database)

@@ -147,10 +147,7 @@ void TfLE1117::wf_Cancel_CA()
 
 void TfLE1117::wf_Delete_CA()
 {
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
-        mrYes)
-        return;
-    if (CA->GetCurAreaMode() != amDG)
+    if (!framework::grid::deleteConfirmedInGrid(CA, this))
         return;
     if (!grd->DeleteRecord())
         shell::showSaveFailed(this, "layout type delete", grd->lastError());

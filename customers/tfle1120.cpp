@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
+#include "framework/grid/gridcommands.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -190,10 +191,7 @@ void TfLE1120::wf_Cancel_CA()
 
 void TfLE1120::wf_Delete_CA()
 {
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
-        mrYes)
-        return;
-    if (CA->GetCurAreaMode() != amDG)
+    if (!framework::grid::deleteConfirmedInGrid(CA, this))
         return;
     if (!grd->DeleteRecord())
         ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},

@@ -256,10 +256,7 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         return result;
     }
     const auto stop = [&](const QString &message) {
-        tx.rollback();
-        result.message = message;
-        result.written = 0;
-        result.apiErrors.clear();
+        stopRun(tx, result, message);
         return result;
     };
     if (!registerBatch(m_kdm->db, m_s, result.batch, true))
@@ -398,13 +395,7 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         return failed(error);
     if (!registered && collectCount + otherCount != numbered)
         return stop(u" 송장체번 오류 입니다.  전산팀에 문의해 주세요 ."_s);
-    if (!tx.commit()) {
-        result.message = tx.lastError();
-        result.written = 0;
-        result.apiErrors.clear();
-        return result;
-    }
-    result.committed = true;
+    commitRun(tx, result);
     return result;
 }
 

@@ -91,9 +91,7 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
         return result;
     };
     const auto stop = [&](const QString &message) {
-        tx.rollback();
-        result.message = message;
-        result.written = 0;
+        stopRun(tx, result, message);
         return result;
     };
 
@@ -187,12 +185,7 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
         return failure(failedRow, error);
     if (notPrepaid + prepaid != numbered)
         return stop(u" 송장체번 오류 입니다.  전산팀에 문의 해 주세요 ."_s);
-    if (!tx.commit()) {
-        result.message = tx.lastError();
-        result.written = 0;
-        return result;
-    }
-    result.committed = true;
+    commitRun(tx, result);
     return result;
 }
 

@@ -105,6 +105,25 @@ QString SingleOrderRun::fareClass(const QString &text) const
     return delivery::fareClass(m_collectWords, text);
 }
 
+void stopRun(KdmTransaction &tx, SingleOrderResult &result, const QString &message)
+{
+    tx.rollback();
+    result.message = message;
+    result.written = 0;
+    result.apiErrors.clear();
+}
+
+void commitRun(KdmTransaction &tx, SingleOrderResult &result)
+{
+    if (!tx.commit()) {
+        result.message = tx.lastError();
+        result.written = 0;
+        result.apiErrors.clear();
+        return;
+    }
+    result.committed = true;
+}
+
 SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progress)
 {
     SingleOrderResult result;
@@ -183,10 +202,7 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     int numbered = 0;
     bool firstTested = false;
     const auto stop = [&](const QString &message) {
-        tx.rollback();
-        result.message = message;
-        result.written = 0;
-        result.apiErrors.clear();
+        stopRun(tx, result, message);
         return result;
     };
 
@@ -286,13 +302,7 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         return failure(failedRow, error);
     if (reserves && collectCount + otherCount != numbered)
         return stop(u" 송장체번 오류 입니다.  전산팀에 문의 해 주세요 ."_s);
-    if (!tx.commit()) {
-        result.message = tx.lastError();
-        result.written = 0;
-        result.apiErrors.clear();
-        return result;
-    }
-    result.committed = true;
+    commitRun(tx, result);
     return result;
 }
 

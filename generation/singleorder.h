@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class KdmTransaction;
+
 class TfKDM;
 
 namespace generation {
@@ -80,6 +82,13 @@ struct SingleOrderResult
     bool failed = false;    // a statement failed (not a stop at a check)
     int failedAfter = 0;    // rows finished before the failing one
 };
+
+// The end of a run that stops: rolled back, with message; nothing written
+// and no rows left out.
+void stopRun(KdmTransaction &tx, SingleOrderResult &result, const QString &message);
+// The end of a run that went through: committed; a refused commit gives the
+// database's reason, nothing written and no rows left out.
+void commitRun(KdmTransaction &tx, SingleOrderResult &result);
 
 // Writes the rows of a checked result grid as single orders: one batch (L133),
 // one waybill row (L111) per row, item and customs rows for customs customers,

@@ -86,10 +86,7 @@ TfLI5002::TfLI5002() : TSuperForm(u"LI5002"_s, u"일자별 생성및 집하조�
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L222"_s});
-    SA->setFieldColumns(4);
+    SA = newSearchArea(this, CA, u"L222"_s, 4);
     const DateRange period = addDateRange(SA, u"조회기간"_s);
     FRMDAT_SA = period.from;
     TOODAT_SA = period.to;
@@ -137,7 +134,6 @@ TfLI5002::TfLI5002() : TSuperForm(u"LI5002"_s, u"일자별 생성및 집하조�
     Button1->setObjectName(u"Button1"_s);
     Button1->setAutoDefault(false);
     SA->addWidget(Button1, QString());
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     connect(RB1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RB1Click();

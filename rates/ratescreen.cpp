@@ -602,6 +602,31 @@ QList<RateScreen::BandSpec> RateScreen::shipmentBands()
     };
 }
 
+QList<RateScreen::BandSpec> RateScreen::leadTimeBands()
+{
+    return QList<BandSpec>{
+               {u"당일배송률(자정)"_s, false, 130, {{u"D00CNT"_s, u"건수"_s}, {u"D00RTO"_s, u"배송률"_s}}},
+               {u"D+0.3(오전10시)"_s, false, 130, {{u"D05CNT"_s, u"건수"_s}, {u"D05RTO"_s, u"배송률"_s}}},
+               {u"D+0.5 (정오)"_s, false, 130, {{u"D07CNT"_s, u"건수"_s}, {u"D07RTO"_s, u"배송률"_s}}},
+           } +
+           nextDayBands();
+}
+
+QList<RateScreen::BandSpec> RateScreen::nextDayBands()
+{
+    return {
+        {u"D+1"_s, true, 130, {{u"D10CNT"_s, u"건수"_s}, {u"D10RTO"_s, u"배송률"_s}}},
+        {u"D+1.5(오전10시)"_s, false, 130, {{u"D15CNT"_s, u"건수"_s}, {u"D15RTO"_s, u"배송률"_s}}},
+        {u"D+2"_s, true, 130, {{u"D20CNT"_s, u"건수"_s}, {u"D20RTO"_s, u"배송률"_s}}},
+        {u"D+3 이상"_s, true, 130, {{u"D30CNT"_s, u"건수"_s}, {u"D30RTO"_s, u"배송률"_s}}},
+        {u"집하기준"_s, true, 130, {{u"GIPMII"_s, u"미배송"_s}, {u"GIPRTO"_s, u"배송률"_s}}},
+        {u"배송출발기준"_s, true, 130, {{u"SACMII"_s, u"미배송"_s}, {u"SACRTO"_s, u"배송률"_s}}},
+        {{}, true, 70, {{u"MIICNT"_s, u"미배송사유"_s}}},
+        {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
+        {{}, true, 80, {{u"CHBCNT"_s, u"착지변경"_s}}},
+    };
+}
+
 void RateScreen::noResult()
 {
     ShowMessageDlg(kNoResult, dkInformation, {dlgOK}, this, windowTitle());

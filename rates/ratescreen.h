@@ -176,6 +176,11 @@ public:
     // The bands of rates::shipmentCounts() with their rates, from "집하수량"
     // to "착지변경"; D+0, D+0.5 and D+1.5 hidden.
     static QList<BandSpec> shipmentBands();
+    // The lead-time bands of rates::deliveryCounts() with their rates, from
+    // "당일배송률(자정)" to "착지변경"; D+0, D+0.3, D+0.5 and D+1.5 hidden.
+    static QList<BandSpec> leadTimeBands();
+    // The part of them from "D+1" on, 130 wide; D+1.5 hidden.
+    static QList<BandSpec> nextDayBands();
     // Declares the summary's bands and columns and makes the view.
     void declareBands(const QList<BandSpec> &bands);
     // Search fields the screens share, added to SA.

@@ -2,6 +2,7 @@
 
 #include "boxtypesettlement.h"
 #include "framework/areas/numformat.h"
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -89,14 +90,7 @@ TfLE2111::TfLE2111() : TSuperForm(u"LE2111"_s, u"박스타입별 정산 상세�
     CA->SetBtnCaption(Nick1B, u"엑셀 저장"_s);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA,
-              .AreaType = atWorkROnly,
-              .AreaModeIndex = 1,
-              .Navigator = CA,
-              .TableName = u"L550"_s});
-    SA->setFieldColumns(4);
+    SA = newEntrySearchArea(this, CA, u"L550"_s, 4);
     JUUMON_SA = SA->addCalEdit({.FieldName = u"JUUMON"_s,
                                 .Title = u"정산년월"_s,
                                 .TransactionType = ttNone,

@@ -1,6 +1,7 @@
 #include "tfle4999.h"
 
 #include "costlines.h"
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcnumedit.h"
@@ -56,14 +57,7 @@ TfLE4999::TfLE4999(const Kind &kind) : TSuperForm(kind.id, kind.title), m_kind(k
     CA = addNavigator({FindB, NewB, SaveB, CancelB, DeleteB, CloseB});
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA,
-              .AreaType = atWorkROnly,
-              .AreaModeIndex = 1,
-              .Navigator = CA,
-              .TableName = u"L111"_s});
-    SA->setFieldColumns(2);
+    SA = newEntrySearchArea(this, CA, u"L111"_s, 2);
     FRMDAT_SA = SA->addCalEdit(
         {.FieldName = u"FRMDAT"_s, .Title = u"발생일자"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.chars = 12});

@@ -4,6 +4,7 @@
 #include "settlementsearch.h"
 
 #include "commissiongeneration.h"
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcnumedit.h"
@@ -99,14 +100,7 @@ TfLE5023::TfLE5023() : TSuperForm(u"LE5023"_s, u"월별 집화/영업수수료�
     CA = addNavigator({FindB, NewB, SaveB, CancelB, DeleteB, CloseB});
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA,
-              .AreaType = atWorkROnly,
-              .AreaModeIndex = 1,
-              .Navigator = CA,
-              .TableName = u"L111"_s});
-    SA->setFieldColumns(4);
+    SA = newEntrySearchArea(this, CA, u"L111"_s, 4);
     const auto customer = settlement::addCustomerEdit(SA, u"거래처명"_s, true);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;

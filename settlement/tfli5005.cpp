@@ -1,6 +1,7 @@
 #include "tfli5005.h"
 
 #include "framework/areas/numformat.h"
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -142,14 +143,7 @@ TfLI5005::TfLI5005() : TSuperForm(u"LI5005"_s, u"월정산서내역서 조회"_s
     CA = addNavigator({FindB, CloseB});
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA,
-              .AreaType = atWorkROnly,
-              .AreaModeIndex = 1,
-              .Navigator = CA,
-              .TableName = u"L550"_s});
-    SA->setFieldColumns(3);
+    SA = newEntrySearchArea(this, CA, u"L550"_s, 3);
     TAXDAT_SA = SA->addCalEdit({.FieldName = u"TAXDAT"_s,
                                 .Title = u"발행월"_s,
                                 .TransactionType = ttAll,

@@ -1,5 +1,6 @@
 #include "tfge5010.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -60,10 +61,7 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
     CA = addNavigator(framework::EntryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"G101"_s});
-    SA->setFieldColumns(2);
+    SA = newSearchArea(this, CA, u"G101"_s, 2);
     const auto agency = SA->addCodeEdit(
         {.FieldName = u"SABUNN"_s,
          .Title = u"부서코드"_s,
@@ -202,7 +200,6 @@ TfGE5010::TfGE5010() : TSuperForm(u"GE5010"_s, u"지사사원마스터입력"_s)
     body()->addWidget(DG, 1);
 
     connect(MR, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amMR); });
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     connect(grd, &TktGrid::OnEnter, this, [this] {
         if (CA->GetCurStateMode() == smBrowse)
             CA->SetCurAreaMode(amDG);

@@ -7,6 +7,7 @@
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
 #include "smsgateway.h"
+#include "smsmessagebox.h"
 #include "tfkdm.h"
 
 #include <QApplication>
@@ -78,18 +79,10 @@ TfLB7002::TfLB7002(QWidget *parent) : TSuperForm(u"LB7002"_s, u"SMS 발송 프�
     titleRow->addWidget(note(u"(MMS 경우만 적용)"_s, this));
     form->addRow(u"제목"_s, titleRow);
 
-    mMessage = new QPlainTextEdit(this);
-    mMessage->setObjectName(u"mMessage"_s);
-    mMessage->setMinimumHeight(120);
-    lMsgLength = new QLabel(u"(0 Bytes)"_s, this);
-    lMsgLength->setObjectName(u"lMsgLength"_s);
-    // Room for any count, so that the label never changes its size.
-    lMsgLength->setMinimumWidth(lMsgLength->fontMetrics().horizontalAdvance(u"(99999 Bytes)"_s));
-    lMsgLength->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *messageBox = new QVBoxLayout;
-    messageBox->addWidget(mMessage, 1);
-    messageBox->addWidget(lMsgLength, 0, Qt::AlignRight);
-    form->addRow(u"메세지"_s, messageBox);
+    const shell::sms::MessageBox messageBox = shell::sms::newMessageBox(this, 120);
+    mMessage = messageBox.edit;
+    lMsgLength = messageBox.length;
+    form->addRow(u"메세지"_s, messageBox.layout);
 
     eCallBack = new QLineEdit(this);
     eCallBack->setObjectName(u"eCallBack"_s);
@@ -127,7 +120,6 @@ TfLB7002::TfLB7002(QWidget *parent) : TSuperForm(u"LB7002"_s, u"SMS 발송 프�
     bottom->addWidget(RbButton1);
     body()->addLayout(bottom);
 
-    connect(mMessage, &QPlainTextEdit::textChanged, this, &TfLB7002::mMessageChange);
     connect(mList, &QPlainTextEdit::textChanged, this, &TfLB7002::mListChange);
     connect(btn_run, &QPushButton::clicked, this, &TfLB7002::btn_RunClick);
     connect(RbButton1, &QPushButton::clicked, this, &TfLB7002::RbButton1Click);
@@ -142,11 +134,6 @@ void TfLB7002::FormShow(QObject *)
     // A dialog of the main form sits in its middle.
     if (isWindow() && parentWidget())
         move(parentWidget()->window()->geometry().center() - rect().center());
-}
-
-void TfLB7002::mMessageChange()
-{
-    lMsgLength->setText(u"(%1 Bytes)"_s.arg(shell::sms::byteCount(mMessage->toPlainText())));
 }
 
 QStringList TfLB7002::listLines() const

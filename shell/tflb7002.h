@@ -18,7 +18,6 @@ class TfLB7002 : public TSuperForm
 public:
     explicit TfLB7002(QWidget *parent = nullptr);
 
-    void mMessageChange();
     void mListChange();
     void btn_RunClick();
     void RbButton1Click();

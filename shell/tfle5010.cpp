@@ -1,6 +1,7 @@
 #include "tfle5010.h"
 
 #include "departmentsearch.h"
+#include "framework/areas/searchfields.h"
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
@@ -46,14 +47,7 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
     CA = addNavigator(framework::EntryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA,
-              .AreaType = atWorkROnly,
-              .AreaModeIndex = 1,
-              .Navigator = CA,
-              .TableName = u"L111"_s});
-    SA->setFieldColumns(2);
+    SA = newEntrySearchArea(this, CA, u"L111"_s, 2);
     const auto department = shell::addDepartmentSearch(SA);
     DPTCDE_SA = department.code;
     DPTCDEDSC_SA = department.name;

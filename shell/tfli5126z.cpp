@@ -7,6 +7,7 @@
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
 #include "smsgateway.h"
+#include "smsmessagebox.h"
 #include "tfkdm.h"
 
 #include <QFormLayout>
@@ -36,18 +37,10 @@ TfLI5126Z::TfLI5126Z(QWidget *parent) : TSuperForm(u"LI5126Z"_s, u"SMS발송"_s,
     edt_tel = new QLineEdit(this);
     edt_tel->setObjectName(u"edt_tel"_s);
     form->addRow(u"받을 사람"_s, edt_tel);
-    mMessage = new QPlainTextEdit(this);
-    mMessage->setObjectName(u"mMessage"_s);
-    mMessage->setMinimumHeight(110);
-    lMsgLength = new QLabel(u"(0 Bytes)"_s, this);
-    lMsgLength->setObjectName(u"lMsgLength"_s);
-    // Room for any count, so that the label never changes its size.
-    lMsgLength->setMinimumWidth(lMsgLength->fontMetrics().horizontalAdvance(u"(99999 Bytes)"_s));
-    lMsgLength->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *messageBox = new QVBoxLayout;
-    messageBox->addWidget(mMessage, 1);
-    messageBox->addWidget(lMsgLength, 0, Qt::AlignRight);
-    form->addRow(u"메세지 내용"_s, messageBox);
+    const shell::sms::MessageBox messageBox = shell::sms::newMessageBox(this, 110);
+    mMessage = messageBox.edit;
+    lMsgLength = messageBox.length;
+    form->addRow(u"메세지 내용"_s, messageBox.layout);
     edt_send = new QLineEdit(shell::sms::callCentreNumber(), this);
     edt_send->setObjectName(u"edt_send"_s);
     edt_send->setMaxLength(50);
@@ -63,7 +56,6 @@ TfLI5126Z::TfLI5126Z(QWidget *parent) : TSuperForm(u"LI5126Z"_s, u"SMS발송"_s,
     bottom->addWidget(sbtn_Send);
     body()->addLayout(bottom);
 
-    connect(mMessage, &QPlainTextEdit::textChanged, this, &TfLI5126Z::mMessageChange);
     connect(sbtn_Send, &QPushButton::clicked, this, &TfLI5126Z::sbtn_SendClick);
     resize(340, 300);
 }
@@ -98,11 +90,6 @@ void TfLI5126Z::FormShow(QObject *)
 void TfLI5126Z::wf_Close_CA()
 {
     setModalResult(mrCancel);
-}
-
-void TfLI5126Z::mMessageChange()
-{
-    lMsgLength->setText(u"(%1 Bytes)"_s.arg(shell::sms::byteCount(mMessage->toPlainText())));
 }
 
 void TfLI5126Z::sbtn_SendClick()

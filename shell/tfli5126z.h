@@ -25,7 +25,6 @@ public:
     static TfLI5126Z *openForWaybill(QWidget *trackingScreen, const QString &receiverTel,
                                      const QString &duncde);
 
-    void mMessageChange();
     void sbtn_SendClick();
 
     void wf_Close_CA() override;

@@ -1,6 +1,7 @@
 #include "tfte5001.h"
 
 #include "departmentsearch.h"
+#include "framework/areas/searchfields.h"
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
@@ -86,14 +87,7 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
     CA = addNavigator(framework::EntryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA,
-              .AreaType = atWorkROnly,
-              .AreaModeIndex = 1,
-              .Navigator = CA,
-              .TableName = u"L111"_s});
-    SA->setFieldColumns(5);
+    SA = newEntrySearchArea(this, CA, u"L111"_s, 5);
     USERNM_SA = SA->addEdit(
         {.FieldName = u"USERNM"_s, .Title = u"유저명"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.maxLength = 15, .chars = 12});

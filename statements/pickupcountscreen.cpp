@@ -54,11 +54,7 @@ void PickupCountScreen::declareList(const List &list, const TkcGridColAttrs &col
 
 void PickupCountScreen::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
 }
 
 QVariantHash PickupCountScreen::dateParams() const

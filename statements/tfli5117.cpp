@@ -81,11 +81,7 @@ void TfLI5117::info(const QString &text)
 
 void TfLI5117::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     // A customer sees only its own days.
     holdToOwnCustomer(SA, {CUSCDE_SA, CUSNME_SA});
 }

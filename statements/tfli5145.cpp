@@ -234,11 +234,7 @@ void TfLI5145::info(const QString &text)
 
 void TfLI5145::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     // An agency, its staff and a pickup point see their own customers only.
     if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s || gUserClass == u"집하점"_s) {
         GIPSAB_SA->setText(gSABUNN);

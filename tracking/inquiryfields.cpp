@@ -71,16 +71,6 @@ void hideField(TkcPanel *area, QWidget *field)
         caption->hide();
 }
 
-TkcPanel *newSearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table, int fieldColumns)
-{
-    auto *area = new TkcPanel(parent);
-    area->setObjectName(u"SA"_s);
-    area->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = navigator, .TableName = table});
-    area->setFieldColumns(fieldColumns);
-    QObject::connect(area, &TkcPanel::OnEnter, navigator, [navigator] { navigator->SetCurAreaMode(amSA); });
-    return area;
-}
-
 bool holdToOwnAgency(const framework::areas::CodeField &field)
 {
     if (gUserClass != u"대리점"_s && gAgencyEmployee != u"대리점사원"_s)

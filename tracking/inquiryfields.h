@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/areas/dataarea.h"
+#include "framework/areas/searchfields.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,9 +33,6 @@ QButtonGroup *addChoice(TkcPanel *area, const QString &name, const QString &capt
                         int checked = 0);
 // Hides a field of the area with its caption.
 void hideField(TkcPanel *area, QWidget *field);
-// The search area "SA" over table with its fields in columns per row; the
-// command bar follows it when it is entered.
-TkcPanel *newSearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table, int fieldColumns);
 // An agency login or agency employee gets its own agency in field, which it
 // cannot change; false for every other user.
 bool holdToOwnAgency(const framework::areas::CodeField &field);

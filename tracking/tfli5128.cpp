@@ -2,6 +2,7 @@
 
 #include "csprogressquery.h"
 #include "csrecordgrid.h"
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -52,10 +53,7 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
     CA->SetBtnCaption(Nick1B, u"엑셀저장"_s);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L222"_s});
-    SA->setFieldColumns(4);
+    SA = newSearchArea(this, CA, u"L222"_s, 4);
     FRMDAT_SA = SA->addCalEdit({.FieldName = u"FRMDAT"_s,
                                 .Title = u"C/S접수일자"_s,
                                 .TransactionType = ttNone,
@@ -120,7 +118,6 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
     DUNCDE_SA = SA->addEdit(
         {.FieldName = u"DUNCDE"_s, .Title = u"송장번호"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.maxLength = 20, .chars = 14});
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     const bool customerUser = gUserClass == u"거래처"_s;
     TkcGridColAttrs cols;

@@ -105,11 +105,7 @@ TfLI5130::TfLI5130() : TSuperForm(u"LI5130"_s, u"반품픽업진행조회"_s)
 
 void TfLI5130::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     holdToOwnCustomer(SA, {CUSCDE_SA, CUSNME_SA});
 }
 

@@ -73,11 +73,7 @@ void TfLI5132::info(const QString &text)
 
 void TfLI5132::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     // A customer sees only its own pickups.
     holdToOwnCustomer(SA, {CUSCDE_SA, CUSNME_SA});
 }

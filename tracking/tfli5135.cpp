@@ -185,10 +185,7 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     CA->SetBtnCaption(Nick1B, u"엑셀형식저장"_s);
     CA->SetBtnCaption(Nick2B, u"TXT 형식저장"_s);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L111"_s, 3);
 
     Combodat = new QComboBox(SA);
     Combodat->setObjectName(u"Combodat"_s);
@@ -337,7 +334,6 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     for (TkcEdit *name : {CUSNME_SA, WIPGBNDSC_SA, CUSSLNDSC_SA, BIZSABDSC_SA, KORNME_SA})
         name->setMaximumWidth(150);
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     cxPageControl1 = new QTabWidget(this);
     cxPageControl1->setObjectName(u"cxPageControl1"_s);
@@ -462,11 +458,7 @@ bool TfLI5135::customerRow(QString &bizsab, QString &bizsabdsc, QString &mukgbn)
 
 void TfLI5135::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     wf_head_display();
 
     cxGridTableView1->setColumnShown(u"CUSNME"_s, !(gUserClass == u"거래처"_s && gCustomerSelect != u"Y"_s));

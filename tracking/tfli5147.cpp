@@ -38,10 +38,7 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L111"_s, 3);
     Combodat = new QComboBox(SA);
     Combodat->setObjectName(u"Combodat"_s);
     Combodat->addItems({u"주문생성일자"_s, u"집하일자"_s, u"반품완료일자"_s});
@@ -120,7 +117,6 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
         subsetsRow->addWidget(b);
     SA->addWidget(subsets, u"입력구분"_s, 2);
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     // The customers of the chosen agency; its own customer rights stay in force.
     connect(GIPSAB_SA, &TkcPopEdit::OnExit, this, [this] {
@@ -207,11 +203,7 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
 
 void TfLI5147::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     if (gDPTCDE == u"601"_s) {
         GIPSAB_SA->setText(gSABUNN);
         GIPNME_SA->setText(gKORNME);

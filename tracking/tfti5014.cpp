@@ -45,10 +45,7 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L222"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L222"_s, 3);
     const DateRange range = addDateRange(SA, u"집하일자"_s);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
@@ -129,7 +126,6 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     othersRow->addWidget(cb2);
     SA->addWidget(others, u"기타조건"_s);
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     m_dateLabel = captionOf(SA, range.cell);
     m_kindLabel = captionOf(SA, SNGGBN_SA);
     connect(DAESAB_SA, &TkcPopEdit::OnExit, this, [this] {
@@ -210,11 +206,7 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
 
 void TfTI5014::wf_InitForm()
 {
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s) {
         DAESAB_SA->setText(gSABUNN);
         DAESABDSC_SA->setText(gKORNME);

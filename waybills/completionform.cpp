@@ -265,11 +265,7 @@ void CompletionForm::prepare()
 void CompletionForm::wf_InitForm()
 {
     m_initialised = true;
-    SA->clearData();
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
-    FRMDAT_SA->setFocus(Qt::OtherFocusReason);
+    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     if (!isAgencyUser())
         return;
     DAESAB_SA->setText(gSABUNN);

@@ -1,11 +1,13 @@
 #include "scanform.h"
 
 #include "closingmonth.h"
+#include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/gridarea.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "scancodes.h"
 #include "shell/tfkdm.h"
 
 #include <QApplication>
@@ -131,6 +133,21 @@ bool ScanForm::monthClosed(const QString &date, QWidget *focus)
     if (!closing.closes(date))
         return false;
     info(u"마감일자 이전으로는 작업하실 수 없습니다.."_s, focus);
+    return true;
+}
+
+bool ScanForm::readyForFile(TkcCalEdit *date, const QString &kind, const QString &employee)
+{
+    if (date->valueText().isEmpty()) {
+        info(u"작업일자를 입력하여 주세요."_s);
+        return false;
+    }
+    if (monthClosed(date->valueText(), date))
+        return false;
+    if (kind == scan::kPickup && employee.isEmpty()) {
+        info(u"사원코드를 입력하여 주세요."_s);
+        return false;
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@ class QFrame;
 class QProgressBar;
 class QPushButton;
 class QWidget;
+class TkcCalEdit;
 class TkcLabel;
 class TkcPanel;
 
@@ -76,6 +77,9 @@ protected:
     void info(const QString &text, QWidget *focus = nullptr);
     // True after its message when the date lies in a closed month (or the month could not be read).
     bool monthClosed(const QString &date, QWidget *focus);
+    // What reading a list file needs: the work date, in an open month, and
+    // for a pickup the employee; false after its message.
+    bool readyForFile(TkcCalEdit *date, const QString &kind, const QString &employee);
 
     // Queues the rows of the list with the progress panel shown. The rows
     // queued leave the list; the others stay in list order.

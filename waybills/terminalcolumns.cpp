@@ -1,6 +1,10 @@
 #include "terminalcolumns.h"
 
+#include "framework/libmessage.h"
+#include "platform/txdataset.h"
 #include "shell/listcolumns.h"
+
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +25,20 @@ TkcGridColAttr countColumn(const QString &field, const QString &title, int width
     a.DataType = dttNumeric;
     a.MaskDefsPicture = u"#,##0"_s;
     return a;
+}
+
+bool openSummary(TXDataset &q, QWidget *screen, QWidget *focusOnEmpty)
+{
+    if (!q.Open()) {
+        ShowMessageDlg(q.lastError(), dkError, {dlgOK}, screen, screen->windowTitle());
+        return false;
+    }
+    if (q.IsEmpty()) {
+        ShowMessageDlg(u"조회된 결과가 없습니다..."_s, dkInformation, {dlgOK}, screen, screen->windowTitle());
+        focusOnEmpty->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 } // namespace waybills::terminal

@@ -1,5 +1,6 @@
 #include "tfge5114.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -56,10 +57,7 @@ TfGE5114::TfGE5114() : ScanForm(u"GE5114"_s, u"스캔정보 등록"_s)
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
-    SA->setFieldColumns(2);
+    SA = newSearchArea(this, CA, u"A102"_s, 2);
     ComboBox1 = addKindList(SA, u"스캔 구분"_s, scan::allKinds());
     ADDDAT_SA = SA->addCalEdit(
         {.FieldName = u"ADDDAT"_s, .Title = u"작업일자"_s, .TransactionType = ttNone, .IsModeChange = false});
@@ -114,7 +112,6 @@ TfGE5114::TfGE5114() : ScanForm(u"GE5114"_s, u"스캔정보 등록"_s)
     MIIGBNDSC_SA = reason.name;
     cb2 = addResidualList(SA, true, cb2Label);
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfGE5114::ComboBox1Change);
     connect(cb2, &QComboBox::currentIndexChanged, this, &TfGE5114::ComboBox1Change);
 
@@ -238,12 +235,8 @@ void TfGE5114::ComboBox1Change()
 
 void TfGE5114::BitBtn1Click()
 {
-    if (ADDDAT_SA->valueText().isEmpty())
-        return info(u"작업일자를 입력하여 주세요."_s);
-    if (monthClosed(ADDDAT_SA->valueText(), ADDDAT_SA))
+    if (!readyForFile(ADDDAT_SA, ComboBox1->currentText(), SABUNN_SA->text()))
         return;
-    if (ComboBox1->currentText() == scan::kPickup && SABUNN_SA->text().isEmpty())
-        return info(u"사원코드를 입력하여 주세요."_s);
     auto *dialog = new TfLE5113(this);
     dialog->OwnForm = this;
     dialog->ShowModal();

@@ -1,5 +1,6 @@
 #include "tfle5114.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -39,10 +40,7 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     CA->SetBtnCaption(Nick1B, u"미등록 입고"_s);
     CA->SetBtnCaption(Nick2B, u"입고 엑셀저장"_s);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
-    SA->setFieldColumns(2);
+    SA = newSearchArea(this, CA, u"A102"_s, 2);
     ComboBox1 = addKindList(SA, u"입출고 구분"_s, scan::trunkKinds());
     ADDDAT_SA = SA->addCalEdit(
         {.FieldName = u"ADDDAT"_s, .Title = u"작업일자"_s, .TransactionType = ttNone, .IsModeChange = false});
@@ -79,7 +77,6 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     JUMSOO_SA->GetAttribute()->LabelControl->setText(u"터미널명"_s);
     cb2 = addResidualList(SA, false, cb2Label);
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfLE5114::ComboBox1Change);
     connect(cb2, &QComboBox::currentIndexChanged, this, &TfLE5114::ComboBox1Change);
 
@@ -173,12 +170,8 @@ void TfLE5114::BitBtn1Click()
         return info(u"현재 등록 되 있는 데이터를 등록확정 해 주세요.."_s);
     if (ComboBox1->currentIndex() < 0)
         return info(u" 간선상차 구분의 데이터를 입력해 주세요."_s);
-    if (ADDDAT_SA->valueText().isEmpty())
-        return info(u"작업일자를 입력하여 주세요."_s);
-    if (monthClosed(ADDDAT_SA->valueText(), ADDDAT_SA))
+    if (!readyForFile(ADDDAT_SA, ComboBox1->currentText(), SABUNN_SA->text()))
         return;
-    if (ComboBox1->currentText() == scan::kPickup && SABUNN_SA->text().isEmpty())
-        return info(u"사원코드를 입력하여 주세요."_s);
     auto *dialog = new TfLE5113W(this);
     dialog->OwnForm = this;
     dialog->gTLRCDE = JUMSOO_SA->text();

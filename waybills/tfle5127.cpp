@@ -706,10 +706,7 @@ void TfLE5127::wf_Delete_CA()
 {
     if (grd->RecordCount() <= 0 || !mayDelete(gDPTCDE))
         return;
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
-        mrYes)
-        return;
-    if (CA->GetCurAreaMode() != amDG)
+    if (!framework::grid::deleteConfirmedInGrid(CA, this))
         return;
     const int row = grd->CurrentDataRow();
     const QString duncde = cell(u"DUNCDE"_s, row);

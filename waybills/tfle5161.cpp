@@ -89,19 +89,7 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
     ADDDAT_MR = MR->addCalEdit(
         {.FieldName = u"ADDDAT"_s, .Title = u"접수일자"_s, .FieldType = ftPrimaryKey, .IsChkPilsoo = true});
     ADDDAT_MR->setMinimumWidth(ADDDAT_MR->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
-    const auto customer = MR->addCodeEdit(
-        {.FieldName = u"CUSCDE"_s,
-         .Title = u"거래처코드"_s,
-         .FieldType = ftForeignKey,
-         .Length = 13,
-         .Query =
-             u"select CUSCDE[거래처코드], CUSNME[거래처명] from L003 WHERE (ENDDAT = '' OR ENDDAT IS NULL) "_s,
-         .JoinTable = u"L003"_s,
-         .JoinField = u"CUSCDE"_s,
-         .IsChkPilsoo = true},
-        {.FieldName = u"CUSNME"_s, .Length = 20});
-    CUSCDE_MR = customer.code;
-    CUSNME_MR = customer.name;
+    declareCustomer(u"거래처코드"_s);
     CUSCDE_MR->setToolTip(u"개인집화는 거래처코드 개인집화를 사용하세요."_s);
     DUNCDE_MR = MR->addEdit(
         {.FieldName = u"DUNCDE"_s, .Title = u"접수번호"_s, .FieldType = ftPrimaryKey, .Length = 13});
@@ -142,19 +130,7 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
     ITMCNT_MR = MR->addNumEdit({.FieldName = u"ITMCNT"_s, .Title = u"수량"_s, .IsChkPilsoo = true});
     ADMEMO_MR = MR->addEdit({.FieldName = u"ADMEMO"_s, .Title = u"비고"_s, .Length = 100}, {.span = 2});
     ITMAMT_MR = MR->addNumEdit({.FieldName = u"ITMAMT"_s, .Title = u"금액"_s});
-    const auto fare =
-        MR->addCodeEdit({.FieldName = u"WIPGBN"_s,
-                         .Title = u"선/착불"_s,
-                         .FieldType = ftForeignKey,
-                         .Length = 1,
-                         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s,
-                         .JoinTable = u"J104"_s,
-                         .JoinField = u"JOBCDE"_s,
-                         .JoinCritiriaValue = u"C-010"_s,
-                         .IsChkPilsoo = true},
-                        {.FieldName = u"WIPGBNDSC"_s, .Length = 10});
-    WIPGBN_MR = fare.code;
-    WIPGBNDSC_MR = fare.name;
+    declareFareClass(u"선/착불"_s);
     BUNRUU_MR = MR->addEdit({.FieldName = u"BUNRUU"_s, .Title = u"분류코드"_s, .Length = 2});
     BUNRUU_MR->setEnabled(false);
     MR->nextRow();

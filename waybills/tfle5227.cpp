@@ -50,10 +50,7 @@ TfLE5227::TfLE5227() : TSuperForm(u"LE5227"_s, u"반품 입고스캔등록"_s)
     CA->SetBtnCaption(Nick2B, u"출 력"_s);
     CA->SetBtnCaption(Nick3B, u"일괄등록"_s);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
-    SA->setFieldColumns(2);
+    SA = newSearchArea(this, CA, u"A102"_s, 2);
     const DateRange range = addDateRange(SA, u"집하일자"_s);
     ADDDAT_SA = range.from;
     ADDDA1_SA = range.to;
@@ -68,7 +65,6 @@ TfLE5227::TfLE5227() : TSuperForm(u"LE5227"_s, u"반품 입고스캔등록"_s)
     const auto agency = screens::addSalesAgency(SA);
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     body()->addWidget(SA);
 
     TkcGridColAttrs cols;

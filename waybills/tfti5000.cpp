@@ -60,10 +60,7 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L111"_s, 3);
     const DateRange range = addDateRange(SA, u"조 회 일 자"_s);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
@@ -73,7 +70,6 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     JUMNME_SA = point.name;
     JUMNME_SA->setObjectName(u"JUMNME_SA"_s);
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
     FRMDAT_SA->setText(today);
     TOODAT_SA->setText(today);
@@ -269,15 +265,8 @@ void TfTI5000::wf_Find_CA()
     }
     if (!fKDM->db->Connected())
         fKDM->db->Connect();
-    if (!q.Open()) {
-        ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
+    if (!waybills::terminal::openSummary(q, this, FRMDAT_SA))
         return;
-    }
-    if (q.IsEmpty()) {
-        ShowMessageDlg(u"조회된 결과가 없습니다..."_s, dkInformation, {dlgOK}, this, windowTitle());
-        FRMDAT_SA->setFocus(Qt::OtherFocusReason);
-        return;
-    }
 
     // Row 0 is the total; each reason gets the next row the first time it
     // comes, counted here rather than by the database.

@@ -56,10 +56,7 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    SA->setFieldColumns(3);
+    SA = newSearchArea(this, CA, u"L111"_s, 3);
     const DateRange range = addDateRange(SA, u"조 회 일 자"_s);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
@@ -95,7 +92,6 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     baeradio_0->setChecked(true);
     SA->addWidget(kinds, u"구 분"_s);
     body()->addWidget(SA);
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
     FRMDAT_SA->setText(today);
     TOODAT_SA->setText(today);
@@ -237,15 +233,8 @@ void TfTI5001::wf_Find_CA()
     TXDataset q(fKDM->db);
     prepareSummary(q, FRMDAT_SA->valueText(), TOODAT_SA->valueText(), GIICDE_SA->text(),
                    baeradio_1->isChecked());
-    if (!q.Open()) {
-        ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
+    if (!waybills::terminal::openSummary(q, this, FRMDAT_SA))
         return;
-    }
-    if (q.IsEmpty()) {
-        ShowMessageDlg(u"조회된 결과가 없습니다..."_s, dkInformation, {dlgOK}, this, windowTitle());
-        FRMDAT_SA->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     const int colNo = grd->FindCi(u"COLCNT"_s), colDate = grd->FindCi(u"JNGDAT"_s);
     double sums[std::size(kCounts)] = {};
     grd->NewRowTextArray(); // row 0: the total

@@ -186,11 +186,11 @@ int WaybillEntryForm::loadList(const QString &sql, const QVariantHash &params)
     return rows;
 }
 
-void WaybillEntryForm::declareParties()
+void WaybillEntryForm::declareCustomer(const QString &title, const framework::areas::FieldPlace &place)
 {
     const auto customer = MR->addCodeEdit(
         {.FieldName = u"CUSCDE"_s,
-         .Title = u"거래처"_s,
+         .Title = title,
          .FieldType = ftForeignKey,
          .Length = 13,
          .Query =
@@ -198,9 +198,30 @@ void WaybillEntryForm::declareParties()
          .JoinTable = u"L003"_s,
          .JoinField = u"CUSCDE"_s,
          .IsChkPilsoo = true},
-        {.FieldName = u"CUSNME"_s, .Length = 20}, {.span = 2});
+        {.FieldName = u"CUSNME"_s, .Length = 20}, place);
     CUSCDE_MR = customer.code;
     CUSNME_MR = customer.name;
+}
+
+void WaybillEntryForm::declareFareClass(const QString &title)
+{
+    const auto fare = MR->addCodeEdit({.FieldName = u"WIPGBN"_s,
+                                       .Title = title,
+                                       .FieldType = ftForeignKey,
+                                       .Length = 1,
+                                       .Query = kFareQuery,
+                                       .JoinTable = u"J104"_s,
+                                       .JoinField = u"JOBCDE"_s,
+                                       .JoinCritiriaValue = u"C-010"_s,
+                                       .IsChkPilsoo = true},
+                                      {.FieldName = u"WIPGBNDSC"_s, .Length = 10});
+    WIPGBN_MR = fare.code;
+    WIPGBNDSC_MR = fare.name;
+}
+
+void WaybillEntryForm::declareParties()
+{
+    declareCustomer(u"거래처"_s, {.span = 2});
     CUSCDE_MR->setToolTip(u"거래처 코드가 없을때는 개인거래처 코드를 사용하세요."_s);
     MR->addWidget(new QLabel(u"거래처 코드가 없을때는 개인거래처 코드를 사용하세요."_s, MR));
     SNDNME_MR = MR->addEdit({.FieldName = u"SNDNME"_s, .Title = u"송화인명"_s, .Length = 12});
@@ -231,18 +252,7 @@ void WaybillEntryForm::declareParties()
     ITMAMT_MR = MR->addNumEdit(
         {.FieldName = u"ITMAMT"_s, .Title = u"배송비"_s, .IsChkPilsoo = true, .IsChkValidation = true});
     ADMEMO_MR = MR->addEdit({.FieldName = u"ADMEMO"_s, .Title = u"비고"_s, .Length = 100}, {.span = 2});
-    const auto fare = MR->addCodeEdit({.FieldName = u"WIPGBN"_s,
-                                       .Title = u"정산구분"_s,
-                                       .FieldType = ftForeignKey,
-                                       .Length = 1,
-                                       .Query = kFareQuery,
-                                       .JoinTable = u"J104"_s,
-                                       .JoinField = u"JOBCDE"_s,
-                                       .JoinCritiriaValue = u"C-010"_s,
-                                       .IsChkPilsoo = true},
-                                      {.FieldName = u"WIPGBNDSC"_s, .Length = 10});
-    WIPGBN_MR = fare.code;
-    WIPGBNDSC_MR = fare.name;
+    declareFareClass(u"정산구분"_s);
 }
 
 void WaybillEntryForm::declareHiddenFields()

@@ -123,6 +123,11 @@ protected:
     void declareDateRange(TkcPanel *area, const QString &title);
     // The input area's customer, sender, receiver, items, fee and fare rows.
     void declareParties();
+    // The required customer CUSCDE_MR over the active customers, its name
+    // CUSNME_MR beside it, at place in MR.
+    void declareCustomer(const QString &title, const framework::areas::FieldPlace &place = {});
+    // The required fare class WIPGBN_MR (J104 'C-010'), its name WIPGBNDSC_MR beside it, in MR.
+    void declareFareClass(const QString &title);
     // The columns written with the row and never shown.
     void declareHiddenFields();
     // The list in DG, linked to MR; withPrior: with the prior waybill's column.

@@ -1,10 +1,12 @@
 #include "searchfields.h"
 
+#include "framework/tkcnavigator.h"
 #include "tkccaledit.h"
 #include "tkclabel.h"
 #include "tkcpanel.h"
 #include "tkcpopedit.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +36,38 @@ DateRange addDateRange(TkcPanel *area, const QString &caption, QWidget *leading)
     r.to = date(u"TOODAT"_s);
     area->addWidget(r.cell, caption);
     return r;
+}
+
+TkcPanel *newSearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table, int fieldColumns)
+{
+    auto *area = new TkcPanel(parent);
+    area->setObjectName(u"SA"_s);
+    area->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = navigator, .TableName = table});
+    area->setFieldColumns(fieldColumns);
+    QObject::connect(area, &TkcPanel::OnEnter, navigator, [navigator] { navigator->SetCurAreaMode(amSA); });
+    return area;
+}
+
+TkcPanel *newEntrySearchArea(QWidget *parent, TkcNavigator *navigator, const QString &table, int fieldColumns)
+{
+    auto *area = new TkcPanel(parent);
+    area->setObjectName(u"SA"_s);
+    area->init({.AreaMode = amSA,
+                .AreaType = atWorkROnly,
+                .AreaModeIndex = 1,
+                .Navigator = navigator,
+                .TableName = table});
+    area->setFieldColumns(fieldColumns);
+    return area;
+}
+
+void startDateSearch(TkcPanel *area, TkcCalEdit *from, TkcCalEdit *to)
+{
+    area->clearData();
+    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
+    from->setText(today);
+    to->setText(today);
+    from->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *captionOf(TkcPanel *area, QWidget *field)

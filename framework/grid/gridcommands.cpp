@@ -1,6 +1,7 @@
 #include "gridcommands.h"
 
 #include "framework/libmessage.h"
+#include "framework/tkcnavigator.h"
 #include "tktgrid.h"
 
 using namespace Qt::StringLiterals;
@@ -57,6 +58,14 @@ DeleteResult deleteCurrentRow(TktGrid *grid, QWidget *screen)
     ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
                    screen, screen->windowTitle());
     return DeleteResult::Failed;
+}
+
+bool deleteConfirmedInGrid(TkcNavigator *navigator, QWidget *screen)
+{
+    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, screen,
+                       u"삭제"_s) != mrYes)
+        return false;
+    return navigator->GetCurAreaMode() == amDG;
 }
 
 } // namespace framework::grid

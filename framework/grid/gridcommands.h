@@ -7,6 +7,7 @@
 #include <functional>
 
 class QWidget;
+class TkcNavigator;
 class TktGrid;
 
 namespace framework::grid {
@@ -35,5 +36,10 @@ void newRow(TktGrid *grid, const std::function<void()> &search);
 // "not completed" message (the grid logs why).
 enum class DeleteResult { NothingToDelete, Kept, Deleted, Failed };
 DeleteResult deleteCurrentRow(TktGrid *grid, QWidget *screen);
+
+// The question of a delete command that deletes from the grid area only:
+// "자료를 삭제 하시겠습니까..?" (titled "삭제") over screen; true on Yes while
+// the bar's current area is the grid's.
+bool deleteConfirmedInGrid(TkcNavigator *navigator, QWidget *screen);
 
 } // namespace framework::grid

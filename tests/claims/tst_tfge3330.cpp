@@ -75,7 +75,6 @@ void tst_TfGE3330::receives()
     QCOMPARE(row, u"555000000101|"_s + f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s) + u"|이수진|PX00001"_s);
     QCOMPARE(s->DUNCDE_MR->text(), u"555000000101"_s);
     QCOMPARE(s->CUSNME_MR->text(), u"한빛상사"_s);
-    QVERIFY(!f.screenshot(u"ge3330"_s).isEmpty());
 }
 
 void tst_TfGE3330::receivesOnce()

@@ -9,6 +9,8 @@
 #include "platform/sqlquote.h"
 #include "rates/ratescreen.h"
 #include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -102,6 +104,21 @@ inline QStringList listColumn(RateScreen *s, const QString &field)
     return values;
 }
 
+// A double click on a cell of the summary, as the mouse gives it.
+// The summary's tab is clicked first when the list is showing.
+inline bool doubleClickSummary(RateScreen *s, int record, const QString &column)
+{
+    if (s->PC->currentIndex() != 0 && !clickTab(s->PC, 0))
+        return false;
+    return doubleClickRecord(s->cxGrid1BandedTableView1, record, column);
+}
+
+// A double click on the waybill list's row (from 1), in its first shown column.
+inline bool doubleClickListRow(RateScreen *s, int gridRow)
+{
+    return doubleClickCell(s->grd2, s->grd2->model()->index(gridRow - 1, 1));
+}
+
 // Double-clicks every count of the records and compares the waybills listed
 // (each once) with the count; the mismatches found, empty when none.
 inline QString listMismatches(RateScreen *s, const QList<int> &records, const QStringList &columns)
@@ -109,8 +126,12 @@ inline QString listMismatches(RateScreen *s, const QList<int> &records, const QS
     QStringList found;
     for (int record : records) {
         for (const QString &c : columns) {
+            // A column of a hidden band takes no click.
+            if (!s->cxGrid1BandedTableView1->columnShown(s->cxGrid1BandedTableView1->FindCi(c)))
+                continue;
             const int count = cell(s, record, c).remove(u',').toInt();
-            s->cxGrid1BandedTableView1CellDblClick(record, c);
+            if (!doubleClickSummary(s, record, c))
+                found << u"%1 of record %2 not shown"_s.arg(c).arg(record);
             const QStringList numbers = listColumn(s, u"DUNCDE"_s);
             const int listed = count == 0 ? 0 : int(QSet<QString>(numbers.cbegin(), numbers.cend()).size());
             if (listed != count || (count > 0 && numbers.size() != count))
@@ -127,8 +148,7 @@ template <class T> T *searched(ScreenFixture &f, const QString &from, const QStr
     auto *s = f.open<T>();
     s->FRMDAT_SA->setText(from);
     s->TOODAT_SA->setText(to);
-    s->wf_Find_CA();
-    return s;
+    return clickCommand(s, FindB) ? s : nullptr;
 }
 
 // ---- As the user works the screen ----
@@ -147,18 +167,4 @@ inline bool typeInto(QWidget *edit, const QString &text)
 inline bool findAsUser(RateScreen *s, const QString &from, const QString &to)
 {
     return typeInto(s->FRMDAT_SA, from) && typeInto(s->TOODAT_SA, to) && pressCommand(s, FindB);
-}
-
-// A double click on a cell of the summary, as the mouse gives it.
-inline bool doubleClickSummary(RateScreen *s, int record, const QString &column)
-{
-    auto *v = s->cxGrid1BandedTableView1;
-    const int c = v->FindCi(column);
-    if (c < 0 || record >= v->RecordCount())
-        return false;
-    v->scrollTo(v->model()->index(record, c));
-    const QPoint at = v->visualRect(v->model()->index(record, c)).center();
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, at);
-    return true;
 }

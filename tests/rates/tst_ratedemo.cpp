@@ -21,6 +21,7 @@
 #include "rates/tfli3066.h"
 #include "shell/tfkdm.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -50,8 +51,7 @@ class tst_RateDemo : public QObject
             return nullptr;
         s->FRMDAT_SA->setText(first);
         s->TOODAT_SA->setText(today);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -86,9 +86,7 @@ private slots:
         QCOMPARE(cell(s, 0, u"GISNME"_s), u"합계"_s);
         QVERIFY(cell(s, 0, u"YEACNT"_s).remove(u',').toInt() > 0);
         s->resize(1400, 520);
-        const QString shot = f.screenshot(u"tfli3004_demo"_s);
-        QVERIFY(!shot.isEmpty());
-        s->cxGrid1BandedTableView1CellDblClick(0, u"YEACNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"YEACNT"_s));
         QVERIFY(s->grd2->RecordCount() > 0);
     }
 

@@ -13,7 +13,9 @@
 #include "tests/support/spreadsheettext.h"
 #include "tests/tracking/trackingstub.h"
 
+#include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTabWidget>
@@ -70,13 +72,17 @@ class tst_RateExports : public QObject
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QByteArray>("encoding");
-        QTest::newRow("by date") << u"LI3001"_s << QByteArray("UTF-8");
-        QTest::newRow("by branch") << u"LI3005"_s << QByteArray("UTF-8");
-        QTest::newRow("by customer") << u"LI3006"_s << QByteArray("windows-949");
-        QTest::newRow("by employee") << u"TI5102"_s << QByteArray("windows-949");
-        QTest::newRow("shipments by branch") << u"TI5103"_s << QByteArray("windows-949");
-        QTest::newRow("shipments by employee") << u"TI5203"_s << QByteArray("windows-949");
-        QTest::newRow("shipments by zone") << u"TI5204"_s << QByteArray("windows-949");
+        QTest::addColumn<QString>("proposed"); // the save dialog's name, before the day
+        QTest::newRow("by date") << u"LI3001"_s << QByteArray("UTF-8") << u"일자별 배송률 조회"_s;
+        QTest::newRow("by branch") << u"LI3005"_s << QByteArray("UTF-8") << u"지사별 배송률 조회"_s;
+        QTest::newRow("by customer") << u"LI3006"_s << QByteArray("windows-949") << u"거래처별 배송률 조회"_s;
+        QTest::newRow("by employee") << u"TI5102"_s << QByteArray("windows-949") << u"사원별 배송률 조회"_s;
+        QTest::newRow("shipments by branch")
+            << u"TI5103"_s << QByteArray("windows-949") << u"지점별 출고 조회"_s;
+        QTest::newRow("shipments by employee")
+            << u"TI5203"_s << QByteArray("windows-949") << u"지점별 배송사원출고 조회"_s;
+        QTest::newRow("shipments by zone")
+            << u"TI5204"_s << QByteArray("windows-949") << u"배송구역별 출고 조회"_s;
     }
 
 private slots:
@@ -118,6 +124,7 @@ private slots:
     void summaryFiguresAreNumbers()
     {
         QFETCH(QString, screen);
+        QFETCH(QString, proposed);
         QString opened;
         const auto kept = RateScreen::fileOpener();
         RateScreen::fileOpener() = [&opened](const QString &path) { opened = path; };
@@ -126,13 +133,15 @@ private slots:
         QVERIFY(s);
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"3"_s);
         QCOMPARE(cell(s, 0, u"D10RTO"_s), u"33.33%"_s);
-        if (screen == u"LI3001"_s)
-            f.screenshot(u"rate_summary"_s);
         FileDialogSpy dialogs;
         const QString path = scratchFolder() + u"/summary-"_s + screen + u".xlsx"_s;
         QFile::remove(path);
         dialogs.answer(path);
         QVERIFY(pressCommand(s, Nick1B));
+        // Proposed: the screen's name and the day, in an existing folder.
+        QCOMPARE(dialogs.last().fileName,
+                 proposed + u"_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s) + u".xlsx"_s);
+        QVERIFY2(QFileInfo(dialogs.last().directory).isDir(), qPrintable(dialogs.last().directory));
         QCOMPARE(opened, path);
 
         const workbook::ReadResult r = workbook::Workbook::open(path);
@@ -160,6 +169,7 @@ private slots:
     {
         QFETCH(QString, screen);
         QFETCH(QByteArray, encoding);
+        QFETCH(QString, proposed);
         RateScreen *s = searched(screen);
         QVERIFY(s);
         QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
@@ -170,6 +180,8 @@ private slots:
         QFile::remove(path);
         dialogs.answer(path);
         QVERIFY(pressCommand(s, Nick1B));
+        QCOMPARE(dialogs.last().fileName,
+                 proposed + u"_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s) + u".txt"_s);
         QCOMPARE(f.messages().last().text, u"엑셀파일 생성완료."_s);
 
         QStringDecoder decoder(encoding.constData());

@@ -14,6 +14,7 @@
 #include "rates/tfli3003.h"
 #include "rates/tfli3004.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/tracking/trackingstub.h"
 #include "waybills/tfte5017.h"
@@ -181,7 +182,7 @@ private slots:
     void listedRow()
     {
         auto *s = search<TfLI3004>(u"19990801"_s, u"19990801"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"YEACNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"YEACNT"_s));
         QCOMPARE(s->PC->currentIndex(), 1);
         const QStringList numbers = listColumn(s, u"DUNCDE"_s);
         const int r4 = int(numbers.indexOf(u"RR000004"_s));
@@ -221,7 +222,7 @@ private slots:
         s->TOODAT_SA->setText(u"19990801"_s);
         s->SNGGBN_SA->setCurrentIndex(kind);
         s->BIZSAB_SA->setText(agency);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cell(s, 0, u"YEACNT"_s), requests);
     }
 
@@ -293,11 +294,11 @@ private slots:
         QCOMPARE(f.messages().count(), 0);
     }
 
-    void screenshot()
+    void dayListed()
     {
         auto *s = search<TfLI3004>(u"19990801"_s, u"19990801"_s);
-        s->resize(1400, 500);
-        QVERIFY(!f.screenshot(u"tfli3004"_s).isEmpty());
+        QVERIFY(s->cxGrid1BandedTableView1->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

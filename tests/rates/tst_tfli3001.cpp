@@ -13,6 +13,7 @@
 #include "platform/sqlquote.h"
 #include "rates/tfli3001.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/trackingstub.h"
@@ -50,8 +51,7 @@ class tst_TfLI3001 : public QObject
         auto *s = f.open<TfLI3001>();
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(to);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -178,7 +178,7 @@ private slots:
 
         s->FRMDAT_SA->setText(u"19990320"_s);
         s->TOODAT_SA->setText(u"19990321"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"100"_s);
         QCOMPARE(cell(s, 0, u"D10RTO"_s), u"1.00%"_s); // of the sums, not the mean of 100% and 0%
         QCOMPARE(cell(s, 1, u"D10RTO"_s), u"100.00%"_s);
@@ -217,7 +217,7 @@ private slots:
         s->WIPGBN_SA->setCurrentIndex(fare);
         s->DAESAB_SA->setText(agency);
         s->CUSCDE_SA->setText(customer);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         if (picked.isEmpty()) {
             QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 0);
             QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 2);
         s->FRMDAT_SA->setText(u"19980101"_s);
         s->TOODAT_SA->setText(u"19980101"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 0);
     }
@@ -264,16 +264,20 @@ private slots:
         QCOMPARE(cell(s, 0, u"JANRUU"_s), u"2"_s);
         const QString mismatches = listMismatches(s, {0, 1}, columns);
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
-        s->cxGrid1BandedTableView1CellDblClick(1, u"D00CNT"_s); // a count of 0
-        QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"JANRUU"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"JANRUU"_s));
         const int r = listColumn(s, u"DUNCDE"_s).indexOf(u"RT050006"_s);
         QCOMPARE(listColumn(s, u"JANDAT"_s).at(r), u"19990305"_s);
         QCOMPARE(listColumn(s, u"JANRUU"_s).at(r), u"주소불명"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         const int e = listColumn(s, u"DUNCDE"_s).indexOf(u"RT050008"_s);
         QCOMPARE(listColumn(s, u"GIPSABDSC"_s).at(e), u"집하사원"_s);
         QCOMPARE(listColumn(s, u"BAEDAEDSC"_s).at(e), u"둘째대리점"_s);
+
+        // A count of 0 (none of the 21st's delivered within a day): nothing to list.
+        auto *none = search(u"19990321"_s, u"19990321"_s);
+        QCOMPARE(cell(none, 1, u"D10CNT"_s), u"0"_s);
+        QVERIFY(doubleClickSummary(none, 1, u"D10CNT"_s));
+        QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
     }
 
     void doubleClicksThatDoNothing_data()
@@ -294,7 +298,7 @@ private slots:
             s->cxGrid1BandedTableView1->setText(1, column, QString());
         s->state().page = 3;
         s->state().column = 7;
-        s->cxGrid1BandedTableView1CellDblClick(1, column);
+        QVERIFY(doubleClickSummary(s, 1, column));
         QCOMPARE(s->state().page, 3);
         QCOMPARE(s->state().column, 7);
         QCOMPARE(s->PC->currentIndex(), 0);
@@ -317,16 +321,16 @@ private slots:
         QFETCH(int, clicks);
         auto *s = search(date, date);
         QCOMPARE(cell(s, 1, u"GIPCNT"_s), QLocale(QLocale::English).toString(total));
-        s->cxGrid1BandedTableView1CellDblClick(1, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 1, u"GIPCNT"_s));
         QCOMPARE(s->grd2->RecordCount(), 5000);
         QCOMPARE(s->NumTotCount->text(), QLocale(QLocale::English).toString(total));
         QCOMPARE(s->NumCurCount->text(), u"5,000"_s);
         QCOMPARE(s->sbnext->isEnabled(), clicks > 0);
         for (int i = 0; i < clicks; ++i)
-            s->sbNextClick();
+            QVERIFY(clickButton(s->sbnext));
         QCOMPARE(s->grd2->RecordCount(), total);
         QVERIFY(!s->sbnext->isEnabled());
-        s->sbNextClick(); // nothing left: nothing happens
+        QVERIFY(!clickButton(s->sbnext)); // nothing left: not offered
         QCOMPARE(s->grd2->RecordCount(), total);
         const QStringList numbers = listColumn(s, u"DUNCDE"_s);
         QCOMPARE(QSet<QString>(numbers.cbegin(), numbers.cend()).size(), total);
@@ -351,7 +355,7 @@ private slots:
         QFETCH(QString, exportName);
         gDPTCDE = dept;
         auto *s = search(u"19990301"_s, u"19990301"_s);
-        s->cxGrid1BandedTableView1CellDblClick(1, u"SACCNT"_s);
+        QVERIFY(doubleClickSummary(s, 1, u"SACCNT"_s));
         QCOMPARE(s->grd2->RecordCount(), 4);
         QCOMPARE(listColumn(s, u"MEMNME"_s).first(), listName);
         QCOMPARE(listColumn(s, u"OWNTEL"_s).first(),
@@ -373,7 +377,7 @@ private slots:
     void textExport()
     {
         auto *s = search(u"19990301"_s, u"19990301"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         const QString path = QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"bydate.txt"_s);
         QFile::remove(path);
         QVERIFY(s->wf_Save_Exl(path, s->state().column));
@@ -400,7 +404,7 @@ private slots:
     void exportFailure()
     {
         auto *s = search(u"19990301"_s, u"19990301"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         const QString path =
             QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"no-such-folder/x.txt"_s);
         QVERIFY(!s->wf_Save_Exl(path, s->state().column));
@@ -432,19 +436,17 @@ private slots:
     void trackingWindows()
     {
         auto *s = search(u"19990301"_s, u"19990301"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"SACCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"SACCNT"_s));
         const auto trackingWindows = [] {
             int n = 0;
             for (QWidget *w : framework::mainForm()->openScreens())
                 n += qobject_cast<TfLI5126 *>(w) ? 1 : 0;
             return n;
         };
-        s->grd2->goCell(1, 1);
-        s->grd2DblClick();
-        s->grd2DblClick();
+        QVERIFY(doubleClickListRow(s, 1));
+        QVERIFY(doubleClickListRow(s, s->grd2->CurrentDataRow()));
         QCOMPARE(trackingWindows(), 1);
-        s->grd2->goCell(1, 2);
-        s->grd2DblClick();
+        QVERIFY(doubleClickListRow(s, 2));
         QCOMPARE(trackingWindows(), 2);
     }
 
@@ -460,7 +462,7 @@ private slots:
         QVERIFY(s->wf_grd_attr_visible(u"DUNCDE"_s));
         QVERIFY(!s->wf_grd_attr_visible(u"CTCBAE"_s));
         // The state is the screen class's, from one window to the next.
-        s->cxGrid1BandedTableView1CellDblClick(0, u"BAECNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"BAECNT"_s));
         f.closeScreens();
         QCOMPARE(RateScreen::stateOf(u"LI3001"_s).column, 3 + 6);
         auto *again = f.open<TfLI3001>();
@@ -477,7 +479,7 @@ private slots:
         QVERIFY(!s->DAESAB_SA->isEnabled());
         s->FRMDAT_SA->setText(u"19990305"_s);
         s->TOODAT_SA->setText(u"19990305"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"1"_s);
         gSABUNN.clear();
     }
@@ -491,11 +493,10 @@ private slots:
         QCOMPARE(s->PC->currentIndex(), 0);
     }
 
-    void screenshot()
+    void daysListed()
     {
         auto *s = search(u"19990310"_s, u"19990321"_s);
         QVERIFY(s->cxGrid1BandedTableView1->RecordCount() > 3);
-        QVERIFY(!f.screenshot(u"tfli3001"_s).isEmpty());
     }
 };
 

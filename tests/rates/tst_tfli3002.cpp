@@ -8,6 +8,7 @@
 #include "framework/session.h"
 #include "rates/tfli3002.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/tracking/trackingstub.h"
 
@@ -27,8 +28,7 @@ class tst_TfLI3002 : public QObject
         s->FRMDAT_SA->setText(u"19990901"_s);
         s->TOODAT_SA->setText(u"19990901"_s);
         s->CUSCDE_SA->setText(u"RD00001"_s);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
     QString listed(TfLI3002 *s, const QString &duncde, const QString &field)
@@ -145,14 +145,14 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(1, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 1, u"GIPCNT"_s));
         QCOMPARE(listed(s, duncde, field), value);
     }
 
     void customerRequired()
     {
         auto *s = f.open<TfLI3002>();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 1);
         QCOMPARE(f.messages().last().text, u"거래처 코드를 입력하세요."_s);
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 0);
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(s->CUSCDE_SA->isHidden());
         s->FRMDAT_SA->setText(u"19990901"_s);
         s->TOODAT_SA->setText(u"19990901"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         if (requests.isEmpty())
             QCOMPARE(f.messages().last().text, u"거래처 코드를 입력하세요."_s);
         else

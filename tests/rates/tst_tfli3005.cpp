@@ -10,6 +10,7 @@
 #include "rates/tfli3005.h"
 #include "shell/tfkdm.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/tracking/trackingstub.h"
 
@@ -44,8 +45,7 @@ class tst_TfLI3005 : public QObject
         auto *s = f.open<TfLI3005>();
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(to);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -236,7 +236,7 @@ private slots:
         auto *s = f.open<TfLI3005>();
         s->FRMDAT_SA->setText(u"19991399"_s);
         s->TOODAT_SA->setText(u"19991399"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"집하일자를 바르게 입력해 주세요."_s);
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 0);
     }
@@ -244,9 +244,9 @@ private slots:
     void findOnEitherPage()
     {
         auto *s = search(u"19990601"_s, u"19990601"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(s->PC->currentIndex(), 1);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->PC->currentIndex(), 1); // stays on the list
         QCOMPARE(f.messages().last().text, u"완료되었습니다..."_s);
     }

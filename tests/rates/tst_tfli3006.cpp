@@ -8,6 +8,7 @@
 #include "framework/session.h"
 #include "rates/tfli3006.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/tracking/trackingstub.h"
 
@@ -31,8 +32,7 @@ class tst_TfLI3006 : public QObject
         auto *s = f.open<TfLI3006>();
         s->FRMDAT_SA->setText(u"19990701"_s);
         s->TOODAT_SA->setText(u"19990701"_s);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -88,7 +88,10 @@ private slots:
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"5"_s); // same-day, KG, SK00003 and 미등록 never count
         QCOMPARE(cell(s, 1, u"CUSNME"_s), u"두울상사"_s);
         QCOMPARE(cell(s, 1, u"COLCNT"_s), u"1"_s);
-        QCOMPARE(cell(s, 2, u"CUSNME"_s), u"하나상사"_s);
+        // The rates shown: 1 of 하나상사's 2 delivered, of its 2 dispatched; 두울상사 none of 3.
+        const QStringList rates = {u"20.00%/50.00%"_s, u"0.00%/0.00%"_s, u"50.00%/50.00%"_s};
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(cell(s, r, u"GIPRTO"_s) + u'/' + cell(s, r, u"SACRTO"_s), rates.at(r));
     }
 
     void agencyUser()
@@ -98,7 +101,7 @@ private slots:
         auto *s = search();
         QVERIFY(!s->BIZSAB_SA->isEnabled());
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"2"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(s->grd2->RecordCount(), 2);
     }
 
@@ -114,11 +117,11 @@ private slots:
     void findOnlyOnTheSummary()
     {
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(s->PC->currentIndex(), 1);
         s->FRMDAT_SA->setText(u"19980101"_s);
         s->TOODAT_SA->setText(u"19980101"_s);
-        s->wf_Find_CA(); // does nothing on the list
+        QVERIFY(clickCommand(s, FindB)); // does nothing on the list
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 3);
     }
 
@@ -126,7 +129,7 @@ private slots:
     void exportInCodePage949()
     {
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(2, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 2, u"GIPCNT"_s));
         QCOMPARE(s->grd2->RecordCount(), 2);
         const QString path = QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"bycustomer.txt"_s);
         QFile::remove(path);

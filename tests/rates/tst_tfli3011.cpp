@@ -10,6 +10,7 @@
 #include "platform/workbook/workbookwriter.h"
 #include "rates/tfli3011.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
@@ -36,8 +37,7 @@ class tst_TfLI3011 : public QObject
         s->FRMDAT_SA->setText(u"19991101"_s);
         s->TOODAT_SA->setText(u"19991101"_s);
         s->WIPGBN_SA->setCurrentIndex(fare);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
     // Column A of a new workbook: texts, a number and a date.
@@ -128,7 +128,7 @@ private slots:
     {
         auto *s = search(2);
         QCOMPARE(cell(s, 0, u"YEACNT"_s), u"1"_s);
-        s->cxGrid1BandedTableView1CellDblClick(1, u"YEACNT"_s);
+        QVERIFY(doubleClickSummary(s, 1, u"YEACNT"_s));
         QCOMPARE(listColumn(s, u"DUNCDE"_s), QStringList{u"RS000004"_s});
         QCOMPARE(listColumn(s, u"OWNTEL"_s), QStringList{u"021234****"_s});
     }
@@ -148,7 +148,7 @@ private slots:
     void listExport()
     {
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(1, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 1, u"GIPCNT"_s));
         const QString path = QDir(m_dir).filePath(u"returns.txt"_s);
         QFile::remove(path);
         QVERIFY(s->wf_Save_Exl(path, s->state().column));

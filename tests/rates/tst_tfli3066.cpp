@@ -88,7 +88,7 @@ private slots:
         auto *s = search();
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 2);
         QCOMPARE(cell(s, 1, u"CUSNME"_s), u"익일상사"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(listColumn(s, u"DUNCDE"_s), QStringList{u"RN000009"_s});
         QCOMPARE(listColumn(s, u"ITMAMT"_s), QStringList{u"2000"_s}); // the customer's unit fare
     }

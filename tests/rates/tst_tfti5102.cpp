@@ -10,6 +10,7 @@
 #include "framework/session.h"
 #include "rates/tfti5102.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/tracking/trackingstub.h"
 
@@ -34,8 +35,7 @@ class tst_TfTI5102 : public QObject
         s->FRMDAT_SA->setText(u"19990802"_s);
         s->TOODAT_SA->setText(u"19990802"_s);
         s->DAESAB_SA->setText(u"REAG0001"_s);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -152,7 +152,7 @@ private slots:
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(QString()); // takes the from-date
         s->DAESAB_SA->setText(u"REAG0001"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->TOODAT_SA->valueText(), from);
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), records);
     }
@@ -160,7 +160,7 @@ private slots:
     void agencyRequired()
     {
         auto *s = f.open<TfTI5102>();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"대리점을 등록해 주세요.."_s);
     }
 
@@ -179,16 +179,15 @@ private slots:
     void ownedTrackingWindows()
     {
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         const auto trackingWindows = [] {
             int n = 0;
             for (QWidget *w : framework::mainForm()->openScreens())
                 n += qobject_cast<TfLI5126 *>(w) ? 1 : 0;
             return n;
         };
-        s->grd2->goCell(1, 1);
-        s->grd2DblClick();
-        s->grd2DblClick();
+        QVERIFY(doubleClickListRow(s, 1));
+        QVERIFY(doubleClickListRow(s, s->grd2->CurrentDataRow()));
         QCOMPARE(trackingWindows(), 2); // a window each time
         s->close();
         QTRY_COMPARE(trackingWindows(), 0); // closed with the rate screen
@@ -198,7 +197,7 @@ private slots:
     {
         gDPTCDE = u"601"_s;
         auto *s = search();
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(listColumn(s, u"MEMNME"_s).first(), u"홍길동"_s);
         const QString path = QDir(qEnvironmentVariable("PARVEX_TEST_TMP")).filePath(u"byemployee.txt"_s);
         QFile::remove(path);

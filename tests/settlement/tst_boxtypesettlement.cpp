@@ -12,6 +12,7 @@
 #include "settlement/tfle2111.h"
 #include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/spreadsheettext.h"
 #include "tests/support/testdatabase.h"
@@ -92,8 +93,7 @@ class tst_BoxTypeSettlement : public QObject
         s->JUUMON_SA->setText(month);
         s->ADMCHH_SA->setText(r1);
         s->ADMCH2_SA->setText(r2);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -147,8 +147,6 @@ private slots:
         QCOMPARE(s->returnBasis(), basis);
         QCOMPARE(rowsOf(s), rows);
         QCOMPARE(s->cxGrid2->totalRow(), s->cxGrid2->RecordCount() - 1);
-        if (qstrcmp(QTest::currentDataTag(), "scans merged by box type") == 0)
-            f.screenshot(u"boxtype_settlement"_s);
     }
 
     void searchFindingNothingSaysSo_data()
@@ -175,7 +173,7 @@ private slots:
         s->JUUMON_SA->setText(month);
         s->ADMCHH_SA->setText(r1);
         s->ADMCH2_SA->setText(r1 == u"1"_s ? u"2"_s : r1);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, message);
         QCOMPARE(s->cxGrid2->RecordCount(), rowsLeft);
         if (rowsLeft == 0)
@@ -200,7 +198,7 @@ private slots:
         QFETCH(QString, waybills);
         auto *s = search(month, u"1"_s, u"5"_s);
         QVERIFY(s);
-        emit s->cxGrid2->cellDoubleClicked(record, u"CUSNME"_s);
+        QVERIFY(doubleClickRecord(s->cxGrid2, record, u"CUSNME"_s));
         QCOMPARE(s->PC1->currentIndex(), 1);
         QStringList rows;
         for (int r = 0; r < s->grd2->RecordCount(); ++r) {
@@ -218,7 +216,7 @@ private slots:
         auto *s = search(u"203105"_s, u"1"_s, u"2"_s);
         QVERIFY(s);
         const int before = f.messages().count();
-        emit s->cxGrid2->cellDoubleClicked(s->cxGrid2->RecordCount() - 1, u"GIPDAT"_s);
+        QVERIFY(doubleClickRecord(s->cxGrid2, s->cxGrid2->RecordCount() - 1, u"GIPDAT"_s));
         QCOMPARE(s->PC1->currentIndex(), 0);
         QCOMPARE(f.messages().count(), before);
     }
@@ -230,12 +228,12 @@ private slots:
         QTemporaryDir dir;
         FileDialogSpy files;
         files.answer(dir.filePath(u"정산내역"_s));
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QVERIFY(QFileInfo(dir.filePath(u"정산내역.xlsx"_s)).size() > 0);
         QCOMPARE(f.messages().last().text, u"완료 되었습니다. "_s);
         const int shown = f.messages().count();
         files.answer(QString());
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QCOMPARE(f.messages().count(), shown);
     }
 

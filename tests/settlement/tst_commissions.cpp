@@ -10,13 +10,14 @@
 #include "framework/areas/tkcnumedit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
+#include "platform/sqlquote.h"
 #include "settlement/commissiongeneration.h"
 #include "settlement/tfle5023.h"
 #include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
-#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDate>
@@ -61,8 +62,7 @@ class tst_Commissions : public QObject
         if (!QTest::qWaitForWindowActive(s))
             return nullptr;
         s->presetSearch(year, cuscde, QString());
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
     QString text(TfLE5023 *s, const QString &field, int row)
     {
@@ -218,7 +218,7 @@ void tst_Commissions::emptyAmountCountsAsZero()
     s->FRMYMM_SA->setText(u"2028"_s);
     s->TOOYMM_SA->setText(u"2028"_s);
     f.messages().answer(dlgYes);
-    s->RbButton2Click();
+    QVERIFY(clickButton(s->RbButton2));
     QCOMPARE(f.messages().count(), 1);
     QCOMPARE(count(u"JUKDAT LIKE '2028%'"_s),
              scalar(u"SELECT COUNT(*) FROM L003 WHERE ENDDAT = ''"_s).toInt() * 12);
@@ -239,18 +239,26 @@ void tst_Commissions::regeneratedMonthKeepsItsOtherColumns()
     QFETCH(QString, bansuu);
     QVERIFY(TestDatabase::exec(u"INSERT INTO L010 (JUKDAT, CUSCDE, CUSDAN, BANSUU, BAESAB, GIPSUW) "
                                u"VALUES ('202812', 'PX00001', 1, 777, '22600007', 1)"_s));
+    // A fractional pickup rate is copied as it stands.
+    const QString rate = scalar(u"SELECT GIPSUR FROM L003 WHERE CUSCDE = 'PX00001'"_s);
+    QVERIFY(TestDatabase::exec(u"UPDATE L003 SET GIPSUR = 3.75 WHERE CUSCDE = 'PX00001'"_s));
+    const auto restore = qScopeGuard([rate] {
+        QVERIFY(TestDatabase::exec(u"UPDATE L003 SET GIPSUR = "_s + sqlQuote(rate) +
+                                   u" WHERE CUSCDE = 'PX00001'"_s));
+    });
     auto *s = f.open<TfLE5023>(u"LE5023"_s);
     s->CUSCDE_SA->setText(cuscde);
     s->FRMYMM_SA->setText(u"2028"_s);
     s->BANSUU_SA->setValue(300);
     if (cuscde.isEmpty())
         f.messages().answer(dlgYes);
-    s->RbButton2Click();
+    QVERIFY(clickButton(s->RbButton2));
     // The customer's prices come anew; the return employee stays, and the fee
     // of a one-customer run.
     QCOMPARE(scalar(u"SELECT CONCAT(CUSDAN, '/', GIPSUW, '/', BAESAB, '/', BANSUU) FROM L010 "
                     u"WHERE JUKDAT = '202812' AND CUSCDE = 'PX00001'"_s),
              u"2500/100/22600007/"_s + bansuu);
+    QCOMPARE(scalar(u"SELECT GIPSUR FROM L010 WHERE JUKDAT = '202812' AND CUSCDE = 'PX00001'"_s), u"3.75"_s);
 }
 
 void tst_Commissions::refusedRunWritesNothing()
@@ -262,7 +270,7 @@ void tst_Commissions::refusedRunWritesNothing()
     s->CUSCDE_SA->setText(u"PX00004"_s);
     s->FRMYMM_SA->setText(u"2028"_s);
     s->TOOYMM_SA->setText(u"2029"_s);
-    s->RbButton2Click();
+    QVERIFY(clickButton(s->RbButton2));
     QCOMPARE(f.messages().last().kind, dkError);
     QCOMPARE(count(u"JUKDAT BETWEEN '202801' AND '202912'"_s), 0);
 }
@@ -323,7 +331,7 @@ void tst_Commissions::customerMasterOpensItModally()
 {
     auto *master = f.open<TfLE5020>();
     master->CUSCDE_SA->setText(u"PX00001"_s);
-    master->wf_Find_CA();
+    QVERIFY(clickCommand(master, FindB));
     QCOMPARE(master->CUSCDE_MR->text(), u"PX00001"_s);
     const int months = count(u"CUSCDE = 'PX00001' AND JUKDAT LIKE '"_s + thisYear() + u"%'"_s);
     QVERIFY(months > 0);
@@ -338,7 +346,6 @@ void tst_Commissions::customerMasterOpensItModally()
         QCOMPARE(s->FRMYMM_SA1->valueText(), thisYear());
         QCOMPARE(s->grd->RecordCount(), months);
         QCOMPARE(s->FRMYMM_SA->valueText(), thisYear());
-        QVERIFY(!saveScreenshot(s, u"le5023"_s).isEmpty());
     });
     QTest::mouseClick(master->btnCommission, Qt::LeftButton);
     QVERIFY(ran);

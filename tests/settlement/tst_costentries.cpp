@@ -61,8 +61,7 @@ class tst_CostEntries : public QObject
             return nullptr;
         s->FRMDAT_SA->setText(u"20270101"_s);
         s->TOODAT_SA->setText(u"20270131"_s);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
     QString text(TfLE4999 *s, const QString &field, int row)
     {
@@ -73,10 +72,10 @@ class tst_CostEntries : public QObject
                 const QString &remark = QString())
     {
         // The entry row a save went on to is given up first, as Esc does.
-        if (s->CA->GetCurStateMode() != smBrowse)
-            s->wf_Cancel_CA();
         s->grd->setFocus(Qt::OtherFocusReason);
-        s->wf_New_CA();
+        if (s->CA->GetCurStateMode() != smBrowse)
+            pressKey(Qt::Key_Escape);
+        pressKey(Qt::Key_F3);
         const int row = s->grd->CurrentDataRow();
         typeInField(s->grd, u"BALDAT"_s, row, date);
         typeInField(s->grd, u"CUSCDE"_s, row, cuscde);
@@ -117,7 +116,7 @@ private slots:
     void searchBySalesAgency();
     void emptySearchCanBeClosed_data();
     void emptySearchCanBeClosed();
-    void screenshot();
+    void demoLinesListed();
 };
 
 void tst_CostEntries::linesThroughTheirLife_data()
@@ -177,9 +176,14 @@ void tst_CostEntries::linesThroughTheirLife()
     QCOMPARE(lines(table), u"20270110/1/PX00004/700 20270110/2/PX00001/1000"_s);
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(s->totamt_1->Value(), 1000.0);
+    // The cursor is left on the entry row: a new line, given up with Esc before a search.
+    QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+    QVERIFY(commandOffered(s, CancelB));
+    QVERIFY(!commandOffered(s, FindB));
+    QVERIFY(pressCommand(s, CancelB));
 
     // A search lists the stored lines with their total.
-    s->wf_Find_CA();
+    QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 2);
     QCOMPARE(s->totamt_1->Value(), 1700.0);
     QVERIFY(f.messages().problems().isEmpty());
@@ -275,7 +279,7 @@ void tst_CostEntries::twoUsersAddToOneDate()
     QVERIFY(s);
     s->FRMDAT_SA->setText(u"20270201"_s);
     s->TOODAT_SA->setText(u"20270201"_s);
-    s->wf_Find_CA();
+    QVERIFY(clickCommand(s, FindB));
     addLine(s, u"20270201"_s, u"PX00001"_s, u"900"_s, u"나중"_s);
     other.join();
     QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
@@ -291,8 +295,7 @@ void tst_CostEntries::returnAmountFromUnitPrice()
 {
     auto *s = static_cast<TfLE5003 *>(openJanuary(u"LE5003"_s));
     QVERIFY(s);
-    s->grd->setFocus(Qt::OtherFocusReason);
-    s->wf_New_CA();
+    QVERIFY(clickCommand(s, NewB));
     const int row = s->grd->CurrentDataRow();
     // A new return line starts without a date.
     QCOMPARE(text(s, u"BALDAT"_s, row), QString());
@@ -319,7 +322,7 @@ void tst_CostEntries::searchBySalesAgency()
     QVERIFY(s);
     QCOMPARE(s->grd->RecordCount(), 2);
     s->BIZSAB_SA->setText(u"22600008"_s);
-    s->wf_Find_CA();
+    QVERIFY(clickCommand(s, FindB));
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(text(s, u"CUSCDE"_s, 1), u"PX00001"_s);
     QCOMPARE(s->totamt_1->Value(), 100.0);
@@ -353,20 +356,17 @@ void tst_CostEntries::emptySearchCanBeClosed()
     QVERIFY(f.messages().problems().isEmpty());
 }
 
-void tst_CostEntries::screenshot()
+void tst_CostEntries::demoLinesListed()
 {
-    TfLE4999 *s = f.open<TfLE4999>(u"LE4999"_s);
-    QVERIFY(s);
-    s->FRMDAT_SA->setText(u"20261101"_s);
-    s->TOODAT_SA->setText(u"20261231"_s);
-    s->wf_Find_CA();
-    QVERIFY(s->grd->RecordCount() > 0);
-    QVERIFY(!f.screenshot(u"le4999"_s).isEmpty());
-    auto *r = static_cast<TfLE5003 *>(f.open<TfLE4999>(u"LE5003"_s));
-    r->FRMDAT_SA->setText(u"20261101"_s);
-    r->TOODAT_SA->setText(u"20261231"_s);
-    r->wf_Find_CA();
-    QVERIFY(!f.screenshot(u"le5003"_s).isEmpty());
+    for (const QString &id : {u"LE4999"_s, u"LE5003"_s}) {
+        TfLE4999 *s = f.open<TfLE4999>(id);
+        QVERIFY(s);
+        s->FRMDAT_SA->setText(u"20261101"_s);
+        s->TOODAT_SA->setText(u"20261231"_s);
+        QVERIFY(clickCommand(s, FindB));
+        QVERIFY2(s->grd->RecordCount() > 0, qPrintable(id));
+        QVERIFY(s->totamt_1->Value() > 0);
+    }
 }
 
 QTEST_MAIN(tst_CostEntries)

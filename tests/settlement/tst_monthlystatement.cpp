@@ -16,6 +16,7 @@
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -99,8 +100,7 @@ class tst_MonthlyStatement : public QObject
             return nullptr;
         s->TAXDAT_SA->setText(month);
         s->BIZSAB_SA->setText(agency);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -253,8 +253,6 @@ private slots:
         QCOMPARE(number(s->grd->text(2, u"TOTAMT"_s)),
                  number(s->grd->text(0, u"TOTAMT"_s)) + number(s->grd->text(1, u"TOTAMT"_s)));
         QCOMPARE(s->wf_find_grd(u"TMS99"_s), -1);
-        if (qstrcmp(QTest::currentDataTag(), "scans, all side sums") == 0)
-            f.screenshot(u"monthly_statement"_s);
     }
 
     // The statement of a month worked out by hand: the return surcharges'
@@ -294,10 +292,6 @@ private slots:
             const QString column = pair.section(u'=', 0, 0);
             QCOMPARE(column + u'=' + s->grd->text(r, column), pair);
         }
-        if (cuscde.isEmpty()) {
-            s->grd->scrollTo(s->grd->model()->index(r, s->grd->FindCi(u"TOTAMT"_s)));
-            f.screenshot(u"monthly_statement_fractions"_s);
-        }
     }
 
     void emptyMonthSaysSo_data()
@@ -314,7 +308,7 @@ private slots:
         const int shown = s->grd->RecordCount();
         QVERIFY(shown > 0);
         s->TAXDAT_SA->setText(month);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->grd2->RecordCount(), 0);
         QCOMPARE(s->grd->RecordCount(), shown);
@@ -325,8 +319,9 @@ private slots:
         auto *s = search(u"203003"_s);
         QVERIFY(s);
         const QString rights = TfKDM::gm_cuscdeauthority_make(QString());
-        s->BIZSAB_SA->setText(u"TMSA1' OR '1'='1"_s);
-        s->BIZSAB_SAExit();
+        // Typed into the agency edit and left with Tab.
+        retypeText(s->BIZSAB_SA, u"TMSA1' OR '1'='1"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QString query = s->CUSCDE_SA->GetAttribute()->Query;
         QVERIFY2(query.startsWith(rights), qPrintable(query));
         QVERIFY2(query.contains(u"BIZSAB = "_s + sqlQuote(u"TMSA1' OR '1'='1"_s)), qPrintable(query));

@@ -1,6 +1,6 @@
 // The daily statements, their detail and the EDI link counts on the demo data
 // as a new user finds it: rows, a day's waybills and the unlinked waybills of
-// a day, with screenshots to look at.
+// a day.
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcnumedit.h"
@@ -12,7 +12,9 @@
 #include "statements/tfli0001.h"
 #include "statements/tfli5117.h"
 #include "statements/tflw5117.h"
+#include "tests/support/commands.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -21,6 +23,7 @@
 #include <QDate>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -55,19 +58,17 @@ private slots:
         s->FRMDAT_SA->setText(first);
         s->TOODAT_SA->setText(today);
         s->CUSCDE_SA->setText(u"PX10001"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 2);
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"ADDDAT1"_s), 0).toString(), u"합   계"_s);
-        f.screenshot(u"demo_li5117"_s);
 
         s->grd->goCell(s->grd->FindCi(u"ADDDAT1"_s), 2);
         int listed = 0;
         whenShown<TfLW5117>([&](TfLW5117 *d) {
             listed = d->grd1->RecordCount();
-            d->grab().save(QDir(scratchFolder()).filePath(u"demo_lw5117.png"_s));
             d->close();
         });
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QVERIFY(listed > 0);
     }
 
@@ -78,7 +79,7 @@ private slots:
         const auto end = qScopeGuard([s] { delete s->parentWidget(); });
         s->FRMDAT_SA->setText(first);
         s->TOODAT_SA->setText(today);
-        QVERIFY(s->cxButton1Click());
+        QVERIFY(clickButton(s->cxButton1));
         auto *counts = s->cxGrid2TableView1;
         QVERIFY(counts->RecordCount() > 1);
         int day = -1;
@@ -86,9 +87,8 @@ private slots:
             if (!counts->text(r, u"MIINUM"_s).isEmpty())
                 day = r;
         QVERIFY(day >= 0);
-        s->cxGrid2TableView1DblClick(day);
+        QVERIFY(doubleClickRecord(s->cxGrid2TableView1, day, u"COLCNT"_s));
         QVERIFY(s->cxGrid3TableView1->RecordCount() > 0);
-        f.screenshot(u"demo_li0001"_s);
     }
 };
 

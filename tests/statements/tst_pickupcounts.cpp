@@ -14,6 +14,8 @@
 #include "statements/tfli5131.h"
 #include "statements/tfli5144.h"
 #include "statements/tfli5146.h"
+#include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/inquirytesting.h"
@@ -115,7 +117,7 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QStringList, items);
         auto *s = search<TfLI5131>(u"20250901"_s, to);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(column(s->grd, u"ADDDAT1"_s), labels);
         QCOMPARE(numbers(s->grd, u"ITMCNT"_s), items);
@@ -148,7 +150,7 @@ private slots:
         QFETCH(QStringList, counts);
         auto *s = search<TfLI5144>(u"20250901"_s, u"20250903"_s);
         s->SABUNN_SA->setText(agency);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(column(s->grd, u"CUSCDE"_s), customers);
         QCOMPARE(column(s->grd, u"KORNME"_s), sales);
         QCOMPARE(numbers(s->grd, u"ITMCNT"_s), counts);
@@ -175,7 +177,7 @@ private slots:
         QFETCH(QStringList, counts);
         auto *s = search<TfLI5146>(u"20250901"_s, u"20250903"_s);
         s->GIPSAB_SA->setText(agency);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(column(s->grd, u"CUSNME"_s), names);
         QCOMPARE(numbers(s->grd, u"ITMCNT"_s), counts);
     }
@@ -183,22 +185,22 @@ private slots:
     void emptyAndRefused()
     {
         auto *s = search<TfLI5146>(u"20250901"_s, u"20250903"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"영업대리점 코드를 입력하여 주세요.."_s);
         s->GIPSAB_SA->setText(u"PCAG0001"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 3);
         // A lower date after the upper one finds nothing; a refused statement leaves no rows.
         s->FRMDAT_SA->setText(u"20250903"_s);
         s->TOODAT_SA->setText(u"20250901"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->grd->RecordCount(), 0);
         auto *d = search<TfLI5131>(u"20250901"_s, u"20250903"_s);
-        d->wf_Find_CA();
+        QVERIFY(clickCommand(d, FindB));
         QCOMPARE(d->grd->RecordCount(), 4);
         TestDatabase::exec(u"RENAME TABLE J107 TO J107_AWAY"_s);
-        d->wf_Find_CA();
+        QVERIFY(clickCommand(d, FindB));
         TestDatabase::exec(u"RENAME TABLE J107_AWAY TO J107"_s);
         QCOMPARE(d->grd->RecordCount(), 0);
     }
@@ -210,7 +212,7 @@ private slots:
         QCOMPARE(special->SABUNN_SA->text(), u"PCAG0002"_s);
         QVERIFY(!special->SABUNN_SA->isVisibleTo(special));
         QVERIFY(!captionOf(special->SA, special->SABUNN_SA)->isVisibleTo(special));
-        special->wf_Find_CA();
+        QVERIFY(clickCommand(special, FindB));
         QCOMPARE(column(special->grd, u"CUSCDE"_s), (QStringList{QString(), u"PC00003"_s}));
         auto *perCustomer = search<TfLI5146>(u"20250901"_s, u"20250903"_s);
         QCOMPARE(perCustomer->GIPSAB_SA->text(), u"PCAG0002"_s);
@@ -229,7 +231,7 @@ private slots:
     {
         auto *s = search<TfLI5146>(u"20250901"_s, u"202509"_s);
         s->GIPSAB_SA->setText(u"PCAG0001"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         const auto popups = [] {
             int n = 0;
             for (QWidget *w : framework::mainForm()->openScreens())
@@ -238,10 +240,10 @@ private slots:
         };
         // The total row opens nothing.
         s->grd->goCell(s->grd->FindCi(u"CUSNME"_s), 1);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(popups(), 0);
         s->grd->goCell(s->grd->FindCi(u"CUSNME"_s), 2);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(popups(), 1);
         TfLI514W *popup = nullptr;
         for (QWidget *w : framework::mainForm()->openScreens()) {
@@ -252,7 +254,7 @@ private slots:
         // The registered outgoing waybills of the customer, over the range counted.
         QCOMPARE(column(popup->grd, u"DUNCDE"_s),
                  (QStringList{u"670000000011"_s, u"670000000022"_s, u"670000000055"_s}));
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(popups(), 2);
     }
 };

@@ -1,7 +1,7 @@
 // The demo as a new user meets the pickup statements: each opened from the
 // menu by its program id over the demo rows and the generated demo data,
 // searched over the generated days, shows rows with its total row where it
-// belongs; a screenshot of the statement per customer on them.
+// belongs, also the statement per customer.
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpopedit.h"
@@ -14,6 +14,8 @@
 #include "statements/tfli5144.h"
 #include "statements/tfli5145.h"
 #include "statements/tfli5146.h"
+#include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/trackingstub.h"
@@ -69,7 +71,7 @@ private slots:
     {
         auto *s = open<TfLI5145>(u"LI5145"_s);
         QVERIFY(s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         const int rows = s->grd->RecordCount();
         QVERIFY(rows > 3);
         QCOMPARE(cell(s->grd, u"BIZNME"_s, rows - 1), u"총계"_s);
@@ -77,26 +79,23 @@ private slots:
         // The last agency's rows, its subtotal and the total in view.
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), rows);
         s->grd->scrollToBottom();
-        const QImage summary(f.screenshot(u"tfli5145_demo"_s));
-        QVERIFY(!summary.isNull());
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), 1);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(s->pc1->currentIndex(), 1);
         QCOMPARE(s->grd2->RecordCount(), cell(s->grd, u"GIPCNT"_s, 0).toInt());
         QVERIFY(cell(s->grd2, u"MEMNME"_s, 0).endsWith(u'*'));
-        QVERIFY(!QImage(f.screenshot(u"tfli5145_demo_detail"_s)).isNull());
     }
 
     void simpleStatements()
     {
         auto *daily = open<TfLI5131>(u"LI5131"_s);
         QVERIFY(daily);
-        daily->wf_Find_CA();
+        QVERIFY(clickCommand(daily, FindB));
         QVERIFY(daily->grd->RecordCount() > 2);
         QCOMPARE(cell(daily->grd, u"ADDDAT1"_s, 0), u"합   계"_s);
         auto *special = open<TfLI5144>(u"LI5144"_s);
         QVERIFY(special);
-        special->wf_Find_CA();
+        QVERIFY(clickCommand(special, FindB));
         QVERIFY(special->grd->RecordCount() > 2);
         QCOMPARE(cell(special->grd, u"ADDDAT1"_s, 0), u"합   계"_s);
         auto *perCustomer = open<TfLI5146>(u"LI5146"_s);
@@ -106,10 +105,9 @@ private slots:
             u"AND A.INNEND = 'Y' AND A.GIPDAT >= "_s +
             sqlQuote(first) + u" AND B.GIPSAB <> '' GROUP BY B.GIPSAB ORDER BY COUNT(*) DESC LIMIT 1"_s);
         perCustomer->GIPSAB_SA->setText(agency);
-        perCustomer->wf_Find_CA();
+        QVERIFY(clickCommand(perCustomer, FindB));
         QVERIFY(perCustomer->grd->RecordCount() > 1);
         QCOMPARE(cell(perCustomer->grd, u"CUSNME"_s, 0), u"합   계"_s);
-        QVERIFY(!QImage(f.screenshot(u"tfli5146_demo"_s)).isNull());
     }
 };
 

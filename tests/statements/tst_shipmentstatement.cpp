@@ -12,6 +12,7 @@
 #include "statements/tfti5203.h"
 #include "statements/tfti5204.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/tracking/trackingstub.h"
 
@@ -63,8 +64,7 @@ class tst_ShipmentStatement : public QObject
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(from);
         s->DAESAB_SA->setText(agency);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
     static QStringList listed(ShipmentStatement *s)
     {
@@ -163,7 +163,7 @@ private slots:
         s->TOODAT_SA->setText(to);
         s->DAESAB_SA->setText(kAgency);
         const int before = f.messages().count();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->TOODAT_SA->valueText(), toAfter);
         const bool refused = f.messages().count() > before &&
                              f.messages().last().text == u"조회일자 기간은 31일 범위 이내여야 합니다. "_s;
@@ -173,7 +173,7 @@ private slots:
     void agencyRequired()
     {
         auto *s = open(u"TI5103"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"대리점을 등록해 주세요.."_s);
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 0);
     }
@@ -261,7 +261,7 @@ private slots:
         s->DAESAB_SA->setText(kAgency);
         s->WIPGBN_SA->setCurrentIndex(fare);
         s->SNGGBN_SA->setCurrentIndex(kind);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount() > 0 ? cell(s, 0, u"GIPCNT"_s) : QString(), total);
     }
 
@@ -286,14 +286,18 @@ private slots:
         s->DAESAB_SA->setText(kAgency);
         if (s->YCAPCD_SA)
             s->YCAPCD_SA->setText(branch);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->cxGrid1BandedTableView1->RecordCount() > 1);
         if (!branch.isEmpty())
             QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"2"_s);
         for (int record = 0; record < s->cxGrid1BandedTableView1->RecordCount(); ++record) {
             for (const rates::CountSpec &c : ShipmentStatement::counts()) {
+                // A column of a hidden band takes no click.
+                auto *summary = s->cxGrid1BandedTableView1;
+                if (!summary->columnShown(summary->FindCi(c.name)))
+                    continue;
                 const int count = cell(s, record, c.name).toInt();
-                s->cxGrid1BandedTableView1CellDblClick(record, c.name);
+                QVERIFY(doubleClickSummary(s, record, c.name));
                 const int n = count == 0 ? 0 : int(listed(s).size());
                 QVERIFY2(
                     n == count && (count == 0 || s->grd2->RecordCount() == count),
@@ -306,7 +310,7 @@ private slots:
     void rateColumnsOpenNothing()
     {
         auto *s = search(u"TI5103"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"D10RTO"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"D10RTO"_s));
         QCOMPARE(s->PC->currentIndex(), 0);
         QCOMPARE(s->grd2->RecordCount(), 0);
     }
@@ -347,14 +351,14 @@ private slots:
     {
         auto *s = search(u"TI5103"_s, u"19990901"_s, u"RTAG0001"_s);
         QCOMPARE(cell(s, 0, u"GIPCNT"_s), u"12,000"_s);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QCOMPARE(s->grd2->RecordCount(), 5000);
-        s->sbNextClick();
+        QVERIFY(clickButton(s->sbnext));
         QCOMPARE(s->grd2->RecordCount(), 10000);
         const int c = s->grd2->FindCi(u"COLCNT"_s);
         QCOMPARE(s->grd2->GetCellOfTextArray(c, 5000).toInt(), 5001);
         QVERIFY(s->sbnext->isEnabled());
-        s->sbNextClick();
+        QVERIFY(clickButton(s->sbnext));
         QCOMPARE(s->grd2->RecordCount(), 12000);
         QVERIFY(!s->sbnext->isEnabled());
         QCOMPARE(listed(s).size(), 12000);
@@ -367,12 +371,11 @@ private slots:
         RateScreen::fileOpener() = [&opened](const QString &path) { opened = path; };
         const auto restore = qScopeGuard([&] { RateScreen::fileOpener() = kept; });
         auto *s = search(u"TI5103"_s);
-        qInfo().noquote() << "screenshot:" << f.screenshot(u"tfti5103"_s);
         const QString book = tmpPath(u"shipments.xlsx"_s);
         QFile::remove(book);
         QVERIFY(s->wf_Save_Exl2(book));
         QCOMPARE(opened, book);
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         const QString text = tmpPath(u"shipments.txt"_s);
         QFile::remove(text);
         QVERIFY(s->wf_Save_Exl(text, s->state().column));

@@ -17,6 +17,7 @@
 #include "statements/tfli5133.h"
 #include "statements/tfli5154.h"
 #include "tests/rates/ratefixture.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/inquirytesting.h"
@@ -78,7 +79,7 @@ private slots:
         s->FRMDAT_SA->setText(first);
         s->TOODAT_SA->setText(today);
         s->DAESAB_SA->setText(agency);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         framework::grid::BandedGrid *g = s->cxGrid1BandedTableView1;
         QVERIFY(g->RecordCount() > 1);
@@ -87,22 +88,20 @@ private slots:
         for (int r = 1; r < g->RecordCount(); ++r)
             sum += cell(s, r, u"GIPCNT"_s).remove(u',').toLongLong();
         QCOMPARE(cell(s, 0, u"GIPCNT"_s).remove(u',').toLongLong(), sum);
-        if (id == u"TI5103"_s)
-            qInfo().noquote() << "screenshot:" << f.screenshot(u"tfti5103_demo"_s);
         // Every count of the first group lists exactly its waybills.
         for (const QString &c : {u"GIPCNT"_s, u"BAECNT"_s, u"D10CNT"_s, u"GIPMII"_s}) {
             const int count = cell(s, 1, c).remove(u',').toInt();
             if (count == 0)
                 continue;
-            s->cxGrid1BandedTableView1CellDblClick(1, c);
+            QVERIFY(doubleClickSummary(s, 1, c));
             const QStringList numbers = listColumn(s, u"DUNCDE"_s);
             QCOMPARE(int(QSet<QString>(numbers.cbegin(), numbers.cend()).size()), count);
         }
-        s->cxGrid1BandedTableView1CellDblClick(0, u"GIPCNT"_s);
+        QVERIFY(doubleClickSummary(s, 0, u"GIPCNT"_s));
         QVERIFY(s->grd2->RecordCount() > 0);
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
         const QString waybill = listColumn(s, u"DUNCDE"_s).first();
-        s->grd2DblClick();
+        QVERIFY(doubleClickCell(s->grd2, s->grd2->currentIndex()));
         TfLI5126 *tracking = inquirytesting::lastTracking();
         QVERIFY(tracking);
         QCOMPARE(tracking->DUNCDE_SA->text(), waybill);
@@ -115,7 +114,7 @@ private slots:
         s->FRMDAT_SA->setText(today.left(6));
         s->NUM1->setValue(1);
         s->NUM2->setValue(31);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"작업을 완료 하였습니다...."_s);
         TktGrid *g = s->grd;
         QVERIFY(g->RecordCount() > 1);
@@ -133,7 +132,7 @@ private slots:
         QVERIFY(s);
         s->FRMDAT_SA->setText(first);
         s->TOODAT_SA->setText(today);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         framework::grid::BandedGrid *g = s->cxGrid1BandedTableView1;
         QVERIFY(g->RecordCount() > 1);
@@ -141,7 +140,6 @@ private slots:
         QCOMPARE(g->text(last, u"CUSNME"_s), u"합계"_s);
         // Some demo customer has prices, so amounts are not all 0.
         QVERIFY(g->text(last, u"TOTAMT"_s).toDouble() > 0);
-        qInfo().noquote() << "screenshot:" << f.screenshot(u"tfli5133_demo"_s);
     }
 };
 

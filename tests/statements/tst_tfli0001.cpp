@@ -9,6 +9,7 @@
 #include "shell/tflm0002.h"
 #include "statements/tfli0001.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -45,7 +47,7 @@ class tst_TfLI0001 : public QObject
         s->combodat->setCurrentIndex(basis);
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(to);
-        s->cxButton1Click();
+        QVERIFY(clickButton(s->cxButton1));
     }
 
 private slots:
@@ -123,7 +125,12 @@ private slots:
         QFETCH(QStringList, waybills);
         search(0);
         s->combodat->setCurrentIndex(basis);
-        s->cxGrid2TableView1DblClick(record);
+        BandedGrid *days = s->cxGrid2TableView1;
+        if (record < days->RecordCount())
+            QVERIFY(doubleClickRecord(days, record, u"COLCNT"_s));
+        else // below the rows
+            QTest::mouseDClick(days->viewport(), Qt::LeftButton, {},
+                               QPoint(5, days->viewport()->height() - 5));
         QCOMPARE(column(s->cxGrid3TableView1, u"DUNCDE"_s), waybills);
         if (!waybills.isEmpty()) {
             QCOMPARE(s->cxGrid3TableView1->text(0, u"COLCN2"_s), u"1"_s);
@@ -180,15 +187,15 @@ private slots:
         QFile::remove(path + u".XLS"_s);
         // Nothing listed yet: the file is asked for first, then refused.
         files.answer(path);
-        s->cxButton2Click();
+        QVERIFY(clickButton(s->cxButton2));
         QCOMPARE(files.count(), 1);
         QCOMPARE(f.messages().last().text, u" 조회를 한 다음 작업해 주세요 ."_s);
         QVERIFY(!QFile::exists(path + u".XLS"_s));
 
         search(1);
-        s->cxGrid2TableView1DblClick(1);
+        QVERIFY(doubleClickRecord(s->cxGrid2TableView1, 1, u"COLCNT"_s));
         files.answer(path);
-        s->cxButton2Click();
+        QVERIFY(clickButton(s->cxButton2));
         QCOMPARE(opened, QStringList{path + u".XLS"_s});
         const workbook::ReadResult read = workbook::Workbook::open(opened.first());
         QVERIFY(read);
@@ -200,7 +207,7 @@ private slots:
 
         // A folder that does not exist: the user is told, nothing is opened.
         files.answer(QDir(scratchFolder()).filePath(u"missing/unlinked"_s));
-        s->cxButton2Click();
+        QVERIFY(clickButton(s->cxButton2));
         QCOMPARE(opened.size(), 1);
         QVERIFY(f.messages().last().text.startsWith(u"엑셀 파일을 저장하지 못했습니다."_s));
     }

@@ -13,7 +13,9 @@
 #include "statements/tfli5117.h"
 #include "statements/tflw5117.h"
 #include "statements/tflw5134.h"
+#include "tests/support/commands.h"
 #include "tests/support/modaldriver.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -64,8 +66,7 @@ class tst_TfLI5117 : public QObject
         s->FRMDAT_SA->setText(u"20260301"_s);
         s->TOODAT_SA->setText(u"20260303"_s);
         s->CUSCDE_SA->setText(customer);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
     // The detail of the statement's day row (the first day is grid row 2).
     TfLW5117 *detailOf(TfLI5117 *s, int gridRow)
@@ -169,13 +170,13 @@ private slots:
         auto *s = search();
         QCOMPARE(s->grd->RecordCount(), 4);
         s->CUSCDE_SA->setText({});
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"거래처를 입력하여 주세요.."_s);
         QCOMPARE(s->grd->RecordCount(), 4);
         // A statement that fails leaves none of the rows before.
         s->CUSCDE_SA->setText(u"SD00001"_s);
         QVERIFY(TestDatabase::exec(u"RENAME TABLE J107 TO J107_AWAY"_s));
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(TestDatabase::exec(u"RENAME TABLE J107_AWAY TO J107"_s));
         QCOMPARE(s->grd->RecordCount(), 0);
         QCOMPARE(f.messages().last().kind, dkError);
@@ -210,7 +211,7 @@ private slots:
     {
         auto *s = search();
         s->grd->goCell(s->grd->FindCi(u"ADDDAT1"_s), 1);
-        s->grdDblClick(); // the total row opens nothing
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex())); // the total row opens nothing
         QVERIFY(s->findChildren<TfLW5117 *>().isEmpty());
         s->grd->goCell(s->grd->FindCi(u"ADDDAT1"_s), 3);
         QStringList shown;
@@ -218,7 +219,7 @@ private slots:
             shown = column(d->grd1, u"DUNCDE"_s);
             d->close();
         });
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(shown, (QStringList{u"SD03"_s, u"SD04"_s}));
     }
 
@@ -228,8 +229,9 @@ private slots:
         d.wf_InitForm();
         QCOMPARE(d.grd1->RecordCount(), 0);
         QCOMPARE(int(d.SINQTY_MR->Value()), 0);
+        // The pickup detail has no 조회 of its own: its opener lists it.
         TfLW5134 p;
-        p.wf_Find_CA();
+        p.wf_Display();
         QCOMPARE(p.grd1->RecordCount(), 0);
     }
 
@@ -255,7 +257,7 @@ private slots:
         s->grd->goCell(s->grd->FindCi(u"ADDDAT1"_s), 2);
         TfLW5134 d;
         d.OwnForm = s;
-        d.wf_Find_CA();
+        d.wf_Display();
         QCOMPARE(column(d.grd1, u"DUNCDE"_s), waybills);
         QCOMPARE(column(d.grd1, u"GIPSABDSC"_s), staff);
     }
@@ -310,15 +312,14 @@ private slots:
         QVERIFY(d->Pln->isHidden());
     }
 
-    void screenshots()
+    void detailShownOnItsOwn()
     {
         auto *s = search();
-        QVERIFY(!f.screenshot(u"tfli5117"_s).isEmpty());
         std::unique_ptr<TfLW5117> d(detailOf(s, 2));
         d->setParent(nullptr);
         d->show();
-        const QString path = QDir(scratchFolder()).filePath(u"tflw5117.png"_s);
-        QVERIFY(d->grab().save(path));
+        QVERIFY(d->isVisible());
+        QVERIFY(d->grd1->RecordCount() > 0);
     }
 };
 

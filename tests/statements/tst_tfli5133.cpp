@@ -9,6 +9,7 @@
 #include "framework/grid/bandedgrid.h"
 #include "framework/session.h"
 #include "statements/tfli5133.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/inquirytesting.h"
@@ -104,7 +105,7 @@ private slots:
         QFETCH(int, fares);
         QFETCH(QStringList, rows);
         auto *s = open(u"20250901"_s, u"20250930"_s, customer, fares);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(shownRows(s), rows);
         QCOMPARE(s->records().size(), rows.size());
@@ -130,12 +131,12 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, records);
         auto *s = open(u"20250901"_s, u"20250930"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), 3);
         // A refused search leaves nothing of the last one.
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(to);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count() > 0 ? f.messages().last().text : QString(), message);
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), records);
         QCOMPARE(s->records().size(), records);
@@ -148,19 +149,17 @@ private slots:
         gCUSNME = u"착불상사"_s;
         auto *s = open(u"20250901"_s, u"20250930"_s, {}, 1);
         QVERIFY(!s->CUSCDE_SA->isVisibleTo(s));
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(shownRows(s).size(), 2);
         QCOMPARE(s->cxGrid1BandedTableView1->text(0, u"CUSNME"_s), u"착불상사"_s);
     }
 
-    void screenshot()
+    void monthListed()
     {
         auto *s = open(u"20250901"_s, u"20250930"_s);
-        s->wf_Find_CA();
-        f.screenshot(u"li5133"_s);
-        auto *bar = s->cxGrid1BandedTableView1->horizontalScrollBar();
-        bar->setValue(bar->maximum());
-        f.screenshot(u"li5133_right"_s);
+        QVERIFY(clickCommand(s, FindB));
+        QVERIFY(s->cxGrid1BandedTableView1->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

@@ -11,6 +11,8 @@
 #include "framework/session.h"
 #include "framework/tcolor.h"
 #include "statements/tfli5145.h"
+#include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/inquirytesting.h"
@@ -109,14 +111,13 @@ class TestTfLI5145 : public QObject
         s->radio1->button(registration)->setChecked(true);
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(to);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
     // Double-clicks the summary's data row (0-based).
     void openDetail(TfLI5145 *s, int row)
     {
         s->grd->goCell(s->grd->FindCi(u"GIPCNT"_s), row + 1);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
     }
     static QStringList numbers(const TktGrid *g, const QString &name)
     {
@@ -184,7 +185,7 @@ private slots:
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(to);
         s->CUSCDE_SA->setText(customer);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(s->pc1->currentIndex(), 0);
         QCOMPARE(column(s->grd, u"BIZNME"_s), names);
@@ -231,7 +232,7 @@ private slots:
         s->FRMDAT_SA->setText(u"20250701"_s);
         s->TOODAT_SA->setText(u"20250702"_s);
         s->GIPSAB_SA->setText(u"PSAG0001"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(column(s->grd, u"GIPDAT"_s).mid(0, dates.size()), dates);
         QCOMPARE(s->grd->RecordCount(), dates.size() + 2);
     }
@@ -271,7 +272,7 @@ private slots:
         s->FRMDAT_SA->setText(u"20250701"_s);
         s->TOODAT_SA->setText(u"20250702"_s);
         s->GIPSAB_SA->setText(agency);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         openDetail(s, row);
         QCOMPARE(s->pc1->currentIndex(), 1);
         QCOMPARE(column(s->grd2, u"DUNCDE"_s), waybills);
@@ -303,7 +304,7 @@ private slots:
         // Another search keeps the list; a list without rows says so and keeps its count.
         s->FRMDAT_SA->setText(u"20250703"_s);
         s->TOODAT_SA->setText(u"20250703"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->grd2->RecordCount(), 2);
     }
 
@@ -333,7 +334,7 @@ private slots:
         QCOMPARE(s->GIPSAB_SA->text(), locked ? u"PSAG02"_s : QString());
         s->FRMDAT_SA->setText(u"20250701"_s);
         s->TOODAT_SA->setText(u"20250702"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), locked ? 4 : 8);
     }
 
@@ -344,21 +345,21 @@ private slots:
         // A lower date after the upper one.
         s->FRMDAT_SA->setText(u"20250702"_s);
         s->TOODAT_SA->setText(u"20250701"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->grd->RecordCount(), 0);
         // A search the database refuses leaves no rows of the one before.
         s->FRMDAT_SA->setText(u"20250701"_s);
         s->TOODAT_SA->setText(u"20250702"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 8);
         TestDatabase::exec(u"RENAME TABLE J107 TO J107_AWAY"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         TestDatabase::exec(u"RENAME TABLE J107_AWAY TO J107"_s);
         QCOMPARE(s->grd->RecordCount(), 0);
         // A double click on an empty summary does nothing.
         const int messages = f.messages().count();
-        s->grdDblClick();
+        QTest::mouseDClick(s->grd->viewport(), Qt::LeftButton);
         QCOMPARE(f.messages().count(), messages);
     }
 

@@ -7,6 +7,7 @@
 #include "framework/grid/tktgrid.h"
 #include "platform/sqlquote.h"
 #include "statements/tfli5154.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 
@@ -43,8 +44,7 @@ class tst_TfLI5154 : public QObject
         s->NUM2->setValue(d2);
         s->RG2->button(fare)->setChecked(true);
         s->pc1->setCurrentIndex(returns ? 1 : 0);
-        s->wf_Find_CA();
-        return s;
+        return clickCommand(s, FindB) ? s : nullptr;
     }
 
 private slots:
@@ -162,7 +162,7 @@ private slots:
         auto *s = search(false, 0);
         QVERIFY(s->grd->RecordCount() > 0);
         QVERIFY(TestDatabase::exec(u"RENAME TABLE L225 TO L225_AWAY"_s));
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(TestDatabase::exec(u"RENAME TABLE L225_AWAY TO L225"_s));
         QCOMPARE(s->grd->RecordCount(), 0);
         QCOMPARE(f.messages().last().text, u"자료를 조회하지 못했습니다. 잠시 후 다시 조회해 주세요."_s);

@@ -3,6 +3,7 @@
 // Driving a data grid as a user does, for the tests of screens with grids.
 
 #include "framework/grid/tktgrid.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/typetext.h"
 
 #include <QApplication>
@@ -62,15 +63,13 @@ inline void doubleClickRow(TktGrid *list, int row)
 // The mouse's click on the cell (0-based column, grid row), at its place in the viewport.
 inline void clickCell(TktGrid *g, int col, int row)
 {
-    const QModelIndex index = g->model()->index(row - 1, col);
-    g->scrollTo(index);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    if (!clickCell(static_cast<QAbstractItemView *>(g), g->model()->index(row - 1, col)))
+        QTest::qFail("the cell is not shown", __FILE__, __LINE__);
 }
 
 // The mouse's double click on the cell, as a user gives it: a click, then the double click.
 inline void doubleClickCell(TktGrid *g, int col, int row)
 {
-    clickCell(g, col, row);
-    const QModelIndex index = g->model()->index(row - 1, col);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(index).center());
+    if (!doubleClickCell(static_cast<QAbstractItemView *>(g), g->model()->index(row - 1, col)))
+        QTest::qFail("the cell is not shown", __FILE__, __LINE__);
 }

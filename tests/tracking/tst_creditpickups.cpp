@@ -10,6 +10,7 @@
 #include "framework/session.h"
 #include "inquirytesting.h"
 #include "shell/tfkdm.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/tfli5132.h"
@@ -76,7 +77,7 @@ private slots:
     void pricesPerBoxClass()
     {
         auto *s = open(u"20250801"_s, u"20250831"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         // A class without a price counts with price and amount 0; the total row sums all but the prices.
         QCOMPARE(
@@ -107,7 +108,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, records);
         auto *s = open(from, to);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count() > 0 ? f.messages().last().text : QString(), message);
         QCOMPARE(s->cxGrid1BandedTableView1->RecordCount(), records);
     }
@@ -115,7 +116,7 @@ private slots:
     void customerRequired()
     {
         auto *s = open(u"20250801"_s, u"20250801"_s, QString());
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"거래처를 입력하여 주세요.."_s);
     }
 
@@ -130,14 +131,12 @@ private slots:
         QCOMPARE(s->CUSCDE_SA->text(), u"CP00002"_s);
     }
 
-    void screenshot()
+    void monthListed()
     {
         auto *s = open(u"20250801"_s, u"20250831"_s);
-        s->wf_Find_CA();
-        f.screenshot(u"li5132"_s);
-        auto *bar = s->cxGrid1BandedTableView1->horizontalScrollBar();
-        bar->setValue(bar->maximum());
-        f.screenshot(u"li5132_right"_s);
+        QVERIFY(clickCommand(s, FindB));
+        QVERIFY(s->cxGrid1BandedTableView1->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/orderdataowner.h"
@@ -145,7 +146,7 @@ private slots:
         s->ComboBox1->setCurrentText(band);
         s->SNGGBN_SA->setCurrentIndex(kind);
         s->cb2->setChecked(misScans);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cells(s->grd, u"DUNCDE"_s), waybills);
         QCOMPARE(s->bar->NumTotCount->text(), QString::number(waybills.size()));
     }
@@ -153,7 +154,7 @@ private slots:
     void detailDerivesAndMasks()
     {
         auto *s = detail(0, u"ODAG0001"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cells(s->grd, u"HANCDEDSC"_s), (QStringList{u"일반"_s, u"반송"_s, u"착지변경"_s}));
         QCOMPARE(cells(s->grd, u"MEMNME"_s), (QStringList{u"홍길*"_s, u"*"_s, u"착*"_s}));
         QCOMPARE(cells(s->grd, u"OWNTEL"_s).mid(0, 2), (QStringList{u"021234****"_s, u"****"_s}));
@@ -175,11 +176,11 @@ private slots:
         f.closeScreens();
         init();
         s = detail(0, QString());
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"대표대리점을 입력하여 주세요"_s);
         s->TOODAT_SA->setText(u"20250301"_s);
         s->DAESAB_SA->setText(u"ODAG0001"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->TOODAT_SA->valueText(), u"20250401"_s); // the to-date follows the from-date
     }
 
@@ -210,7 +211,7 @@ private slots:
         s->GIPSAB_SA->setText(u"ODAG0002"_s);
         (state == 1 ? s->RB1 : state == 2 ? s->RB2 : s->RB3)->setChecked(true);
         s->BAECDE_SA->setText(result);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cells(s->grd, u"DUNCDE"_s), waybills);
         QCOMPARE(cells(s->grd, u"PIKCHKDSC"_s), kinds);
     }
@@ -221,7 +222,7 @@ private slots:
         s->FRMDAT_SA->setText(u"20250401"_s);
         s->TOODAT_SA->setText(u"20250401"_s);
         s->GIPSAB_SA->setText(u"ODAG0002"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cells(s->grd, u"MEMNME"_s).first(), u"홍길*"_s);
         QCOMPARE(cells(s->grd, u"MODTEL"_s).first(), u"0101234567***"_s);
         QCOMPARE(cells(s->grd, u"SNDMOD"_s).first(), u"0317654***"_s);
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(cells(s->grd, u"MEMNME"_s).at(1), u"*"_s);
 
         s->GIPSAB_SA->setText(QString());
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"영업대리점 코드를 입력하여 주세요.."_s);
     }
 
@@ -255,7 +256,6 @@ private slots:
         QCOMPARE(cells(popup->grd, u"DUNCDE"_s), waybills);
         QCOMPARE(cells(popup->grd, u"MEMNME"_s).first(), customer == u"PA00001"_s ? u"개인"_s : u"홍길동"_s);
         QVERIFY(cells(popup->grd, u"BAEDAT1"_s).join(QString()).isEmpty());
-        f.screenshot(u"li514w_"_s + customer);
     }
 
     void popupWithoutOwner()
@@ -265,18 +265,19 @@ private slots:
         QCOMPARE(popup->grd->RecordCount(), 0);
     }
 
-    void screenshots()
+    void bothDetailsListed()
     {
         auto *s = detail(0, u"ODAG0001"_s);
-        s->wf_Find_CA();
-        QVERIFY(!f.screenshot(u"ti5014"_s).isEmpty());
+        QVERIFY(clickCommand(s, FindB));
+        QVERIFY(s->grd->RecordCount() > 0);
         f.closeScreens();
         auto *o = f.open<TfLI5147>();
         o->FRMDAT_SA->setText(u"20250401"_s);
         o->TOODAT_SA->setText(u"20250402"_s);
         o->GIPSAB_SA->setText(u"ODAG0002"_s);
-        o->wf_Find_CA();
-        QVERIFY(!f.screenshot(u"li5147"_s).isEmpty());
+        QVERIFY(clickCommand(o, FindB));
+        QVERIFY(o->grd->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

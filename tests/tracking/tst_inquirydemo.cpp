@@ -11,7 +11,10 @@
 #include "framework/session.h"
 #include "platform/sqlquote.h"
 #include "shell/tfkdm.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/mouseclicks.h"
+#include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tools/datagen/datagenerator.h"
@@ -72,14 +75,13 @@ private slots:
     {
         auto *s = open<TfLI3016>(u"LI3016"_s);
         QVERIFY(s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 1);
         const int last = s->grd->RecordCount();
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"GIPDAT"_s), last - 1).toString(), u"총계"_s);
         s->grd->goCell(s->grd->FindCi(u"MIIQTY"_s), 1);
-        s->wf_FindDetail();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QVERIFY(s->grd2->RecordCount() > 0);
-        f.screenshot(u"demo_li3016"_s);
     }
 
     void residualScans()
@@ -93,9 +95,8 @@ private slots:
         auto *s = f.open<TfLI5231>(u"LI5231"_s);
         QVERIFY(s);
         s->FRMDAT_SA->setText(day);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 0);
-        f.screenshot(u"demo_li5231"_s);
     }
 
     void missingPickupScans()
@@ -106,7 +107,7 @@ private slots:
             QVERIFY(s);
             s->SABUNN_SA->setText(u"22600006"_s);
             s->BAEGIP_SA->button(kind)->click();
-            s->wf_Find_CA();
+            QVERIFY(clickCommand(s, FindB));
             QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
             f.closeScreens();
         }
@@ -116,14 +117,17 @@ private slots:
     {
         auto *s = open<TfLI5130>(u"LI5130"_s);
         QVERIFY(s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 0);
-        const QString path =
-            QFileInfo(f.screenshot(u"demo_li5130"_s)).absolutePath() + u"/demo_returns.txt"_s;
+        const QString path = scratchFolder() + u"/demo_returns.txt"_s;
         QFile::remove(path);
         FileDialogSpy dialogs;
         dialogs.answer(path);
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
+        // Proposed: the screen's name and the day, in an existing folder.
+        QCOMPARE(dialogs.last().fileName,
+                 u"반품픽업진행조회_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s) + u".txt"_s);
+        QVERIFY2(QFileInfo(dialogs.last().directory).isDir(), qPrintable(dialogs.last().directory));
         QCOMPARE(f.messages().last().text, u"저장되었습니다. "_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -142,12 +146,11 @@ private slots:
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(today);
         s->CUSCDE_SA->setText(customer);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         const int records = s->cxGrid1BandedTableView1->RecordCount();
         QVERIFY2(records > 1, qPrintable(customer));
         QCOMPARE(s->cxGrid1BandedTableView1->text(records - 1, u"GIPDAT"_s), u"합계"_s);
         QCOMPARE(s->cxGrid1BandedTableView1->totalRow(), records - 1);
-        f.screenshot(u"demo_li5132"_s);
     }
 
     void staffCounts()
@@ -158,10 +161,9 @@ private slots:
         auto *s = open<TfLI3007>(u"LI3007"_s);
         QVERIFY(s);
         s->DAESAB_SA->setText(agency);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 1);
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"KORNME"_s), 0).toString(), u"합 계"_s);
-        f.screenshot(u"demo_li3007"_s);
     }
 };
 

@@ -11,7 +11,11 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "inquirytesting.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/mouseclicks.h"
+#include "tests/support/recordclicks.h"
+#include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/tfli5130.h"
@@ -193,7 +197,7 @@ private slots:
         auto *s = missing(kind, customer);
         QCOMPARE(s->CUSCDE_SA->isEnabled(), kind == 0);
         QCOMPARE(s->Label1->isVisibleTo(s), kind == 1);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(column(s->grd, u"ADDDAT1"_s), labels);
         QStringList shown;
@@ -217,19 +221,19 @@ private slots:
         QFETCH(QString, waybill);
         QFETCH(QString, pickupDate);
         auto *s = missing(kind);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         // The total row lists nothing.
         s->grd->goCell(s->grd->FindCi(u"ITMCNT"_s), 1);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(s->grd2->RecordCount(), 0);
         QCOMPARE(s->PC->currentIndex(), 0);
         s->grd->goCell(s->grd->FindCi(u"ITMCNT"_s), 2);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(s->PC->currentIndex(), 1);
         QCOMPARE(column(s->grd2, u"DUNCDE"_s), QStringList{waybill});
         QCOMPARE(column(s->grd2, u"GIPDAT"_s), QStringList{pickupDate});
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
-        s->grd2DblClick();
+        QVERIFY(doubleClickCell(s->grd2, s->grd2->currentIndex()));
         QVERIFY(lastTracking());
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), waybill);
     }
@@ -237,9 +241,9 @@ private slots:
     void missingScanDetailNamesAndMasks()
     {
         auto *s = missing(0);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(u"ITMCNT"_s), 2);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         const auto cell = [s](const QString &name) { return column(s->grd2, name).value(0); };
         QCOMPARE(cell(u"DUNGBN"_s), u"반송"_s);
         QCOMPARE(cell(u"GIPJIS"_s), u"누락대리점"_s);
@@ -253,8 +257,9 @@ private slots:
         QCOMPARE(cell(u"SNDTEL"_s), u"****"_s);
         QCOMPARE(cell(u"CUSNME"_s), u"누락상사"_s);
         // A point without a V101 row shows empty.
+        QVERIFY(clickTab(s->PC, 0));
         s->grd->goCell(s->grd->FindCi(u"ITMCNT"_s), 4);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(cell(u"DUNCDE"_s), u"620000000066"_s);
         QCOMPARE(cell(u"SCNJIS"_s), QString());
     }
@@ -263,7 +268,7 @@ private slots:
     {
         auto *s = missing(0);
         s->SABUNN_SA->clear();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"대리점을 입력하여 주세요.."_s);
         QCOMPARE(s->grd->RecordCount(), 0);
     }
@@ -305,7 +310,7 @@ private slots:
         QFETCH(QStringList, waybills);
         setUser(user);
         auto *s = returns(customer);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(column(s->grd, u"DUNCDE"_s), waybills);
         if (waybills.isEmpty())
             QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
@@ -326,7 +331,7 @@ private slots:
                  userClass == u"거래처"_s ? u"RP00001"_s : QString()});
         auto *s = returns(u"RP00001"_s);
         QCOMPARE(s->CUSCDE_SA->isVisibleTo(s), userClass != u"거래처"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         const auto cell = [s](const QString &name) { return column(s->grd, name).value(0); };
         QCOMPARE(cell(u"DUNCDE"_s), u"640000000011"_s);
         QCOMPARE((QStringList{cell(u"SNDNME"_s), cell(u"SNDTEL"_s), cell(u"SNDMOD"_s)}), sender);
@@ -344,34 +349,34 @@ private slots:
     {
         setUser({u"거래처"_s, QString(), QString()});
         auto *s = returns();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"거래처를 입력하여 주세요.."_s);
     }
 
     void returnPickupOpensLinkedWaybill()
     {
         auto *s = returns();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(u"DUNCDE"_s), 3); // 640000000022, linked
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"640000000099"_s);
         s->grd->goCell(s->grd->FindCi(u"DUNCDE"_s), 2);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"640000000011"_s);
     }
 
     void returnPickupExport()
     {
-        const QString dir = QFileInfo(f.screenshot(u"li5130_export"_s)).absolutePath();
+        const QString dir = scratchFolder();
         const QString path = dir + u"/returns.txt"_s;
         QFile::remove(path);
         FileDialogSpy dialogs;
         auto *s = returns();
         dialogs.answer(path);
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QCOMPARE(f.messages().last().text, u"저장되었습니다. "_s);
         dialogs.answer(path);
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString content = QStringDecoder("windows-949").decode(file.readAll());
@@ -404,26 +409,27 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, file);
         QFETCH(QString, message);
-        const QString path = QFileInfo(f.screenshot(u"li5130_fail"_s)).absolutePath() + u'/' + file;
+        const QString path = scratchFolder() + u'/' + file;
         QFile::remove(path);
         FileDialogSpy dialogs;
         auto *s = returns();
         s->FRMDAT_SA->setText(from);
         s->TOODAT_SA->setText(from);
         dialogs.answer(path);
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QCOMPARE(f.messages().last().text, message);
         QVERIFY(!QFile::exists(path));
     }
 
-    void screenshots()
+    void bothListsShown()
     {
         auto *m = missing(0);
-        m->wf_Find_CA();
-        f.screenshot(u"ti5145"_s);
+        QVERIFY(clickCommand(m, FindB));
+        QVERIFY(m->grd->RecordCount() > 0);
         auto *r = returns();
-        r->wf_Find_CA();
-        f.screenshot(u"li5130"_s);
+        QVERIFY(clickCommand(r, FindB));
+        QVERIFY(r->grd->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

@@ -10,6 +10,8 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "inquirytesting.h"
+#include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/pagedlistbar.h"
@@ -132,7 +134,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QStringList, expected);
         auto *s = counts(from, to);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(rows(s), expected);
         QCOMPARE(column(s->grd, u"COLCNT"_s).first(), QString());
@@ -160,9 +162,9 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QStringList, waybills);
         auto *s = counts(u"20250701"_s, u"20250703"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(count), row);
-        emit s->grd->doubleClicked(s->grd->currentIndex());
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QCOMPARE(column(s->grd2, u"DUNCDE"_s), waybills);
         QCOMPARE(s->PC->currentIndex(), waybills.isEmpty() ? 0 : 1);
         if (!waybills.isEmpty())
@@ -173,9 +175,9 @@ private slots:
     void detailNamesMasksAndOpensTracking()
     {
         auto *s = counts(u"20250701"_s, u"20250703"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(s->grd->FindCi(u"CNT2"_s), 4);
-        s->wf_FindDetail();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         const auto cell = [s](const QString &name) { return column(s->grd2, name).value(0); };
         QCOMPARE(cell(u"MEMNME"_s), u"홍길*"_s);
         QCOMPARE(cell(u"GIPJIS"_s), u"정산대리점"_s);
@@ -183,7 +185,7 @@ private slots:
         QCOMPARE(cell(u"GIPSAW"_s), u"정산대리점"_s); // the staff member's agency
         QCOMPARE(cell(u"DUNGBN"_s), u"일반"_s);
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
-        emit s->grd2->doubleClicked(s->grd2->currentIndex());
+        QVERIFY(doubleClickCell(s->grd2, s->grd2->currentIndex()));
         QVERIFY(lastTracking());
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"650000000011"_s);
     }
@@ -192,10 +194,10 @@ private slots:
     {
         auto *s = counts(u"20250701"_s, u"20250703"_s);
         s->DAESAB_SA->clear();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"대리점코드를 입력하세요."_s);
         s->DAESAB_SA->setText(u"SCAG0009"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
     }
 
@@ -218,11 +220,12 @@ private slots:
         gAgencyEmployee.clear();
     }
 
-    void screenshot()
+    void daysListed()
     {
         auto *s = counts(u"20250701"_s, u"20250703"_s);
-        s->wf_Find_CA();
-        f.screenshot(u"li3007"_s);
+        QVERIFY(clickCommand(s, FindB));
+        QVERIFY(s->grd->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

@@ -172,7 +172,7 @@ private slots:
     void changesTheReceiverAddress_data();
     void changesTheReceiverAddress();
     void addressChangeFailureLeavesNothing();
-    void screenshot();
+    void opensMaximizedWithItsPages();
 };
 
 void tst_TfLI5126::scopeByUserKind_data()
@@ -418,7 +418,7 @@ void tst_TfLI5126::csRecordRules()
     typeInCell(g, value);
     pressKey(Qt::Key_Return);
     const int before = f.messages().count();
-    s->wf_Save_CA();
+    QVERIFY(clickCommand(s->CA1, SaveB));
     const QString giitar =
         stored(u"SELECT CONCAT(GIITAR, '|', CSSGBN) FROM L114 WHERE DUNCDE = %s"_s, {number});
     if (refusal.isEmpty()) {
@@ -560,7 +560,6 @@ void tst_TfLI5126::csRecordCases()
         typeNumber(s, shown, true);
         QCOMPARE(s->DUNCDE_MR->text(), storedUnder);
         QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"CUSRMK"_s), g->RecordCount() - 1).toString(), text);
-        QVERIFY(!f.screenshot(u"li5126_cs_"_s + storedUnder).isEmpty());
     }
     if (action == u"edit"_s)
         QCOMPARE(stored(u"SELECT GIITAR FROM L114 WHERE DUNCDE = %s"_s, {w}),
@@ -585,7 +584,7 @@ void tst_TfLI5126::addsCsRecords()
     typeInField(g, u"CUSRMK"_s, 1, u"배송 언제 되나요"_s);
     typeInField(g, u"CSSTIM"_s, 1, u"0930"_s);
     typeInField(g, u"CSSGBN"_s, 1, u"1"_s);
-    s->wf_Save_CA();
+    QVERIFY(clickCommand(s->CA1, SaveB));
     const QString today = f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
     QCOMPARE(
         stored(u"SELECT CONCAT_WS('|', SLINEE, SABUNN, CSSDAT, CSSTIM, CUSRMK) FROM L114 WHERE DUNCDE = %s"_s,
@@ -601,7 +600,7 @@ void tst_TfLI5126::addsCsRecords()
     typeInField(g, u"CSSGBN"_s, 2, u"2"_s);
     typeInField(g, u"CSSCDE"_s, 2, u"주소"_s);
     QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"CSSCDE"_s), 1).toString(), u"02"_s);
-    s->wf_Save_CA();
+    QVERIFY(clickCommand(s->CA1, SaveB));
     QCOMPARE(
         stored(u"SELECT CONCAT_WS('|', SLINEE, CSSGBN, CSSCDE) FROM L114 WHERE DUNCDE = %s AND SLINEE = 2"_s,
                {number}),
@@ -678,7 +677,7 @@ void tst_TfLI5126::findsTheCsTypeByName()
     typeInField(g, u"CSSCDE"_s, 1, typed);
     QCOMPARE(popup, choose != -1);
     QCOMPARE(g->GetCellOfTextArray(g->FindCi(u"CSSCDE"_s), 0).toString(), code);
-    s->wf_Cancel_CA();
+    QVERIFY(clickCommand(s->CA1, CancelB));
 }
 
 void tst_TfLI5126::itemList_data()
@@ -829,16 +828,13 @@ void tst_TfLI5126::addressChangeFailureLeavesNothing()
     QCOMPARE(s->OWNZIP_MR->text(), u"06000"_s);
 }
 
-void tst_TfLI5126::screenshot()
+void tst_TfLI5126::opensMaximizedWithItsPages()
 {
     auto *s = track(u"900000000056"_s);
     QTRY_VERIFY(!s->TabSheet4->WebBrowser1->toPlainText().isEmpty());
     QTRY_VERIFY(s->parentWidget()->isMaximized());
     // The detail panel at its width, wider where its four field columns need it.
     QTRY_VERIFY(s->Splitter1->sizes().value(0) >= qMax(668, s->MR->minimumSizeHint().width()));
-    const QString path = f.screenshot(u"li5126"_s);
-    QVERIFY(!path.isEmpty());
-    QVERIFY(!QImage(path).isNull());
 }
 
 QTEST_MAIN(tst_TfLI5126)

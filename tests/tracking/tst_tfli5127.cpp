@@ -7,6 +7,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "platform/sqlquote.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(!monthSlices(from, to));
         TfLI5127 *s = search(from, to);
         s->MEMNME_SA->setText(u"가나"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 1);
         QVERIFY(f.messages().last().text.startsWith(u"접수일자를 바르게 입력하여 주세요"_s));
     }
@@ -299,7 +300,7 @@ private slots:
         QRadioButton *rb[] = {s->RB1, s->RB2, s->RB3};
         rb[registration]->setChecked(true);
         s->CUSCDE_SA->setText(cuscde);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(found(s), expected);
         if (expected.isEmpty())
             QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
@@ -319,7 +320,6 @@ private slots:
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"INNENDDSC"_s), 2).toString(), u"미등록"_s);
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"CUSNME"_s), 0).toString(), u"한빛상사"_s);
         QVERIFY(s->grd->hasFocus());
-        f.screenshot(u"tfli5127_staff"_s);
     }
 
     void customerUsersSeeMaskedValues()
@@ -331,7 +331,7 @@ private slots:
         // The own customer, whatever the hidden field holds.
         s->CUSCDE_SA->setText(u"PXT0002"_s);
         s->OWNTEL_SA->setText(u"5678"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(found(s), QStringList{u"900000000011"_s});
         const auto cell = [s](const char *field) {
             return s->grd->GetCellOfTextArray(s->grd->FindCi(QString::fromLatin1(field)), 0).toString();
@@ -342,22 +342,21 @@ private slots:
         QCOMPARE(cell("SNDNME"), u"한빛상*"_s);
         QCOMPARE(cell("SNDMOD"), u"****"_s);
         QVERIFY(!s->grd->ColVisible(s->grd->FindCi(u"CUSNME"_s)));
-        f.screenshot(u"tfli5127_customer"_s);
     }
 
     void messages()
     {
         TfLI5127 *s = search(u"20260101"_s, u"20260331"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"하나이상의 조건을 입력하여 주세요..."_s);
         QCOMPARE(f.messages().last().caption, s->windowTitle());
 
         // A search that finds nothing after one that found rows empties the grid.
         s->MEMNME_SA->setText(u"가나"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->grd->TextArrayRows(), 2);
         s->MEMNME_SA->setText(u"없는이름"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->grd->TextArrayRows(), 0);
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
 
@@ -366,7 +365,7 @@ private slots:
         s->TOODAT_SA->setText(u"20260331"_s);
         s->MEMNME_SA->setText(u"가나다"_s);
         const int before = f.messages().count();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(found(s), (QStringList{u"900000000055"_s, u"900000000011"_s}));
         QCOMPARE(f.messages().count(), before + 1);
         QCOMPARE(f.messages().last().text,

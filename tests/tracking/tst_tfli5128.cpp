@@ -20,7 +20,9 @@
 #include "tracking/tfli5128.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,7 +163,6 @@ void tst_TfLI5128::oneRowPerWaybill()
     QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"MEMNME"_s), 0).toString(), u"김수신"_s);
     // The C/S grid holds every record of the waybill.
     QCOMPARE(s->GRD1->RecordCount(), 3);
-    QVERIFY(!f.screenshot(u"li5128"_s).isEmpty());
     // Its number typed with dashes: the day of its first record becomes the range.
     s->DUNCDE_SA->setText(u"4000-0000-0001"_s);
     s->wf_Display();
@@ -212,7 +213,7 @@ void tst_TfLI5128::claimNeedsItsAgency()
     // A claim type of two characters, completed without its claim agency.
     typeInField(g, u"CSSCDE"_s, 1, u"12"_s);
     typeInField(g, u"CSSGBN"_s, 1, u"2"_s);
-    s->wf_Save_CA();
+    QVERIFY(clickCommand(s->CA1, SaveB));
     QCOMPARE(f.messages().last().text, u"클레임대리점을 입력하여 주세요..."_s);
     QCOMPARE(g->CurrentDataCol() - 1, g->FindCi(u"CLISAB"_s));
     QCOMPARE(stored(u"SELECT CONCAT(CSSGBN, CSSCDE) FROM L114 WHERE DUNCDE = '400000000001'"_s), u"1"_s);
@@ -220,7 +221,7 @@ void tst_TfLI5128::claimNeedsItsAgency()
     const QString agency = stored(u"SELECT MIN(SABUNN) FROM L101 WHERE DPTCDE = '601' AND ENDDAT = ''"_s);
     typeInCell(g, agency);
     pressKey(Qt::Key_Return);
-    s->wf_Save_CA();
+    QVERIFY(clickCommand(s->CA1, SaveB));
     QCOMPARE(
         stored(u"SELECT CONCAT_WS('|', CSSGBN, CSSCDE, CLISAB) FROM L114 WHERE DUNCDE = '400000000001'"_s),
         u"2|12|"_s + agency);
@@ -379,7 +380,6 @@ void tst_TfLI5128::latestRecordShowsTheWaybill()
     QCOMPARE(s->grd->RecordCount(), 2);
     QCOMPARE(line(0, shown), u"400000000001|진행|다시 문의||2020-01-05"_s);
     QCOMPARE(line(1, shown), u"400000000002|완료|같은 시각|완료함|2020-01-10"_s);
-    QVERIFY(!f.screenshot(u"li5128_latest"_s).isEmpty());
     // The completed ones: each waybill's latest completed record of the range.
     clickRadio(s->RB2);
     QVERIFY(pressCommand(s, FindB));
@@ -407,8 +407,12 @@ void tst_TfLI5128::exportsUnderANewName()
     const QString path = folder.filePath(u"cs목록"_s);
     QFile::remove(path + u".xlsx"_s);
     files.answer(path);
-    s->wf_Nick1_CA();
+    QVERIFY(clickCommand(s, Nick1B));
     QVERIFY(files.last().save);
+    // Proposed: the screen's name (its "/" made safe) and the day, in an existing folder.
+    QCOMPARE(files.last().fileName,
+             u"C_S 진행내역 조회_"_s + QDate::currentDate().toString(u"yyyyMMdd"_s) + u".xlsx"_s);
+    QVERIFY2(QFileInfo(files.last().directory).isDir(), qPrintable(files.last().directory));
     QCOMPARE(f.messages().last().text, u"작업을 완료하였습니다.."_s);
     const workbook::ReadResult read = workbook::Workbook::open(path + u".xlsx"_s);
     QVERIFY(read);

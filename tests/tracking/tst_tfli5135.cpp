@@ -9,7 +9,10 @@
 #include "framework/session.h"
 #include "platform/workbook/workbook.h"
 #include "shell/tfkdm.h"
+#include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
+#include "tests/support/mouseclicks.h"
+#include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/tfli5135.h"
@@ -47,7 +50,7 @@ INSERT INTO L003 (CUSCDE, CUSNME, BIZSAB, LVLCDE, TAXNME, TAXMAN) VALUES
 INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, PIKCHK, MEMNME, OWNTEL, MODTEL, SNDNME, SNDTEL, SNDMOD,
                   REVMAN, GIPDAT, INNEND, ADMEMO, ITMLST, BUNRUU, ITMAMT) VALUES
   ('20250301', '900000000011', 'IQ00001', 1, 1, '1', '홍길동', '0212345678', '01098765432', '김보냄', '0311112222',
-   '01011112222', '이받음', '20250301', 'Y', ' $ $첫째 메모$둘째', '사과\r\n한 상자', 'J', 3500),
+   '01011112222', '이받음', '20250301', 'Y', ' $ $첫째 메모$둘째', '사과 "특"\r\n한 상자', 'J', 3500),
   ('20250301', '900000000022', 'IQ00001', 1, 2, '1', '최', '123', '', '', '031', '0101', '', '', '', '', '배', 'C', 0),
   ('20250302', '900000000033', 'IQ00001', 1, 3, '2', '반품인', '0299998888', '01055556666', '보낸이', '0322223333',
    '01077778888', '인수', '20250302', 'Y', '', '귤', '', 4000);
@@ -137,7 +140,7 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, total);
         auto *s = open(from, to, u"IQ00001"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         const bool dateMessage = f.messages().count() > 0 &&
                                  f.messages().last().text == u"조회일자 기간은 31일 범위 이내여야 합니다. "_s;
         QCOMPARE(dateMessage, refused);
@@ -169,7 +172,7 @@ private slots:
         QFETCH(QStringList, takers);
         auto *s = open(u"20250301"_s, u"20250302"_s, u"IQ00001"_s);
         (kind == 1 ? s->cxRB1 : kind == 2 ? s->cxRB2 : s->cxRB3)->setChecked(true);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(column(s, u"MEMNME"_s), receivers);
         QCOMPARE(column(s, u"SNDNME"_s), senders);
         QCOMPARE(column(s, u"OWNTEL"_s), phones);
@@ -205,7 +208,7 @@ private slots:
         s = open(u"20250310"_s, u"20250310"_s);
         QCOMPARE(s->BIZSAB_SA->text(), u"IQAG0009"_s);
         QVERIFY(!s->BIZSAB_SA->isEnabled());
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->NumTotCount->text(), u"5,001"_s);
         f.closeScreens();
 
@@ -219,7 +222,7 @@ private slots:
     void pagesWithEqualSortKeys()
     {
         auto *s = open(u"20250310"_s, u"20250310"_s, u"IQ00002"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(s->NumTotCount->text(), u"5,001"_s);
         QCOMPARE(s->NumCurCount->text(), u"5,000"_s);
         // Reaching the last loaded row loads the rest.
@@ -236,11 +239,11 @@ private slots:
     void filtersBlockFindAndPaging()
     {
         auto *s = open(u"20250310"_s, u"20250310"_s, u"IQ00002"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         auto *v = s->cxGridTableView1;
         v->setFilter(u"DUNCDE"_s, u"800000000001"_s);
         QCOMPARE(s->NumCurCount->text(), u"1"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u" 필터를 해제해 주세요."_s);
         QTest::mouseClick(s->SpeedButton2, Qt::LeftButton);
         QCOMPARE(f.messages().last().text, u"필터를 해제하고 작업해 주세요. "_s);
@@ -251,7 +254,7 @@ private slots:
         v->setCurrentIndex(v->model()->index(0, v->list()->column(u"DUNCDE"_s)));
         QTest::keyClick(v, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), u"800000000001"_s);
-        emit v->doubleClicked(v->currentIndex());
+        QVERIFY(doubleClickCell(v, v->currentIndex()));
         TfLI5126 *tracking = nullptr;
         for (QWidget *w : framework::mainForm()->openScreens())
             tracking = tracking ? tracking : qobject_cast<TfLI5126 *>(w);
@@ -280,7 +283,7 @@ private slots:
         auto *s = open(u"20250301"_s, u"20250302"_s, u"IQ00001"_s);
         s->cxRB3->setChecked(true);
         s->cxPageControl1->setCurrentIndex(1);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         TktGrid *g = s->grd2;
         QCOMPARE(g->TextArrayRows(), 3);
         const auto cell = [g](const QString &name, int row) {
@@ -293,7 +296,7 @@ private slots:
         QCOMPARE(cell(u"ITMCNT"_s, 1), u"2"_s);
         QCOMPARE(cell(u"ITMCN1"_s, 1), u"1"_s);
         s->CUSCDE_SA->setText(QString());
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"거래처를 입력하여 주세요.."_s);
     }
 
@@ -301,15 +304,15 @@ private slots:
     {
         auto *s = open(u"20250301"_s, u"20250302"_s, u"IQ00001"_s);
         s->cxRB3->setChecked(true);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->cxGridTableView1->setColumnShown(u"ITMAMT"_s, false);
-        const QString dir = QFileInfo(f.screenshot(u"li5135_export"_s)).absolutePath();
+        const QString dir = scratchFolder();
         FileDialogSpy dialogs;
 
         const QString book = dir + u"/delivery"_s;
         QFile::remove(book + u".xlsx"_s);
         dialogs.answer(book);
-        s->wf_Nick1_CA();
+        QVERIFY(clickCommand(s, Nick1B));
         QCOMPARE(f.messages().last().text, u" 완료 되었습니다.  "_s);
         const workbook::ReadResult read = workbook::Workbook::open(book + u".xlsx"_s);
         QVERIFY(read);
@@ -324,15 +327,15 @@ private slots:
         }
         QCOMPARE(fare, 0); // hidden: not exported
         QCOMPARE(sheet.text(2, memo), u"첫째 메모"_s);
-        QCOMPARE(sheet.text(2, items), u"사과한 상자"_s);
+        QCOMPARE(sheet.text(2, items), u"사과 \"특\"한 상자"_s);
         QCOMPARE(sheet.text(4, 1), u"3"_s);
 
         const QString text = dir + u"/delivery.txt"_s;
         QFile::remove(text);
         dialogs.answer(text); // already ends in the suffix: kept as chosen
-        s->wf_Nick2_CA();
+        QVERIFY(clickCommand(s, Nick2B));
         dialogs.answer(text);
-        s->wf_Nick2_CA();
+        QVERIFY(clickCommand(s, Nick2B));
         QCOMPARE(f.messages().last().text, u"TXT 파일 생성완료."_s);
         QFile file(text);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -343,11 +346,13 @@ private slots:
         QVERIFY(!lines.at(0).contains(u"배송메모"_s));
         QCOMPARE(lines.at(4), lines.at(0));
         QVERIFY(lines.at(1).contains(u"\t'900000000011\t"_s));
+        // The item's quotes and line break split no row: the text's first row holds it whole.
+        QVERIFY2(lines.at(1).contains(u"\t사과 \"특\"한 상자\t"_s), qPrintable(lines.at(1)));
     }
 
     void textExportRunsRowNumbersAcrossPages()
     {
-        const QString path = QFileInfo(f.screenshot(u"li5135_pages"_s)).absolutePath() + u"/pages.txt"_s;
+        const QString path = scratchFolder() + u"/pages.txt"_s;
         QFile::remove(path);
         framework::lists::ExportSource source{
             fKDM->db,
@@ -366,12 +371,13 @@ private slots:
                  u"행번\t송장\r\n1\t900000000011\r\n2\t900000000022\r\n3\t900000000033\r\n"_s);
     }
 
-    void screenshot()
+    void customerDaysListed()
     {
         auto *s = open(u"20250301"_s, u"20250302"_s, u"IQ00001"_s);
         s->cxRB3->setChecked(true);
-        s->wf_Find_CA();
-        QVERIFY(!f.screenshot(u"li5135"_s).isEmpty());
+        QVERIFY(clickCommand(s, FindB));
+        QVERIFY(s->cxGridTableView1->list()->rowCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

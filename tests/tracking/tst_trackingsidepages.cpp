@@ -10,6 +10,7 @@
 #include "framework/session.h"
 #include "platform/sqlquote.h"
 #include "shell/tfkdm.h"
+#include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/viewerspy.h"
@@ -141,8 +142,6 @@ private slots:
                              QString()};
         expected << body << QString(61, u'_') << QString() << QString();
         QCOMPARE(s->gMemo->toPlainText().split(u'\n'), expected);
-        if (qstrcmp(QTest::currentDataTag(), "yesterday 09:00, 95 units") == 0)
-            QVERIFY(!f.screenshot(u"li5126_notices"_s).isEmpty());
     }
 
     void noticesNotForCustomers()
@@ -256,12 +255,12 @@ private slots:
     void printsTheDisplayedHistory()
     {
         TfLI5126 *s = f.open<TfLI5126>();
-        s->wf_Print_CA();
+        QVERIFY(clickCommand(s, PrintB));
         QVERIFY(started.isEmpty());
         s->DUNCDE_SA->setText(kWaybill);
         s->wf_Display();
         QVERIFY(s->CA->button(PrintB)->isVisible());
-        s->wf_Print_CA();
+        QVERIFY(clickCommand(s, PrintB));
         QCOMPARE(started.size(), 1);
         QCOMPARE(started[0].value(1), u"-v"_s);
         QVERIFY(started[0].value(0).contains(u"LR5127"_s));

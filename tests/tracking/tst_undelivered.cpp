@@ -11,6 +11,9 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "inquirytesting.h"
+#include "tests/support/commands.h"
+#include "tests/support/mouseclicks.h"
+#include "tests/support/recordclicks.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/scanslots.h"
@@ -126,8 +129,10 @@ class tst_Undelivered : public QObject
 
     void detailOf(TfLI3016 *s, int row)
     {
+        if (s->PC->currentIndex() != 0)
+            QVERIFY(clickTab(s->PC, 0));
         s->grd->goCell(s->grd->FindCi(u"MIIQTY"_s), row);
-        s->wf_FindDetail();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
     }
 
 private slots:
@@ -175,7 +180,7 @@ private slots:
         QFETCH(QString, customer);
         QFETCH(QStringList, rows);
         auto *s = undelivered(basis, arrival, agency, customer);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(summaryRows(s), rows);
     }
@@ -198,7 +203,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QStringList, waybills);
         auto *s = undelivered(1, arrival);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         detailOf(s, row);
         QCOMPARE(s->PC->currentIndex(), 1);
         QCOMPARE(column(s->grd2, u"DUNCDE"_s), waybills);
@@ -208,7 +213,7 @@ private slots:
     void detailMasksAndNames()
     {
         auto *s = undelivered();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         detailOf(s, 5);
         QCOMPARE(column(s->grd2, u"MEMNME"_s).mid(0, 3), (QStringList{u"홍길*"_s, u"*"_s, u"*"_s}));
         QCOMPARE(column(s->grd2, u"OWNTEL"_s).mid(0, 2), (QStringList{u"021234****"_s, u"****"_s}));
@@ -222,11 +227,14 @@ private slots:
 
     void emptySearchSaysSo()
     {
-        auto *s = undelivered(1, 0, u"UDAG0009"_s);
-        s->wf_Find_CA();
+        // A code that is no agency is dropped by its edit: the empty days are searched instead.
+        auto *s = undelivered();
+        s->FRMDAT_SA->setText(u"20240101"_s);
+        s->TOODAT_SA->setText(u"20240102"_s);
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->grd->RecordCount(), 0);
-        s->wf_FindDetail(); // nothing to list
+        QTest::mouseDClick(s->grd->viewport(), Qt::LeftButton); // nothing to list
         QCOMPARE(s->grd2->RecordCount(), 0);
     }
 
@@ -250,10 +258,10 @@ private slots:
         QFETCH(QString, dptcde);
         setUser(u"사원"_s, dptcde);
         auto *s = undelivered();
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         detailOf(s, 2);
         s->grd2->goCell(s->grd2->FindCi(u"DUNCDE"_s), 1);
-        s->GRD2DblClick();
+        QVERIFY(doubleClickCell(s->grd2, s->grd2->currentIndex()));
         TfLI5126 *tracking = lastTracking();
         QVERIFY(tracking);
         QCOMPARE(tracking->DUNCDE_SA->text(), u"610000000011"_s);
@@ -313,7 +321,7 @@ private slots:
         auto *s = f.open<TfLI5231>();
         s->FRMDAT_SA->setText(u"20250501"_s);
         s->RadioGroup1->button(kind)->setChecked(true);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(column(s->grd, u"DUNCDE"_s), QStringList{u"610000000011"_s});
         QStringList shownDates, shownTexts;
@@ -335,7 +343,7 @@ private slots:
         QCOMPARE(s->CUSCDE_SA->text(), u"UD00002"_s);
         s->FRMDAT_SA->setText(u"20250501"_s);
         s->CUSCDE_SA->setText(u"UD00001"_s); // ignored: the login's own code holds
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         QCOMPARE(s->grd->RecordCount(), 0);
     }
@@ -344,24 +352,24 @@ private slots:
     {
         auto *s = f.open<TfLI5231>();
         s->FRMDAT_SA->setText(u"20250501"_s);
-        s->wf_Find_CA();
+        QVERIFY(clickCommand(s, FindB));
         s->grd->goCell(2, 1);
-        s->grdDblClick();
+        QVERIFY(doubleClickCell(s->grd, s->grd->currentIndex()));
         QVERIFY(lastTracking());
         QCOMPARE(lastTracking()->DUNCDE_SA->text(), u"610000000011"_s);
     }
 
-    void screenshots()
+    void summaryDetailAndResidualListed()
     {
         auto *s = undelivered();
-        s->wf_Find_CA();
-        f.screenshot(u"li3016_summary"_s);
+        QVERIFY(clickCommand(s, FindB));
         detailOf(s, 5);
-        f.screenshot(u"li3016_detail"_s);
+        QVERIFY(s->grd2->RecordCount() > 0);
         auto *r = f.open<TfLI5231>();
         r->FRMDAT_SA->setText(u"20250501"_s);
-        r->wf_Find_CA();
-        f.screenshot(u"li5231"_s);
+        QVERIFY(clickCommand(r, FindB));
+        QVERIFY(r->grd->RecordCount() > 0);
+        QVERIFY(f.messages().problems().isEmpty());
     }
 };
 

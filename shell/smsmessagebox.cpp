@@ -1,0 +1,34 @@
+#include "smsmessagebox.h"
+
+#include "smsgateway.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace shell::sms {
+
+MessageBox newMessageBox(QWidget *owner, int minimumHeight)
+{
+    MessageBox box;
+    box.edit = new QPlainTextEdit(owner);
+    box.edit->setObjectName(u"mMessage"_s);
+    box.edit->setMinimumHeight(minimumHeight);
+    box.length = new QLabel(u"(0 Bytes)"_s, owner);
+    box.length->setObjectName(u"lMsgLength"_s);
+    // Room for any count, so that the label never changes its size.
+    box.length->setMinimumWidth(box.length->fontMetrics().horizontalAdvance(u"(99999 Bytes)"_s));
+    box.length->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box.layout = new QVBoxLayout;
+    box.layout->addWidget(box.edit, 1);
+    box.layout->addWidget(box.length, 0, Qt::AlignRight);
+    QObject::connect(box.edit, &QPlainTextEdit::textChanged, box.length,
+                     [edit = box.edit, length = box.length] {
+                         length->setText(u"(%1 Bytes)"_s.arg(byteCount(edit->toPlainText())));
+                     });
+    return box;
+}
+
+} // namespace shell::sms
