@@ -15,12 +15,10 @@
 #include "framework/areas/tkcedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
-#include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
-#include "tools/datagen/datagenerator.h"
 #include "tracking/multisearch.h"
 #include "tracking/tfli5127.h"
 

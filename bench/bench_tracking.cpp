@@ -18,7 +18,6 @@
 #include "shell/tfkdm.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
-#include "tools/datagen/datagenerator.h"
 #include "tracking/csprogressquery.h"
 #include "tracking/tfli5126.h"
 #include "tracking/tfli5128.h"
