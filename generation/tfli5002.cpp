@@ -1,5 +1,6 @@
 #include "tfli5002.h"
 
+#include "framework/areas/searchcodefield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -13,6 +14,7 @@
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "framework/sqlconditions.h"
 #include "logging.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
@@ -90,27 +92,13 @@ TfLI5002::TfLI5002() : TSuperForm(u"LI5002"_s, u"일자별 생성및 집하조�
     const DateRange period = addDateRange(SA, u"조회기간"_s);
     FRMDAT_SA = period.from;
     TOODAT_SA = period.to;
-    const auto agency =
-        SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
-                         .Title = u"대리점"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"select SABUNN[사 번],KORNME[사원명] from L101 WHERE DPTCDE = '601'"_s,
-                         .JoinTable = u"L101"_s,
-                         .JoinField = u"KORNME"_s},
-                        {.FieldName = u"BIZSABDSC"_s, .Length = 30}, {.chars = 8});
+    const auto agency = addCodeField(SA, u"BIZSAB"_s, u"대리점"_s,
+                                     u"select SABUNN[사 번],KORNME[사원명] from L101 WHERE DPTCDE = '601'"_s,
+                                     u"L101"_s, u"KORNME"_s, 16);
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처코드"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSCDE"_s},
-                                          {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 8});
+    const auto customer = addCodeField(SA, u"CUSCDE"_s, u"거래처코드"_s,
+                                       TfKDM::gm_cuscdeauthority_make(QString()), u"L003"_s, u"CUSCDE"_s);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
 
@@ -304,15 +292,12 @@ void TfLI5002::wf_Display()
         u"LEFT OUTER JOIN J104 K ON (K.JOBCDE = 'T-002' AND A.BUNRUU = K.CDEKEY) "
         u"LEFT OUTER JOIN L101 D ON (B.BIZSAB = D.SABUNN) WHERE "_s +
         day + u" BETWEEN :FRMDAT AND :TOODAT AND B.CUSCDE <> 'SK00003'"_s;
+    framework::SqlConditions where;
+    where.addIfSet(u" AND A.CUSCDE = :CUSCDE"_s, u"CUSCDE"_s, CUSCDE_SA->text().trimmed());
+    where.addIfSet(u" AND B.BIZSAB = :BIZSAB"_s, u"BIZSAB"_s, BIZSAB_SA->text().trimmed());
+    sql += where.sql;
     TXDataset q(fKDM->db);
-    if (!CUSCDE_SA->text().trimmed().isEmpty()) {
-        sql += u" AND A.CUSCDE = :CUSCDE"_s;
-        q.setParam(u"CUSCDE"_s, CUSCDE_SA->text().trimmed());
-    }
-    if (!BIZSAB_SA->text().trimmed().isEmpty()) {
-        sql += u" AND B.BIZSAB = :BIZSAB"_s;
-        q.setParam(u"BIZSAB"_s, BIZSAB_SA->text().trimmed());
-    }
+    q.setParams(where.params);
     if (daily) {
         grd->setColVisible(col(u"BIZSABDSC"_s), false);
         grd->setColVisible(col(u"TAKNME"_s), false);

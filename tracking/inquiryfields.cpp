@@ -14,26 +14,11 @@
 
 using namespace Qt::StringLiterals;
 
-framework::areas::CodeField addCodeField(TkcPanel *area, const QString &field, const QString &caption,
-                                         const QString &query, const QString &joinTable,
-                                         const QString &joinField, double length)
-{
-    return area->addCodeEdit(
-        {.FieldName = field,
-         .Title = caption,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = length,
-         .Query = query,
-         .JoinTable = joinTable,
-         .JoinField = joinField},
-        {.FieldName = field == u"CUSCDE"_s ? u"CUSNME"_s : field + u"DSC"_s, .Length = 30}, {.chars = 8});
-}
-
-framework::areas::CodeField addCustomerField(TkcPanel *area, const QString &caption, const QString &level)
+framework::areas::CodeField addCustomerField(TkcPanel *area, const QString &caption, const QString &level,
+                                             const CodeFieldOptions &options)
 {
     return addCodeField(area, u"CUSCDE"_s, caption, TfKDM::gm_cuscdeauthority_make(level), u"L003"_s,
-                        u"CUSNME"_s);
+                        u"CUSNME"_s, 13, options);
 }
 
 framework::areas::CodeField addAgencyField(TkcPanel *area, const QString &caption)

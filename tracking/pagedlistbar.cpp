@@ -2,6 +2,7 @@
 
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/libmessage.h"
 #include "framework/mainform.h"
 
 #include <QHBoxLayout>
@@ -65,6 +66,20 @@ void PagedListBar::attach(TktGrid *grid, framework::grid::GridPager *pager)
         if (!duncde.isEmpty() && framework::mainForm())
             framework::mainForm()->openTracking(duncde, m_owner);
     });
+}
+
+PagedListBar::List PagedListBar::addBelow(QWidget *screen, QBoxLayout *layout, QWidget *area, TktGrid *grid)
+{
+    List list;
+    list.pager = new framework::grid::GridPager(grid);
+    layout->addWidget(area, 1);
+    list.bar = new PagedListBar(screen);
+    list.bar->attach(grid, list.pager);
+    layout->addWidget(list.bar);
+    connect(list.bar, &PagedListBar::pageFailed, screen, [screen](const QString &error) {
+        ShowMessageDlg(error, dkError, {dlgOK}, screen, screen->windowTitle());
+    });
+    return list;
 }
 
 void PagedListBar::resetCounts()

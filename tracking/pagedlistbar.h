@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QToolButton;
 class TktGrid;
@@ -21,6 +22,16 @@ class PagedListBar : public QWidget
 public:
     explicit PagedListBar(QWidget *owner);
     void attach(TktGrid *grid, framework::grid::GridPager *pager);
+
+    struct List
+    {
+        framework::grid::GridPager *pager = nullptr;
+        PagedListBar *bar = nullptr;
+    };
+    // The usual paged list of a screen: the grid's pager, its area in layout
+    // with the bar under it; a page that cannot be read is shown to the user
+    // as an error of screen.
+    static List addBelow(QWidget *screen, QBoxLayout *layout, QWidget *area, TktGrid *grid);
 
     void resetCounts(); // both counters 0
 

@@ -70,13 +70,9 @@ TfLI514W::TfLI514W() : TSuperForm(u"LI514W"_s, u"주문데이타  조회"_s)
     framework::grid::addGridArea(
         DG, grd, this,
         {.navigator = CA, .table = u"L111"_s, .grid = {.GridType = gtListBox, .EntryType = etNone}}, cols);
-    pager = new framework::grid::GridPager(grd);
-    body()->addWidget(DG, 1);
-    bar = new PagedListBar(this);
-    bar->attach(grd, pager);
-    body()->addWidget(bar);
-    connect(bar, &PagedListBar::pageFailed, this,
-            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
+    const PagedListBar::List list = PagedListBar::addBelow(this, body(), DG, grd);
+    pager = list.pager;
+    bar = list.bar;
     resize(800, 750);
 }
 
