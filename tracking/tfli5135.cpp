@@ -1,5 +1,6 @@
 #include "tfli5135.h"
 
+#include "framework/areas/requiredfield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -722,11 +723,8 @@ void TfLI5135::showDaily()
         grd2->setColVisible(grd2->FindCi(u"GIPDAT"_s) + 1, true);
         grd2->setColVisible(grd2->FindCi(u"ADDDAT1"_s) + 1, false);
     }
-    if (CUSCDE_SA->text().isEmpty()) {
-        info(u"거래처를 입력하여 주세요.."_s);
-        CUSCDE_SA->setFocus(Qt::OtherFocusReason);
+    if (!requireFilled(CUSCDE_SA, u"거래처를 입력하여 주세요.."_s, this))
         return;
-    }
     static const QString basisColumn[] = {u"A.ADDDAT"_s, u"A.GIPDAT"_s, u"A.BAEDAT"_s};
     const QString column = basisColumn[qBound(0, basis, 2)];
     const Where w = wf_Conditions(true);

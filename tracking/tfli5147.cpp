@@ -1,5 +1,6 @@
 #include "tfli5147.h"
 
+#include "framework/areas/requiredfield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -208,11 +209,8 @@ void TfLI5147::wf_Find_CA()
 
 void TfLI5147::wf_Display()
 {
-    if (GIPSAB_SA->text().isEmpty()) {
-        ShowMessageDlg(u"영업대리점 코드를 입력하여 주세요.."_s, dkInformation, {dlgOK}, this, windowTitle());
-        GIPSAB_SA->setFocus(Qt::OtherFocusReason);
+    if (!requireFilled(GIPSAB_SA, u"영업대리점 코드를 입력하여 주세요.."_s, this))
         return;
-    }
     framework::SqlConditions where;
     static const QString basis[] = {u"A.ADDDAT"_s, u"A.GIPDAT"_s, u"A.BANDAT"_s};
     where.addDateRange(basis[qBound(0, Combodat->currentIndex(), 2)], FRMDAT_SA->valueText(),

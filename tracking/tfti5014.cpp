@@ -1,5 +1,6 @@
 #include "tfti5014.h"
 
+#include "framework/areas/requiredfield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -107,10 +108,8 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     m_dateLabel = captionOf(SA, range.cell);
     m_kindLabel = captionOf(SA, SNGGBN_SA);
     connect(DAESAB_SA, &TkcPopEdit::OnExit, this, [this] {
-        if (DAESAB_SA->isVisible() && DAESAB_SA->text().isEmpty()) {
-            ShowMessageDlg(u"대표대리점을 입력하여 주세요."_s, dkInformation, {dlgOK}, this, windowTitle());
-            DAESAB_SA->setFocus(Qt::OtherFocusReason);
-        }
+        if (DAESAB_SA->isVisible())
+            requireFilled(DAESAB_SA, u"대표대리점을 입력하여 주세요."_s, this);
     });
 
     TkcGridColAttrs cols;
@@ -208,16 +207,9 @@ void TfTI5014::wf_Find_CA()
 
 void TfTI5014::wf_Display()
 {
-    if (DAESAB_SA->text().isEmpty()) {
-        ShowMessageDlg(u"대표대리점을 입력하여 주세요"_s, dkInformation, {dlgOK}, this, windowTitle());
-        DAESAB_SA->setFocus(Qt::OtherFocusReason);
+    if (!requireFilled(DAESAB_SA, u"대표대리점을 입력하여 주세요"_s, this) ||
+        !requireFilled(FRMDAT_SA, u"조회일자를 입력하여 주세요"_s, this))
         return;
-    }
-    if (FRMDAT_SA->valueText().isEmpty()) {
-        ShowMessageDlg(u"조회일자를 입력하여 주세요"_s, dkInformation, {dlgOK}, this, windowTitle());
-        FRMDAT_SA->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     if (FRMDAT_SA->valueText() > TOODAT_SA->valueText())
         TOODAT_SA->setText(FRMDAT_SA->valueText());
 

@@ -9,8 +9,8 @@ class TkcPanel;
 // Where a search code field departs from the usual one.
 struct CodeFieldOptions
 {
-    QString group;          // the code group (J104.JOBCDE) the codes belong to
-    QString nameField;      // empty: CUSNME beside CUSCDE, FIELDDSC beside any other
+    QString group;     // the code group (J104.JOBCDE) the codes belong to
+    QString nameField; // empty: CUSNME beside CUSCDE, FIELDDSC beside any other
     int nameLength = 30;
     framework::areas::FieldPlace place{.chars = 8}; // of the code edit
 };
