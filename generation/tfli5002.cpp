@@ -1,5 +1,6 @@
 #include "tfli5002.h"
 
+#include "framework/areas/buttonrow.h"
 #include "framework/areas/searchcodefield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
@@ -103,17 +104,11 @@ TfLI5002::TfLI5002() : TSuperForm(u"LI5002"_s, u"일자별 생성및 집하조�
     CUSNME_SA = customer.name;
 
     SA->nextRow();
-    auto *kinds = new QWidget(SA);
-    auto *kindsRow = new QHBoxLayout(kinds);
-    kindsRow->setContentsMargins(0, 0, 0, 0);
-    RB1 = new QRadioButton(u"일자별 거래처"_s, kinds);
-    RB1->setObjectName(u"RB1"_s);
-    RB4 = new QRadioButton(u"거래처"_s, kinds);
-    RB4->setObjectName(u"RB4"_s);
+    const auto kinds =
+        addRadioRow(SA, u" 구 분"_s, {{u"RB1"_s, u"일자별 거래처"_s}, {u"RB4"_s, u"거래처"_s}});
+    RB1 = kinds.at(0);
+    RB4 = kinds.at(1);
     RB1->setChecked(true);
-    kindsRow->addWidget(RB1);
-    kindsRow->addWidget(RB4);
-    SA->addWidget(kinds, u" 구 분"_s);
     Combodat = new QComboBox(SA);
     Combodat->setObjectName(u"Combodat"_s);
     Combodat->addItems({u"집하일자"_s, u"주문생성일자"_s});

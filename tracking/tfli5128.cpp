@@ -2,6 +2,7 @@
 
 #include "csprogressquery.h"
 #include "csrecordgrid.h"
+#include "framework/areas/buttonrow.h"
 #include "framework/areas/searchcodefield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
@@ -65,19 +66,12 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
                                 .TransactionType = ttNone,
                                 .IsModeChange = false,
                                 .DataType = dttDate});
-    auto *states = new QWidget(SA);
-    auto *stateRow = new QHBoxLayout(states);
-    stateRow->setContentsMargins(0, 0, 0, 0);
-    RB1 = new QRadioButton(u"진행"_s, states);
-    RB1->setObjectName(u"RB1"_s);
-    RB2 = new QRadioButton(u"완료"_s, states);
-    RB2->setObjectName(u"RB2"_s);
-    RB3 = new QRadioButton(u"전체"_s, states);
-    RB3->setObjectName(u"RB3"_s);
+    const auto states = addRadioRow(SA, u"진행상태"_s,
+                                    {{u"RB1"_s, u"진행"_s}, {u"RB2"_s, u"완료"_s}, {u"RB3"_s, u"전체"_s}}, 2);
+    RB1 = states.at(0);
+    RB2 = states.at(1);
+    RB3 = states.at(2);
     RB1->setChecked(true);
-    for (QRadioButton *b : {RB1, RB2, RB3})
-        stateRow->addWidget(b);
-    SA->addWidget(states, u"진행상태"_s, 2);
     // The code edits as wide as their codes.
     const auto staff = addCodeField(
         SA, u"SABUNN"_s, u"C/S사원"_s,

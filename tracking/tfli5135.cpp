@@ -1,5 +1,6 @@
 #include "tfli5135.h"
 
+#include "framework/areas/buttonrow.h"
 #include "framework/areas/requiredfield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
@@ -212,20 +213,12 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     CUSSLN_SA = layout.code;
     CUSSLNDSC_SA = layout.name;
 
-    auto *kinds = new QWidget(SA);
-    auto *kindsRow = new QHBoxLayout(kinds);
-    kindsRow->setContentsMargins(0, 0, 0, 0);
-    cxRB1 = new QRadioButton(u"일반"_s, kinds);
-    cxRB1->setObjectName(u"cxRB1"_s);
-    cxRB2 = new QRadioButton(u"반품"_s, kinds);
-    cxRB2->setObjectName(u"cxRB2"_s);
-    cxRB3 = new QRadioButton(u"전체"_s, kinds);
-    cxRB3->setObjectName(u"cxRB3"_s);
+    const auto kinds = addRadioRow(
+        SA, u"등록구분"_s, {{u"cxRB1"_s, u"일반"_s}, {u"cxRB2"_s, u"반품"_s}, {u"cxRB3"_s, u"전체"_s}});
+    cxRB1 = kinds.at(0);
+    cxRB2 = kinds.at(1);
+    cxRB3 = kinds.at(2);
     cxRB1->setChecked(true);
-    kindsRow->addWidget(cxRB1);
-    kindsRow->addWidget(cxRB2);
-    kindsRow->addWidget(cxRB3);
-    SA->addWidget(kinds, u"등록구분"_s);
 
     SA->nextRow();
     const auto agency =
@@ -267,37 +260,21 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     check(cb_jikbae, u"cb_jikbae"_s, u"직배권역 한진택배 출고건 조회"_s);
     SA->addWidget(checks, u"조건"_s, 2);
 
-    auto *orders = new QWidget(SA);
-    auto *ordersRow = new QHBoxLayout(orders);
-    ordersRow->setContentsMargins(0, 0, 0, 0);
-    auto *orderGroup = new QButtonGroup(orders);
-    radio1 = new QRadioButton(u"일련번호(기존)"_s, orders);
-    radio1->setObjectName(u"radio1"_s);
-    radio2 = new QRadioButton(u"엑셀순서(합포:Y)"_s, orders);
-    radio2->setObjectName(u"radio2"_s);
-    orderGroup->addButton(radio1);
-    orderGroup->addButton(radio2);
+    const auto orders = addRadioRow(
+        SA, u"정렬구분"_s, {{u"radio1"_s, u"일련번호(기존)"_s}, {u"radio2"_s, u"엑셀순서(합포:Y)"_s}});
+    radio1 = orders.at(0);
+    radio2 = orders.at(1);
+    groupOf(orders);
     radio1->setChecked(true);
-    ordersRow->addWidget(radio1);
-    ordersRow->addWidget(radio2);
-    SA->addWidget(orders, u"정렬구분"_s);
 
-    auto *classes = new QWidget(SA);
-    auto *classesRow = new QHBoxLayout(classes);
-    classesRow->setContentsMargins(0, 0, 0, 0);
-    auto *classGroup = new QButtonGroup(classes);
-    baegbn_han = new QRadioButton(u"한진"_s, classes);
-    baegbn_han->setObjectName(u"baegbn_han"_s);
-    baegbn_jik = new QRadioButton(u"직배송"_s, classes);
-    baegbn_jik->setObjectName(u"baegbn_jik"_s);
-    baegbn_ent = new QRadioButton(u"전체"_s, classes);
-    baegbn_ent->setObjectName(u"baegbn_ent"_s);
-    for (QRadioButton *b : {baegbn_han, baegbn_jik, baegbn_ent}) {
-        classGroup->addButton(b);
-        classesRow->addWidget(b);
-    }
+    const auto classes = addRadioRow(
+        SA, u"배송구분"_s,
+        {{u"baegbn_han"_s, u"한진"_s}, {u"baegbn_jik"_s, u"직배송"_s}, {u"baegbn_ent"_s, u"전체"_s}});
+    baegbn_han = classes.at(0);
+    baegbn_jik = classes.at(1);
+    baegbn_ent = classes.at(2);
+    groupOf(classes);
     baegbn_ent->setChecked(true);
-    SA->addWidget(classes, u"배송구분"_s);
     for (TkcEdit *name : {CUSNME_SA, WIPGBNDSC_SA, CUSSLNDSC_SA, BIZSABDSC_SA, KORNME_SA})
         name->setMaximumWidth(150);
     body()->addWidget(SA);

@@ -1,5 +1,6 @@
 #include "tfli5147.h"
 
+#include "framework/areas/buttonrow.h"
 #include "framework/areas/requiredfield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
@@ -84,31 +85,20 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
     BAECDE_SA = f.code;
     BAECDEDSC_SA = f.name;
 
-    auto *states = new QWidget(SA);
-    auto *statesRow = new QHBoxLayout(states);
-    statesRow->setContentsMargins(0, 0, 0, 0);
-    RB1 = new QRadioButton(u"등록"_s, states);
-    RB1->setObjectName(u"RB1"_s);
-    RB2 = new QRadioButton(u"미등록"_s, states);
-    RB2->setObjectName(u"RB2"_s);
-    RB3 = new QRadioButton(u"전체"_s, states);
-    RB3->setObjectName(u"RB3"_s);
+    const auto states = addRadioRow(SA, u"인수구분"_s,
+                                    {{u"RB1"_s, u"등록"_s}, {u"RB2"_s, u"미등록"_s}, {u"RB3"_s, u"전체"_s}});
+    RB1 = states.at(0);
+    RB2 = states.at(1);
+    RB3 = states.at(2);
     RB1->setChecked(true);
-    for (QRadioButton *b : {RB1, RB2, RB3})
-        statesRow->addWidget(b);
-    SA->addWidget(states, u"인수구분"_s);
-    auto *subsets = new QWidget(SA);
-    auto *subsetsRow = new QHBoxLayout(subsets);
-    subsetsRow->setContentsMargins(0, 0, 0, 0);
-    cb1 = new QCheckBox(u"개별송장 리스트 보기"_s, subsets);
-    cb1->setObjectName(u"cb1"_s);
-    CB2 = new QCheckBox(u"분류코드 누락건 보기"_s, subsets);
-    CB2->setObjectName(u"CB2"_s);
-    CB3 = new QCheckBox(u"착지변경건 제외"_s, subsets);
-    CB3->setObjectName(u"CB3"_s);
-    for (QCheckBox *b : {cb1, CB2, CB3})
-        subsetsRow->addWidget(b);
-    SA->addWidget(subsets, u"입력구분"_s, 2);
+    const auto subsets = addCheckRow(SA, u"입력구분"_s,
+                                     {{u"cb1"_s, u"개별송장 리스트 보기"_s},
+                                      {u"CB2"_s, u"분류코드 누락건 보기"_s},
+                                      {u"CB3"_s, u"착지변경건 제외"_s}},
+                                     2);
+    cb1 = subsets.at(0);
+    CB2 = subsets.at(1);
+    CB3 = subsets.at(2);
     body()->addWidget(SA);
 
     // The customers of the chosen agency; its own customer rights stay in force.

@@ -1,5 +1,6 @@
 #include "tfti5014.h"
 
+#include "framework/areas/buttonrow.h"
 #include "framework/areas/requiredfield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
@@ -53,22 +54,15 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
 
-    auto *roles = new QWidget(SA);
-    auto *rolesRow = new QHBoxLayout(roles);
-    rolesRow->setContentsMargins(0, 0, 0, 0);
-    auto *roleGroup = new QButtonGroup(roles);
-    RG2_0 = new QRadioButton(u"배송"_s, roles);
-    RG2_1 = new QRadioButton(u"집하"_s, roles);
-    RG2_2 = new QRadioButton(u"반품"_s, roles);
-    int i = 0;
-    for (QRadioButton *b : {RG2_0, RG2_1, RG2_2}) {
-        b->setObjectName(u"RG2_%1"_s.arg(i++));
-        roleGroup->addButton(b);
-        rolesRow->addWidget(b);
+    const auto roles = addRadioRow(
+        SA, u"집배송구분"_s, {{u"RG2_0"_s, u"배송"_s}, {u"RG2_1"_s, u"집하"_s}, {u"RG2_2"_s, u"반품"_s}});
+    RG2_0 = roles.at(0);
+    RG2_1 = roles.at(1);
+    RG2_2 = roles.at(2);
+    groupOf(roles);
+    for (QRadioButton *b : roles)
         connect(b, &QRadioButton::clicked, this, &TfTI5014::RG2Click);
-    }
     RG2_0->setChecked(true);
-    SA->addWidget(roles, u"집배송구분"_s);
 
     const auto agency = addAgencyField(SA);
     DAESAB_SA = agency.code;
@@ -93,17 +87,11 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
                      u"JOBCDE"_s, 1, {.group = u"C-010"_s, .nameLength = 20, .place = {.chars = 3}});
     WIPGBN_SA = fare.code;
     WIPGBNDSC_SA = fare.name;
-    auto *others = new QWidget(SA);
-    auto *othersRow = new QHBoxLayout(others);
-    othersRow->setContentsMargins(0, 0, 0, 0);
-    cb1 = new QCheckBox(u"결과미입력+미배송"_s, others);
-    cb1->setObjectName(u"cb1"_s);
+    const auto others =
+        addCheckRow(SA, u"기타조건"_s, {{u"cb1"_s, u"결과미입력+미배송"_s}, {u"cb2"_s, u"오스캔자료포함"_s}});
+    cb1 = others.at(0);
+    cb2 = others.at(1);
     cb1->setToolTip(u"배달완료가 안되어 있는 데이타 (미배송스캔건은 \"배송구분\"을 이용하세요)"_s);
-    cb2 = new QCheckBox(u"오스캔자료포함"_s, others);
-    cb2->setObjectName(u"cb2"_s);
-    othersRow->addWidget(cb1);
-    othersRow->addWidget(cb2);
-    SA->addWidget(others, u"기타조건"_s);
     body()->addWidget(SA);
     m_dateLabel = captionOf(SA, range.cell);
     m_kindLabel = captionOf(SA, SNGGBN_SA);
