@@ -89,6 +89,18 @@ void PagedListBar::resetCounts()
     NumCurCount->setText(u"0"_s);
 }
 
+int PagedListBar::open(const QString &list, const QVariantHash &params, const QString &count,
+                       const QString &notFound)
+{
+    resetCounts();
+    const int total = m_pager->open(list, params, count);
+    if (total < 0)
+        ShowMessageDlg(m_pager->lastError(), dkError, {dlgOK}, m_owner, m_owner->windowTitle());
+    else if (total == 0 && !notFound.isEmpty())
+        ShowMessageDlg(notFound, dkInformation, {dlgOK}, m_owner, m_owner->windowTitle());
+    return total;
+}
+
 void PagedListBar::showCounts(int loaded, int total)
 {
     const QLocale english(QLocale::English);

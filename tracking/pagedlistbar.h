@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QVariantHash>
 #include <QWidget>
 
 class QBoxLayout;
@@ -34,6 +35,12 @@ public:
     static List addBelow(QWidget *screen, QBoxLayout *layout, QWidget *area, TktGrid *grid);
 
     void resetCounts(); // both counters 0
+    // Both counters 0, then the attached pager counts the list (by count, or
+    // the list counted when empty) and loads its first page. A failure is
+    // shown as an error of the screen, an empty list as notFound (nothing when
+    // that is empty). The rows counted, -1 on failure.
+    int open(const QString &list, const QVariantHash &params, const QString &count = {},
+             const QString &notFound = {});
 
     QLabel *NumTotCount = nullptr;
     QLabel *NumCurCount = nullptr;

@@ -274,11 +274,8 @@ void TfLI3007::wf_FindDetail()
         return;
     const InquiryStatement s = detailStatement(
         attr->FieldName, grd->GetCellOfTextArray(grd->FindCi(u"SABUN1"_s), row).toString(), row == 0);
-    bar->resetCounts();
     PC->setCurrentIndex(1);
-    const int total = pager->open(s.sql, {s.params.cbegin(), s.params.cend()});
-    if (total < 0)
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
+    bar->open(s.sql, s.params);
 }
 
 void TfLI3007::convertRows(int fromRow, int toRow)

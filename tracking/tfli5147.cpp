@@ -251,16 +251,9 @@ void TfLI5147::wf_Display()
         u"LEFT OUTER JOIN G101 P ON (P.SABUN1 = O.POSTSA AND P.SABUNN = O.SABUNN) "
         u"LEFT OUTER JOIN L101 Q ON (Q.SABUNN = P.SABUNN) WHERE "_s +
         where.sql + u"order by A.ADDDAT, A.CUSCDE, A.ADMCHH, A.ADMSER, A.DUNCDE "_s;
-    bar->resetCounts();
-    const int total = pager->open(list, where.params, count);
-    if (total < 0) {
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
-        return;
-    }
-    if (total == 0) {
-        ShowMessageDlg(u"조회된 결과가 없습니다..."_s, dkInformation, {dlgOK}, this, windowTitle());
+    const int total = bar->open(list, where.params, count, u"조회된 결과가 없습니다..."_s);
+    if (total > 0)
+        grd->setFocus(Qt::OtherFocusReason);
+    else if (total == 0)
         FRMDAT_SA->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    grd->setFocus(Qt::OtherFocusReason);
 }

@@ -262,16 +262,7 @@ void TfTI5014::wf_Display()
         where.sql +
         // The progress key: pages neither repeat nor skip rows.
         u"ORDER BY A.ADDDAT, A.DUNCDE "_s;
-    bar->resetCounts();
-    const int total = pager->open(list, where.params, count);
-    if (total < 0) {
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
-        return;
-    }
-    if (total == 0) {
-        ShowMessageDlg(u"검색된 데이타가 없습니다...."_s, dkInformation, {dlgOK}, this, windowTitle());
-        return;
-    }
+    bar->open(list, where.params, count, u"검색된 데이타가 없습니다...."_s);
 }
 
 QString TfTI5014::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)

@@ -280,12 +280,7 @@ void CompletionForm::wf_Cancel_CA()
 void CompletionForm::openList(const QString &list, const QString &count,
                               const QHash<QString, QVariant> &params)
 {
-    bar->resetCounts();
-    const int total = pager->open(list, params, count);
-    if (total < 0)
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
-    else if (total == 0)
-        notice(u"검색된 데이타가 없습니다...."_s);
+    bar->open(list, params, count, u"검색된 데이타가 없습니다...."_s);
 }
 
 QString CompletionForm::cell(const QString &field, int DataRow) const
