@@ -635,6 +635,19 @@ rates::detaillist::Statement RateScreen::rowListSql(const QList<rates::CountSpec
                         {{u"ROWKEY"_s, value}}, orderBy, forExport, params);
 }
 
+QList<RateScreen::BandSpec> RateScreen::customerBands()
+{
+    return {
+        {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
+        {{}, true, 90, {{u"CUSCDE"_s, u"업체"_s}, {u"CUSNME"_s, u"업체명"_s}}, {u"CUSCDE"_s}, alLeft},
+        {{}, true, 65, {{u"GIPCNT"_s, u"집하"_s}}},
+        {{}, true, 75, {{u"WIPCNT"_s, u"입고"_s}}},
+        {{}, true, 68, {{u"WIMCNT"_s, u"미입고"_s}}},
+        {{}, true, 76, {{u"SACCNT"_s, u"배송출발"_s}}},
+        {{}, true, 60, {{u"BAECNT"_s, u"배송완료"_s}}},
+    };
+}
+
 RateScreen::Summary RateScreen::customerSummary(const QList<rates::CountSpec> &counts,
                                                 const QList<rates::RateSpec> &rateSpecs,
                                                 const QString &filter, const QHash<QString, QVariant> &params)

@@ -253,7 +253,10 @@ public:
 
     // The summary per customer (CUSCDE, CUSNME) of the waybills picked up in
     // the search's range (L222 A, L111 B, the customer K), the most pickups
-    // first, under filter and params; and the list behind one of its counts.
+    // first: its leading bands (the row number, the customer, the pickups to
+    // the delivered), its statement under filter and params, and the list
+    // behind one of its counts.
+    static QList<BandSpec> customerBands();
     static Summary customerSummary(const QList<rates::CountSpec> &counts,
                                    const QList<rates::RateSpec> &rateSpecs, const QString &filter,
                                    const QHash<QString, QVariant> &params);

@@ -46,24 +46,17 @@ TfLI3066::TfLI3066()
 {
     SA->setFieldColumns(4);
     addCustomerFareFields(*this, u"거래처"_s);
-    declareBands({
-        {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
-        {{}, true, 90, {{u"CUSCDE"_s, u"업체"_s}, {u"CUSNME"_s, u"업체명"_s}}, {u"CUSCDE"_s}, alLeft},
-        {{}, true, 65, {{u"GIPCNT"_s, u"집하"_s}}},
-        {{}, true, 75, {{u"WIPCNT"_s, u"입고"_s}}},
-        {{}, true, 68, {{u"WIMCNT"_s, u"미입고"_s}}},
-        {{}, true, 76, {{u"SACCNT"_s, u"배송출발"_s}}},
-        {{}, true, 60, {{u"BAECNT"_s, u"배송완료"_s}}},
-        rateBand(u"D+1.0(자정)"_s, 130, u"D10CNT"_s, u"D10RTO"_s),
-        rateBand(u"D+1.5(오전10시)"_s, 153, u"D15CNT"_s, u"D15RTO"_s),
-        rateBand(u"D+2"_s, 133, u"D20CNT"_s, u"D20RTO"_s),
-        rateBand(u"D+3 이상"_s, 128, u"D30CNT"_s, u"D30RTO"_s),
-        rateBand(u"집하기준"_s, 103, u"GIPMII"_s, u"GIPRTO"_s, u"미배송"_s),
-        rateBand(u"배송출발기준"_s, 99, u"SACMII"_s, u"SACRTO"_s, u"미배송"_s),
-        {{}, true, 80, {{u"MIICNT"_s, u"미배송사유"_s}}},
-        {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
-        {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
-    });
+    declareBands(customerBands() + QList<BandSpec>{
+                                       rateBand(u"D+1.0(자정)"_s, 130, u"D10CNT"_s, u"D10RTO"_s),
+                                       rateBand(u"D+1.5(오전10시)"_s, 153, u"D15CNT"_s, u"D15RTO"_s),
+                                       rateBand(u"D+2"_s, 133, u"D20CNT"_s, u"D20RTO"_s),
+                                       rateBand(u"D+3 이상"_s, 128, u"D30CNT"_s, u"D30RTO"_s),
+                                       rateBand(u"집하기준"_s, 103, u"GIPMII"_s, u"GIPRTO"_s, u"미배송"_s),
+                                       rateBand(u"배송출발기준"_s, 99, u"SACMII"_s, u"SACRTO"_s, u"미배송"_s),
+                                       {{}, true, 80, {{u"MIICNT"_s, u"미배송사유"_s}}},
+                                       {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
+                                       {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
+                                   });
     declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s, u"DUNGBN"_s, u"ADDDAT"_s,    u"JNGCDE"_s,
                        u"SCNJIS"_s, u"WIPGBN"_s, u"ORDCDE"_s, u"SNDNME"_s, u"MEMNME"_s,    u"OWNTEL"_s,
                        u"MODTEL"_s, u"OWNADD"_s, u"CUSDAE"_s, u"GIPDAT"_s, u"GIPJIS"_s,    u"GIPSAW"_s,
