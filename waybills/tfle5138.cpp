@@ -320,22 +320,9 @@ void TfLE5138::NEWCDE_MRExit()
         u"A.SNDAD1, A.SNDTEL, A.SNDMOD, A.ITMLST, A.NEWCDE, B.CUSCDE, B.CUSNME, B.CUSZIP, B.CUSADD, B.CUSTEL "
         u"FROM L111 A LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) WHERE A.DUNCDE = :DUNCDE AND A.DUNCDE <> ''"_s);
     q.setParam(u"DUNCDE"_s, prior);
-    if (!q.Open())
+    if (!q.Open() || !priorCollected(q, prior, NEWCDE_MR))
         return;
-    if (q.IsEmpty()) {
-        if (!prior.isEmpty()) {
-            info(u"존재하지 않는 운송장번호 입니다.."_s, NEWCDE_MR);
-            gSkipKeyMove = true;
-        } else {
-            wf_New_CA();
-        }
-        return;
-    }
     const auto field = [&](const QString &name) { return q.FieldByName(name).AsString(); };
-    if (field(u"INNEND"_s).isEmpty()) {
-        info(u"미집화 송장번호로는 작업하실 수 없습니다.."_s, NEWCDE_MR);
-        return;
-    }
     if (!field(u"NEWCDE"_s).isEmpty()) {
         TXDataset follow(fKDM->db);
         follow.setSQL(u"SELECT 1 FROM L111 WHERE DUNCDE = :DUNCDE"_s);

@@ -364,19 +364,8 @@ void TfLE5161::wf_Display()
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
-    if (q.IsEmpty()) {
-        if (!number.isEmpty()) {
-            info(u"존재하지 않는 운송장번호 입니다.."_s, DUNCDE_SA);
-            gSkipKeyMove = true;
-        } else {
-            wf_New_CA();
-        }
+    if (!priorCollected(q, number, DUNCDE_SA))
         return;
-    }
-    if (q.FieldByName(u"INNEND"_s).AsString().isEmpty()) {
-        info(u"미집화 송장번호로는 작업하실 수 없습니다.."_s, DUNCDE_SA);
-        return;
-    }
     m_prior = number;
     // The follow-up it names already: that one is edited, no second one made.
     const QString follow = q.FieldByName(u"NEWCDE"_s).AsString();

@@ -431,6 +431,24 @@ bool WaybillEntryForm::lockSerial(std::optional<platform::SerialLock> &lock, QSt
     return false;
 }
 
+bool WaybillEntryForm::priorCollected(TXDataset &q, const QString &number, QWidget *edit)
+{
+    if (q.IsEmpty()) {
+        if (!number.isEmpty()) {
+            info(u"존재하지 않는 운송장번호 입니다.."_s, edit);
+            gSkipKeyMove = true;
+        } else {
+            wf_New_CA();
+        }
+        return false;
+    }
+    if (q.FieldByName(u"INNEND"_s).AsString().isEmpty()) {
+        info(u"미집화 송장번호로는 작업하실 수 없습니다.."_s, edit);
+        return false;
+    }
+    return true;
+}
+
 bool WaybillEntryForm::beginWrite(WriteHold &hold, bool inserting, QString *error)
 {
     if (inserting && !lockSerial(hold.lock, error))

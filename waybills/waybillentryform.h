@@ -14,6 +14,7 @@
 
 class QButtonGroup;
 class TRemoteDBDatabase;
+class TXDataset;
 class QGroupBox;
 class QRadioButton;
 
@@ -144,6 +145,10 @@ protected:
     bool monthClosed(QWidget *focusOnFailure);
     // The receiver telephone's separators as dashes, the whole addresses.
     void joinAddresses();
+    // The prior waybill of number read into q (INNEND among its columns) is
+    // there and was collected; else its message with the focus on edit, and
+    // an empty number starts a new entry instead.
+    bool priorCollected(TXDataset &q, const QString &number, QWidget *edit);
     // The courier code of the customer in CUSCDE_MR; false when the read failed.
     bool customerCourier(QString *takcde);
     // The customer's day held for its next ADMSER (before the transaction), and
