@@ -56,14 +56,34 @@ void hideField(TkcPanel *area, QWidget *field)
         caption->hide();
 }
 
-bool holdToOwnAgency(const framework::areas::CodeField &field)
+namespace {
+
+bool ownAgencyIn(const framework::areas::CodeField &field)
 {
     if (gUserClass != u"대리점"_s && gAgencyEmployee != u"대리점사원"_s)
         return false;
     field.code->setText(gSABUNN);
     field.name->setText(gKORNME);
+    return true;
+}
+
+} // namespace
+
+bool holdToOwnAgency(const framework::areas::CodeField &field)
+{
+    if (!ownAgencyIn(field))
+        return false;
     field.code->setEnabled(false);
     field.name->setEnabled(false);
+    return true;
+}
+
+bool hideOwnAgency(TkcPanel *area, const framework::areas::CodeField &field)
+{
+    if (!ownAgencyIn(field))
+        return false;
+    hideField(area, field.code);
+    field.name->hide();
     return true;
 }
 

@@ -33,6 +33,8 @@ void hideField(TkcPanel *area, QWidget *field);
 // An agency login or agency employee gets its own agency in field, which it
 // cannot change; false for every other user.
 bool holdToOwnAgency(const framework::areas::CodeField &field);
+// The same with the field hidden, its caption too.
+bool hideOwnAgency(TkcPanel *area, const framework::areas::CodeField &field);
 // A customer login gets its own customer in field, hidden with its caption;
 // false for every other user.
 bool holdToOwnCustomer(TkcPanel *area, const framework::areas::CodeField &field);

@@ -168,14 +168,7 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
 void TfTI5014::wf_InitForm()
 {
     startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
-    if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s) {
-        DAESAB_SA->setText(gSABUNN);
-        DAESABDSC_SA->setText(gKORNME);
-        DAESAB_SA->hide();
-        DAESABDSC_SA->hide();
-        if (DAESAB_SA->GetAttribute() && DAESAB_SA->GetAttribute()->LabelControl)
-            DAESAB_SA->GetAttribute()->LabelControl->hide();
-    }
+    hideOwnAgency(SA, {DAESAB_SA, DAESABDSC_SA});
 }
 
 void TfTI5014::RG2Click()

@@ -248,19 +248,13 @@ void CompletionForm::wf_InitForm()
 {
     m_initialised = true;
     startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
-    if (!isAgencyUser())
-        return;
-    DAESAB_SA->setText(gSABUNN);
-    DAESABDSC_SA->setText(gKORNME);
-    if (m_agencyField == AgencyField::Hidden) {
-        DAESAB_SA->hide();
-        DAESABDSC_SA->hide();
-    } else {
-        DAESAB_SA->setEnabled(false);
-        DAESABDSC_SA->setEnabled(false);
+    const framework::areas::CodeField agency{DAESAB_SA, DAESABDSC_SA};
+    if (m_agencyField == AgencyField::Hidden)
+        hideOwnAgency(SA, agency);
+    else if (holdToOwnAgency(agency)) {
+        if (QWidget *caption = captionOf(SA, DAESAB_SA))
+            caption->hide();
     }
-    if (DAESAB_SA->GetAttribute() && DAESAB_SA->GetAttribute()->LabelControl)
-        DAESAB_SA->GetAttribute()->LabelControl->hide();
 }
 
 void CompletionForm::wf_Save_CA()
