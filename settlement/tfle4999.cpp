@@ -11,6 +11,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/gridstatements.h"
+#include "framework/grid/rowtowrite.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -284,12 +285,8 @@ bool TfLE4999::saveLine(int DataRow, TStateMode state, QString &message)
 
 void TfLE4999::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    if (!framework::grid::rowSaveApplies(grd))
+    if (!framework::grid::rowToWrite(grd, DataRow, Cancel))
         return;
-    if (!grd->chkTransValidation(DataRow)) {
-        Cancel = true;
-        return;
-    }
     QString message;
     if (!saveLine(DataRow, CA->GetCurStateMode(), message)) {
         ShowMessageDlg(message, dkInformation, {dlgOK}, this, windowTitle());

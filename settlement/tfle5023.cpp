@@ -1,6 +1,7 @@
 #include "tfle5023.h"
 
 #include "framework/grid/gridarea.h"
+#include "framework/grid/rowtowrite.h"
 #include "settlementsearch.h"
 
 #include "commissiongeneration.h"
@@ -212,12 +213,8 @@ void TfLE5023::wf_Display()
 
 void TfLE5023::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    if (!framework::grid::rowSaveApplies(grd))
+    if (!framework::grid::rowToWrite(grd, DataRow, Cancel))
         return;
-    if (!grd->chkTransValidation(DataRow)) {
-        Cancel = true;
-        return;
-    }
     // A row given another month or customer is one update under the key it
     // had, so a refused move (the new key taken) keeps the stored row.
     bool unused = false;

@@ -5,6 +5,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
+#include "framework/grid/rowtowrite.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "listcolumns.h"
@@ -348,12 +349,8 @@ bool TfLE5010::numberTaken(const QString &sabunn, bool &ok) const
 
 void TfLE5010::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    if (!framework::grid::rowSaveApplies(grd))
+    if (!framework::grid::rowToWrite(grd, DataRow, Cancel))
         return;
-    if (!grd->chkTransValidation(DataRow)) {
-        Cancel = true;
-        return;
-    }
     const TStateMode state = CA->GetCurStateMode();
     const QString oldNumber = before(u"SABUNN"_s);
     const QString oldDepartment = before(u"DPTCDE"_s);

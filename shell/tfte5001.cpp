@@ -5,6 +5,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
+#include "framework/grid/rowtowrite.h"
 #include "framework/inputbox.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -365,13 +366,9 @@ void TfTE5001::refuseId(int DataRow, bool &Cancel)
 
 void TfTE5001::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    if (!framework::grid::rowSaveApplies(grd))
+    if (!framework::grid::rowToWrite(grd, DataRow, Cancel))
         return;
     const TStateMode state = CA->GetCurStateMode();
-    if (!grd->chkTransValidation(DataRow)) {
-        Cancel = true;
-        return;
-    }
     // A password typed in clear is stored as the hash the login compares.
     const int passwordCol = grd->FindCi(u"NEWPASS"_s);
     const QString password = cell(u"NEWPASS"_s, DataRow);
