@@ -3,6 +3,7 @@
 #include "areastatements.h"
 #include "areavalidation.h"
 #include "framework/libmessage.h"
+#include "framework/navigatormodes.h"
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
 #include "logging.h"
@@ -130,30 +131,22 @@ QObject *DataArea::databaseObject() const
 
 void DataArea::SetAreaMode(TAreaMode am)
 {
-    FAreaMode = am;
-    if (FNavigator)
-        FNavigator->SetCurAreaMode(am);
+    setNavigatorMode(FNavigator, FAreaMode, am);
 }
 
 TAreaMode DataArea::GetAreaMode()
 {
-    if (FNavigator)
-        FAreaMode = FNavigator->GetCurAreaMode();
-    return FAreaMode;
+    return navigatorMode(FNavigator, FAreaMode);
 }
 
 void DataArea::SetCurStateMode(TStateMode sm)
 {
-    FCurStateMode = sm;
-    if (FNavigator)
-        FNavigator->SetCurStateMode(sm);
+    setNavigatorMode(FNavigator, FCurStateMode, sm);
 }
 
 TStateMode DataArea::GetCurStateMode()
 {
-    if (FNavigator)
-        FCurStateMode = FNavigator->GetCurStateMode();
-    return FCurStateMode;
+    return navigatorMode(FNavigator, FCurStateMode);
 }
 
 // ---- Edits and keys ----

@@ -34,6 +34,15 @@ template <typename T> void shiftMarks(QHash<quint64, T> &marks, int from, int by
     marks = std::move(moved);
 }
 
+// A cell's mark is kept only while it differs from a plain cell's.
+template <typename T> void setMark(QHash<quint64, T> &marks, quint64 cell, T mark, T plain)
+{
+    if (mark == plain)
+        marks.remove(cell);
+    else
+        marks.insert(cell, mark);
+}
+
 } // namespace
 
 GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -314,10 +323,7 @@ void GridModel::setCellColor(int col, int row, TColor color)
 {
     if (!validCell(col, row))
         return;
-    if (color == clNone)
-        m_colors.remove(key(col, row));
-    else
-        m_colors.insert(key(col, row), color);
+    setMark(m_colors, key(col, row), color, clNone);
     const QModelIndex i = index(row, col);
     emit dataChanged(i, i);
 }
@@ -331,10 +337,7 @@ void GridModel::setCellReadOnly(int col, int row, bool readOnly)
 {
     if (!validCell(col, row))
         return;
-    if (readOnly)
-        m_readOnly.insert(key(col, row), true);
-    else
-        m_readOnly.remove(key(col, row));
+    setMark(m_readOnly, key(col, row), readOnly, false);
 }
 
 void GridModel::cellsChanged(int firstRow, int lastRow)
