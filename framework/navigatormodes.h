@@ -7,8 +7,7 @@
 // The area and state modes of a data area or grid. The screen's navigator
 // holds the current ones; the area keeps its own copy for while it has no
 // navigator, and refreshes that copy on every read.
-template <typename Mode>
-void setNavigatorMode(TkcNavigator *navigator, Mode &own, Mode mode)
+template <typename Mode> void setNavigatorMode(TkcNavigator *navigator, Mode &own, Mode mode)
 {
     static_assert(std::is_same_v<Mode, TAreaMode> || std::is_same_v<Mode, TStateMode>);
     own = mode;
@@ -20,8 +19,7 @@ void setNavigatorMode(TkcNavigator *navigator, Mode &own, Mode mode)
         navigator->SetCurStateMode(mode);
 }
 
-template <typename Mode>
-Mode navigatorMode(const TkcNavigator *navigator, Mode &own)
+template <typename Mode> Mode navigatorMode(const TkcNavigator *navigator, Mode &own)
 {
     static_assert(std::is_same_v<Mode, TAreaMode> || std::is_same_v<Mode, TStateMode>);
     if (navigator) {

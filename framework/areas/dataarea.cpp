@@ -22,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace framework::areas {
@@ -260,14 +262,18 @@ QStringList DataArea::GetMasterPrimaryField() const
     return master ? master->GetPrimaryFieldList() : QStringList();
 }
 
-QString DataArea::GetMasterKeyValue(const QString &strFieldName) const
+QString keyValueOf(const TkcObjectList &keys, const QString &fieldName)
 {
-    const TkcObjectList keys = GetMasterPrimaryObject();
     for (TkcCustomEdit *e : keys) {
-        if (e->areaField().fieldName == strFieldName)
+        if (e->areaField().fieldName == fieldName)
             return e->valueText();
     }
     return QString();
+}
+
+QString DataArea::GetMasterKeyValue(const QString &strFieldName) const
+{
+    return keyValueOf(GetMasterPrimaryObject(), strFieldName);
 }
 
 bool DataArea::GetPrimaryKeyChange()
@@ -834,52 +840,43 @@ void checkInit(bool ok, const QString &name)
 
 } // namespace
 
-TkcEdit *DataArea::addEdit(TkcEditAttr attr, const FieldPlace &place)
+template <typename Edit, typename Attr>
+Edit *DataArea::addAreaEdit(Attr attr, const FieldPlace &place, int maxLength, int chars)
 {
-    auto *edit = new TkcEdit(contents());
+    auto *edit = new Edit(contents());
     edit->setObjectName(fieldObjectName(attr.FieldName, place.name));
+    if constexpr (std::is_base_of_v<TkcCustomMaskEdit, Edit>) {
+        if (!place.mask.isEmpty())
+            edit->setEditMask(place.mask);
+    }
     attr.LabelControl = placeField(edit, attr.Title, place.span);
     attr.ParentArea = m_self;
-    sizeEdit(edit, place.maxLength < 0 ? attr.Length : place.maxLength, place.chars);
+    sizeEdit(edit, maxLength, chars);
     checkInit(edit->Init(attr), edit->objectName());
     return edit;
+}
+
+TkcEdit *DataArea::addEdit(TkcEditAttr attr, const FieldPlace &place)
+{
+    return addAreaEdit<TkcEdit>(attr, place, place.maxLength < 0 ? attr.Length : place.maxLength,
+                                place.chars);
 }
 
 TkcNumEdit *DataArea::addNumEdit(TkcNumEditAttr attr, const FieldPlace &place)
 {
-    auto *edit = new TkcNumEdit(contents());
-    edit->setObjectName(fieldObjectName(attr.FieldName, place.name));
-    attr.LabelControl = placeField(edit, attr.Title, place.span);
-    attr.ParentArea = m_self;
-    sizeEdit(edit, place.maxLength < 0 ? 0 : place.maxLength, place.chars > 0 ? place.chars : 12);
-    checkInit(edit->Init(attr), edit->objectName());
-    return edit;
+    return addAreaEdit<TkcNumEdit>(attr, place, place.maxLength < 0 ? 0 : place.maxLength,
+                                   place.chars > 0 ? place.chars : 12);
 }
 
 TkcCalEdit *DataArea::addCalEdit(TkcCalEditAttr attr, const FieldPlace &place)
 {
-    auto *edit = new TkcCalEdit(contents());
-    edit->setObjectName(fieldObjectName(attr.FieldName, place.name));
-    if (!place.mask.isEmpty())
-        edit->setEditMask(place.mask);
-    attr.LabelControl = placeField(edit, attr.Title, place.span);
-    attr.ParentArea = m_self;
-    sizeEdit(edit, 0, place.chars > 0 ? place.chars : 10);
-    checkInit(edit->Init(attr), edit->objectName());
-    return edit;
+    return addAreaEdit<TkcCalEdit>(attr, place, 0, place.chars > 0 ? place.chars : 10);
 }
 
 TkcPopEdit *DataArea::addPopEdit(TkcPopEditAttr attr, const FieldPlace &place)
 {
-    auto *edit = new TkcPopEdit(contents());
-    edit->setObjectName(fieldObjectName(attr.FieldName, place.name));
-    if (!place.mask.isEmpty())
-        edit->setEditMask(place.mask);
-    attr.LabelControl = placeField(edit, attr.Title, place.span);
-    attr.ParentArea = m_self;
-    sizeEdit(edit, place.maxLength < 0 ? int(attr.Length) : place.maxLength, place.chars);
-    checkInit(edit->Init(attr), edit->objectName());
-    return edit;
+    return addAreaEdit<TkcPopEdit>(attr, place, place.maxLength < 0 ? int(attr.Length) : place.maxLength,
+                                   place.chars);
 }
 
 CodeField DataArea::addCodeEdit(TkcPopEditAttr codeAttr, TkcEditAttr nameAttr, const FieldPlace &place)

@@ -46,6 +46,10 @@ struct FieldPlace
     QString name;       // object name; empty: field name + "_" + the area's name
 };
 
+// The value of the key edit of that field among keys (field names compare
+// exactly); empty when none is.
+QString keyValueOf(const TkcObjectList &keys, const QString &fieldName);
+
 // A code edit with the edit that shows its name.
 struct CodeField
 {
@@ -214,6 +218,10 @@ private:
     QWidget *ownerForm() const;
     TkcLabel *placeField(QWidget *edit, const QString &caption, int span, QLayout *cell = nullptr);
     void sizeEdit(TkcCustomEdit *edit, int maxLength, int chars);
+    // The add functions' common steps: the edit made, named, masked (mask edits), placed with its
+    // label, sized and declared.
+    template <typename Edit, typename Attr>
+    Edit *addAreaEdit(Attr attr, const FieldPlace &place, int maxLength, int chars);
     QString fieldObjectName(const QString &fieldName, const QString &given) const;
 
     QWidget *m_self;

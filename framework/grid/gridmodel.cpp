@@ -296,8 +296,7 @@ void GridModel::setCell(int col, int row, const QString &text)
     // Inside a bulk reset the views learn everything from the reset.
     if (m_inBulk)
         return;
-    const QModelIndex i = index(row, col);
-    emit dataChanged(i, i);
+    cellChanged(col, row);
 }
 
 bool GridModel::hasCheckBox(int col, int row) const
@@ -310,8 +309,7 @@ void GridModel::setCheckBox(int col, int row, bool on)
     if (!validCell(col, row) || m_checks[size_t(col)][size_t(row)] == on)
         return;
     m_checks[size_t(col)][size_t(row)] = on;
-    const QModelIndex i = index(row, col);
-    emit dataChanged(i, i);
+    cellChanged(col, row);
 }
 
 TColor GridModel::cellColor(int col, int row) const
@@ -324,8 +322,7 @@ void GridModel::setCellColor(int col, int row, TColor color)
     if (!validCell(col, row))
         return;
     setMark(m_colors, key(col, row), color, clNone);
-    const QModelIndex i = index(row, col);
-    emit dataChanged(i, i);
+    cellChanged(col, row);
 }
 
 bool GridModel::cellReadOnly(int col, int row) const
@@ -338,6 +335,12 @@ void GridModel::setCellReadOnly(int col, int row, bool readOnly)
     if (!validCell(col, row))
         return;
     setMark(m_readOnly, key(col, row), readOnly, false);
+}
+
+void GridModel::cellChanged(int col, int row)
+{
+    const QModelIndex i = index(row, col);
+    emit dataChanged(i, i);
 }
 
 void GridModel::cellsChanged(int firstRow, int lastRow)

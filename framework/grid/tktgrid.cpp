@@ -324,12 +324,7 @@ QStringList TktGrid::GetMasterPrimaryField() const
 
 QString TktGrid::GetMasterKeyValue(const QString &strFieldName) const
 {
-    const TkcObjectList keys = GetMasterPrimaryObject();
-    for (TkcCustomEdit *edit : keys) {
-        if (edit->areaField().fieldName == strFieldName)
-            return edit->valueText();
-    }
-    return QString();
+    return framework::areas::keyValueOf(GetMasterPrimaryObject(), strFieldName);
 }
 
 // ---- Text array ----
