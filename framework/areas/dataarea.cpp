@@ -578,6 +578,23 @@ bool DataArea::runInTransaction(const std::function<bool()> &work)
     return false;
 }
 
+bool DataArea::runDelete()
+{
+    if (!runStatement(MakeTransSQL(tmDelete), tmDelete))
+        return false;
+    if (FRecordCount > 0)
+        --FRecordCount;
+    return true;
+}
+
+bool DataArea::runDupCheck()
+{
+    if (!runStatement(MakeTransSQL(tmDupCheck), tmDupCheck))
+        return false;
+    showWarning(kDuplicateRowText, kDuplicateRowCaption);
+    return true;
+}
+
 bool DataArea::ExecTransaction(TTransactionMode tmMode)
 {
     switch (tmMode) {
@@ -590,18 +607,11 @@ bool DataArea::ExecTransaction(TTransactionMode tmMode)
     case tmUpdate:
         return runStatement(MakeTransSQL(tmUpdate), tmUpdate);
     case tmDelete:
-        if (!runStatement(MakeTransSQL(tmDelete), tmDelete))
-            return false;
-        if (FRecordCount > 0)
-            --FRecordCount;
-        return true;
+        return runDelete();
     case tmDupCheck:
         if (m_kind != AreaKind::Panel)
             return true;
-        if (!runStatement(MakeTransSQL(tmDupCheck), tmDupCheck))
-            return false;
-        showWarning(kDuplicateRowText, kDuplicateRowCaption);
-        return true;
+        return runDupCheck();
     case tmSelect:
         return true;
     }
@@ -637,16 +647,9 @@ bool DataArea::ExecTransaction_New(TTransactionMode tmMode)
         PriviousValueChange();
         return true;
     case tmDelete:
-        if (!runStatement(MakeTransSQL(tmDelete), tmDelete))
-            return false;
-        if (FRecordCount > 0)
-            --FRecordCount;
-        return true;
+        return runDelete();
     case tmDupCheck:
-        if (!runStatement(MakeTransSQL(tmDupCheck), tmDupCheck))
-            return false;
-        showWarning(kDuplicateRowText, kDuplicateRowCaption);
-        return true;
+        return runDupCheck();
     case tmSelect:
         return true;
     }

@@ -214,6 +214,10 @@ private:
     TRemoteDBDatabase *connectedDatabase();
     bool runStatement(const QString &sql, TTransactionMode mode, qint64 *affected = nullptr);
     bool runInTransaction(const std::function<bool()> &work);
+    // The delete of the area's row (the record count follows) and the duplicate check (its message
+    // shown), as both transaction paths run them.
+    bool runDelete();
+    bool runDupCheck();
     void showWarning(const QString &text, const QString &caption) const;
     QWidget *ownerForm() const;
     TkcLabel *placeField(QWidget *edit, const QString &caption, int span, QLayout *cell = nullptr);
