@@ -4,7 +4,7 @@
 #include "adrilosettings.h"
 #include "httpclient.h"
 #include "narrowtext.h"
-#include "networkworker.h"
+#include "networkcall.h"
 #include "resultholder.h"
 #include "resultrecord.h"
 #include "soapenvelope.h"
@@ -76,8 +76,7 @@ ADRILO_API const char *Get_CJJUSOO(const char *customerNumber, const char *sende
         return kEmpty;
 
     std::optional<QString> result;
-    NetworkWorker::run([&] {
-        const Settings settings = Settings::load();
+    runWithClient([&](const Settings &settings, HttpClient &http) {
         const QString ns = settings.value(u"CourierAddress/Namespace"_s);
         const QByteArray envelope = SoapEnvelope::build(
             SoapEnvelope::Version::Soap11, ns, u"getAreaByValue3"_s, [&](QXmlStreamWriter &w) {
@@ -93,7 +92,6 @@ ADRILO_API const char *Get_CJJUSOO(const char *customerNumber, const char *sende
                 w.writeTextElement(u"sndprsnAddr"_s, *sender);
                 w.writeEndElement();
             });
-        HttpClient http(settings.timeoutMs());
         const HttpAnswer answer = http.post(settings.url(u"CourierAddress/Url"_s), "text/xml;charset=UTF-8",
                                             envelope, {{"SOAPAction", "\"\""}});
         if (!answer.ok)

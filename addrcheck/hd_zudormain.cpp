@@ -7,7 +7,7 @@
 #include "httpclient.h"
 #include "jsontext.h"
 #include "narrowtext.h"
-#include "networkworker.h"
+#include "networkcall.h"
 #include "resultholder.h"
 #include "resultrecord.h"
 
@@ -292,9 +292,7 @@ QString gatewayList(const QString &id, const QString &network, const QStringList
         elements.append(JsonText::fill(kGatewayElement, {at(keys, i), addresses.at(i)}));
     const QString request = listRequest(JsonText::fill(kListHead, {id, network}), elements);
     QString result;
-    NetworkWorker::run([&] {
-        const Settings settings = Settings::load();
-        HttpClient http(settings.timeoutMs());
+    runWithClient([&](const Settings &settings, HttpClient &http) {
         http.setCredentials(settings.value(u"Gateway/User"_s), settings.value(u"Gateway/Password"_s));
         result = finishSingleList(post(http, settings, {u"Gateway/Url"_s, true}, request), kGatewayList);
     });
@@ -309,9 +307,7 @@ QString gtxList(const QString &urlKey, const QString &id, const QString &service
         elements.append(JsonText::fill(kGtxElement, {at(keys, i), addresses.at(i)}));
     const QString request = listRequest(JsonText::fill(kGtxHead, {id, serviceKey, kind}), elements);
     QString result;
-    NetworkWorker::run([&] {
-        const Settings settings = Settings::load();
-        HttpClient http(settings.timeoutMs());
+    runWithClient([&](const Settings &settings, HttpClient &http) {
         result = finishSingleList(post(http, settings, {urlKey, false}, request), kGtxList);
     });
     return result;
@@ -322,10 +318,8 @@ QString waybillBatch(const QString &urlKey, const QString &customer, const QStri
                      const QStringList &addresses)
 {
     QString result;
-    NetworkWorker::run([&] {
-        const Settings settings = Settings::load();
+    runWithClient([&](const Settings &settings, HttpClient &http) {
         const QString clientId = settings.value(u"Relay/ClientId"_s);
-        HttpClient http(settings.timeoutMs());
         qsizetype start = 0;
         do {
             const qsizetype end = qMin(start + kWaybillChunk, addresses.size());
@@ -434,9 +428,7 @@ ADRILO_API const char *Get_New2HDJUSOO(const char *id, const char *, const char 
     if (!in)
         return g_holder.store(ResultRecord::localError());
     QString result;
-    NetworkWorker::run([&] {
-        const Settings settings = Settings::load();
-        HttpClient http(settings.timeoutMs());
+    runWithClient([&](const Settings &settings, HttpClient &http) {
         const QString request =
             listRequest(JsonText::fill(kListHead, {in->at(0), in->at(1)}),
                         {relayElement(u"1"_s, in->at(2), in->at(3), in->at(4), in->at(5))});
@@ -464,9 +456,7 @@ ADRILO_API const char *Get_New2HDJUSOOS(const char *id, const char *, const char
         return g_holder.store(ResultRecord::serverError());
 
     QString result;
-    NetworkWorker::run([&] {
-        const Settings settings = Settings::load();
-        HttpClient http(settings.timeoutMs());
+    runWithClient([&](const Settings &settings, HttpClient &http) {
         for (qsizetype start = 0; start < list->size(); start += kRelayListChunk) {
             const qsizetype end = qMin(start + kRelayListChunk, list->size());
             QStringList elements;
@@ -530,9 +520,7 @@ ADRILO_API const char *Get_New_HJJUSOO(const char *customerNumber, const char *s
     if (!in)
         return g_holder.store(ResultRecord::localError());
     QString result;
-    NetworkWorker::run([&] {
-        const Settings settings = Settings::load();
-        HttpClient http(settings.timeoutMs());
+    runWithClient([&](const Settings &settings, HttpClient &http) {
         const QString request = JsonText::fill(kWaybillSingle, {settings.value(u"Relay/ClientId"_s),
                                                                 in->at(0), in->at(3), in->at(1), in->at(2)});
         const QString answer = post(http, settings, {u"Relay/WaybillUrl"_s, false}, request);

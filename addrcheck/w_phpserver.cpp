@@ -4,7 +4,7 @@
 #include "adrilosettings.h"
 #include "httpclient.h"
 #include "narrowtext.h"
-#include "networkworker.h"
+#include "networkcall.h"
 #include "resultholder.h"
 #include "resultrecord.h"
 #include "soapenvelope.h"
@@ -139,9 +139,7 @@ ADRILO_API const char *Get_POSTJUSOO(const char *apiKey, const char *zipCode, co
         return g_holder.store(postalStructureError());
 
     PostalReading reading;
-    NetworkWorker::run([&] {
-        const Settings settings = Settings::load();
-        HttpClient http(settings.timeoutMs());
+    runWithClient([&](const Settings &settings, HttpClient &http) {
         const HttpAnswer answer = http.post(settings.url(u"Postal/Url"_s), kPostalContentType,
                                             postalForm(*key, formValue(*zip), *addr));
         reading = readPostalAnswer(answer.ok ? answer.text() : QString(), std::nullopt);
@@ -161,10 +159,8 @@ ADRILO_API const char *Get_POSTJUSOOS(const char *apiKey, const AdriloStringList
 
     QString result;
     bool failed = false;
-    NetworkWorker::run([&] {
-        const Settings settings = Settings::load();
+    runWithClient([&](const Settings &settings, HttpClient &http) {
         const QUrl url = settings.url(u"Postal/Url"_s);
-        HttpClient http(settings.timeoutMs());
         for (int i = 0; i < count; ++i) {
             const std::optional<QString> itemKey = NarrowText::listItem(keys, i);
             const std::optional<QString> addr = NarrowText::listItem(addresses, i);
@@ -201,8 +197,7 @@ ADRILO_API const char *Get_DLJUSOO(const char *userId, const char *password, con
         return g_holder.store(ediSystemError());
 
     QString result = ediSystemError();
-    NetworkWorker::run([&] {
-        const Settings settings = Settings::load();
+    runWithClient([&](const Settings &settings, HttpClient &http) {
         const QString ns = settings.value(u"Edi/Namespace"_s);
         const QString fixCust = settings.value(u"Edi/FixCustCd"_s);
         const QByteArray envelope =
@@ -214,7 +209,6 @@ ADRILO_API const char *Get_DLJUSOO(const char *userId, const char *password, con
             });
         QByteArray action = (ns + kEdiOperation).toUtf8();
         action.replace('"', "%22");
-        HttpClient http(settings.timeoutMs());
         const HttpAnswer answer =
             http.post(settings.url(u"Edi/Url"_s),
                       "application/soap+xml;charset=utf-8;action=\"" + action + '"', envelope);

@@ -3,6 +3,7 @@
 #include "log.h"
 #include "rdbproto/tls.h"
 #include "rdbproto/tlsstream.h"
+#include "rdbproto/wirenames.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -27,15 +28,8 @@ namespace dbserver {
 
 namespace {
 
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-using tcp = net::ip::tcp;
-using error_code = boost::system::error_code;
-using rdbproto::DeadlineSocket;
-using rdbproto::TlsStream;
+using namespace rdbproto::wirenames;
 using Parser = http::request_parser<http::string_body>;
-using Clock = std::chrono::steady_clock;
 using std::chrono::seconds;
 
 DeadlineSocket &socketOf(DeadlineSocket &s)

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -40,6 +42,61 @@ bool toInt(const std::string &v, int &out)
 
 namespace dbserver {
 
+namespace {
+
+// The keys of the [server] and [mariadb] sections by the kind of their value.
+template <typename T> using KeyTable = std::initializer_list<std::pair<std::string_view, T ServerConfig::*>>;
+
+const KeyTable<std::string> kServerText = {
+    {"listen", &ServerConfig::listenHost},
+    {"port_file", &ServerConfig::portFile},
+    {"tls_certificate", &ServerConfig::tlsCertificate},
+    {"tls_key", &ServerConfig::tlsKey},
+};
+const KeyTable<int> kServerNumbers = {
+    {"port", &ServerConfig::port},
+    {"idle_timeout", &ServerConfig::idleTimeoutSec},
+    {"max_instances", &ServerConfig::maxInstances},
+    {"max_instances_per_peer", &ServerConfig::maxInstancesPerPeer},
+    {"auth_failure_limit", &ServerConfig::authFailureLimit},
+    {"auth_failure_window", &ServerConfig::authFailureWindowSec},
+    {"auth_block_time", &ServerConfig::authBlockSec},
+    {"max_connections", &ServerConfig::maxConnections},
+    {"max_pending_connections", &ServerConfig::maxPendingConnections},
+    {"first_byte_timeout", &ServerConfig::firstByteTimeoutSec},
+    {"header_timeout", &ServerConfig::headerTimeoutSec},
+    {"read_timeout", &ServerConfig::readTimeoutSec},
+    {"stop_timeout", &ServerConfig::stopTimeoutSec},
+    {"spin", &ServerConfig::spinMicros},
+    {"lock_wait_timeout", &ServerConfig::lockWaitTimeoutSec},
+    {"write_timeout", &ServerConfig::writeTimeoutSec},
+};
+// Byte counts, written as a whole number like the others.
+const KeyTable<std::size_t> kServerSizes = {
+    {"max_header_bytes", &ServerConfig::maxHeaderBytes},
+    {"max_request_bytes", &ServerConfig::maxRequestBytes},
+    {"max_result_bytes", &ServerConfig::maxResultBytes},
+    {"compress_above", &ServerConfig::compressAbove},
+};
+const KeyTable<std::string> kDbText = {
+    {"socket", &ServerConfig::dbSocket},
+    {"host", &ServerConfig::dbHost},
+    {"user", &ServerConfig::dbUser},
+    {"password", &ServerConfig::dbPassword},
+};
+const KeyTable<int> kDbNumbers = {{"port", &ServerConfig::dbPort}};
+
+template <typename T> T ServerConfig::*memberFor(KeyTable<T> keys, const std::string &key)
+{
+    for (const auto &[name, member] : keys) {
+        if (name == key)
+            return member;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool ServerConfig::load(const std::string &path, std::string &error)
 {
     std::ifstream in(path);
@@ -73,98 +130,20 @@ bool ServerConfig::load(const std::string &path, std::string &error)
             }
             return true;
         };
-        int n = 0;
-        if (section == "server") {
-            if (k == "listen")
-                listenHost = value;
-            else if (k == "port") {
-                if (!num(port))
+        if (section == "server" || section == "mariadb") {
+            const bool server = section == "server";
+            if (auto text = memberFor(server ? kServerText : kDbText, k)) {
+                this->*text = value;
+            } else if (auto number = memberFor(server ? kServerNumbers : kDbNumbers, k)) {
+                if (!num(this->*number))
                     return false;
-            } else if (k == "port_file")
-                portFile = value;
-            else if (k == "idle_timeout") {
-                if (!num(idleTimeoutSec))
-                    return false;
-            } else if (k == "max_instances") {
-                if (!num(maxInstances))
-                    return false;
-            } else if (k == "max_instances_per_peer") {
-                if (!num(maxInstancesPerPeer))
-                    return false;
-            } else if (k == "auth_failure_limit") {
-                if (!num(authFailureLimit))
-                    return false;
-            } else if (k == "auth_failure_window") {
-                if (!num(authFailureWindowSec))
-                    return false;
-            } else if (k == "auth_block_time") {
-                if (!num(authBlockSec))
-                    return false;
-            } else if (k == "max_connections") {
-                if (!num(maxConnections))
-                    return false;
-            } else if (k == "max_pending_connections") {
-                if (!num(maxPendingConnections))
-                    return false;
-            } else if (k == "first_byte_timeout") {
-                if (!num(firstByteTimeoutSec))
-                    return false;
-            } else if (k == "header_timeout") {
-                if (!num(headerTimeoutSec))
-                    return false;
-            } else if (k == "read_timeout") {
-                if (!num(readTimeoutSec))
-                    return false;
-            } else if (k == "stop_timeout") {
-                if (!num(stopTimeoutSec))
-                    return false;
-            } else if (k == "spin") {
-                if (!num(spinMicros))
-                    return false;
-            } else if (k == "max_header_bytes") {
+            } else if (auto size = memberFor(server ? kServerSizes : KeyTable<std::size_t>{}, k)) {
+                int n = 0;
                 if (!num(n))
                     return false;
-                maxHeaderBytes = std::size_t(n);
-            } else if (k == "tls_certificate") {
-                tlsCertificate = value;
-            } else if (k == "tls_key") {
-                tlsKey = value;
-            } else if (k == "max_request_bytes") {
-                if (!num(n))
-                    return false;
-                maxRequestBytes = std::size_t(n);
-            } else if (k == "max_result_bytes") {
-                if (!num(n))
-                    return false;
-                maxResultBytes = std::size_t(n);
-            } else if (k == "compress_above") {
-                if (!num(n))
-                    return false;
-                compressAbove = std::size_t(n);
-            } else if (k == "lock_wait_timeout") {
-                if (!num(lockWaitTimeoutSec))
-                    return false;
-            } else if (k == "write_timeout") {
-                if (!num(writeTimeoutSec))
-                    return false;
+                this->*size = std::size_t(n);
             } else {
-                error = path + ": unknown key [server] " + key;
-                return false;
-            }
-        } else if (section == "mariadb") {
-            if (k == "socket")
-                dbSocket = value;
-            else if (k == "host")
-                dbHost = value;
-            else if (k == "port") {
-                if (!num(dbPort))
-                    return false;
-            } else if (k == "user")
-                dbUser = value;
-            else if (k == "password")
-                dbPassword = value;
-            else {
-                error = path + ": unknown key [mariadb] " + key;
+                error = path + ": unknown key [" + section + "] " + key;
                 return false;
             }
         } else if (section == "routes") {

@@ -2,6 +2,7 @@
 
 #include "rdbproto/tls.h"
 #include "rdbproto/tlsstream.h"
+#include "rdbproto/wirenames.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -20,14 +21,7 @@ namespace rdb {
 
 namespace {
 
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-using tcp = net::ip::tcp;
-using error_code = boost::system::error_code;
-using rdbproto::DeadlineSocket;
-using rdbproto::TlsStream;
-using Clock = std::chrono::steady_clock;
+using namespace rdbproto::wirenames;
 
 // A body kept in a QByteArray both ways, so that a result of megabytes is
 // written once into the array the result set keeps.

@@ -3,6 +3,7 @@
 #include "areastatements.h"
 #include "areavalidation.h"
 #include "framework/libmessage.h"
+#include "framework/navigatormodes.h"
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
 #include "logging.h"
@@ -20,6 +21,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -130,30 +133,22 @@ QObject *DataArea::databaseObject() const
 
 void DataArea::SetAreaMode(TAreaMode am)
 {
-    FAreaMode = am;
-    if (FNavigator)
-        FNavigator->SetCurAreaMode(am);
+    setNavigatorMode(FNavigator, FAreaMode, am);
 }
 
 TAreaMode DataArea::GetAreaMode()
 {
-    if (FNavigator)
-        FAreaMode = FNavigator->GetCurAreaMode();
-    return FAreaMode;
+    return navigatorMode(FNavigator, FAreaMode);
 }
 
 void DataArea::SetCurStateMode(TStateMode sm)
 {
-    FCurStateMode = sm;
-    if (FNavigator)
-        FNavigator->SetCurStateMode(sm);
+    setNavigatorMode(FNavigator, FCurStateMode, sm);
 }
 
 TStateMode DataArea::GetCurStateMode()
 {
-    if (FNavigator)
-        FCurStateMode = FNavigator->GetCurStateMode();
-    return FCurStateMode;
+    return navigatorMode(FNavigator, FCurStateMode);
 }
 
 // ---- Edits and keys ----
@@ -267,14 +262,18 @@ QStringList DataArea::GetMasterPrimaryField() const
     return master ? master->GetPrimaryFieldList() : QStringList();
 }
 
-QString DataArea::GetMasterKeyValue(const QString &strFieldName) const
+QString keyValueOf(const TkcObjectList &keys, const QString &fieldName)
 {
-    const TkcObjectList keys = GetMasterPrimaryObject();
     for (TkcCustomEdit *e : keys) {
-        if (e->areaField().fieldName == strFieldName)
+        if (e->areaField().fieldName == fieldName)
             return e->valueText();
     }
     return QString();
+}
+
+QString DataArea::GetMasterKeyValue(const QString &strFieldName) const
+{
+    return keyValueOf(GetMasterPrimaryObject(), strFieldName);
 }
 
 bool DataArea::GetPrimaryKeyChange()
@@ -579,6 +578,23 @@ bool DataArea::runInTransaction(const std::function<bool()> &work)
     return false;
 }
 
+bool DataArea::runDelete()
+{
+    if (!runStatement(MakeTransSQL(tmDelete), tmDelete))
+        return false;
+    if (FRecordCount > 0)
+        --FRecordCount;
+    return true;
+}
+
+bool DataArea::runDupCheck()
+{
+    if (!runStatement(MakeTransSQL(tmDupCheck), tmDupCheck))
+        return false;
+    showWarning(kDuplicateRowText, kDuplicateRowCaption);
+    return true;
+}
+
 bool DataArea::ExecTransaction(TTransactionMode tmMode)
 {
     switch (tmMode) {
@@ -591,18 +607,11 @@ bool DataArea::ExecTransaction(TTransactionMode tmMode)
     case tmUpdate:
         return runStatement(MakeTransSQL(tmUpdate), tmUpdate);
     case tmDelete:
-        if (!runStatement(MakeTransSQL(tmDelete), tmDelete))
-            return false;
-        if (FRecordCount > 0)
-            --FRecordCount;
-        return true;
+        return runDelete();
     case tmDupCheck:
         if (m_kind != AreaKind::Panel)
             return true;
-        if (!runStatement(MakeTransSQL(tmDupCheck), tmDupCheck))
-            return false;
-        showWarning(kDuplicateRowText, kDuplicateRowCaption);
-        return true;
+        return runDupCheck();
     case tmSelect:
         return true;
     }
@@ -638,16 +647,9 @@ bool DataArea::ExecTransaction_New(TTransactionMode tmMode)
         PriviousValueChange();
         return true;
     case tmDelete:
-        if (!runStatement(MakeTransSQL(tmDelete), tmDelete))
-            return false;
-        if (FRecordCount > 0)
-            --FRecordCount;
-        return true;
+        return runDelete();
     case tmDupCheck:
-        if (!runStatement(MakeTransSQL(tmDupCheck), tmDupCheck))
-            return false;
-        showWarning(kDuplicateRowText, kDuplicateRowCaption);
-        return true;
+        return runDupCheck();
     case tmSelect:
         return true;
     }
@@ -841,52 +843,43 @@ void checkInit(bool ok, const QString &name)
 
 } // namespace
 
-TkcEdit *DataArea::addEdit(TkcEditAttr attr, const FieldPlace &place)
+template <typename Edit, typename Attr>
+Edit *DataArea::addAreaEdit(Attr attr, const FieldPlace &place, int maxLength, int chars)
 {
-    auto *edit = new TkcEdit(contents());
+    auto *edit = new Edit(contents());
     edit->setObjectName(fieldObjectName(attr.FieldName, place.name));
+    if constexpr (std::is_base_of_v<TkcCustomMaskEdit, Edit>) {
+        if (!place.mask.isEmpty())
+            edit->setEditMask(place.mask);
+    }
     attr.LabelControl = placeField(edit, attr.Title, place.span);
     attr.ParentArea = m_self;
-    sizeEdit(edit, place.maxLength < 0 ? attr.Length : place.maxLength, place.chars);
+    sizeEdit(edit, maxLength, chars);
     checkInit(edit->Init(attr), edit->objectName());
     return edit;
+}
+
+TkcEdit *DataArea::addEdit(TkcEditAttr attr, const FieldPlace &place)
+{
+    return addAreaEdit<TkcEdit>(attr, place, place.maxLength < 0 ? attr.Length : place.maxLength,
+                                place.chars);
 }
 
 TkcNumEdit *DataArea::addNumEdit(TkcNumEditAttr attr, const FieldPlace &place)
 {
-    auto *edit = new TkcNumEdit(contents());
-    edit->setObjectName(fieldObjectName(attr.FieldName, place.name));
-    attr.LabelControl = placeField(edit, attr.Title, place.span);
-    attr.ParentArea = m_self;
-    sizeEdit(edit, place.maxLength < 0 ? 0 : place.maxLength, place.chars > 0 ? place.chars : 12);
-    checkInit(edit->Init(attr), edit->objectName());
-    return edit;
+    return addAreaEdit<TkcNumEdit>(attr, place, place.maxLength < 0 ? 0 : place.maxLength,
+                                   place.chars > 0 ? place.chars : 12);
 }
 
 TkcCalEdit *DataArea::addCalEdit(TkcCalEditAttr attr, const FieldPlace &place)
 {
-    auto *edit = new TkcCalEdit(contents());
-    edit->setObjectName(fieldObjectName(attr.FieldName, place.name));
-    if (!place.mask.isEmpty())
-        edit->setEditMask(place.mask);
-    attr.LabelControl = placeField(edit, attr.Title, place.span);
-    attr.ParentArea = m_self;
-    sizeEdit(edit, 0, place.chars > 0 ? place.chars : 10);
-    checkInit(edit->Init(attr), edit->objectName());
-    return edit;
+    return addAreaEdit<TkcCalEdit>(attr, place, 0, place.chars > 0 ? place.chars : 10);
 }
 
 TkcPopEdit *DataArea::addPopEdit(TkcPopEditAttr attr, const FieldPlace &place)
 {
-    auto *edit = new TkcPopEdit(contents());
-    edit->setObjectName(fieldObjectName(attr.FieldName, place.name));
-    if (!place.mask.isEmpty())
-        edit->setEditMask(place.mask);
-    attr.LabelControl = placeField(edit, attr.Title, place.span);
-    attr.ParentArea = m_self;
-    sizeEdit(edit, place.maxLength < 0 ? int(attr.Length) : place.maxLength, place.chars);
-    checkInit(edit->Init(attr), edit->objectName());
-    return edit;
+    return addAreaEdit<TkcPopEdit>(attr, place, place.maxLength < 0 ? int(attr.Length) : place.maxLength,
+                                   place.chars);
 }
 
 CodeField DataArea::addCodeEdit(TkcPopEditAttr codeAttr, TkcEditAttr nameAttr, const FieldPlace &place)

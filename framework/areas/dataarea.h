@@ -46,6 +46,10 @@ struct FieldPlace
     QString name;       // object name; empty: field name + "_" + the area's name
 };
 
+// The value of the key edit of that field among keys (field names compare
+// exactly); empty when none is.
+QString keyValueOf(const TkcObjectList &keys, const QString &fieldName);
+
 // A code edit with the edit that shows its name.
 struct CodeField
 {
@@ -210,10 +214,18 @@ private:
     TRemoteDBDatabase *connectedDatabase();
     bool runStatement(const QString &sql, TTransactionMode mode, qint64 *affected = nullptr);
     bool runInTransaction(const std::function<bool()> &work);
+    // The delete of the area's row (the record count follows) and the duplicate check (its message
+    // shown), as both transaction paths run them.
+    bool runDelete();
+    bool runDupCheck();
     void showWarning(const QString &text, const QString &caption) const;
     QWidget *ownerForm() const;
     TkcLabel *placeField(QWidget *edit, const QString &caption, int span, QLayout *cell = nullptr);
     void sizeEdit(TkcCustomEdit *edit, int maxLength, int chars);
+    // The add functions' common steps: the edit made, named, masked (mask edits), placed with its
+    // label, sized and declared.
+    template <typename Edit, typename Attr>
+    Edit *addAreaEdit(Attr attr, const FieldPlace &place, int maxLength, int chars);
     QString fieldObjectName(const QString &fieldName, const QString &given) const;
 
     QWidget *m_self;

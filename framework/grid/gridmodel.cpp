@@ -34,6 +34,15 @@ template <typename T> void shiftMarks(QHash<quint64, T> &marks, int from, int by
     marks = std::move(moved);
 }
 
+// A cell's mark is kept only while it differs from a plain cell's.
+template <typename T> void setMark(QHash<quint64, T> &marks, quint64 cell, T mark, T plain)
+{
+    if (mark == plain)
+        marks.remove(cell);
+    else
+        marks.insert(cell, mark);
+}
+
 } // namespace
 
 GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -287,8 +296,7 @@ void GridModel::setCell(int col, int row, const QString &text)
     // Inside a bulk reset the views learn everything from the reset.
     if (m_inBulk)
         return;
-    const QModelIndex i = index(row, col);
-    emit dataChanged(i, i);
+    cellChanged(col, row);
 }
 
 bool GridModel::hasCheckBox(int col, int row) const
@@ -301,8 +309,7 @@ void GridModel::setCheckBox(int col, int row, bool on)
     if (!validCell(col, row) || m_checks[size_t(col)][size_t(row)] == on)
         return;
     m_checks[size_t(col)][size_t(row)] = on;
-    const QModelIndex i = index(row, col);
-    emit dataChanged(i, i);
+    cellChanged(col, row);
 }
 
 TColor GridModel::cellColor(int col, int row) const
@@ -314,12 +321,8 @@ void GridModel::setCellColor(int col, int row, TColor color)
 {
     if (!validCell(col, row))
         return;
-    if (color == clNone)
-        m_colors.remove(key(col, row));
-    else
-        m_colors.insert(key(col, row), color);
-    const QModelIndex i = index(row, col);
-    emit dataChanged(i, i);
+    setMark(m_colors, key(col, row), color, clNone);
+    cellChanged(col, row);
 }
 
 bool GridModel::cellReadOnly(int col, int row) const
@@ -331,10 +334,13 @@ void GridModel::setCellReadOnly(int col, int row, bool readOnly)
 {
     if (!validCell(col, row))
         return;
-    if (readOnly)
-        m_readOnly.insert(key(col, row), true);
-    else
-        m_readOnly.remove(key(col, row));
+    setMark(m_readOnly, key(col, row), readOnly, false);
+}
+
+void GridModel::cellChanged(int col, int row)
+{
+    const QModelIndex i = index(row, col);
+    emit dataChanged(i, i);
 }
 
 void GridModel::cellsChanged(int firstRow, int lastRow)

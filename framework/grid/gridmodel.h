@@ -148,6 +148,7 @@ public:
     static QString displayOf(const QVariant &value);
 
 private:
+    void cellChanged(int col, int row);
     void cellsChanged(int firstRow, int lastRow);
     // Every shown text of the row is empty.
     bool rowBlank(int row) const;

@@ -12,6 +12,7 @@
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/logging.h"
+#include "framework/navigatormodes.h"
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
 #include "framework/waitcursor.h"
@@ -286,9 +287,8 @@ TRemoteDBDatabase *TktGrid::database() const
 
 void TktGrid::SetCurStateMode(TStateMode smMode)
 {
-    FCurStateMode = smMode;
-    if (FNavigator)
-        FNavigator->SetCurStateMode(smMode);
+    setNavigatorMode(FNavigator, FCurStateMode, smMode);
+    // Back in browse, no row or cell is being edited any more.
     if (smMode == smBrowse) {
         m_rowEdit = false;
         m_cellEdit = false;
@@ -297,23 +297,17 @@ void TktGrid::SetCurStateMode(TStateMode smMode)
 
 TStateMode TktGrid::GetCurStateMode()
 {
-    if (FNavigator)
-        FCurStateMode = FNavigator->GetCurStateMode();
-    return FCurStateMode;
+    return navigatorMode(FNavigator, FCurStateMode);
 }
 
 void TktGrid::SetCurAreaMode(TAreaMode amMode)
 {
-    FCurAreaMode = amMode;
-    if (FNavigator)
-        FNavigator->SetCurAreaMode(amMode);
+    setNavigatorMode(FNavigator, FCurAreaMode, amMode);
 }
 
 TAreaMode TktGrid::GetCurAreaMode()
 {
-    if (FNavigator)
-        FCurAreaMode = FNavigator->GetCurAreaMode();
-    return FCurAreaMode;
+    return navigatorMode(FNavigator, FCurAreaMode);
 }
 
 TkcObjectList TktGrid::GetMasterPrimaryObject() const
@@ -330,12 +324,7 @@ QStringList TktGrid::GetMasterPrimaryField() const
 
 QString TktGrid::GetMasterKeyValue(const QString &strFieldName) const
 {
-    const TkcObjectList keys = GetMasterPrimaryObject();
-    for (TkcCustomEdit *edit : keys) {
-        if (edit->areaField().fieldName == strFieldName)
-            return edit->valueText();
-    }
-    return QString();
+    return framework::areas::keyValueOf(GetMasterPrimaryObject(), strFieldName);
 }
 
 // ---- Text array ----

@@ -16,6 +16,27 @@ using namespace Qt::StringLiterals;
 
 namespace framework::lists {
 
+namespace {
+
+// The "name:number,..." entries of a saved column layout whose name is a
+// column of the list, as column and number.
+QList<std::pair<int, int>> columnEntries(const ListModel &model, const QString &value)
+{
+    QList<std::pair<int, int>> entries;
+    if (value.isEmpty())
+        return entries;
+    for (const QString &entry : value.split(u',')) {
+        const int col = model.column(gf_GetToken(entry, 0));
+        bool ok = false;
+        const int number = gf_GetToken(entry, 1).toInt(&ok);
+        if (col >= 0 && ok)
+            entries.append({col, number});
+    }
+    return entries;
+}
+
+} // namespace
+
 int ListModel::addColumn(const Column &column)
 {
     m_byName.insert(column.name, int(m_columns.size()));
@@ -215,30 +236,19 @@ QString ListView::columnSizes() const
 
 void ListView::applyColumnOrder(const QString &value)
 {
-    if (value.isEmpty())
-        return;
     m_applying = true;
-    for (const QString &entry : value.split(u',')) {
-        const int col = m_model->column(gf_GetToken(entry, 0));
-        bool ok = false;
-        const int pos = gf_GetToken(entry, 1).toInt(&ok);
-        if (col < 0 || !ok || pos < 0 || pos >= m_model->columnCount())
-            continue;
-        horizontalHeader()->moveSection(horizontalHeader()->visualIndex(col), pos);
+    for (const auto &[col, pos] : columnEntries(*m_model, value)) {
+        if (pos >= 0 && pos < m_model->columnCount())
+            horizontalHeader()->moveSection(horizontalHeader()->visualIndex(col), pos);
     }
     m_applying = false;
 }
 
 void ListView::applyColumnSizes(const QString &value)
 {
-    if (value.isEmpty())
-        return;
     m_applying = true;
-    for (const QString &entry : value.split(u',')) {
-        const int col = m_model->column(gf_GetToken(entry, 0));
-        bool ok = false;
-        const int width = gf_GetToken(entry, 1).toInt(&ok);
-        if (col >= 0 && ok && width >= 0)
+    for (const auto &[col, width] : columnEntries(*m_model, value)) {
+        if (width >= 0)
             horizontalHeader()->resizeSection(col, width);
     }
     m_applying = false;
