@@ -302,12 +302,15 @@ struct SheetHandler : orcus::sax_handler
             value += part.left(maxChars + 1 - value.size());
     }
     // The builder refuses what passes its limits; its error then stops the read.
-    void keep(const Cell &cell)
+    void keep(Cell cell)
     {
+        const bool number = cell.type() == CellType::Number;
+        if (formula)
+            cell = cell.asFormulaResult();
         if (!builder->checkTextLength(index, row, column, chars) ||
-            !builder->put(index, row, column, formula ? cell.asFormulaResult() : cell))
+            !builder->put(index, row, column, std::move(cell)))
             throw std::length_error("cells");
-        if (cellStyle != 0 && cell.type() == CellType::Number)
+        if (cellStyle != 0 && number)
             builder->setStyle(index, row, column, cellStyle);
     }
     void unreadable(const QString &raw) { builder->addUnreadable(index, row, column, raw.left(32)); }
