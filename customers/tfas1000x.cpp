@@ -1,5 +1,6 @@
 #include "tfas1000x.h"
 
+#include "framework/areas/rownumbercolumns.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
@@ -60,13 +61,9 @@ TfAS1000X::TfAS1000X(const QString &id, const QString &title) : TSuperForm(id, t
 
     // Page 1: the matches.
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .MaskDefsPicture = u"#,##0"_s});
+    TkcGridColAttr rowNumber = framework::areas::filledRowNumberColumn();
+    rowNumber.MaskDefsPicture = u"#,##0"_s;
+    cols.add(rowNumber);
     cols.add({.Title = u"주 소 "_s, .Width = 400, .FieldName = u"ADDRES"_s, .TransactionType = ttNone});
     cols.add({.Title = u"우편번호"_s, .Width = 70, .FieldName = u"ZIPCDE"_s, .TransactionType = ttNone});
     framework::grid::addGridArea(

@@ -153,10 +153,8 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
 {
     BundleResult result;
     const int count = m_rows.count();
-    if (count == 0) {
-        result.message = u"생성할 데이타가 존재하지 않습니다. 확인하여 주세요."_s;
+    if (noRows(count, result))
         return result;
-    }
     const ResultGridLayout &layout = m_rows.layout();
     const QString &courier = m_s.courier;
     const QString customer = m_s.customer.trimmed();
@@ -251,10 +249,8 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
     }
 
     KdmTransaction tx(m_kdm->db);
-    if (!tx) {
-        result.message = tx.lastError();
+    if (!transactionBegun(tx, result))
         return result;
-    }
     const auto stop = [&](const QString &message) {
         stopRun(tx, result, message);
         return result;
@@ -327,19 +323,11 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         } else {
             number = blocks.next(fare == u"2"_s, fare);
         }
-        const QString phone = v.value(u"OWNTEL"_s).isEmpty() ? v.value(u"MODTEL"_s) : v.value(u"OWNTEL"_s);
-        if (number.contains(u"오류내역"_s))
-            result.apiErrors << QStringList{v.value(u"MEMNME"_s), phone, v.value(u"ORDCDE"_s),
-                                            v.value(u"OWNADD"_s), number}
-                                    .join(u'|');
+        noteApiError(result.apiErrors, v, number);
         QString error;
-        const FirstNumber first = testFirstNumber(m_kdm->db, number, firstTested, error);
-        if (first == FirstNumber::Failed)
-            return failed(error);
-        if (first == FirstNumber::Taken)
-            return stop(duplicateNumberMessage(m_s.supportPhone));
-        if (number.isEmpty())
-            return stop(u"송장번호 체번 오류입니다. 다시 생성해  주세요."_s);
+        if (const NumberCheck check = checkNumber(m_kdm->db, number, firstTested, m_s.supportPhone, error);
+            check != NumberCheck::Good)
+            return check == NumberCheck::Failed ? failed(error) : stop(error);
         if (!applySender(v, m_s))
             return stop(senderTelephoneMessage());
         v[u"WIPGBN"_s] = fare;
@@ -347,11 +335,8 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         applySurcharges(v, m_s, fare, ferry > 0 ? m_rows.cell(head, ferry) : QString(),
                         jeju > 0 ? m_rows.cell(head, jeju) : QString());
 
-        if (m_s.quotaOn && numbered >= m_s.quotaLeft)
-            number.clear();
-        ++numbered;
-        if (!layout.has(u"DAAJNG"_s) && v.value(u"DAAJNG"_s).isEmpty() && m_s.boxTypeOf)
-            v[u"DAAJNG"_s] = m_s.boxTypeOf(courier, fare);
+        applyQuota(m_s, number, numbered);
+        applyBoxType(v, m_s, layout, fare);
         const QString surcharge =
             QString::number(amount(v.value(u"AIRAMT"_s)) + amount(v.value(u"DOOAMT"_s)));
         for (int r = b.first; r <= b.last; ++r) {

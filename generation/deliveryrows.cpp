@@ -438,6 +438,46 @@ QString duplicateNumberMessage(const QString &supportPhone)
     return u"송장번호 중복체번 오류입니다.  "_s + supportPhone + u" 노를릭 담당자에게 말씀해 주세요."_s;
 }
 
+NumberCheck checkNumber(TRemoteDBDatabase *db, const QString &number, bool &firstTested,
+                        const QString &supportPhone, QString &message)
+{
+    const FirstNumber first = testFirstNumber(db, number, firstTested, message);
+    if (first == FirstNumber::Failed)
+        return NumberCheck::Failed;
+    if (first == FirstNumber::Taken) {
+        message = duplicateNumberMessage(supportPhone);
+        return NumberCheck::Stopped;
+    }
+    if (number.isEmpty()) {
+        message = u"송장번호 체번 오류입니다. 다시 생성해  주세요."_s;
+        return NumberCheck::Stopped;
+    }
+    return NumberCheck::Good;
+}
+
+void noteApiError(QStringList &apiErrors, const Values &v, const QString &number)
+{
+    if (!number.contains(u"오류내역"_s))
+        return;
+    const QString phone = v.value(u"OWNTEL"_s).isEmpty() ? v.value(u"MODTEL"_s) : v.value(u"OWNTEL"_s);
+    apiErrors << QStringList{v.value(u"MEMNME"_s), phone, v.value(u"ORDCDE"_s), v.value(u"OWNADD"_s), number}
+                     .join(u'|');
+}
+
+void applyQuota(const SingleOrderSettings &s, QString &number, int &numbered)
+{
+    if (s.quotaOn && numbered >= s.quotaLeft)
+        number.clear();
+    ++numbered;
+}
+
+void applyBoxType(Values &v, const SingleOrderSettings &s, const ResultGridLayout &layout,
+                  const QString &fare)
+{
+    if (!layout.has(u"DAAJNG"_s) && v.value(u"DAAJNG"_s).isEmpty() && s.boxTypeOf)
+        v[u"DAAJNG"_s] = s.boxTypeOf(s.courier, fare);
+}
+
 QString withRegistrationFailure(const QString &message, const QString &failure)
 {
     if (failure.isEmpty())

@@ -154,5 +154,17 @@ struct NumberBlocks
 enum class FirstNumber : quint8 { Free, Taken, Failed };
 FirstNumber testFirstNumber(TRemoteDBDatabase *db, const QString &number, bool &tested, QString &error);
 QString duplicateNumberMessage(const QString &supportPhone);
+// A row's number: the run's first one not stored yet, and a number at all.
+// Stopped: message is the stop's text; Failed: the read failed, message its error.
+enum class NumberCheck : quint8 { Good, Stopped, Failed };
+NumberCheck checkNumber(TRemoteDBDatabase *db, const QString &number, bool &firstTested,
+                        const QString &supportPhone, QString &message);
+// A registration's "오류내역" text instead of a number: the row is listed as left out.
+void noteApiError(QStringList &apiErrors, const Values &v, const QString &number);
+// The courier's daily quota: rows beyond it get no number.
+void applyQuota(const SingleOrderSettings &s, QString &number, int &numbered);
+// The box type of a row without one, when the layout maps none.
+void applyBoxType(Values &v, const SingleOrderSettings &s, const ResultGridLayout &layout,
+                  const QString &fare);
 
 } // namespace generation::delivery

@@ -45,10 +45,8 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
 {
     SingleOrderResult result;
     const int count = m_rows.count();
-    if (count == 0) {
-        result.message = u"생성할 데이타가 존재하지 않습니다. 확인하여 주세요."_s;
+    if (noRows(count, result))
         return result;
-    }
     const ResultGridLayout &layout = m_rows.layout();
     const QString &courier = m_s.courier;
     const QString customer = m_s.customer.trimmed();
@@ -77,17 +75,10 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
         return result;
 
     KdmTransaction tx(m_kdm->db);
-    if (!tx) {
-        result.message = tx.lastError();
+    if (!transactionBegun(tx, result))
         return result;
-    }
     const auto failure = [&](int finished, const QString &why) {
-        qCWarning(lcGeneration).noquote() << "return batch:" << why;
-        tx.rollback();
-        result.failed = true;
-        result.failedAfter = finished;
-        result.message = rowFailureMessage(finished);
-        result.written = 0;
+        failRun(tx, result, "return batch:", finished, why);
         return result;
     };
     const auto stop = [&](const QString &message) {
@@ -114,13 +105,9 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
         if (number.isEmpty())
             number = blocks.next(fare != u"1"_s, fare);
         QString error;
-        const FirstNumber first = testFirstNumber(m_kdm->db, number, firstTested, error);
-        if (first == FirstNumber::Failed)
-            return failure(r, error);
-        if (first == FirstNumber::Taken)
-            return stop(duplicateNumberMessage(m_s.supportPhone));
-        if (number.isEmpty())
-            return stop(u"송장번호 체번 오류입니다. 다시 생성해  주세요."_s);
+        if (const NumberCheck check = checkNumber(m_kdm->db, number, firstTested, m_s.supportPhone, error);
+            check != NumberCheck::Good)
+            return check == NumberCheck::Failed ? failure(r, error) : stop(error);
 
         // The return's consignee: the sender title, the customer master or the file's sender.
         SenderValues sender{v.value(u"SNDNME"_s), v.value(u"SNDZIP"_s), v.value(u"SNDAD1"_s),

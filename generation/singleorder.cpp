@@ -105,6 +105,14 @@ QString SingleOrderRun::fareClass(const QString &text) const
     return delivery::fareClass(m_collectWords, text);
 }
 
+bool transactionBegun(const KdmTransaction &tx, SingleOrderResult &result)
+{
+    if (tx)
+        return true;
+    result.message = tx.lastError();
+    return false;
+}
+
 void stopRun(KdmTransaction &tx, SingleOrderResult &result, const QString &message)
 {
     tx.rollback();
@@ -124,14 +132,31 @@ void commitRun(KdmTransaction &tx, SingleOrderResult &result)
     result.committed = true;
 }
 
+void failRun(KdmTransaction &tx, SingleOrderResult &result, const char *run, int finished, const QString &why)
+{
+    qCWarning(lcGeneration).noquote() << run << why;
+    tx.rollback();
+    result.failed = true;
+    result.failedAfter = finished;
+    result.message = rowFailureMessage(finished);
+    result.apiErrors.clear();
+    result.written = 0;
+}
+
+bool noRows(int count, SingleOrderResult &result)
+{
+    if (count != 0)
+        return false;
+    result.message = u"생성할 데이타가 존재하지 않습니다. 확인하여 주세요."_s;
+    return true;
+}
+
 SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progress)
 {
     SingleOrderResult result;
     const int count = m_rows.count();
-    if (count == 0) {
-        result.message = u"생성할 데이타가 존재하지 않습니다. 확인하여 주세요."_s;
+    if (noRows(count, result))
         return result;
-    }
     const ResultGridLayout &layout = m_rows.layout();
     const QString &courier = m_s.courier;
     const bool ownNumbers = layout.has(u"DUNCDE"_s);
@@ -167,18 +192,10 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     }
 
     KdmTransaction tx(m_kdm->db);
-    if (!tx) {
-        result.message = tx.lastError();
+    if (!transactionBegun(tx, result))
         return result;
-    }
     const auto failure = [&](int finished, const QString &why) {
-        qCWarning(lcGeneration).noquote() << "single orders:" << why;
-        tx.rollback();
-        result.failed = true;
-        result.failedAfter = finished;
-        result.message = rowFailureMessage(finished);
-        result.apiErrors.clear();
-        result.written = 0;
+        failRun(tx, result, "single orders:", finished, why);
         return result;
     };
     if (!registerBatch(m_kdm->db, m_s, result.batch, false)) {
@@ -237,20 +254,11 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         } else {
             number = v.value(u"DUNCDE"_s);
         }
-        const QString phone = v.value(u"OWNTEL"_s).isEmpty() ? v.value(u"MODTEL"_s) : v.value(u"OWNTEL"_s);
-        if (number.contains(u"오류내역"_s)) {
-            result.apiErrors << QStringList{v.value(u"MEMNME"_s), phone, v.value(u"ORDCDE"_s),
-                                            v.value(u"OWNADD"_s), number}
-                                    .join(u'|');
-        }
+        noteApiError(result.apiErrors, v, number);
         QString error;
-        const FirstNumber first = testFirstNumber(m_kdm->db, number, firstTested, error);
-        if (first == FirstNumber::Failed)
-            return failure(r, error);
-        if (first == FirstNumber::Taken)
-            return stop(duplicateNumberMessage(m_s.supportPhone));
-        if (number.isEmpty())
-            return stop(u"송장번호 체번 오류입니다. 다시 생성해  주세요."_s);
+        if (const NumberCheck check = checkNumber(m_kdm->db, number, firstTested, m_s.supportPhone, error);
+            check != NumberCheck::Good)
+            return check == NumberCheck::Failed ? failure(r, error) : stop(error);
 
         // The sender: a sender title, the customer master or the file.
         if (!applySender(v, m_s))
@@ -259,12 +267,8 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
             fare = u"3"_s;
         v[u"WIPGBN"_s] = fare;
 
-        // The courier's daily quota: rows beyond it get no number.
-        if (m_s.quotaOn && numbered >= m_s.quotaLeft)
-            number.clear();
-        ++numbered;
-        if (!layout.has(u"DAAJNG"_s) && v.value(u"DAAJNG"_s).isEmpty() && m_s.boxTypeOf)
-            v[u"DAAJNG"_s] = m_s.boxTypeOf(courier, fare);
+        applyQuota(m_s, number, numbered);
+        applyBoxType(v, m_s, layout, fare);
         result.numbers << number;
         result.surcharges << QString::number(amount(v.value(u"AIRAMT"_s)) + amount(v.value(u"DOOAMT"_s)));
 

@@ -83,12 +83,20 @@ struct SingleOrderResult
     int failedAfter = 0;    // rows finished before the failing one
 };
 
+// A run's transaction has begun; else false with the database's reason.
+bool transactionBegun(const KdmTransaction &tx, SingleOrderResult &result);
 // The end of a run that stops: rolled back, with message; nothing written
 // and no rows left out.
 void stopRun(KdmTransaction &tx, SingleOrderResult &result, const QString &message);
 // The end of a run that went through: committed; a refused commit gives the
 // database's reason, nothing written and no rows left out.
 void commitRun(KdmTransaction &tx, SingleOrderResult &result);
+// The end of a run whose statement failed after finished rows: rolled back,
+// why logged under run, nothing written and no rows left out.
+void failRun(KdmTransaction &tx, SingleOrderResult &result, const char *run, int finished,
+             const QString &why);
+// A run without rows: true with its message.
+bool noRows(int count, SingleOrderResult &result);
 
 // Writes the rows of a checked result grid as single orders: one batch (L133),
 // one waybill row (L111) per row, item and customs rows for customs customers,

@@ -1,5 +1,6 @@
 #include "ratescreen.h"
 
+#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -33,6 +34,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -524,6 +527,52 @@ std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addAgencyEdit(const QString &fiel
     return {agency.code, agency.name};
 }
 
+std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addSalesAgencyEdit()
+{
+    return addAgencyEdit(u"BIZSAB"_s, u"대리점"_s,
+                         u"select SABUNN[대리점코드], KORNME[대리점명] from L101 WHERE DPTCDE='601'  "_s);
+}
+
+std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addActiveAgencyEdit()
+{
+    return addAgencyEdit(
+        u"DAESAB"_s, u"대리점"_s,
+        u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s);
+}
+
+void RateScreen::addKindFareAgency(QComboBox *&kind, QComboBox *&fare, TkcPopEdit *&agency,
+                                   TkcEdit *&agencyName)
+{
+    kind = addKindCombo();
+    fare = addFareCombo();
+    SA->nextRow();
+    std::tie(agency, agencyName) = addActiveAgencyEdit();
+}
+
+void RateScreen::addCustomerFareFields(CustomerFareFields &fields, const QString &customerTitle)
+{
+    const DateRange range = addDateRange(SA, u"집하일자"_s);
+    FRMDAT_SA = range.from;
+    TOODAT_SA = range.to;
+    std::tie(fields.CUSCDE_SA, fields.CUSNME_SA) = addCustomerEdit(customerTitle);
+    fields.WIPGBN_SA = addFareCombo();
+    // A full row of fields wraps by itself: the kind starts the next one.
+    fields.SNGGBN_SA = addKindCombo();
+}
+
+QString RateScreen::CustomerFareFields::customerCondition(QHash<QString, QVariant> &params) const
+{
+    if (CUSCDE_SA->text().isEmpty())
+        return {};
+    params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
+    return u" AND B.CUSCDE = :CUSCDE"_s;
+}
+
+QString RateScreen::CustomerFareFields::kindFareConditions() const
+{
+    return rates::kindCondition(SNGGBN_SA->currentIndex()) + rates::fareCondition(WIPGBN_SA->currentIndex());
+}
+
 void RateScreen::startSearch(const QString &today)
 {
     SA->clearData();
@@ -539,6 +588,11 @@ void RateScreen::correctSearchDates()
     QString to = TOODAT_SA->valueText();
     rates::correctDates(FRMDAT_SA->valueText(), to);
     TOODAT_SA->setText(to);
+}
+
+QHash<QString, QVariant> RateScreen::dateParams() const
+{
+    return {{u"FRMDAT"_s, FRMDAT_SA->valueText()}, {u"TOODAT"_s, TOODAT_SA->valueText()}};
 }
 
 void RateScreen::keepConditions(const QString &filter, const QHash<QString, QVariant> &params)
@@ -579,6 +633,53 @@ rates::detaillist::Statement RateScreen::rowListSql(const QList<rates::CountSpec
         value.remove(u'-');
     return countListSql(counts, rcol, rangeCondition + u" AND "_s + key.expression + u" = :ROWKEY"_s,
                         {{u"ROWKEY"_s, value}}, orderBy, forExport, params);
+}
+
+QList<RateScreen::BandSpec> RateScreen::customerBands()
+{
+    return {
+        {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
+        {{}, true, 90, {{u"CUSCDE"_s, u"업체"_s}, {u"CUSNME"_s, u"업체명"_s}}, {u"CUSCDE"_s}, alLeft},
+        {{}, true, 65, {{u"GIPCNT"_s, u"집하"_s}}},
+        {{}, true, 75, {{u"WIPCNT"_s, u"입고"_s}}},
+        {{}, true, 68, {{u"WIMCNT"_s, u"미입고"_s}}},
+        {{}, true, 76, {{u"SACCNT"_s, u"배송출발"_s}}},
+        {{}, true, 60, {{u"BAECNT"_s, u"배송완료"_s}}},
+    };
+}
+
+RateScreen::Summary RateScreen::customerSummary(const QList<rates::CountSpec> &counts,
+                                                const QList<rates::RateSpec> &rateSpecs,
+                                                const QString &filter, const QHash<QString, QVariant> &params)
+{
+    const QString sql = u"SELECT B.CUSCDE AS CUSCDE, MIN(K.CUSNME) AS CUSNME, "_s +
+                        rates::countSelectSql(counts) +
+                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
+                        u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
+                        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
+                        filter + u" GROUP BY B.CUSCDE ORDER BY GIPCNT DESC, B.CUSCDE"_s;
+    return {.sql = sql,
+            .params = params,
+            .filter = filter,
+            .counts = counts,
+            .rates = rateSpecs,
+            .totalColumn = u"CUSNME"_s,
+            .keyColumns = {u"CUSCDE"_s, u"CUSNME"_s}};
+}
+
+rates::detaillist::Statement RateScreen::customerListSql(const QList<rates::CountSpec> &counts, int rcol,
+                                                         const QString &orderBy, bool forExport,
+                                                         QHash<QString, QVariant> &params) const
+{
+    return rowListSql(counts, rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
+                      {u"CUSCDE"_s, u"B.CUSCDE"_s, true}, orderBy, forExport, params);
+}
+
+RateScreen::BandSpec RateScreen::rateBand(const QString &caption, int width, const QString &count,
+                                          const QString &rate, const QString &countCaption,
+                                          const QString &rateCaption)
+{
+    return {caption, true, width, {{count, countCaption}, {rate, rateCaption}}};
 }
 
 QList<RateScreen::BandSpec> RateScreen::shipmentBands()

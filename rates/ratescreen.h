@@ -183,6 +183,10 @@ public:
     static QList<BandSpec> nextDayBands();
     // Declares the summary's bands and columns and makes the view.
     void declareBands(const QList<BandSpec> &bands);
+    // A band of a count and its rate, both shown.
+    static BandSpec rateBand(const QString &caption, int width, const QString &count, const QString &rate,
+                             const QString &countCaption = QStringLiteral("건수"),
+                             const QString &rateCaption = QStringLiteral("배송률"));
     // Search fields the screens share, added to SA.
     QComboBox *addKindCombo(const QString &name = QStringLiteral("SNGGBN_SA"));
     QComboBox *addFareCombo(const QString &name = QStringLiteral("WIPGBN_SA"));
@@ -191,11 +195,35 @@ public:
     // An agency of L101 (department 601) by its code; only in service when asked.
     std::pair<TkcPopEdit *, TkcEdit *> addAgencyEdit(const QString &field, const QString &title,
                                                      const QString &query);
+    // The sales agency BIZSAB_SA "대리점" among every agency of L101.
+    std::pair<TkcPopEdit *, TkcEdit *> addSalesAgencyEdit();
+    // The delivering agency DAESAB_SA "대리점" among the agencies in service.
+    std::pair<TkcPopEdit *, TkcEdit *> addActiveAgencyEdit();
+    // The kind and the fare, then that agency on a row of its own.
+    void addKindFareAgency(QComboBox *&kind, QComboBox *&fare, TkcPopEdit *&agency, TkcEdit *&agencyName);
+
+    // The search fields of the rates of customers' pickups.
+    struct CustomerFareFields
+    {
+        TkcPopEdit *CUSCDE_SA = nullptr;
+        TkcEdit *CUSNME_SA = nullptr;
+        QComboBox *WIPGBN_SA = nullptr;
+        QComboBox *SNGGBN_SA = nullptr;
+
+        // " AND B.CUSCDE = :CUSCDE" into params when a customer is given.
+        QString customerCondition(QHash<QString, QVariant> &params) const;
+        // The conditions of the kind and the fare chosen.
+        QString kindFareConditions() const;
+    };
+    // "집하일자", the customer under customerTitle, the fare and the kind, into SA.
+    void addCustomerFareFields(CustomerFareFields &fields, const QString &customerTitle);
     // The start of a search: the area emptied, both dates on today, the
     // focus on the from-date, the remembered column 0, the panel hidden.
     void startSearch(const QString &today);
     // A from-date after the to-date, or an empty to-date, becomes the from-date.
     void correctSearchDates();
+    // The search's range as FRMDAT and TOODAT.
+    QHash<QString, QVariant> dateParams() const;
 
     // The conditions of the last summary (" AND ..." with its parameters),
     // which the lists of its counts keep whatever the search area says since.
@@ -222,6 +250,19 @@ public:
                                             const QString &rangeCondition, const RowKey &key,
                                             const QString &orderBy, bool forExport,
                                             QHash<QString, QVariant> &params) const;
+
+    // The summary per customer (CUSCDE, CUSNME) of the waybills picked up in
+    // the search's range (L222 A, L111 B, the customer K), the most pickups
+    // first: its leading bands (the row number, the customer, the pickups to
+    // the delivered), its statement under filter and params, and the list
+    // behind one of its counts.
+    static QList<BandSpec> customerBands();
+    static Summary customerSummary(const QList<rates::CountSpec> &counts,
+                                   const QList<rates::RateSpec> &rateSpecs, const QString &filter,
+                                   const QHash<QString, QVariant> &params);
+    rates::detaillist::Statement customerListSql(const QList<rates::CountSpec> &counts, int rcol,
+                                                 const QString &orderBy, bool forExport,
+                                                 QHash<QString, QVariant> &params) const;
 
     void noResult();
     void serverError(const QString &what, const QString &detail);

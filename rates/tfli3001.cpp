@@ -55,12 +55,7 @@ TfLI3001::TfLI3001()
     const DateRange range = addDateRange(SA, u"집하일자"_s);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
-    SNGGBN_SA = addKindCombo();
-    WIPGBN_SA = addFareCombo();
-    SA->nextRow();
-    std::tie(DAESAB_SA, DAESABDSC_SA) = addAgencyEdit(
-        u"DAESAB"_s, u"대리점"_s,
-        u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '')"_s);
+    addKindFareAgency(SNGGBN_SA, WIPGBN_SA, DAESAB_SA, DAESABDSC_SA);
     std::tie(CUSCDE_SA, CUSNME_SA) = addCustomerEdit(u"거래처코드"_s);
     baeRadio = new QComboBox(SA);
     baeRadio->setObjectName(u"baeRadio"_s);

@@ -1,6 +1,5 @@
 #include "tfli3002.h"
 
-#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -12,8 +11,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
-
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -53,12 +50,7 @@ TfLI3002::TfLI3002()
                              u"GIPMII"_s, u"SACMII"_s, u"MIICNT"_s, u"BANCNT"_s, u"CHBCNT"_s}})
 {
     SA->setFieldColumns(4);
-    const DateRange range = addDateRange(SA, u"집하일자"_s);
-    FRMDAT_SA = range.from;
-    TOODAT_SA = range.to;
-    std::tie(CUSCDE_SA, CUSNME_SA) = addCustomerEdit(kCustomerCaption);
-    WIPGBN_SA = addFareCombo();
-    SNGGBN_SA = addKindCombo();
+    addCustomerFareFields(*this, kCustomerCaption);
 
     declareBands({
         {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
@@ -110,9 +102,7 @@ void TfLI3002::wf_Display()
     const QHash<QString, QVariant> params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
                                              {u"TOODAT"_s, TOODAT_SA->valueText()},
                                              {u"CUSCDE"_s, CUSCDE_SA->text()}};
-    const QString filter = rates::kindCondition(SNGGBN_SA->currentIndex()) +
-                           rates::fareCondition(WIPGBN_SA->currentIndex()) +
-                           u" AND B.CUSCDE = :CUSCDE AND B.PIKCHK = '1'"_s;
+    const QString filter = kindFareConditions() + u" AND B.CUSCDE = :CUSCDE AND B.PIKCHK = '1'"_s;
     const QString sql = u"SELECT B.GIPDAT AS GIPDAT, "_s + rates::countSelectSql(counts()) +
                         u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
                         u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +

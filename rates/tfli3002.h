@@ -2,15 +2,11 @@
 
 #include "rates/returnratescreen.h"
 
-class QComboBox;
-class TkcEdit;
-class TkcPopEdit;
-
 // The customer daily delivery rate: for one customer, per pickup date, its
 // outgoing waybills picked up, arrived, dispatched, delivered, within the
 // bands D+1 and D+1.5, not delivered, sent back and redirected, with their
 // rates and a total row. A customer user sees its own customer only.
-class TfLI3002 : public ReturnRateScreen
+class TfLI3002 : public ReturnRateScreen, public RateScreen::CustomerFareFields
 {
     Q_OBJECT
 public:
@@ -23,9 +19,4 @@ public:
                                            QHash<QString, QVariant> &params) const override;
 
     static const QList<rates::CountSpec> &counts();
-
-    TkcPopEdit *CUSCDE_SA = nullptr;
-    TkcEdit *CUSNME_SA = nullptr;
-    QComboBox *WIPGBN_SA = nullptr;
-    QComboBox *SNGGBN_SA = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "tfli3004.h"
 
-#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -26,16 +25,8 @@ TfLI3004::TfLI3004()
                         .detailColumns = pickupCountNames()})
 {
     SA->setFieldColumns(3);
-    const DateRange range = addDateRange(SA, u"집하일자"_s);
-    FRMDAT_SA = range.from;
-    TOODAT_SA = range.to;
-    std::tie(CUSCDE_SA, CUSNME_SA) = addCustomerEdit(u"거래처"_s);
-    WIPGBN_SA = addFareCombo();
-    SA->nextRow();
-    SNGGBN_SA = addKindCombo();
-    std::tie(BIZSAB_SA, BIZSABDSC_SA) =
-        addAgencyEdit(u"BIZSAB"_s, u"대리점"_s,
-                      u"select SABUNN[대리점코드], KORNME[대리점명] from L101 WHERE DPTCDE='601'  "_s);
+    addCustomerFareFields(*this, u"거래처"_s);
+    std::tie(BIZSAB_SA, BIZSABDSC_SA) = addSalesAgencyEdit();
 
     const BandSpec number{{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter};
     const BandSpec key{
@@ -70,13 +61,8 @@ void TfLI3004::wf_Display()
 
 RateScreen::Summary TfLI3004::summaryStatement() const
 {
-    QHash<QString, QVariant> params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
-                                       {u"TOODAT"_s, TOODAT_SA->valueText()}};
-    QString filter = rates::fareCondition(WIPGBN_SA->currentIndex());
-    if (!CUSCDE_SA->text().isEmpty()) {
-        filter += u" AND B.CUSCDE = :CUSCDE"_s;
-        params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
-    }
+    QHash<QString, QVariant> params = dateParams();
+    QString filter = rates::fareCondition(WIPGBN_SA->currentIndex()) + customerCondition(params);
     // The kind and the agency shown in the search area restrict it too.
     filter += rates::kindCondition(SNGGBN_SA->currentIndex());
     if (!BIZSAB_SA->text().isEmpty()) {

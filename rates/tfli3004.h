@@ -2,15 +2,11 @@
 
 #include "rates/returnratescreen.h"
 
-class QComboBox;
-class TkcEdit;
-class TkcPopEdit;
-
 // The return pickup rate by branch: per agency a return pickup was requested
 // from, the requests of a registration-date range, labels printed, pickups
 // dispatched, picked up within one to four or more days, picked up and not,
 // with their rates and a total row.
-class TfLI3004 : public ReturnRateScreen
+class TfLI3004 : public ReturnRateScreen, public RateScreen::CustomerFareFields
 {
     Q_OBJECT
 public:
@@ -24,10 +20,6 @@ public:
     rates::detaillist::Statement detailSql(int rcol, bool forExport,
                                            QHash<QString, QVariant> &params) const override;
 
-    TkcPopEdit *CUSCDE_SA = nullptr;
-    TkcEdit *CUSNME_SA = nullptr;
-    QComboBox *WIPGBN_SA = nullptr;
-    QComboBox *SNGGBN_SA = nullptr;
     TkcPopEdit *BIZSAB_SA = nullptr;
     TkcEdit *BIZSABDSC_SA = nullptr;
 };

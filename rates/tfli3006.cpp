@@ -1,6 +1,5 @@
 #include "tfli3006.h"
 
-#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -45,38 +44,25 @@ TfLI3006::TfLI3006()
            .listEncoding = "windows-949"})
 {
     SA->setFieldColumns(3);
-    const DateRange range = addDateRange(SA, u"집하일자"_s);
-    FRMDAT_SA = range.from;
-    TOODAT_SA = range.to;
-    std::tie(CUSCDE_SA, CUSNME_SA) = addCustomerEdit(u"거래처"_s);
-    WIPGBN_SA = addFareCombo();
-    SA->nextRow();
-    SNGGBN_SA = addKindCombo();
-    std::tie(BIZSAB_SA, BIZSABDSC_SA) =
-        addAgencyEdit(u"BIZSAB"_s, u"대리점"_s,
-                      u"select SABUNN[대리점코드], KORNME[대리점명] from L101 WHERE DPTCDE='601'  "_s);
+    addCustomerFareFields(*this, u"거래처"_s);
+    std::tie(BIZSAB_SA, BIZSABDSC_SA) = addSalesAgencyEdit();
 
-    declareBands({
-        {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
-        {{}, true, 90, {{u"CUSCDE"_s, u"업체"_s}, {u"CUSNME"_s, u"업체명"_s}}, {u"CUSCDE"_s}, alLeft},
-        {{}, true, 65, {{u"GIPCNT"_s, u"집하"_s}}},
-        {{}, true, 75, {{u"WIPCNT"_s, u"입고"_s}}},
-        {{}, true, 68, {{u"WIMCNT"_s, u"미입고"_s}}},
-        {{}, true, 76, {{u"SACCNT"_s, u"배송출발"_s}}},
-        {{}, true, 60, {{u"BAECNT"_s, u"배송완료"_s}}},
-        {u"당일배송율(자정)"_s, false, 136, {{u"D00CNT"_s, u"건수"_s}, {u"D00RTO"_s, u"배송률"_s}}},
-        {u"D+0.3(오전10시)"_s, false, 130, {{u"D05CNT"_s, u"건수"_s}, {u"D05RTO"_s, u"배송률"_s}}},
-        {u"D+1"_s, true, 130, {{u"D10CNT"_s, u"건수"_s}, {u"D10RTO"_s, u"배송률"_s}}},
-        {u"D+1.5(오전10시)"_s, false, 153, {{u"D15CNT"_s, u"건수"_s}, {u"D15RTO"_s, u"배송률"_s}}},
-        {u"D+2"_s, true, 133, {{u"D20CNT"_s, u"건수"_s}, {u"D20RTO"_s, u"배송률"_s}}},
-        {u"D+3 이상"_s, true, 128, {{u"D30CNT"_s, u"건수"_s}, {u"D30RTO"_s, u"배송률"_s}}},
-        {u"집하기준"_s, true, 103, {{u"GIPMII"_s, u"미배송"_s}, {u"GIPRTO"_s, u"배송률"_s}}},
-        {u"배송출발기준"_s, true, 99, {{u"SACMII"_s, u"미배송"_s}, {u"SACRTO"_s, u"배송률"_s}}},
-        {{}, true, 80, {{u"MIICNT"_s, u"미배송사유"_s}}},
-        {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
-        {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
-        {{}, true, 60, {{u"JANRUU"_s, u"잔류"_s}}},
-    });
+    declareBands(
+        customerBands() +
+        QList<BandSpec>{
+            {u"당일배송율(자정)"_s, false, 136, {{u"D00CNT"_s, u"건수"_s}, {u"D00RTO"_s, u"배송률"_s}}},
+            {u"D+0.3(오전10시)"_s, false, 130, {{u"D05CNT"_s, u"건수"_s}, {u"D05RTO"_s, u"배송률"_s}}},
+            {u"D+1"_s, true, 130, {{u"D10CNT"_s, u"건수"_s}, {u"D10RTO"_s, u"배송률"_s}}},
+            {u"D+1.5(오전10시)"_s, false, 153, {{u"D15CNT"_s, u"건수"_s}, {u"D15RTO"_s, u"배송률"_s}}},
+            {u"D+2"_s, true, 133, {{u"D20CNT"_s, u"건수"_s}, {u"D20RTO"_s, u"배송률"_s}}},
+            {u"D+3 이상"_s, true, 128, {{u"D30CNT"_s, u"건수"_s}, {u"D30RTO"_s, u"배송률"_s}}},
+            {u"집하기준"_s, true, 103, {{u"GIPMII"_s, u"미배송"_s}, {u"GIPRTO"_s, u"배송률"_s}}},
+            {u"배송출발기준"_s, true, 99, {{u"SACMII"_s, u"미배송"_s}, {u"SACRTO"_s, u"배송률"_s}}},
+            {{}, true, 80, {{u"MIICNT"_s, u"미배송사유"_s}}},
+            {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
+            {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
+            {{}, true, 60, {{u"JANRUU"_s, u"잔류"_s}}},
+        });
     declareDetailList(rates::detaillist::sortCodeLastOrder(), {u"CUSNME"_s});
 }
 
@@ -94,42 +80,22 @@ void TfLI3006::wf_InitForm()
 void TfLI3006::wf_Display()
 {
     correctSearchDates();
-    QHash<QString, QVariant> params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
-                                       {u"TOODAT"_s, TOODAT_SA->valueText()}};
-    QString filter;
-    if (!CUSCDE_SA->text().isEmpty()) {
-        filter += u" AND B.CUSCDE = :CUSCDE"_s;
-        params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
-    }
+    QHash<QString, QVariant> params = dateParams();
+    QString filter = customerCondition(params);
     if (!BIZSAB_SA->text().isEmpty()) {
         filter += u" AND K.BIZSAB = :BIZSAB"_s;
         params.insert(u"BIZSAB"_s, BIZSAB_SA->text());
     }
-    filter +=
-        rates::kindCondition(SNGGBN_SA->currentIndex()) + rates::fareCondition(WIPGBN_SA->currentIndex());
+    filter += kindFareConditions();
     // Next-day customers only, without the unregistered and the KG customers.
     filter += u" AND K.CTCBAE = 'G' AND B.CUSCDE <> '미등록' AND SUBSTRING(K.CUSCDE,1,2) <> 'KG'"
               u" AND B.PIKCHK = '1' AND B.CUSCDE <> 'SK00003'"_s;
-    const QString sql = u"SELECT B.CUSCDE AS CUSCDE, MIN(K.CUSNME) AS CUSNME, "_s +
-                        rates::countSelectSql(counts()) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-                        u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
-                        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
-                        filter + u" GROUP BY B.CUSCDE ORDER BY GIPCNT DESC, B.CUSCDE"_s;
     wf_Display_Heading();
-    runSummary({.sql = sql,
-                .params = params,
-                .filter = filter,
-                .counts = counts(),
-                .rates = rates::standardRates(kBands),
-                .totalColumn = u"CUSNME"_s,
-                .keyColumns = {u"CUSCDE"_s, u"CUSNME"_s}});
+    runSummary(customerSummary(counts(), rates::standardRates(kBands), filter, params));
 }
 
 rates::detaillist::Statement TfLI3006::detailSql(int rcol, bool forExport,
                                                  QHash<QString, QVariant> &params) const
 {
-    return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
-                      {u"CUSCDE"_s, u"B.CUSCDE"_s, true}, u"B.ADDDAT, B.CUSCDE, B.ADMCHH, B.ADMSER"_s,
-                      forExport, params);
+    return customerListSql(counts(), rcol, u"B.ADDDAT, B.CUSCDE, B.ADMCHH, B.ADMSER"_s, forExport, params);
 }

@@ -2,16 +2,12 @@
 
 #include "rates/ratescreen.h"
 
-class QComboBox;
-class TkcEdit;
-class TkcPopEdit;
-
 // The delivery rate by customer: per next-day customer, the most pickups
 // first, the outgoing waybills of a pickup-date range, arrived, dispatched,
 // delivered, within the lead-time bands, outstanding, not delivered, sent
 // back, redirected and residual, with their rates and a total row. Agency
 // users see their own agency's customers.
-class TfLI3006 : public RateScreen
+class TfLI3006 : public RateScreen, public RateScreen::CustomerFareFields
 {
     Q_OBJECT
 public:
@@ -24,10 +20,6 @@ public:
 
     static const QList<rates::CountSpec> &counts();
 
-    TkcPopEdit *CUSCDE_SA = nullptr;
-    TkcEdit *CUSNME_SA = nullptr;
-    QComboBox *WIPGBN_SA = nullptr;
-    QComboBox *SNGGBN_SA = nullptr;
     TkcPopEdit *BIZSAB_SA = nullptr;
     TkcEdit *BIZSABDSC_SA = nullptr;
 };

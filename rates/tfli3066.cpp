@@ -1,6 +1,5 @@
 #include "tfli3066.h"
 
-#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -10,8 +9,6 @@
 
 #include <QComboBox>
 #include <QDate>
-
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -48,35 +45,18 @@ TfLI3066::TfLI3066()
                                           u"SACMII"_s, u"MIICNT"_s, u"BANCNT"_s, u"CHBCNT"_s}})
 {
     SA->setFieldColumns(4);
-    const DateRange range = addDateRange(SA, u"집하일자"_s);
-    FRMDAT_SA = range.from;
-    TOODAT_SA = range.to;
-    std::tie(CUSCDE_SA, CUSNME_SA) = addCustomerEdit(u"거래처"_s);
-    WIPGBN_SA = addFareCombo();
-    SNGGBN_SA = addKindCombo();
-
-    const auto band = [](const QString &caption, int width, const QString &count, const QString &rate,
-                         const QString &countCaption = u"건수"_s) {
-        return BandSpec{caption, true, width, {{count, countCaption}, {rate, u"배송률"_s}}};
-    };
-    declareBands({
-        {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
-        {{}, true, 90, {{u"CUSCDE"_s, u"업체"_s}, {u"CUSNME"_s, u"업체명"_s}}, {u"CUSCDE"_s}, alLeft},
-        {{}, true, 65, {{u"GIPCNT"_s, u"집하"_s}}},
-        {{}, true, 75, {{u"WIPCNT"_s, u"입고"_s}}},
-        {{}, true, 68, {{u"WIMCNT"_s, u"미입고"_s}}},
-        {{}, true, 76, {{u"SACCNT"_s, u"배송출발"_s}}},
-        {{}, true, 60, {{u"BAECNT"_s, u"배송완료"_s}}},
-        band(u"D+1.0(자정)"_s, 130, u"D10CNT"_s, u"D10RTO"_s),
-        band(u"D+1.5(오전10시)"_s, 153, u"D15CNT"_s, u"D15RTO"_s),
-        band(u"D+2"_s, 133, u"D20CNT"_s, u"D20RTO"_s),
-        band(u"D+3 이상"_s, 128, u"D30CNT"_s, u"D30RTO"_s),
-        band(u"집하기준"_s, 103, u"GIPMII"_s, u"GIPRTO"_s, u"미배송"_s),
-        band(u"배송출발기준"_s, 99, u"SACMII"_s, u"SACRTO"_s, u"미배송"_s),
-        {{}, true, 80, {{u"MIICNT"_s, u"미배송사유"_s}}},
-        {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
-        {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
-    });
+    addCustomerFareFields(*this, u"거래처"_s);
+    declareBands(customerBands() + QList<BandSpec>{
+                                       rateBand(u"D+1.0(자정)"_s, 130, u"D10CNT"_s, u"D10RTO"_s),
+                                       rateBand(u"D+1.5(오전10시)"_s, 153, u"D15CNT"_s, u"D15RTO"_s),
+                                       rateBand(u"D+2"_s, 133, u"D20CNT"_s, u"D20RTO"_s),
+                                       rateBand(u"D+3 이상"_s, 128, u"D30CNT"_s, u"D30RTO"_s),
+                                       rateBand(u"집하기준"_s, 103, u"GIPMII"_s, u"GIPRTO"_s, u"미배송"_s),
+                                       rateBand(u"배송출발기준"_s, 99, u"SACMII"_s, u"SACRTO"_s, u"미배송"_s),
+                                       {{}, true, 80, {{u"MIICNT"_s, u"미배송사유"_s}}},
+                                       {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
+                                       {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
+                                   });
     declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s, u"DUNGBN"_s, u"ADDDAT"_s,    u"JNGCDE"_s,
                        u"SCNJIS"_s, u"WIPGBN"_s, u"ORDCDE"_s, u"SNDNME"_s, u"MEMNME"_s,    u"OWNTEL"_s,
                        u"MODTEL"_s, u"OWNADD"_s, u"CUSDAE"_s, u"GIPDAT"_s, u"GIPJIS"_s,    u"GIPSAW"_s,
@@ -93,15 +73,8 @@ void TfLI3066::wf_InitForm()
 void TfLI3066::wf_Display()
 {
     correctSearchDates();
-    QHash<QString, QVariant> params = {{u"FRMDAT"_s, FRMDAT_SA->valueText()},
-                                       {u"TOODAT"_s, TOODAT_SA->valueText()}};
-    QString filter;
-    if (!CUSCDE_SA->text().isEmpty()) {
-        filter += u" AND B.CUSCDE = :CUSCDE"_s;
-        params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
-    }
-    filter +=
-        rates::kindCondition(SNGGBN_SA->currentIndex()) + rates::fareCondition(WIPGBN_SA->currentIndex());
+    QHash<QString, QVariant> params = dateParams();
+    QString filter = customerCondition(params) + kindFareConditions();
     filter += u" AND K.CTCBAE = 'G'"_s;
     if (gUserClass == u"집하점"_s) {
         // A pickup point sees the customers it picks up for.
@@ -109,24 +82,13 @@ void TfLI3066::wf_Display()
         params.insert(u"GIPSAB"_s, gSABUNN);
     }
     filter += u" AND B.PIKCHK = '1'"_s;
-    const QString sql = u"SELECT B.CUSCDE AS CUSCDE, MIN(K.CUSNME) AS CUSNME, "_s +
-                        rates::countSelectSql(counts()) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-                        u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
-                        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
-                        filter + u" GROUP BY B.CUSCDE ORDER BY GIPCNT DESC, B.CUSCDE"_s;
-    runSummary({.sql = sql,
-                .params = params,
-                .filter = filter,
-                .counts = counts(),
-                .rates = rates::standardRates({u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s, u"D30CNT"_s}),
-                .totalColumn = u"CUSNME"_s,
-                .keyColumns = {u"CUSCDE"_s, u"CUSNME"_s}});
+    runSummary(customerSummary(counts(),
+                               rates::standardRates({u"D10CNT"_s, u"D15CNT"_s, u"D20CNT"_s, u"D30CNT"_s}),
+                               filter, params));
 }
 
 rates::detaillist::Statement TfLI3066::detailSql(int rcol, bool forExport,
                                                  QHash<QString, QVariant> &params) const
 {
-    return rowListSql(counts(), rcol, u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s,
-                      {u"CUSCDE"_s, u"B.CUSCDE"_s, true}, u"B.CUSCDE"_s, forExport, params);
+    return customerListSql(counts(), rcol, u"B.CUSCDE"_s, forExport, params);
 }

@@ -2,16 +2,12 @@
 
 #include "rates/returnratescreen.h"
 
-class QComboBox;
-class TkcEdit;
-class TkcPopEdit;
-
 // The next-day delivery rate by customer: per next-day customer, the most
 // pickups first, the outgoing waybills of a pickup-date range arrived,
 // dispatched, delivered, within the cumulative bands of 1, 1.5 and 2 days or
 // in 3 days or more, not delivered, sent back and redirected, with their
 // rates and a total row. A pickup point sees its own customers.
-class TfLI3066 : public ReturnRateScreen
+class TfLI3066 : public ReturnRateScreen, public RateScreen::CustomerFareFields
 {
     Q_OBJECT
 public:
@@ -24,9 +20,4 @@ public:
                                            QHash<QString, QVariant> &params) const override;
 
     static const QList<rates::CountSpec> &counts();
-
-    TkcPopEdit *CUSCDE_SA = nullptr;
-    TkcEdit *CUSNME_SA = nullptr;
-    QComboBox *WIPGBN_SA = nullptr;
-    QComboBox *SNGGBN_SA = nullptr;
 };

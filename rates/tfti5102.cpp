@@ -14,8 +14,6 @@
 
 #include <QComboBox>
 
-#include <tuple>
-
 using namespace Qt::StringLiterals;
 
 static const bool registered = framework::formclasses::add<TfTI5102>(u"TfTI5102"_s);
@@ -50,12 +48,7 @@ TfTI5102::TfTI5102()
     const DateRange range = addDateRange(SA, {}, COMBOBOX1);
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
-    SNGGBN_SA = addKindCombo();
-    WIPGBN_SA = addFareCombo();
-    SA->nextRow();
-    std::tie(DAESAB_SA, DAESABDSC_SA) = addAgencyEdit(
-        u"DAESAB"_s, u"대리점"_s,
-        u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s);
+    addKindFareAgency(SNGGBN_SA, WIPGBN_SA, DAESAB_SA, DAESABDSC_SA);
 
     declareBands(QList<BandSpec>{
                      {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},

@@ -70,9 +70,7 @@ ShipmentStatement::ShipmentStatement(const Grouping &grouping)
     WIPGBN_SA = addFareCombo();
     SNGGBN_SA = addKindCombo();
     SA->nextRow();
-    std::tie(DAESAB_SA, DAESABDSC_SA) = addAgencyEdit(
-        u"DAESAB"_s, u"대리점"_s,
-        u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s);
+    std::tie(DAESAB_SA, DAESABDSC_SA) = addActiveAgencyEdit();
     if (grouping.branchSearch) {
         const auto branch = SA->addCodeEdit({.FieldName = u"YCAPCD"_s,
                                              .Title = u"지점명"_s,

@@ -1,6 +1,5 @@
 #include "tfli5117.h"
 
-#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -16,7 +15,6 @@
 #include "shell/tfkdm.h"
 #include "statements/logging.h"
 #include "statements/tflw5117.h"
-#include "tracking/inquiryfields.h"
 #include "tracking/inquirygrid.h"
 #include "tracking/inquirystatement.h"
 
@@ -45,13 +43,7 @@ TfLI5117::TfLI5117() : TSuperForm(u"LI5117"_s, u"일별내역서조회"_s)
     CA = addNavigator(framework::PrintButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = newSearchArea(this, CA, u"L111"_s, 2);
-    const DateRange range = addDateRange(SA, u"접수일자"_s);
-    FRMDAT_SA = range.from;
-    TOODAT_SA = range.to;
-    const framework::areas::CodeField customer = addCustomerField(SA, u"거래처"_s, gLVLCDE);
-    CUSCDE_SA = customer.code;
-    CUSNME_SA = customer.name;
+    addDateCustomerSearch(this, CA, 2, u"접수일자"_s, gLVLCDE);
     body()->addWidget(SA);
 
     TkcGridColAttrs cols;
@@ -81,9 +73,8 @@ void TfLI5117::info(const QString &text)
 
 void TfLI5117::wf_InitForm()
 {
-    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     // A customer sees only its own days.
-    holdToOwnCustomer(SA, {CUSCDE_SA, CUSNME_SA});
+    startDateCustomerSearch();
 }
 
 QString TfLI5117::customer() const

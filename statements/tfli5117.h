@@ -1,22 +1,20 @@
 #pragma once
 
 #include "framework/tsuperform.h"
+#include "tracking/datecustomersearch.h"
 
 #include <QString>
 #include <QVariantHash>
 
-class TkcCalEdit;
-class TkcEdit;
 class TkcNavigator;
 class TkcPanel;
-class TkcPopEdit;
 class TktGrid;
 struct InquiryStatement;
 
 // One customer's receipt days: per day the waybills created and the
 // customer's registered waybills picked up on that date, the total row first.
 // A day opens its waybills in the detail window.
-class TfLI5117 : public TSuperForm
+class TfLI5117 : public TSuperForm, public tracking::DateCustomerSearch
 {
     Q_OBJECT
 public:
@@ -32,11 +30,6 @@ public:
     InquiryStatement pickupStatement() const;
 
     TkcNavigator *CA = nullptr;
-    TkcPanel *SA = nullptr;
-    TkcCalEdit *FRMDAT_SA = nullptr;
-    TkcCalEdit *TOODAT_SA = nullptr;
-    TkcPopEdit *CUSCDE_SA = nullptr;
-    TkcEdit *CUSNME_SA = nullptr;
     TkcPanel *DG = nullptr;
     TktGrid *grd = nullptr;
 

@@ -1,13 +1,11 @@
 #include "tfli5133.h"
 
-#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
-#include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -15,6 +13,7 @@
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 #include "statements/logging.h"
+#include "tracking/faregrid.h"
 #include "tracking/inquiryfields.h"
 #include "tracking/inquirygrid.h"
 
@@ -32,29 +31,14 @@ TfLI5133::TfLI5133() : TSuperForm(u"LI5133"_s, u"거래처 운임별 출고 조�
     CA = addNavigator({FindB, CloseB});
     CA->setDataSource(fKDM->db);
 
-    SA = newSearchArea(this, CA, u"L111"_s, 3);
-    const DateRange range = addDateRange(SA, u"집하일자"_s);
-    FRMDAT_SA = range.from;
-    TOODAT_SA = range.to;
-    const framework::areas::CodeField customer = addCustomerField(SA, u"거래처"_s);
-    CUSCDE_SA = customer.code;
-    CUSNME_SA = customer.name;
+    addDateCustomerSearch(this, CA, 3, u"집하일자"_s);
     RadioGroup1 = addChoice(SA, u"RadioGroup1"_s, u"구 분"_s, {u"신용/선불"_s, u"착불"_s});
     body()->addWidget(SA);
 
-    framework::grid::BandedGrid *grid = nullptr;
-    framework::grid::addBandedGridArea(DG, grid, this,
-                                       {.navigator = CA,
-                                        .table = u"L111"_s,
-                                        .gridName = u"cxGrid1BandedTableView1"_s,
-                                        .followsEnter = true});
-    cxGrid1BandedTableView1 = grid;
-    grid->addColumn(grid->addBand({}), u"COLCNT"_s, u"행번"_s, 60, alCenter);
     // The column shows the customer's name under the caption it always had;
     // names and amounts get the room they need.
-    grid->addColumn(grid->addBand({}), u"CUSNME"_s, u"거래처코드"_s, 120, alLeft);
-    tracking::addFareBands(grid);
-    grid->init(DG);
+    cxGrid1BandedTableView1 =
+        tracking::addFareGridArea(DG, this, CA, u"CUSNME"_s, u"거래처코드"_s, 120, alLeft);
     body()->addWidget(DG, 1);
     resize(1100, 600);
 }
@@ -66,9 +50,8 @@ void TfLI5133::info(const QString &text)
 
 void TfLI5133::wf_InitForm()
 {
-    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     // A customer sees only its own shipments.
-    holdToOwnCustomer(SA, {CUSCDE_SA, CUSNME_SA});
+    startDateCustomerSearch();
 }
 
 void TfLI5133::wf_Find_CA()

@@ -2,14 +2,12 @@
 
 #include "framework/tsuperform.h"
 #include "tracking/creditpickups.h"
+#include "tracking/datecustomersearch.h"
 #include "tracking/inquirystatement.h"
 
 class QButtonGroup;
-class TkcCalEdit;
-class TkcEdit;
 class TkcNavigator;
 class TkcPanel;
-class TkcPopEdit;
 namespace framework::grid {
 class BandedGrid;
 }
@@ -17,7 +15,7 @@ class BandedGrid;
 // A customer's outgoing shipments of up to 31 pickup days by box type,
 // priced at the customer's unit prices, with the ferry and air fees, each
 // customer's totals and the "합계" record; credit and prepaid, or collect.
-class TfLI5133 : public TSuperForm
+class TfLI5133 : public TSuperForm, public tracking::DateCustomerSearch
 {
     Q_OBJECT
 public:
@@ -40,11 +38,6 @@ public:
     const QList<Customer> &records() const { return m_records; }
 
     TkcNavigator *CA = nullptr;
-    TkcPanel *SA = nullptr;
-    TkcCalEdit *FRMDAT_SA = nullptr;
-    TkcCalEdit *TOODAT_SA = nullptr;
-    TkcPopEdit *CUSCDE_SA = nullptr;
-    TkcEdit *CUSNME_SA = nullptr;
     QButtonGroup *RadioGroup1 = nullptr; // 0 신용/선불, 1 착불
     TkcPanel *DG = nullptr;
     framework::grid::BandedGrid *cxGrid1BandedTableView1 = nullptr;

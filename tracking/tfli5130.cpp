@@ -1,6 +1,5 @@
 #include "tfli5130.h"
 
-#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -15,7 +14,6 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
-#include "inquiryfields.h"
 #include "inquirygrid.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
@@ -79,13 +77,7 @@ TfLI5130::TfLI5130() : TSuperForm(u"LI5130"_s, u"반품픽업진행조회"_s)
     CA->SetBtnCaption(Nick1B, u"엑셀저장"_s);
     CA->setDataSource(fKDM->db);
 
-    SA = newSearchArea(this, CA, u"L111"_s, 3);
-    const DateRange range = addDateRange(SA, u"접수일자"_s);
-    FRMDAT_SA = range.from;
-    TOODAT_SA = range.to;
-    const framework::areas::CodeField customer = addCustomerField(SA, u"거래처"_s, gLVLCDE);
-    CUSCDE_SA = customer.code;
-    CUSNME_SA = customer.name;
+    addDateCustomerSearch(this, CA, 3, u"접수일자"_s, gLVLCDE);
     Label8 = new QLabel(SA);
     Label8->setObjectName(u"Label8"_s);
     SA->addWidget(Label8);
@@ -105,8 +97,7 @@ TfLI5130::TfLI5130() : TSuperForm(u"LI5130"_s, u"반품픽업진행조회"_s)
 
 void TfLI5130::wf_InitForm()
 {
-    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
-    holdToOwnCustomer(SA, {CUSCDE_SA, CUSNME_SA});
+    startDateCustomerSearch();
 }
 
 void TfLI5130::info(const QString &text)

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "datecustomersearch.h"
 #include "framework/lists/listexport.h"
 #include "framework/tsuperform.h"
 #include "inquirystatement.h"
 
 class QLabel;
-class TkcCalEdit;
-class TkcEdit;
 class TkcNavigator;
 class TkcPanel;
-class TkcPopEdit;
 class TktGrid;
 
 // Return and exchange pickups received in a period with their pickup
 // progress, latest scan, non-pickup reason and C/S remarks; saved as a
 // tab-separated text file. Customer users see their own pickups with the
 // sender masked, agencies the pickups of the customers they serve.
-class TfLI5130 : public TSuperForm
+class TfLI5130 : public TSuperForm, public tracking::DateCustomerSearch
 {
     Q_OBJECT
 public:
@@ -35,11 +33,6 @@ public:
     QList<framework::lists::ExportColumn> exportColumns() const;
 
     TkcNavigator *CA = nullptr;
-    TkcPanel *SA = nullptr;
-    TkcCalEdit *FRMDAT_SA = nullptr;
-    TkcCalEdit *TOODAT_SA = nullptr;
-    TkcPopEdit *CUSCDE_SA = nullptr;
-    TkcEdit *CUSNME_SA = nullptr;
     TkcPanel *DG = nullptr;
     TktGrid *grd = nullptr;
     QLabel *Label8 = nullptr; // export progress

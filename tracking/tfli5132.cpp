@@ -1,19 +1,17 @@
 #include "tfli5132.h"
 
+#include "faregrid.h"
 #include "framework/areas/numformat.h"
-#include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
-#include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
-#include "inquiryfields.h"
 #include "inquirygrid.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
@@ -40,28 +38,11 @@ TfLI5132::TfLI5132() : TSuperForm(u"LI5132"_s, u"운임별 신용출고집하 �
     CA = addNavigator(framework::InquiryButtons);
     CA->setDataSource(fKDM->db);
 
-    SA = newSearchArea(this, CA, u"L111"_s, 2);
-    const DateRange range = addDateRange(SA, u"집하일자"_s);
-    FRMDAT_SA = range.from;
-    TOODAT_SA = range.to;
-    const framework::areas::CodeField customer = addCustomerField(SA, u"거래처"_s, gLVLCDE);
-    CUSCDE_SA = customer.code;
-    CUSNME_SA = customer.name;
+    addDateCustomerSearch(this, CA, 2, u"집하일자"_s, gLVLCDE);
     body()->addWidget(SA);
 
-    framework::grid::BandedGrid *grid = nullptr;
-    framework::grid::addBandedGridArea(DG, grid, this,
-                                       {.navigator = CA,
-                                        .table = u"L111"_s,
-                                        .gridName = u"cxGrid1BandedTableView1"_s,
-                                        .followsEnter = true});
-    cxGrid1BandedTableView1 = grid;
-    const int numberBand = grid->addBand({});
-    grid->addColumn(numberBand, u"COLCNT"_s, u"행번"_s, 60, alCenter);
-    const int dayBand = grid->addBand({});
-    grid->addColumn(dayBand, u"GIPDAT"_s, u"집하일자"_s, 90, alCenter);
-    tracking::addFareBands(grid);
-    grid->init(DG);
+    cxGrid1BandedTableView1 =
+        tracking::addFareGridArea(DG, this, CA, u"GIPDAT"_s, u"집하일자"_s, 90, alCenter);
     body()->addWidget(DG, 1);
     resize(1100, 600);
 }
@@ -73,9 +54,8 @@ void TfLI5132::info(const QString &text)
 
 void TfLI5132::wf_InitForm()
 {
-    startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
     // A customer sees only its own pickups.
-    holdToOwnCustomer(SA, {CUSCDE_SA, CUSNME_SA});
+    startDateCustomerSearch();
 }
 
 InquiryStatement TfLI5132::statement() const

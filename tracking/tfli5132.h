@@ -1,14 +1,12 @@
 #pragma once
 
 #include "creditpickups.h"
+#include "datecustomersearch.h"
 #include "framework/tsuperform.h"
 #include "inquirystatement.h"
 
-class TkcCalEdit;
-class TkcEdit;
 class TkcNavigator;
 class TkcPanel;
-class TkcPopEdit;
 namespace framework::grid {
 class BandedGrid;
 }
@@ -16,7 +14,7 @@ class BandedGrid;
 // One customer's outgoing credit pickups of up to 31 days per day and box
 // class, priced at its unit prices, with the air and ferry surcharges, the
 // day totals and the yellow total row.
-class TfLI5132 : public TSuperForm
+class TfLI5132 : public TSuperForm, public tracking::DateCustomerSearch
 {
     Q_OBJECT
 public:
@@ -29,11 +27,6 @@ public:
     const QList<tracking::TReca> &days() const { return m_days; }
 
     TkcNavigator *CA = nullptr;
-    TkcPanel *SA = nullptr;
-    TkcCalEdit *FRMDAT_SA = nullptr;
-    TkcCalEdit *TOODAT_SA = nullptr;
-    TkcPopEdit *CUSCDE_SA = nullptr;
-    TkcEdit *CUSNME_SA = nullptr;
     TkcPanel *DG = nullptr;
     framework::grid::BandedGrid *cxGrid1BandedTableView1 = nullptr;
 

@@ -25,6 +25,17 @@ namespace waybills {
 
 ScanForm::ScanForm(const QString &id, const QString &title) : TSuperForm(id, title) {}
 
+void ScanForm::placeSearchAndButtons()
+{
+    body()->addWidget(SA);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &ScanForm::ComboBox1Change);
+    connect(cb2, &QComboBox::currentIndexChanged, this, &ScanForm::ComboBox1Change);
+    buildButtons();
+    connect(BitBtn1, &QPushButton::clicked, this, &ScanForm::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &ScanForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &ScanForm::BitBtn4Click);
+}
+
 void ScanForm::buildButtons()
 {
     Panel1 = new QWidget(this);

@@ -15,8 +15,11 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 class TkcCalEdit;
+class TkcEdit;
 class TkcLabel;
+class TkcNavigator;
 class TkcPanel;
+class TkcPopEdit;
 
 namespace waybills {
 
@@ -30,6 +33,23 @@ class ScanForm : public TSuperForm
     Q_OBJECT
 public:
     ScanForm(const QString &id, const QString &title);
+
+    // The screen's own steps: a kind chosen, "준비", "전체삭제", "등록확정".
+    virtual void ComboBox1Change() = 0;
+    virtual void BitBtn1Click() = 0;
+    virtual void BitBtn3Click() = 0;
+    virtual void BitBtn4Click() = 0;
+
+    // The search area both screens have: the kind, the work date, the worker
+    // and the residual class with its caption.
+    TkcNavigator *CA = nullptr;
+    TkcPanel *SA = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    TkcCalEdit *ADDDAT_SA = nullptr;
+    TkcPopEdit *SABUNN_SA = nullptr;
+    TkcEdit *KORNME_SA = nullptr;
+    QComboBox *cb2 = nullptr;
+    TkcLabel *cb2Label = nullptr;
 
     TkcPanel *DG = nullptr;
     TktGrid *grd = nullptr;
@@ -64,8 +84,9 @@ public:
 protected:
     // The list's area over table, grid of that type; the columns in order.
     void buildList(const QString &table, TGridType gridType, const TkcGridColAttrs &cols);
-    // The button row; call after the search area is in body().
-    void buildButtons();
+    // SA on the body, then the button row; the lists and the buttons run the
+    // screen's steps.
+    void placeSearchAndButtons();
     // Draws an input's caption struck out (in red when asked) while it does not apply.
     static void strikeLabel(TkcLabel *label, bool strike, bool red);
     // The kind list and the residual classes of the search area, none chosen.
@@ -91,7 +112,11 @@ protected:
     void placeProgress();
     void resizeEvent(QResizeEvent *event) override;
 
+    // A kind change in progress: the lists it resets do not start it again.
+    bool m_changing = false;
+
 private:
+    void buildButtons();
     void renumber();
 };
 

@@ -1,9 +1,18 @@
 #include "terminalcolumns.h"
 
+#include "framework/areas/searchfields.h"
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcpanel.h"
+#include "framework/grid/gridarea.h"
 #include "framework/libmessage.h"
+#include "framework/tkcnavigator.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
+#include "shell/tfkdm.h"
 
+#include <QDate>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +48,58 @@ bool openSummary(TXDataset &q, QWidget *screen, QWidget *focusOnEmpty)
         return false;
     }
     return true;
+}
+
+TkcPanel *newDateSearch(QWidget *screen, TkcNavigator *bar, TkcCalEdit *&from, TkcCalEdit *&to)
+{
+    bar->setDataSource(fKDM->db);
+    TkcPanel *area = newSearchArea(screen, bar, u"L111"_s, 3);
+    const DateRange range = addDateRange(area, u"조 회 일 자"_s);
+    from = range.from;
+    to = range.to;
+    return area;
+}
+
+void placeDateSearch(QVBoxLayout *body, TkcPanel *area, TkcCalEdit *from, TkcCalEdit *to)
+{
+    body->addWidget(area);
+    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
+    from->setText(today);
+    to->setText(today);
+}
+
+QHBoxLayout *newGridPanel(QWidget *screen, QWidget *&panel)
+{
+    panel = new QWidget(screen);
+    panel->setObjectName(u"kcPanel2"_s);
+    auto *grids = new QHBoxLayout(panel);
+    grids->setContentsMargins(0, 0, 0, 0);
+    return grids;
+}
+
+void addSummaryGrid(TkcPanel *&area, TktGrid *&grid, QWidget *parent, TkcNavigator *bar,
+                    const TkcGridColAttrs &columns)
+{
+    framework::grid::addGridArea(area, grid, parent,
+                                 {.navigator = bar,
+                                  .table = u"L117"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
+                                  .followsEnter = true},
+                                 columns);
+}
+
+void addDetailGrid(TkcPanel *&area, TktGrid *&grid, QWidget *parent, TkcNavigator *bar,
+                   const TkcGridColAttrs &columns)
+{
+    framework::grid::addGridArea(area, grid, parent,
+                                 {.name = u"DDG"_s,
+                                  .mode = amDDG,
+                                  .navigator = bar,
+                                  .table = u"L117"_s,
+                                  .gridName = u"grd1"_s,
+                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
+                                  .followsEnter = true},
+                                 columns);
 }
 
 } // namespace waybills::terminal

@@ -1,5 +1,6 @@
 #include "tfge5114.h"
 
+#include "framework/areas/rownumbercolumns.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -80,54 +81,37 @@ TfGE5114::TfGE5114() : ScanForm(u"GE5114"_s, u"스캔정보 등록"_s)
     SABUNN_SA = employee.code;
     KORNME_SA = employee.name;
     SABUNN_SA->GetAttribute()->LabelControl->setText(u"작업사원"_s);
-    const auto receiver = SA->addCodeEdit(
-        {.FieldName = u"REVMAN"_s,
-         .Title = u"수령인"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 2,
-         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-003' and NOUSES='N' "_s,
-         .JoinTable = u"J104"_s,
-         .JoinField = u"CDENME"_s,
-         .JoinCritiriaValue = u"C-003"_s,
-         .IsChkPilsoo = true,
-         .IsChkValidation = true},
-        {.FieldName = u"REVMANDSC"_s, .Length = 16});
-    REVMAN_SA = receiver.code;
-    REVMANDSC_SA = receiver.name;
-    const auto reason = SA->addCodeEdit(
-        {.FieldName = u"MIIGBN"_s,
-         .Title = u"미배송사유"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 2,
-         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-007' and REMAR4 = 'Y' "_s,
-         .JoinTable = u"J104"_s,
-         .JoinField = u"CDENME"_s,
-         .JoinCritiriaValue = u"C-004"_s,
-         .IsChkPilsoo = true,
-         .IsChkValidation = true},
-        {.FieldName = u"MIIGBNDSC"_s, .Length = 16});
-    MIIGBN_SA = reason.code;
-    MIIGBNDSC_SA = reason.name;
+    // A J104 code and its name.
+    const auto codeList = [this](const QString &field, const QString &title, const QString &query,
+                                 const QString &criteria, TkcPopEdit *&code, TkcEdit *&name) {
+        const auto edits = SA->addCodeEdit({.FieldName = field,
+                                            .Title = title,
+                                            .TransactionType = ttNone,
+                                            .IsModeChange = false,
+                                            .Length = 2,
+                                            .Query = query,
+                                            .JoinTable = u"J104"_s,
+                                            .JoinField = u"CDENME"_s,
+                                            .JoinCritiriaValue = criteria,
+                                            .IsChkPilsoo = true,
+                                            .IsChkValidation = true},
+                                           {.FieldName = field + u"DSC"_s, .Length = 16});
+        code = edits.code;
+        name = edits.name;
+    };
+    codeList(u"REVMAN"_s, u"수령인"_s,
+             u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-003' and NOUSES='N' "_s,
+             u"C-003"_s, REVMAN_SA, REVMANDSC_SA);
+    codeList(u"MIIGBN"_s, u"미배송사유"_s,
+             u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-007' and REMAR4 = 'Y' "_s,
+             u"C-004"_s, MIIGBN_SA, MIIGBNDSC_SA);
     cb2 = addResidualList(SA, true, cb2Label);
-    body()->addWidget(SA);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfGE5114::ComboBox1Change);
-    connect(cb2, &QComboBox::currentIndexChanged, this, &TfGE5114::ComboBox1Change);
-
-    buildButtons();
-    connect(BitBtn1, &QPushButton::clicked, this, &TfGE5114::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfGE5114::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TfGE5114::BitBtn4Click);
+    placeSearchAndButtons();
 
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 5});
+    TkcGridColAttr rowNumber = framework::areas::filledRowNumberColumn();
+    rowNumber.Length = 5;
+    cols.add(rowNumber);
     const auto column = [&](const QString &field, const QString &title, int width, bool shown) {
         cols.add({.Title = title,
                   .Width = width,

@@ -1,5 +1,6 @@
 #include "tfle5114.h"
 
+#include "framework/areas/rownumbercolumns.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -76,14 +77,7 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     JUMNME_SA = terminal.name;
     JUMSOO_SA->GetAttribute()->LabelControl->setText(u"터미널명"_s);
     cb2 = addResidualList(SA, false, cb2Label);
-    body()->addWidget(SA);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfLE5114::ComboBox1Change);
-    connect(cb2, &QComboBox::currentIndexChanged, this, &TfLE5114::ComboBox1Change);
-
-    buildButtons();
-    connect(BitBtn1, &QPushButton::clicked, this, &TfLE5114::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfLE5114::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TfLE5114::BitBtn4Click);
+    placeSearchAndButtons();
 
     TkcGridColAttrs cols;
     const auto column = [&](const QString &field, const QString &title, int width, bool shown,
@@ -96,14 +90,10 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
                   .TransactionType = ttNone,
                   .Length = 30});
     };
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .Align = alCenter,
-              .ReadOnly = true,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 5});
+    TkcGridColAttr rowNumber = framework::areas::filledRowNumberColumn();
+    rowNumber.ReadOnly = true;
+    rowNumber.Length = 5;
+    cols.add(rowNumber);
     column(u"ADDDAT"_s, u"인수일자"_s, 80, false, false);
     column(u"ADMCHH"_s, u"관리차수"_s, 60, false, false);
     column(u"ADMSER"_s, u"일련번호"_s, 60, false, false);

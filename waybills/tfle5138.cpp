@@ -198,16 +198,7 @@ void TfLE5138::wf_Display()
 void TfLE5138::wf_New_CA()
 {
     setGubunIndex(-1);
-    const QString cuscde = CUSCDE_MR->text(), cusnme = CUSNME_MR->text();
-    const QStringList senderFields{u"SNDNME"_s, u"SNDZIP"_s, u"SNDAD1"_s,
-                                   u"SNDADD"_s, u"SNDTEL"_s, u"SNDMOD"_s};
-    const QList<TkcCustomEdit *> senderEdits{SNDNME_MR, SNDZIP_MR, SNDAD1_MR,
-                                             SNDADD_MR, SNDTEL_MR, SNDMOD_MR};
-    QStringList sender;
-    for (TkcCustomEdit *e : senderEdits)
-        sender << e->text();
-    const double qty = ORDQTY_MR->Value(), fee = ITMAMT_MR->Value();
-    const QString wipgbn = WIPGBN_MR->text(), wipgbnName = WIPGBNDSC_MR->text();
+    const Kept kept = keptValues();
     MR->clearData();
     if (SABUNN_SA->text().isEmpty()) {
         info(u"대리점을 입력하여 주세요.."_s, SABUNN_SA);
@@ -218,23 +209,47 @@ void TfLE5138::wf_New_CA()
     setNewcdeVisible(false);
     CA->SetCurStateMode(smInsert);
     ADDDAT_MR->setText(fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s));
-    if (CB1->isChecked()) {
-        CUSCDE_MR->setText(cuscde);
-        CUSNME_MR->setText(cusnme);
-    }
-    if (cb1_3->isChecked()) {
-        for (int i = 0; i < senderEdits.size(); ++i)
-            senderEdits.at(i)->setText(sender.at(i));
-    } else if (CB1->isChecked()) {
-        SNDNME_MR->setText(cusnme);
-    }
-    ORDQTY_MR->setValue(cb1_1->isChecked() ? qty : 1);
+    restoreParties(kept);
+    if (!cb1_3->isChecked() && CB1->isChecked())
+        SNDNME_MR->setText(kept.cusnme);
+    ORDQTY_MR->setValue(cb1_1->isChecked() ? kept.qty : 1);
     if (cb1_2->isChecked()) {
-        WIPGBN_MR->setText(wipgbn);
-        WIPGBNDSC_MR->setText(wipgbnName);
+        WIPGBN_MR->setText(kept.wipgbn);
+        WIPGBNDSC_MR->setText(kept.wipgbnName);
     }
-    ITMAMT_MR->setValue(cb1_4->isChecked() ? fee : 0);
+    ITMAMT_MR->setValue(cb1_4->isChecked() ? kept.fee : 0);
     DUNCDE_MR->setFocus();
+}
+
+QList<TkcCustomEdit *> TfLE5138::senderEdits() const
+{
+    return {SNDNME_MR, SNDZIP_MR, SNDAD1_MR, SNDADD_MR, SNDTEL_MR, SNDMOD_MR};
+}
+
+TfLE5138::Kept TfLE5138::keptValues() const
+{
+    Kept kept{.cuscde = CUSCDE_MR->text(),
+              .cusnme = CUSNME_MR->text(),
+              .qty = ORDQTY_MR->Value(),
+              .fee = ITMAMT_MR->Value(),
+              .wipgbn = WIPGBN_MR->text(),
+              .wipgbnName = WIPGBNDSC_MR->text()};
+    for (TkcCustomEdit *e : senderEdits())
+        kept.sender << e->text();
+    return kept;
+}
+
+void TfLE5138::restoreParties(const Kept &kept)
+{
+    if (CB1->isChecked()) {
+        CUSCDE_MR->setText(kept.cuscde);
+        CUSNME_MR->setText(kept.cusnme);
+    }
+    if (!cb1_3->isChecked())
+        return;
+    const QList<TkcCustomEdit *> edits = senderEdits();
+    for (int i = 0; i < edits.size(); ++i)
+        edits.at(i)->setText(kept.sender.at(i));
 }
 
 void TfLE5138::DUNCDE_MRExit()
@@ -260,32 +275,19 @@ void TfLE5138::DUNCDE_MRExit()
         wf_Cancel_CA();
         return;
     }
-    const QString cuscde = CUSCDE_MR->text(), cusnme = CUSNME_MR->text();
-    const QList<TkcCustomEdit *> senderEdits{SNDNME_MR, SNDZIP_MR, SNDAD1_MR,
-                                             SNDADD_MR, SNDTEL_MR, SNDMOD_MR};
-    QStringList sender;
-    for (TkcCustomEdit *e : senderEdits)
-        sender << e->text();
-    const double qty = ORDQTY_MR->Value(), fee = ITMAMT_MR->Value();
-    const QString wipgbn = WIPGBN_MR->text(), wipgbnName = WIPGBNDSC_MR->text();
+    const Kept kept = keptValues();
     grd->SelectFromDB2(&q);
     grd->MoveToWorkR(1);
-    if (CB1->isChecked()) {
-        CUSCDE_MR->setText(cuscde);
-        CUSNME_MR->setText(cusnme);
-    }
-    if (cb1_3->isChecked())
-        for (int i = 0; i < senderEdits.size(); ++i)
-            senderEdits.at(i)->setText(sender.at(i));
+    restoreParties(kept);
     if (cb1_1->isChecked())
-        ORDQTY_MR->setValue(qty);
+        ORDQTY_MR->setValue(kept.qty);
     if (cb1_4->isChecked())
-        ITMAMT_MR->setValue(fee);
+        ITMAMT_MR->setValue(kept.fee);
     if (cb1_2->isChecked()) {
         // The remembered fare class is what is written; the edits show the loaded one.
         WIPGBN_MR->SetPriviousValue(WIPGBN_MR->text());
-        WIPGBN_MR->setText(wipgbn);
-        WIPGBNDSC_MR->setText(wipgbnName);
+        WIPGBN_MR->setText(kept.wipgbn);
+        WIPGBNDSC_MR->setText(kept.wipgbnName);
     }
     ADMCHH_MR->setValue(993);
     ADMSER_MR->setValue(1);
@@ -318,22 +320,9 @@ void TfLE5138::NEWCDE_MRExit()
         u"A.SNDAD1, A.SNDTEL, A.SNDMOD, A.ITMLST, A.NEWCDE, B.CUSCDE, B.CUSNME, B.CUSZIP, B.CUSADD, B.CUSTEL "
         u"FROM L111 A LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) WHERE A.DUNCDE = :DUNCDE AND A.DUNCDE <> ''"_s);
     q.setParam(u"DUNCDE"_s, prior);
-    if (!q.Open())
+    if (!q.Open() || !priorCollected(q, prior, NEWCDE_MR))
         return;
-    if (q.IsEmpty()) {
-        if (!prior.isEmpty()) {
-            info(u"존재하지 않는 운송장번호 입니다.."_s, NEWCDE_MR);
-            gSkipKeyMove = true;
-        } else {
-            wf_New_CA();
-        }
-        return;
-    }
     const auto field = [&](const QString &name) { return q.FieldByName(name).AsString(); };
-    if (field(u"INNEND"_s).isEmpty()) {
-        info(u"미집화 송장번호로는 작업하실 수 없습니다.."_s, NEWCDE_MR);
-        return;
-    }
     if (!field(u"NEWCDE"_s).isEmpty()) {
         TXDataset follow(fKDM->db);
         follow.setSQL(u"SELECT 1 FROM L111 WHERE DUNCDE = :DUNCDE"_s);
@@ -496,14 +485,9 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error)
 {
     TRemoteDBDatabase *db = fKDM->db;
     // The serial is read and its row written while no other client takes one.
-    std::optional<platform::SerialLock> lock;
-    if (inserting && !lockSerial(lock, error))
+    WriteHold hold;
+    if (!beginWrite(hold, inserting, error))
         return false;
-    KdmTransaction tx(db);
-    if (!tx) {
-        *error = tx.lastError();
-        return false;
-    }
     if (inserting && !takeSerial(error))
         return false;
     const QString prior = NEWCDE_MR->text();
@@ -524,7 +508,7 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error)
         !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s,
               {{u"NEWCDE"_s, prior}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}, {u"DUNCDE"_s, number}}, error))
         return false;
-    return commitWithProgress(tx, error);
+    return commitWithProgress(*hold.tx, error);
 }
 
 void TfLE5138::wf_Save_CA()
@@ -579,8 +563,7 @@ void TfLE5138::wf_Save_CA()
         return;
     }
     grd->GridByDataAdd(MR);
-    MR->PriviousValueChange();
-    MR->ClearDirty();
+    keepSaved();
     if (inserting) {
         SNDNME_MR->setFocus();
         CA->SetCurStateMode(smBrowse);

@@ -45,6 +45,19 @@ private:
     void showGubunOfRow();
     void setNewcdeVisible(bool visible);
 
+    // What the 고정 boxes may keep of the row on screen while another replaces it.
+    struct Kept
+    {
+        QString cuscde, cusnme;
+        QStringList sender; // as senderEdits()
+        double qty = 0, fee = 0;
+        QString wipgbn, wipgbnName;
+    };
+    Kept keptValues() const;
+    QList<TkcCustomEdit *> senderEdits() const;
+    // The kept customer (CB1) and sender (cb1_3) back in MR.
+    void restoreParties(const Kept &kept);
+
     // The save's checks up to the write; false after the message.
     bool checkBeforeWrite(bool inserting);
     // The row, the prior's link and the progress row, in one transaction.

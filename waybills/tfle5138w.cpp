@@ -1,5 +1,6 @@
 #include "tfle5138w.h"
 
+#include "framework/areas/rownumbercolumns.h"
 #include "framework/areas/tkcgridcolattrs.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/gridarea.h"
@@ -18,13 +19,7 @@ TfLE5138W::TfLE5138W(QWidget *owner) : TSuperForm(u"LE5138W"_s, u"전화번호 �
 {
     setWindowFlag(Qt::Tool);
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 30,
-              .ReadOnly = true,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric});
+    cols.add(framework::areas::autoRowNumberColumn(30));
     const std::pair<QString, int> columns[] = {{u"MODTEL"_s, 100}, {u"MEMNME"_s, 80}, {u"OWNAD1"_s, 200},
                                                {u"OWNAD2"_s, 150}, {u"OWNZIP"_s, 60}, {u"OWNTEL"_s, 100},
                                                {u"ADDDAT"_s, 70},  {u"DUNCDE"_s, 100}};

@@ -1,5 +1,6 @@
 #include "tfle5161.h"
 
+#include "framework/areas/rownumbercolumns.h"
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
@@ -159,13 +160,7 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
     };
     AIRGBN_MR = surchargeClass(u"AIRGBN"_s, u"AIRGBNDSC"_s).code;
     DOOGBN_MR = surchargeClass(u"DOOGBN"_s, u"DOOGBNDSC"_s).code;
-    const auto hiddenNumber = [this](const QString &field) {
-        return MR->addNumEdit({.FieldName = field, .Visible = false});
-    };
-    ADMCHH_MR = hiddenNumber(u"ADMCHH"_s);
-    ADMSER_MR = hiddenNumber(u"ADMSER"_s);
-    AIRAMT_MR = hiddenNumber(u"AIRAMT"_s);
-    DOOAMT_MR = hiddenNumber(u"DOOAMT"_s);
+    declareHiddenNumbers();
 
     // The list's search.
     SA1 = new TkcPanel(this);
@@ -201,13 +196,7 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
     SA1->addWidget(RbButton1);
 
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .ReadOnly = true,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric});
+    cols.add(framework::areas::autoRowNumberColumn());
     cols.add({.Title = u"출력"_s, .Width = 40, .FieldName = u"CHKBOX"_s, .TransactionType = ttNone});
     cols.add({.Title = u"기출력"_s, .Width = 40, .FieldName = u"PIKPRN"_s, .TransactionType = ttNone});
     struct Column
@@ -375,19 +364,8 @@ void TfLE5161::wf_Display()
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
-    if (q.IsEmpty()) {
-        if (!number.isEmpty()) {
-            info(u"존재하지 않는 운송장번호 입니다.."_s, DUNCDE_SA);
-            gSkipKeyMove = true;
-        } else {
-            wf_New_CA();
-        }
+    if (!priorCollected(q, number, DUNCDE_SA))
         return;
-    }
-    if (q.FieldByName(u"INNEND"_s).AsString().isEmpty()) {
-        info(u"미집화 송장번호로는 작업하실 수 없습니다.."_s, DUNCDE_SA);
-        return;
-    }
     m_prior = number;
     // The follow-up it names already: that one is edited, no second one made.
     const QString follow = q.FieldByName(u"NEWCDE"_s).AsString();
@@ -563,14 +541,9 @@ QString TfLE5161::newNumber(QString *letter)
 bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
 {
     TRemoteDBDatabase *db = fKDM->db;
-    std::optional<platform::SerialLock> lock;
-    if (inserting && !lockSerial(lock, error))
+    WriteHold hold;
+    if (!beginWrite(hold, inserting, error))
         return false;
-    KdmTransaction tx(db);
-    if (!tx) {
-        *error = tx.lastError();
-        return false;
-    }
     const QString number = DUNCDE_MR->text();
     const auto insertProgress = [&] {
         return exec(db,
@@ -626,21 +599,13 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
         if (!exec(db, MR->MakeTransSQL(tmUpdate), {}, error))
             return false;
     }
-    if (!tx.commit()) {
-        *error = tx.lastError();
-        return false;
-    }
-    return true;
+    return committed(*hold.tx, error);
 }
 
 void TfLE5161::wf_Save_CA()
 {
-    if (inBrowse())
-        return;
-    Busy busy(this);
-    if (!busy)
-        return;
-    if (!wf_Input_Chk())
+    std::optional<Busy> busy;
+    if (!saveMayStart(busy))
         return;
     const QString cuscde = CUSCDE_MR->text().trimmed();
     if (cuscde.isEmpty()) {
@@ -749,8 +714,7 @@ void TfLE5161::wf_Save_CA()
     }
     if (grd->RecordCount() > 0 && !inserting)
         grd->GridByDataAdd(MR);
-    MR->PriviousValueChange();
-    MR->ClearDirty();
+    keepSaved();
     CA->SetCurStateMode(smBrowse);
     DUNCDE_SA->setFocus();
 }

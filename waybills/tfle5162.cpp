@@ -1,5 +1,6 @@
 #include "tfle5162.h"
 
+#include "framework/areas/rownumbercolumns.h"
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
@@ -66,14 +67,9 @@ TfLE5162::TfLE5162() : TSuperForm(u"LE5162"_s, u"수기송장 권역 등록"_s)
     Memo1->setFocusPolicy(Qt::NoFocus);
 
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .ReadOnly = true,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric,
-              .Length = 4});
+    TkcGridColAttr rowNumber = framework::areas::autoRowNumberColumn();
+    rowNumber.Length = 4;
+    cols.add(rowNumber);
     cols.add({.Title = u"사   번"_s,
               .Width = 90,
               .InputType = itPopup,

@@ -208,10 +208,8 @@ void TfLE5163::wf_Cancel_CA()
 bool TfLE5163::writeCompletion(QString *error)
 {
     KdmTransaction tx(fKDM->db);
-    if (!tx) {
-        *error = tx.lastError();
+    if (!begun(tx, error))
         return false;
-    }
     if (!exec(fKDM->db, MR->MakeTransSQL(tmUpdate), {}, error))
         return false;
     return commitWithProgress(tx, error);
@@ -219,12 +217,8 @@ bool TfLE5163::writeCompletion(QString *error)
 
 void TfLE5163::wf_Save_CA()
 {
-    if (inBrowse())
-        return;
-    Busy busy(this);
-    if (!busy)
-        return;
-    if (!wf_Input_Chk())
+    std::optional<Busy> busy;
+    if (!saveMayStart(busy))
         return;
     QString takcde;
     if (!customerCourier(&takcde)) {
@@ -268,7 +262,6 @@ void TfLE5163::wf_Save_CA()
         return;
     }
     grd->GridByDataAdd(MR);
-    MR->PriviousValueChange();
-    MR->ClearDirty();
+    keepSaved();
     CA->SetCurStateMode(smBrowse);
 }

@@ -58,21 +58,13 @@ constexpr int kTabCount = int(std::size(kTabs));
 TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"_s)
 {
     CA = addNavigator(framework::InquiryButtons);
-    CA->setDataSource(fKDM->db);
-
-    SA = newSearchArea(this, CA, u"L111"_s, 3);
-    const DateRange range = addDateRange(SA, u"조 회 일 자"_s);
-    FRMDAT_SA = range.from;
-    TOODAT_SA = range.to;
+    SA = waybills::terminal::newDateSearch(this, CA, FRMDAT_SA, TOODAT_SA);
     const auto point = SA->addCodeEdit(waybills::pointCodeAttr(u"기 준 점 소"_s, 20),
                                        {.FieldName = u"CDENME"_s, .Length = 10}, {.chars = 10});
     JUMSOO_SA = point.code;
     JUMNME_SA = point.name;
     JUMNME_SA->setObjectName(u"JUMNME_SA"_s);
-    body()->addWidget(SA);
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
+    waybills::terminal::placeDateSearch(body(), SA, FRMDAT_SA, TOODAT_SA);
 
     MR = new QWidget(this);
     MR->setObjectName(u"MR"_s);
@@ -96,22 +88,15 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     tabs.last()->setChecked(true);
     body()->addWidget(MR);
 
-    auto *kcPanel2 = new QWidget(this);
-    kcPanel2->setObjectName(u"kcPanel2"_s);
-    auto *grids = new QHBoxLayout(kcPanel2);
-    grids->setContentsMargins(0, 0, 0, 0);
+    QWidget *kcPanel2 = nullptr;
+    QHBoxLayout *grids = waybills::terminal::newGridPanel(this, kcPanel2);
 
     TkcGridColAttrs cols;
     cols.add(waybills::terminal::writtenRowNumberColumn());
     cols.add(shell::listColumn(u"MIINUM"_s, u"칼럼코드"_s, 100, false));
     cols.add(shell::listColumn(u"BRNNME"_s, u"칼럼명"_s, 100));
     cols.add(waybills::terminal::countColumn(u"BRMCNT"_s, u" 수  량"_s, 90));
-    framework::grid::addGridArea(DG, grd, kcPanel2,
-                                 {.navigator = CA,
-                                  .table = u"L117"_s,
-                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
-                                  .followsEnter = true},
-                                 cols);
+    waybills::terminal::addSummaryGrid(DG, grd, kcPanel2, CA, cols);
     DG->setFixedWidth(40 + 100 + 90 + 40);
     grids->addWidget(DG);
 
@@ -122,15 +107,7 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     detail.add(shell::listColumn(u"GIPDAT"_s, u"집하일자"_s, 70));
     detail.add(shell::listColumn(u"BAENME"_s, u"배송점소"_s, 85));
     detail.add(shell::listColumn(u"WIPNME"_s, u"운임"_s, 80));
-    framework::grid::addGridArea(DDG, grd1, kcPanel2,
-                                 {.name = u"DDG"_s,
-                                  .mode = amDDG,
-                                  .navigator = CA,
-                                  .table = u"L117"_s,
-                                  .gridName = u"grd1"_s,
-                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
-                                  .followsEnter = true},
-                                 detail);
+    waybills::terminal::addDetailGrid(DDG, grd1, kcPanel2, CA, detail);
     grids->addWidget(DDG, 1);
     body()->addWidget(kcPanel2, 1);
 

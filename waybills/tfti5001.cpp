@@ -54,12 +54,7 @@ constexpr int kFirstCountColumn = 2;
 TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
 {
     CA = addNavigator(framework::InquiryButtons);
-    CA->setDataSource(fKDM->db);
-
-    SA = newSearchArea(this, CA, u"L111"_s, 3);
-    const DateRange range = addDateRange(SA, u"조 회 일 자"_s);
-    FRMDAT_SA = range.from;
-    TOODAT_SA = range.to;
+    SA = waybills::terminal::newDateSearch(this, CA, FRMDAT_SA, TOODAT_SA);
     const auto agency = SA->addCodeEdit(
         {.FieldName = u"GIICDE"_s,
          .Title = u"기 준 점 소"_s,
@@ -91,15 +86,10 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     }
     baeradio_0->setChecked(true);
     SA->addWidget(kinds, u"구 분"_s);
-    body()->addWidget(SA);
-    const QString today = QDate::currentDate().toString(u"yyyyMMdd"_s);
-    FRMDAT_SA->setText(today);
-    TOODAT_SA->setText(today);
+    waybills::terminal::placeDateSearch(body(), SA, FRMDAT_SA, TOODAT_SA);
 
-    auto *kcPanel2 = new QWidget(this);
-    kcPanel2->setObjectName(u"kcPanel2"_s);
-    auto *grids = new QHBoxLayout(kcPanel2);
-    grids->setContentsMargins(0, 0, 0, 0);
+    QWidget *kcPanel2 = nullptr;
+    QHBoxLayout *grids = waybills::terminal::newGridPanel(this, kcPanel2);
 
     TkcGridColAttrs cols;
     cols.add(waybills::terminal::writtenRowNumberColumn());
@@ -108,12 +98,7 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
         cols.add(
             waybills::terminal::countColumn(QString::fromUtf16(c.field), QString::fromUtf16(c.title), 80));
     // A list grid: its title clicks do not sort, so the total stays on top.
-    framework::grid::addGridArea(DG, grd, kcPanel2,
-                                 {.navigator = CA,
-                                  .table = u"L117"_s,
-                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
-                                  .followsEnter = true},
-                                 cols);
+    waybills::terminal::addSummaryGrid(DG, grd, kcPanel2, CA, cols);
     DG->setFixedWidth(40 + 90 + 4 * 80 + 40);
     grids->addWidget(DG);
 
@@ -135,15 +120,7 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     col(u"MEMNME"_s, u"수취인"_s, 80);
     col(u"OWNZIP"_s, u"우편번호"_s, 70);
     col(u"OWNADD"_s, u"주   소"_s, 320);
-    framework::grid::addGridArea(DDG, grd1, detailSide,
-                                 {.name = u"DDG"_s,
-                                  .mode = amDDG,
-                                  .navigator = CA,
-                                  .table = u"L117"_s,
-                                  .gridName = u"grd1"_s,
-                                  .grid = {.GridType = gtListBox, .EntryType = etNone},
-                                  .followsEnter = true},
-                                 detail);
+    waybills::terminal::addDetailGrid(DDG, grd1, detailSide, CA, detail);
     pager = new framework::grid::GridPager(grd1);
     detailColumn->addWidget(DDG, 1);
     // The counters and the next-page button; it opens the tracking screen on

@@ -2,6 +2,7 @@
 
 #include "addressrefinement.h"
 #include "closingmonth.h"
+#include "framework/areas/rownumbercolumns.h"
 #include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -273,13 +274,7 @@ void WaybillEntryForm::declareHiddenFields()
     CHLEN2_MR = hidden(u"CHLEN2"_s, 1);
     CHLEN3_MR = hidden(u"CHLEN3"_s, 1);
     HANCDE_MR = hidden(u"HANCDE"_s, 1);
-    const auto hiddenNumber = [this](const QString &field) {
-        return MR->addNumEdit({.FieldName = field, .Visible = false});
-    };
-    ADMCHH_MR = hiddenNumber(u"ADMCHH"_s);
-    ADMSER_MR = hiddenNumber(u"ADMSER"_s);
-    AIRAMT_MR = hiddenNumber(u"AIRAMT"_s);
-    DOOAMT_MR = hiddenNumber(u"DOOAMT"_s);
+    declareHiddenNumbers();
     const auto hiddenFare = [this](const QString &field, const QString &nameField) {
         return MR->addCodeEdit({.FieldName = field,
                                 .Visible = false,
@@ -298,16 +293,21 @@ void WaybillEntryForm::declareHiddenFields()
     DOOGBNDSC_MR = ferry.name;
 }
 
+void WaybillEntryForm::declareHiddenNumbers()
+{
+    const auto hiddenNumber = [this](const QString &field) {
+        return MR->addNumEdit({.FieldName = field, .Visible = false});
+    };
+    ADMCHH_MR = hiddenNumber(u"ADMCHH"_s);
+    ADMSER_MR = hiddenNumber(u"ADMSER"_s);
+    AIRAMT_MR = hiddenNumber(u"AIRAMT"_s);
+    DOOAMT_MR = hiddenNumber(u"DOOAMT"_s);
+}
+
 void WaybillEntryForm::declareList(bool withPrior)
 {
     TkcGridColAttrs cols;
-    cols.add({.Title = u"행번"_s,
-              .Width = 40,
-              .ReadOnly = true,
-              .InputType = itAutoRowCount,
-              .FieldName = u"COLCNT"_s,
-              .TransactionType = ttNone,
-              .DataType = dttNumeric});
+    cols.add(framework::areas::autoRowNumberColumn());
     cols.add({.Title = u"출력"_s,
               .Width = 30,
               .Visible = false,
@@ -431,6 +431,32 @@ bool WaybillEntryForm::lockSerial(std::optional<platform::SerialLock> &lock, QSt
     return false;
 }
 
+bool WaybillEntryForm::priorCollected(TXDataset &q, const QString &number, QWidget *edit)
+{
+    if (q.IsEmpty()) {
+        if (!number.isEmpty()) {
+            info(u"존재하지 않는 운송장번호 입니다.."_s, edit);
+            gSkipKeyMove = true;
+        } else {
+            wf_New_CA();
+        }
+        return false;
+    }
+    if (q.FieldByName(u"INNEND"_s).AsString().isEmpty()) {
+        info(u"미집화 송장번호로는 작업하실 수 없습니다.."_s, edit);
+        return false;
+    }
+    return true;
+}
+
+bool WaybillEntryForm::beginWrite(WriteHold &hold, bool inserting, QString *error)
+{
+    if (inserting && !lockSerial(hold.lock, error))
+        return false;
+    hold.tx.emplace(fKDM->db);
+    return begun(*hold.tx, error);
+}
+
 bool WaybillEntryForm::takeSerial(QString *error)
 {
     const std::optional<int> serial =
@@ -447,11 +473,23 @@ bool WaybillEntryForm::commitWithProgress(KdmTransaction &tx, QString *error)
         *error = u"진행 정보를 저장하지 못했습니다."_s;
         return false;
     }
-    if (!tx.commit()) {
-        *error = tx.lastError();
-        return false;
-    }
-    return true;
+    return committed(tx, error);
+}
+
+bool WaybillEntryForm::begun(const KdmTransaction &tx, QString *error)
+{
+    if (tx)
+        return true;
+    *error = tx.lastError();
+    return false;
+}
+
+bool WaybillEntryForm::committed(KdmTransaction &tx, QString *error)
+{
+    if (tx.commit())
+        return true;
+    *error = tx.lastError();
+    return false;
 }
 
 void WaybillEntryForm::stampEntry()
@@ -502,6 +540,20 @@ void WaybillEntryForm::setGubunIndex(int index)
     }
     if (QAbstractButton *b = RG_GUBUNGroup->button(index))
         b->setChecked(true);
+}
+
+bool WaybillEntryForm::saveMayStart(std::optional<Busy> &busy)
+{
+    if (inBrowse())
+        return false;
+    busy.emplace(this);
+    return *busy && wf_Input_Chk();
+}
+
+void WaybillEntryForm::keepSaved()
+{
+    MR->PriviousValueChange();
+    MR->ClearDirty();
 }
 
 bool WaybillEntryForm::inBrowse() const

@@ -7,13 +7,14 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/tsuperform.h"
+#include "platform/kdmtransaction.h"
 #include "platform/serialnumber.h"
 
 #include <optional>
 
 class QButtonGroup;
-class KdmTransaction;
 class TRemoteDBDatabase;
+class TXDataset;
 class QGroupBox;
 class QRadioButton;
 
@@ -130,6 +131,8 @@ protected:
     void declareFareClass(const QString &title);
     // The columns written with the row and never shown.
     void declareHiddenFields();
+    // ADMCHH_MR, ADMSER_MR, AIRAMT_MR and DOOAMT_MR: hidden numbers in MR.
+    void declareHiddenNumbers();
     // The list in DG, linked to MR; withPrior: with the prior waybill's column.
     void declareList(bool withPrior);
     // The list's select with the joins that name the codes, before its WHERE.
@@ -142,12 +145,29 @@ protected:
     bool monthClosed(QWidget *focusOnFailure);
     // The receiver telephone's separators as dashes, the whole addresses.
     void joinAddresses();
+    // The prior waybill of number read into q (INNEND among its columns) is
+    // there and was collected; else its message with the focus on edit, and
+    // an empty number starts a new entry instead.
+    bool priorCollected(TXDataset &q, const QString &number, QWidget *edit);
     // The courier code of the customer in CUSCDE_MR; false when the read failed.
     bool customerCourier(QString *takcde);
     // The customer's day held for its next ADMSER (before the transaction), and
     // the serial read into ADMSER_MR (inside it).
     bool lockSerial(std::optional<platform::SerialLock> &lock, QString *error);
     bool takeSerial(QString *error);
+    // What a write holds while it runs: an insert the customer's day (for its
+    // serial), taken first, then the transaction on the data module's connection.
+    struct WriteHold
+    {
+        std::optional<platform::SerialLock> lock;
+        std::optional<KdmTransaction> tx;
+    };
+    // Takes both for a write; false with the reason.
+    bool beginWrite(WriteHold &hold, bool inserting, QString *error);
+    // The transaction has begun, else false with its reason.
+    static bool begun(const KdmTransaction &tx, QString *error);
+    // The commit; false with the database's reason.
+    static bool committed(KdmTransaction &tx, QString *error);
     // The progress row of DUNCDE_MR, then the commit.
     bool commitWithProgress(KdmTransaction &tx, QString *error);
     // Who entered the row and when.
@@ -169,6 +189,8 @@ protected:
 
     bool inBrowse() const;
     bool editing() const; // smEdit or smInsert
+    // MR's values are the saved ones now: kept as the prior values, not dirty.
+    void keepSaved();
 
     // Steps started by a field left or a command run one at a time: a message
     // they show moves the focus, which must not start them again.
@@ -192,6 +214,9 @@ protected:
         WaybillEntryForm *m_form;
         bool m_entered;
     };
+    // A save may go on: not in browse, no step running (busy then holds the
+    // screen) and every check passed.
+    bool saveMayStart(std::optional<Busy> &busy);
 
     void SNDNME_MRExit();
     virtual void SNDAD1_MRExit();
