@@ -1,6 +1,6 @@
 #include "tfle1117.h"
 
-#include "customers/customerfield.h"
+#include "customers/customerrows.h"
 #include "customers/layoutkind.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -27,15 +27,12 @@ TfLE1117::TfLE1117() : TSuperForm(u"LE1117"_s, u"엑셀레이아웃타입등록"
     CA = addNavigator({FindB, NewB, SaveB, CancelB, DeleteB, CloseB});
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L003"_s});
+    const auto search = customers::newCustomerSearchArea(this, CA, u"L003"_s);
+    SA = search.area;
+    CUSCDE_SA = search.customer.code;
+    CUSNME_SA = search.customer.name;
     // The customers the user may see, at any level.
-    const auto customer = customers::addCustomerField(SA);
-    CUSCDE_SA = customer.code;
-    CUSNME_SA = customer.name;
     CUSCDE_SA->GetAttribute()->Query = TfKDM::gm_cuscdeauthority_make(QString());
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
@@ -65,12 +62,7 @@ TfLE1117::TfLE1117() : TSuperForm(u"LE1117"_s, u"엑셀레이아웃타입등록"
          .followsEnter = true,
          .endRowEdit = [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); }},
         cols);
-    connect(grd, &TktGrid::OnExit, this, [this] {
-        if (grd->GetCurStateMode() != smBrowse) {
-            CA->SetCurAreaMode(amDG);
-            wf_Save_CA();
-        }
-    });
+    customers::saveWhenLeft(grd, CA, [this] { wf_Save_CA(); });
 
     body()->addWidget(SA);
     body()->addWidget(DG, 1);
@@ -166,19 +158,12 @@ void TfLE1117::grdEndRowEdit(int DataRow, bool &Cancel)
         const QString cuscde = CUSCDE_SA->text().trimmed();
         const std::optional<int> number = customers::nextLayoutNumber(fKDM->db, cuscde);
         if (!number) {
-            notWritten(DataRow, Cancel);
+            shell::refuseUnwrittenRow(this, grd, u"LAYNME"_s, DataRow, Cancel);
             return;
         }
         grd->SetCellOfTextArray(cuscde, grd->FindCi(u"CUSCDE"_s), row);
         grd->SetCellOfTextArray(double(*number), grd->FindCi(u"CUSSLN"_s), row);
     }
     if (!grd->TransactionRow(DataRow, Cancel))
-        notWritten(DataRow, Cancel);
-}
-
-void TfLE1117::notWritten(int DataRow, bool &Cancel)
-{
-    shell::showInfo(this, u"데이타가 저장이 안되었습니다"_s);
-    grd->goCell(grd->FindCi(u"LAYNME"_s), DataRow);
-    Cancel = true;
+        shell::refuseUnwrittenRow(this, grd, u"LAYNME"_s, DataRow, Cancel);
 }

@@ -35,5 +35,4 @@ public:
 
 private:
     bool refuseWithoutCustomer();
-    void notWritten(int DataRow, bool &Cancel);
 };

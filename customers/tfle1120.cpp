@@ -1,6 +1,6 @@
 #include "tfle1120.h"
 
-#include "customers/customerfield.h"
+#include "customers/customerrows.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
@@ -15,6 +15,7 @@
 #include "platform/kdmtransaction.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
+#include "shell/screenmessages.h"
 #include "shell/tfkdm.h"
 
 #include <QVBoxLayout>
@@ -35,29 +36,16 @@ TfLE1120::TfLE1120() : TSuperForm(u"LE1120"_s, u"송화인타이틀변경등록"
     CA = addNavigator({FindB, NewB, SaveB, CancelB, DeleteB, CloseB});
     CA->setDataSource(fKDM->db);
 
-    SA = new TkcPanel(this);
-    SA->setObjectName(u"SA"_s);
-    SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L008"_s});
-    const auto customer = customers::addCustomerField(SA);
-    CUSCDE_SA = customer.code;
-    CUSNME_SA = customer.name;
-    connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
+    const auto search = customers::newCustomerSearchArea(this, CA, u"L008"_s);
+    SA = search.area;
+    CUSCDE_SA = search.customer.code;
+    CUSNME_SA = search.customer.name;
 
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
-    cols.add({.Title = u"거래처"_s,
-              .Width = 90,
-              .Visible = false,
-              .InputType = itPopup,
-              .PopupType = ptDefault,
-              .FieldName = u"CUSCDE"_s,
-              .FieldType = ftPrimaryKey,
-              .Length = 8,
-              .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-              .JoinTable = u"L003"_s,
-              .JoinField = u"CUSNME"_s,
-              .IsChkPilsoo = true,
-              .IsChkValidation = true});
+    TkcGridColAttr customerCode = shell::customerCodeColumn();
+    customerCode.Visible = false;
+    cols.add(customerCode);
     cols.add({.Title = u"코드"_s,
               .Width = 60,
               .Visible = false,
@@ -93,13 +81,7 @@ TfLE1120::TfLE1120() : TSuperForm(u"LE1120"_s, u"송화인타이틀변경등록"
         if (grd->RecordCount() == 0)
             wf_Sender_Display();
     });
-    // Leaving the grid with a row in edit saves it.
-    connect(grd, &TktGrid::OnExit, this, [this] {
-        if (grd->GetCurStateMode() != smBrowse) {
-            CA->SetCurAreaMode(amDG);
-            wf_Save_CA();
-        }
-    });
+    customers::saveWhenLeft(grd, CA, [this] { wf_Save_CA(); });
 
     body()->addWidget(SA);
     body()->addWidget(DG, 1);
@@ -294,7 +276,7 @@ bool TfLE1120::writeRow(int DataRow, const QString &code, bool &Cancel)
     const QString oldCode = old(u"SNDCDE"_s);
     if (grd->GetCurStateMode() != smEdit || oldCode == code) {
         if (!grd->TransactionRow(DataRow, Cancel)) {
-            notWritten(DataRow, Cancel);
+            shell::refuseUnwrittenRow(this, grd, u"SNDNME"_s, DataRow, Cancel);
             return false;
         }
         return true;
@@ -310,18 +292,11 @@ bool TfLE1120::writeRow(int DataRow, const QString &code, bool &Cancel)
     grd->SetRecordCount(count - 1);
     if (!tx || !remove.ExecSQL() || !grd->ExecTransaction(tmInsert) || !tx.commit()) {
         grd->SetRecordCount(count);
-        notWritten(DataRow, Cancel);
+        shell::refuseUnwrittenRow(this, grd, u"SNDNME"_s, DataRow, Cancel);
         return false;
     }
     grd->SetCurStateMode(smBrowse);
     return true;
-}
-
-void TfLE1120::notWritten(int DataRow, bool &Cancel)
-{
-    ShowMessageDlg(u"데이타가 저장이 안되었습니다"_s, dkInformation, {dlgOK}, this, windowTitle());
-    grd->goCell(grd->FindCi(u"SNDNME"_s), DataRow);
-    Cancel = true;
 }
 
 void TfLE1120::grdEllipsClick(int ACol, int ARow)

@@ -50,5 +50,4 @@ public:
 
 private:
     bool writeRow(int DataRow, const QString &code, bool &Cancel);
-    void notWritten(int DataRow, bool &Cancel);
 };

@@ -692,10 +692,7 @@ void TfLE5020::wf_Cancel_CA()
 
 void TfLE5020::wf_Delete_CA()
 {
-    const TAreaMode area = CA->GetCurAreaMode();
-    if (area != amMR && area != amDG)
-        return;
-    if (!confirm(u"자료를 삭제 하시겠습니까..?"_s, u"삭제"_s))
+    if (!shell::recordDeleteConfirmed(CA, this))
         return;
     if (gDPTCDE != u"103"_s) {
         info(u"데이터 삭제는 전산팀에게 문의해 주세요."_s);

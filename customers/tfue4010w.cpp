@@ -7,6 +7,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "platform/txdataset.h"
+#include "shell/screenmessages.h"
 #include "shell/tfkdm.h"
 
 #include <QVBoxLayout>
@@ -131,15 +132,7 @@ void TfUE4010W::grdEndRowEdit(int DataRow, bool &Cancel)
         return;
     // A row typed without leaving its box type still belongs to the customer.
     grd->SetCellOfTextArray(gCUSCDE, grd->FindCi(u"CUSCDE"_s), DataRow - 1);
-    if (!grd->chkTransValidation(DataRow)) {
-        Cancel = true;
-        return;
-    }
-    if (grd->TransactionRow(DataRow, Cancel))
-        return;
-    ShowMessageDlg(u"데이타가 저장이 안되었습니다"_s, dkInformation, {dlgOK}, this, windowTitle());
-    grd->goCell(grd->FindCi(u"HJBOXT"_s), DataRow);
-    Cancel = true;
+    shell::writeCheckedRow(this, grd, u"HJBOXT"_s, DataRow, Cancel);
 }
 
 void TfUE4010W::wf_Save_CA()

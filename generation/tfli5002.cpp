@@ -1,5 +1,7 @@
 #include "tfli5002.h"
 
+#include "framework/areas/buttonrow.h"
+#include "framework/areas/searchcodefield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -13,6 +15,7 @@
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "framework/sqlconditions.h"
 #include "logging.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
@@ -90,42 +93,22 @@ TfLI5002::TfLI5002() : TSuperForm(u"LI5002"_s, u"일자별 생성및 집하조�
     const DateRange period = addDateRange(SA, u"조회기간"_s);
     FRMDAT_SA = period.from;
     TOODAT_SA = period.to;
-    const auto agency =
-        SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
-                         .Title = u"대리점"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"select SABUNN[사 번],KORNME[사원명] from L101 WHERE DPTCDE = '601'"_s,
-                         .JoinTable = u"L101"_s,
-                         .JoinField = u"KORNME"_s},
-                        {.FieldName = u"BIZSABDSC"_s, .Length = 30}, {.chars = 8});
+    const auto agency = addCodeField(SA, u"BIZSAB"_s, u"대리점"_s,
+                                     u"select SABUNN[사 번],KORNME[사원명] from L101 WHERE DPTCDE = '601'"_s,
+                                     u"L101"_s, u"KORNME"_s, 16);
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처코드"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSCDE"_s},
-                                          {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 8});
+    const auto customer = addCodeField(SA, u"CUSCDE"_s, u"거래처코드"_s,
+                                       TfKDM::gm_cuscdeauthority_make(QString()), u"L003"_s, u"CUSCDE"_s);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
 
     SA->nextRow();
-    auto *kinds = new QWidget(SA);
-    auto *kindsRow = new QHBoxLayout(kinds);
-    kindsRow->setContentsMargins(0, 0, 0, 0);
-    RB1 = new QRadioButton(u"일자별 거래처"_s, kinds);
-    RB1->setObjectName(u"RB1"_s);
-    RB4 = new QRadioButton(u"거래처"_s, kinds);
-    RB4->setObjectName(u"RB4"_s);
+    const auto kinds =
+        addRadioRow(SA, u" 구 분"_s, {{u"RB1"_s, u"일자별 거래처"_s}, {u"RB4"_s, u"거래처"_s}});
+    RB1 = kinds.at(0);
+    RB4 = kinds.at(1);
     RB1->setChecked(true);
-    kindsRow->addWidget(RB1);
-    kindsRow->addWidget(RB4);
-    SA->addWidget(kinds, u" 구 분"_s);
     Combodat = new QComboBox(SA);
     Combodat->setObjectName(u"Combodat"_s);
     Combodat->addItems({u"집하일자"_s, u"주문생성일자"_s});
@@ -304,15 +287,12 @@ void TfLI5002::wf_Display()
         u"LEFT OUTER JOIN J104 K ON (K.JOBCDE = 'T-002' AND A.BUNRUU = K.CDEKEY) "
         u"LEFT OUTER JOIN L101 D ON (B.BIZSAB = D.SABUNN) WHERE "_s +
         day + u" BETWEEN :FRMDAT AND :TOODAT AND B.CUSCDE <> 'SK00003'"_s;
+    framework::SqlConditions where;
+    where.addIfSet(u" AND A.CUSCDE = :CUSCDE"_s, u"CUSCDE"_s, CUSCDE_SA->text().trimmed());
+    where.addIfSet(u" AND B.BIZSAB = :BIZSAB"_s, u"BIZSAB"_s, BIZSAB_SA->text().trimmed());
+    sql += where.sql;
     TXDataset q(fKDM->db);
-    if (!CUSCDE_SA->text().trimmed().isEmpty()) {
-        sql += u" AND A.CUSCDE = :CUSCDE"_s;
-        q.setParam(u"CUSCDE"_s, CUSCDE_SA->text().trimmed());
-    }
-    if (!BIZSAB_SA->text().trimmed().isEmpty()) {
-        sql += u" AND B.BIZSAB = :BIZSAB"_s;
-        q.setParam(u"BIZSAB"_s, BIZSAB_SA->text().trimmed());
-    }
+    q.setParams(where.params);
     if (daily) {
         grd->setColVisible(col(u"BIZSABDSC"_s), false);
         grd->setColVisible(col(u"TAKNME"_s), false);

@@ -1,5 +1,6 @@
 #include "settlementsearch.h"
 
+#include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
 #include "platform/sqlquote.h"
@@ -21,6 +22,21 @@ framework::areas::CodeField addAgencyEdit(TkcPanel *area, const QString &query)
                               .JoinField = u"KORNME"_s,
                               .IsChkValidation = false},
                              {.FieldName = u"BIZSABDSC"_s, .Length = 10});
+}
+
+TkcCalEdit *addMonthEdit(TkcPanel *area, const QString &field, const QString &title,
+                         TTransactionType transactionType, TFieldType fieldType)
+{
+    TkcCalEdit *edit = area->addCalEdit({.FieldName = field,
+                                         .Title = title,
+                                         .TransactionType = transactionType,
+                                         .FieldType = fieldType,
+                                         .IsModeChange = false,
+                                         .Length = 6,
+                                         .IsChkValidation = false},
+                                        {.chars = 10});
+    edit->setEditMask(u"####-##;0;_"_s);
+    return edit;
 }
 
 framework::areas::CodeField addCustomerEdit(TkcPanel *area, const QString &title, bool validated)

@@ -7,13 +7,13 @@
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
-#include "framework/filedialog.h"
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
+#include "framework/lists/exportdialog.h"
 #include "framework/lists/masking.h"
 #include "framework/session.h"
 #include "logging.h"
@@ -45,12 +45,6 @@ constexpr TColor kDisplay = 0xFFF4F0;
 QString money(qint64 v)
 {
     return framework::areas::formatNumber(double(v), kPicture);
-}
-
-TkcGridColAttr detailColumn(const QString &field, const QString &title, int width, bool visible = true,
-                            TAlign align = alLeft)
-{
-    return shell::listColumn(field, title, width, visible, align);
 }
 
 // Up-down arrows beside a round box in its cell, 1 to 9, setting the box's text.
@@ -91,14 +85,7 @@ TfLE2111::TfLE2111() : TSuperForm(u"LE2111"_s, u"박스타입별 정산 상세�
     CA->setDataSource(fKDM->db);
 
     SA = newEntrySearchArea(this, CA, u"L550"_s, 4);
-    JUUMON_SA = SA->addCalEdit({.FieldName = u"JUUMON"_s,
-                                .Title = u"정산년월"_s,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false,
-                                .Length = 6,
-                                .IsChkValidation = false},
-                               {.chars = 10});
-    JUUMON_SA->setEditMask(u"####-##;0;_"_s);
+    JUUMON_SA = settlement::addMonthEdit(SA, u"JUUMON"_s, u"정산년월"_s);
     ADMCHH_SA = SA->addEdit(
         {.FieldName = u"ADMCHH"_s, .Title = u"차수"_s, .IsModeChange = false, .Length = 1}, {.chars = 3});
     UpDown1 = roundUpDown(SA, ADMCHH_SA, u"UpDown1"_s, 1);
@@ -156,19 +143,19 @@ TfLE2111::TfLE2111() : TSuperForm(u"LE2111"_s, u"박스타입별 정산 상세�
     auto rowNumber = shell::rowNumberColumn();
     rowNumber.BackColor = kDisplay;
     cols.add(rowNumber);
-    cols.add(detailColumn(u"CHKBOX"_s, u"출력"_s, 35, false, alCenter));
-    cols.add(detailColumn(u"CUSCDE"_s, u"거래처"_s, 60, false, alCenter));
-    cols.add(detailColumn(u"CUSNME"_s, u"거래처"_s, 100));
-    cols.add(detailColumn(u"DUNCDE"_s, u"송장번호"_s, 100));
-    cols.add(detailColumn(u"ADDDAT"_s, u"생성일자"_s, 60));
-    cols.add(detailColumn(u"GIPDAT"_s, u"집화일자"_s, 65));
-    cols.add(detailColumn(u"BAEDAT"_s, u"배송일자"_s, 60));
-    cols.add(detailColumn(u"PIKCHK"_s, u"픽업구분"_s, 40));
-    cols.add(detailColumn(u"WIPGBN"_s, u"정산구분"_s, 40));
-    cols.add(detailColumn(u"BOXNME"_s, u"박스타입"_s, 40));
-    cols.add(detailColumn(u"MEMNME"_s, u"수취인"_s, 90));
-    cols.add(detailColumn(u"OWNTEL"_s, u"전 화"_s, 95));
-    cols.add(detailColumn(u"OWNADD"_s, u"주  소"_s, 200, false));
+    cols.add(shell::listColumn(u"CHKBOX"_s, u"출력"_s, 35, false, alCenter));
+    cols.add(shell::listColumn(u"CUSCDE"_s, u"거래처"_s, 60, false, alCenter));
+    cols.add(shell::listColumn(u"CUSNME"_s, u"거래처"_s, 100));
+    cols.add(shell::listColumn(u"DUNCDE"_s, u"송장번호"_s, 100));
+    cols.add(shell::listColumn(u"ADDDAT"_s, u"생성일자"_s, 60));
+    cols.add(shell::listColumn(u"GIPDAT"_s, u"집화일자"_s, 65));
+    cols.add(shell::listColumn(u"BAEDAT"_s, u"배송일자"_s, 60));
+    cols.add(shell::listColumn(u"PIKCHK"_s, u"픽업구분"_s, 40));
+    cols.add(shell::listColumn(u"WIPGBN"_s, u"정산구분"_s, 40));
+    cols.add(shell::listColumn(u"BOXNME"_s, u"박스타입"_s, 40));
+    cols.add(shell::listColumn(u"MEMNME"_s, u"수취인"_s, 90));
+    cols.add(shell::listColumn(u"OWNTEL"_s, u"전 화"_s, 95));
+    cols.add(shell::listColumn(u"OWNADD"_s, u"주  소"_s, 200, false));
     framework::grid::addGridArea(DDG, grd2, PC1,
                                  {.name = u"DDG"_s,
                                   .mode = amDDG,
@@ -427,15 +414,7 @@ void TfLE2111::wf_DetailDisplay(const QString &cuscde, const QString &gipdat, co
 
 QString TfLE2111::wf_ExcelFileName()
 {
-    framework::FileDialogRequest request;
-    request.save = true;
-    request.caption = u"Save Excel File"_s;
-    request.filter = u"Excel Files (*.xlsx)"_s;
-    request.owner = this;
-    const QString name = framework::askFileName(request);
-    if (name.isEmpty() || name.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
-        return name;
-    return name + u".xlsx"_s;
+    return framework::lists::askExportFile(this, framework::lists::ExportFormat::Workbook);
 }
 
 void TfLE2111::wf_nick1_ca()

@@ -11,6 +11,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/gridstatements.h"
+#include "framework/grid/rowtowrite.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -33,7 +34,6 @@ static const bool registered = framework::formclasses::add<TfLE4999>(u"TfLE4999"
 
 namespace {
 
-constexpr TColor kDisplay = 0xFFF4F0;
 const QString kNotSaved = u"데이타가 저장이 안되었습니다"_s;
 const QString kSaveError = u"데이타 저장중 에러 발생."_s;
 
@@ -126,14 +126,7 @@ TfLE4999::TfLE4999(const Kind &kind) : TSuperForm(kind.id, kind.title), m_kind(k
               .JoinField = u"CUSCDE"_s,
               .IsChkPilsoo = true,
               .IsChkValidation = true});
-    cols.add({.Title = u"거래처명"_s,
-              .Width = 100,
-              .ReadOnly = true,
-              .BackColor = kDisplay,
-              .InputType = itNone,
-              .FieldName = u"CUSNME"_s,
-              .TransactionType = ttNone,
-              .FieldType = ftForeignKeyName});
+    cols.add(shell::joinedNameColumn(u"CUSNME"_s, u"거래처명"_s, 100));
     if (m_kind.quantity)
         cols.add({.Title = u"수량"_s,
                   .Width = 60,
@@ -292,12 +285,8 @@ bool TfLE4999::saveLine(int DataRow, TStateMode state, QString &message)
 
 void TfLE4999::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    if (!framework::grid::rowSaveApplies(grd))
+    if (!framework::grid::rowToWrite(grd, DataRow, Cancel))
         return;
-    if (!grd->chkTransValidation(DataRow)) {
-        Cancel = true;
-        return;
-    }
     QString message;
     if (!saveLine(DataRow, CA->GetCurStateMode(), message)) {
         ShowMessageDlg(message, dkInformation, {dlgOK}, this, windowTitle());

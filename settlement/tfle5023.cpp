@@ -1,6 +1,7 @@
 #include "tfle5023.h"
 
 #include "framework/grid/gridarea.h"
+#include "framework/grid/rowtowrite.h"
 #include "settlementsearch.h"
 
 #include "commissiongeneration.h"
@@ -19,6 +20,7 @@
 #include "logging.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
+#include "shell/screenmessages.h"
 #include "shell/tfkdm.h"
 
 #include <QDate>
@@ -33,7 +35,6 @@ static const bool registered = framework::formclasses::add<TfLE5023>(u"TfLE5023"
 
 namespace {
 
-constexpr TColor kDisplay = 0xFFF4F0;
 const QString kPickupStaff =
     u"Select SABUNN[코드], KORNME[코드명] from L101 where (ENDDAT = '' AND GIPCHK = 'Y') "_s;
 
@@ -77,19 +78,6 @@ TkcGridColAttr staffColumn(const QString &title, const QString &field, const QSt
             .JoinTable = u"L101"_s,
             .JoinField = u"KORNME"_s,
             .IsChkValidation = true};
-}
-
-TkcGridColAttr nameColumn(const QString &title, const QString &field, int width, bool shown = true)
-{
-    return {.Title = title,
-            .Width = width,
-            .Visible = shown,
-            .ReadOnly = true,
-            .BackColor = kDisplay,
-            .InputType = itNone,
-            .FieldName = field,
-            .TransactionType = ttNone,
-            .FieldType = ftForeignKeyName};
 }
 
 } // namespace
@@ -144,35 +132,25 @@ TfLE5023::TfLE5023() : TSuperForm(u"LE5023"_s, u"월별 집화/영업수수료�
               .FieldType = ftPrimaryKey,
               .Length = 16,
               .IsChkPilsoo = true});
-    cols.add({.Title = u"거래처"_s,
-              .Width = 90,
-              .Align = alCenter,
-              .InputType = itPopup,
-              .PopupType = ptDefault,
-              .FieldName = u"CUSCDE"_s,
-              .FieldType = ftPrimaryKey,
-              .Length = 8,
-              .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-              .JoinTable = u"L003"_s,
-              .JoinField = u"CUSNME"_s,
-              .IsChkPilsoo = true,
-              .IsChkValidation = true});
-    cols.add(nameColumn(u"거래처명"_s, u"CUSNME"_s, 120));
+    TkcGridColAttr customerCode = shell::customerCodeColumn();
+    customerCode.Align = alCenter;
+    cols.add(customerCode);
+    cols.add(shell::joinedNameColumn(u"CUSNME"_s, u"거래처명"_s, 120));
     cols.add(numberColumn(u"택배단가"_s, u"CUSDAN"_s));
     cols.add(numberColumn(u"반품단가"_s, u"BANDAN"_s));
     cols.add(numberColumn(u"반품완료수수료"_s, u"BANSUU"_s));
     cols.add(staffColumn(u"집화사원"_s, u"GIPSAB"_s, kPickupStaff));
-    cols.add(nameColumn(u"집화사원명"_s, u"GIPSABDSC"_s, 100));
+    cols.add(shell::joinedNameColumn(u"GIPSABDSC"_s, u"집화사원명"_s, 100));
     // The rates are percentages with a fraction; the editor takes the point.
     cols.add(numberColumn(u"집화수수료정률"_s, u"GIPSUR"_s, u"#,##0.##"_s));
     cols.add(numberColumn(u"집화수수료정액"_s, u"GIPSUW"_s));
     cols.add(staffColumn(u"영업사원"_s, u"BIZSAB"_s,
                          u"Select SABUNN[코드], KORNME[코드명] from L101 where (ENDDAT = '') "_s));
-    cols.add(nameColumn(u"영업사원명"_s, u"BIZSABDSC"_s, 100));
+    cols.add(shell::joinedNameColumn(u"BIZSABDSC"_s, u"영업사원명"_s, 100));
     cols.add(numberColumn(u"영업수수료정률"_s, u"BIZSUR"_s, u"#,##0.##"_s));
     cols.add(numberColumn(u"영업수수료정액"_s, u"BIZSUW"_s));
     cols.add(staffColumn(u"반품배송사원"_s, u"BAESAB"_s, kPickupStaff, false));
-    cols.add(nameColumn(u"반품배송사원명"_s, u"BAESABDSC"_s, 100, false));
+    cols.add(shell::joinedNameColumn(u"BAESABDSC"_s, u"반품배송사원명"_s, 100, false));
     framework::grid::addGridArea(
         DG, grd, this,
         {.modeIndex = 3,
@@ -235,20 +213,13 @@ void TfLE5023::wf_Display()
 
 void TfLE5023::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    if (!framework::grid::rowSaveApplies(grd))
+    if (!framework::grid::rowToWrite(grd, DataRow, Cancel))
         return;
-    if (!grd->chkTransValidation(DataRow)) {
-        Cancel = true;
-        return;
-    }
     // A row given another month or customer is one update under the key it
     // had, so a refused move (the new key taken) keeps the stored row.
     bool unused = false;
-    if (grd->TransactionRow(DataRow, unused))
-        return;
-    ShowMessageDlg(u"데이타가 저장이 안되었습니다"_s, dkInformation, {dlgOK}, this, windowTitle());
-    grd->goCell(grd->FindCi(u"JUKDAT"_s), DataRow);
-    Cancel = true;
+    if (!grd->TransactionRow(DataRow, unused))
+        shell::refuseUnwrittenRow(this, grd, u"JUKDAT"_s, DataRow, Cancel);
 }
 
 void TfLE5023::wf_New_CA()

@@ -144,15 +144,7 @@ TfLI5005::TfLI5005() : TSuperForm(u"LI5005"_s, u"월정산서내역서 조회"_s
     CA->setDataSource(fKDM->db);
 
     SA = newEntrySearchArea(this, CA, u"L550"_s, 3);
-    TAXDAT_SA = SA->addCalEdit({.FieldName = u"TAXDAT"_s,
-                                .Title = u"발행월"_s,
-                                .TransactionType = ttAll,
-                                .FieldType = ftPrimaryKey,
-                                .IsModeChange = false,
-                                .Length = 6,
-                                .IsChkValidation = false},
-                               {.chars = 10});
-    TAXDAT_SA->setEditMask(u"####-##;0;_"_s);
+    TAXDAT_SA = settlement::addMonthEdit(SA, u"TAXDAT"_s, u"발행월"_s, ttAll, ftPrimaryKey);
     const auto agency = settlement::addAgencyEdit(
         SA, u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE = '701'  "_s);
     BIZSAB_SA = agency.code;

@@ -555,11 +555,7 @@ void TfGE5010::wf_Cancel_CA()
 
 void TfGE5010::wf_Delete_CA()
 {
-    const TAreaMode area = CA->GetCurAreaMode();
-    if ((area != amMR && area != amDG) || agencySide())
-        return;
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
-        mrYes)
+    if (agencySide() || !shell::recordDeleteConfirmed(CA, this))
         return;
     if (!MR->DeleteRecord())
         return shell::showSaveFailed(this, "agency staff:", MR->lastError());

@@ -367,11 +367,7 @@ bool TfGE5021::write(bool insert)
 
 void TfGE5021::wf_Delete_CA()
 {
-    const TAreaMode area = CA->GetCurAreaMode();
-    if (area != amMR && area != amDG)
-        return;
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
-        mrYes)
+    if (!shell::recordDeleteConfirmed(CA, this))
         return;
     if (!MR->DeleteRecord())
         return shell::showSaveFailed(this, "agency business data:", MR->lastError());

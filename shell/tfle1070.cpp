@@ -5,6 +5,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/libmessage.h"
+#include "screenmessages.h"
 #include "tfkdm.h"
 
 #include <QApplication>
@@ -184,15 +185,7 @@ void TfLE1070::grdEndRowEdit(int DataRow, bool &Cancel)
 {
     if (!framework::grid::rowSaveApplies(grd))
         return;
-    if (!grd->chkTransValidation(DataRow)) {
-        Cancel = true;
-        return;
-    }
-    if (grd->TransactionRow(DataRow, Cancel))
-        return;
-    ShowMessageDlg(u"데이타가 저장이 안되었습니다"_s, dkInformation, {dlgOK}, this, windowTitle());
-    grd->goCell(grd->FindCi(u"SUMNME"_s), DataRow);
-    Cancel = true;
+    shell::writeCheckedRow(this, grd, u"SUMNME"_s, DataRow, Cancel);
 }
 
 void TfLE1070::wf_Save_CA()

@@ -5,6 +5,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
+#include "framework/grid/rowtowrite.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "listcolumns.h"
@@ -12,6 +13,7 @@
 #include "orgtreeview.h"
 #include "platform/kdmtransaction.h"
 #include "prefixednumber.h"
+#include "screenmessages.h"
 #include "tfkdm.h"
 
 #include <QDate>
@@ -84,15 +86,7 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
               .JoinField = u"DPTNME"_s,
               .IsChkPilsoo = true,
               .IsChkValidation = true});
-    cols.add({.Title = u"부서명"_s,
-              .Width = 100,
-              .ReadOnly = true,
-              .BackColor = kDisplay,
-              .InputType = itNone,
-              .FieldName = u"DPTNME"_s,
-              .TransactionType = ttNone,
-              .IsPrimarySort = true,
-              .Length = 20});
+    cols.add(shell::codeNameColumn(u"DPTNME"_s, u"부서명"_s, 100));
     cols.add({.Title = u"직위"_s,
               .Width = 80,
               .InputType = itPopup,
@@ -104,15 +98,7 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
               .JoinField = u"JOBCDE"_s,
               .JoinCritiriaValue = u"I-010"_s,
               .IsChkValidation = true});
-    cols.add({.Title = u"구분명"_s,
-              .Width = 100,
-              .ReadOnly = true,
-              .BackColor = kDisplay,
-              .InputType = itNone,
-              .FieldName = u"SABGBNDSC"_s,
-              .TransactionType = ttNone,
-              .IsPrimarySort = true,
-              .Length = 20});
+    cols.add(shell::codeNameColumn(u"SABGBNDSC"_s, u"구분명"_s, 100));
     cols.add({.Title = u"지점구분"_s,
               .Width = 70,
               .InputType = itPopup,
@@ -125,15 +111,7 @@ TfLE5010::TfLE5010() : TSuperForm(u"LE5010"_s, u"사원 등록"_s)
               .JoinField = u"JOBCDE"_s,
               .JoinCritiriaValue = u"C-025"_s,
               .IsChkValidation = true});
-    cols.add({.Title = u"지점구분명"_s,
-              .Width = 100,
-              .ReadOnly = true,
-              .BackColor = kDisplay,
-              .InputType = itNone,
-              .FieldName = u"GIIGBNDSC"_s,
-              .TransactionType = ttNone,
-              .IsPrimarySort = true,
-              .Length = 20});
+    cols.add(shell::codeNameColumn(u"GIIGBNDSC"_s, u"지점구분명"_s, 100));
     cols.add(
         {.Title = u"주민번호"_s, .Width = 120, .InputType = itNone, .FieldName = u"SABJUU"_s, .Length = 13});
     cols.add({.Title = u"우편번호"_s,
@@ -337,13 +315,7 @@ QTreeWidgetItem *TfLE5010::wf_Find_TVNode_self_SABUNN_N(const QString &Nodcde) c
 
 void TfLE5010::wf_New_CA()
 {
-    if (grd->RecordCount() == 0) {
-        wf_Display();
-        if (grd->RecordCount() == 0)
-            grd->setFocus(Qt::OtherFocusReason);
-    }
-    CA->SetCurStateMode(smInsert);
-    grd->NewRecord();
+    framework::grid::newRow(grd, [this] { wf_Display(); });
 }
 
 QString TfLE5010::nextEmployeeNumber(bool *ok) const
@@ -377,12 +349,8 @@ bool TfLE5010::numberTaken(const QString &sabunn, bool &ok) const
 
 void TfLE5010::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    if (!framework::grid::rowSaveApplies(grd))
+    if (!framework::grid::rowToWrite(grd, DataRow, Cancel))
         return;
-    if (!grd->chkTransValidation(DataRow)) {
-        Cancel = true;
-        return;
-    }
     const TStateMode state = CA->GetCurStateMode();
     const QString oldNumber = before(u"SABUNN"_s);
     const QString oldDepartment = before(u"DPTCDE"_s);
@@ -439,8 +407,7 @@ void TfLE5010::grdEndRowEdit(int DataRow, bool &Cancel)
         patchTree(state, DataRow, oldNumber, oldDepartment);
         return;
     case WriteResult::RowFailed:
-        ShowMessageDlg(u"데이타가 저장이 안되었습니다"_s, dkInformation, {dlgOK}, this, windowTitle());
-        grd->goCell(grd->FindCi(u"KORNME"_s), DataRow);
+        shell::refuseUnwrittenRow(this, grd, u"KORNME"_s, DataRow, Cancel);
         break;
     case WriteResult::OtherFailed:
         ShowMessageDlg(u"데이타 저장중 에러 발생."_s, dkInformation, {dlgOK}, this, windowTitle());

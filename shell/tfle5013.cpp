@@ -3,6 +3,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
+#include "framework/grid/gridcommands.h"
 #include "framework/grid/gridstatements.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
@@ -139,13 +140,7 @@ void TfLE5013::wf_Display()
 
 void TfLE5013::wf_New_CA()
 {
-    if (grd->RecordCount() == 0) {
-        wf_Display();
-        if (grd->RecordCount() == 0)
-            grd->setFocus();
-    }
-    CA->SetCurStateMode(smInsert);
-    grd->NewRecord();
+    framework::grid::newRow(grd, [this] { wf_Display(); });
 }
 
 void TfLE5013::wf_Save_CA()

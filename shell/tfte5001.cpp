@@ -5,6 +5,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
+#include "framework/grid/rowtowrite.h"
 #include "framework/inputbox.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -39,7 +40,6 @@ constexpr int kDataRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kGranted = 0;
 constexpr int kLocked = 1;
-constexpr TColor kReadOnly = 0xFFF4F0;
 
 const QString kNotWritten = QStringLiteral("데이타가 저장이 안되었습니다");
 const QString kIdTaken = QStringLiteral("이미 사용하는 ID 입니다.");
@@ -153,15 +153,7 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
               .Query = u"select CUSCDE[코드], CUSNME[코드명] from L003 "_s,
               .JoinTable = u"L003"_s,
               .JoinField = u"CUSNME"_s});
-    cols.add({.Title = u"거래처명"_s,
-              .Width = 120,
-              .ReadOnly = true,
-              .BackColor = kReadOnly,
-              .InputType = itNone,
-              .FieldName = u"CUSNME"_s,
-              .TransactionType = ttNone,
-              .IsPrimarySort = true,
-              .Length = 20});
+    cols.add(shell::codeNameColumn(u"CUSNME"_s, u"거래처명"_s, 120));
     cols.add({.Title = u"사원코드"_s,
               .Width = 100,
               .InputType = itPopup,
@@ -171,15 +163,7 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
               .Query = u"SELECT SABUNN[코드],  KORNME[코드명]    from V101 WHERE ENDDAT=''          "_s,
               .JoinTable = u"V101"_s,
               .JoinField = u"KORNME"_s});
-    cols.add({.Title = u"사원명"_s,
-              .Width = 120,
-              .ReadOnly = true,
-              .BackColor = kReadOnly,
-              .InputType = itNone,
-              .FieldName = u"KORNME"_s,
-              .TransactionType = ttNone,
-              .IsPrimarySort = true,
-              .Length = 20});
+    cols.add(shell::codeNameColumn(u"KORNME"_s, u"사원명"_s, 120));
     cols.add({.Title = u"부서명"_s,
               .Width = 100,
               .InputType = itNone,
@@ -189,15 +173,7 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
               .Length = 20});
     cols.add(
         {.Title = u"권한레벨"_s, .Width = 100, .InputType = itNone, .FieldName = u"LVLCDE"_s, .Length = 20});
-    cols.add({.Title = u"권한단계명"_s,
-              .Width = 120,
-              .ReadOnly = true,
-              .BackColor = kReadOnly,
-              .InputType = itNone,
-              .FieldName = u"LVLCDEDSC"_s,
-              .TransactionType = ttNone,
-              .IsPrimarySort = true,
-              .Length = 20});
+    cols.add(shell::codeNameColumn(u"LVLCDEDSC"_s, u"권한단계명"_s, 120));
     framework::grid::addGridArea(
         MG, grd, split,
         {.name = u"MG"_s,
@@ -390,13 +366,9 @@ void TfTE5001::refuseId(int DataRow, bool &Cancel)
 
 void TfTE5001::grdEndRowEdit(int DataRow, bool &Cancel)
 {
-    if (!framework::grid::rowSaveApplies(grd))
+    if (!framework::grid::rowToWrite(grd, DataRow, Cancel))
         return;
     const TStateMode state = CA->GetCurStateMode();
-    if (!grd->chkTransValidation(DataRow)) {
-        Cancel = true;
-        return;
-    }
     // A password typed in clear is stored as the hash the login compares.
     const int passwordCol = grd->FindCi(u"NEWPASS"_s);
     const QString password = cell(u"NEWPASS"_s, DataRow);

@@ -625,11 +625,7 @@ void TfTE5002::saveEdit()
 
 void TfTE5002::wf_Delete_CA()
 {
-    const TAreaMode area = CA->GetCurAreaMode();
-    if (area != amMR && area != amDG)
-        return;
-    if (ShowMessageDlg(u"자료를 삭제 하시겠습니까..?"_s, dkConfirmation, {dlgYes, dlgNo}, this, u"삭제"_s) !=
-        mrYes)
+    if (!shell::recordDeleteConfirmed(CA, this))
         return;
     // The grants go with the login; the employee row stays.
     KdmTransaction tx(fKDM->db);

@@ -1,6 +1,6 @@
 #include "csprogressquery.h"
 
-#include "framework/lib_general.h"
+#include "framework/sqlconditions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,38 +20,26 @@ QString dashedDate(const QString &column)
 CsProgressQuery csProgressQuery(const CsProgressFilter &f)
 {
     CsProgressQuery q;
-    QString condition;
-    if (!f.customer.isEmpty()) {
-        condition += u" AND B.CUSCDE = :CUSCDE"_s;
-        q.params.insert(u"CUSCDE"_s, f.customer);
-    }
+    framework::SqlConditions c;
+    c.add(u"WHERE "_s);
+    c.addDateRange(u"A.CSSDAT"_s, f.fromDate, f.toDate);
+    c.addIfSet(u" AND B.CUSCDE = :CUSCDE"_s, u"CUSCDE"_s, f.customer);
     switch (f.state) {
     case CsProgressFilter::State::Open:
-        condition += u" AND A.CSSGBN = '1' "_s;
+        c.add(u" AND A.CSSGBN = '1' "_s);
         break;
     case CsProgressFilter::State::Done:
-        condition += u" AND A.CSSGBN = '2' "_s;
+        c.add(u" AND A.CSSGBN = '2' "_s);
         break;
     case CsProgressFilter::State::Both:
-        condition += u" AND A.CSSGBN IN ('1', '2') "_s;
+        c.add(u" AND A.CSSGBN IN ('1', '2') "_s);
         break;
     }
-    if (!f.employee.isEmpty()) {
-        condition += u" AND A.SABUNN = :SABUNN"_s;
-        q.params.insert(u"SABUNN"_s, f.employee);
-    }
-    if (!f.csType.isEmpty()) {
-        condition += u" AND A.CSSCDE = :CSSCDE"_s;
-        q.params.insert(u"CSSCDE"_s, f.csType);
-    }
-    if (!f.waybill.isEmpty()) {
-        condition += u" AND A.DUNCDE = :DUNCDE "_s;
-        q.params.insert(u"DUNCDE"_s, f.waybill);
-    }
-    // An empty or short upper bound covers every date that starts with it.
-    q.params.insert(u"FRMDAT"_s, f.fromDate);
-    q.params.insert(u"TOODAT"_s, gf_RPadHigh(f.toDate, 8));
-    const QString where = u"WHERE A.CSSDAT BETWEEN :FRMDAT AND :TOODAT "_s + condition;
+    c.addIfSet(u" AND A.SABUNN = :SABUNN"_s, u"SABUNN"_s, f.employee);
+    c.addIfSet(u" AND A.CSSCDE = :CSSCDE"_s, u"CSSCDE"_s, f.csType);
+    c.addIfSet(u" AND A.DUNCDE = :DUNCDE "_s, u"DUNCDE"_s, f.waybill);
+    q.params = c.params;
+    const QString where = c.sql;
 
     q.count =
         u"SELECT COUNT(DISTINCT A.DUNCDE) FROM L114 A LEFT OUTER JOIN L111 B ON (A.DUNCDE = B.DUNCDE) "_s +

@@ -14,26 +14,11 @@
 
 using namespace Qt::StringLiterals;
 
-framework::areas::CodeField addCodeField(TkcPanel *area, const QString &field, const QString &caption,
-                                         const QString &query, const QString &joinTable,
-                                         const QString &joinField, double length)
-{
-    return area->addCodeEdit(
-        {.FieldName = field,
-         .Title = caption,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = length,
-         .Query = query,
-         .JoinTable = joinTable,
-         .JoinField = joinField},
-        {.FieldName = field == u"CUSCDE"_s ? u"CUSNME"_s : field + u"DSC"_s, .Length = 30}, {.chars = 8});
-}
-
-framework::areas::CodeField addCustomerField(TkcPanel *area, const QString &caption, const QString &level)
+framework::areas::CodeField addCustomerField(TkcPanel *area, const QString &caption, const QString &level,
+                                             const CodeFieldOptions &options)
 {
     return addCodeField(area, u"CUSCDE"_s, caption, TfKDM::gm_cuscdeauthority_make(level), u"L003"_s,
-                        u"CUSNME"_s);
+                        u"CUSNME"_s, 13, options);
 }
 
 framework::areas::CodeField addAgencyField(TkcPanel *area, const QString &caption)
@@ -71,14 +56,34 @@ void hideField(TkcPanel *area, QWidget *field)
         caption->hide();
 }
 
-bool holdToOwnAgency(const framework::areas::CodeField &field)
+namespace {
+
+bool ownAgencyIn(const framework::areas::CodeField &field)
 {
     if (gUserClass != u"대리점"_s && gAgencyEmployee != u"대리점사원"_s)
         return false;
     field.code->setText(gSABUNN);
     field.name->setText(gKORNME);
+    return true;
+}
+
+} // namespace
+
+bool holdToOwnAgency(const framework::areas::CodeField &field)
+{
+    if (!ownAgencyIn(field))
+        return false;
     field.code->setEnabled(false);
     field.name->setEnabled(false);
+    return true;
+}
+
+bool hideOwnAgency(TkcPanel *area, const framework::areas::CodeField &field)
+{
+    if (!ownAgencyIn(field))
+        return false;
+    hideField(area, field.code);
+    field.name->hide();
     return true;
 }
 

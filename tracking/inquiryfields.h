@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/areas/dataarea.h"
+#include "framework/areas/searchcodefield.h"
 #include "framework/areas/searchfields.h"
 
 #include <QString>
@@ -15,15 +16,11 @@ class TkcPanel;
 // agency or customer a login is held to.
 class QButtonGroup;
 
-// A code edit FIELD_SA with its name edit under caption, searched by query
-// (bracketed-caption form) and named from JoinTable.JoinField.
-framework::areas::CodeField addCodeField(TkcPanel *area, const QString &field, const QString &caption,
-                                         const QString &query, const QString &joinTable,
-                                         const QString &joinField, double length = 13);
 // The customer edit CUSCDE_SA / CUSNME_SA over the customers the user may
 // see (the data module's rights query with level).
 framework::areas::CodeField addCustomerField(TkcPanel *area, const QString &caption,
-                                             const QString &level = QString());
+                                             const QString &level = QString(),
+                                             const CodeFieldOptions &options = {});
 // The delivering agency DAESAB_SA / DAESABDSC_SA over the active agencies.
 framework::areas::CodeField addAgencyField(TkcPanel *area,
                                            const QString &caption = QStringLiteral("대표대리점"));
@@ -36,6 +33,8 @@ void hideField(TkcPanel *area, QWidget *field);
 // An agency login or agency employee gets its own agency in field, which it
 // cannot change; false for every other user.
 bool holdToOwnAgency(const framework::areas::CodeField &field);
+// The same with the field hidden, its caption too.
+bool hideOwnAgency(TkcPanel *area, const framework::areas::CodeField &field);
 // A customer login gets its own customer in field, hidden with its caption;
 // false for every other user.
 bool holdToOwnCustomer(TkcPanel *area, const framework::areas::CodeField &field);

@@ -2,6 +2,7 @@
 
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/libmessage.h"
 #include "framework/mainform.h"
 
 #include <QHBoxLayout>
@@ -67,11 +68,37 @@ void PagedListBar::attach(TktGrid *grid, framework::grid::GridPager *pager)
     });
 }
 
+PagedListBar::List PagedListBar::addBelow(QWidget *screen, QBoxLayout *layout, QWidget *area, TktGrid *grid)
+{
+    List list;
+    list.pager = new framework::grid::GridPager(grid);
+    layout->addWidget(area, 1);
+    list.bar = new PagedListBar(screen);
+    list.bar->attach(grid, list.pager);
+    layout->addWidget(list.bar);
+    connect(list.bar, &PagedListBar::pageFailed, screen, [screen](const QString &error) {
+        ShowMessageDlg(error, dkError, {dlgOK}, screen, screen->windowTitle());
+    });
+    return list;
+}
+
 void PagedListBar::resetCounts()
 {
     m_shown = 0;
     NumTotCount->setText(u"0"_s);
     NumCurCount->setText(u"0"_s);
+}
+
+int PagedListBar::open(const QString &list, const QVariantHash &params, const QString &count,
+                       const QString &notFound)
+{
+    resetCounts();
+    const int total = m_pager->open(list, params, count);
+    if (total < 0)
+        ShowMessageDlg(m_pager->lastError(), dkError, {dlgOK}, m_owner, m_owner->windowTitle());
+    else if (total == 0 && !notFound.isEmpty())
+        ShowMessageDlg(notFound, dkInformation, {dlgOK}, m_owner, m_owner->windowTitle());
+    return total;
 }
 
 void PagedListBar::showCounts(int loaded, int total)

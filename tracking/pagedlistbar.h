@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QVariantHash>
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QToolButton;
 class TktGrid;
@@ -22,7 +24,23 @@ public:
     explicit PagedListBar(QWidget *owner);
     void attach(TktGrid *grid, framework::grid::GridPager *pager);
 
+    struct List
+    {
+        framework::grid::GridPager *pager = nullptr;
+        PagedListBar *bar = nullptr;
+    };
+    // The usual paged list of a screen: the grid's pager, its area in layout
+    // with the bar under it; a page that cannot be read is shown to the user
+    // as an error of screen.
+    static List addBelow(QWidget *screen, QBoxLayout *layout, QWidget *area, TktGrid *grid);
+
     void resetCounts(); // both counters 0
+    // Both counters 0, then the attached pager counts the list (by count, or
+    // the list counted when empty) and loads its first page. A failure is
+    // shown as an error of the screen, an empty list as notFound (nothing when
+    // that is empty). The rows counted, -1 on failure.
+    int open(const QString &list, const QVariantHash &params, const QString &count = {},
+             const QString &notFound = {});
 
     QLabel *NumTotCount = nullptr;
     QLabel *NumCurCount = nullptr;

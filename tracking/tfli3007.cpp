@@ -124,18 +124,14 @@ TfLI3007::TfLI3007() : TSuperForm(u"LI3007"_s, u"사원별 정산자료 조회"_
         DDG = g.area;
         grd2 = g.grid;
     }
-    pager = new framework::grid::GridPager(grd2);
-    detailLayout->addWidget(DDG, 1);
     // Its double click opens tracking on the row's waybill.
-    bar = new PagedListBar(this);
-    bar->attach(grd2, pager);
-    detailLayout->addWidget(bar);
+    const PagedListBar::List list = PagedListBar::addBelow(this, detailLayout, DDG, grd2);
+    pager = list.pager;
+    bar = list.bar;
     PC->addTab(detail, u" 상세내역 "_s);
     body()->addWidget(PC, 1);
 
     connect(bar, &PagedListBar::pageAdded, this, &TfLI3007::convertRows);
-    connect(bar, &PagedListBar::pageFailed, this,
-            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
     connect(grd, &QAbstractItemView::doubleClicked, this, &TfLI3007::wf_FindDetail);
     PC->setCurrentIndex(0);
     resize(900, 650);
@@ -278,11 +274,8 @@ void TfLI3007::wf_FindDetail()
         return;
     const InquiryStatement s = detailStatement(
         attr->FieldName, grd->GetCellOfTextArray(grd->FindCi(u"SABUN1"_s), row).toString(), row == 0);
-    bar->resetCounts();
     PC->setCurrentIndex(1);
-    const int total = pager->open(s.sql, {s.params.cbegin(), s.params.cend()});
-    if (total < 0)
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
+    bar->open(s.sql, s.params);
 }
 
 void TfLI3007::convertRows(int fromRow, int toRow)

@@ -1,5 +1,6 @@
 #include "tfli5127.h"
 
+#include "framework/areas/searchcodefield.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
@@ -85,15 +86,8 @@ TfLI5127::TfLI5127(QWidget *parent) : TSuperForm(u"LI5127"_s, u"다중검색 조
     OWNTEL_SA = text(u"OWNTEL"_s, u"수화인전화번호"_s, 30);
     SNDTEL_SA = text(u"SNDTEL"_s, u"송화인전화번호"_s, 30);
     const auto customer =
-        SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                         .Title = u"거래처"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 20,
-                         .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
-                         .JoinTable = u"L003"_s,
-                         .JoinField = u"CUSNME"_s},
-                        {.FieldName = u"CUSNME"_s, .Length = 20}, {.maxLength = 20, .chars = 10});
+        addCodeField(SA, u"CUSCDE"_s, u"거래처"_s, TfKDM::gm_cuscdeauthority_make(gLVLCDE), u"L003"_s,
+                     u"CUSNME"_s, 20, {.nameLength = 20, .place = {.maxLength = 20, .chars = 10}});
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     CUSNME_SA->setObjectName(u"CUSNME_SA"_s);

@@ -2,6 +2,8 @@
 
 #include "csprogressquery.h"
 #include "csrecordgrid.h"
+#include "framework/areas/buttonrow.h"
+#include "framework/areas/searchcodefield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -64,55 +66,30 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
                                 .TransactionType = ttNone,
                                 .IsModeChange = false,
                                 .DataType = dttDate});
-    auto *states = new QWidget(SA);
-    auto *stateRow = new QHBoxLayout(states);
-    stateRow->setContentsMargins(0, 0, 0, 0);
-    RB1 = new QRadioButton(u"진행"_s, states);
-    RB1->setObjectName(u"RB1"_s);
-    RB2 = new QRadioButton(u"완료"_s, states);
-    RB2->setObjectName(u"RB2"_s);
-    RB3 = new QRadioButton(u"전체"_s, states);
-    RB3->setObjectName(u"RB3"_s);
+    const auto states = addRadioRow(SA, u"진행상태"_s,
+                                    {{u"RB1"_s, u"진행"_s}, {u"RB2"_s, u"완료"_s}, {u"RB3"_s, u"전체"_s}}, 2);
+    RB1 = states.at(0);
+    RB2 = states.at(1);
+    RB3 = states.at(2);
     RB1->setChecked(true);
-    for (QRadioButton *b : {RB1, RB2, RB3})
-        stateRow->addWidget(b);
-    SA->addWidget(states, u"진행상태"_s, 2);
-    const auto staff = SA->addCodeEdit(
-        {.FieldName = u"SABUNN"_s,
-         .Title = u"C/S사원"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 10,
-         .Query =
-             u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE (DPTCDE = '104' AND ENDDAT = '') "_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"SABUNN"_s},
-        {.FieldName = u"SABUNNDSC"_s, .Length = 10});
+    // The code edits as wide as their codes.
+    const auto staff = addCodeField(
+        SA, u"SABUNN"_s, u"C/S사원"_s,
+        u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE (DPTCDE = '104' AND ENDDAT = '') "_s,
+        u"L101"_s, u"SABUNN"_s, 10, {.nameLength = 10, .place = {}});
     SABUNN_SA = staff.code;
     SABUNNDSC_SA = staff.name;
-    const auto type = SA->addCodeEdit({.FieldName = u"CSSCDE"_s,
-                                       .Title = u"C/S유형"_s,
-                                       .TransactionType = ttNone,
-                                       .IsModeChange = false,
-                                       .Length = 2,
-                                       .Query = u"select CDEKEY[코드], CDENME[코드명], "
-                                                u"IF(CDENME='배송지연','011',CDEKEY) as SORT from J104 WHERE "
-                                                u"JOBCDE = 'C-032' AND REMARK = 'Y' ORDER BY 3 "_s,
-                                       .JoinTable = u"J104"_s,
-                                       .JoinField = u"JOBCDE"_s,
-                                       .JoinCritiriaValue = u"C-032"_s},
-                                      {.FieldName = u"CSSCDEDSC"_s, .Length = 10});
+    const auto type =
+        addCodeField(SA, u"CSSCDE"_s, u"C/S유형"_s,
+                     u"select CDEKEY[코드], CDENME[코드명], "
+                     u"IF(CDENME='배송지연','011',CDEKEY) as SORT from J104 WHERE "
+                     u"JOBCDE = 'C-032' AND REMARK = 'Y' ORDER BY 3 "_s,
+                     u"J104"_s, u"JOBCDE"_s, 2, {.group = u"C-032"_s, .nameLength = 10, .place = {}});
     CSSCDE_SA = type.code;
     CSSCDEDSC_SA = type.name;
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거  래  처"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSCDE"_s},
-                                          {.FieldName = u"CUSNME"_s, .Length = 16});
+    const auto customer =
+        addCodeField(SA, u"CUSCDE"_s, u"거  래  처"_s, TfKDM::gm_cuscdeauthority_make(QString()), u"L003"_s,
+                     u"CUSCDE"_s, 13, {.nameLength = 16, .place = {}});
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     DUNCDE_SA = SA->addEdit(

@@ -1,5 +1,7 @@
 #include "tfli5135.h"
 
+#include "framework/areas/buttonrow.h"
+#include "framework/areas/requiredfield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -19,6 +21,7 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "inquiryfields.h"
 #include "pagedlistbar.h"
 #include "platform/installationconfig.h"
 #include "platform/registrykeys.h"
@@ -194,83 +197,40 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
 
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처코드"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSNME"_s,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 8});
+    const auto customer = addCustomerField(SA, u"거래처코드"_s, gLVLCDE);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
-    const auto fare = SA->addCodeEdit(
-        {.FieldName = u"WIPGBN"_s,
-         .Title = u"선/착불"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 1,
-         .Query = u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-010') "_s,
-         .JoinTable = u"J104"_s,
-         .JoinField = u"JOBCDE"_s,
-         .JoinCritiriaValue = u"C-010"_s,
-         .IsChkValidation = true},
-        {.FieldName = u"WIPGBNDSC"_s, .Length = 20}, {.chars = 3});
+    const auto fare =
+        addCodeField(SA, u"WIPGBN"_s, u"선/착불"_s,
+                     u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-010') "_s, u"J104"_s,
+                     u"JOBCDE"_s, 1, {.group = u"C-010"_s, .nameLength = 20, .place = {.chars = 3}});
     WIPGBN_SA = fare.code;
     WIPGBNDSC_SA = fare.name;
-    const auto layout = SA->addCodeEdit(
-        {.FieldName = u"CUSSLN"_s,
-         .Title = u"레이아웃"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 4,
-         .Query = u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE CUSCDE= "_s + sqlQuote(gCUSCDE),
-         .JoinTable = u"J117"_s,
-         .JoinField = u"LAYNME"_s},
-        {.FieldName = u"CUSSLNDSC"_s, .Length = 30}, {.chars = 4});
+    const auto layout =
+        addCodeField(SA, u"CUSSLN"_s, u"레이아웃"_s,
+                     u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE CUSCDE= "_s + sqlQuote(gCUSCDE),
+                     u"J117"_s, u"LAYNME"_s, 4, {.place = {.chars = 4}});
     CUSSLN_SA = layout.code;
     CUSSLNDSC_SA = layout.name;
 
-    auto *kinds = new QWidget(SA);
-    auto *kindsRow = new QHBoxLayout(kinds);
-    kindsRow->setContentsMargins(0, 0, 0, 0);
-    cxRB1 = new QRadioButton(u"일반"_s, kinds);
-    cxRB1->setObjectName(u"cxRB1"_s);
-    cxRB2 = new QRadioButton(u"반품"_s, kinds);
-    cxRB2->setObjectName(u"cxRB2"_s);
-    cxRB3 = new QRadioButton(u"전체"_s, kinds);
-    cxRB3->setObjectName(u"cxRB3"_s);
+    const auto kinds = addRadioRow(
+        SA, u"등록구분"_s, {{u"cxRB1"_s, u"일반"_s}, {u"cxRB2"_s, u"반품"_s}, {u"cxRB3"_s, u"전체"_s}});
+    cxRB1 = kinds.at(0);
+    cxRB2 = kinds.at(1);
+    cxRB3 = kinds.at(2);
     cxRB1->setChecked(true);
-    kindsRow->addWidget(cxRB1);
-    kindsRow->addWidget(cxRB2);
-    kindsRow->addWidget(cxRB3);
-    SA->addWidget(kinds, u"등록구분"_s);
 
     SA->nextRow();
     const auto agency =
-        SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
-                         .Title = u"대리점명"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE = '601'  "_s,
-                         .JoinTable = u"L101"_s,
-                         .JoinField = u"KORNME"_s},
-                        {.FieldName = u"BIZSABDSC"_s, .Length = 30}, {.chars = 8});
+        addCodeField(SA, u"BIZSAB"_s, u"대리점명"_s,
+                     u"Select SABUNN[코드], KORNME[코드명] from L101 WHERE DPTCDE = '601'  "_s, u"L101"_s,
+                     u"KORNME"_s, 16);
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
     const auto salesperson =
-        SA->addCodeEdit({.FieldName = u"SABUNN"_s,
-                         .Title = u"대리점영업사원"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"Select SABUN1[코드], KORNME[코드명] from G101 WHERE SABTEL = '1'  "_s,
-                         .JoinTable = u"G101"_s,
-                         .JoinField = u"KORNME"_s},
-                        {.FieldName = u"KORNME"_s, .Length = 30}, {.chars = 8});
+        addCodeField(SA, u"SABUNN"_s, u"대리점영업사원"_s,
+                     u"Select SABUN1[코드], KORNME[코드명] from G101 WHERE SABTEL = '1'  "_s, u"G101"_s,
+                     u"KORNME"_s, 16, {.nameField = u"KORNME"_s});
     SABUNN_SA = salesperson.code;
     KORNME_SA = salesperson.name;
     Combo = new QComboBox(SA);
@@ -300,37 +260,21 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     check(cb_jikbae, u"cb_jikbae"_s, u"직배권역 한진택배 출고건 조회"_s);
     SA->addWidget(checks, u"조건"_s, 2);
 
-    auto *orders = new QWidget(SA);
-    auto *ordersRow = new QHBoxLayout(orders);
-    ordersRow->setContentsMargins(0, 0, 0, 0);
-    auto *orderGroup = new QButtonGroup(orders);
-    radio1 = new QRadioButton(u"일련번호(기존)"_s, orders);
-    radio1->setObjectName(u"radio1"_s);
-    radio2 = new QRadioButton(u"엑셀순서(합포:Y)"_s, orders);
-    radio2->setObjectName(u"radio2"_s);
-    orderGroup->addButton(radio1);
-    orderGroup->addButton(radio2);
+    const auto orders = addRadioRow(
+        SA, u"정렬구분"_s, {{u"radio1"_s, u"일련번호(기존)"_s}, {u"radio2"_s, u"엑셀순서(합포:Y)"_s}});
+    radio1 = orders.at(0);
+    radio2 = orders.at(1);
+    groupOf(orders);
     radio1->setChecked(true);
-    ordersRow->addWidget(radio1);
-    ordersRow->addWidget(radio2);
-    SA->addWidget(orders, u"정렬구분"_s);
 
-    auto *classes = new QWidget(SA);
-    auto *classesRow = new QHBoxLayout(classes);
-    classesRow->setContentsMargins(0, 0, 0, 0);
-    auto *classGroup = new QButtonGroup(classes);
-    baegbn_han = new QRadioButton(u"한진"_s, classes);
-    baegbn_han->setObjectName(u"baegbn_han"_s);
-    baegbn_jik = new QRadioButton(u"직배송"_s, classes);
-    baegbn_jik->setObjectName(u"baegbn_jik"_s);
-    baegbn_ent = new QRadioButton(u"전체"_s, classes);
-    baegbn_ent->setObjectName(u"baegbn_ent"_s);
-    for (QRadioButton *b : {baegbn_han, baegbn_jik, baegbn_ent}) {
-        classGroup->addButton(b);
-        classesRow->addWidget(b);
-    }
+    const auto classes = addRadioRow(
+        SA, u"배송구분"_s,
+        {{u"baegbn_han"_s, u"한진"_s}, {u"baegbn_jik"_s, u"직배송"_s}, {u"baegbn_ent"_s, u"전체"_s}});
+    baegbn_han = classes.at(0);
+    baegbn_jik = classes.at(1);
+    baegbn_ent = classes.at(2);
+    groupOf(classes);
     baegbn_ent->setChecked(true);
-    SA->addWidget(classes, u"배송구분"_s);
     for (TkcEdit *name : {CUSNME_SA, WIPGBNDSC_SA, CUSSLNDSC_SA, BIZSABDSC_SA, KORNME_SA})
         name->setMaximumWidth(150);
     body()->addWidget(SA);
@@ -566,52 +510,40 @@ TfLI5135::Where TfLI5135::wf_Conditions(bool daily) const
     Where w;
     const QString h = daily ? u"B"_s : u"H"_s;
     static const QString basis[] = {u"A.ADDDAT"_s, u"A.GIPDAT"_s, u"A.BAEDAT"_s};
-    w.sql = basis[qBound(0, Combodat->currentIndex(), 2)] + u" BETWEEN :FRMDAT AND :TOODAT "_s;
-    w.params.insert(u"FRMDAT"_s, FRMDAT_SA->valueText());
-    w.params.insert(u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8));
-    const auto add = [&w](const QString &sql, const QString &name = {}, const QString &value = {}) {
-        w.sql += sql;
-        if (!name.isEmpty())
-            w.params.insert(name, value);
-    };
-    if (!CUSCDE_SA->text().isEmpty())
-        add(u"AND A.CUSCDE  = :CUSCDE "_s, u"CUSCDE"_s, CUSCDE_SA->text());
-    if (!WIPGBN_SA->text().isEmpty())
-        add(u"AND A.WIPGBN = :WIPGBN "_s, u"WIPGBN"_s, WIPGBN_SA->text());
-    if (!CUSSLN_SA->text().isEmpty())
-        add(u"AND A.CUSSLN = :CUSSLN "_s, u"CUSSLN"_s, CUSSLN_SA->text());
+    w.addDateRange(basis[qBound(0, Combodat->currentIndex(), 2)], FRMDAT_SA->valueText(),
+                   TOODAT_SA->valueText());
+    w.addIfSet(u"AND A.CUSCDE  = :CUSCDE "_s, u"CUSCDE"_s, CUSCDE_SA->text());
+    w.addIfSet(u"AND A.WIPGBN = :WIPGBN "_s, u"WIPGBN"_s, WIPGBN_SA->text());
+    w.addIfSet(u"AND A.CUSSLN = :CUSSLN "_s, u"CUSSLN"_s, CUSSLN_SA->text());
     if (cxRB1->isChecked())
-        add(u"AND A.PIKCHK =  '1' "_s);
+        w.add(u"AND A.PIKCHK =  '1' "_s);
     else if (cxRB2->isChecked())
-        add(u"AND A.PIKCHK =  '2' "_s);
+        w.add(u"AND A.PIKCHK =  '2' "_s);
     if (cb1->isChecked())
-        add(u"AND A.ADMCHH = '998' "_s);
+        w.add(u"AND A.ADMCHH = '998' "_s);
     if (cb2->isChecked())
-        add(u"AND A.BUNRUU = '' "_s);
+        w.add(u"AND A.BUNRUU = '' "_s);
     if (cb3->isChecked())
-        add(u"AND A.INNEND =  '' "_s);
+        w.add(u"AND A.INNEND =  '' "_s);
     if (cb4->isChecked())
-        add(u"AND A.INNEND =  'Y' "_s);
-    if (!BIZSAB_SA->text().isEmpty())
-        add(u"and %1.BIZSAB = :BIZSAB "_s.arg(h), u"BIZSAB"_s, BIZSAB_SA->text());
+        w.add(u"AND A.INNEND =  'Y' "_s);
+    w.addIfSet(u"and %1.BIZSAB = :BIZSAB "_s.arg(h), u"BIZSAB"_s, BIZSAB_SA->text());
     if (!daily && Combo->currentIndex() > 0)
-        add(u"and A.BUNRUU = :BUNRUU "_s, u"BUNRUU"_s, gf_GetToken(Combo->currentText(), 1));
+        w.add(u"and A.BUNRUU = :BUNRUU "_s, u"BUNRUU"_s, gf_GetToken(Combo->currentText(), 1));
     if (cb5->isChecked())
-        add(u"and A.REVNUM = '' "_s);
-    if (!SNDNME_SA->text().isEmpty())
-        add(u"and A.SNDNME = :SNDNME "_s, u"SNDNME"_s, SNDNME_SA->text());
-    if (!SABUNN_SA->text().isEmpty())
-        add(u"and %1.BIZSA2 = :BIZSA2 "_s.arg(h), u"BIZSA2"_s, SABUNN_SA->text());
+        w.add(u"and A.REVNUM = '' "_s);
+    w.addIfSet(u"and A.SNDNME = :SNDNME "_s, u"SNDNME"_s, SNDNME_SA->text());
+    w.addIfSet(u"and %1.BIZSA2 = :BIZSA2 "_s.arg(h), u"BIZSA2"_s, SABUNN_SA->text());
     if (cb_jikbae->isChecked())
-        add(u"AND A.MAKGBN ='Y' "_s);
+        w.add(u"AND A.MAKGBN ='Y' "_s);
     if (baegbn_han->isChecked())
-        add(u"AND A.BUNRUU ='H' "_s);
+        w.add(u"AND A.BUNRUU ='H' "_s);
     else if (baegbn_jik->isChecked())
-        add(u"AND A.BUNRUU ='S' "_s);
+        w.add(u"AND A.BUNRUU ='S' "_s);
     if (gCustomerSelect == u"Y"_s)
-        add(u"and %1.CUSCD1 = :GCUSCDE "_s.arg(h), u"GCUSCDE"_s, gCUSCDE);
+        w.add(u"and %1.CUSCD1 = :GCUSCDE "_s.arg(h), u"GCUSCDE"_s, gCUSCDE);
     if (!gLVLCDE.isEmpty())
-        add(u"AND %1.LVLCDE LIKE :GLVLCDE "_s.arg(h), u"GLVLCDE"_s, QString(gLVLCDE + u'%'));
+        w.add(u"AND %1.LVLCDE LIKE :GLVLCDE "_s.arg(h), u"GLVLCDE"_s, QString(gLVLCDE + u'%'));
     return w;
 }
 
@@ -768,11 +700,8 @@ void TfLI5135::showDaily()
         grd2->setColVisible(grd2->FindCi(u"GIPDAT"_s) + 1, true);
         grd2->setColVisible(grd2->FindCi(u"ADDDAT1"_s) + 1, false);
     }
-    if (CUSCDE_SA->text().isEmpty()) {
-        info(u"거래처를 입력하여 주세요.."_s);
-        CUSCDE_SA->setFocus(Qt::OtherFocusReason);
+    if (!requireFilled(CUSCDE_SA, u"거래처를 입력하여 주세요.."_s, this))
         return;
-    }
     static const QString basisColumn[] = {u"A.ADDDAT"_s, u"A.GIPDAT"_s, u"A.BAEDAT"_s};
     const QString column = basisColumn[qBound(0, basis, 2)];
     const Where w = wf_Conditions(true);
@@ -782,7 +711,7 @@ void TfLI5135::showDaily()
         u"Count(*) AS ITMCNT, A.BAEDAT, %1 AS DAYKEY FROM L111 A LEFT OUTER JOIN L003 B ON "
         u"(A.CUSCDE = B.CUSCDE) LEFT OUTER JOIN J107 C ON (A.ADDDAT = C.CALDAT) WHERE "_s.arg(column) +
         w.sql + u" GROUP BY "_s + column + u" ORDER BY "_s + column);
-    groups.setParams(QVariantHash(w.params.cbegin(), w.params.cend()));
+    groups.setParams(w.params);
     if (!groups.Open()) {
         ShowMessageDlg(groups.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
@@ -799,7 +728,7 @@ void TfLI5135::showDaily()
     pickups.setSQL(u"SELECT %1 AS DAYKEY, Count(*) AS ITMCN1 FROM L111 A LEFT OUTER JOIN L003 B ON "
                    u"(A.CUSCDE = B.CUSCDE) WHERE "_s.arg(column) +
                    picked.sql + u" GROUP BY "_s + column);
-    pickups.setParams(QVariantHash(picked.params.cbegin(), picked.params.cend()));
+    pickups.setParams(picked.params);
     if (!pickups.Open()) {
         ShowMessageDlg(pickups.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;

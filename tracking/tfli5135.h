@@ -2,10 +2,8 @@
 
 #include "framework/grid/countedlist.h"
 #include "framework/lists/listexport.h"
+#include "framework/sqlconditions.h"
 #include "framework/tsuperform.h"
-
-#include <QHash>
-#include <QVariant>
 
 class QCheckBox;
 class QComboBox;
@@ -41,11 +39,7 @@ public:
     void wf_Display();
     void wf_AddDisplay_Grd();
     // The conditions of the search area; daily: the day totals' form (L003 as B, no courier class).
-    struct Where
-    {
-        QString sql;
-        QHash<QString, QVariant> params;
-    };
+    using Where = framework::SqlConditions;
     Where wf_Conditions(bool daily) const;
     QString wf_ListSql(bool forExport) const;
 

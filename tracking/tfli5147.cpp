@@ -1,5 +1,7 @@
 #include "tfli5147.h"
 
+#include "framework/areas/buttonrow.h"
+#include "framework/areas/requiredfield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -13,7 +15,9 @@
 #include "framework/libmessage.h"
 #include "framework/lists/masking.h"
 #include "framework/session.h"
+#include "framework/sqlconditions.h"
 #include "framework/tkcnavigator.h"
+#include "inquiryfields.h"
 #include "pagedlistbar.h"
 #include "platform/sqlquote.h"
 #include "shell/listcolumns.h"
@@ -46,76 +50,55 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
 
-    const auto code = [this](const QString &field, const QString &title, int length, const QString &query,
-                             const QString &joinTable, const QString &joinField, const QString &group,
-                             const QString &nameField) {
-        return SA->addCodeEdit({.FieldName = field,
-                                .Title = title,
-                                .TransactionType = ttNone,
-                                .IsModeChange = false,
-                                .Length = double(length),
-                                .Query = query,
-                                .JoinTable = joinTable,
-                                .JoinField = joinField,
-                                .JoinCritiriaValue = group},
-                               {.FieldName = nameField, .Length = 30}, {.chars = qMin(8, length + 2)});
+    // The short codes get narrow edits.
+    const auto narrow = [](const QString &group, int chars) {
+        return CodeFieldOptions{.group = group, .place = {.chars = chars}};
     };
-    auto f = code(u"GIPSAB"_s, u"집하대리점"_s, 16,
-                  u"Select SABUNN[사원코드], KORNME[사원명] from L101 where   DPTCDE in ('401', '601')"_s,
-                  u"L101"_s, u"KORNME"_s, {}, u"GIPNME"_s);
+    auto f =
+        addCodeField(SA, u"GIPSAB"_s, u"집하대리점"_s,
+                     u"Select SABUNN[사원코드], KORNME[사원명] from L101 where   DPTCDE in ('401', '601')"_s,
+                     u"L101"_s, u"KORNME"_s, 16, {.nameField = u"GIPNME"_s});
     GIPSAB_SA = f.code;
     GIPNME_SA = f.name;
-    f = code(u"CUSCDE"_s, u"거래처코드"_s, 13, TfKDM::gm_cuscdeauthority_make(QString()), u"L003"_s,
-             u"CUSNME"_s, {}, u"CUSNME"_s);
+    f = addCustomerField(SA, u"거래처코드"_s);
     CUSCDE_SA = f.code;
     CUSNME_SA = f.name;
-    f = code(u"WIPGBN"_s, u"선/착불"_s, 1,
-             u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-010') "_s, u"J104"_s,
-             u"JOBCDE"_s, u"C-010"_s, u"WIPGBNDSC"_s);
+    f = addCodeField(SA, u"WIPGBN"_s, u"선/착불"_s,
+                     u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-010') "_s, u"J104"_s,
+                     u"JOBCDE"_s, 1, narrow(u"C-010"_s, 3));
     WIPGBN_SA = f.code;
     WIPGBNDSC_SA = f.name;
-    f = code(u"PIKCHK"_s, u"픽업구분"_s, 1,
-             u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-008') "_s, u"J104"_s,
-             u"JOBCDE"_s, u"C-008"_s, u"PIKCHKDSC"_s);
+    f = addCodeField(SA, u"PIKCHK"_s, u"픽업구분"_s,
+                     u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-008') "_s, u"J104"_s,
+                     u"JOBCDE"_s, 1, narrow(u"C-008"_s, 3));
     PIKCHK_SA = f.code;
     PIKCHKDSC_SA = f.name;
-    f = code(u"CUSSLN"_s, u"레이아웃"_s, 4,
-             u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE CUSCDE= "_s + sqlQuote(gCUSCDE), u"J117"_s,
-             u"LAYNME"_s, {}, u"CUSSLNDSC"_s);
+    f = addCodeField(SA, u"CUSSLN"_s, u"레이아웃"_s,
+                     u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE CUSCDE= "_s + sqlQuote(gCUSCDE),
+                     u"J117"_s, u"LAYNME"_s, 4, narrow({}, 6));
     CUSSLN_SA = f.code;
     CUSSLNDSC_SA = f.name;
-    f = code(
-        u"BAECDE"_s, u"배달구분"_s, 2,
+    f = addCodeField(
+        SA, u"BAECDE"_s, u"배달구분"_s,
         u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE (JOBCDE = 'C-001' AND CDEKEY IN('01','02','05')) "_s,
-        u"J104"_s, u"JOBCDE"_s, u"C-001"_s, u"BAECDEDSC"_s);
+        u"J104"_s, u"JOBCDE"_s, 2, narrow(u"C-001"_s, 4));
     BAECDE_SA = f.code;
     BAECDEDSC_SA = f.name;
 
-    auto *states = new QWidget(SA);
-    auto *statesRow = new QHBoxLayout(states);
-    statesRow->setContentsMargins(0, 0, 0, 0);
-    RB1 = new QRadioButton(u"등록"_s, states);
-    RB1->setObjectName(u"RB1"_s);
-    RB2 = new QRadioButton(u"미등록"_s, states);
-    RB2->setObjectName(u"RB2"_s);
-    RB3 = new QRadioButton(u"전체"_s, states);
-    RB3->setObjectName(u"RB3"_s);
+    const auto states = addRadioRow(SA, u"인수구분"_s,
+                                    {{u"RB1"_s, u"등록"_s}, {u"RB2"_s, u"미등록"_s}, {u"RB3"_s, u"전체"_s}});
+    RB1 = states.at(0);
+    RB2 = states.at(1);
+    RB3 = states.at(2);
     RB1->setChecked(true);
-    for (QRadioButton *b : {RB1, RB2, RB3})
-        statesRow->addWidget(b);
-    SA->addWidget(states, u"인수구분"_s);
-    auto *subsets = new QWidget(SA);
-    auto *subsetsRow = new QHBoxLayout(subsets);
-    subsetsRow->setContentsMargins(0, 0, 0, 0);
-    cb1 = new QCheckBox(u"개별송장 리스트 보기"_s, subsets);
-    cb1->setObjectName(u"cb1"_s);
-    CB2 = new QCheckBox(u"분류코드 누락건 보기"_s, subsets);
-    CB2->setObjectName(u"CB2"_s);
-    CB3 = new QCheckBox(u"착지변경건 제외"_s, subsets);
-    CB3->setObjectName(u"CB3"_s);
-    for (QCheckBox *b : {cb1, CB2, CB3})
-        subsetsRow->addWidget(b);
-    SA->addWidget(subsets, u"입력구분"_s, 2);
+    const auto subsets = addCheckRow(SA, u"입력구분"_s,
+                                     {{u"cb1"_s, u"개별송장 리스트 보기"_s},
+                                      {u"CB2"_s, u"분류코드 누락건 보기"_s},
+                                      {u"CB3"_s, u"착지변경건 제외"_s}},
+                                     2);
+    cb1 = subsets.at(0);
+    CB2 = subsets.at(1);
+    CB3 = subsets.at(2);
     body()->addWidget(SA);
 
     // The customers of the chosen agency; its own customer rights stay in force.
@@ -191,13 +174,9 @@ TfLI5147::TfLI5147() : TSuperForm(u"LI5147"_s, u"주문데이타 상세 조회"_
                                   .grid = {.GridType = gtListBox, .EntryType = etNone},
                                   .followsEnter = true},
                                  cols);
-    pager = new framework::grid::GridPager(grd);
-    body()->addWidget(DG, 1);
-    bar = new PagedListBar(this);
-    bar->attach(grd, pager);
-    body()->addWidget(bar);
-    connect(bar, &PagedListBar::pageFailed, this,
-            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
+    const PagedListBar::List list = PagedListBar::addBelow(this, body(), DG, grd);
+    pager = list.pager;
+    bar = list.bar;
     resize(800, 750);
 }
 
@@ -220,48 +199,35 @@ void TfLI5147::wf_Find_CA()
 
 void TfLI5147::wf_Display()
 {
-    if (GIPSAB_SA->text().isEmpty()) {
-        ShowMessageDlg(u"영업대리점 코드를 입력하여 주세요.."_s, dkInformation, {dlgOK}, this, windowTitle());
-        GIPSAB_SA->setFocus(Qt::OtherFocusReason);
+    if (!requireFilled(GIPSAB_SA, u"영업대리점 코드를 입력하여 주세요.."_s, this))
         return;
-    }
-    QHash<QString, QVariant> params;
+    framework::SqlConditions where;
     static const QString basis[] = {u"A.ADDDAT"_s, u"A.GIPDAT"_s, u"A.BANDAT"_s};
-    QString where = basis[qBound(0, Combodat->currentIndex(), 2)] +
-                    u" BETWEEN :FRMDAT AND :TOODAT AND (  ( H.GIPSAB = :GIPSAB)) "_s;
-    params.insert(u"FRMDAT"_s, FRMDAT_SA->valueText());
-    params.insert(u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8));
-    params.insert(u"GIPSAB"_s, GIPSAB_SA->text());
-    const auto add = [&](const QString &sql, const QString &name, const QString &value) {
-        where += sql;
-        params.insert(name, value);
-    };
-    if (!CUSCDE_SA->text().isEmpty())
-        add(u"AND A.CUSCDE  = :CUSCDE "_s, u"CUSCDE"_s, CUSCDE_SA->text());
-    if (!WIPGBN_SA->text().isEmpty())
-        add(u"AND A.WIPGBN = :WIPGBN "_s, u"WIPGBN"_s, WIPGBN_SA->text());
-    if (!PIKCHK_SA->text().isEmpty())
-        add(u"AND A.PIKCHK =  :PIKCHK "_s, u"PIKCHK"_s, PIKCHK_SA->text());
-    if (!CUSSLN_SA->text().isEmpty())
-        add(u"AND A.CUSSLN = :CUSSLN "_s, u"CUSSLN"_s, CUSSLN_SA->text());
+    where.addDateRange(basis[qBound(0, Combodat->currentIndex(), 2)], FRMDAT_SA->valueText(),
+                       TOODAT_SA->valueText());
+    where.add(u"AND (  ( H.GIPSAB = :GIPSAB)) "_s, u"GIPSAB"_s, GIPSAB_SA->text());
+    where.addIfSet(u"AND A.CUSCDE  = :CUSCDE "_s, u"CUSCDE"_s, CUSCDE_SA->text());
+    where.addIfSet(u"AND A.WIPGBN = :WIPGBN "_s, u"WIPGBN"_s, WIPGBN_SA->text());
+    where.addIfSet(u"AND A.PIKCHK =  :PIKCHK "_s, u"PIKCHK"_s, PIKCHK_SA->text());
+    where.addIfSet(u"AND A.CUSSLN = :CUSSLN "_s, u"CUSSLN"_s, CUSSLN_SA->text());
     if (cb1->isChecked())
-        where += u"AND A.ADMCHH = '998' "_s;
+        where.add(u"AND A.ADMCHH = '998' "_s);
     if (RB1->isChecked())
-        where += u"AND A.INNEND = 'Y' "_s;
+        where.add(u"AND A.INNEND = 'Y' "_s);
     else if (RB2->isChecked())
-        where += u"AND A.INNEND = '' "_s;
+        where.add(u"AND A.INNEND = '' "_s);
     if (!BAECDE_SA->text().isEmpty())
-        add(u"AND A.BAECDE  = :BAECDE "_s, u"BAECDE"_s,
-            BAECDE_SA->text() == u"05"_s ? QString() : BAECDE_SA->text());
+        where.add(u"AND A.BAECDE  = :BAECDE "_s, u"BAECDE"_s,
+                  BAECDE_SA->text() == u"05"_s ? QString() : BAECDE_SA->text());
     if (CB2->isChecked())
-        where += u"AND A.BUNRUU = '' "_s;
+        where.add(u"AND A.BUNRUU = '' "_s);
     if (CB3->isChecked())
-        where += u"AND A.HANCDE =  '' "_s;
+        where.add(u"AND A.HANCDE =  '' "_s);
 
     const QString count =
         u"SELECT Count(*) as ALLCNT FROM L111 A LEFT OUTER JOIN L003 H ON (H.CUSCDE = A.CUSCDE) "
         u"WHERE "_s +
-        where;
+        where.sql;
     const QString list =
         u"SELECT 0 AS COLCNT, IF(A.INNEND = 'Y', '등록', '미등록') AS INNENDDSC, A.WIPGBN, J.CDENME AS "
         u"WIPGBNDSC, "
@@ -284,17 +250,10 @@ void TfLI5147::wf_Display()
         u"LEFT OUTER JOIN L117 O ON (O.DUNCDE = A.DUNCDE AND O.DUNSLN = A.CODAMT) "
         u"LEFT OUTER JOIN G101 P ON (P.SABUN1 = O.POSTSA AND P.SABUNN = O.SABUNN) "
         u"LEFT OUTER JOIN L101 Q ON (Q.SABUNN = P.SABUNN) WHERE "_s +
-        where + u"order by A.ADDDAT, A.CUSCDE, A.ADMCHH, A.ADMSER, A.DUNCDE "_s;
-    bar->resetCounts();
-    const int total = pager->open(list, params, count);
-    if (total < 0) {
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
-        return;
-    }
-    if (total == 0) {
-        ShowMessageDlg(u"조회된 결과가 없습니다..."_s, dkInformation, {dlgOK}, this, windowTitle());
+        where.sql + u"order by A.ADDDAT, A.CUSCDE, A.ADMCHH, A.ADMSER, A.DUNCDE "_s;
+    const int total = bar->open(list, where.params, count, u"조회된 결과가 없습니다..."_s);
+    if (total > 0)
+        grd->setFocus(Qt::OtherFocusReason);
+    else if (total == 0)
         FRMDAT_SA->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    grd->setFocus(Qt::OtherFocusReason);
 }

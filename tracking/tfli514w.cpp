@@ -70,13 +70,9 @@ TfLI514W::TfLI514W() : TSuperForm(u"LI514W"_s, u"주문데이타  조회"_s)
     framework::grid::addGridArea(
         DG, grd, this,
         {.navigator = CA, .table = u"L111"_s, .grid = {.GridType = gtListBox, .EntryType = etNone}}, cols);
-    pager = new framework::grid::GridPager(grd);
-    body()->addWidget(DG, 1);
-    bar = new PagedListBar(this);
-    bar->attach(grd, pager);
-    body()->addWidget(bar);
-    connect(bar, &PagedListBar::pageFailed, this,
-            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
+    const PagedListBar::List list = PagedListBar::addBelow(this, body(), DG, grd);
+    pager = list.pager;
+    bar = list.bar;
     resize(800, 750);
 }
 
@@ -156,14 +152,7 @@ void TfLI514W::wf_Display()
         u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-001' AND L.CDEKEY = A.BAECDE) "
         u"LEFT OUTER JOIN J117 N ON (N.CUSCDE = A.CUSCDE AND N.CUSSLN = A.CUSSLN) WHERE "_s +
         where + u"ORDER BY A.ADDDAT, A.DUNCDE "_s;
-    const int total = pager->open(list, params, u"SELECT Count(*) as ALLCNT FROM L111 A WHERE "_s + where);
-    if (total < 0) {
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
-        return;
-    }
-    if (total == 0) {
-        ShowMessageDlg(u"조회된 결과가 없습니다..."_s, dkInformation, {dlgOK}, this, windowTitle());
-        return;
-    }
-    grd->setFocus(Qt::OtherFocusReason);
+    if (bar->open(list, params, u"SELECT Count(*) as ALLCNT FROM L111 A WHERE "_s + where,
+                  u"조회된 결과가 없습니다..."_s) > 0)
+        grd->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,7 @@
 #include "tfti5014.h"
 
+#include "framework/areas/buttonrow.h"
+#include "framework/areas/requiredfield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -14,7 +16,9 @@
 #include "framework/libmessage.h"
 #include "framework/lists/masking.h"
 #include "framework/session.h"
+#include "framework/sqlconditions.h"
 #include "framework/tkcnavigator.h"
+#include "inquiryfields.h"
 #include "pagedlistbar.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
@@ -50,33 +54,17 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     FRMDAT_SA = range.from;
     TOODAT_SA = range.to;
 
-    auto *roles = new QWidget(SA);
-    auto *rolesRow = new QHBoxLayout(roles);
-    rolesRow->setContentsMargins(0, 0, 0, 0);
-    auto *roleGroup = new QButtonGroup(roles);
-    RG2_0 = new QRadioButton(u"배송"_s, roles);
-    RG2_1 = new QRadioButton(u"집하"_s, roles);
-    RG2_2 = new QRadioButton(u"반품"_s, roles);
-    int i = 0;
-    for (QRadioButton *b : {RG2_0, RG2_1, RG2_2}) {
-        b->setObjectName(u"RG2_%1"_s.arg(i++));
-        roleGroup->addButton(b);
-        rolesRow->addWidget(b);
+    const auto roles = addRadioRow(
+        SA, u"집배송구분"_s, {{u"RG2_0"_s, u"배송"_s}, {u"RG2_1"_s, u"집하"_s}, {u"RG2_2"_s, u"반품"_s}});
+    RG2_0 = roles.at(0);
+    RG2_1 = roles.at(1);
+    RG2_2 = roles.at(2);
+    groupOf(roles);
+    for (QRadioButton *b : roles)
         connect(b, &QRadioButton::clicked, this, &TfTI5014::RG2Click);
-    }
     RG2_0->setChecked(true);
-    SA->addWidget(roles, u"집배송구분"_s);
 
-    const auto agency = SA->addCodeEdit(
-        {.FieldName = u"DAESAB"_s,
-         .Title = u"대표대리점"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query = u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"KORNME"_s},
-        {.FieldName = u"DAESABDSC"_s, .Length = 30}, {.chars = 8});
+    const auto agency = addAgencyField(SA);
     DAESAB_SA = agency.code;
     DAESABDSC_SA = agency.name;
 
@@ -84,15 +72,7 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     SNGGBN_SA->setObjectName(u"SNGGBN_SA"_s);
     SNGGBN_SA->addItems({u"전체"_s, u"일반"_s, u"반송"_s, u"착지변경"_s});
     SA->addWidget(SNGGBN_SA, u"운송장구분"_s);
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = u"거래처코드"_s,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSNME"_s},
-                                          {.FieldName = u"CUSNME"_s, .Length = 30}, {.chars = 8});
+    const auto customer = addCustomerField(SA, u"거래처코드"_s);
     CUSCDE_SA = customer.code;
     CUSNME_SA = customer.name;
     ComboBox1 = new QComboBox(SA);
@@ -102,37 +82,22 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
     ComboBox1->setCurrentIndex(-1);
     SA->addWidget(ComboBox1, u"소요기일"_s);
     const auto fare =
-        SA->addCodeEdit({.FieldName = u"WIPGBN"_s,
-                         .Title = u"요금구분"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 1,
-                         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s,
-                         .JoinTable = u"J104"_s,
-                         .JoinField = u"JOBCDE"_s,
-                         .JoinCritiriaValue = u"C-010"_s},
-                        {.FieldName = u"WIPGBNDSC"_s, .Length = 20}, {.chars = 3});
+        addCodeField(SA, u"WIPGBN"_s, u"요금구분"_s,
+                     u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "_s, u"J104"_s,
+                     u"JOBCDE"_s, 1, {.group = u"C-010"_s, .nameLength = 20, .place = {.chars = 3}});
     WIPGBN_SA = fare.code;
     WIPGBNDSC_SA = fare.name;
-    auto *others = new QWidget(SA);
-    auto *othersRow = new QHBoxLayout(others);
-    othersRow->setContentsMargins(0, 0, 0, 0);
-    cb1 = new QCheckBox(u"결과미입력+미배송"_s, others);
-    cb1->setObjectName(u"cb1"_s);
+    const auto others =
+        addCheckRow(SA, u"기타조건"_s, {{u"cb1"_s, u"결과미입력+미배송"_s}, {u"cb2"_s, u"오스캔자료포함"_s}});
+    cb1 = others.at(0);
+    cb2 = others.at(1);
     cb1->setToolTip(u"배달완료가 안되어 있는 데이타 (미배송스캔건은 \"배송구분\"을 이용하세요)"_s);
-    cb2 = new QCheckBox(u"오스캔자료포함"_s, others);
-    cb2->setObjectName(u"cb2"_s);
-    othersRow->addWidget(cb1);
-    othersRow->addWidget(cb2);
-    SA->addWidget(others, u"기타조건"_s);
     body()->addWidget(SA);
     m_dateLabel = captionOf(SA, range.cell);
     m_kindLabel = captionOf(SA, SNGGBN_SA);
     connect(DAESAB_SA, &TkcPopEdit::OnExit, this, [this] {
-        if (DAESAB_SA->isVisible() && DAESAB_SA->text().isEmpty()) {
-            ShowMessageDlg(u"대표대리점을 입력하여 주세요."_s, dkInformation, {dlgOK}, this, windowTitle());
-            DAESAB_SA->setFocus(Qt::OtherFocusReason);
-        }
+        if (DAESAB_SA->isVisible())
+            requireFilled(DAESAB_SA, u"대표대리점을 입력하여 주세요."_s, this);
     });
 
     TkcGridColAttrs cols;
@@ -193,28 +158,17 @@ TfTI5014::TfTI5014() : TSuperForm(u"TI5014"_s, u"배송데이타상세조회"_s)
                                   .grid = {.GridType = gtListBox, .EntryType = etNone},
                                   .followsEnter = true},
                                  cols);
-    pager = new framework::grid::GridPager(grd);
-    body()->addWidget(DG, 1);
-    bar = new PagedListBar(this);
-    bar->attach(grd, pager);
-    body()->addWidget(bar);
+    const PagedListBar::List list = PagedListBar::addBelow(this, body(), DG, grd);
+    pager = list.pager;
+    bar = list.bar;
     connect(bar, &PagedListBar::pageAdded, this, &TfTI5014::convertRows);
-    connect(bar, &PagedListBar::pageFailed, this,
-            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
     resize(800, 750);
 }
 
 void TfTI5014::wf_InitForm()
 {
     startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
-    if (gUserClass == u"대리점"_s || gAgencyEmployee == u"대리점사원"_s) {
-        DAESAB_SA->setText(gSABUNN);
-        DAESABDSC_SA->setText(gKORNME);
-        DAESAB_SA->hide();
-        DAESABDSC_SA->hide();
-        if (DAESAB_SA->GetAttribute() && DAESAB_SA->GetAttribute()->LabelControl)
-            DAESAB_SA->GetAttribute()->LabelControl->hide();
-    }
+    hideOwnAgency(SA, {DAESAB_SA, DAESABDSC_SA});
 }
 
 void TfTI5014::RG2Click()
@@ -234,54 +188,41 @@ void TfTI5014::wf_Find_CA()
 
 void TfTI5014::wf_Display()
 {
-    if (DAESAB_SA->text().isEmpty()) {
-        ShowMessageDlg(u"대표대리점을 입력하여 주세요"_s, dkInformation, {dlgOK}, this, windowTitle());
-        DAESAB_SA->setFocus(Qt::OtherFocusReason);
+    if (!requireFilled(DAESAB_SA, u"대표대리점을 입력하여 주세요"_s, this) ||
+        !requireFilled(FRMDAT_SA, u"조회일자를 입력하여 주세요"_s, this))
         return;
-    }
-    if (FRMDAT_SA->valueText().isEmpty()) {
-        ShowMessageDlg(u"조회일자를 입력하여 주세요"_s, dkInformation, {dlgOK}, this, windowTitle());
-        FRMDAT_SA->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     if (FRMDAT_SA->valueText() > TOODAT_SA->valueText())
         TOODAT_SA->setText(FRMDAT_SA->valueText());
 
-    QHash<QString, QVariant> params;
-    params.insert(u"FRMDAT"_s, FRMDAT_SA->valueText());
-    params.insert(u"TOODAT"_s, gf_RPadHigh(TOODAT_SA->valueText(), 8));
-    params.insert(u"DAESAB"_s, DAESAB_SA->text());
     const bool returns = RG2_2->isChecked();
-    QString where = returns ? u"A.YEADAT BETWEEN :FRMDAT AND :TOODAT AND (A.YEADAE = :DAESAB) "_s
-                            : u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT AND (%1 = :DAESAB) AND B.PIKCHK='1' AND "
-                              u"B.CHNCDE = '' "_s.arg(RG2_0->isChecked() ? u"A.SABUNN"_s : u"A.GIPDAE"_s);
-    if (!CUSCDE_SA->text().isEmpty()) {
-        where += u"AND B.CUSCDE = :CUSCDE "_s;
-        params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
-    }
+    framework::SqlConditions where;
+    where.addDateRange(returns ? u"A.YEADAT"_s : u"B.GIPDAT"_s, FRMDAT_SA->valueText(),
+                       TOODAT_SA->valueText());
+    where.add(returns ? u"AND (A.YEADAE = :DAESAB) "_s
+                      : u"AND (%1 = :DAESAB) AND B.PIKCHK='1' AND B.CHNCDE = '' "_s.arg(
+                            RG2_0->isChecked() ? u"A.SABUNN"_s : u"A.GIPDAE"_s),
+              u"DAESAB"_s, DAESAB_SA->text());
+    where.addIfSet(u"AND B.CUSCDE = :CUSCDE "_s, u"CUSCDE"_s, CUSCDE_SA->text());
     if (cb1->isChecked())
-        where += u"AND (A.BAECDE IS NULL OR A.BAECDE = '' OR A.BAECDE ='05') "_s;
+        where.add(u"AND (A.BAECDE IS NULL OR A.BAECDE = '' OR A.BAECDE ='05') "_s);
     if (!returns) {
         static const QString kinds[] = {QString(), u"AND B.HANCDE = '' "_s, u"AND B.HANCDE = '1' "_s,
                                         u"AND B.HANCDE = '2' "_s};
-        where += kinds[qBound(0, SNGGBN_SA->currentIndex(), 3)];
+        where.add(kinds[qBound(0, SNGGBN_SA->currentIndex(), 3)]);
     }
     static const QHash<QString, QString> bands = {
         {u"D+0일"_s, u"AND A.SOOYOO IN(0.1) "_s}, {u"D+1일"_s, u"AND A.SOOYOO IN(1,1.5) "_s},
         {u"D+2일"_s, u"AND A.SOOYOO IN(2) "_s},   {u"D+3일"_s, u"AND A.SOOYOO IN(3) "_s},
         {u"D+4일"_s, u"AND A.SOOYOO IN(4) "_s},   {u"D+5일"_s, u"AND A.SOOYOO IN(5) "_s},
         {u"D+6일"_s, u"AND A.SOOYOO IN(6) "_s},   {u"D+7일이상"_s, u"AND A.SOOYOO >= 7 "_s}};
-    where += bands.value(ComboBox1->currentText());
+    where.add(bands.value(ComboBox1->currentText()));
     if (!cb2->isChecked())
-        where += u"AND (B.CUSCDE <> '미등록' AND NOT (B.DUNCDE IS NULL)) "_s;
-    if (!WIPGBN_SA->text().isEmpty()) {
-        where += u"AND B.WIPGBN = :WIPGBN "_s;
-        params.insert(u"WIPGBN"_s, WIPGBN_SA->text());
-    }
+        where.add(u"AND (B.CUSCDE <> '미등록' AND NOT (B.DUNCDE IS NULL)) "_s);
+    where.addIfSet(u"AND B.WIPGBN = :WIPGBN "_s, u"WIPGBN"_s, WIPGBN_SA->text());
     const QString count =
         u"SELECT Count(*) as ALLCNT FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT "
         u"AND A.DUNCDE = B.DUNCDE) WHERE "_s +
-        where;
+        where.sql;
     const QString list =
         u"SELECT 0 AS COLCNT, B.ADDDAT, A.ADDDAT AS JUPDAT, "
         u"IF(J.CTCBAE = 'C', A.YEADAT, IF(B.PIKCHK = '1', '', A.YEADAT)) AS YEADAT, B.GIPDAT AS HISDAT, "
@@ -311,19 +252,10 @@ void TfTI5014::wf_Display()
         u"LEFT OUTER JOIN L101 O ON (O.SABUNN = J.GIPSAB) "
         u"LEFT OUTER JOIN L101 P ON (P.SABUNN = A.YEADAE) "
         u"LEFT OUTER JOIN J104 Q ON (Q.JOBCDE = 'C-030' AND Q.CDEKEY = A.MIGGBN) WHERE "_s +
-        where +
+        where.sql +
         // The progress key: pages neither repeat nor skip rows.
         u"ORDER BY A.ADDDAT, A.DUNCDE "_s;
-    bar->resetCounts();
-    const int total = pager->open(list, params, count);
-    if (total < 0) {
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
-        return;
-    }
-    if (total == 0) {
-        ShowMessageDlg(u"검색된 데이타가 없습니다...."_s, dkInformation, {dlgOK}, this, windowTitle());
-        return;
-    }
+    bar->open(list, where.params, count, u"검색된 데이타가 없습니다...."_s);
 }
 
 QString TfTI5014::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)

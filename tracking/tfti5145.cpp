@@ -1,5 +1,6 @@
 #include "tfti5145.h"
 
+#include "framework/areas/requiredfield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -180,11 +181,8 @@ InquiryStatement TfTI5145::summaryStatement() const
 void TfTI5145::wf_FindSummary()
 {
     PC->setCurrentIndex(0);
-    if (SABUNN_SA->text().isEmpty()) {
-        info(u"대리점을 입력하여 주세요.."_s);
-        SABUNN_SA->setFocus(Qt::OtherFocusReason);
+    if (!requireFilled(SABUNN_SA, u"대리점을 입력하여 주세요.."_s, this))
         return;
-    }
     const InquiryStatement s = summaryStatement();
     grd->ClearAll();
     TXDataset SA_QRY(fKDM->db);

@@ -18,6 +18,7 @@
 #include "platform/sqlquote.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
+#include "tracking/inquiryfields.h"
 #include "tracking/pagedlistbar.h"
 
 #include <QButtonGroup>
@@ -163,16 +164,7 @@ void CompletionForm::addDate(TkcGridColAttrs &cols, const QString &field, const 
 
 void CompletionForm::addAgency()
 {
-    const auto agency = SA->addCodeEdit(
-        {.FieldName = u"DAESAB"_s,
-         .Title = u"대표대리점"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query = u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"KORNME"_s},
-        {.FieldName = u"DAESABDSC"_s, .Length = 30}, {.chars = 8});
+    const auto agency = addAgencyField(SA);
     DAESAB_SA = agency.code;
     DAESABDSC_SA = agency.name;
 }
@@ -186,15 +178,9 @@ void CompletionForm::addDates(const QString &caption, QWidget *leading)
 
 void CompletionForm::addStaff(const QString &caption, QWidget *trailing)
 {
-    const auto staff = SA->addCodeEdit({.FieldName = u"SABUNN"_s,
-                                        .Title = caption,
-                                        .TransactionType = ttNone,
-                                        .IsModeChange = false,
-                                        .Length = 16,
-                                        .Query = searchStaffQuery(),
-                                        .JoinTable = isAgencyUser() ? u"G101"_s : u"V101"_s,
-                                        .JoinField = u"KORNME"_s},
-                                       {.FieldName = u"KORNME"_s, .Length = 30}, {.chars = 8});
+    const auto staff =
+        addCodeField(SA, u"SABUNN"_s, caption, searchStaffQuery(), isAgencyUser() ? u"G101"_s : u"V101"_s,
+                     u"KORNME"_s, 16, {.nameField = u"KORNME"_s});
     SABUNN_SA = staff.code;
     KORNME_SA = staff.name;
     if (trailing)
@@ -240,13 +226,9 @@ void CompletionForm::addGrid(const TkcGridColAttrs &cols, const QString &staffFi
         if (state == smEdit || state == smInsert)
             wf_Save_CA();
     });
-    pager = new framework::grid::GridPager(grd);
-    body()->addWidget(DG, 1);
-    bar = new PagedListBar(this);
-    bar->attach(grd, pager);
-    body()->addWidget(bar);
-    connect(bar, &PagedListBar::pageFailed, this,
-            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
+    const PagedListBar::List list = PagedListBar::addBelow(this, body(), DG, grd);
+    pager = list.pager;
+    bar = list.bar;
     resize(900, 700);
 }
 
@@ -266,19 +248,13 @@ void CompletionForm::wf_InitForm()
 {
     m_initialised = true;
     startDateSearch(SA, FRMDAT_SA, TOODAT_SA);
-    if (!isAgencyUser())
-        return;
-    DAESAB_SA->setText(gSABUNN);
-    DAESABDSC_SA->setText(gKORNME);
-    if (m_agencyField == AgencyField::Hidden) {
-        DAESAB_SA->hide();
-        DAESABDSC_SA->hide();
-    } else {
-        DAESAB_SA->setEnabled(false);
-        DAESABDSC_SA->setEnabled(false);
+    const framework::areas::CodeField agency{DAESAB_SA, DAESABDSC_SA};
+    if (m_agencyField == AgencyField::Hidden)
+        hideOwnAgency(SA, agency);
+    else if (holdToOwnAgency(agency)) {
+        if (QWidget *caption = captionOf(SA, DAESAB_SA))
+            caption->hide();
     }
-    if (DAESAB_SA->GetAttribute() && DAESAB_SA->GetAttribute()->LabelControl)
-        DAESAB_SA->GetAttribute()->LabelControl->hide();
 }
 
 void CompletionForm::wf_Save_CA()
@@ -298,12 +274,7 @@ void CompletionForm::wf_Cancel_CA()
 void CompletionForm::openList(const QString &list, const QString &count,
                               const QHash<QString, QVariant> &params)
 {
-    bar->resetCounts();
-    const int total = pager->open(list, params, count);
-    if (total < 0)
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
-    else if (total == 0)
-        notice(u"검색된 데이타가 없습니다...."_s);
+    bar->open(list, params, count, u"검색된 데이타가 없습니다...."_s);
 }
 
 QString CompletionForm::cell(const QString &field, int DataRow) const

@@ -195,13 +195,7 @@ void TfLE5162::wf_Display()
 
 void TfLE5162::wf_New_CA()
 {
-    if (grd->RecordCount() == 0) {
-        wf_Display();
-        if (grd->RecordCount() == 0)
-            grd->setFocus(Qt::OtherFocusReason);
-    }
-    CA->SetCurStateMode(smInsert);
-    grd->NewRecord();
+    framework::grid::newRow(grd, [this] { wf_Display(); });
 }
 
 void TfLE5162::wf_Save_CA()
