@@ -37,7 +37,7 @@ bool allDigits(QStringView s)
 }
 
 // Length of the text without leading and trailing control characters and blanks.
-qsizetype trimmedLength(const QString &text)
+qsizetype trimmedLength(QStringView text)
 {
     qsizetype from = 0;
     qsizetype to = text.size();
@@ -113,10 +113,10 @@ bool gf_IsWithinDays(const QString &date, const QString &base, int n)
     return from && *from <= date;
 }
 
-bool gf_IsNumber(const QString &text)
+bool gf_IsNumber(QStringView text)
 {
     const qsizetype n = trimmedLength(text);
-    return n > 0 && allDigits(QStringView(text).left(n));
+    return n > 0 && allDigits(text.left(n));
 }
 
 bool gf_HasNumChar(const QString &text)

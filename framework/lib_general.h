@@ -27,7 +27,7 @@ QString gf_AddDays(const QString &yyyymmdd, int n);
 // False also when base is no date.
 bool gf_IsWithinDays(const QString &date, const QString &base, int n);
 
-bool gf_IsNumber(const QString &text);
+bool gf_IsNumber(QStringView text);
 bool gf_HasNumChar(const QString &text);
 bool gf_IsHangul(const QString &text);
 bool gf_IsAlpha(const QString &text);

@@ -35,7 +35,7 @@ bool restIsNumber(QStringView word, qsizetype from)
     return gf_IsNumber(gf_DelString(word.mid(from).toString(), u"-"_s));
 }
 
-bool endsWithToken(const QString &word, QStringView token)
+bool endsWithToken(QStringView word, QStringView token)
 {
     return word.endsWith(token);
 }
@@ -58,9 +58,13 @@ QString firstBracketPart(const QString &text)
 QString wf_space_add_chk2(const QString &aAddress)
 {
     const QString text = trimBlanks(aAddress);
+    const qsizetype first = text.indexOf(u"  ");
+    if (first < 0)
+        return text; // most addresses: nothing to collapse, nothing copied
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    out.append(QStringView(text).left(first));
+    for (qsizetype i = first; i < text.size(); ++i) {
         if (text.at(i) == kBlank && i + 1 < text.size() && text.at(i + 1) == kBlank)
             continue;
         out += text.at(i);
@@ -128,12 +132,14 @@ QString wf_space_Sin_chk(const QString &aAddress)
 
 QString wf_doro_spacechk(const QString &mjuso)
 {
-    const QStringList words = wf_Rtn_StringList(mjuso, u" "_s);
+    if (!mjuso.contains(u'길'))
+        return mjuso; // no side street to join
+    const auto words = generation::wordsOf(mjuso);
     int n = 0; // last word ending in "로"
     int a = 0; // last number word
     int stop = -1;
     for (int i = 0; i < words.size(); ++i) {
-        const QString &w = words.at(i);
+        const QStringView w = words.at(i);
         if (endsWithToken(w, u"로")) {
             n = i;
             continue;
@@ -144,14 +150,14 @@ QString wf_doro_spacechk(const QString &mjuso)
         }
         if (!endsWithToken(w, u"길"))
             continue;
-        if (w == u"길"_s || w == u"번길"_s || (w.size() == 2 && wf_ganada_chk(w.at(0)))) {
+        if (w == u"길" || w == u"번길" || (w.size() == 2 && wf_ganada_chk(w.at(0)))) {
             stop = i;
             break;
         }
     }
     if (stop < 0 || stop != a + 1 || a != n + 1)
         return mjuso;
-    QString out = words.at(0);
+    QString out = words.at(0).toString();
     for (int j = 1; j < words.size(); ++j) {
         if (j < n + 1 || j > stop)
             out += kBlank;

@@ -42,11 +42,17 @@ bool isOneOf(const QString &value, std::initializer_list<QStringView> values)
     return false;
 }
 
-// The consignee address of the import before its refinement: separators as
-// blanks, a leading bracketed zip taken out (into part and zip), trimmed.
-QString importedAddress(const QString &cell, QString *part = nullptr, QString *zip = nullptr)
+// The consignee address with its separators as blanks.
+QString blankedAddress(const QString &cell)
 {
-    QString own1 = blankAll(cell, {u"?", u"\n", u"\r", u"\t", u"()", u"|", u"$", u"+"});
+    return blankAll(cell, {u"?", u"\n", u"\r", u"\t", u"()", u"|", u"$", u"+"});
+}
+
+// The consignee address of the import before its refinement: the blanked
+// address with a leading bracketed zip taken out (into part and zip), trimmed.
+QString importedAddress(const QString &blanked, QString *part = nullptr, QString *zip = nullptr)
+{
+    QString own1 = blanked;
     QString bracketed;
     QString digits;
     if (wf_find_ziphead(own1, bracketed, digits)) {
@@ -149,7 +155,7 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
                 statements << waybillTest(number);
         }
         if (roads) {
-            QString own1 = importedAddress(rows.value(row, u"OWNAD1"_s));
+            QString own1 = importedAddress(blankedAddress(rows.value(row, u"OWNAD1"_s)));
             if (movesBracketedPart(m_customer.courier, m_options.zipRefine)) {
                 QString part = own1;
                 wf_juso_garoFind(part);
@@ -284,14 +290,14 @@ void OrderRowCheck::consigneeAddress(Row &r)
     QString own1 = r.v(u"OWNAD1"_s);
     if (own1.trimmed().isEmpty())
         r.add(u"수화인주소 에러"_s);
-    r.ownText = blankAll(own1, {u"?", u"\n", u"\r", u"\t", u"()", u"|", u"$", u"+"});
+    r.ownText = blankedAddress(own1);
     for (const QString &code : {u"SNDAD1"_s, u"SNDAD2"_s}) {
         if (r.has(code))
             r.set(code, blankAll(removeAll(r.v(code), {u"\"", u"'"}), {u"?", u"\n", u"\r", u"\t"}));
     }
     QString part;
     QString zip;
-    own1 = importedAddress(own1, &part, &zip);
+    own1 = importedAddress(r.ownText, &part, &zip);
     if (!part.isEmpty() && r.has(u"OWNZIP"_s))
         r.set(u"OWNZIP"_s, zip);
     r.set(u"OWNAD1"_s, own1);

@@ -11,7 +11,6 @@
 #include <QStringDecoder>
 
 #include <orcus/orcus_csv.hpp>
-#include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
 
 #include <exception>
@@ -422,60 +421,15 @@ template <typename Filter> bool runFilter(Factory &factory, WorkbookBuilder &bui
     return false;
 }
 
-int sheetNamed(const WorkbookBuilder &builder, const QString &name)
-{
-    for (int i = 0; i < builder.sheetCount(); ++i) {
-        if (builder.sheetName(i) == name)
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
-ReadResult importXlsx(const QByteArray &data, const ZipDirectory &zip, const ReadLimits &limits)
+ReadResult importXlsx(const ZipDirectory &zip, const ReadLimits &limits)
 {
     WorkbookBuilder builder(Format::Xlsx, limits);
-
-    // The scan goes first: a sheet that declares itself too large is refused before orcus reads it.
     XlsxScan scan;
-    if (!scan.read(zip, limits))
+    if (!scan.read(zip, limits, builder))
         return {std::nullopt, scan.error()};
-    for (const XlsxScan::SheetPart &s : scan.sheets()) {
-        if (s.declaredRows > limits.maxRows || s.declaredColumns > limits.maxColumns)
-            return {std::nullopt, ReadError::sheetTooLarge(s.name, s.declaredRows, s.declaredColumns,
-                                                           limits.maxRows, limits.maxColumns)};
-    }
-
-    // orcus reads no part named by an absolute path: it gets the package with relative ones.
-    QByteArray relative;
-    if (!scan.relativeRels().isEmpty()) {
-        relative = zip.rewritten(scan.relativeRels());
-        if (relative.isEmpty())
-            return {std::nullopt, ReadError::damaged()};
-    }
-    Factory factory(builder);
-    if (!runFilter<orcus::orcus_xlsx>(factory, builder, relative.isEmpty() ? data : relative))
-        return {std::nullopt, builder.error()};
-
-    for (std::size_t i = 0; i < scan.sheets().size(); ++i) {
-        const XlsxScan::SheetPart &s = scan.sheets()[i];
-        const int sheet = sheetNamed(builder, s.name);
-        if (sheet < 0)
-            continue;
-        if (int(i) == scan.activeTab())
-            builder.setActiveSheet(sheet);
-        builder.setActiveCell(sheet, s.activeRow, s.activeColumn);
-        for (const XlsxScan::CellValue &c : s.cells) {
-            if (!builder.checkTextLength(sheet, c.row, c.column, c.chars) ||
-                !builder.put(sheet, c.row, c.column, c.value))
-                return {std::nullopt, builder.error()};
-        }
-        for (const XlsxScan::Unreadable &u : s.unreadable)
-            builder.addUnreadable(sheet, u.row, u.column, u.raw);
-    }
-    const Styles &styles = factory.styles;
-    return {builder.finish([&styles](quint32 xf) { return styles.dateKind(xf); }, scan.date1904()), {}};
+    return {builder.finish([&scan](quint32 style) { return scan.dateKind(style); }, scan.date1904()), {}};
 }
 
 ReadResult importOds(const ZipDirectory &zip, const ReadLimits &limits)

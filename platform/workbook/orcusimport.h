@@ -1,8 +1,8 @@
 #pragma once
 
-// Reads an xlsx or csv workbook through orcus's import filters, with the
-// package scan for what the xlsx filter leaves out, and an ods workbook on
-// orcus's XML parser (inside the workbook library only).
+// Reads an xlsx workbook from the package scan and an ods workbook on orcus's
+// XML parser, and a csv workbook through orcus's csv filter (inside the
+// workbook library only).
 
 #include "platform/workbook/workbook.h"
 
@@ -12,7 +12,7 @@ namespace workbook {
 
 class ZipDirectory;
 
-ReadResult importXlsx(const QByteArray &data, const ZipDirectory &zip, const ReadLimits &limits);
+ReadResult importXlsx(const ZipDirectory &zip, const ReadLimits &limits);
 ReadResult importOds(const ZipDirectory &zip, const ReadLimits &limits);
 ReadResult importCsv(const QByteArray &data, const ReadLimits &limits);
 

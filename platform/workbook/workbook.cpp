@@ -47,7 +47,7 @@ ReadResult readZip(const QByteArray &data, const ReadLimits &limits)
     if (zip.find("[Content_Types].xml")) {
         for (const ZipDirectory::Entry &e : zip.entries()) {
             if (e.name.endsWith("workbook.xml"))
-                return importXlsx(data, zip, limits);
+                return importXlsx(zip, limits);
         }
         return {std::nullopt, ReadError::notWorkbook()}; // a document, a binary workbook, ...
     }

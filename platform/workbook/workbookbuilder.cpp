@@ -58,7 +58,7 @@ bool WorkbookBuilder::checkPosition(int sheet, qint64 row, qint64 column)
     return true;
 }
 
-bool WorkbookBuilder::put(int sheet, qint64 row, qint64 column, const Cell &cell)
+bool WorkbookBuilder::put(int sheet, qint64 row, qint64 column, Cell cell)
 {
     if (failed() || !checkPosition(sheet, row, column))
         return false;
@@ -70,7 +70,7 @@ bool WorkbookBuilder::put(int sheet, qint64 row, qint64 column, const Cell &cell
         fail(ReadError::tooManyCells(m_limits.maxCells));
         return false;
     }
-    m_sheets[sheet].entries.push_back(Sheet::Entry{int(row) + 1, int(column) + 1, cell});
+    m_sheets[sheet].entries.push_back(Sheet::Entry{int(row) + 1, int(column) + 1, std::move(cell)});
     return true;
 }
 

@@ -25,7 +25,7 @@ public:
     void setActiveCell(int sheet, qint64 row, qint64 column);
 
     // False (with error() set) when a limit is passed; the builder then takes nothing more.
-    bool put(int sheet, qint64 row, qint64 column, const Cell &cell);
+    bool put(int sheet, qint64 row, qint64 column, Cell cell);
     // Remembers the cell's format for a number that may be a date (resolved by finish()).
     void setStyle(int sheet, qint64 row, qint64 column, quint32 style);
     // What the file declares of a sheet's size before its cells are read.

@@ -1,6 +1,7 @@
 #include "xlsxscan.h"
 
 #include "platform/workbook/numberformat.h"
+#include "platform/workbook/workbookbuilder.h"
 #include "platform/workbook/xmlscan.h"
 #include "platform/workbook/zipdirectory.h"
 
@@ -40,13 +41,8 @@ struct Relationship
 
 struct RelsHandler : orcus::sax_handler
 {
-    struct Row
-    {
-        QByteArray id, type, target, mode;
-    };
     QHash<QByteArray, Relationship> rels;
-    std::vector<Row> rows; // in document order
-    QByteArray id, type, target, mode;
+    QByteArray id, type, target;
     void attribute(const parser_attribute &a)
     {
         if (is(a.name, "Id"))
@@ -55,19 +51,14 @@ struct RelsHandler : orcus::sax_handler
             type = QByteArray(a.value.data(), qsizetype(a.value.size()));
         else if (is(a.name, "Target"))
             target = QByteArray(a.value.data(), qsizetype(a.value.size()));
-        else if (is(a.name, "TargetMode"))
-            mode = QByteArray(a.value.data(), qsizetype(a.value.size()));
     }
     void start_element(const parser_element &e)
     {
-        if (is(e.name, "Relationship") && !id.isEmpty()) {
+        if (is(e.name, "Relationship") && !id.isEmpty())
             rels.insert(id, Relationship{type, target});
-            rows.push_back(Row{id, type, target, mode});
-        }
         id.clear();
         type.clear();
         target.clear();
-        mode.clear();
     }
 };
 
@@ -110,35 +101,128 @@ struct WorkbookHandler : orcus::sax_handler
     }
 };
 
+// The shared strings: each item's text runs joined, the reading aid above the text left out.
+struct SharedStringsHandler : orcus::sax_handler
+{
+    std::vector<QString> *strings = nullptr;
+    bool inItem = false, inText = false, inPhonetic = false;
+    QString text;
+
+    void attribute(const parser_attribute &) {}
+    void start_element(const parser_element &e)
+    {
+        if (is(e.name, "si")) {
+            inItem = true;
+            text.clear();
+        } else if (is(e.name, "rPh")) {
+            inPhonetic = true;
+        } else if (inItem && !inPhonetic && is(e.name, "t")) {
+            inText = true;
+        }
+    }
+    void end_element(const parser_element &e)
+    {
+        if (is(e.name, "t")) {
+            inText = false;
+        } else if (is(e.name, "rPh")) {
+            inPhonetic = false;
+        } else if (is(e.name, "si") && inItem) {
+            strings->push_back(xmlscan::unescapeXstring(text));
+            inItem = false;
+        }
+    }
+    void characters(std::string_view s, bool)
+    {
+        if (inText)
+            text += xmlscan::text(s);
+    }
+};
+
+// Of the styles only the number formats matter: they tell dates from numbers.
+struct StylesHandler : orcus::sax_handler
+{
+    QHash<int, QString> *codes = nullptr;
+    std::vector<int> *cellFormats = nullptr;
+    bool inFormats = false, inCellFormats = false;
+    int id = 0;
+    QString code;
+
+    void attribute(const parser_attribute &a)
+    {
+        if (is(a.name, "numFmtId"))
+            std::from_chars(a.value.data(), a.value.data() + a.value.size(), id);
+        else if (is(a.name, "formatCode"))
+            code = xmlscan::text(a.value);
+    }
+    void start_element(const parser_element &e)
+    {
+        if (is(e.name, "numFmts"))
+            inFormats = true;
+        else if (is(e.name, "cellXfs"))
+            inCellFormats = true;
+        else if (inFormats && is(e.name, "numFmt"))
+            codes->insert(id, code);
+        else if (inCellFormats && is(e.name, "xf"))
+            cellFormats->push_back(id);
+        id = 0;
+        code.clear();
+    }
+    void end_element(const parser_element &e)
+    {
+        if (is(e.name, "numFmts"))
+            inFormats = false;
+        else if (is(e.name, "cellXfs"))
+            inCellFormats = false;
+    }
+};
+
 struct SheetHandler : orcus::sax_handler
 {
     XlsxScan::SheetPart *sheet = nullptr;
+    WorkbookBuilder *builder = nullptr;
+    int index = 0; // the sheet in the builder
+    const std::vector<QString> *strings = nullptr;
     int maxChars = 0;
-    qint64 maxCells = 0;
-    bool tooMany = false;
     // Attributes of the element being opened.
     std::string ref, type, sqrefCell; // copied: a transient value dies with its callback
     bool hasRef = false;
+    quint32 style = 0;
     // Position of the cell being read.
     qint64 row = -1, column = -1;
     bool inSheetData = false, selectionSeen = false;
-    // The cell being read: its kind when it is one orcus leaves out.
-    enum Kind { None, Error, Inline, Date } kind = None;
-    std::string cellType;
+    // The cell being read, by the type it names.
+    enum Kind { Number, Shared, Boolean, String, Error, Inline, Date, Other } kind = Number;
+    quint32 cellStyle = 0;
     bool formula = false, inValue = false, inText = false, inPhonetic = false, inCell = false;
-    QString value;
+    QString value; // the text of a text, error or date cell
     qint64 chars = 0;
-    std::string rawValue; // the <v> of any other cell, to tell whether it can be read
+    std::string rawValue; // the <v> of a number, shared string or boolean, as stored
+
+    static Kind kindOf(std::string_view t)
+    {
+        static constexpr std::pair<std::string_view, Kind> kinds[] = {
+            {"", Number},    {"n", Number}, {"s", Shared},         {"b", Boolean},
+            {"str", String}, {"e", Error},  {"inlineStr", Inline}, {"d", Date}};
+        for (const auto &[name, kind] : kinds) {
+            if (t == name)
+                return kind;
+        }
+        return Other;
+    }
+    bool textKind() const { return kind == String || kind == Error || kind == Inline || kind == Date; }
 
     void attribute(const parser_attribute &a)
     {
         if (is(a.name, "r") || is(a.name, "ref")) {
             ref = a.value;
             hasRef = true;
-        } else if (is(a.name, "t"))
+        } else if (is(a.name, "t")) {
             type = a.value;
-        else if (is(a.name, "activeCell"))
+        } else if (is(a.name, "s")) {
+            std::from_chars(a.value.data(), a.value.data() + a.value.size(), style);
+        } else if (is(a.name, "activeCell")) {
             sqrefCell = a.value;
+        }
     }
     void start_element(const parser_element &e)
     {
@@ -147,8 +231,8 @@ struct SheetHandler : orcus::sax_handler
             if (hasRef && xmlscan::parseCellReference(ref, r, c))
                 row = r;
             column = c;
-            kind = type == "e" ? Error : type == "inlineStr" ? Inline : type == "d" ? Date : None;
-            cellType = type;
+            kind = kindOf(type);
+            cellStyle = style;
             inCell = true;
             formula = false;
             value.clear();
@@ -172,7 +256,10 @@ struct SheetHandler : orcus::sax_handler
         } else if (is(e.name, "sheetData")) {
             inSheetData = true;
         } else if (is(e.name, "dimension") && hasRef) {
-            xmlscan::parseRangeExtent(ref, sheet->declaredRows, sheet->declaredColumns);
+            // A sheet that declares itself too large is refused before its cells are read.
+            if (xmlscan::parseRangeExtent(ref, sheet->declaredRows, sheet->declaredColumns) &&
+                !builder->checkDeclaredSize(index, sheet->declaredRows, sheet->declaredColumns))
+                throw std::length_error("sheet");
         } else if (is(e.name, "selection") && !selectionSeen && !sqrefCell.empty()) {
             selectionSeen = true;
             xmlscan::parseCellReference(sqrefCell, sheet->activeRow, sheet->activeColumn);
@@ -181,6 +268,7 @@ struct SheetHandler : orcus::sax_handler
         type.clear();
         sqrefCell.clear();
         hasRef = false;
+        style = 0;
     }
     void end_element(const parser_element &e)
     {
@@ -191,18 +279,17 @@ struct SheetHandler : orcus::sax_handler
         else if (is(e.name, "rPh"))
             inPhonetic = false;
         else if (is(e.name, "c") && inCell) {
-            if (kind != None)
-                take();
+            if (textKind())
+                takeText();
             else
-                checkOther();
-            kind = None;
+                takeValue();
             inCell = false;
         } else if (is(e.name, "sheetData"))
             inSheetData = false;
     }
     void characters(std::string_view s, bool)
     {
-        if (inValue && kind == None) {
+        if (inValue && !textKind()) {
             if (rawValue.size() < 64)
                 rawValue.append(s.substr(0, 64));
             return;
@@ -214,63 +301,68 @@ struct SheetHandler : orcus::sax_handler
         if (value.size() <= maxChars)
             value += part.left(maxChars + 1 - value.size());
     }
-    void keep(const Cell &cell)
+    // The builder refuses what passes its limits; its error then stops the read.
+    void keep(Cell cell)
     {
-        if (qint64(sheet->cells.size()) >= maxCells) {
-            tooMany = true;
+        const bool number = cell.type() == CellType::Number;
+        if (formula)
+            cell = cell.asFormulaResult();
+        if (!builder->checkTextLength(index, row, column, chars) ||
+            !builder->put(index, row, column, std::move(cell)))
             throw std::length_error("cells");
-        }
-        sheet->cells.push_back(XlsxScan::CellValue{row, column, cell, chars});
+        if (cellStyle != 0 && number)
+            builder->setStyle(index, row, column, cellStyle);
     }
-    void unreadable(const QString &raw)
+    void unreadable(const QString &raw) { builder->addUnreadable(index, row, column, raw.left(32)); }
+    // A formula without a kept result is an empty formula cell; any other empty cell is no cell.
+    void keepEmpty()
     {
-        sheet->unreadable.push_back(XlsxScan::Unreadable{row, column, raw.left(32)});
+        if (formula)
+            keep(Cell::makeUncomputedFormula());
     }
-    void take()
+    void takeText()
     {
         Cell cell;
         if (kind == Error && !value.trimmed().isEmpty())
             cell = Cell::makeError(value.trimmed().left(32));
-        else if (kind == Inline)
+        else if ((kind == Inline || kind == String) && !value.isEmpty())
             cell = Cell::makeText(xmlscan::unescapeXstring(value));
         else if (kind == Date) {
             cell = isoDateTimeCell(value.trimmed());
             if (cell.isEmpty() && !value.trimmed().isEmpty())
                 return unreadable(value.trimmed());
         }
-        if (cell.isEmpty()) {
-            if (formula)
-                keep(Cell::makeUncomputedFormula());
-            return;
-        }
-        keep(formula ? cell.asFormulaResult() : cell);
+        if (cell.isEmpty())
+            return keepEmpty();
+        keep(cell);
     }
-    // The cells orcus reads: those it would read wrongly or not at all.
-    void checkOther()
+    void takeValue()
     {
         const std::string_view v = trimmedView(rawValue);
-        if (v.empty()) {
-            // orcus reads an empty result as the number 0; the formula has no result.
-            if (formula)
-                keep(Cell::makeUncomputedFormula());
-            return;
-        }
-        if (cellType.empty() || cellType == "n") {
+        if (v.empty())
+            return keepEmpty();
+        if (kind == Number) {
             double d = 0;
             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
             if (ec != std::errc() || end != v.data() + v.size())
-                unreadable(xmlscan::text(v));
-            else if (v.size() != rawValue.size()) // orcus reads a number among blanks as 0
-                keep(formula ? Cell::makeNumber(d).asFormulaResult() : Cell::makeNumber(d));
-        } else if (cellType == "s") {
+                return unreadable(xmlscan::text(v));
+            keep(Cell::makeNumber(d));
+        } else if (kind == Shared) {
             std::size_t index = 0;
             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), index);
             if (ec != std::errc() || end != v.data() + v.size())
+                return unreadable(xmlscan::text(v));
+            if (index >= strings->size())
+                throw std::out_of_range("string"); // the package is damaged
+            keep(Cell::makeText(strings->at(index)));
+        } else if (kind == Boolean) {
+            if (v == "1" || v == "true")
+                keep(Cell::makeBoolean(true));
+            else if (v == "0" || v == "false")
+                keep(Cell::makeBoolean(false));
+            else
                 unreadable(xmlscan::text(v));
-        } else if (cellType == "b") {
-            if (v != "0" && v != "1" && v != "true" && v != "false")
-                unreadable(xmlscan::text(v));
-        } else if (cellType != "str") {
+        } else {
             unreadable(xmlscan::text(v));
         }
     }
@@ -301,66 +393,18 @@ QByteArray resolve(const QByteArray &base, const QByteArray &target)
     return parts.join('/');
 }
 
-QByteArray xmlEscaped(const QByteArray &raw)
-{
-    QByteArray out;
-    for (const char c : raw) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-// The relationships again with every package-absolute target made relative
-// to the folder of the part they belong to ("/xl/worksheets/sheet1.xml" from
-// "xl/workbook.xml" gives "worksheets/sheet1.xml"); empty when none is absolute.
-QByteArray relativeTargets(const std::vector<RelsHandler::Row> &rows, const QByteArray &sourcePart)
-{
-    bool absolute = false;
-    for (const RelsHandler::Row &r : rows)
-        absolute = absolute || (r.target.startsWith('/') && r.mode != "External");
-    if (!absolute)
-        return {};
-    QList<QByteArray> folder = sourcePart.left(sourcePart.lastIndexOf('/') + 1).split('/');
-    folder.removeAll(QByteArray());
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-    for (const RelsHandler::Row &r : rows) {
-        QByteArray target = r.target;
-        if (target.startsWith('/') && r.mode != "External") {
-            QList<QByteArray> to = resolve(QByteArray(), target).split('/');
-            qsizetype common = 0;
-            while (common < folder.size() && common + 1 < to.size() && folder.at(common) == to.at(common))
-                ++common;
-            target.clear();
-            for (qsizetype i = common; i < folder.size(); ++i)
-                target += "../";
-            target += to.mid(common).join('/');
-        }
-        xml += "<Relationship Id=\"" + xmlEscaped(r.id) + "\" Type=\"" + xmlEscaped(r.type) + "\" Target=\"" +
-               xmlEscaped(target) + '"';
-        if (!r.mode.isEmpty())
-            xml += " TargetMode=\"" + xmlEscaped(r.mode) + '"';
-        xml += "/>";
-    }
-    return xml + "</Relationships>";
-}
-
 } // namespace
+
+DateKind XlsxScan::dateKind(quint32 style) const
+{
+    if (style >= m_cellFormats.size())
+        return {};
+    const int id = m_cellFormats[style];
+    const auto code = m_formatCodes.constFind(id);
+    if (code != m_formatCodes.cend())
+        return formatCodeDateKind(*code);
+    return builtinFormatDateKind(id);
+}
 
 bool XlsxScan::fail(const ReadError &error)
 {
@@ -385,7 +429,7 @@ std::optional<QByteArray> XlsxScan::part(const ZipDirectory &zip, const QByteArr
     return data;
 }
 
-bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits)
+bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits, WorkbookBuilder &builder)
 {
     m_sheets.clear();
     m_activeTab = 0;
@@ -397,9 +441,6 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits)
     RelsHandler root;
     if (!xmlscan::parse(*packageRels, root))
         return fail(ReadError::damaged());
-    m_relativeRels.clear();
-    if (const QByteArray fixed = relativeTargets(root.rows, QByteArray()); !fixed.isEmpty())
-        m_relativeRels.insert("_rels/.rels", fixed);
     QByteArray workbookPath;
     for (const Relationship &r : std::as_const(root.rels)) {
         if (r.type.endsWith("/officeDocument"))
@@ -416,8 +457,32 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits)
     RelsHandler rels;
     if (workbookXml->isEmpty() || !xmlscan::parse(*workbookXml, book) || !xmlscan::parse(*workbookRels, rels))
         return fail(ReadError::damaged());
-    if (const QByteArray fixed = relativeTargets(rels.rows, workbookPath); !fixed.isEmpty())
-        m_relativeRels.insert(relsPathOf(workbookPath), fixed);
+
+    // Parts may be named relative to the workbook or by their path in the package.
+    m_strings.clear();
+    m_formatCodes.clear();
+    m_cellFormats.clear();
+    for (const Relationship &r : std::as_const(rels.rels)) {
+        const bool strings = r.type.endsWith("/sharedStrings");
+        if (!strings && !r.type.endsWith("/styles"))
+            continue;
+        const std::optional<QByteArray> xml = part(zip, resolve(workbookPath, r.target), limits);
+        if (!xml)
+            return false;
+        bool read = true;
+        if (strings) {
+            SharedStringsHandler handler;
+            handler.strings = &m_strings;
+            read = xmlscan::parse(*xml, handler);
+        } else {
+            StylesHandler handler;
+            handler.codes = &m_formatCodes;
+            handler.cellFormats = &m_cellFormats;
+            read = xmlscan::parse(*xml, handler);
+        }
+        if (!read)
+            return fail(ReadError::damaged());
+    }
 
     for (const WorkbookHandler::Sheet &s : book.sheets) {
         SheetPart sheet;
@@ -431,7 +496,11 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits)
         m_activeTab = book.activeTab;
     m_date1904 = book.date1904;
 
-    for (SheetPart &sheet : m_sheets) {
+    for (std::size_t i = 0; i < m_sheets.size(); ++i) {
+        SheetPart &sheet = m_sheets[i];
+        const int index = builder.addSheet(sheet.name);
+        if (int(i) == m_activeTab)
+            builder.setActiveSheet(index);
         if (sheet.path.isEmpty())
             continue;
         const std::optional<QByteArray> xml = part(zip, sheet.path, limits);
@@ -439,10 +508,13 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits)
             return false;
         SheetHandler handler;
         handler.sheet = &sheet;
+        handler.builder = &builder;
+        handler.index = index;
+        handler.strings = &m_strings;
         handler.maxChars = limits.maxCellChars;
-        handler.maxCells = limits.maxCells;
         if (!xmlscan::parse(*xml, handler))
-            return fail(handler.tooMany ? ReadError::tooManyCells(limits.maxCells) : ReadError::damaged());
+            return fail(builder.failed() ? builder.error() : ReadError::damaged());
+        builder.setActiveCell(index, sheet.activeRow, sheet.activeColumn);
     }
     return true;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-// What orcus's xlsx import leaves out, read from the package beside it
-// (inside the workbook library only): which part holds which sheet, the
-// sheet shown on opening, the date system, each sheet's declared size and
-// cursor, and the cells the import drops: error values (#DIV/0!, #N/A ...),
-// text written into the cell itself, and dates written as dates.
+// An xlsx package read on orcus's XML parser (inside the workbook library
+// only): which part holds which sheet, the sheet shown on opening, the date
+// system, the shared strings, the number formats of the cell styles, and each
+// sheet's declared size, cursor and cells.
 
 #include "platform/workbook/cell.h"
+#include "platform/workbook/numberformat.h"
 #include "platform/workbook/readerror.h"
 #include "platform/workbook/readlimits.h"
 
@@ -19,25 +19,12 @@
 
 namespace workbook {
 
+class WorkbookBuilder;
 class ZipDirectory;
 
 class XlsxScan
 {
 public:
-    struct CellValue
-    {
-        qint64 row; // 0-based
-        qint64 column;
-        Cell value;
-        qint64 chars = 0; // of a text: its whole length (the value holds at most one more than the limit)
-    };
-    // A cell whose stored value the reader cannot take as its type says.
-    struct Unreadable
-    {
-        qint64 row; // 0-based
-        qint64 column;
-        QString raw; // the stored value, shortened
-    };
     struct SheetPart
     {
         QString name;
@@ -47,20 +34,17 @@ public:
         qint64 declaredColumns = 0;
         qint64 activeRow = -1; // the cursor, 0-based; -1 when the part gives none
         qint64 activeColumn = -1;
-        std::vector<CellValue> cells;
-        std::vector<Unreadable> unreadable;
     };
 
-    // Reads the workbook part and each sheet part. False with the error when the package is broken.
-    bool read(const ZipDirectory &zip, const ReadLimits &limits);
+    // Reads the workbook part and each sheet part, the sheets and their cells into the builder.
+    // False with the error when the package is broken or a limit is passed.
+    bool read(const ZipDirectory &zip, const ReadLimits &limits, WorkbookBuilder &builder);
 
     const std::vector<SheetPart> &sheets() const { return m_sheets; }
     int activeTab() const { return m_activeTab; } // index into sheets()
     bool date1904() const { return m_date1904; }
-    // Relationship parts whose targets name parts by their absolute path, which
-    // the package format allows but orcus does not follow: part -> the same
-    // relationships with relative targets.
-    const QHash<QByteArray, QByteArray> &relativeRels() const { return m_relativeRels; }
+    // Whether a cell style's number format shows a date or a time.
+    DateKind dateKind(quint32 style) const;
     const ReadError &error() const { return m_error; }
 
 private:
@@ -70,7 +54,9 @@ private:
     std::vector<SheetPart> m_sheets;
     int m_activeTab = 0;
     bool m_date1904 = false;
-    QHash<QByteArray, QByteArray> m_relativeRels;
+    std::vector<QString> m_strings;    // the shared strings
+    QHash<int, QString> m_formatCodes; // number format id -> code
+    std::vector<int> m_cellFormats;    // cell style (xf) -> number format id
     qint64 m_unpacked = 0;
     ReadError m_error;
 };

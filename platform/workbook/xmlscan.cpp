@@ -54,7 +54,11 @@ bool parseRangeExtent(std::string_view ref, qint64 &rows, qint64 &columns)
 
 QString unescapeXstring(const QString &text)
 {
-    if (!text.contains(u"_x"))
+    // Most texts hold no "_": the character search is the fast one.
+    qsizetype escape = text.indexOf(u'_');
+    while (escape >= 0 && (escape + 1 >= text.size() || text.at(escape + 1) != u'x'))
+        escape = text.indexOf(u'_', escape + 1);
+    if (escape < 0)
         return text;
     const auto hex = [](QChar c) {
         return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');

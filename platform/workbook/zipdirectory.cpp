@@ -17,20 +17,6 @@ constexpr qsizetype kEndSize = 22;
 constexpr qsizetype kEntrySize = 46;
 constexpr qsizetype kLocalSize = 30;
 
-void appendU16(QByteArray &out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void appendU32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
 } // namespace
 
 ZipDirectory::Status ZipDirectory::read(QByteArrayView data)
@@ -158,66 +144,6 @@ std::optional<QByteArray> ZipDirectory::unpack(const Entry &entry, qint64 maxByt
     inflateEnd(&z);
     if (rc != Z_STREAM_END || produced != entry.size)
         return std::nullopt;
-    return out;
-}
-
-QByteArray ZipDirectory::rewritten(const QHash<QByteArray, QByteArray> &replacements) const
-{
-    QByteArray out;
-    QByteArray directory;
-    for (const Entry &e : m_entries) {
-        const qsizetype at = e.localHeaderOffset;
-        if (at + kLocalSize > m_data.size() || readU32(m_data, at) != kLocalSignature)
-            return {};
-        const qsizetype start = at + kLocalSize + readU16(m_data, at + 26) + readU16(m_data, at + 28);
-        if (start + qsizetype(e.compressedSize) > m_data.size())
-            return {};
-        const auto replaced = replacements.constFind(e.name);
-        const bool own = replaced != replacements.cend();
-        const QByteArrayView body = own ? QByteArrayView(*replaced) : m_data.sliced(start, e.compressedSize);
-        const quint16 method = own ? 0 : e.method;
-        const quint32 crc =
-            own ? quint32(crc32(0, reinterpret_cast<const Bytef *>(body.data()), uInt(body.size()))) : e.crc;
-        const quint32 size = own ? quint32(body.size()) : e.size;
-        const quint32 offset = quint32(out.size());
-        // Sizes and checksum in the header itself: no data descriptor follows.
-        const auto header = [&](QByteArray &to, bool central) {
-            if (central)
-                appendU16(to, 20); // made by
-            appendU16(to, 20);     // needed to extract
-            appendU16(to, quint16(e.flags & ~0x8));
-            appendU16(to, method);
-            appendU32(to, 0); // time and date
-            appendU32(to, crc);
-            appendU32(to, quint32(body.size()));
-            appendU32(to, size);
-            appendU16(to, quint16(e.name.size()));
-            appendU16(to, 0); // extra
-            if (central) {
-                appendU16(to, 0); // comment
-                appendU16(to, 0); // disk
-                appendU16(to, 0); // internal attributes
-                appendU32(to, 0); // external attributes
-                appendU32(to, offset);
-            }
-            to.append(e.name);
-        };
-        appendU32(out, kLocalSignature);
-        header(out, false);
-        out.append(body.data(), body.size());
-        appendU32(directory, kEntrySignature);
-        header(directory, true);
-    }
-    const quint32 directoryOffset = quint32(out.size());
-    out.append(directory);
-    appendU32(out, kEndSignature);
-    appendU16(out, 0);
-    appendU16(out, 0);
-    appendU16(out, quint16(m_entries.size()));
-    appendU16(out, quint16(m_entries.size()));
-    appendU32(out, quint32(directory.size()));
-    appendU32(out, directoryOffset);
-    appendU16(out, 0);
     return out;
 }
 

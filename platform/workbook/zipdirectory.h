@@ -41,10 +41,6 @@ public:
     // The unpacked entry, at most maxBytes; nothing when it is broken or larger.
     std::optional<QByteArray> unpack(const Entry &entry, qint64 maxBytes) const;
 
-    // The package again, the named parts replaced by the given contents (stored
-    // unpacked), every other part copied as it is packed; empty when a part is broken.
-    QByteArray rewritten(const QHash<QByteArray, QByteArray> &replacements) const;
-
 private:
     QByteArrayView m_data;
     std::vector<Entry> m_entries;

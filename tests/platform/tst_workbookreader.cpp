@@ -193,12 +193,14 @@ private slots:
         // "_x005F_x".
         XlsxPackage p;
         p.sharedStrings = "<si><t>서울_x000D_\n강남</t></si><si><r><t>A_x0009_</t></r><r><t>B</t></r></si>"
-                          "<si><t>_x005F_x0041_ _x12_</t></si>";
+                          "<si><t>_x005F_x0041_ _x12_</t></si>"
+                          "<si><t>韓國</t><rPh sb=\"0\" eb=\"2\"><t>한국</t></rPh></si>";
         p.sheets = {{u"주문"_s,
                      XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
                                             "<c r=\"B1\" t=\"s\"><v>1</v></c><c r=\"C1\" t=\"s\"><v>2</v></c>"
                                             "<c r=\"D1\" t=\"inlineStr\"><is><t>x_x000D_y</t></is></c>"
-                                            "<c r=\"E1\" t=\"str\"><f>\"a\"</f><v>a_x000A_b</v></c></row>")}};
+                                            "<c r=\"E1\" t=\"str\"><f>\"a\"</f><v>a_x000A_b</v></c>"
+                                            "<c r=\"F1\" t=\"s\"><v>3</v></c></row>")}};
         const ReadResult r = Workbook::open(writeScratchFile(u"escapes.xlsx"_s, p.build()));
         QVERIFY2(r, qPrintable(r.error.message));
         const Sheet &s = r.workbook->activeSheet();
@@ -207,6 +209,7 @@ private slots:
         QCOMPARE(s.text(1, 3), u"_x0041_ _x12_"_s);
         QCOMPARE(s.text(1, 4), u"x\ry"_s);
         QCOMPARE(s.text(1, 5), u"a\nb"_s);
+        QCOMPARE(s.text(1, 6), u"韓國"_s); // the reading above the text is no part of it
     }
     void readsOrderWorkbook_data()
     {
