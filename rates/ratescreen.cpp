@@ -1,5 +1,6 @@
 #include "ratescreen.h"
 
+#include "framework/areas/searchcodefield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -514,16 +515,7 @@ std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addCustomerEdit(const QString &ti
 std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addAgencyEdit(const QString &field, const QString &title,
                                                              const QString &query)
 {
-    const auto agency = SA->addCodeEdit({.FieldName = field,
-                                         .Title = title,
-                                         .TransactionType = ttNone,
-                                         .IsModeChange = false,
-                                         .Length = 16,
-                                         .Query = query,
-                                         .JoinTable = u"L101"_s,
-                                         .JoinField = u"KORNME"_s,
-                                         .IsChkValidation = true},
-                                        {.FieldName = field + u"DSC"_s, .Length = 10}, {.chars = 8});
+    const auto agency = addCodeField(SA, field, title, query, u"L101"_s, u"KORNME"_s, 16, {.nameLength = 10});
     return {agency.code, agency.name};
 }
 

@@ -1,5 +1,6 @@
 #include "tfti5001.h"
 
+#include "framework/areas/checkedcodefield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -55,19 +56,11 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
 {
     CA = addNavigator(framework::InquiryButtons);
     SA = waybills::terminal::newDateSearch(this, CA, FRMDAT_SA, TOODAT_SA);
-    const auto agency = SA->addCodeEdit(
-        {.FieldName = u"GIICDE"_s,
-         .Title = u"기 준 점 소"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query =
-             u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE IN ('601', '105') AND ENDDAT = '') "_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"KORNME"_s,
-         .IsChkPilsoo = true,
-         .IsChkValidation = true},
-        {.FieldName = u"TRMNME"_s, .TransactionType = ttSelectOnly, .Length = 10}, {.chars = 8});
+    const auto agency = addCheckedCodeField(
+        SA, u"GIICDE"_s, u"기 준 점 소"_s,
+        u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE IN ('601', '105') AND ENDDAT = '') "_s,
+        u"L101"_s, u"KORNME"_s, 16, {.required = true},
+        {.nameField = u"TRMNME"_s, .nameLength = 10, .place = {.chars = 8}});
     GIICDE_SA = agency.code;
     GIINME_SA = agency.name;
     GIINME_SA->setObjectName(u"GIINME_SA"_s);
