@@ -22,6 +22,7 @@
 #include "rates/detaillist.h"
 #include "rates/logging.h"
 #include "shell/tfkdm.h"
+#include "tracking/inquiryfields.h"
 #include "tracking/pagedlistbar.h"
 
 #include <QApplication>
@@ -499,16 +500,7 @@ QComboBox *RateScreen::addFareCombo(const QString &name)
 
 std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addCustomerEdit(const QString &title)
 {
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = title,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make({}),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSNME"_s,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"CUSNME"_s, .Length = 10}, {.chars = 8});
+    const auto customer = addCustomerField(SA, title, QString(), {.nameLength = 10});
     return {customer.code, customer.name};
 }
 
