@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 #include "tracking/inquirystatement.h"
 
@@ -12,12 +13,6 @@ class QButtonGroup;
 class QComboBox;
 class QTabWidget;
 class QWidget;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 class TXDataset;
 namespace framework::grid {
 class GridPager;

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/lists/staffnames.h"
 #include "framework/tsuperform.h"
 #include "inquirystatement.h"
 
 class PagedListBar;
 class QTabWidget;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 namespace framework::grid {
 class GridPager;
 }

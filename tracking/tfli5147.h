@@ -1,17 +1,12 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 
 class PagedListBar;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 namespace framework::grid {
 class GridPager;
 }

@@ -2,19 +2,14 @@
 
 #include "framework/tsuperform.h"
 
+#include "framework/areas/fwd.h"
 #include "framework/lists/staffnames.h"
 
 class PagedListBar;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
-class TkcCalEdit;
-class TkcEdit;
 class TkcLabel;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 namespace framework::grid {
 class GridPager;
 }

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 
 #include <QString>
 
 class PagedListBar;
 class QRadioButton;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 class TXDataset;
 namespace framework::grid {
 class GridPager;
