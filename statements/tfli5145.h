@@ -14,9 +14,6 @@ class QComboBox;
 class QTabWidget;
 class QWidget;
 class TXDataset;
-namespace framework::grid {
-class GridPager;
-}
 
 // The outgoing pickups of a date range per pickup agency, customer and day:
 // waybills and the delivery, air and ferry fees, a subtotal row after each

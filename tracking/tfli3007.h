@@ -7,9 +7,6 @@
 
 class PagedListBar;
 class QTabWidget;
-namespace framework::grid {
-class GridPager;
-}
 
 // Per staff member of one agency, over a period: the parcels delivered
 // (normal and same-day), picked up, return-picked-up and picked up as

@@ -7,9 +7,6 @@ class PagedListBar;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
-namespace framework::grid {
-class GridPager;
-}
 
 // The order rows of the customers of one pickup agency over a period, by
 // fare class, pickup kind, layout, delivery result, registration state and

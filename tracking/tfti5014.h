@@ -9,10 +9,6 @@ class PagedListBar;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
-class TkcLabel;
-namespace framework::grid {
-class GridPager;
-}
 
 // The progress rows of one agency's waybills over a period, as delivering,
 // pickup or return agency, narrowed by result, fare class, customer, waybill

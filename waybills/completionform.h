@@ -12,9 +12,6 @@
 class PagedListBar;
 class QButtonGroup;
 class QTabWidget;
-namespace framework::grid {
-class GridPager;
-}
 
 namespace waybills {
 

@@ -8,9 +8,6 @@
 class PagedListBar;
 class QRadioButton;
 class TXDataset;
-namespace framework::grid {
-class GridPager;
-}
 
 // The agencies' terminal scans (L117_TER) counted per scan date over at most
 // sixteen days, outgoing or return waybills, optionally of one agency: pickup,
