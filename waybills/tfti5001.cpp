@@ -114,14 +114,11 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     col(u"OWNZIP"_s, u"우편번호"_s, 70);
     col(u"OWNADD"_s, u"주   소"_s, 320);
     waybills::terminal::addDetailGrid(DDG, grd1, detailSide, CA, detail);
-    pager = new framework::grid::GridPager(grd1);
-    detailColumn->addWidget(DDG, 1);
     // The counters and the next-page button; it opens the tracking screen on
     // a double-clicked waybill too.
-    bar = new PagedListBar(this);
-    bar->attach(grd1, pager);
-    bar->setParent(detailSide);
-    detailColumn->addWidget(bar);
+    const PagedListBar::List list = PagedListBar::addBelow(this, detailColumn, DDG, grd1);
+    pager = list.pager;
+    bar = list.bar;
     grids->addWidget(detailSide, 1);
     body()->addWidget(kcPanel2, 1);
 
@@ -129,8 +126,6 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
         bar->SpeedButton2->setEnabled(pager->canFetchMore());
         grd1->setFocus(Qt::OtherFocusReason);
     });
-    connect(bar, &PagedListBar::pageFailed, this,
-            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
     connect(grd, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { grdClickCell(index.row() + 1, index.column()); });
     resize(917, 620);
@@ -289,7 +284,5 @@ void TfTI5001::wf_Display_Detail(int col, int row)
         total = u"SELECT :CELLCNT"_s;
         params.insert(u"CELLCNT"_s, qint64(grd->GetCellOfTextArray(col, row - 1).toDouble()));
     }
-    bar->resetCounts();
-    if (pager->open(list, params, total) < 0)
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
+    bar->open(list, params, total);
 }
