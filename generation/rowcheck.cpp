@@ -14,6 +14,8 @@
 #include "textlists.h"
 
 #include <optional>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -147,25 +149,42 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
                        testsRoadName(m_customer.courier, m_options.zipRefine);
     const bool zones = layout.has(u"OWNZIP"_s) &&
                        !(isOneOf(m_customer.courier, {u"04", u"44", u"01", u"12"}) && m_options.zipRefine);
-    QList<ExistenceTest> statements;
-    for (int row = 0; row < rows.count(); ++row) {
-        if (waybills) {
-            const QString number = importedWaybill(rows.value(row, u"DUNCDE"_s));
-            if (!number.isEmpty())
-                statements << waybillTest(number);
-        }
-        if (roads) {
-            QString own1 = importedAddress(blankedAddress(rows.value(row, u"OWNAD1"_s)));
-            if (movesBracketedPart(m_customer.courier, m_options.zipRefine)) {
+    const int count = rows.count();
+
+    // The road-name tests of each address are text work alone: worked out on other threads
+    // while this one asks the waybill and zone tests (the one connection stays on this thread).
+    const bool movesPart = movesBracketedPart(m_customer.courier, m_options.zipRefine);
+    const int own1Column = layout.column(u"OWNAD1"_s);
+    std::vector<std::pair<QString, RoadNameCheck>> roadChecks(roads ? size_t(count) : 0);
+    const auto workOut = [&](int from, int to) {
+        for (int row = from; row < to; ++row) {
+            QString own1 = importedAddress(blankedAddress(rows.cell(row, own1Column)));
+            if (movesPart) {
                 QString part = own1;
                 wf_juso_garoFind(part);
                 if (!part.isEmpty())
                     own1.replace(part, u" "_s);
             }
-            const QString spaced = spacedAddress(own1);
+            QString spaced = spacedAddress(own1);
             RoadNameCheck check = roadNameCheck(spaced);
-            statements << check.tests;
-            m_roadChecks.insert(spaced, std::move(check));
+            roadChecks[size_t(row)] = {std::move(spaced), std::move(check)};
+        }
+    };
+    std::vector<std::thread> workers;
+    if (roads) {
+        constexpr int kRowsPerWorker = 2'000;
+        const int threads = qBound(1, count / kRowsPerWorker, 4);
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back(workOut, int(qint64(count) * t / threads),
+                                 int(qint64(count) * (t + 1) / threads));
+    }
+
+    QList<ExistenceTest> statements;
+    for (int row = 0; row < count; ++row) {
+        if (waybills) {
+            const QString number = importedWaybill(rows.value(row, u"DUNCDE"_s));
+            if (!number.isEmpty())
+                statements << waybillTest(number);
         }
         // The file's zip; a zip the refinement changes is asked alone.
         if (zones) {
@@ -175,6 +194,16 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
             if (const auto test = zoneTest(m_customer.courier, zip); test && !zip.isEmpty())
                 statements << *test;
         }
+    }
+    m_memo->prefetch(statements);
+    for (std::thread &worker : workers)
+        worker.join();
+    if (!roads)
+        return;
+    statements.clear();
+    for (auto &[spaced, check] : roadChecks) {
+        statements << check.tests;
+        m_roadChecks.insert(std::move(spaced), std::move(check));
     }
     m_memo->prefetch(statements);
 }
