@@ -155,19 +155,24 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
     // while this one asks the waybill and zone tests (the one connection stays on this thread).
     const bool movesPart = movesBracketedPart(m_customer.courier, m_options.zipRefine);
     const int own1Column = layout.column(u"OWNAD1"_s);
-    std::vector<std::pair<QString, RoadNameCheck>> roadChecks(roads ? size_t(count) : 0);
+    m_refined.assign(roads ? size_t(count) : 0, {});
     const auto workOut = [&](int from, int to) {
         for (int row = from; row < to; ++row) {
-            QString own1 = importedAddress(blankedAddress(rows.cell(row, own1Column)));
+            RefinedAddress &a = m_refined[size_t(row)];
+            a.from = importedAddress(blankedAddress(rows.cell(row, own1Column)));
+            QString own1 = a.from;
             if (movesPart) {
                 QString part = own1;
                 wf_juso_garoFind(part);
-                if (!part.isEmpty())
+                if (!part.isEmpty()) {
                     own1.replace(part, u" "_s);
+                    a.from.clear(); // the import moves the part elsewhere: it refines this row itself
+                }
             }
-            QString spaced = spacedAddress(own1);
-            RoadNameCheck check = roadNameCheck(spaced);
-            roadChecks[size_t(row)] = {std::move(spaced), std::move(check)};
+            a.spaced = spacedAddress(own1);
+            a.check = roadNameCheck(a.spaced);
+            a.unknown = wf_space_add_chk(wf_doro_spacechk(a.spaced));
+            a.known = wf_space_add_chk(wf_doro_spacechk(QString(a.check.rebuilt).remove(u" zz"_s)));
         }
     };
     std::vector<std::thread> workers;
@@ -201,9 +206,9 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
     if (!roads)
         return;
     statements.clear();
-    for (auto &[spaced, check] : roadChecks) {
-        statements << check.tests;
-        m_roadChecks.insert(std::move(spaced), std::move(check));
+    for (const RefinedAddress &a : m_refined) {
+        statements << a.check.tests;
+        m_roadChecks.insert(a.spaced, a.check);
     }
     m_memo->prefetch(statements);
 }
@@ -594,7 +599,6 @@ bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
         return true;
     }
     const QString &c = m_customer.courier;
-    const bool batchGroup = isOneOf(c, {u"01", u"02", u"04", u"44"}) && m_options.zipRefine;
     QString own1 = r.v(u"OWNAD1"_s);
     if (movesBracketedPart(c, m_options.zipRefine)) {
         QString part = own1;
@@ -606,6 +610,20 @@ bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
             else
                 own1 += u' ' + part;
         }
+    }
+    const RefinedAddress *refined =
+        r.row < int(m_refined.size()) && !own1.isEmpty() && m_refined[size_t(r.row)].from == own1
+            ? &m_refined[size_t(r.row)]
+            : nullptr;
+    if (refined) {
+        // Worked out by prefetch(): only the road-name test's answer is left to read.
+        bool ok = true;
+        const bool known = wf_gibunjuremove(*m_memo, refined->check, refined->spaced, &ok) != refined->spaced;
+        if (!ok)
+            return false;
+        own1 = known ? refined->known : refined->unknown;
+        r.set(u"OWNAD1"_s, own1);
+        return refineRest(r, own1, ownQueue);
     }
     own1 = spacedAddress(own1);
     if (testsRoadName(c, m_options.zipRefine)) {
@@ -620,6 +638,13 @@ bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
     r.set(u"OWNAD1"_s, own1);
     own1 = wf_space_add_chk(own1);
     r.set(u"OWNAD1"_s, own1);
+    return refineRest(r, own1, ownQueue);
+}
+
+bool OrderRowCheck::refineRest(Row &r, const QString &own1, RefineQueue &ownQueue)
+{
+    const QString &c = m_customer.courier;
+    const bool batchGroup = isOneOf(c, {u"01", u"02", u"04", u"44"}) && m_options.zipRefine;
     QString sent = own1;
     if (!r.v(u"OWNAD2"_s).isEmpty())
         sent += u' ' + r.v(u"OWNAD2"_s);
