@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcgridcolattrs.h"
 #include "framework/lists/masking.h"
+#include "framework/sqljoins.h"
 #include "platform/check.h"
 
 using namespace Qt::StringLiterals;
@@ -167,21 +168,19 @@ QString selectList(const Statement &statement)
 
 // What the rows are, and what the conditions may name: the progress row, its
 // waybill and the waybill's customer.
-const QString kRowJoins = u" JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-                          u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"_s;
+const QString kRowJoins = framework::sqljoins::progressWaybill() + framework::sqljoins::waybillCustomer();
 
 QString nameJoins()
 {
     return u" LEFT OUTER JOIN L101 D ON (K.GIPSAB = D.SABUNN)"
            u" LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-010' AND B.WIPGBN = J.CDEKEY)"
            u" LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-001' AND B.BAECDE = L.CDEKEY)"
-           u" LEFT OUTER JOIN J117 N ON (B.CUSCDE = N.CUSCDE AND B.CUSSLN = N.CUSSLN)"
-           // Staff by agency and id: an id may be filed under several agencies.
-           u" LEFT OUTER JOIN G101 E ON (E.SABUNN = A.BAEDAE AND E.SABUN1 = A.BAESAB)"
+           u" LEFT OUTER JOIN J117 N ON (B.CUSCDE = N.CUSCDE AND B.CUSSLN = N.CUSSLN)"_s +
+           framework::sqljoins::staff(u"E"_s, u"A.BAEDAE"_s, u"A.BAESAB"_s) +
            u" LEFT OUTER JOIN J104 M ON (M.JOBCDE = 'C-007' AND A.MIIGBN = M.CDEKEY)"
            u" LEFT OUTER JOIN J104 P ON (P.JOBCDE = 'C-030' AND A.MIGGBN = P.CDEKEY)"
-           u" LEFT OUTER JOIN L101 Q1 ON (A.GIPDAE = Q1.SABUNN)"
-           u" LEFT OUTER JOIN G101 Q2 ON (Q2.SABUNN = A.GIPDAE AND Q2.SABUN1 = A.GIPSAB)"
+           u" LEFT OUTER JOIN L101 Q1 ON (A.GIPDAE = Q1.SABUNN)"_s +
+           framework::sqljoins::staff(u"Q2"_s, u"A.GIPDAE"_s, u"A.GIPSAB"_s) +
            u" LEFT OUTER JOIN L101 R1 ON (A.SABUNN = R1.SABUNN)"
            u" LEFT OUTER JOIN L117 U ON (B.DUNCDE = U.DUNCDE AND B.CODAMT = U.DUNSLN)"
            u" LEFT OUTER JOIN L101 T ON (U.SABUNN = T.SABUNN)"

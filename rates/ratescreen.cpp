@@ -15,6 +15,7 @@
 #include "framework/lists/exportdialog.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 #include "framework/tkcnavigator.h"
 #include "platform/check.h"
 #include "platform/txdataset.h"
@@ -653,11 +654,10 @@ RateScreen::Summary RateScreen::customerSummary(const QList<rates::CountSpec> &c
                                                 const QString &filter, const QHash<QString, QVariant> &params)
 {
     const QString sql = u"SELECT B.CUSCDE AS CUSCDE, MIN(K.CUSNME) AS CUSNME, "_s +
-                        rates::countSelectSql(counts) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-                        u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
-                        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
-                        filter + u" GROUP BY B.CUSCDE ORDER BY GIPCNT DESC, B.CUSCDE"_s;
+                        rates::countSelectSql(counts) + u" FROM L222 A"_s +
+                        framework::sqljoins::progressWaybill() + framework::sqljoins::waybillCustomer() +
+                        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s + filter +
+                        u" GROUP BY B.CUSCDE ORDER BY GIPCNT DESC, B.CUSCDE"_s;
     return {.sql = sql,
             .params = params,
             .filter = filter,

@@ -8,6 +8,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 #include "framework/tkcnavigator.h"
 #include "platform/txdataset.h"
 #include "rates/detaillist.h"
@@ -120,11 +121,10 @@ QString TfLI3001::summarySql(QHash<QString, QVariant> &params, QString &filter) 
         params.insert(u"CUSCDE"_s, CUSCDE_SA->text());
     }
     filter += kExclusions;
-    return u"SELECT B.GIPDAT AS GIPDAT, "_s + rates::countSelectSql(counts()) +
-           u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-           u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
-           u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
-           filter + u" GROUP BY B.GIPDAT ORDER BY B.GIPDAT"_s;
+    return u"SELECT B.GIPDAT AS GIPDAT, "_s + rates::countSelectSql(counts()) + u" FROM L222 A"_s +
+           framework::sqljoins::progressWaybill() + framework::sqljoins::waybillCustomer() +
+           u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s + filter +
+           u" GROUP BY B.GIPDAT ORDER BY B.GIPDAT"_s;
 }
 
 void TfLI3001::wf_Display()

@@ -7,6 +7,7 @@
 #include "framework/formclasses.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -104,9 +105,9 @@ void TfLI3002::wf_Display()
                                              {u"CUSCDE"_s, CUSCDE_SA->text()}};
     const QString filter = kindFareConditions() + u" AND B.CUSCDE = :CUSCDE AND B.PIKCHK = '1'"_s;
     const QString sql = u"SELECT B.GIPDAT AS GIPDAT, "_s + rates::countSelectSql(counts()) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-                        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
-                        filter + u" GROUP BY B.GIPDAT ORDER BY B.GIPDAT"_s;
+                        u" FROM L222 A"_s + framework::sqljoins::progressWaybill() +
+                        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s + filter +
+                        u" GROUP BY B.GIPDAT ORDER BY B.GIPDAT"_s;
     runSummary({.sql = sql,
                 .params = params,
                 .filter = filter,

@@ -10,6 +10,7 @@
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
 #include "rates/logging.h"
@@ -86,9 +87,9 @@ void TfLI3003::wf_Display()
     }
     filter += kAgencyRequests;
     const QString sql = u"SELECT B.ADDDAT AS YEADAT, "_s + rates::countSelectSql(pickupCounts()) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-                        u" WHERE B.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s +
-                        filter + u" GROUP BY B.ADDDAT ORDER BY B.ADDDAT"_s;
+                        u" FROM L222 A"_s + framework::sqljoins::progressWaybill() +
+                        u" WHERE B.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s + filter +
+                        u" GROUP BY B.ADDDAT ORDER BY B.ADDDAT"_s;
     runSummary({.sql = sql,
                 .params = params,
                 .filter = filter,

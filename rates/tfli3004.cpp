@@ -6,6 +6,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
+#include "framework/sqljoins.h"
 #include "rates/returnlist.h"
 
 #include <QComboBox>
@@ -71,8 +72,8 @@ RateScreen::Summary TfLI3004::summaryStatement() const
     }
     filter += u" AND A.YEADAE <> '' AND B.CUSCDE <> 'SK00003'"_s;
     const QString sql = u"SELECT A.YEADAE AS YEADAE, MIN(C.KORNME) AS GISNME, "_s +
-                        rates::countSelectSql(pickupCounts()) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
+                        rates::countSelectSql(pickupCounts()) + u" FROM L222 A"_s +
+                        framework::sqljoins::progressWaybill() +
                         u" LEFT OUTER JOIN L101 C ON (A.YEADAE = C.SABUNN)"
                         u" WHERE B.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s +
                         filter + u" GROUP BY A.YEADAE ORDER BY A.YEADAE"_s;

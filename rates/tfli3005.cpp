@@ -10,6 +10,7 @@
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 #include "framework/tkcnavigator.h"
 #include "platform/txdataset.h"
 #include "rates/detaillist.h"
@@ -181,13 +182,12 @@ void TfLI3005::wf_Display()
     }
     filter += rates::deliveryTypeCondition(baeRadio->currentIndex(), u"K"_s);
     filter += u" AND B.PIKCHK = '1' AND B.CUSCDE <> 'SK00003'"_s;
-    const QString sql = u"SELECT A.SABUNN AS SABUNN, MIN(C.KORNME) AS GISNME, "_s +
-                        rates::countSelectSql(counts()) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-                        u" LEFT OUTER JOIN L101 C ON (A.SABUNN = C.SABUNN)"
-                        u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
-                        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s +
-                        filter + u" GROUP BY A.SABUNN ORDER BY GISNME, A.SABUNN"_s;
+    const QString sql =
+        u"SELECT A.SABUNN AS SABUNN, MIN(C.KORNME) AS GISNME, "_s + rates::countSelectSql(counts()) +
+        u" FROM L222 A"_s + framework::sqljoins::progressWaybill() +
+        u" LEFT OUTER JOIN L101 C ON (A.SABUNN = C.SABUNN)"_s + framework::sqljoins::waybillCustomer() +
+        u" WHERE B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s + filter +
+        u" GROUP BY A.SABUNN ORDER BY GISNME, A.SABUNN"_s;
     if (runSummary({.sql = sql,
                     .params = params,
                     .filter = filter,

@@ -6,6 +6,7 @@
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
 #include "framework/libmessage.h"
+#include "framework/sqljoins.h"
 #include "platform/workbook/workbook.h"
 #include "rates/logging.h"
 #include "shell/tfkdm.h"
@@ -104,8 +105,8 @@ void TfLI3011::wf_Display()
     }
     filter += u" AND A.YEADAE <> '' AND B.CUSCDE <> 'SK00003'"_s;
     const QString sql = u"SELECT B.CUSCDE AS CUSCDE, MIN(E.CUSNME) AS CUSNME, MIN(W.KORNME) AS GIPNME, "_s +
-                        rates::countSelectSql(counts()) +
-                        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
+                        rates::countSelectSql(counts()) + u" FROM L222 A"_s +
+                        framework::sqljoins::progressWaybill() +
                         u" LEFT OUTER JOIN L003 E ON (B.CUSCDE = E.CUSCDE)"
                         u" LEFT OUTER JOIN L101 W ON (E.GIPSAB = W.SABUNN)"
                         u" WHERE A.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s +

@@ -9,6 +9,7 @@
 #include "framework/grid/bandedgrid.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 #include "rates/detaillist.h"
 #include "shell/tfkdm.h"
 
@@ -130,9 +131,8 @@ void TfTI5102::wf_Display()
         u"SELECT A.SACSAB AS SACSAB, IF(A.SACSAB = '', '미스캔', MIN(IF(C.SABUNN <> A.SABUNN, "
         u"CONCAT(C.KORNME, '(타대리점)'), C.KORNME))) AS SACSABDSC, MIN(A.SACDAE) AS SACDAE, "
         u"MIN(D.KORNME) AS SACDAEDSC, "_s +
-        rates::countSelectSql(counts()) +
-        u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-        u" LEFT OUTER JOIN L003 K ON (B.CUSCDE = K.CUSCDE)"
+        rates::countSelectSql(counts()) + u" FROM L222 A"_s + framework::sqljoins::progressWaybill() +
+        framework::sqljoins::waybillCustomer() +
         u" LEFT OUTER JOIN L101 D ON (A.SACDAE = D.SABUNN)"
         u" LEFT OUTER JOIN G101 C ON (C.SABUN1 = A.SACSAB AND C.SABUNN = IF(EXISTS (SELECT 1 FROM G101 G"
         u" WHERE G.SABUN1 = A.SACSAB AND G.SABUNN = A.SABUNN), A.SABUNN, (SELECT MIN(G.SABUNN) FROM G101 G"

@@ -9,6 +9,7 @@
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 #include "platform/sqlquote.h"
 #include "rates/detaillist.h"
 #include "shell/tfkdm.h"
@@ -120,9 +121,7 @@ QString ShipmentStatement::groupJoins() const
 {
     QString joins;
     if (!m_grouping.staffJoin.isEmpty())
-        // The staff row by agency and id: an id may be filed under several agencies.
-        joins += u" LEFT OUTER JOIN G101 C ON (C.SABUNN = "_s + m_grouping.staffAgency +
-                 u" AND C.SABUN1 = "_s + m_grouping.staffJoin + u')';
+        joins += framework::sqljoins::staff(u"C"_s, m_grouping.staffAgency, m_grouping.staffJoin);
     joins +=
         m_grouping.zoneJoin
             ? u" LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'Y-003' AND F.CDEKEY = SUBSTRING(B.OWNZIP, 1, 3))"_s
@@ -177,10 +176,10 @@ QString ShipmentStatement::summarySql(QHash<QString, QVariant> &params, QString 
     const QString dateOf = rates::shipmentDateColumn(COMBOBOX1->currentIndex());
     return u"SELECT "_s + select.join(u", "_s) + u", MIN("_s + m_grouping.nameExpression + u") AS "_s +
            m_grouping.nameColumn + m_grouping.extraSelect + u", "_s + rates::countSelectSql(counts()) +
-           u" FROM L222 A JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
-           u" LEFT OUTER JOIN L101 D ON (A.SACDAE = D.SABUNN)"_s +
-           groupJoins() + u" WHERE "_s + dateOf + u" BETWEEN :FRMDAT AND :TOODAT"_s + filter +
-           u" GROUP BY "_s + group.join(u", "_s) + u" ORDER BY "_s + group.join(u", "_s);
+           u" FROM L222 A"_s + framework::sqljoins::progressWaybill() +
+           u" LEFT OUTER JOIN L101 D ON (A.SACDAE = D.SABUNN)"_s + groupJoins() + u" WHERE "_s + dateOf +
+           u" BETWEEN :FRMDAT AND :TOODAT"_s + filter + u" GROUP BY "_s + group.join(u", "_s) +
+           u" ORDER BY "_s + group.join(u", "_s);
 }
 
 rates::detaillist::Statement ShipmentStatement::detailSql(int rcol, bool forExport,

@@ -12,6 +12,7 @@
 #include "framework/libmessage.h"
 #include "framework/lists/masking.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 #include "framework/tcolor.h"
 #include "framework/tkcnavigator.h"
 #include "platform/sqlquote.h"
@@ -466,12 +467,12 @@ bool TfLI5145::detailStatement(int row, InquiryStatement &list) const
         u"LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-010' and A.WIPGBN = J.CDEKEY) "
         u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-001' and A.BAECDE = L.CDEKEY) "
         u"LEFT OUTER JOIN J117 N ON (A.CUSCDE = N.CUSCDE AND A.CUSSLN = N.CUSSLN) "
-        u"LEFT OUTER JOIN L222 O ON (A.ADDDAT = O.ADDDAT AND A.DUNCDE = O.DUNCDE) "
-        u"LEFT OUTER JOIN G101 B ON (B.SABUNN = O.BAEDAE AND B.SABUN1 = O.BAESAB) "
+        u"LEFT OUTER JOIN L222 O ON (A.ADDDAT = O.ADDDAT AND A.DUNCDE = O.DUNCDE) "_s +
+        framework::sqljoins::staff(u"B"_s, u"O.BAEDAE"_s, u"O.BAESAB"_s) +
         u"LEFT OUTER JOIN J104 M ON (M.JOBCDE = 'C-007' and O.MIIGBN = M.CDEKEY) "
         u"LEFT OUTER JOIN J104 P ON (P.JOBCDE = 'C-030' and O.MIGGBN = P.CDEKEY) "
-        u"LEFT OUTER JOIN L101 Q1 ON (O.GIPDAE = Q1.SABUNN) "
-        u"LEFT OUTER JOIN G101 Q2 ON (Q2.SABUNN = O.GIPDAE AND Q2.SABUN1 = O.GIPSAB) "
+        u"LEFT OUTER JOIN L101 Q1 ON (O.GIPDAE = Q1.SABUNN) "_s +
+        framework::sqljoins::staff(u"Q2"_s, u"O.GIPDAE"_s, u"O.GIPSAB"_s) +
         u"LEFT OUTER JOIN L101 R1 ON (O.SABUNN = R1.SABUNN) "
         u"LEFT OUTER JOIN L117 U ON (A.DUNCDE = U.DUNCDE AND A.CODAMT = U.DUNSLN) "
         u"LEFT OUTER JOIN L101 T ON (U.SABUNN = T.SABUNN) "

@@ -12,6 +12,7 @@
 #include "framework/lists/masking.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 #include "framework/tkcnavigator.h"
 #include "inquiryfields.h"
 #include "inquirygrid.h"
@@ -232,12 +233,12 @@ InquiryStatement TfLI3016::detailStatement() const
             u"FROM L111 A LEFT OUTER JOIN J104 B ON (B.JOBCDE = 'C-010' AND B.CDEKEY = A.WIPGBN) "
             u"LEFT OUTER JOIN L222 C ON (C.ADDDAT = A.ADDDAT AND C.DUNCDE = A.DUNCDE) "
             u"LEFT OUTER JOIN L003 D ON (D.CUSCDE = A.CUSCDE) "
-            u"LEFT OUTER JOIN L117 E ON (E.DUNCDE = A.DUNCDE AND E.DUNSLN = A.CODAMT) "
-            u"LEFT OUTER JOIN G101 F ON (F.SABUNN = C.SACDAE AND F.SABUN1 = C.SACSAB) "
-            u"LEFT OUTER JOIN L101 G ON (G.SABUNN = C.SACDAE) "
-            u"LEFT OUTER JOIN G101 K ON (K.SABUNN = E.SABUNN AND K.SABUN1 = E.POSTSA) "
-            u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'Y-001' AND L.CDEKEY = K.YCAPCD) WHERE "_s +
-            where + u"ORDER BY "_s + day + u", A.DUNCDE"_s;
+            u"LEFT OUTER JOIN L117 E ON (E.DUNCDE = A.DUNCDE AND E.DUNSLN = A.CODAMT) "_s +
+            framework::sqljoins::staff(u"F"_s, u"C.SACDAE"_s, u"C.SACSAB"_s) +
+            u"LEFT OUTER JOIN L101 G ON (G.SABUNN = C.SACDAE) "_s +
+            framework::sqljoins::staff(u"K"_s, u"E.SABUNN"_s, u"E.POSTSA"_s) +
+            u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'Y-001' AND L.CDEKEY = K.YCAPCD) WHERE "_s + where +
+            u"ORDER BY "_s + day + u", A.DUNCDE"_s;
     return s;
 }
 

@@ -17,6 +17,7 @@
 #include "framework/lists/masking.h"
 #include "framework/session.h"
 #include "framework/sqlconditions.h"
+#include "framework/sqljoins.h"
 #include "framework/tkcnavigator.h"
 #include "inquiryfields.h"
 #include "pagedlistbar.h"
@@ -236,14 +237,14 @@ void TfTI5014::wf_Display()
         u"Q.CDENME AS MIGGBNDSC, A.REMAR2, A.DATETM, A.SOOYOO, L.DUNCDE AS NEWCDE, A.GIPSAB AS SABUN1, "
         u"A.MIIGBN, "
         u"A.REVCON, A.BAECDE, B.CUSCDE "
-        u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "
-        u"LEFT OUTER JOIN G101 C ON (C.SABUNN = A.BAEDAE AND C.SABUN1 = A.BAESAB) "
+        u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "_s +
+        framework::sqljoins::staff(u"C"_s, u"A.BAEDAE"_s, u"A.BAESAB"_s) +
         u"LEFT OUTER JOIN J104 D ON (D.JOBCDE = 'C-003' AND D.CDEKEY = A.REVCON) "
         u"LEFT OUTER JOIN J104 E ON (E.JOBCDE = 'C-001' AND E.CDEKEY = A.BAECDE) "
         u"LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'C-007' AND F.CDEKEY = A.BANGBN) "
         u"LEFT OUTER JOIN J104 G ON (G.JOBCDE = 'C-007' AND G.CDEKEY = A.MIIGBN) "
-        u"LEFT OUTER JOIN J104 H ON (H.JOBCDE = 'C-010' AND H.CDEKEY = B.WIPGBN) "
-        u"LEFT OUTER JOIN G101 I ON (I.SABUNN = A.SACDAE AND I.SABUN1 = A.SACSAB) "
+        u"LEFT OUTER JOIN J104 H ON (H.JOBCDE = 'C-010' AND H.CDEKEY = B.WIPGBN) "_s +
+        framework::sqljoins::staff(u"I"_s, u"A.SACDAE"_s, u"A.SACSAB"_s) +
         u"LEFT OUTER JOIN L003 J ON (J.CUSCDE = B.CUSCDE) "
         u"LEFT OUTER JOIN L117 K ON (K.DUNCDE = B.DUNCDE AND K.DUNSLN = B.CODAMT) "
         u"LEFT OUTER JOIN L111 L ON (L.NEWCDE = A.DUNCDE) "

@@ -9,6 +9,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 #include "framework/tkcnavigator.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
@@ -182,9 +183,9 @@ QString TfTE5014::listSql(bool byNumber, const QString &where)
            u"A.ADDDAT, B.CUSCDE, B.MEMNME, A.BANGBN, IF(A.BAESAB <> '', C.KORNME, I.KORNME) AS KORNME, "
            u"D.CDENME AS REVCONDSC, E.CDENME AS BAECDEDSC, F.CDENME AS BANGBNDSC, G.CDENME AS MIIGBNDSC, "
            u"K.JNGNUM, K.JNGCDE, L.CDENME AS WIPGBNDSC "
-           u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "
-           u"LEFT OUTER JOIN G101 C ON (C.SABUNN = A.BAEDAE AND C.SABUN1 = A.BAESAB) "
-           u"LEFT OUTER JOIN G101 I ON (I.SABUNN = A.SACDAE AND I.SABUN1 = A.SACSAB) "
+           u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "_s +
+           framework::sqljoins::staff(u"C"_s, u"A.BAEDAE"_s, u"A.BAESAB"_s) +
+           framework::sqljoins::staff(u"I"_s, u"A.SACDAE"_s, u"A.SACSAB"_s) +
            u"LEFT OUTER JOIN J104 D ON (D.JOBCDE = 'C-003' AND D.CDEKEY = A.REVCON) "
            u"LEFT OUTER JOIN J104 E ON (E.JOBCDE = 'C-001' AND E.CDEKEY = A.BAECDE) "
            u"LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'C-007' AND F.CDEKEY = A.BANGBN) "

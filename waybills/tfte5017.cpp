@@ -9,6 +9,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/lib_general.h"
 #include "framework/session.h"
+#include "framework/sqljoins.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 
@@ -119,11 +120,10 @@ void TfTE5017::wf_Display()
         u"B.CUSCDE, B.SNDNME, IF(A.GIPSAB <> '', C.KORNME, H.KORNME) AS KORNME, G.CDENME AS MIGGBNDSC "_s +
             from_ +
             // Staff of the pickup agency, or of the one asked before anyone picked up.
-            u"LEFT OUTER JOIN G101 C ON (C.SABUNN = IF(A.GIPDAE <> '', A.GIPDAE, A.YEADAE) "
-            u"AND C.SABUN1 = A.GIPSAB) "
-            u"LEFT OUTER JOIN G101 H ON (H.SABUNN = A.YEADAE AND H.SABUN1 = A.GICSAB) "
-            u"LEFT OUTER JOIN J104 G ON (G.JOBCDE = 'C-030' AND A.MIGGBN = G.CDEKEY) WHERE "_s +
-            where + u" ORDER BY A.ADDDAT, A.DUNCDE "_s,
+            framework::sqljoins::staff(u"C"_s, u"IF(A.GIPDAE <> '', A.GIPDAE, A.YEADAE)"_s, u"A.GIPSAB"_s) +
+            framework::sqljoins::staff(u"H"_s, u"A.YEADAE"_s, u"A.GICSAB"_s) +
+            u"LEFT OUTER JOIN J104 G ON (G.JOBCDE = 'C-030' AND A.MIGGBN = G.CDEKEY) WHERE "_s + where +
+            u" ORDER BY A.ADDDAT, A.DUNCDE "_s,
         u"SELECT Count(*) as ALLCNT "_s + from_ + u"WHERE "_s + where, params);
 }
 
