@@ -12,6 +12,7 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "platform/txdataset.h"
+#include "shell/keycolumn.h"
 #include "shell/listcolumns.h"
 #include "shell/screenmessages.h"
 #include "shell/tfkdm.h"
@@ -36,21 +37,8 @@ TfLE1117::TfLE1117() : TSuperForm(u"LE1117"_s, u"엑셀레이아웃타입등록"
 
     TkcGridColAttrs cols;
     cols.add(shell::rowNumberColumn());
-    cols.add({.Title = u"거래처"_s,
-              .Width = 80,
-              .Visible = false,
-              .InputType = itNone,
-              .FieldName = u"CUSCDE"_s,
-              .FieldType = ftPrimaryKey,
-              .Length = 13});
-    cols.add({.Title = u"일련번호"_s,
-              .Width = 60,
-              .Visible = false,
-              .InputType = itNone,
-              .FieldName = u"CUSSLN"_s,
-              .FieldType = ftPrimaryKey,
-              .DataType = dttNumeric,
-              .Length = 4});
+    cols.add(shell::hiddenKeyColumn(u"CUSCDE"_s, u"거래처"_s, 80, 13));
+    cols.add(shell::hiddenKeyColumn(u"CUSSLN"_s, u"일련번호"_s, 60, 4, dttNumeric));
     cols.add(
         {.Title = u"타입명"_s, .Width = 150, .FieldName = u"LAYNME"_s, .Length = 30, .IsChkPilsoo = true});
     cols.add({.Title = u"비고"_s, .Width = 200, .FieldName = u"REMARK"_s, .Length = 50});

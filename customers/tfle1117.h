@@ -1,11 +1,7 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
-
-class TkcEdit;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 // A customer's order-sheet layout types (J117) as a plain list: names and
 // remarks entered, changed and deleted. A new type is numbered after the

@@ -4,6 +4,7 @@
 #include "customers/customerfield.h"
 #include "customers/layoutkind.h"
 #include "customers/tfle1118x.h"
+#include "framework/areas/searchcodefield.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcpanel.h"
@@ -23,6 +24,7 @@
 #include "platform/txdataset.h"
 #include "platform/webget.h"
 #include "platform/workbook/workbook.h"
+#include "shell/keycolumn.h"
 #include "shell/listcolumns.h"
 #include "shell/screenmessages.h"
 #include "shell/tfkdm.h"
@@ -63,13 +65,7 @@ constexpr TColor kHighlight = 0xFFBBFF;
 // A hidden key column of the matching grid.
 TkcGridColAttr keyColumn(const QString &field, const QString &title, int length, TDataType type)
 {
-    return {.Title = title,
-            .Width = 60,
-            .Visible = false,
-            .FieldName = field,
-            .FieldType = ftPrimaryKey,
-            .DataType = type,
-            .Length = double(length)};
+    return shell::hiddenKeyColumn(field, title, 60, length, type);
 }
 
 // A read-only column of the matching grid, written by the given statements only.
@@ -134,17 +130,10 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     const auto customerField = customers::addCustomerField(SA);
     CUSCDE_SA = customerField.code;
     CUSNME_SA = customerField.name;
-    const auto layoutField =
-        SA->addCodeEdit({.FieldName = u"CUSSLN"_s,
-                         .Title = u"주문서타입"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 4,
-                         .Query = u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE 1 = 0 "_s,
-                         .JoinTable = u"J117"_s,
-                         .JoinField = u"CUSSLN"_s,
-                         .IsChkValidation = true}, // a typed number shows its layout's name
-                        {.FieldName = u"CUSSLNDSC"_s, .TransactionType = ttNone, .Length = 30}, {.chars = 5});
+    // A typed number shows its layout's name.
+    const auto layoutField = addCodeField(
+        SA, u"CUSSLN"_s, u"주문서타입"_s, u"select CUSSLN[코드],LAYNME[코드명] from J117 WHERE 1 = 0 "_s,
+        u"J117"_s, u"CUSSLN"_s, 4, {.nameLength = 30, .place = {.chars = 5}});
     CUSSLN_SA = layoutField.code;
     CUSSLNDSC_SA = layoutField.name;
     CUSSLNDSC_SA->setWidthInChars(20);

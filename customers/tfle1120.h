@@ -1,11 +1,7 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
-
-class TkcEdit;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 // Sender titles (L008): a customer's further sender identities, each under a
 // two-letter code the screen gives ("AA" to "ZZ", always above the highest

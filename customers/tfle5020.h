@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 
 class QCheckBox;
@@ -7,12 +8,6 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNumEdit;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 // The customer master (L003): a search, the record form over one customer and
 // the list of customers. Beside the form the customer's courier (L005), its

@@ -7,6 +7,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "platform/txdataset.h"
+#include "shell/keycolumn.h"
 #include "shell/screenmessages.h"
 #include "shell/tfkdm.h"
 
@@ -43,13 +44,7 @@ TfUE4010W::TfUE4010W(QWidget *parent) : TSuperForm(u"UE4010W"_s, u"박스타입�
     SA->hide();
 
     TkcGridColAttrs cols;
-    cols.add({.Title = u"업체코드"_s,
-              .Width = 80,
-              .Visible = false,
-              .InputType = itNone,
-              .FieldName = u"CUSCDE"_s,
-              .FieldType = ftPrimaryKey,
-              .Length = 20});
+    cols.add(shell::hiddenKeyColumn(u"CUSCDE"_s, u"업체코드"_s, 80, 20));
     cols.add({.Title = u"박스타입"_s,
               .Width = 40,
               .InputType = itPopup,

@@ -359,24 +359,17 @@ bool TfLB5101::generationSettings(generation::SingleOrderSettings &s)
     const QString customer = CUSCDE_SA->text().trimmed();
     // The courier settings as they stand now, not as they stood at login.
     if (staffCase()) {
+        if (!fKDM->loadCustomerCourierSettings(customer))
+            return refuse(databaseFailure());
         TXDataset q(fKDM->db);
-        q.setSQL(u"SELECT A.TAKCDE, A.FIXBAR, A.SNJUSE, A.BANTAK, A.PSTLOC, A.DOOAIR, B.CJADDR FROM L005 A "
-                 u"LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) WHERE A.CUSCDE = :CUSCDE"_s);
+        q.setSQL(u"SELECT B.CJADDR FROM L005 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
+                 u"WHERE A.CUSCDE = :CUSCDE"_s);
         q.setParam(u"CUSCDE"_s, customer);
         if (!q.Open()) {
             qCWarning(lcGeneration).noquote() << "courier settings:" << q.lastError();
             return refuse(databaseFailure());
         }
-        const auto field = [&q](const QString &name) {
-            return q.IsEmpty() ? QString() : q.FieldByName(name).AsString();
-        };
-        gTAKCDE = field(u"TAKCDE"_s);
-        gFIXBAR = field(u"FIXBAR"_s);
-        gSNJUSE = field(u"SNJUSE"_s);
-        gBANTAK = field(u"BANTAK"_s);
-        gPSTLOC = field(u"PSTLOC"_s);
-        gDOOAIR = field(u"DOOAIR"_s);
-        gLB5101Scratch = field(u"CJADDR"_s);
+        gLB5101Scratch = q.IsEmpty() ? QString() : q.FieldByName(u"CJADDR"_s).AsString();
     }
     const generation::OptionValues chosen = options();
     s = {};

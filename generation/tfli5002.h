@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 
 class QComboBox;
@@ -7,11 +8,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class TkcCalEdit;
-class TkcEdit;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 // The daily generation and pickup inquiry: the delivery data of a period
 // counted per customer and day (by creation or by pickup date) or per

@@ -1,5 +1,6 @@
 #include "ratescreen.h"
 
+#include "framework/areas/searchcodefield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -22,6 +23,7 @@
 #include "rates/detaillist.h"
 #include "rates/logging.h"
 #include "shell/tfkdm.h"
+#include "tracking/inquiryfields.h"
 #include "tracking/pagedlistbar.h"
 
 #include <QApplication>
@@ -499,32 +501,14 @@ QComboBox *RateScreen::addFareCombo(const QString &name)
 
 std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addCustomerEdit(const QString &title)
 {
-    const auto customer = SA->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                                           .Title = title,
-                                           .TransactionType = ttNone,
-                                           .IsModeChange = false,
-                                           .Length = 13,
-                                           .Query = TfKDM::gm_cuscdeauthority_make({}),
-                                           .JoinTable = u"L003"_s,
-                                           .JoinField = u"CUSNME"_s,
-                                           .IsChkValidation = true},
-                                          {.FieldName = u"CUSNME"_s, .Length = 10}, {.chars = 8});
+    const auto customer = addCustomerField(SA, title, QString(), {.nameLength = 10});
     return {customer.code, customer.name};
 }
 
 std::pair<TkcPopEdit *, TkcEdit *> RateScreen::addAgencyEdit(const QString &field, const QString &title,
                                                              const QString &query)
 {
-    const auto agency = SA->addCodeEdit({.FieldName = field,
-                                         .Title = title,
-                                         .TransactionType = ttNone,
-                                         .IsModeChange = false,
-                                         .Length = 16,
-                                         .Query = query,
-                                         .JoinTable = u"L101"_s,
-                                         .JoinField = u"KORNME"_s,
-                                         .IsChkValidation = true},
-                                        {.FieldName = field + u"DSC"_s, .Length = 10}, {.chars = 8});
+    const auto agency = addCodeField(SA, field, title, query, u"L101"_s, u"KORNME"_s, 16, {.nameLength = 10});
     return {agency.code, agency.name};
 }
 

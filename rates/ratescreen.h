@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/lists/listexport.h"
 #include "framework/lists/staffnames.h"
 #include "framework/tsuperform.h"
@@ -16,12 +17,6 @@ class QComboBox;
 class QLabel;
 class QTabWidget;
 class QToolButton;
-class TkcCalEdit;
-class TkcEdit;
-class TkcPopEdit;
-class TkcNavigator;
-class TkcPanel;
-class TktGrid;
 class TXDataset;
 class PagedListBar;
 namespace framework::grid {

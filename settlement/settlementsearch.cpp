@@ -1,5 +1,6 @@
 #include "settlementsearch.h"
 
+#include "framework/areas/checkedcodefield.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
@@ -12,16 +13,8 @@ namespace settlement {
 
 framework::areas::CodeField addAgencyEdit(TkcPanel *area, const QString &query)
 {
-    return area->addCodeEdit({.FieldName = u"BIZSAB"_s,
-                              .Title = u"영업대리점"_s,
-                              .TransactionType = ttNone,
-                              .IsModeChange = false,
-                              .Length = 16,
-                              .Query = query,
-                              .JoinTable = u"L101"_s,
-                              .JoinField = u"KORNME"_s,
-                              .IsChkValidation = false},
-                             {.FieldName = u"BIZSABDSC"_s, .Length = 10});
+    return addCheckedCodeField(area, u"BIZSAB"_s, u"영업대리점"_s, query, u"L101"_s, u"KORNME"_s, 16,
+                               {.validated = false}, {.nameLength = 10, .place = {}});
 }
 
 TkcCalEdit *addMonthEdit(TkcPanel *area, const QString &field, const QString &title,
@@ -41,16 +34,8 @@ TkcCalEdit *addMonthEdit(TkcPanel *area, const QString &field, const QString &ti
 
 framework::areas::CodeField addCustomerEdit(TkcPanel *area, const QString &title, bool validated)
 {
-    return area->addCodeEdit({.FieldName = u"CUSCDE"_s,
-                              .Title = title,
-                              .TransactionType = ttNone,
-                              .IsModeChange = false,
-                              .Length = 13,
-                              .Query = TfKDM::gm_cuscdeauthority_make(QString()),
-                              .JoinTable = u"L003"_s,
-                              .JoinField = u"CUSCDE"_s,
-                              .IsChkValidation = validated},
-                             {.FieldName = u"CUSNME"_s, .Length = 10});
+    return addCheckedCodeField(area, u"CUSCDE"_s, title, TfKDM::gm_cuscdeauthority_make(QString()), u"L003"_s,
+                               u"CUSCDE"_s, 13, {.validated = validated}, {.nameLength = 10, .place = {}});
 }
 
 QString agencyCustomerQuery(const QString &agency)

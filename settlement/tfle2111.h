@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 #include "settlementmoney.h"
 
@@ -7,11 +8,6 @@
 
 class QSpinBox;
 class QTabWidget;
-class TkcCalEdit;
-class TkcEdit;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 namespace framework::grid {
 class BandedGrid;

@@ -1,6 +1,7 @@
 #include "tfle4999.h"
 
 #include "costlines.h"
+#include "framework/areas/checkedcodefield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -18,6 +19,7 @@
 #include "logging.h"
 #include "platform/serialnumber.h"
 #include "platform/txdataset.h"
+#include "shell/keycolumn.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 
@@ -64,16 +66,9 @@ TfLE4999::TfLE4999(const Kind &kind) : TSuperForm(kind.id, kind.title), m_kind(k
     TOODAT_SA = SA->addCalEdit(
         {.FieldName = u"TOODAT"_s, .Title = u"∼"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.chars = 12});
-    const auto agency =
-        SA->addCodeEdit({.FieldName = u"BIZSAB"_s,
-                         .Title = u"대리점"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 16,
-                         .Query = u"select SABUNN[사 번],KORNME[사원명] from L101 WHERE DPTCDE = '701'"_s,
-                         .JoinTable = u"L101"_s,
-                         .IsChkValidation = false},
-                        {.FieldName = u"BIZSABDSC"_s, .Length = 10});
+    const auto agency = addCheckedCodeField(
+        SA, u"BIZSAB"_s, u"대리점"_s, u"select SABUNN[사 번],KORNME[사원명] from L101 WHERE DPTCDE = '701'"_s,
+        u"L101"_s, QString(), 16, {.validated = false}, {.nameLength = 10, .place = {}});
     BIZSAB_SA = agency.code;
     BIZSABDSC_SA = agency.name;
     // Shown only: the search takes every customer.
@@ -106,15 +101,9 @@ TfLE4999::TfLE4999(const Kind &kind) : TSuperForm(kind.id, kind.title), m_kind(k
               .DataType = dttDate,
               .Length = 16,
               .IsChkPilsoo = true});
-    cols.add({.Title = u"일련번호"_s,
-              .Width = 80,
-              .Align = alRight,
-              .Visible = false,
-              .InputType = itNone,
-              .FieldName = u"BALSLN"_s,
-              .FieldType = ftPrimaryKey,
-              .DataType = dttNumeric,
-              .Length = 10});
+    TkcGridColAttr serial = shell::hiddenKeyColumn(u"BALSLN"_s, u"일련번호"_s, 80, 10, dttNumeric);
+    serial.Align = alRight;
+    cols.add(serial);
     cols.add({.Title = u"거래처코드"_s,
               .Width = 80,
               .InputType = itPopup,

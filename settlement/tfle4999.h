@@ -1,13 +1,7 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
-
-class TkcCalEdit;
-class TkcEdit;
-class TkcNumEdit;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 // Other payment costs (L501): dated cost lines per customer in an entry grid,
 // numbered per date, with the total of the listed amounts. The head-office

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/commissionscreen.h"
 #include "framework/tsuperform.h"
 
 class QPushButton;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNumEdit;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 // Monthly pickup and sales commissions (L010): the months of a customer with
 // its prices, employees and commissions in an entry grid, made in bulk for

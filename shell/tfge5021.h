@@ -1,13 +1,7 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
-
-class TkcCalEdit;
-class TkcEdit;
-class TkcNumEdit;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 // The agencies' business registration data and delivery unit prices (G102).
 // Every agency is listed, with or without its row; saving one without a row

@@ -26,15 +26,9 @@ constexpr TColor kFixedBack = 0xFFF4F0; // the cells nobody types into
 
 TkcGridColAttr nameColumn(const QString &field, const QString &title)
 {
-    return {.Title = title,
-            .Width = 100, // "한진택배(직계약)"
-            .ReadOnly = true,
-            .BackColor = kFixedBack,
-            .InputType = itNone,
-            .FieldName = field,
-            .TransactionType = ttNone,
-            .FieldType = ftForeignKeyName,
-            .Length = 20};
+    TkcGridColAttr c = shell::joinedNameColumn(field, title, 100); // "한진택배(직계약)"
+    c.Length = 20;
+    return c;
 }
 
 TkcGridColAttr numberColumn(const QString &field, const QString &title, int length, TFieldType kind,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 #include "tnodedata.h"
 
@@ -11,14 +12,6 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TkcCalEdit;
-class TkcEdit;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
-namespace framework::grid {
-class GridPager;
-}
 
 // The staff logins (L001) with their employee rows (L101): a head-office
 // login gets an employee row numbered by the year, an agency login (601) or

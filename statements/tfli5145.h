@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 #include "tracking/inquirystatement.h"
 
@@ -12,16 +13,7 @@ class QButtonGroup;
 class QComboBox;
 class QTabWidget;
 class QWidget;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 class TXDataset;
-namespace framework::grid {
-class GridPager;
-}
 
 // The outgoing pickups of a date range per pickup agency, customer and day:
 // waybills and the delivery, air and ferry fees, a subtotal row after each

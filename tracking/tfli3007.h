@@ -1,20 +1,12 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/lists/staffnames.h"
 #include "framework/tsuperform.h"
 #include "inquirystatement.h"
 
 class PagedListBar;
 class QTabWidget;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
-namespace framework::grid {
-class GridPager;
-}
 
 // Per staff member of one agency, over a period: the parcels delivered
 // (normal and same-day), picked up, return-picked-up and picked up as

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 #include "inquirystatement.h"
 
 class QButtonGroup;
 class QComboBox;
 class QTabWidget;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 // Outgoing waybills without a delivery date, counted per day and delivering
 // agency with a total row; the waybills behind a count with their latest

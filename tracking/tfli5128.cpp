@@ -22,6 +22,7 @@
 #include "framework/session.h"
 #include "logging.h"
 #include "platform/txdataset.h"
+#include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "trackingtext.h"
 
@@ -44,7 +45,7 @@ const QString kNotFound = u"조회된 결과가 없습니다..."_s;
 
 TkcGridColAttr listColumn(const QString &title, int width, const QString &field, bool shown = true)
 {
-    return {.Title = title, .Width = width, .Visible = shown, .ReadOnly = true, .FieldName = field};
+    return shell::listColumn(field, title, width, shown);
 }
 
 } // namespace

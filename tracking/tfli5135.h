@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/grid/countedlist.h"
 #include "framework/lists/listexport.h"
 #include "framework/sqlconditions.h"
@@ -11,12 +12,6 @@ class QLabel;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 namespace framework::lists {
 class ListView;
 }

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 
 class PagedListBar;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
-namespace framework::grid {
-class GridPager;
-}
 
 // The order rows of the customers of one pickup agency over a period, by
 // fare class, pickup kind, layout, delivery result, registration state and

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 #include "inquirystatement.h"
 #include "scanslots.h"
 
 class QButtonGroup;
 class QComboBox;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 // One day's waybills still not delivered that carry non-delivery ('20') or
 // residual ('61') scans: one row per waybill with up to six scans side by side.

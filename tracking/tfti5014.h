@@ -2,22 +2,13 @@
 
 #include "framework/tsuperform.h"
 
+#include "framework/areas/fwd.h"
 #include "framework/lists/staffnames.h"
 
 class PagedListBar;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
-class TkcCalEdit;
-class TkcEdit;
-class TkcLabel;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
-namespace framework::grid {
-class GridPager;
-}
 
 // The progress rows of one agency's waybills over a period, as delivering,
 // pickup or return agency, narrowed by result, fare class, customer, waybill

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/lists/staffnames.h"
 #include "framework/tsuperform.h"
 #include "inquirystatement.h"
@@ -8,12 +9,6 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QTabWidget;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 
 // One agency's waybills that were scanned on their way but have no pickup
 // scan, counted per day with a total row first and listed for a day:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/areas/tkcgridcolattrs.h"
 #include "framework/tsuperform.h"
 
@@ -11,15 +12,6 @@
 class PagedListBar;
 class QButtonGroup;
 class QTabWidget;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
-namespace framework::grid {
-class GridPager;
-}
 
 namespace waybills {
 

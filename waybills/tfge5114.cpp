@@ -1,5 +1,6 @@
 #include "tfge5114.h"
 
+#include "framework/areas/checkedcodefield.h"
 #include "framework/areas/rownumbercolumns.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
@@ -66,36 +67,18 @@ TfGE5114::TfGE5114() : ScanForm(u"GE5114"_s, u"스캔정보 등록"_s)
     lbl2->setObjectName(u"lbl2"_s);
     lbl2->installEventFilter(this);
 
-    const auto employee = SA->addCodeEdit(
-        {.FieldName = u"SABUN1"_s,
-         .Title = u"배송사원"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query = employeeQuery(),
-         .JoinTable = u"G101"_s,
-         .JoinField = u"SABUNN"_s,
-         .IsChkPilsoo = true,
-         .IsChkValidation = true},
-        {.FieldName = u"KORNME"_s, .TransactionType = ttSelectOnly, .Length = 10}, {.name = u"SABUNN_SA"_s});
+    const auto employee = addCheckedCodeField(
+        SA, u"SABUN1"_s, u"배송사원"_s, employeeQuery(), u"G101"_s, u"SABUNN"_s, 16, {.required = true},
+        {.nameField = u"KORNME"_s, .nameLength = 10, .place = {.name = u"SABUNN_SA"_s}});
     SABUNN_SA = employee.code;
     KORNME_SA = employee.name;
     SABUNN_SA->GetAttribute()->LabelControl->setText(u"작업사원"_s);
     // A J104 code and its name.
     const auto codeList = [this](const QString &field, const QString &title, const QString &query,
                                  const QString &criteria, TkcPopEdit *&code, TkcEdit *&name) {
-        const auto edits = SA->addCodeEdit({.FieldName = field,
-                                            .Title = title,
-                                            .TransactionType = ttNone,
-                                            .IsModeChange = false,
-                                            .Length = 2,
-                                            .Query = query,
-                                            .JoinTable = u"J104"_s,
-                                            .JoinField = u"CDENME"_s,
-                                            .JoinCritiriaValue = criteria,
-                                            .IsChkPilsoo = true,
-                                            .IsChkValidation = true},
-                                           {.FieldName = field + u"DSC"_s, .Length = 16});
+        const auto edits =
+            addCheckedCodeField(SA, field, title, query, u"J104"_s, u"CDENME"_s, 2, {.required = true},
+                                {.group = criteria, .nameLength = 16, .place = {}});
         code = edits.code;
         name = edits.name;
     };

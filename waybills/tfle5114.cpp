@@ -1,5 +1,6 @@
 #include "tfle5114.h"
 
+#include "framework/areas/checkedcodefield.h"
 #include "framework/areas/rownumbercolumns.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
@@ -53,22 +54,14 @@ TfLE5114::TfLE5114() : ScanForm(u"LE5114"_s, u"간선 상하차  등록"_s)
     SCNTIM_SA->setHint(u"시간입력 예) 오후 2시 반 -> 1430"_s);
     SCNTIM_SA->setToolTip(SCNTIM_SA->Hint());
     const bool everyone = gDPTCDE == u"103"_s || gUserClass == u"슈퍼"_s;
-    const auto worker = SA->addCodeEdit(
-        {.FieldName = u"SABUNN"_s,
-         .Title = u"작업자"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query = everyone
-                      ? u"select SABUNN[사원코드], KORNME[사원명] from L101 WHERE ENDDAT = '' "_s
-                      : sqlFormat(u"select SABUNN[사원코드], KORNME[사원명] from L101 WHERE SABUNN = %s AND "
-                                  u"ENDDAT = '' "_s,
-                                  {gSABUNN}),
-         .JoinTable = u"L101"_s,
-         .JoinField = u"SABUNN"_s,
-         .IsChkPilsoo = true,
-         .IsChkValidation = true},
-        {.FieldName = u"KORNME"_s, .Length = 10});
+    const auto worker = addCheckedCodeField(
+        SA, u"SABUNN"_s, u"작업자"_s,
+        everyone ? u"select SABUNN[사원코드], KORNME[사원명] from L101 WHERE ENDDAT = '' "_s
+                 : sqlFormat(u"select SABUNN[사원코드], KORNME[사원명] from L101 WHERE SABUNN = %s AND "
+                             u"ENDDAT = '' "_s,
+                             {gSABUNN}),
+        u"L101"_s, u"SABUNN"_s, 16, {.required = true},
+        {.nameField = u"KORNME"_s, .nameLength = 10, .place = {}});
     SABUNN_SA = worker.code;
     KORNME_SA = worker.name;
     const auto terminal =

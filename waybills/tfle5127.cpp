@@ -301,16 +301,12 @@ TfLE5127::TfLE5127() : TSuperForm(u"LE5127"_s, u"화물정보수정입력"_s)
             [this](QObject *, int OldCol, int NewCol) { grdColChanged(OldCol, NewCol); });
     screens::saveRowOnLeaving(this, grd,
                               [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
-    pager = new framework::grid::GridPager(grd);
-    body()->addWidget(DG, 1);
-    bar = new PagedListBar(this);
-    bar->attach(grd, pager);
+    const PagedListBar::List list = PagedListBar::addBelow(this, body(), DG, grd);
+    pager = list.pager;
+    bar = list.bar;
     // A double click edits a cell here; it opens no tracking window.
     disconnect(grd, &QAbstractItemView::doubleClicked, bar, nullptr);
     connect(bar, &PagedListBar::pageAdded, this, [this] { loaded(); });
-    connect(bar, &PagedListBar::pageFailed, this,
-            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
-    body()->addWidget(bar);
     resize(800, 750);
 }
 
@@ -414,7 +410,6 @@ void TfLE5127::wf_Find_CA()
         ADDDAT_SA->setFocus(Qt::OtherFocusReason);
         return;
     }
-    bar->resetCounts();
     QVariantHash params;
     QString where = Combodat->currentIndex() == 1 ? u" A.GIPDAT BETWEEN :FRMDAT AND :TOODAT "_s
                                                   : u" A.ADDDAT BETWEEN :FRMDAT AND :TOODAT "_s;
@@ -447,10 +442,9 @@ void TfLE5127::wf_Find_CA()
 
     const QString count = u"SELECT count(*) as ALLCNT FROM L111 A "_s + kFerryJoin + u"WHERE "_s + where;
     const QString list = kListColumns + kFerryJoin + u"WHERE "_s + where + kOrder;
-    const int total = pager->open(list, params, count);
+    const int total = bar->open(list, params, count);
     if (total < 0) {
         qCWarning(lcWaybills).noquote() << "freight list not read:" << pager->lastError();
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
     grd->setFocus(Qt::OtherFocusReason);

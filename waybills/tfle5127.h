@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 #include "waybills/closingmonth.h"
 
@@ -9,14 +10,6 @@ class PagedListBar;
 class QComboBox;
 class QRadioButton;
 class QTabWidget;
-class TkcCalEdit;
-class TkcEdit;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
-namespace framework::grid {
-class GridPager;
-}
 
 // Freight information correction: waybill rows (L111) searched by date and
 // conditions, or by number, corrected in place in a grid. Saving a row also

@@ -1,6 +1,7 @@
 #include "tfle5138.h"
 
 #include "framework/areas/areavalidation.h"
+#include "framework/areas/checkedcodefield.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/formclasses.h"
 #include "framework/lib_general.h"
@@ -42,18 +43,11 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
     declareDateRange(SA, u"접수일자"_s);
     LB_giisaa = new QLabel(u"지사코드"_s, SA);
     SA->addWidget(LB_giisaa);
-    const auto agency = SA->addCodeEdit(
-        {.FieldName = u"SABUNN"_s,
-         .Title = u"배송사원"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 20,
-         .Query = u"select SABUNN[사번], KORNME[사원명] from L101 WHERE DPTCDE IN ('601', '401') "
-                  u"AND (ENDDAT = '' OR ENDDAT IS NULL) "_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"SABUNN"_s,
-         .IsChkPilsoo = true},
-        {.FieldName = u"KORNME"_s, .Length = 20});
+    const auto agency = addCheckedCodeField(SA, u"SABUNN"_s, u"배송사원"_s,
+                                            u"select SABUNN[사번], KORNME[사원명] from L101 WHERE DPTCDE IN "
+                                            u"('601', '401') AND (ENDDAT = '' OR ENDDAT IS NULL) "_s,
+                                            u"L101"_s, u"SABUNN"_s, 20, {.required = true},
+                                            {.nameField = u"KORNME"_s, .nameLength = 20, .place = {}});
     SABUNN_SA = agency.code;
     KORNME_SA = agency.name;
     CB_M = new QCheckBox(u"미등록 송장만 보기"_s, SA);

@@ -1,6 +1,7 @@
 #include "tfle5161.h"
 
 #include "framework/areas/rownumbercolumns.h"
+#include "framework/areas/searchcodefield.h"
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
@@ -168,16 +169,10 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
     SA1->init({.AreaMode = amSAA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
     SA1->setFieldColumns(3);
     declareDateRange(SA1, u"접수일자"_s);
-    const auto agency = SA1->addCodeEdit(
-        {.FieldName = u"SABUNN"_s,
-         .Title = u"지사 코드"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 20,
-         .Query = u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"SABUNN"_s},
-        {.FieldName = u"KORNME"_s, .Length = 20}, {.name = u"SABUNN_SA"_s});
+    const auto agency = addCodeField(
+        SA1, u"SABUNN"_s, u"지사 코드"_s,
+        u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE = '601' AND ENDDAT = '') "_s, u"L101"_s,
+        u"SABUNN"_s, 20, {.nameField = u"KORNME"_s, .nameLength = 20, .place = {.name = u"SABUNN_SA"_s}});
     SABUNN_SA = agency.code;
     KORNME_SA = agency.name;
     KORNME_SA->setObjectName(u"KORNME_SA"_s);

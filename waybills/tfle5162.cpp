@@ -1,5 +1,6 @@
 #include "tfle5162.h"
 
+#include "framework/areas/checkedcodefield.h"
 #include "framework/areas/rownumbercolumns.h"
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
@@ -9,6 +10,7 @@
 #include "platform/kdmtransaction.h"
 #include "platform/serialnumber.h"
 #include "platform/txdataset.h"
+#include "shell/keycolumn.h"
 #include "shell/tfkdm.h"
 #include "tfle5227search.h"
 #include "waybillrules.h"
@@ -38,17 +40,10 @@ TfLE5162::TfLE5162() : TSuperForm(u"LE5162"_s, u"수기송장 권역 등록"_s)
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA});
     SA->setFieldColumns(2);
-    const auto employee =
-        SA->addCodeEdit({.FieldName = u"SABUNN"_s,
-                         .Title = u"사   번"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 20,
-                         .Query = u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE "_s + kEmployees,
-                         .JoinTable = u"L101"_s,
-                         .JoinField = u"SABUNN"_s,
-                         .IsChkPilsoo = true},
-                        {.FieldName = u"SAANME"_s, .Length = 20});
+    const auto employee = addCheckedCodeField(
+        SA, u"SABUNN"_s, u"사   번"_s,
+        u"SELECT SABUNN[사원코드],KORNME[사 원 명]FROM L101 WHERE "_s + kEmployees, u"L101"_s, u"SABUNN"_s,
+        20, {.required = true}, {.nameField = u"SAANME"_s, .nameLength = 20, .place = {}});
     SABUNN_SA = employee.code;
     SAANME_SA = employee.name;
     DUNCDE_SA = SA->addEdit({.FieldName = u"DUNCDE"_s,
@@ -88,13 +83,7 @@ TfLE5162::TfLE5162() : TSuperForm(u"LE5162"_s, u"수기송장 권역 등록"_s)
               .FieldName = u"KORNME"_s,
               .TransactionType = ttNone,
               .FieldType = ftForeignKeyName});
-    cols.add({.Title = u"일련번호"_s,
-              .Width = 50,
-              .Visible = false,
-              .FieldName = u"SLINEE"_s,
-              .FieldType = ftPrimaryKey,
-              .DataType = dttNumeric,
-              .Length = 6});
+    cols.add(shell::hiddenKeyColumn(u"SLINEE"_s, u"일련번호"_s, 50, 6, dttNumeric));
     cols.add({.Title = u"시작번호"_s,
               .Width = 110,
               .Align = alRight,

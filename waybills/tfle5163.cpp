@@ -1,5 +1,6 @@
 #include "tfle5163.h"
 
+#include "framework/areas/searchcodefield.h"
 #include "framework/formclasses.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
@@ -29,17 +30,10 @@ TfLE5163::TfLE5163() : WaybillEntryForm(u"LE5163"_s, u"미등록 운송장 등�
     RG_GUBUN->hide();
     declareBarAndSearch(TButtonSet{FindB, SaveB, CancelB, CloseB}, 4);
     declareDateRange(SA, u"집하일자"_s);
-    const auto agency = SA->addCodeEdit(
-        {.FieldName = u"SABUNN"_s,
-         .Title = u"지사코드"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 20,
-         .Query =
-             u"select SABUNN[사번], KORNME[사원명] from L101 WHERE DPTCDE = '601' AND (ENDDAT = '' OR ENDDAT IS NULL) "_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"SABUNN"_s},
-        {.FieldName = u"KORNME"_s, .Length = 20}, {.span = 2});
+    const auto agency = addCodeField(
+        SA, u"SABUNN"_s, u"지사코드"_s,
+        u"select SABUNN[사번], KORNME[사원명] from L101 WHERE DPTCDE = '601' AND (ENDDAT = '' OR ENDDAT IS NULL) "_s,
+        u"L101"_s, u"SABUNN"_s, 20, {.nameField = u"KORNME"_s, .nameLength = 20, .place = {.span = 2}});
     SABUNN_SA = agency.code;
     KORNME_SA = agency.name;
     DUNCDE1_SA = SA->addEdit({.FieldName = u"DUNCDE1"_s,

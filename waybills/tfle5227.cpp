@@ -103,13 +103,7 @@ TfLE5227::TfLE5227() : TSuperForm(u"LE5227"_s, u"반품 입고스캔등록"_s)
               .JoinField = u"CUSNME"_s,
               .IsChkPilsoo = true,
               .IsChkValidation = true});
-    cols.add({.Title = u"거래처명"_s,
-              .Width = 130,
-              .ReadOnly = true,
-              .BackColor = kReadOnly,
-              .FieldName = u"CUSNME"_s,
-              .TransactionType = ttNone,
-              .FieldType = ftForeignKeyName});
+    cols.add(shell::joinedNameColumn(u"CUSNME"_s, u"거래처명"_s, 130));
     cols.add({.Title = u"송장번호"_s,
               .Width = 100,
               .ReadOnly = true,

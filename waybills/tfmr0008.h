@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/report/report.h"
 #include "framework/tsuperform.h"
 
@@ -7,11 +8,6 @@
 #include <QList>
 
 #include <memory>
-
-class TkcCalEdit;
-class TkcEdit;
-class TkcPanel;
-class TkcPopEdit;
 
 // The return list: the return parcel scans of a pickup-date range, a page per
 // customer with its rows numbered from 1 and the customer's surcharge total,

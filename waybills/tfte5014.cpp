@@ -1,5 +1,6 @@
 #include "tfte5014.h"
 
+#include "framework/areas/searchcodefield.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
@@ -47,18 +48,11 @@ TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s), m
     ComboSab->setObjectName(u"ComboSab"_s);
     ComboSab->addItems({u"출고사원"_s, u"배송사원"_s});
     addStaff(u"배송사원"_s, ComboSab);
-    const auto result =
-        SA->addCodeEdit({.FieldName = u"BAECDE"_s,
-                         .Title = u"배송구분"_s,
-                         .TransactionType = ttNone,
-                         .IsModeChange = false,
-                         .Length = 4,
-                         .Query = u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-001' "
-                                  u"AND CDEKEY IN ('01','05') "_s,
-                         .JoinTable = u"J104"_s,
-                         .JoinField = u"JOBCDE"_s,
-                         .JoinCritiriaValue = u"C-001"_s},
-                        {.FieldName = u"BAECDEDSC"_s, .Length = 20}, {.chars = 3});
+    const auto result = addCodeField(SA, u"BAECDE"_s, u"배송구분"_s,
+                                     u"select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-001' "
+                                     u"AND CDEKEY IN ('01','05') "_s,
+                                     u"J104"_s, u"JOBCDE"_s, 4,
+                                     {.group = u"C-001"_s, .nameLength = 20, .place = {.chars = 3}});
     BAECDE_SA = result.code;
     BAECDEDSC_SA = result.name;
     auto *checks = new QWidget(SA);

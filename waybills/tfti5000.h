@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 
 #include <QList>
@@ -9,12 +10,6 @@
 
 class QButtonGroup;
 class QToolButton;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 class TXDataset;
 
 // One residual scan of the last search, as the detail list shows it.

@@ -1,5 +1,6 @@
 #include "tfti5001.h"
 
+#include "framework/areas/checkedcodefield.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -55,19 +56,11 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
 {
     CA = addNavigator(framework::InquiryButtons);
     SA = waybills::terminal::newDateSearch(this, CA, FRMDAT_SA, TOODAT_SA);
-    const auto agency = SA->addCodeEdit(
-        {.FieldName = u"GIICDE"_s,
-         .Title = u"기 준 점 소"_s,
-         .TransactionType = ttNone,
-         .IsModeChange = false,
-         .Length = 16,
-         .Query =
-             u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE IN ('601', '105') AND ENDDAT = '') "_s,
-         .JoinTable = u"L101"_s,
-         .JoinField = u"KORNME"_s,
-         .IsChkPilsoo = true,
-         .IsChkValidation = true},
-        {.FieldName = u"TRMNME"_s, .TransactionType = ttSelectOnly, .Length = 10}, {.chars = 8});
+    const auto agency = addCheckedCodeField(
+        SA, u"GIICDE"_s, u"기 준 점 소"_s,
+        u"select SABUNN[사번], KORNME[사원명] from L101 WHERE (DPTCDE IN ('601', '105') AND ENDDAT = '') "_s,
+        u"L101"_s, u"KORNME"_s, 16, {.required = true},
+        {.nameField = u"TRMNME"_s, .nameLength = 10, .place = {.chars = 8}});
     GIICDE_SA = agency.code;
     GIINME_SA = agency.name;
     GIINME_SA->setObjectName(u"GIINME_SA"_s);
@@ -121,14 +114,11 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     col(u"OWNZIP"_s, u"우편번호"_s, 70);
     col(u"OWNADD"_s, u"주   소"_s, 320);
     waybills::terminal::addDetailGrid(DDG, grd1, detailSide, CA, detail);
-    pager = new framework::grid::GridPager(grd1);
-    detailColumn->addWidget(DDG, 1);
     // The counters and the next-page button; it opens the tracking screen on
     // a double-clicked waybill too.
-    bar = new PagedListBar(this);
-    bar->attach(grd1, pager);
-    bar->setParent(detailSide);
-    detailColumn->addWidget(bar);
+    const PagedListBar::List list = PagedListBar::addBelow(this, detailColumn, DDG, grd1);
+    pager = list.pager;
+    bar = list.bar;
     grids->addWidget(detailSide, 1);
     body()->addWidget(kcPanel2, 1);
 
@@ -136,8 +126,6 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
         bar->SpeedButton2->setEnabled(pager->canFetchMore());
         grd1->setFocus(Qt::OtherFocusReason);
     });
-    connect(bar, &PagedListBar::pageFailed, this,
-            [this](const QString &error) { ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle()); });
     connect(grd, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { grdClickCell(index.row() + 1, index.column()); });
     resize(917, 620);
@@ -296,7 +284,5 @@ void TfTI5001::wf_Display_Detail(int col, int row)
         total = u"SELECT :CELLCNT"_s;
         params.insert(u"CELLCNT"_s, qint64(grd->GetCellOfTextArray(col, row - 1).toDouble()));
     }
-    bar->resetCounts();
-    if (pager->open(list, params, total) < 0)
-        ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
+    bar->open(list, params, total);
 }

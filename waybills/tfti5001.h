@@ -1,21 +1,13 @@
 #pragma once
 
+#include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 
 #include <QString>
 
 class PagedListBar;
 class QRadioButton;
-class TkcCalEdit;
-class TkcEdit;
-class TkcNavigator;
-class TkcPanel;
-class TkcPopEdit;
-class TktGrid;
 class TXDataset;
-namespace framework::grid {
-class GridPager;
-}
 
 // The agencies' terminal scans (L117_TER) counted per scan date over at most
 // sixteen days, outgoing or return waybills, optionally of one agency: pickup,

@@ -355,19 +355,7 @@ QString WaybillEntryForm::listSelect()
 
 void WaybillEntryForm::reloadCourierSettings(const QString &cuscde)
 {
-    TXDataset q(fKDM->db);
-    q.setSQL(u"SELECT TAKCDE, FIXBAR, SNJUSE, BANTAK, PSTLOC, DOOAIR FROM L005 WHERE CUSCDE = :CUSCDE"_s);
-    q.setParam(u"CUSCDE"_s, cuscde);
-    const bool found = q.Open() && !q.IsEmpty();
-    const auto field = [&](const QString &name) {
-        return found ? q.FieldByName(name).AsString() : QString();
-    };
-    gTAKCDE = field(u"TAKCDE"_s);
-    gFIXBAR = field(u"FIXBAR"_s);
-    gSNJUSE = field(u"SNJUSE"_s);
-    gBANTAK = field(u"BANTAK"_s);
-    gPSTLOC = field(u"PSTLOC"_s);
-    gDOOAIR = field(u"DOOAIR"_s);
+    fKDM->loadCustomerCourierSettings(cuscde);
 }
 
 bool WaybillEntryForm::feeAccepted()
