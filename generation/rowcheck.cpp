@@ -14,6 +14,8 @@
 #include "textlists.h"
 
 #include <optional>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -147,25 +149,47 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
                        testsRoadName(m_customer.courier, m_options.zipRefine);
     const bool zones = layout.has(u"OWNZIP"_s) &&
                        !(isOneOf(m_customer.courier, {u"04", u"44", u"01", u"12"}) && m_options.zipRefine);
+    const int count = rows.count();
+
+    // The road-name tests of each address are text work alone: worked out on other threads
+    // while this one asks the waybill and zone tests (the one connection stays on this thread).
+    const bool movesPart = movesBracketedPart(m_customer.courier, m_options.zipRefine);
+    const int own1Column = layout.column(u"OWNAD1"_s);
+    m_refined.assign(roads ? size_t(count) : 0, {});
+    const auto workOut = [&](int from, int to) {
+        for (int row = from; row < to; ++row) {
+            RefinedAddress &a = m_refined[size_t(row)];
+            a.from = importedAddress(blankedAddress(rows.cell(row, own1Column)));
+            QString own1 = a.from;
+            if (movesPart) {
+                QString part = own1;
+                wf_juso_garoFind(part);
+                if (!part.isEmpty()) {
+                    own1.replace(part, u" "_s);
+                    a.from.clear(); // the import moves the part elsewhere: it refines this row itself
+                }
+            }
+            a.spaced = spacedAddress(own1);
+            a.check = roadNameCheck(a.spaced);
+            a.unknown = wf_space_add_chk(wf_doro_spacechk(a.spaced));
+            a.known = wf_space_add_chk(wf_doro_spacechk(QString(a.check.rebuilt).remove(u" zz"_s)));
+        }
+    };
+    std::vector<std::thread> workers;
+    if (roads) {
+        constexpr int kRowsPerWorker = 2'000;
+        const int threads = qBound(1, count / kRowsPerWorker, 4);
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back(workOut, int(qint64(count) * t / threads),
+                                 int(qint64(count) * (t + 1) / threads));
+    }
+
     QList<ExistenceTest> statements;
-    for (int row = 0; row < rows.count(); ++row) {
+    for (int row = 0; row < count; ++row) {
         if (waybills) {
             const QString number = importedWaybill(rows.value(row, u"DUNCDE"_s));
             if (!number.isEmpty())
                 statements << waybillTest(number);
-        }
-        if (roads) {
-            QString own1 = importedAddress(blankedAddress(rows.value(row, u"OWNAD1"_s)));
-            if (movesBracketedPart(m_customer.courier, m_options.zipRefine)) {
-                QString part = own1;
-                wf_juso_garoFind(part);
-                if (!part.isEmpty())
-                    own1.replace(part, u" "_s);
-            }
-            const QString spaced = spacedAddress(own1);
-            RoadNameCheck check = roadNameCheck(spaced);
-            statements << check.tests;
-            m_roadChecks.insert(spaced, std::move(check));
         }
         // The file's zip; a zip the refinement changes is asked alone.
         if (zones) {
@@ -175,6 +199,16 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
             if (const auto test = zoneTest(m_customer.courier, zip); test && !zip.isEmpty())
                 statements << *test;
         }
+    }
+    m_memo->prefetch(statements);
+    for (std::thread &worker : workers)
+        worker.join();
+    if (!roads)
+        return;
+    statements.clear();
+    for (const RefinedAddress &a : m_refined) {
+        statements << a.check.tests;
+        m_roadChecks.insert(a.spaced, a.check);
     }
     m_memo->prefetch(statements);
 }
@@ -565,7 +599,6 @@ bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
         return true;
     }
     const QString &c = m_customer.courier;
-    const bool batchGroup = isOneOf(c, {u"01", u"02", u"04", u"44"}) && m_options.zipRefine;
     QString own1 = r.v(u"OWNAD1"_s);
     if (movesBracketedPart(c, m_options.zipRefine)) {
         QString part = own1;
@@ -577,6 +610,20 @@ bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
             else
                 own1 += u' ' + part;
         }
+    }
+    const RefinedAddress *refined =
+        r.row < int(m_refined.size()) && !own1.isEmpty() && m_refined[size_t(r.row)].from == own1
+            ? &m_refined[size_t(r.row)]
+            : nullptr;
+    if (refined) {
+        // Worked out by prefetch(): only the road-name test's answer is left to read.
+        bool ok = true;
+        const bool known = wf_gibunjuremove(*m_memo, refined->check, refined->spaced, &ok) != refined->spaced;
+        if (!ok)
+            return false;
+        own1 = known ? refined->known : refined->unknown;
+        r.set(u"OWNAD1"_s, own1);
+        return refineRest(r, own1, ownQueue);
     }
     own1 = spacedAddress(own1);
     if (testsRoadName(c, m_options.zipRefine)) {
@@ -591,6 +638,13 @@ bool OrderRowCheck::refineImport(Row &r, RefineQueue &ownQueue)
     r.set(u"OWNAD1"_s, own1);
     own1 = wf_space_add_chk(own1);
     r.set(u"OWNAD1"_s, own1);
+    return refineRest(r, own1, ownQueue);
+}
+
+bool OrderRowCheck::refineRest(Row &r, const QString &own1, RefineQueue &ownQueue)
+{
+    const QString &c = m_customer.courier;
+    const bool batchGroup = isOneOf(c, {u"01", u"02", u"04", u"44"}) && m_options.zipRefine;
     QString sent = own1;
     if (!r.v(u"OWNAD2"_s).isEmpty())
         sent += u' ' + r.v(u"OWNAD2"_s);

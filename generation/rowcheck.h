@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "addressservices.h"
 #include "addresstables.h"
 #include "batchrefine.h"
@@ -94,6 +96,8 @@ private:
     void mobileFixUp(Row &r);
     void mobileTest(Row &r);
     // False when the refinement failed and ends the row.
+    // The refinement of an import row from its consignee address on.
+    bool refineRest(Row &r, const QString &own1, RefineQueue &ownQueue);
     bool refineImport(Row &r, RefineQueue &ownQueue);
     bool refineRecheck(Row &r);
     bool postalRefine(Row &r, const QString &sent);
@@ -120,6 +124,17 @@ private:
     AddressServices m_services;
     std::shared_ptr<ExistenceMemo> m_memo;      // the answers of one order file
     QHash<QString, RoadNameCheck> m_roadChecks; // by address, worked out by prefetch()
+    // Per imported row, worked out by prefetch(): the address the refinement starts from and
+    // what it becomes when the road-name test knows it or not.
+    struct RefinedAddress
+    {
+        QString from;
+        QString spaced;
+        RoadNameCheck check;
+        QString known;
+        QString unknown;
+    };
+    std::vector<RefinedAddress> m_refined;
     const QList<TReck> *m_indexedList = nullptr;
     QHash<QString, int> m_waybillIndex; // number -> position in the list of m_indexedList
     QString m_serviceFailure;

@@ -82,13 +82,23 @@ void TfLB5101::wf_open_grd2(const QString &)
     model->beginBulk();
     model->resetRows(rows);
     model->createTextArray(rows);
+    // The stored cells in row order: an empty cell stays empty without being looked up.
+    const std::vector<workbook::Sheet::Entry> &entries = sheet.cells();
+    auto entry = entries.cbegin();
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const QString text = c == columns - 1 ? QString::number(state.gTitleRow > 0 ? r : r + 1)
-                                                  : sheet.text(r + 1, c + 1).trimmed();
+        for (; entry != entries.cend() && entry->row <= r + 1; ++entry) {
+            const int c = entry->column - 1;
+            if (entry->row != r + 1 || c < 0 || c >= columns - 1)
+                continue;
+            const QString text = entry->cell.text().trimmed();
+            if (text.isEmpty())
+                continue;
             model->setText(c, r, text);
             model->setCell(c, r, text);
         }
+        const QString number = QString::number(state.gTitleRow > 0 ? r : r + 1);
+        model->setText(columns - 1, r, number);
+        model->setCell(columns - 1, r, number);
         framework::keepPainted([this, r, rows] { Gauge2->setValue((r + 1) * 100 / rows); });
     }
     model->endBulk();
