@@ -33,14 +33,15 @@ void tst_ServerConfig::keysReachTheirSettings()
 {
     dbserver::ServerConfig c;
     std::string error;
-    QVERIFY2(c.load(write("; comment\n[Server]\n  Listen = 0.0.0.0 \nport=0\nport_file = /tmp/p\n"
-                          "max_instances = 7\nmax_instances_per_peer = 0\nauth_block_time = 9\n"
-                          "spin = 0\nmax_result_bytes = 1048576\ncompress_above = 10\n"
-                          "[mariadb]\nsocket = /run/m.sock\nhost = db\nport = 3307\nuser = u\npassword = p w\n"
-                          "[test]\ndatabase_prefix = tst_\n" +
-                          kRequired),
-                    error),
-             error.c_str());
+    QVERIFY2(
+        c.load(write("; comment\n[Server]\n  Listen = 0.0.0.0 \nport=0\nport_file = /tmp/p\n"
+                     "max_instances = 7\nmax_instances_per_peer = 0\nauth_block_time = 9\n"
+                     "spin = 0\nmax_result_bytes = 1048576\ncompress_above = 10\n"
+                     "[mariadb]\nsocket = /run/m.sock\nhost = db\nport = 3307\nuser = u\npassword = p w\n"
+                     "[test]\ndatabase_prefix = tst_\n" +
+                     kRequired),
+               error),
+        error.c_str());
     QCOMPARE(c.listenHost, "0.0.0.0");
     QCOMPARE(c.port, 0);
     QCOMPARE(c.portFile, "/tmp/p");
@@ -65,16 +66,26 @@ void tst_ServerConfig::refusals_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
-    QTest::newRow("number with a tail") << "[server]\nport = 20x1\n" << ":2: not a number: port";
-    QTest::newRow("size not a number") << "[server]\n\nmax_header_bytes = many\n" << ":3: not a number: max_header_bytes";
-    QTest::newRow("unknown server key") << "[server]\nlisten_host = x\n" << ": unknown key [server] listen_host";
-    QTest::newRow("server key under mariadb") << "[mariadb]\nspin = 1\n" << ": unknown key [mariadb] spin";
-    QTest::newRow("unknown test key") << "[test]\nprefix = x\n" << ": unknown key [test] prefix";
-    QTest::newRow("unknown section") << "[client]\nx = 1\n" << ": unknown section [client]";
-    QTest::newRow("line without =") << "[server]\nport\n" << ":2: expected key = value";
-    QTest::newRow("no routes") << "[users]\nclient = x\n" << ": no [routes]";
-    QTest::newRow("certificate without key") << "[server]\ntls_certificate = c.pem\n" << ": tls_certificate and tls_key go together";
-    QTest::newRow("zero instances") << "[server]\nmax_instances = 0\n" << ": limits and timeouts must be positive";
+    QTest::newRow("number with a tail") << "[server]\nport = 20x1\n"
+                                        << ":2: not a number: port";
+    QTest::newRow("size not a number") << "[server]\n\nmax_header_bytes = many\n"
+                                       << ":3: not a number: max_header_bytes";
+    QTest::newRow("unknown server key") << "[server]\nlisten_host = x\n"
+                                        << ": unknown key [server] listen_host";
+    QTest::newRow("server key under mariadb") << "[mariadb]\nspin = 1\n"
+                                              << ": unknown key [mariadb] spin";
+    QTest::newRow("unknown test key") << "[test]\nprefix = x\n"
+                                      << ": unknown key [test] prefix";
+    QTest::newRow("unknown section") << "[client]\nx = 1\n"
+                                     << ": unknown section [client]";
+    QTest::newRow("line without =") << "[server]\nport\n"
+                                    << ":2: expected key = value";
+    QTest::newRow("no routes") << "[users]\nclient = x\n"
+                               << ": no [routes]";
+    QTest::newRow("certificate without key") << "[server]\ntls_certificate = c.pem\n"
+                                             << ": tls_certificate and tls_key go together";
+    QTest::newRow("zero instances") << "[server]\nmax_instances = 0\n"
+                                    << ": limits and timeouts must be positive";
 }
 
 void tst_ServerConfig::refusals()
