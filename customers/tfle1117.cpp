@@ -12,7 +12,6 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "platform/txdataset.h"
-#include "shell/keycolumn.h"
 #include "shell/listcolumns.h"
 #include "shell/screenmessages.h"
 #include "shell/tfkdm.h"

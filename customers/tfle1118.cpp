@@ -24,7 +24,6 @@
 #include "platform/txdataset.h"
 #include "platform/webget.h"
 #include "platform/workbook/workbook.h"
-#include "shell/keycolumn.h"
 #include "shell/listcolumns.h"
 #include "shell/screenmessages.h"
 #include "shell/tfkdm.h"

@@ -7,7 +7,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "platform/txdataset.h"
-#include "shell/keycolumn.h"
+#include "shell/listcolumns.h"
 #include "shell/screenmessages.h"
 #include "shell/tfkdm.h"
 

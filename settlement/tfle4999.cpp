@@ -19,7 +19,6 @@
 #include "logging.h"
 #include "platform/serialnumber.h"
 #include "platform/txdataset.h"
-#include "shell/keycolumn.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 

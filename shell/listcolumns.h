@@ -18,5 +18,9 @@ TkcGridColAttr joinedNameColumn(const QString &field, const QString &title, int 
 // "거래처": the customer code with the popup of the customers the user may see
 // at any level, required and checked; its name column is CUSNME.
 TkcGridColAttr customerCodeColumn();
+// A part of the row's key the user never sees: read with the rows and written
+// back with them, never typed.
+TkcGridColAttr hiddenKeyColumn(const QString &field, const QString &title, int width, double length,
+                               TDataType dataType = dttCharacter);
 
 } // namespace shell

@@ -10,7 +10,7 @@
 #include "platform/kdmtransaction.h"
 #include "platform/serialnumber.h"
 #include "platform/txdataset.h"
-#include "shell/keycolumn.h"
+#include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "tfle5227search.h"
 #include "waybillrules.h"
