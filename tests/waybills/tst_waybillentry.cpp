@@ -457,10 +457,15 @@ private slots:
         s->ITMAMT_MR->setValue(3100);
         retypeText(s->WIPGBN_MR, u"1"_s);
         f.messages().clear();
-        QVERIFY(pressCommand(s, SaveB));
+        QVERIFY(pressCommandTwice(s, SaveB));
         QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         QCOMPARE(stored(u"400000001101"_s, u"CUSCDE, ADMCHH, ADMSER, OWNZIP, OWNTEL, OWNADD"_s),
                  u"PX00001|999|4|06236|02-555-1234|서울특별시 강남구 테헤란로 152 "_s);
+        QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE DUNCDE = '400000001101'"_s), u"1"_s);
+        // Searched again, the completed waybill is no longer unregistered.
+        s->DUNCDE1_SA->setFocus();
+        QVERIFY(pressCommand(s, FindB));
+        QCOMPARE(s->grd->RecordCount(), 0);
     }
 
     void unregisteredStopsInAClosedMonth()
