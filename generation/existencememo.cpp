@@ -14,8 +14,10 @@ using namespace Qt::StringLiterals;
 namespace generation {
 
 namespace {
-// Tests per statement: a statement stays well below the server's packet size.
-constexpr int kTestsPerStatement = 500;
+// Each statement costs a round trip of its own, so a statement asks many tests; its text
+// stays well below the packets the server and the database take.
+constexpr int kTestsPerStatement = 2'500;
+constexpr qsizetype kCharsPerStatement = 100'000;
 } // namespace
 
 QString ExistenceTest::statement() const
@@ -83,6 +85,7 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
         if (at == indexOf.cend()) {
             ByCondition c;
             c.condition = t.condition;
+            c.seen.reserve(tests.size());
             const auto known = m_known.constFind(t.condition);
             c.known = known == m_known.cend() ? nullptr : &*known;
             byCondition.push_back(std::move(c));
@@ -119,20 +122,20 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
             onList.replace(at, 2, column);
             at += column.size();
         }
-        for (qsizetype from = 0; from < list.size(); from += kTestsPerStatement) {
-            const qsizetype count = qMin<qsizetype>(kTestsPerStatement, list.size() - from);
+        m_known[condition].reserve(m_known[condition].size() + list.size());
+        for (qsizetype from = 0, count = 0; from < list.size(); from += count) {
+            const qsizetype most = qMin<qsizetype>(kTestsPerStatement, list.size() - from);
             QString rowsSql;
-            for (qsizetype i = 0; i < count; ++i) {
+            for (count = 0; count < most && rowsSql.size() < kCharsPerStatement; ++count) {
+                const qsizetype i = count;
                 const QStringList &values = list.at(from + i).test->values;
                 if (i == 0) {
                     rowsSql = u"SELECT 0 AS K"_s;
                     for (qsizetype v = 0; v < arity; ++v)
                         rowsSql += u", "_s + sqlQuote(values.value(v)) + u" AS V"_s + QString::number(v);
-                    if (count > 1)
-                        rowsSql += u" UNION ALL VALUES "_s;
                     continue;
                 }
-                rowsSql += (i > 1 ? u", ("_s : u"("_s) + QString::number(i);
+                rowsSql += (i > 1 ? u", ("_s : u" UNION ALL VALUES ("_s) + QString::number(i);
                 for (qsizetype v = 0; v < arity; ++v)
                     rowsSql += u", "_s + sqlQuote(values.value(v));
                 rowsSql += u')';

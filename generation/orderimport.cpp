@@ -1,6 +1,7 @@
 #include "orderimport.h"
 
 #include "platform/workbook/sheet.h"
+#include "rowthreads.h"
 #include "shell/tfkdm.h"
 
 using namespace Qt::StringLiterals;
@@ -185,21 +186,28 @@ ImportResult OrderImport::run(const workbook::Sheet &sheet, const QList<LayoutFi
     const bool across = settings.itemsAcross == u"Y"_s;
     const int lastField =
         layout.columnCount() - (ResultGridLayout::hasSurcharges(settings.courier) ? 2 : 0) - 2;
-    for (int i = 0; i < rows.count(); ++i) {
-        const int sheetRow = titled ? firstDataRow + 1 + i : 1 + i;
-        rows.setRowNumber(i, titled ? sheetRow - 1 : sheetRow);
-        for (int g = 2; g <= lastField && g - 2 < sources.size(); ++g) {
-            if (layout.columns().at(g).caption == u"묶음키워드"_s)
-                continue;
-            const int k = sources.at(g - 2);
-            QString value;
-            if (itemColumn > 0 && k == itemColumn)
-                value = across ? itemsAcross(sheet, sheetRow, k) : sheet.text(sheetRow, k).trimmed();
-            else
-                value = CleanCellText(u"0"_s, sheet.text(sheetRow, k).trimmed());
-            rows.setCell(i, g, value);
+    std::vector<bool> keywordColumn(size_t(qMax(lastField + 1, 0)), false);
+    for (int g = 2; g <= lastField; ++g)
+        keywordColumn[size_t(g)] = layout.columns().at(g).caption == u"묶음키워드"_s;
+    // Text work alone, each row on its own: the rows of a large file are copied on several threads.
+    const auto copy = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const int sheetRow = titled ? firstDataRow + 1 + i : 1 + i;
+            rows.setRowNumber(i, titled ? sheetRow - 1 : sheetRow);
+            for (int g = 2; g <= lastField && g - 2 < sources.size(); ++g) {
+                if (keywordColumn[size_t(g)])
+                    continue;
+                const int k = sources.at(g - 2);
+                QString value;
+                if (itemColumn > 0 && k == itemColumn)
+                    value = across ? itemsAcross(sheet, sheetRow, k) : sheet.text(sheetRow, k).trimmed();
+                else
+                    value = CleanCellText(u"0"_s, sheet.text(sheetRow, k).trimmed());
+                rows.setCell(i, g, value);
+            }
         }
-    }
+    };
+    RowThreads(rows.count(), copy).join();
     if (copied)
         copied(rows);
     for (int i = 0; i < rows.count(); ++i) {

@@ -10,11 +10,11 @@
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "platform/webfailure.h"
+#include "rowthreads.h"
 #include "shell/tfkdm.h"
 #include "textlists.h"
 
 #include <optional>
-#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -175,16 +175,10 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
             a.known = wf_space_add_chk(wf_doro_spacechk(QString(a.check.rebuilt).remove(u" zz"_s)));
         }
     };
-    std::vector<std::thread> workers;
-    if (roads) {
-        constexpr int kRowsPerWorker = 2'000;
-        const int threads = qBound(1, count / kRowsPerWorker, 4);
-        for (int t = 0; t < threads; ++t)
-            workers.emplace_back(workOut, int(qint64(count) * t / threads),
-                                 int(qint64(count) * (t + 1) / threads));
-    }
+    RowThreads workers(roads ? count : 0, workOut);
 
     QList<ExistenceTest> statements;
+    statements.reserve(qsizetype(count) * 2);
     for (int row = 0; row < count; ++row) {
         if (waybills) {
             const QString number = importedWaybill(rows.value(row, u"DUNCDE"_s));
@@ -201,11 +195,11 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
         }
     }
     m_memo->prefetch(statements);
-    for (std::thread &worker : workers)
-        worker.join();
+    workers.join();
     if (!roads)
         return;
     statements.clear();
+    m_roadChecks.reserve(qsizetype(m_refined.size()));
     for (const RefinedAddress &a : m_refined) {
         statements << a.check.tests;
         m_roadChecks.insert(a.spaced, a.check);
@@ -455,6 +449,7 @@ bool OrderRowCheck::waybillNumber(Row &r, QList<TReck> *waybills)
         // The list of a large file is searched through an index of its numbers.
         if (m_indexedList != waybills || m_waybillIndex.size() > waybills->size()) {
             m_waybillIndex.clear();
+            m_waybillIndex.reserve(qMax(waybills->size(), qsizetype(r.rows.count())));
             for (int i = 0; i < waybills->size(); ++i) {
                 if (!m_waybillIndex.contains(waybills->at(i).DUNCDE))
                     m_waybillIndex.insert(waybills->at(i).DUNCDE, i);
