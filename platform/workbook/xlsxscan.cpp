@@ -8,7 +8,12 @@
 #include <QHash>
 
 #include <charconv>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace workbook {
 
@@ -105,6 +110,7 @@ struct WorkbookHandler : orcus::sax_handler
 struct SharedStringsHandler : orcus::sax_handler
 {
     std::vector<QString> *strings = nullptr;
+    std::function<void()> added; // after each item
     bool inItem = false, inText = false, inPhonetic = false;
     QString text;
 
@@ -129,6 +135,8 @@ struct SharedStringsHandler : orcus::sax_handler
         } else if (is(e.name, "si") && inItem) {
             strings->push_back(xmlscan::unescapeXstring(text));
             inItem = false;
+            if (added)
+                added();
         }
     }
     void characters(std::string_view s, bool)
@@ -136,6 +144,93 @@ struct SharedStringsHandler : orcus::sax_handler
         if (inText)
             text += xmlscan::text(s);
     }
+};
+
+// The shared strings read on a thread of their own while the sheets are read: a
+// sheet's cell waits only until its own string is read. The strings are handed
+// over in chunks, which stay where they are once handed over.
+class SharedStringsRead
+{
+public:
+    explicit SharedStringsRead(QByteArray xml) : m_thread([this, xml = std::move(xml)] { run(xml); }) {}
+    ~SharedStringsRead() { finish(); }
+    SharedStringsRead(const SharedStringsRead &) = delete;
+    SharedStringsRead &operator=(const SharedStringsRead &) = delete;
+
+    // The string at index; nullptr when the part holds none there.
+    const QString *at(std::size_t index)
+    {
+        if (index >= m_seenCount) {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] { return m_count > index || m_done; });
+            for (std::size_t c = m_seen.size(); c < m_chunks.size(); ++c)
+                m_seen.push_back(m_chunks[c].data());
+            m_seenCount = m_count;
+        }
+        return index < m_seenCount ? m_seen[index / kChunk] + index % kChunk : nullptr;
+    }
+    // Waits for the end of the part; false when it could not be read.
+    bool finish()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_ok;
+    }
+    // After finish(): all strings.
+    std::vector<QString> take()
+    {
+        std::vector<QString> all;
+        all.reserve(m_count);
+        for (std::vector<QString> &chunk : m_chunks)
+            std::move(chunk.begin(), chunk.end(), std::back_inserter(all));
+        m_chunks.clear();
+        m_seen.clear();
+        m_count = m_seenCount = 0;
+        return all;
+    }
+
+private:
+    static constexpr std::size_t kChunk = 1024;
+
+    void run(const QByteArray &xml)
+    {
+        std::vector<QString> chunk;
+        chunk.reserve(kChunk);
+        SharedStringsHandler handler;
+        handler.strings = &chunk;
+        handler.added = [&] {
+            if (chunk.size() == kChunk)
+                handOver(chunk, false, false);
+        };
+        const bool read = xmlscan::parse(xml, handler);
+        handOver(chunk, true, read);
+    }
+    void handOver(std::vector<QString> &chunk, bool last, bool read)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!chunk.empty()) {
+                m_count += chunk.size();
+                m_chunks.push_back(std::move(chunk));
+            }
+            m_done = last;
+            m_ok = read;
+        }
+        m_changed.notify_all();
+        chunk = {};
+        chunk.reserve(kChunk);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::vector<QString>> m_chunks; // each of kChunk strings but the last
+    std::size_t m_count = 0;                    // strings in the chunks
+    bool m_done = false;
+    bool m_ok = false;
+    // What the reading thread has taken of the chunks.
+    std::vector<const QString *> m_seen;
+    std::size_t m_seenCount = 0;
+    std::thread m_thread; // last: it starts when the rest is there
 };
 
 // Of the styles only the number formats matter: they tell dates from numbers.
@@ -182,6 +277,7 @@ struct SheetHandler : orcus::sax_handler
     WorkbookBuilder *builder = nullptr;
     int index = 0; // the sheet in the builder
     const std::vector<QString> *strings = nullptr;
+    SharedStringsRead *pending = nullptr; // the strings still being read, in place of strings
     int maxChars = 0;
     // Attributes of the element being opened.
     std::string ref, type, sqrefCell; // copied: a transient value dies with its callback
@@ -352,9 +448,12 @@ struct SheetHandler : orcus::sax_handler
             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), index);
             if (ec != std::errc() || end != v.data() + v.size())
                 return unreadable(xmlscan::text(v));
-            if (index >= strings->size())
+            const QString *text = pending                   ? pending->at(index)
+                                  : index < strings->size() ? &(*strings)[index]
+                                                            : nullptr;
+            if (!text)
                 throw std::out_of_range("string"); // the package is damaged
-            keep(Cell::makeText(strings->at(index)));
+            keep(Cell::makeText(*text));
         } else if (kind == Boolean) {
             if (v == "1" || v == "true")
                 keep(Cell::makeBoolean(true));
@@ -462,15 +561,28 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits, WorkbookB
     m_strings.clear();
     m_formatCodes.clear();
     m_cellFormats.clear();
+    int stringParts = 0;
+    for (const Relationship &r : std::as_const(rels.rels))
+        stringParts += r.type.endsWith("/sharedStrings") ? 1 : 0;
+    // The one part of shared strings is read while the sheets are read. Whatever fails after it
+    // started, its own failure comes first: the part is read before the sheets.
+    std::unique_ptr<SharedStringsRead> pending;
+    const auto stop = [&](std::optional<ReadError> error = std::nullopt) {
+        if (pending && !pending->finish())
+            error = ReadError::damaged();
+        return error ? fail(*error) : false;
+    };
     for (const Relationship &r : std::as_const(rels.rels)) {
         const bool strings = r.type.endsWith("/sharedStrings");
         if (!strings && !r.type.endsWith("/styles"))
             continue;
-        const std::optional<QByteArray> xml = part(zip, resolve(workbookPath, r.target), limits);
+        std::optional<QByteArray> xml = part(zip, resolve(workbookPath, r.target), limits);
         if (!xml)
-            return false;
+            return stop();
         bool read = true;
-        if (strings) {
+        if (strings && stringParts == 1) {
+            pending = std::make_unique<SharedStringsRead>(std::move(*xml));
+        } else if (strings) {
             SharedStringsHandler handler;
             handler.strings = &m_strings;
             read = xmlscan::parse(*xml, handler);
@@ -481,7 +593,7 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits, WorkbookB
             read = xmlscan::parse(*xml, handler);
         }
         if (!read)
-            return fail(ReadError::damaged());
+            return stop(ReadError::damaged());
     }
 
     for (const WorkbookHandler::Sheet &s : book.sheets) {
@@ -505,16 +617,22 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits, WorkbookB
             continue;
         const std::optional<QByteArray> xml = part(zip, sheet.path, limits);
         if (!xml)
-            return false;
+            return stop();
         SheetHandler handler;
         handler.sheet = &sheet;
         handler.builder = &builder;
         handler.index = index;
         handler.strings = &m_strings;
+        handler.pending = pending.get();
         handler.maxChars = limits.maxCellChars;
         if (!xmlscan::parse(*xml, handler))
-            return fail(builder.failed() ? builder.error() : ReadError::damaged());
+            return stop(builder.failed() ? builder.error() : ReadError::damaged());
         builder.setActiveCell(index, sheet.activeRow, sheet.activeColumn);
+    }
+    if (pending) {
+        if (!pending->finish())
+            return fail(ReadError::damaged());
+        m_strings = pending->take();
     }
     return true;
 }

@@ -454,6 +454,19 @@ private slots:
         QTest::newRow("10 MB cell") << u"longcell.xlsx"_s << longCell.build() << ReadErrorKind::TooLarge
                                     << u"'S' 시트 B2 셀의 내용이 너무 깁니다(10,485,760자)."_s;
 
+        // The shared strings are read before the sheets: their fault is the one reported.
+        XlsxPackage brokenStrings;
+        brokenStrings.sharedStrings = "<si><t>가</t></si><si =\"나\"></si>";
+        brokenStrings.sheets = far.sheets;
+        QTest::newRow("broken shared strings, cell at XFD1048576")
+            << u"brokenstrings.xlsx"_s << brokenStrings.build() << ReadErrorKind::Damaged << u"손상"_s;
+        XlsxPackage missingString;
+        missingString.sharedStrings = "<si><t>가</t></si>";
+        missingString.sheets = {
+            {u"S"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>")}};
+        QTest::newRow("string past the shared strings")
+            << u"missingstring.xlsx"_s << missingString.build() << ReadErrorKind::Damaged << u"손상"_s;
+
         // A package whose directory promises a gigabyte must be refused before anything is unpacked.
         ZipBuilder bomb;
         orderPackage().addTo(bomb);
@@ -488,6 +501,27 @@ private slots:
         QVERIFY(!r);
         QCOMPARE(r.error.kind, kind);
         QVERIFY2(r.error.message.contains(message), qPrintable(r.error.message));
+    }
+
+    // Thousands of shared strings, the sheet asking for them from the last one back.
+    void manySharedStrings()
+    {
+        constexpr int kStrings = 5000;
+        XlsxPackage p;
+        QByteArray rows;
+        for (int i = 0; i < kStrings; ++i) {
+            const QByteArray n = QByteArray::number(i + 1);
+            p.sharedStrings += "<si><t>문자" + QByteArray::number(i) + "</t></si>";
+            rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"s\"><v>" +
+                    QByteArray::number(kStrings - 1 - i) + "</v></c></row>";
+        }
+        p.sheets = {{u"S"_s, XlsxPackage::worksheet(rows)}};
+        const ReadResult r = Workbook::open(writeScratchFile(u"manystrings.xlsx"_s, p.build()));
+        QVERIFY2(r, qPrintable(r.error.message));
+        const Sheet &sheet = r.workbook->sheet(0);
+        QCOMPARE(sheet.lastRow(), kStrings);
+        for (const int row : {1, 1024, 1025, 3977, kStrings})
+            QCOMPARE(sheet.text(row, 1), u"문자%1"_s.arg(kStrings - row));
     }
 
     void unreadablePaths()
