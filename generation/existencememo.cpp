@@ -25,58 +25,29 @@ QString ExistenceTest::statement() const
     return sqlFormat(condition, values);
 }
 
-QString ExistenceTest::key() const
-{
-    // One value is its own key; more go each with its length, so that no two lists meet.
-    if (values.size() == 1)
-        return values.first();
-    qsizetype size = 0;
-    for (const QString &v : values)
-        size += v.size() + 8;
-    QString k;
-    k.reserve(size);
-    for (const QString &v : values) {
-        k += QChar(0x1f);
-        char16_t digits[20];
-        int n = 0;
-        for (qsizetype length = v.size(); n == 0 || length > 0; length /= 10)
-            digits[n++] = char16_t(u'0' + length % 10);
-        while (n > 0)
-            k += QChar(digits[--n]);
-        k += u':';
-        k += v;
-    }
-    return k;
-}
-
-const bool *ExistenceMemo::known(const ExistenceTest &test, const QString &key) const
+const bool *ExistenceMemo::known(const ExistenceTest &test) const
 {
     const auto byCondition = m_known.constFind(test.condition);
     if (byCondition == m_known.cend())
         return nullptr;
-    const auto found = byCondition->constFind(key);
+    const auto found = byCondition->constFind(test.values);
     return found == byCondition->cend() ? nullptr : &*found;
 }
 
 bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
 {
-    // The tests not yet known, by condition, each with its key. Whether a condition takes its
-    // values is the same for every test of that condition and as many values: asked once.
-    struct Asked
-    {
-        const ExistenceTest *test;
-        QString key;
-    };
-    // Per condition: its answers so far, the keys already taken, whether it formats with
+    // The tests not yet known, by condition. Whether a condition takes its values is the same
+    // for every test of that condition and as many values: asked once.
+    // Per condition: its answers so far, the values already taken, whether it formats with
     // as many values, and the tests to ask. The condition is hashed once per test.
     struct ByCondition
     {
         QString condition;
-        const QHash<QString, bool> *known = nullptr;
-        QSet<QString> seen;
+        const QHash<QStringList, bool> *known = nullptr;
+        QSet<QStringList> seen;
         qsizetype arity = -1;
         bool formats = false;
-        QList<Asked> asked;
+        QList<const ExistenceTest *> asked;
     };
     std::vector<ByCondition> byCondition;
     QHash<QString, std::size_t> indexOf;
@@ -92,8 +63,7 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
             at = indexOf.insert(t.condition, byCondition.size() - 1);
         }
         ByCondition &c = byCondition[*at];
-        QString k = t.key();
-        if ((c.known && c.known->contains(k)) || c.seen.contains(k))
+        if ((c.known && c.known->contains(t.values)) || c.seen.contains(t.values))
             continue;
         if (c.arity != t.values.size()) {
             c.arity = t.values.size();
@@ -101,16 +71,16 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
         }
         if (!c.formats)
             continue;
-        c.seen.insert(k);
-        c.asked.append({&t, std::move(k)});
+        c.seen.insert(t.values);
+        c.asked.append(&t);
     }
     bool allAnswered = true;
     for (const ByCondition &c : byCondition) {
         const QString &condition = c.condition;
-        const QList<Asked> &list = c.asked;
+        const QList<const ExistenceTest *> &list = c.asked;
         if (list.isEmpty())
             continue;
-        const qsizetype arity = list.first().test->values.size();
+        const qsizetype arity = list.first()->values.size();
         // The condition on the columns of the list of values: "%s" in our own templates stands
         // outside quotes, so each becomes the list's column P.V<n>.
         QString onList = condition;
@@ -128,7 +98,7 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
             QString rowsSql;
             for (count = 0; count < most && rowsSql.size() < kCharsPerStatement; ++count) {
                 const qsizetype i = count;
-                const QStringList &values = list.at(from + i).test->values;
+                const QStringList &values = list.at(from + i)->values;
                 if (i == 0) {
                     rowsSql = u"SELECT 0 AS K"_s;
                     for (qsizetype v = 0; v < arity; ++v)
@@ -147,13 +117,13 @@ bool ExistenceMemo::prefetch(const QList<ExistenceTest> &tests)
                 allAnswered = false;
                 continue;
             }
-            QHash<QString, bool> &answers = m_known[condition];
+            QHash<QStringList, bool> &answers = m_known[condition];
             for (qsizetype i = 0; i < count; ++i)
-                answers.insert(list.at(from + i).key, false);
+                answers.insert(list.at(from + i)->values, false);
             for (q.First(); !q.Eof(); q.Next()) {
                 const qint64 k = q.FieldByName(u"K"_s).AsInteger();
                 if (k >= 0 && k < count)
-                    answers.insert(list.at(from + k).key, true);
+                    answers.insert(list.at(from + k)->values, true);
             }
         }
     }
@@ -164,8 +134,7 @@ bool ExistenceMemo::exists(const ExistenceTest &test, bool *ok)
 {
     if (ok)
         *ok = true;
-    const QString key = test.key();
-    if (const bool *answer = known(test, key))
+    if (const bool *answer = known(test))
         return *answer;
     TXDataset q(m_db);
     q.setSQL(test.statement());
@@ -176,7 +145,7 @@ bool ExistenceMemo::exists(const ExistenceTest &test, bool *ok)
         return false;
     }
     const bool found = !q.IsEmpty();
-    m_known[test.condition].insert(key, found);
+    m_known[test.condition].insert(test.values, found);
     return found;
 }
 

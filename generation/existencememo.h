@@ -17,7 +17,6 @@ struct ExistenceTest
     QStringList values;
 
     QString statement() const; // the select with its values quoted
-    QString key() const;       // the same values, the same key (within one condition)
 };
 
 // Answers of existence tests, kept for one order file. prefetch() asks many
@@ -40,10 +39,10 @@ public:
     bool exists(const ExistenceTest &test, bool *ok = nullptr);
 
 private:
-    const bool *known(const ExistenceTest &test, const QString &key) const;
+    const bool *known(const ExistenceTest &test) const;
 
     TRemoteDBDatabase *m_db;
-    QHash<QString, QHash<QString, bool>> m_known; // by condition, then by key
+    QHash<QString, QHash<QStringList, bool>> m_known; // by condition, then by the values
 };
 
 } // namespace generation
