@@ -199,10 +199,11 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
     if (!roads)
         return;
     statements.clear();
-    m_roadChecks.reserve(qsizetype(m_refined.size()));
     for (const RefinedAddress &a : m_refined) {
         statements << a.check.tests;
-        m_roadChecks.insert(a.spaced, a.check);
+        // Only a row that refines itself looks its address up; the others take their own.
+        if (a.from.isEmpty())
+            m_roadChecks.insert(a.spaced, a.check);
     }
     m_memo->prefetch(statements);
 }

@@ -123,7 +123,7 @@ private:
     RowCheckOptions m_options;
     AddressServices m_services;
     std::shared_ptr<ExistenceMemo> m_memo;      // the answers of one order file
-    QHash<QString, RoadNameCheck> m_roadChecks; // by address, worked out by prefetch()
+    QHash<QString, RoadNameCheck> m_roadChecks; // by address, of the rows that refine themselves
     // Per imported row, worked out by prefetch(): the address the refinement starts from and
     // what it becomes when the road-name test knows it or not.
     struct RefinedAddress

@@ -424,12 +424,17 @@ QVariant GridModel::text(int col, int row) const
 
 bool GridModel::setText(int col, int row, const QVariant &value)
 {
+    return setText(col, row, QVariant(value));
+}
+
+bool GridModel::setText(int col, int row, QVariant &&value)
+{
     if (!m_hasText || col < 0 || col >= int(m_text.size()))
         return false;
     auto &column = m_text[size_t(col)];
     if (row < 0 || row >= int(column.size()))
         return false;
-    column[size_t(row)] = value;
+    column[size_t(row)] = std::move(value);
     return true;
 }
 

@@ -109,6 +109,8 @@ public:
     void removeTextRow(int row);
     QVariant text(int col, int row) const;
     bool setText(int col, int row, const QVariant &value);
+    // The same, the value moved in: a bulk fill of texts copies each text once less.
+    bool setText(int col, int row, QVariant &&value);
     // One column's entries, in row order.
     const std::vector<QVariant> &textColumn(int col) const;
 
