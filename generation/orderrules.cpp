@@ -189,9 +189,14 @@ QString withoutDuplicateMark(const QString &errors)
 void wf_dup_dunchk(generation::OrderRows &rows, QList<TReck> &list)
 {
     list.clear();
+    const int waybillColumn = rows.layout().column(u"DUNCDE"_s);
+    if (waybillColumn <= 0)
+        return;
     QHash<QString, int> entries; // number -> position in list
+    entries.reserve(rows.count());
+    list.reserve(rows.count());
     for (int r = 0; r < rows.count(); ++r) {
-        const QString raw = rows.value(r, u"DUNCDE"_s);
+        const QString raw = rows.cell(r, waybillColumn);
         const QString number = QString(raw).remove(u'"').remove(u'\'').trimmed();
         if (number.isEmpty())
             continue;
