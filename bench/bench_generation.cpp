@@ -25,8 +25,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -110,6 +112,18 @@ int main(int argc, char **argv)
             "generation",
             u"%1 rows stored, %2 numbers: %3"_s.arg(
                 stored, numbers, f.messages().count() > 0 ? f.messages().requests().last().text : QString()));
+    // The upload copy, written beside the inserts, holds every stored number once.
+    const auto copy = workbook::Workbook::open(s->uploadCopy);
+    QSet<QString> copied;
+    if (copy)
+        for (int r = 2; r <= copy.workbook->sheet(0).lastRow(); ++r)
+            if (const QString n = copy.workbook->sheet(0).text(r, 11); !n.isEmpty())
+                copied.insert(n);
+    const QStringList storedNumbers =
+        TestDatabase::scalar(u"SELECT GROUP_CONCAT(DUNCDE) FROM L111 WHERE CUSCDE = 'PX00002'"_s).split(u',');
+    if (copied.size() != kWritten || copied != QSet<QString>(storedNumbers.cbegin(), storedNumbers.cend()))
+        bench::die("upload copy", u"%1: %2 numbers"_s.arg(s->uploadCopy).arg(copied.size()));
+    QFile::remove(s->uploadCopy);
     std::printf("load and row checks: %.0f ms (%.0f rows/s); rows refused: %d\n", loadMs,
                 kRows * 1000.0 / loadMs, refused);
     std::printf("undeliverable rows removed: %.0f ms\n", removeMs);

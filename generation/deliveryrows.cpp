@@ -238,19 +238,22 @@ void InsertBuffer::add(const Values &values, int gridRow)
     m_rows << row;
 }
 
-bool InsertBuffer::flush(TRemoteDBDatabase *db, QString &error, int &failedRow)
+InsertBuffer::Chunk InsertBuffer::take()
 {
-    if (m_rows.isEmpty())
+    return {std::exchange(m_rows, {}), std::exchange(m_gridRows, {})};
+}
+
+bool InsertBuffer::send(TRemoteDBDatabase *db, const Chunk &chunk, QString &error, int &failedRow) const
+{
+    if (chunk.rows.isEmpty())
         return true;
-    const QStringList rows = std::exchange(m_rows, {});
-    const QList<int> gridRows = std::exchange(m_gridRows, {});
-    if (exec(db, rows.join(u","_s), error))
+    if (exec(db, chunk.rows.join(u","_s), error))
         return true;
-    failedRow = gridRows.first();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    failedRow = chunk.gridRows.first();
+    for (qsizetype i = 0; i < chunk.rows.size(); ++i) {
         QString single;
-        if (!exec(db, rows.at(i), single)) {
-            failedRow = gridRows.at(i);
+        if (!exec(db, chunk.rows.at(i), single)) {
+            failedRow = chunk.gridRows.at(i);
             error = single;
             break;
         }

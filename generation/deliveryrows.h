@@ -94,10 +94,21 @@ public:
     InsertBuffer(QString table, QStringList columns);
     void add(const Values &values, int gridRow);
     int pending() const { return int(m_rows.size()); }
+    // The rows added since the last take, for one statement; the buffer starts again empty.
+    struct Chunk
+    {
+        QStringList rows;
+        QList<int> gridRows;
+    };
+    Chunk take();
     // On failure failedRow is the grid row whose values the server refused: the
     // rows are then tried one by one (a refused statement leaves the
     // transaction open, and the caller rolls all of it back anyway).
-    bool flush(TRemoteDBDatabase *db, QString &error, int &failedRow);
+    bool send(TRemoteDBDatabase *db, const Chunk &chunk, QString &error, int &failedRow) const;
+    bool flush(TRemoteDBDatabase *db, QString &error, int &failedRow)
+    {
+        return send(db, take(), error, failedRow);
+    }
 
 private:
     bool exec(TRemoteDBDatabase *db, const QString &values, QString &error) const;

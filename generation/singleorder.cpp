@@ -151,7 +151,8 @@ bool noRows(int count, SingleOrderResult &result)
     return true;
 }
 
-SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progress)
+SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progress,
+                                      const std::function<void(const SingleOrderResult &)> &numberedAll)
 {
     SingleOrderResult result;
     const int count = m_rows.count();
@@ -208,9 +209,13 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     InsertBuffer l109(u"L109"_s, L109Columns);
     InsertBuffer jobs(u"L111_JOBS"_s, QStringList{u"DUNCDE"_s, u"ADDDAT"_s, u"TONCDE"_s} + CustomsFields);
     InsertBuffer j722(u"J722"_s, J722Columns);
-    const auto flushAll = [&](QString &error, int &failedRow) {
-        return l111.flush(m_kdm->db, error, failedRow) && l109.flush(m_kdm->db, error, failedRow) &&
-               jobs.flush(m_kdm->db, error, failedRow) && j722.flush(m_kdm->db, error, failedRow);
+    // Every row is numbered before any is stored, so that the caller can write the
+    // order file's copy while the statements go out, in the order they were made.
+    QList<std::pair<const InsertBuffer *, InsertBuffer::Chunk>> statements;
+    const auto seal = [&] {
+        for (InsertBuffer *buffer : {&l111, &l109, &jobs, &j722})
+            if (buffer->pending() > 0)
+                statements.append({buffer, buffer->take()});
     };
     const bool customs = m_s.customs == u"Y"_s;
     Routing routing;
@@ -292,20 +297,28 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
             }
             ++serial;
         }
-        if (l111.pending() >= RowsPerStatement) {
-            int failedRow = r;
-            if (!flushAll(error, failedRow))
-                return failure(failedRow, error);
-        }
-        if (progress)
-            progress(r + 1, count);
+        if (l111.pending() >= RowsPerStatement)
+            seal();
+        // The window keeps painting; the gauge counts the rows stored.
+        if (progress && r % RowsPerStatement == 0)
+            progress(0, count);
     }
-    QString error;
-    int failedRow = count;
-    if (!flushAll(error, failedRow))
-        return failure(failedRow, error);
+    seal();
     if (reserves && collectCount + otherCount != numbered)
         return stop(u" 송장체번 오류 입니다.  전산팀에 문의 해 주세요 ."_s);
+    if (numberedAll)
+        numberedAll(result);
+    int stored = 0;
+    for (const auto &[buffer, chunk] : std::as_const(statements)) {
+        QString error;
+        int failedRow = chunk.gridRows.first();
+        if (!buffer->send(m_kdm->db, chunk, error, failedRow))
+            return failure(failedRow, error);
+        if (progress && chunk.gridRows.last() + 1 > stored)
+            progress(stored = chunk.gridRows.last() + 1, count);
+    }
+    if (progress && stored < count)
+        progress(count, count);
     commitRun(tx, result);
     return result;
 }

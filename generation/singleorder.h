@@ -106,8 +106,11 @@ class SingleOrderRun
 {
 public:
     SingleOrderRun(TfKDM *kdm, const SingleOrderSettings &settings, const OrderRows &rows);
-    // progress(rowsDone, rowCount) after each row.
-    SingleOrderResult run(const std::function<void(int, int)> &progress = {});
+    // progress(rowsStored, rowCount) as the rows go out (rowsStored 0 while they are numbered);
+    // numberedAll(result so far) once every row has its number (numbers, surcharges,
+    // batch) and before any is stored.
+    SingleOrderResult run(const std::function<void(int, int)> &progress = {},
+                          const std::function<void(const SingleOrderResult &)> &numberedAll = {});
 
     // Rows written per insert statement.
     static constexpr int RowsPerStatement = 200;

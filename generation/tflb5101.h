@@ -114,6 +114,15 @@ public:
     // Writes the order-sheet view as the upload copy; false after its message.
     bool wf_upload_save();
     QString uploadCopy; // the last upload copy written
+    // Begins writing the upload copy of the order-sheet view on a worker thread, from
+    // the view's texts as they are now; wf_upload_save waits for it and names it.
+    void startUploadCopy();
+    struct UploadCopyJob;
+    struct DropUploadCopy
+    {
+        void operator()(UploadCopyJob *job) const;
+    };
+    std::unique_ptr<UploadCopyJob, DropUploadCopy> m_uploadJob; // a copy being written, not yet named
     // Deletes every row whose errors name "배송불가", then recounts.
     void wf_nick3_CA();
     // The help page "/mnl/juso_error.html" of the installation's help server.

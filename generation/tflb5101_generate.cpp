@@ -274,6 +274,8 @@ void TfLB5101::wf_nick2_CA()
     state.gGenCount = 0;
     state.gRegistered = 0;
     state.gFocusArmed = false;
+    // A copy begun by the run and not named below is dropped with its temporary file.
+    const auto dropCopy = qScopeGuard([this] { m_uploadJob.reset(); });
     if (optionValue(u"MUKGBN"_s) == u"Y"_s)
         wf_BatchJob2();
     else
@@ -473,16 +475,26 @@ bool TfLB5101::wf_BatchJob1()
     s.registrationFailure = m_registrationFailure;
     wf_Upfie_Update();
     generation::SingleOrderRun run(fKDM, s, r);
-    const generation::SingleOrderResult result = run.run(startGenerating());
+    // The upload copy is written while the rows are stored; it gets its name only after the commit.
+    const generation::SingleOrderResult result =
+        run.run(startGenerating(), [this](const generation::SingleOrderResult &numbered) {
+            if (optionValue(u"OPNBAT"_s) != u"Y"_s)
+                return;
+            state.gBatchNo = numbered.batch;
+            state.gNumbers = numbered.numbers;
+            state.gSurcharges = numbered.surcharges;
+            writeNumbersIntoSheet();
+            startUploadCopy();
+        });
     endGenerating(result);
     if (!result.committed) {
+        m_uploadJob.reset();
         // A failed statement leaves nothing to correct in the grid: the file is loaded again.
         if (result.failed)
             rows().reset(0);
         return refuse(result.message);
     }
     state.gGenFailed = false;
-    writeNumbersIntoSheet();
     return true;
 }
 

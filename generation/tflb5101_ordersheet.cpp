@@ -20,6 +20,8 @@
 #include <QScopeGuard>
 #include <QTableView>
 
+#include <future>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -165,8 +167,28 @@ void TfLB5101::writeNumbersIntoSheet()
     }
 }
 
-bool TfLB5101::wf_upload_save()
+struct TfLB5101::UploadCopyJob
 {
+    QString stamp;
+    std::unique_ptr<workbook::WorkbookWriter> writer;
+    std::future<bool> written;
+
+    // A job dropped before it is named (a run that stopped, a closed screen) leaves no file.
+    ~UploadCopyJob()
+    {
+        if (written.valid())
+            written.wait();
+    }
+};
+
+void TfLB5101::DropUploadCopy::operator()(UploadCopyJob *job) const
+{
+    delete job;
+}
+
+void TfLB5101::startUploadCopy()
+{
+    std::unique_ptr<UploadCopyJob, DropUploadCopy> job(new UploadCopyJob);
     const int titleRow = state.gTitleRow > 0 && optionValue(u"FRTOUT"_s) == u"N"_s ? state.gTitleRow - 1 : -1;
     if (titleRow >= 0 && state.gDunCol >= 0) {
         const QString title = sheetCell(titleRow, state.gDunCol).trimmed();
@@ -175,30 +197,57 @@ bool TfLB5101::wf_upload_save()
     }
     // The writer here writes xlsx only: an order file read as xls gets an xlsx copy.
     const QString folder = state.gUploadDir.isEmpty() ? state.gOrderDir : state.gUploadDir;
-    const QString stamp = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD_HHNNSS"_s);
+    job->stamp = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD_HHNNSS"_s);
     const QString path =
-        QDir(folder).filePath(u"NorlikLogis_"_s + stamp + u"_"_s + state.gBatchNo + u"차.xlsx"_s);
+        QDir(folder).filePath(u"NorlikLogis_"_s + job->stamp + u"_"_s + state.gBatchNo + u"차.xlsx"_s);
     // Row by row: the copy of a large file needs neither a string table nor the whole sheet in memory.
-    workbook::WorkbookWriter writer(path, workbook::WorkbookWriter::Memory::RowByRow);
-    const int sheet = writer.addSheet(u"Sheet1"_s);
-    for (int r = 0; r < grd2view->RecordCount(); ++r) {
-        QStringList texts;
+    job->writer =
+        std::make_unique<workbook::WorkbookWriter>(path, workbook::WorkbookWriter::Memory::RowByRow);
+    if (!job->stamp.isEmpty()) {
+        // The worker gets copies of the view's columns and touches nothing of the screen.
+        const framework::grid::GridModel *model = grd2view->gridModel();
+        std::vector<std::vector<QVariant>> columns;
         for (int c = 0; c < grd2view->ColCount(); ++c)
-            texts << sheetCell(r, c);
-        // The numbers' own column stands before the row numbers.
-        if (state.gDunCol < 0 && !texts.isEmpty())
-            texts.insert(texts.size() - 1, r == titleRow ? u"송장번호"_s : m_addedNumbers.value(r));
-        writer.writeRow(sheet, r + 1, texts);
+            columns.push_back(c < model->textColumns() ? model->textColumn(c) : std::vector<QVariant>());
+        job->written =
+            std::async(std::launch::async, [writer = job->writer.get(), columns = std::move(columns),
+                                            rows = grd2view->RecordCount(), added = m_addedNumbers,
+                                            numbersColumn = state.gDunCol < 0, titleRow] {
+                const int sheet = writer->addSheet(u"Sheet1"_s);
+                QStringList texts;
+                for (int r = 0; r < rows; ++r) {
+                    texts.clear();
+                    for (const std::vector<QVariant> &column : columns)
+                        texts << (size_t(r) < column.size() ? column[size_t(r)].toString() : QString());
+                    // The numbers' own column stands before the row numbers.
+                    if (numbersColumn && !texts.isEmpty())
+                        texts.insert(texts.size() - 1, r == titleRow ? u"송장번호"_s : added.value(r));
+                    writer->writeRow(sheet, r + 1, texts);
+                }
+                return sheet >= 0 && writer->saveAside();
+            });
     }
-    if (stamp.isEmpty() || sheet < 0 || !writer.save()) {
-        const QString why = stamp.isEmpty() ? databaseFailure() : writer.errorText();
-        qCWarning(lcGeneration).noquote() << "upload copy:" << path << why;
+    m_uploadJob = std::move(job);
+}
+
+bool TfLB5101::wf_upload_save()
+{
+    if (!m_uploadJob)
+        startUploadCopy();
+    const std::unique_ptr<UploadCopyJob, DropUploadCopy> job = std::move(m_uploadJob);
+    if (job->written.valid())
+        while (job->written.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+            framework::keepPainted();
+    const bool written = job->written.valid() && job->written.get();
+    if (!written || !job->writer->save()) {
+        const QString why = job->stamp.isEmpty() ? databaseFailure() : job->writer->errorText();
+        qCWarning(lcGeneration).noquote() << "upload copy:" << job->writer->path() << why;
         ShowPlainMessage(
             u"Virira Error: : 파일 작업도중에러발생- WorkbookWriter error raised, with message : "_s + why,
             this, windowTitle());
         return false;
     }
-    uploadCopy = path;
+    uploadCopy = job->writer->path();
     ShowMessageDlg(u"업로드 파일 생성을 완료하였습니다.."_s, dkInformation, {dlgOK}, this, windowTitle());
     return true;
 }

@@ -241,9 +241,9 @@ void WorkbookWriter::writeDateTime(int sheet, int row, int column, const QDateTi
           row, column);
 }
 
-bool WorkbookWriter::save()
+bool WorkbookWriter::saveAside()
 {
-    if (m_saved)
+    if (m_aside || m_saved)
         return true;
     if (!failed() && m_sheets.isEmpty())
         fail(u"저장할 시트가 없습니다."_s);
@@ -253,12 +253,23 @@ bool WorkbookWriter::save()
     }
     const lxw_error closed = workbook_close(m_book);
     m_book = nullptr;
-    const QString name = QFileInfo(m_path).fileName();
     if (closed != LXW_NO_ERROR) {
-        fail(u"파일을 저장하지 못했습니다: %1 (%2)"_s.arg(name, QString::fromUtf8(lxw_strerror(closed))));
+        fail(u"파일을 저장하지 못했습니다: %1 (%2)"_s.arg(QFileInfo(m_path).fileName(),
+                                                          QString::fromUtf8(lxw_strerror(closed))));
         discard();
         return false;
     }
+    m_aside = true;
+    return true;
+}
+
+bool WorkbookWriter::save()
+{
+    if (m_saved)
+        return true;
+    if (!saveAside())
+        return false;
+    const QString name = QFileInfo(m_path).fileName();
 #ifdef Q_OS_UNIX
     // A temporary file is private to its owner; the workbook gets the mode of any new file.
     ::chmod(QFile::encodeName(m_temp->fileName()).constData(), 0666 & ~creationMask());

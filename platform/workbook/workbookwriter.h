@@ -58,6 +58,9 @@ public:
 
     // Writes the workbook and puts it under the chosen name. False with errorText() otherwise.
     bool save();
+    // Only the writing, under the temporary name: save() then just renames. The long
+    // part of a save, which a worker thread may do (never two threads at once).
+    bool saveAside();
 
     bool failed() const { return !m_error.isEmpty(); }
     QString errorText() const { return m_error; }
@@ -77,6 +80,7 @@ private:
     QStringList m_sheetNames;
     QHash<QString, lxw_format *> m_formats;
     QString m_error;
+    bool m_aside = false; // written under the temporary name
     bool m_saved = false;
     bool m_rowByRow = false;
 };

@@ -120,6 +120,7 @@ private slots:
     void returnFile();
     void uploadCopyOfATitleRowBelow_data();
     void uploadCopyOfATitleRowBelow();
+    void refusedRowLeavesNoUploadCopy();
     void largeFileShowsProgress();
     void prepaidRows_data();
     void prepaidRows();
@@ -411,6 +412,48 @@ void tst_GenerationCommand::uploadCopyOfATitleRowBelow()
                                       sqlQuote(orders.at(i).at(0))));
         QCOMPARE(row.at(rowNumberColumn), QString::number(3 + i));
     }
+}
+
+void tst_GenerationCommand::refusedRowLeavesNoUploadCopy()
+{
+    // The copy is written while the rows are stored: a row the database refuses leaves
+    // neither the copy nor its temporary file, and the file loaded again gives a whole copy.
+    const QString path = scratchFolder() + u"/orders_refused.xlsx"_s;
+    const datagen::OrderWorkbook::Options options{.rows = 40, .seed = 6};
+    QVERIFY(datagen::OrderWorkbook::write(path, options));
+    const QList<QStringList> orders = datagen::OrderWorkbook::rows(options);
+    const auto copies = [] {
+        return QDir(scratchFolder())
+            .entryList({u"*NorlikLogis_*"_s}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = copies();
+    TfLB5101 *s = load(u"PX00002"_s, u"1"_s, path);
+    QCOMPARE(s->grdview->RecordCount(), 40);
+    // Another customer's waybill of the same day takes row 30's number after the load checked it.
+    const QString taken = orders.at(29).at(10);
+    QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE) VALUES ("_s +
+                               sqlQuote(s->ADDDAT_SA->valueText().trimmed()) + u", "_s + sqlQuote(taken) +
+                               u", 'PX00008')"_s));
+    QVERIFY(clickCommand(s, Nick2B));
+    QVERIFY(s->state.gGenFailed);
+    QVERIFY2(f.messages().last().text.contains(u"작업중 에러가 발생하였습니다"_s),
+             qPrintable(f.messages().last().text));
+    QCOMPARE(s->uploadCopy, QString());
+    QCOMPARE(copies(), before);
+    QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00002'"_s), u"0"_s);
+
+    QVERIFY(
+        TestDatabase::exec(u"DELETE FROM L111 WHERE CUSCDE = 'PX00008' AND DUNCDE = "_s + sqlQuote(taken)));
+    f.closeScreens();
+    s = load(u"PX00002"_s, u"1"_s, path);
+    QVERIFY(clickCommand(s, Nick2B));
+    QVERIFY2(!s->state.gGenFailed, qPrintable(f.messages().last().text));
+    const QList<QStringList> copy = readBook(s->uploadCopy);
+    QFile::remove(s->uploadCopy);
+    QCOMPARE(copies(), before);
+    QCOMPARE(copy.size(), 41);
+    for (int i = 0; i < 40; ++i)
+        QCOMPARE(copy.at(i + 1).at(10), orders.at(i).at(10));
 }
 
 void tst_GenerationCommand::largeFileShowsProgress()

@@ -77,8 +77,14 @@ private slots:
         old.close();
         WorkbookWriter w(file);
         w.writeRow(w.addSheet(u"목록"_s), 1, {u"새 내용"_s});
+        // Written aside, the workbook is not yet under the name: the older file is still whole.
+        QVERIFY2(w.saveAside(), qPrintable(w.errorText()));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        old.close();
         QVERIFY2(w.save(), qPrintable(w.errorText()));
         QCOMPARE(Workbook::open(file).workbook->sheet(0).text(1, 1), u"새 내용"_s);
+        QVERIFY(leftovers().isEmpty());
     }
 
 #ifdef Q_OS_UNIX
@@ -121,6 +127,7 @@ private slots:
         QTest::newRow("row beyond the sheet") << 3 << u"시트의 범위를 벗어난 셀입니다(1,048,577행 1열)."_s;
         QTest::newRow("no sheet") << 4 << u"저장할 시트가 없습니다."_s;
         QTest::newRow("given up") << 5 << QString();
+        QTest::newRow("given up after writing aside") << 6 << QString();
     }
     void failuresLeaveNoHalfFile()
     {
@@ -151,7 +158,9 @@ private slots:
                 }
                 w.writeText(sheet, 3, 1, u"이후"_s); // after a failure: nothing more is done
             }
-            if (fault != 5) {
+            if (fault == 6) {
+                QVERIFY2(w.saveAside(), qPrintable(w.errorText()));
+            } else if (fault != 5) {
                 QVERIFY(!w.save());
                 QVERIFY2(w.errorText().contains(message), qPrintable(w.errorText()));
             }
