@@ -177,22 +177,30 @@ void OrderRowCheck::prefetch(const OrderRows &rows)
     };
     RowThreads workers(roads ? count : 0, workOut);
 
+    // The waybill and zone tests of each row are text work as well: two places a row, in row order.
+    std::vector<ExistenceTest> rowTests(size_t(count) * 2);
+    RowThreads(count, [&](int from, int to) {
+        for (int row = from; row < to; ++row) {
+            if (waybills) {
+                const QString number = importedWaybill(rows.value(row, u"DUNCDE"_s));
+                if (!number.isEmpty())
+                    rowTests[size_t(row) * 2] = waybillTest(number);
+            }
+            // The file's zip; a zip the refinement changes is asked alone.
+            if (zones) {
+                QString zip = rows.value(row, u"OWNZIP"_s).remove(u'\'').trimmed();
+                if (zip.size() == 4 && allDigits(zip))
+                    zip = gf_LPadZero(zip, 5);
+                if (auto test = zoneTest(m_customer.courier, zip); test && !zip.isEmpty())
+                    rowTests[size_t(row) * 2 + 1] = std::move(*test);
+            }
+        }
+    }).join();
     QList<ExistenceTest> statements;
-    statements.reserve(qsizetype(count) * 2);
-    for (int row = 0; row < count; ++row) {
-        if (waybills) {
-            const QString number = importedWaybill(rows.value(row, u"DUNCDE"_s));
-            if (!number.isEmpty())
-                statements << waybillTest(number);
-        }
-        // The file's zip; a zip the refinement changes is asked alone.
-        if (zones) {
-            QString zip = rows.value(row, u"OWNZIP"_s).remove(u'\'').trimmed();
-            if (zip.size() == 4 && allDigits(zip))
-                zip = gf_LPadZero(zip, 5);
-            if (const auto test = zoneTest(m_customer.courier, zip); test && !zip.isEmpty())
-                statements << *test;
-        }
+    statements.reserve(qsizetype(rowTests.size()));
+    for (ExistenceTest &test : rowTests) {
+        if (!test.condition.isEmpty())
+            statements << std::move(test);
     }
     m_memo->prefetch(statements);
     workers.join();
