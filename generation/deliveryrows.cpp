@@ -226,15 +226,19 @@ void InsertBuffer::add(const Values &values, int gridRow)
 {
     m_gridRows << gridRow;
     QString row;
-    row.reserve(m_columns.size() * 16);
+    row.reserve(m_rowSize);
     row += u'(';
     for (qsizetype i = 0; i < m_columns.size(); ++i) {
         if (i > 0)
             row += u',';
-        const QString v = values.value(m_columns.at(i));
-        row += v.isEmpty() && m_numeric.at(i) ? u"'0'"_s : sqlQuote(v);
+        const auto v = values.constFind(m_columns.at(i));
+        if (v == values.cend() || v->isEmpty())
+            row += m_numeric.at(i) ? u"'0'"_s : u"''"_s;
+        else
+            appendSqlQuoted(row, *v);
     }
     row += u')';
+    m_rowSize = qMax(m_rowSize, row.size());
     m_rows << row;
 }
 

@@ -115,7 +115,8 @@ private:
 
     QString m_table;
     QStringList m_columns;
-    QList<bool> m_numeric; // per column: an empty value is written as 0
+    QList<bool> m_numeric;   // per column: an empty value is written as 0
+    qsizetype m_rowSize = 0; // the longest row so far: the next one is reserved as long
     QStringList m_rows;
     QList<int> m_gridRows;
 };

@@ -66,13 +66,18 @@ QString sqlEscape(const QString &value)
     return out;
 }
 
+void appendSqlQuoted(QString &out, const QString &value)
+{
+    out += u'\'';
+    appendEscaped(out, value);
+    out += u'\'';
+}
+
 QString sqlQuote(const QString &value)
 {
     QString out;
     out.reserve(value.size() + 10);
-    out += u'\'';
-    appendEscaped(out, value);
-    out += u'\'';
+    appendSqlQuoted(out, value);
     return out;
 }
 

@@ -23,6 +23,8 @@
 // prefers TXDataset's named parameters (":NAME").
 QString sqlQuote(const QString &value);
 QString sqlQuote(qint64 value);
+// sqlQuote(value) appended to out: a long statement of many values is built without a string per value.
+void appendSqlQuoted(QString &out, const QString &value);
 QString sqlFormat(const QString &tmpl, const QStringList &values);
 
 // Escapes without adding the surrounding quotes. Only for building a literal

@@ -65,6 +65,9 @@ void tst_SqlScanner::quoteEscapesWhereverTheCharacterStands()
     QFETCH(QString, literal);
     QCOMPARE(sqlQuote(text), literal);
     QCOMPARE(sqlEscape(text), literal.mid(1, literal.size() - 2));
+    QString statement = u"VALUES ("_s;
+    appendSqlQuoted(statement, text);
+    QCOMPARE(statement, u"VALUES ("_s + literal);
 }
 
 void tst_SqlScanner::sqlFormatSkipsQuotesAndComments_data()
