@@ -1,7 +1,7 @@
 // The terminal screens on a day of the benchmark scale's density (about
 // 11,600 stored scans and 6,500 terminal scans a day, as in the 200,000
-// waybills and 1,000,000 scans of 90 days): only the last week is generated,
-// so the day before the generated date carries every step of its waybills.
+// waybills and 1,000,000 scans of 90 days): only the week up to yesterday is
+// generated, so the day before that carries every step of its waybills.
 //
 // "aggregation ratio": the slower terminal inquiry's whole search over that
 // day (statement, counting on the client, both grids) against its statements
@@ -149,6 +149,10 @@ int main(int argc, char **argv)
     datagen::GeneratorOptions options = datagen::GeneratorOptions::bench();
     options.waybills = options.waybills * 7 / options.days;
     options.days = 7;
+    // Generated up to yesterday's end: the day measured and the working day's hours after it
+    // have all happened, whatever the time the bench runs at (run up to now, the residual
+    // scans of that working day's night are still to come before 07:00).
+    options.today = QDate::currentDate().addDays(-1).toString(u"yyyyMMdd"_s);
     datagen::DataGenerator generator(f.kdm()->db);
     QElapsedTimer t;
     t.start();
