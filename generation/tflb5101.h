@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QPointer>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -41,6 +42,7 @@ class TXDataset;
 namespace workbook {
 class Workbook;
 class Sheet;
+class WorkbookWriter;
 } // namespace workbook
 
 // The delivery-data generation screen "배송정보생성": a user picks a customer,
@@ -117,12 +119,14 @@ public:
     // Begins writing the upload copy of the order-sheet view on a worker thread, from
     // the view's texts as they are now; wf_upload_save waits for it and names it.
     void startUploadCopy();
-    struct UploadCopyJob;
-    struct DropUploadCopy
+    struct UploadCopyJob
     {
-        void operator()(UploadCopyJob *job) const;
+        std::unique_ptr<workbook::WorkbookWriter> writer;
+        std::future<bool> written; // not valid: the copy was never begun (no server time)
+        // A job dropped before it is named (a run that stopped, a closed screen) leaves no file.
+        ~UploadCopyJob();
     };
-    std::unique_ptr<UploadCopyJob, DropUploadCopy> m_uploadJob; // a copy being written, not yet named
+    std::unique_ptr<UploadCopyJob> m_uploadJob; // a copy being written, not yet named
     // Deletes every row whose errors name "배송불가", then recounts.
     void wf_nick3_CA();
     // The help page "/mnl/juso_error.html" of the installation's help server.

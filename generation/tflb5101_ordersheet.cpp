@@ -167,28 +167,15 @@ void TfLB5101::writeNumbersIntoSheet()
     }
 }
 
-struct TfLB5101::UploadCopyJob
+TfLB5101::UploadCopyJob::~UploadCopyJob()
 {
-    QString stamp;
-    std::unique_ptr<workbook::WorkbookWriter> writer;
-    std::future<bool> written;
-
-    // A job dropped before it is named (a run that stopped, a closed screen) leaves no file.
-    ~UploadCopyJob()
-    {
-        if (written.valid())
-            written.wait();
-    }
-};
-
-void TfLB5101::DropUploadCopy::operator()(UploadCopyJob *job) const
-{
-    delete job;
+    if (written.valid())
+        written.wait();
 }
 
 void TfLB5101::startUploadCopy()
 {
-    std::unique_ptr<UploadCopyJob, DropUploadCopy> job(new UploadCopyJob);
+    auto job = std::make_unique<UploadCopyJob>();
     const int titleRow = state.gTitleRow > 0 && optionValue(u"FRTOUT"_s) == u"N"_s ? state.gTitleRow - 1 : -1;
     if (titleRow >= 0 && state.gDunCol >= 0) {
         const QString title = sheetCell(titleRow, state.gDunCol).trimmed();
@@ -197,13 +184,13 @@ void TfLB5101::startUploadCopy()
     }
     // The writer here writes xlsx only: an order file read as xls gets an xlsx copy.
     const QString folder = state.gUploadDir.isEmpty() ? state.gOrderDir : state.gUploadDir;
-    job->stamp = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD_HHNNSS"_s);
+    const QString stamp = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD_HHNNSS"_s);
     const QString path =
-        QDir(folder).filePath(u"NorlikLogis_"_s + job->stamp + u"_"_s + state.gBatchNo + u"차.xlsx"_s);
+        QDir(folder).filePath(u"NorlikLogis_"_s + stamp + u"_"_s + state.gBatchNo + u"차.xlsx"_s);
     // Row by row: the copy of a large file needs neither a string table nor the whole sheet in memory.
     job->writer =
         std::make_unique<workbook::WorkbookWriter>(path, workbook::WorkbookWriter::Memory::RowByRow);
-    if (!job->stamp.isEmpty()) {
+    if (!stamp.isEmpty()) {
         // The worker gets copies of the view's columns and touches nothing of the screen.
         const framework::grid::GridModel *model = grd2view->gridModel();
         std::vector<std::vector<QVariant>> columns;
@@ -234,13 +221,14 @@ bool TfLB5101::wf_upload_save()
 {
     if (!m_uploadJob)
         startUploadCopy();
-    const std::unique_ptr<UploadCopyJob, DropUploadCopy> job = std::move(m_uploadJob);
-    if (job->written.valid())
+    const std::unique_ptr<UploadCopyJob> job = std::move(m_uploadJob);
+    const bool begun = job->written.valid();
+    if (begun)
         while (job->written.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
             framework::keepPainted();
-    const bool written = job->written.valid() && job->written.get();
+    const bool written = begun && job->written.get();
     if (!written || !job->writer->save()) {
-        const QString why = job->stamp.isEmpty() ? databaseFailure() : job->writer->errorText();
+        const QString why = begun ? job->writer->errorText() : databaseFailure();
         qCWarning(lcGeneration).noquote() << "upload copy:" << job->writer->path() << why;
         ShowPlainMessage(
             u"Virira Error: : 파일 작업도중에러발생- WorkbookWriter error raised, with message : "_s + why,
