@@ -60,10 +60,13 @@ MYSQL *InstancePool::openSession(const std::string &database, std::string &error
     const char *host = socket ? "localhost" : m_config.dbHost.c_str();
     // Multiple results: a CALL answers with its rows and then a status, and
     // every one of them is read before the session takes the next statement.
+    // Found rows: an UPDATE counts the rows it matched, so a client's guarded
+    // save tells "changed by someone else" (0) from "already as written" (1).
     if (!mysql_real_connect(conn, host, m_config.dbUser.c_str(),
                             m_config.dbPassword.empty() ? nullptr : m_config.dbPassword.c_str(),
                             database.empty() ? nullptr : database.c_str(),
-                            socket ? 0 : unsigned(m_config.dbPort), socket, CLIENT_MULTI_RESULTS)) {
+                            socket ? 0 : unsigned(m_config.dbPort), socket,
+                            CLIENT_MULTI_RESULTS | CLIENT_FOUND_ROWS)) {
         error = std::string("database connection failed: ") + mysql_error(conn);
         mysql_close(conn);
         return nullptr;

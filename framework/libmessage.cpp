@@ -1,6 +1,7 @@
 #include "libmessage.h"
 
 #include "platform/check.h"
+#include "platform/rowchange.h"
 #include "tmessageform.h"
 
 #include <QApplication>
@@ -116,4 +117,9 @@ void ShowPlainMessage(const QString &Msg, QWidget *Owner, const QString &Caption
     }
     QMessageBox box(QMessageBox::NoIcon, title, Msg, QMessageBox::Ok, Owner);
     box.exec();
+}
+
+QString saveFailureText(const QString &reason, const QString &generic)
+{
+    return sql::isConflict(reason) ? reason : generic;
 }

@@ -86,4 +86,8 @@ TMessageForm *CreateMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Bu
 // The platform's plain message box: the text and one OK button, with the
 // caption given or else the application title. For start-up errors and the few
 // notices that use it.
+// The text a failed save shows: the conflict refusal when another user changed
+// the row first (reason is sql::conflictText()), else the screen's own text.
+QString saveFailureText(const QString &reason, const QString &generic);
+
 void ShowPlainMessage(const QString &Msg, QWidget *Owner = nullptr, const QString &Caption = {});

@@ -7,6 +7,8 @@
 #include <QHostAddress>
 #include <QUrl>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using rdb::RdbError;
 using rdb::RdbErrorKind;
@@ -73,6 +75,8 @@ void TRemoteDBDatabase::Disconnect()
     request(char(rdbproto::Op::Disconnect), QByteArray(), body);
     m_lastError = keep;
     m_instanceId.clear();
+    m_inTransaction = false;
+    m_afterCommit.clear();
 }
 
 bool TRemoteDBDatabase::setConnected(bool on)
@@ -86,19 +90,41 @@ bool TRemoteDBDatabase::setConnected(bool on)
 bool TRemoteDBDatabase::BeginTransaction()
 {
     RdbResultSet unused;
-    return run(u"START TRANSACTION"_s, false, unused);
+    m_afterCommit.clear();
+    m_inTransaction = run(u"START TRANSACTION"_s, false, unused);
+    return m_inTransaction;
 }
 
 bool TRemoteDBDatabase::Commit()
 {
     RdbResultSet unused;
-    return run(u"COMMIT"_s, false, unused);
+    const bool committed = run(u"COMMIT"_s, false, unused);
+    m_inTransaction = false;
+    const auto work = std::exchange(m_afterCommit, {});
+    if (committed) {
+        for (const auto &[context, run] : work) {
+            if (context)
+                run();
+        }
+    }
+    return committed;
 }
 
 bool TRemoteDBDatabase::Rollback()
 {
     RdbResultSet unused;
+    m_inTransaction = false;
+    m_afterCommit.clear();
     return run(u"ROLLBACK"_s, false, unused);
+}
+
+void TRemoteDBDatabase::afterCommit(QObject *context, std::function<void()> work)
+{
+    if (!m_inTransaction || !Connected()) {
+        work();
+        return;
+    }
+    m_afterCommit.append({QPointer<QObject>(context), std::move(work)});
 }
 
 bool TRemoteDBDatabase::run(const QString &sql, bool wantRows, RdbResultSet &out)
@@ -191,9 +217,12 @@ bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &
     }
 
     const QByteArray instance = resp.header(rdbproto::kHeaderInstance);
-    if (resp.status == 410 || (op == char(rdbproto::Op::Disconnect) && resp.status == 200))
+    if (resp.status == 410 || (op == char(rdbproto::Op::Disconnect) && resp.status == 200)) {
         m_instanceId.clear();
-    else if (!instance.isEmpty())
+        // The server's end of the instance took its transaction along.
+        m_inTransaction = false;
+        m_afterCommit.clear();
+    } else if (!instance.isEmpty())
         m_instanceId = QString::fromLatin1(instance);
 
     if (resp.header("Content-Encoding") == rdbproto::kEncodingDeflate) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace rdb {
@@ -82,6 +84,12 @@ public:
     bool BeginTransaction();
     bool Commit();
     bool Rollback();
+    // True from a BeginTransaction() until its Commit() or Rollback().
+    bool inTransaction() const { return m_inTransaction; }
+    // Runs work once the open transaction has committed, while context lives;
+    // a rollback (or the instance's end) drops it. Without a transaction it
+    // runs now. What a screen keeps as saved follows the commit, not the statement.
+    void afterCommit(QObject *context, std::function<void()> work);
 
     const rdb::RdbError &lastError() const { return m_lastError; }
     QString lastErrorText() const { return m_lastError.message; }
@@ -111,4 +119,6 @@ private:
     QList<QPair<QByteArray, QByteArray>> m_fixedHeaders;
     rdb::RdbError m_lastError;
     std::unique_ptr<rdb::RdbTransport> m_transport;
+    bool m_inTransaction = false;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> m_afterCommit;
 };

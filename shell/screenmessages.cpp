@@ -19,13 +19,14 @@ void showInfo(QWidget *screen, const QString &text)
 void showSaveFailed(QWidget *screen, const char *what, const QString &reason)
 {
     qCWarning(lcShell).noquote() << what << reason;
-    ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
-                   screen, screen ? screen->windowTitle() : QString());
+    ShowMessageDlg(
+        saveFailureText(reason, u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s), dkError,
+        {dlgOK}, screen, screen ? screen->windowTitle() : QString());
 }
 
 void refuseUnwrittenRow(QWidget *screen, TktGrid *grid, const QString &field, int DataRow, bool &Cancel)
 {
-    showInfo(screen, u"데이타가 저장이 안되었습니다"_s);
+    showInfo(screen, saveFailureText(grid->lastError(), u"데이타가 저장이 안되었습니다"_s));
     grid->goCell(grid->FindCi(field), DataRow);
     Cancel = true;
 }

@@ -564,14 +564,11 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
     } else {
         if (!renumberTo.isEmpty()) {
             // The row moves to the new number, and every row of it and the prior's link with it.
-            const QVariantHash moved{{u"NEW"_s, renumberTo},
-                                     {u"OLD"_s, number},
-                                     {u"BUNRUU"_s, BUNRUU_MR->text()},
-                                     {u"ADDDAT"_s, ADDDAT_MR->valueText()}};
-            if (!exec(
-                    db,
-                    u"UPDATE L111 SET DUNCDE = :NEW, BUNRUU = :BUNRUU WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
-                    moved, error) ||
+            // Its other values follow in the area's update, each guarded by its value as read.
+            const QVariantHash moved{
+                {u"NEW"_s, renumberTo}, {u"OLD"_s, number}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}};
+            if (!exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s, moved,
+                      error) ||
                 !moveCompanions(db, ADDDAT_MR->valueText(), number, renumberTo, error))
                 return false;
             DUNCDE_MR->setText(renumberTo);
@@ -591,7 +588,7 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
         } else if (!exec(db, u"DELETE FROM L222 WHERE DUNCDE = :DUNCDE"_s, {{u"DUNCDE"_s, current}}, error)) {
             return false;
         }
-        if (!exec(db, MR->MakeTransSQL(tmUpdate), {}, error))
+        if (!updateMaster(error))
             return false;
     }
     return committed(*hold.tx, error);
@@ -704,7 +701,7 @@ void TfLE5161::wf_Save_CA()
     QString error;
     if (!write(inserting, renumberTo, &error)) {
         qCWarning(lcWaybills).noquote() << "follow-up waybill not saved:" << error;
-        info(u"데이타 저장중 오류가 발생하였습니다."_s, ADDDAT_MR);
+        info(saveFailureText(error, u"데이타 저장중 오류가 발생하였습니다."_s), ADDDAT_MR);
         return;
     }
     if (grd->RecordCount() > 0 && !inserting)

@@ -204,7 +204,7 @@ bool TfLE5163::writeCompletion(QString *error)
     KdmTransaction tx(fKDM->db);
     if (!begun(tx, error))
         return false;
-    if (!exec(fKDM->db, MR->MakeTransSQL(tmUpdate), {}, error))
+    if (!updateMaster(error))
         return false;
     return commitWithProgress(tx, error);
 }
@@ -252,7 +252,7 @@ void TfLE5163::wf_Save_CA()
     QString error;
     if (!writeCompletion(&error)) {
         qCWarning(lcWaybills).noquote() << "unregistered waybill not completed:" << error;
-        info(u"데이타 저장중 오류가 발생하였습니다."_s, CUSCDE_MR);
+        info(saveFailureText(error, u"데이타 저장중 오류가 발생하였습니다."_s), CUSCDE_MR);
         return;
     }
     grd->GridByDataAdd(MR);

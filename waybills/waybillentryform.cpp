@@ -128,6 +128,14 @@ bool WaybillEntryForm::exec(TRemoteDBDatabase *db, const QString &sql, const QVa
     return false;
 }
 
+bool WaybillEntryForm::updateMaster(QString *error)
+{
+    if (MR->ExecTransaction(tmUpdate))
+        return true;
+    *error = MR->lastError();
+    return false;
+}
+
 void WaybillEntryForm::declareBarAndSearch(TButtonSet buttons, int searchColumns)
 {
     resize(800, 750);

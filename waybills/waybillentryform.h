@@ -175,6 +175,9 @@ protected:
     // The sorting letter and courier of the session's courier code.
     void setSortingClass();
     static bool exec(TRemoteDBDatabase *db, const QString &sql, const QVariantHash &params, QString *error);
+    // The master area's changed values, each guarded by its value as read; a
+    // value another user changed first makes error sql::conflictText().
+    bool updateMaster(QString *error);
 
     // After the screen declared its edits.
     void connectEntryHandlers();

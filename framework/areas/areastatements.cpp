@@ -1,5 +1,6 @@
 #include "areastatements.h"
 
+#include "platform/rowchange.h"
 #include "platform/sqlquote.h"
 
 #include <QStringList>
@@ -55,17 +56,23 @@ QString insertSql(const QString &table, const QList<AreaField> &fields)
     return u"INSERT INTO "_s + table + u" ("_s + names.join(u',') + u")"_s + u" VALUES("_s + values + u")"_s;
 }
 
-QString updateSql(const QString &table, const QList<AreaField> &fields, bool wherePrevious)
+QString updateSql(const QString &table, const QList<AreaField> &fields, bool wherePrevious, Changes changes)
 {
-    QStringList sets, where;
+    // Only what changed since the row was read, each guarded by its value as read.
+    sql::RowChange change(table);
     for (const AreaField &f : fields) {
         if (!writes(f))
             continue;
-        sets << assignment(f, false);
+        const QVariant now = f.kind == EditKind::Num ? QVariant(f.value) : QVariant(f.text);
+        const QVariant was = f.kind == EditKind::Num ? QVariant(f.previousValue) : QVariant(f.previousText);
         if (f.isKey())
-            where << assignment(f, wherePrevious);
+            change.key(f.fieldName, wherePrevious ? was : now);
+        if (changes == Changes::All)
+            change.write(f.fieldName, now);
+        else
+            change.set(f.fieldName, was, now);
     }
-    return u"UPDATE "_s + table + u" SET "_s + sets.join(u',') + u" WHERE "_s + where.join(u" and "_s);
+    return change.updateSql();
 }
 
 QString deleteSql(const QString &table, const QList<AreaField> &fields)
@@ -133,21 +140,17 @@ QString selectSql(const QString &table, const QList<AreaField> &fields)
 
 QString numberText(double value)
 {
-    // Whole numbers below 10^15 read the same either way; the integer form is
-    // many times quicker, which counts when a grid loads thousands of them.
-    if (value == std::trunc(value) && std::abs(value) < 1e15 && !(value == 0 && std::signbit(value)))
-        return QString::number(qint64(value));
-    return QString::number(value, 'g', 15);
+    return sql::numberLiteral(value);
 }
 
 QString makeTransSql(TTransactionMode mode, const QString &table, const QList<AreaField> &fields,
-                     KeyValues updateKey)
+                     KeyValues updateKey, Changes changes)
 {
     switch (mode) {
     case tmInsert:
         return insertSql(table, fields);
     case tmUpdate:
-        return updateSql(table, fields, updateKey == KeyValues::Previous);
+        return updateSql(table, fields, updateKey == KeyValues::Previous, changes);
     case tmDelete:
         return deleteSql(table, fields);
     case tmDupCheck:

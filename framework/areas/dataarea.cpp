@@ -9,6 +9,8 @@
 #include "logging.h"
 #include "platform/check.h"
 #include "platform/kdmtransaction.h"
+#include "platform/rowchange.h"
+#include "platform/sqlquote.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 #include "tkccaledit.h"
@@ -605,7 +607,7 @@ bool DataArea::ExecTransaction(TTransactionMode tmMode)
             ++FRecordCount;
         return true;
     case tmUpdate:
-        return runStatement(MakeTransSQL(tmUpdate), tmUpdate);
+        return runUpdate();
     case tmDelete:
         return runDelete();
     case tmDupCheck:
@@ -628,7 +630,7 @@ bool DataArea::ExecTransaction_New(TTransactionMode tmMode)
         }
         if (!runStatement(MakeTransSQL(tmInsert), tmInsert))
             return false;
-        PriviousValueChange();
+        valuesSaved();
         ++FRecordCount;
         return true;
     case tmUpdate:
@@ -638,13 +640,18 @@ bool DataArea::ExecTransaction_New(TTransactionMode tmMode)
             qint64 moved = 0;
             if (!runStatement(MakeKeyChangeSQL(), tmUpdate, &moved))
                 return false;
-            // Gone under its former key meanwhile: written anew under the new one.
-            if (moved == 0 && !runStatement(MakeTransSQL(tmInsert), tmInsert))
-                return false;
-        } else if (!runStatement(MakeTransSQL(tmUpdate), tmUpdate)) {
+            if (moved == 0) {
+                // Changed by another user since it was read: refused. Gone under
+                // its former key meanwhile: written anew under the new one.
+                if (storedUnderPreviousKey())
+                    return refuseConflict();
+                if (!runStatement(MakeTransSQL(tmInsert), tmInsert))
+                    return false;
+            }
+        } else if (!runUpdate()) {
             return false;
         }
-        PriviousValueChange();
+        valuesSaved();
         return true;
     case tmDelete:
         return runDelete();
@@ -654,6 +661,53 @@ bool DataArea::ExecTransaction_New(TTransactionMode tmMode)
         return true;
     }
     return false;
+}
+
+bool DataArea::runUpdate()
+{
+    const QString sql = MakeTransSQL(tmUpdate);
+    if (sql.isEmpty())
+        return true; // nothing changed
+    qint64 found = 0;
+    if (!runStatement(sql, tmUpdate, &found))
+        return false;
+    return found > 0 || refuseConflict();
+}
+
+bool DataArea::refuseConflict()
+{
+    m_lastError = sql::conflictText();
+    qCInfo(lcAreas).noquote() << m_self->objectName() << FTableName
+                              << "update refused: changed by another user";
+    return false;
+}
+
+bool DataArea::storedUnderPreviousKey()
+{
+    QStringList where;
+    for (const AreaField &f : areaFields()) {
+        if (f.transactionType == ttAll && f.isKey())
+            where << f.fieldName + u'=' +
+                         (f.kind == EditKind::Num ? numberText(f.previousValue) : sqlQuote(f.previousText));
+    }
+    const std::unique_ptr<TXDataset> ds =
+        RunSelect(u"SELECT 1 FROM "_s + FTableName + u" WHERE "_s + where.join(u" AND "_s), tmSelect);
+    return !ds || !ds->IsEmpty();
+}
+
+void DataArea::valuesSaved()
+{
+    // What was written counts as saved once it is committed: after a rollback
+    // a retry still sees the values as changed and writes them.
+    TRemoteDBDatabase *db = database();
+    if (!db) {
+        PriviousValueChange();
+        return;
+    }
+    db->afterCommit(m_self, [self = QPointer<QWidget>(m_self), this] {
+        if (self)
+            PriviousValueChange();
+    });
 }
 
 bool DataArea::InsertRecord()

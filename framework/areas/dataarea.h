@@ -218,6 +218,12 @@ private:
     // shown), as both transaction paths run them.
     bool runDelete();
     bool runDupCheck();
+    // The update of the changed values; a guard that found no row is a conflict (lastError()).
+    bool runUpdate();
+    bool refuseConflict();
+    bool storedUnderPreviousKey();
+    // The values count as saved once the connection's transaction, if any, commits.
+    void valuesSaved();
     void showWarning(const QString &text, const QString &caption) const;
     QWidget *ownerForm() const;
     TkcLabel *placeField(QWidget *edit, const QString &caption, int span, QLayout *cell = nullptr);

@@ -39,6 +39,8 @@ QString rowStatement(TTransactionMode mode, const QString &table, const TkcGridC
     const auto at = [](const std::vector<QVariant> &values, int i) {
         return i < int(values.size()) ? values[size_t(i)] : QVariant();
     };
+    // No copy of the row before its edit: every column is written, found by its keys.
+    const bool unknownBefore = mode == tmUpdate && before.empty();
     QList<AreaField> fields;
     fields.reserve(columns.count());
     for (int i = 0; i < columns.count(); ++i) {
@@ -51,13 +53,16 @@ QString rowStatement(TTransactionMode mode, const QString &table, const TkcGridC
         f.transactionType = c->TransactionType;
         f.dataType = c->DataType;
         const QVariant now = at(row, i);
-        const QVariant was = at(before, i);
+        const QVariant was = unknownBefore ? now : at(before, i);
         f.text = valueText(now);
         f.previousText = valueText(was);
         f.value = valueNumber(now);
         f.previousValue = valueNumber(was);
         fields << f;
     }
+    if (unknownBefore)
+        return framework::areas::makeTransSql(mode, table, fields, framework::areas::KeyValues::Current,
+                                              framework::areas::Changes::All);
     return framework::areas::makeTransSql(mode, table, fields, framework::areas::KeyValues::Previous);
 }
 

@@ -23,6 +23,7 @@
 #include "gridstatements.h"
 #include "platform/check.h"
 #include "platform/kdmtransaction.h"
+#include "platform/rowchange.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 
@@ -849,7 +850,7 @@ QString TktGrid::MakeTransSQL(TTransactionMode tmMode)
         return framework::grid::rowStatement(tmInsert, FTableName, FGridColAttrs, row, row);
     case tmUpdate:
         return framework::grid::rowStatement(tmUpdate, FTableName, FGridColAttrs, row,
-                                             copied ? m_currentRow : row);
+                                             copied ? m_currentRow : std::vector<QVariant>());
     case tmDelete: {
         const TStateMode state = GetCurStateMode();
         if (state == smInsert)
@@ -874,7 +875,7 @@ void TktGrid::failed(const QString &why, const QString &sql)
                                      << why;
 }
 
-bool TktGrid::RunSQL(const QString &strSQL, TTransactionMode tmMode)
+bool TktGrid::RunSQL(const QString &strSQL, TTransactionMode tmMode, qint64 *affected)
 {
     m_lastError.clear();
     if (tmMode != tmInsert && tmMode != tmUpdate && tmMode != tmDelete)
@@ -894,6 +895,8 @@ bool TktGrid::RunSQL(const QString &strSQL, TTransactionMode tmMode)
         failed(ds.lastError(), strSQL);
         return false;
     }
+    if (affected)
+        *affected = ds.RowsAffected();
     return true;
 }
 
@@ -906,9 +909,20 @@ bool TktGrid::ExecTransaction(TTransactionMode tmMode)
             return false;
         ++FRecordCount;
         return true;
-    case tmUpdate:
+    case tmUpdate: {
         prepareRowForStatement(m_curRow - 1);
-        return RunSQL(MakeTransSQL(tmUpdate), tmUpdate);
+        const QString sql = MakeTransSQL(tmUpdate);
+        if (sql.isEmpty())
+            return true; // nothing changed
+        qint64 found = 0;
+        if (!RunSQL(sql, tmUpdate, &found))
+            return false;
+        if (found > 0)
+            return true;
+        // Changed by another user since it was read (or gone): nothing written.
+        failed(sql::conflictText(), sql);
+        return false;
+    }
     case tmDelete:
         if (!RunSQL(MakeTransSQL(tmDelete), tmDelete))
             return false;
@@ -1119,8 +1133,9 @@ bool TktGrid::saveEditedRow(int DataRow, bool &Cancel)
     if (TransactionRow(DataRow, Cancel))
         return true;
     Cancel = true;
-    ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
-                   ownerForm(), ownerForm() ? ownerForm()->windowTitle() : QString());
+    ShowMessageDlg(
+        saveFailureText(m_lastError, u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s),
+        dkError, {dlgOK}, ownerForm(), ownerForm() ? ownerForm()->windowTitle() : QString());
     return false;
 }
 

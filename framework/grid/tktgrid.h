@@ -163,7 +163,7 @@ public:
 
     // ---- Writing ----
     QString MakeTransSQL(TTransactionMode tmMode);
-    bool RunSQL(const QString &strSQL, TTransactionMode tmMode);
+    bool RunSQL(const QString &strSQL, TTransactionMode tmMode, qint64 *affected = nullptr);
     bool ExecTransaction(TTransactionMode tmMode);
     bool TransactionRow(int DataRow, bool &Cancel);
     bool DeleteRecord();

@@ -91,8 +91,9 @@ void TfTS9010::wf_New_CA()
 void TfTS9010::wf_Save_CA()
 {
     if (MR->SaveRecord() == framework::areas::DataArea::SaveResult::Failed)
-        ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
-                       this, windowTitle());
+        ShowMessageDlg(saveFailureText(MR->lastError(),
+                                       u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s),
+                       dkError, {dlgOK}, this, windowTitle());
 }
 
 void TfTS9010::wf_Cancel_CA()

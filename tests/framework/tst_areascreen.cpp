@@ -6,11 +6,14 @@
 #include "framework/areas/tkcnumedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/session.h"
+#include "platform/kdmtransaction.h"
 #include "platform/sqlquote.h"
+#include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 #include "tests/framework/tfts9010.h"
 #include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/secondprogram.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 
@@ -106,6 +109,11 @@ private slots:
     void storesValuesAsTyped();
     void masterGoesWithItsLastDetail();
     void loadingNothingLeavesTheEdits();
+    void twoWindowsOnOneRow_data();
+    void twoWindowsOnOneRow();
+    void twoProgramsOnOneRow_data();
+    void twoProgramsOnOneRow();
+    void retryAfterARolledBackSaveWritesAgain();
     void screenshot();
 
 private:
@@ -449,6 +457,173 @@ void tst_AreaScreen::loadingNothingLeavesTheEdits()
     QVERIFY(!s->MR->lastError().isEmpty());
 }
 
+void tst_AreaScreen::twoWindowsOnOneRow_data()
+{
+    QTest::addColumn<QString>("firstField");
+    QTest::addColumn<QString>("secondField");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("remark");
+    // The window that saves second changes the remark (read empty) or the name.
+    QTest::newRow("different fields: both kept")
+        << u"DPTNME"_s << u"REMARK"_s << false << u"배송팀A"_s << u"B"_s;
+    QTest::newRow("same field: the second refused")
+        << u"DPTNME"_s << u"DPTNME"_s << true << u"배송팀A"_s << u""_s;
+    QTest::newRow("same empty field") << u"REMARK"_s << u"REMARK"_s << true << u"배송팀"_s << u"A"_s;
+}
+
+void tst_AreaScreen::twoWindowsOnOneRow()
+{
+    QFETCH(QString, firstField);
+    QFETCH(QString, secondField);
+    QFETCH(bool, refused);
+    QFETCH(QString, name);
+    QFETCH(QString, remark);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM I102 WHERE DPTCDE = '930'"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK, TAKCDE) VALUES ('930', '배송팀', '', '04')"_s));
+    const QString before =
+        TestDatabase::scalar(u"SELECT CONCAT_WS('|', DPTCDE, DPTNME, IFNULL(REMARK, '-'), TAKCDE) "
+                             u"FROM I102 WHERE DPTCDE = '930'"_s);
+    QCOMPARE(before, u"930|배송팀||04"_s);
+    // Both windows list the row.
+    TfTS9010 *a = openDepartments();
+    QVERIFY(a);
+    typeText(a->DPTCDE_SA, u"930"_s);
+    press(Qt::Key_F2);
+    TfTS9010 *b = openDepartments();
+    QVERIFY(b && b != a);
+    typeText(b->DPTCDE_SA, u"930"_s);
+    press(Qt::Key_F2);
+    QCOMPARE(b->DPTNME_MR->text(), u"배송팀"_s);
+
+    const auto field = [](TfTS9010 *s, const QString &name) {
+        return name == u"DPTNME"_s ? static_cast<QLineEdit *>(s->DPTNME_MR) : s->REMARK_MR;
+    };
+    // A saves its change first.
+    QVERIFY(clickInto(field(a, firstField)));
+    typeText(field(a, firstField), u"A"_s);
+    press(Qt::Key_F4);
+    QCOMPARE(a->CA->GetCurStateMode(), smBrowse);
+    // Then B, which read the row before A's save.
+    QVERIFY(clickInto(field(b, secondField)));
+    typeText(field(b, secondField), u"B"_s);
+    press(Qt::Key_F4);
+    if (refused) {
+        QCOMPARE(f.messages().last().text,
+                 u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+        QCOMPARE(b->CA->GetCurStateMode(), smEdit); // kept for the user to search again
+    } else {
+        QCOMPARE(b->CA->GetCurStateMode(), smBrowse);
+    }
+    QCOMPARE(department(u"DPTNME"_s, u"930"_s), name);
+    QCOMPARE(department(u"IFNULL(REMARK, '')"_s, u"930"_s), remark);
+    QCOMPARE(department(u"TAKCDE"_s, u"930"_s), u"04"_s);
+    if (refused) {
+        // A new search shows the stored row; saved from there, B's change is kept.
+        f.messages().clear();
+        QVERIFY(clickInto(b->DPTCDE_SA));
+        press(Qt::Key_Escape);
+        press(Qt::Key_F2);
+        QCOMPARE(field(b, secondField)->text(), secondField == u"DPTNME"_s ? name : remark);
+        QVERIFY(clickInto(field(b, secondField)));
+        typeText(field(b, secondField), u"B"_s);
+        press(Qt::Key_F4);
+        QCOMPARE(department(secondField == u"DPTNME"_s ? u"DPTNME"_s : u"REMARK"_s, u"930"_s),
+                 (secondField == u"DPTNME"_s ? name : remark) + u"B"_s);
+    }
+    QVERIFY(f.messages().problems().isEmpty());
+}
+
+// The second program's part: the department searched, one field typed into, saved.
+int changeDepartment()
+{
+    ScreenFixture f;
+    if (!f.setUp())
+        return 10;
+    auto *s = f.open<TfTS9010>();
+    if (!s || !focusByTab(s->DPTCDE_SA))
+        return 11;
+    typeText(s->DPTCDE_SA, qEnvironmentVariable("DPTCDE"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QLineEdit *field = qEnvironmentVariable("FIELD") == u"DPTNME"_s ? s->DPTNME_MR : s->REMARK_MR;
+    if (!clickInto(field))
+        return 12;
+    typeText(field, qEnvironmentVariable("VALUE"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    return s->CA->GetCurStateMode() == smBrowse && f.messages().problems().isEmpty() ? 0 : 13;
+}
+
+void tst_AreaScreen::twoProgramsOnOneRow_data()
+{
+    QTest::addColumn<QString>("otherField");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("remark");
+    QTest::newRow("different fields: both kept") << u"REMARK"_s << false << u"배송팀A"_s << u"B"_s;
+    QTest::newRow("same field: this one refused") << u"DPTNME"_s << true << u"배송팀B"_s << u""_s;
+}
+
+void tst_AreaScreen::twoProgramsOnOneRow()
+{
+    QFETCH(QString, otherField);
+    QFETCH(bool, refused);
+    QFETCH(QString, name);
+    QFETCH(QString, remark);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM I102 WHERE DPTCDE = '931'"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK, TAKCDE) VALUES ('931', '배송팀', '', '04')"_s));
+    // This program lists the row and types its change; the other program saves its own meanwhile.
+    TfTS9010 *s = openDepartments();
+    QVERIFY(s);
+    typeText(s->DPTCDE_SA, u"931"_s);
+    press(Qt::Key_F2);
+    QVERIFY(clickInto(s->DPTNME_MR));
+    typeText(s->DPTNME_MR, u"A"_s);
+    SecondProgram other(u"changeDepartment"_s,
+                        {{u"DPTCDE"_s, u"931"_s}, {u"FIELD"_s, otherField}, {u"VALUE"_s, u"B"_s}});
+    QVERIFY2(other.run(), qPrintable(other.output()));
+    press(Qt::Key_F4);
+    if (refused)
+        QCOMPARE(f.messages().last().text,
+                 u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+    QCOMPARE(department(u"DPTNME"_s, u"931"_s), name);
+    QCOMPARE(department(u"REMARK"_s, u"931"_s), remark);
+    QCOMPARE(department(u"TAKCDE"_s, u"931"_s), u"04"_s);
+}
+
+void tst_AreaScreen::retryAfterARolledBackSaveWritesAgain()
+{
+    // A save of two tables whose second statement fails: after the rollback the
+    // area's change is still a change, and the retry writes it.
+    QVERIFY(TestDatabase::exec(u"DELETE FROM I102 WHERE DPTCDE = '940'"_s));
+    QVERIFY(TestDatabase::exec(u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK) VALUES ('940', '검수팀', '')"_s));
+    TfTS9010 *s = openDepartments();
+    QVERIFY(s);
+    typeText(s->DPTCDE_SA, u"940"_s);
+    press(Qt::Key_F2);
+    QVERIFY(clickInto(s->DPTNME_MR));
+    typeText(s->DPTNME_MR, u"2"_s);
+    for (const bool secondFails : {true, false}) {
+        KdmTransaction tx(fKDM->db);
+        QVERIFY(tx);
+        QVERIFY(s->MR->ExecTransaction_New(tmUpdate));
+        TXDataset other(fKDM->db); // the other table's statement
+        other.setSQL(secondFails ? u"INSERT INTO TS_MST (MSTCDE) VALUES (NULL)"_s
+                                 : u"INSERT INTO TS_MST (MSTCDE) VALUES ('940')"_s);
+        if (!other.ExecSQL()) {
+            QVERIFY(secondFails);
+            QVERIFY(tx.rollback());
+            QCOMPARE(department(u"DPTNME"_s, u"940"_s), u"검수팀"_s);
+            continue;
+        }
+        QVERIFY(tx.commit());
+    }
+    QCOMPARE(department(u"DPTNME"_s, u"940"_s), u"검수팀2"_s);
+    // Saved and committed: nothing left to write.
+    QVERIFY(s->MR->MakeTransSQL(tmUpdate).isEmpty());
+}
+
 void tst_AreaScreen::screenshot()
 {
     TfTS9010 *s = openDepartments();
@@ -480,5 +655,5 @@ void tst_AreaScreen::screenshot()
     QVERIFY(pressCommand(s, CancelB));
 }
 
-QTEST_MAIN(tst_AreaScreen)
+PARVEX_TEST_MAIN_WITH_SECOND_PROGRAMS(tst_AreaScreen, {{u"changeDepartment"_s, changeDepartment}})
 #include "tst_areascreen.moc"

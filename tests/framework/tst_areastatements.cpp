@@ -43,6 +43,19 @@ QList<AreaField> department(const QString &code, const QString &name, const QStr
     return {text(u"DPTCDE"_s, code, ftPrimaryKey), text(u"DPTNME"_s, name), text(u"REMARK"_s, remark)};
 }
 
+// A field whose value was read as before and is now after.
+AreaField changed(AreaField f, const QString &before)
+{
+    f.previousText = before;
+    return f;
+}
+
+AreaField changed(AreaField f, double before)
+{
+    f.previousValue = before;
+    return f;
+}
+
 } // namespace
 
 class tst_AreaStatements : public QObject
@@ -51,6 +64,7 @@ class tst_AreaStatements : public QObject
 private slots:
     void statements_data();
     void statements();
+    void keyChange();
     void lookup_data();
     void lookup();
 };
@@ -65,8 +79,21 @@ void tst_AreaStatements::statements_data()
     const auto dept = department(u"100"_s, u"영업부"_s, QString());
     QTest::newRow("insert") << int(tmInsert) << u"I102"_s << dept
                             << u"INSERT INTO I102 (DPTCDE,DPTNME,REMARK) VALUES('100','영업부','')"_s;
-    QTest::newRow("update") << int(tmUpdate) << u"I102"_s << dept
-                            << u"UPDATE I102 SET DPTCDE='100',DPTNME='영업부',REMARK='' WHERE DPTCDE='100'"_s;
+    // An update writes what changed since the read, each guarded by its value as read.
+    auto renamed = dept;
+    renamed[1] = changed(renamed[1], u"영업1부"_s);
+    QTest::newRow("update") << int(tmUpdate) << u"I102"_s << renamed
+                            << u"UPDATE I102 SET DPTNME='영업부' WHERE DPTCDE='100' AND DPTNME='영업1부'"_s;
+    QTest::newRow("update of nothing changed") << int(tmUpdate) << u"I102"_s << dept << QString();
+    auto remarked = dept;
+    remarked[2].text = u"급함"_s; // read empty: NULL or ''
+    QTest::newRow("update from empty")
+        << int(tmUpdate) << u"I102"_s << remarked
+        << u"UPDATE I102 SET REMARK='급함' WHERE DPTCDE='100' AND (REMARK IS NULL OR REMARK='')"_s;
+    auto emptied = dept;
+    emptied[2] = changed(emptied[2], u"급함"_s);
+    QTest::newRow("update to empty") << int(tmUpdate) << u"I102"_s << emptied
+                                     << u"UPDATE I102 SET REMARK='' WHERE DPTCDE='100' AND REMARK='급함'"_s;
     QTest::newRow("delete") << int(tmDelete) << u"I102"_s << dept
                             << u"DELETE FROM I102  WHERE DPTCDE='100'"_s;
     QTest::newRow("dupcheck") << int(tmDupCheck) << u"I102"_s << dept
@@ -81,8 +108,12 @@ void tst_AreaStatements::statements_data()
         << u"Select * From I102 Where DPTCDE ='100' and SEQNUM =3"_s;
     QTest::newRow("number update") << int(tmUpdate) << u"T"_s
                                    << QList<AreaField>{number(u"SEQ"_s, 2, ftPrimaryKey),
-                                                       number(u"AMT"_s, 1234.5)}
-                                   << u"UPDATE T SET SEQ=2,AMT=1234.5 WHERE SEQ=2"_s;
+                                                       changed(number(u"AMT"_s, 1234.5), 12000.0)}
+                                   << u"UPDATE T SET AMT=1234.5 WHERE SEQ=2 AND AMT=12000"_s;
+    QTest::newRow("number update from 0")
+        << int(tmUpdate) << u"T"_s
+        << QList<AreaField>{number(u"SEQ"_s, 2, ftPrimaryKey), changed(number(u"AMT"_s, 500), 0.0)}
+        << u"UPDATE T SET AMT=500 WHERE SEQ=2 AND (AMT IS NULL OR AMT=0)"_s;
 
     // A typed number in a plain edit is text like any other.
     AreaField typedNumber = text(u"SEQ"_s, u"1 or 1=1"_s, ftPrimaryKey);
@@ -96,8 +127,12 @@ void tst_AreaStatements::statements_data()
                                  text(u"AUX"_s, u"2"_s, ftPrimaryKey, ttNone)};
     QTest::newRow("select-only not written")
         << int(tmInsert) << u"T"_s << mixed << u"INSERT INTO T (K,V) VALUES('1','a')"_s;
+    auto mixedChanged = mixed;
+    for (AreaField &f : mixedChanged)
+        f.previousText = u"b"_s;
+    mixedChanged[0].previousText = u"1"_s;
     QTest::newRow("select-only not updated")
-        << int(tmUpdate) << u"T"_s << mixed << u"UPDATE T SET K='1',V='a' WHERE K='1'"_s;
+        << int(tmUpdate) << u"T"_s << mixedChanged << u"UPDATE T SET V='a' WHERE K='1' AND V='b'"_s;
     QTest::newRow("ttNone key in dupcheck")
         << int(tmDupCheck) << u"T"_s << mixed << u"Select * From T Where K ='1' and AUX ='2'"_s;
     QTest::newRow("select columns") << int(tmSelect) << u"T"_s << mixed
@@ -108,9 +143,6 @@ void tst_AreaStatements::statements_data()
     moved[0].previousText = u"100"_s;
     QTest::newRow("delete by previous key")
         << int(tmDelete) << u"I102"_s << moved << u"DELETE FROM I102  WHERE DPTCDE='100'"_s;
-    QTest::newRow("update by current key")
-        << int(tmUpdate) << u"I102"_s << moved
-        << u"UPDATE I102 SET DPTCDE='200',DPTNME='영업부',REMARK='' WHERE DPTCDE='200'"_s;
 
     // Typed quotes, backslashes and line breaks stay values.
     const auto hostile = department(u"1' OR '1'='1"_s, u"O'Brien \\ \"부\""_s, u"a\nb\r\\'c"_s);
@@ -119,6 +151,11 @@ void tst_AreaStatements::statements_data()
         << uR"(INSERT INTO I102 (DPTCDE,DPTNME,REMARK) VALUES('1\' OR \'1\'=\'1','O\'Brien \\ \"부\"','a\nb\r\\\'c'))"_s;
     QTest::newRow("hostile delete") << int(tmDelete) << u"I102"_s << hostile
                                     << uR"(DELETE FROM I102  WHERE DPTCDE='1\' OR \'1\'=\'1')"_s;
+    auto hostileChange = hostile;
+    hostileChange[1] = changed(hostileChange[1], u"it's"_s);
+    QTest::newRow("hostile update")
+        << int(tmUpdate) << u"I102"_s << hostileChange
+        << uR"(UPDATE I102 SET DPTNME='O\'Brien \\ \"부\"' WHERE DPTCDE='1\' OR \'1\'=\'1' AND DPTNME='it\'s')"_s;
 
     // A code edit that shows its name from the common code table.
     AreaField courier = text(u"TAKCDE"_s, u"04"_s, ftForeignKey);
@@ -143,6 +180,17 @@ void tst_AreaStatements::statements()
     QFETCH(QList<AreaField>, fields);
     QFETCH(QString, sql);
     QCOMPARE(framework::areas::makeTransSql(TTransactionMode(mode), table, fields), sql);
+}
+
+void tst_AreaStatements::keyChange()
+{
+    // The row moves from the key it was read with; a changed name goes along, guarded.
+    auto moved = department(u"200"_s, u"영업부"_s, QString());
+    moved[0].previousText = u"100"_s;
+    moved[1].previousText = u"영업1부"_s;
+    QCOMPARE(
+        framework::areas::makeTransSql(tmUpdate, u"I102"_s, moved, framework::areas::KeyValues::Previous),
+        u"UPDATE I102 SET DPTCDE='200',DPTNME='영업부' WHERE DPTCDE='100' AND DPTNME='영업1부'"_s);
 }
 
 void tst_AreaStatements::lookup_data()

@@ -74,12 +74,17 @@ void tst_GridCore::rowStatements_data()
     QTest::newRow("insert: shown-only columns stay out")
         << false << int(tmInsert) << dept << dept
         << u"INSERT INTO I102 (DPTCDE,DPTNME,REMARK) VALUES('100','영업부','')"_s;
-    QTest::newRow("update: the keys go into SET and WHERE")
-        << false << int(tmUpdate) << dept << dept
-        << u"UPDATE I102 SET DPTCDE='100',DPTNME='영업부',REMARK='' WHERE DPTCDE='100'"_s;
+    // An update writes the cells changed since the row edit began, each guarded by its value then.
+    QTest::newRow("update: a changed cell, guarded")
+        << false << int(tmUpdate) << Values{u"100"_s, u"영업부"_s, u"택배사"_s, u"급함"_s} << dept
+        << u"UPDATE I102 SET REMARK='급함' WHERE DPTCDE='100' AND (REMARK IS NULL OR REMARK='')"_s;
+    QTest::newRow("update of nothing changed") << false << int(tmUpdate) << dept << dept << QString();
     QTest::newRow("update of a changed key finds the row by its old key")
         << false << int(tmUpdate) << Values{u"110"_s, u"영업부"_s, QVariant(), QString()} << dept
-        << u"UPDATE I102 SET DPTCDE='110',DPTNME='영업부',REMARK='' WHERE DPTCDE='100'"_s;
+        << u"UPDATE I102 SET DPTCDE='110' WHERE DPTCDE='100'"_s;
+    QTest::newRow("update without the row as it was: every column, by its keys")
+        << false << int(tmUpdate) << dept << Values{}
+        << u"UPDATE I102 SET DPTCDE='100',DPTNME='영업부',REMARK='' WHERE DPTCDE='100'"_s;
     QTest::newRow("delete by the key the row had")
         << false << int(tmDelete) << Values{u"110"_s, u"x"_s, QVariant(), QString()} << dept
         << u"DELETE FROM I102  WHERE DPTCDE='100'"_s;
@@ -93,7 +98,9 @@ void tst_GridCore::rowStatements_data()
         << u"INSERT INTO TS_GDTL (MSTCDE,DTLSEQ,ITMNME,QTY,GIPDAT) VALUES('M01',7,'상자',0,'20240305')"_s;
     QTest::newRow("detail update: master key and serial make the WHERE")
         << true << int(tmUpdate) << Values{3, u"M01"_s, u"7"_s, u"상자"_s, 2.5, QString()} << line
-        << u"UPDATE TS_GDTL SET MSTCDE='M01',DTLSEQ=7,ITMNME='상자',QTY=2.5,GIPDAT='' WHERE MSTCDE='M01' and DTLSEQ=7"_s;
+        << u"UPDATE TS_GDTL SET QTY=2.5,GIPDAT='' WHERE MSTCDE='M01' AND DTLSEQ=7 AND (QTY IS NULL OR QTY=0) "
+           u"AND "
+           u"GIPDAT='20240305'"_s;
     QTest::newRow("detail delete") << true << int(tmDelete) << line << line
                                    << u"DELETE FROM TS_GDTL  WHERE MSTCDE='M01' and DTLSEQ=7"_s;
     QTest::newRow("unfilled values: empty text and 0")

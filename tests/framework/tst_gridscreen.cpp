@@ -59,6 +59,8 @@ private slots:
     void deletesARow();
     void detailLineGetsItsKeys();
     void lastLineTakesItsMaster();
+    void twoWindowsOnOneGridRow_data();
+    void twoWindowsOnOneGridRow();
     void screenshots();
 };
 
@@ -364,6 +366,56 @@ void tst_GridScreen::lastLineTakesItsMaster()
     QCOMPARE(s->grd->RecordCount(), 0);
     QVERIFY(s->MSTCDE_MR->text().isEmpty());
     QCOMPARE(s->CA->GetCurStateMode(), smBrowse);
+}
+
+void tst_GridScreen::twoWindowsOnOneGridRow_data()
+{
+    QTest::addColumn<int>("secondColumn");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("stored");
+    // The first window renames the department; the second, which listed it before, then changes
+    // the remark (both kept) or the name too (refused).
+    QTest::newRow("different cells: both kept") << 5 << false << u"운송팀A|B|04"_s;
+    QTest::newRow("same cell: the second refused") << 2 << true << u"운송팀A||04"_s;
+}
+
+void tst_GridScreen::twoWindowsOnOneGridRow()
+{
+    QFETCH(int, secondColumn);
+    QFETCH(bool, refused);
+    QFETCH(QString, stored);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM I102 WHERE DPTCDE = '970'"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK, TAKCDE) VALUES ('970', '운송팀', '', '04')"_s));
+    const auto row = [] {
+        return scalar(u"SELECT CONCAT_WS('|', DPTNME, REMARK, TAKCDE) FROM I102 WHERE DPTCDE = '970'"_s);
+    };
+    QCOMPARE(row(), u"운송팀||04"_s);
+    TfTS9020 *a = openDepartments(u"970"_s);
+    TfTS9020 *b = openDepartments(u"970"_s);
+    QVERIFY(a && b);
+    QCOMPARE(b->grd->Cell(3, 1), u"운송팀"_s);
+
+    QVERIFY(clickInto(a->grd));
+    focusCell(a->grd, 2, 1);
+    typeInCell(a->grd, u"운송팀A"_s);
+    pressKey(Qt::Key_F4);
+    QCOMPARE(a->CA->GetCurStateMode(), smBrowse);
+    QCOMPARE(row(), u"운송팀A||04"_s);
+
+    QVERIFY(clickInto(b->grd));
+    focusCell(b->grd, secondColumn, 1);
+    typeInCell(b->grd, u"B"_s);
+    pressKey(Qt::Key_F4);
+    QCOMPARE(row(), stored);
+    if (refused) {
+        QCOMPARE(f.messages().last().text,
+                 u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+        QCOMPARE(b->CA->GetCurStateMode(), smEdit);
+    } else {
+        QCOMPARE(b->CA->GetCurStateMode(), smBrowse);
+        QCOMPARE(f.messages().count(), 0);
+    }
 }
 
 void tst_GridScreen::screenshots()

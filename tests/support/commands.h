@@ -220,6 +220,15 @@ inline bool doubleClickCommand(TSuperForm *screen, TNickName button)
     return true;
 }
 
+// A click into a field of another window, as a user goes from one screen to
+// the next: the window comes forward and the field takes the focus; false
+// when it does not.
+inline bool clickInto(QWidget *field)
+{
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+    return QTest::qWaitFor([field] { return QApplication::focusWidget() == field; }, 2000);
+}
+
 // Waits until a widget of the screen has the focus, as a dialog that has just
 // shown gets it from the window system a moment later; false when none gets it.
 inline bool waitForScreenFocus(TSuperForm *screen, int timeoutMs = 2000)

@@ -75,7 +75,7 @@ bool run(TRemoteDBDatabase *c, const QString &sql)
 void dropDatabases()
 {
     State &s = state();
-    if (!s.ready || !s.admin)
+    if (!s.ready || !s.admin || qEnvironmentVariableIsSet(kAttachDatabaseVariable))
         return;
     s.main.reset();
     s.pdaDb.reset();
@@ -163,9 +163,22 @@ bool TestDatabase::setUp(bool withDemo)
     QString app = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower();
     app.replace(QRegularExpression(u"[^a-z0-9_]"_s), u"_"_s);
     s.database = u"tst_%1_%2"_s.arg(app.left(40)).arg(QCoreApplication::applicationPid());
+    // A second program of a test works on the databases of the test that started it.
+    const QString attached = qEnvironmentVariable(kAttachDatabaseVariable);
+    if (!attached.isEmpty())
+        s.database = attached;
     s.pda = s.database + u"_pda"_s;
 
     s.admin = connection(u"tst_admin"_s);
+    if (!attached.isEmpty()) {
+        s.main = connection(s.database);
+        s.pdaDb = connection(s.pda);
+        cfg.setValue(u"RemoteDB/DataServiceUri"_s, dataUri());
+        cfg.setValue(u"RemoteDB/LockServiceUri"_s, lockUri());
+        cfg.setValue(u"Database/PdaSchema"_s, s.pda);
+        s.ready = true; // and never dropped by this program
+        return true;
+    }
     if (!run(s.admin.get(), u"DROP DATABASE IF EXISTS "_s + s.database) ||
         !run(s.admin.get(), u"DROP DATABASE IF EXISTS "_s + s.pda) ||
         !run(s.admin.get(), u"CREATE DATABASE "_s + s.database + u" CHARACTER SET utf8mb4"_s) ||

@@ -9,6 +9,10 @@
 
 class TRemoteDBDatabase;
 
+// Set in a second program of a test: the databases it works on, made and
+// dropped by the test that started it (tests/support/secondprogram.h).
+inline constexpr char kAttachDatabaseVariable[] = "PARVEX_TEST_ATTACH_DATABASE";
+
 // Test access to the private MariaDB and parvex-dbserver that the ctest
 // fixture starts once per run (scripts/devdb.sh). Each test binary gets its own
 // main database and scanner schema, created by setUp() and dropped at exit;
