@@ -3,7 +3,18 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <utility>
+
 namespace framework {
+
+namespace {
+int interval = 50;
+} // namespace
+
+int setKeepPaintedInterval(int ms)
+{
+    return std::exchange(interval, ms);
+}
 
 void keepPainted()
 {
@@ -13,7 +24,7 @@ void keepPainted()
 void keepPainted(const std::function<void()> &beforePaint)
 {
     static QElapsedTimer since;
-    if (since.isValid() && since.elapsed() < 50)
+    if (since.isValid() && since.elapsed() < interval)
         return;
     since.start();
     if (beforePaint)

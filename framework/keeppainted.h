@@ -11,5 +11,7 @@ void keepPainted();
 // The same, with beforePaint run just before each repaint and only then: a gauge set per row
 // would repaint per row.
 void keepPainted(const std::function<void()> &beforePaint);
+// The least time between two repaints (50 ms); tests that watch every step set 0. Returns the one before.
+int setKeepPaintedInterval(int ms);
 
 } // namespace framework

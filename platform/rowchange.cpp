@@ -69,8 +69,10 @@ bool sameValue(const QVariant &a, const QVariant &b)
 {
     if (numeric(a) || numeric(b)) {
         bool okA = true, okB = true;
-        const double x = numeric(a) ? a.toDouble() : (text(a).trimmed().isEmpty() ? 0 : text(a).toDouble(&okA));
-        const double y = numeric(b) ? b.toDouble() : (text(b).trimmed().isEmpty() ? 0 : text(b).toDouble(&okB));
+        const double x =
+            numeric(a) ? a.toDouble() : (text(a).trimmed().isEmpty() ? 0 : text(a).toDouble(&okA));
+        const double y =
+            numeric(b) ? b.toDouble() : (text(b).trimmed().isEmpty() ? 0 : text(b).toDouble(&okB));
         if (okA && okB)
             return x == y;
     }

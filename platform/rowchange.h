@@ -77,7 +77,10 @@ struct RowWrite
 {
     WriteOutcome outcome = WriteOutcome::Failed;
     QString error; // the database's reason, or conflictText() for a conflict
-    explicit operator bool() const { return outcome == WriteOutcome::Written || outcome == WriteOutcome::Unchanged; }
+    explicit operator bool() const
+    {
+        return outcome == WriteOutcome::Written || outcome == WriteOutcome::Unchanged;
+    }
 };
 
 // Runs the change's UPDATE on db (inside the caller's transaction, if any).

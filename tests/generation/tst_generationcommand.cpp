@@ -4,6 +4,7 @@
 // numbers, the command's stops, and a second click while a generation runs.
 
 #include "addrcheck/adrilobinding.h"
+#include "framework/keeppainted.h"
 #include "framework/session.h"
 #include "generation/addressservices.h"
 #include "generation/tflb5101.h"
@@ -459,7 +460,8 @@ void tst_GenerationCommand::refusedRowLeavesNoUploadCopy()
 void tst_GenerationCommand::largeFileShowsProgress()
 {
     // While 20,000 orders load and generate, the window repaints (its timers run) and the
-    // progress panel says what runs and how many rows are done.
+    // progress panel says what runs and how many rows are done. The work repaints at every step
+    // here and the watch samples at every repaint, so what is seen does not hang on the speed.
     constexpr int kRows = 20'000;
     // The postal lookup answers in-process here: the test is about the progress shown, and 20,000
     // loopback calls would take most of a minute. Every other test goes through the services.
@@ -475,8 +477,10 @@ void tst_GenerationCommand::largeFileShowsProgress()
     };
     QList<Seen> seen;
     TfLB5101 *s = nullptr;
+    const int interval = framework::setKeepPaintedInterval(0);
+    const auto keepInterval = qScopeGuard([interval] { framework::setKeepPaintedInterval(interval); });
     QTimer watch;
-    watch.setInterval(50);
+    watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!s || !s->Pln->isVisible())
             return;

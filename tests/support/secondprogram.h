@@ -44,14 +44,14 @@ private:
     QString m_output;
 };
 
-#define PARVEX_TEST_MAIN_WITH_SECOND_PROGRAMS(TestObject, ...)                                              \
-    int main(int argc, char *argv[])                                                                       \
-    {                                                                                                      \
-        QApplication app(argc, argv);                                                                      \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                           \
-        if (const std::optional<int> second = SecondProgram::runIfAsked(__VA_ARGS__))                      \
-            return *second;                                                                                \
-        TestObject tc;                                                                                     \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                         \
-        return QTest::qExec(&tc, argc, argv);                                                              \
+#define PARVEX_TEST_MAIN_WITH_SECOND_PROGRAMS(TestObject, ...)                                               \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        if (const std::optional<int> second = SecondProgram::runIfAsked(__VA_ARGS__))                        \
+            return *second;                                                                                  \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
     }
