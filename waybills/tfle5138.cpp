@@ -467,15 +467,13 @@ bool TfLE5138::checkBeforeWrite(bool inserting)
         return false;
     }
     if (inserting && MR->ChkDuplication()) {
-        ShowMessageDlg(framework::areas::kDuplicateRowText, dkWarning, {dlgOK}, this,
-                       framework::areas::kDuplicateRowCaption);
-        DUNCDE_MR->setFocus();
+        refuseTakenNumber();
         return false;
     }
     return true;
 }
 
-bool TfLE5138::writeWaybill(bool inserting, QString *error)
+bool TfLE5138::writeWaybill(bool inserting, QString *error, bool *taken)
 {
     TRemoteDBDatabase *db = fKDM->db;
     // The serial is read and its row written while no other client takes one.
@@ -490,12 +488,18 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error)
         return false;
     const QString number = DUNCDE_MR->text();
     const QString before = DUNCDE_MR->GetPriviousValue();
-    // A new number keeps the row's columns the area does not hold, and every row of the waybill.
-    if (!inserting && !before.isEmpty() && before != number &&
-        !(exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
-               {{u"NEW"_s, number}, {u"OLD"_s, before}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}}, error) &&
-          moveCompanions(db, ADDDAT_MR->valueText(), before, number, error)))
-        return false;
+    // A new number keeps the row's columns the area does not hold, and every row of the waybill;
+    // another waybill's number is refused.
+    if (!inserting && !before.isEmpty() && before != number) {
+        const NumberUse use = numberInUse(db, number, error);
+        *taken = use == NumberUse::Taken;
+        if (use != NumberUse::Free)
+            return false;
+        if (!exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
+                  {{u"NEW"_s, number}, {u"OLD"_s, before}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}}, error) ||
+            !moveCompanions(db, ADDDAT_MR->valueText(), before, number, error))
+            return false;
+    }
     if (!exec(db, MR->MakeTransSQL(inserting ? tmInsert : tmUpdate), {}, error))
         return false;
     if (prior != NEWCDE_MR->GetPriviousValue() &&
@@ -551,7 +555,12 @@ void TfLE5138::wf_Save_CA()
     if (inserting || BUNRUU_MR->text().isEmpty())
         setSortingClass();
     QString error;
-    if (!writeWaybill(inserting, &error)) {
+    bool taken = false;
+    if (!writeWaybill(inserting, &error, &taken)) {
+        if (taken) {
+            refuseTakenNumber();
+            return;
+        }
         qCWarning(lcWaybills).noquote() << "manual waybill not saved:" << error;
         info(u"데이타 저장중 오류가 발생하였습니다."_s, SNDNME_MR);
         return;
@@ -586,12 +595,7 @@ void TfLE5138::wf_Delete_CA()
     {
         KdmTransaction tx(fKDM->db);
         done = bool(tx);
-        QStringList tables{u"L110"_s, u"L114"_s, u"L115"_s};
-        if (PIKCHK_MR->text() == u"2"_s)
-            tables << u"L223"_s;
-        for (const QString &table : tables)
-            done = done && exec(fKDM->db, u"DELETE FROM "_s + table + u" WHERE DUNCDE = :DUNCDE"_s,
-                                {{u"DUNCDE"_s, number}}, &error);
+        done = done && removeCompanions(fKDM->db, ADDDAT_MR->valueText(), number, &error);
         done = done && exec(fKDM->db, MR->MakeTransSQL(tmDelete), {}, &error);
         done = done && tx.commit();
     }

@@ -61,5 +61,6 @@ private:
     // The save's checks up to the write; false after the message.
     bool checkBeforeWrite(bool inserting);
     // The row, the prior's link and the progress row, in one transaction.
-    bool writeWaybill(bool inserting, QString *error);
+    // taken: refused, the new number is another waybill's (nothing written).
+    bool writeWaybill(bool inserting, QString *error, bool *taken);
 };

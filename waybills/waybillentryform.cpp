@@ -2,6 +2,7 @@
 
 #include "addressrefinement.h"
 #include "closingmonth.h"
+#include "framework/areas/areavalidation.h"
 #include "framework/areas/rownumbercolumns.h"
 #include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
@@ -560,6 +561,13 @@ void WaybillEntryForm::info(const QString &text, QWidget *focus)
     ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
     if (focus && focus->isEnabled() && focus->isVisible())
         focus->setFocus(Qt::OtherFocusReason);
+}
+
+void WaybillEntryForm::refuseTakenNumber()
+{
+    ShowMessageDlg(framework::areas::kDuplicateRowText, dkWarning, {dlgOK}, this,
+                   framework::areas::kDuplicateRowCaption);
+    DUNCDE_MR->setFocus(Qt::OtherFocusReason);
 }
 
 void WaybillEntryForm::confirm(const QString &text, const QString &caption, QWidget *focus)

@@ -183,6 +183,8 @@ protected:
 
     // An information message with OK, then the focus on the edit.
     void info(const QString &text, QWidget *focus = nullptr);
+    // The number is another waybill's already: the duplicate warning, the focus on the number.
+    void refuseTakenNumber();
     // A confirmation with the single button Yes.
     void confirm(const QString &text, const QString &caption, QWidget *focus = nullptr);
     bool ask(const QString &text, const QString &caption);
