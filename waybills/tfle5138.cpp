@@ -473,7 +473,7 @@ bool TfLE5138::checkBeforeWrite(bool inserting)
     return true;
 }
 
-bool TfLE5138::writeWaybill(bool inserting, QString *error, bool *taken)
+bool TfLE5138::writeWaybill(bool inserting, QString *error, Refused *refused)
 {
     TRemoteDBDatabase *db = fKDM->db;
     // The serial is read and its row written while no other client takes one.
@@ -483,16 +483,27 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error, bool *taken)
     if (inserting && !takeSerial(error))
         return false;
     const QString prior = NEWCDE_MR->text();
-    if (!prior.isEmpty() && !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
-                                  {{u"NEWCDE"_s, DUNCDE_MR->text()}, {u"DUNCDE"_s, prior}}, error))
-        return false;
     const QString number = DUNCDE_MR->text();
     const QString before = DUNCDE_MR->GetPriviousValue();
+    if (!prior.isEmpty()) {
+        // The prior's follow-up is this waybill, or one another window made meanwhile.
+        QString follow;
+        if (!followUpOf(prior, &follow, error))
+            return false;
+        if (!follow.isEmpty() && follow != number && follow != before) {
+            *refused = Refused::PriorHasFollowUp;
+            return false;
+        }
+        if (!exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
+                  {{u"NEWCDE"_s, number}, {u"DUNCDE"_s, prior}}, error))
+            return false;
+    }
     // A new number keeps the row's columns the area does not hold, and every row of the waybill;
     // another waybill's number is refused.
     if (!inserting && !before.isEmpty() && before != number) {
         const NumberUse use = numberInUse(db, number, error);
-        *taken = use == NumberUse::Taken;
+        if (use == NumberUse::Taken)
+            *refused = Refused::NumberTaken;
         if (use != NumberUse::Free)
             return false;
         if (!exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
@@ -555,10 +566,14 @@ void TfLE5138::wf_Save_CA()
     if (inserting || BUNRUU_MR->text().isEmpty())
         setSortingClass();
     QString error;
-    bool taken = false;
-    if (!writeWaybill(inserting, &error, &taken)) {
-        if (taken) {
+    Refused refused = Refused::No;
+    if (!writeWaybill(inserting, &error, &refused)) {
+        if (refused == Refused::NumberTaken) {
             refuseTakenNumber();
+            return;
+        }
+        if (refused == Refused::PriorHasFollowUp) {
+            info(u"이미 처리된 송장입니다.."_s, NEWCDE_MR);
             return;
         }
         qCWarning(lcWaybills).noquote() << "manual waybill not saved:" << error;

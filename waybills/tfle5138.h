@@ -61,6 +61,5 @@ private:
     // The save's checks up to the write; false after the message.
     bool checkBeforeWrite(bool inserting);
     // The row, the prior's link and the progress row, in one transaction.
-    // taken: refused, the new number is another waybill's (nothing written).
-    bool writeWaybill(bool inserting, QString *error, bool *taken);
+    bool writeWaybill(bool inserting, QString *error, Refused *refused);
 };

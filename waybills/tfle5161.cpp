@@ -533,20 +533,6 @@ QString TfLE5161::newNumber(QString *letter)
     return fKDM->gm_LastSongJangNumber(courier, WIPGBN_MR->text(), 1);
 }
 
-bool TfLE5161::priorHasFollowUp(bool *has, QString *error)
-{
-    TXDataset q(fKDM->db);
-    q.setSQL(u"SELECT B.DUNCDE FROM L111 A JOIN L111 B ON (B.DUNCDE = A.NEWCDE) "
-             u"WHERE A.DUNCDE = :PRIOR AND A.NEWCDE <> '' FOR UPDATE"_s);
-    q.setParam(u"PRIOR"_s, m_prior);
-    if (!q.Open()) {
-        *error = q.lastError();
-        return false;
-    }
-    *has = !q.IsEmpty();
-    return true;
-}
-
 bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error, Refused *refused)
 {
     TRemoteDBDatabase *db = fKDM->db;
@@ -555,10 +541,10 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error, 
         return false;
     // Two windows that searched the same prior: the second makes no second follow-up.
     if (inserting && !m_prior.isEmpty()) {
-        bool has = false;
-        if (!priorHasFollowUp(&has, error))
+        QString follow;
+        if (!followUpOf(m_prior, &follow, error))
             return false;
-        if (has) {
+        if (!follow.isEmpty()) {
             *refused = Refused::PriorHasFollowUp;
             return false;
         }

@@ -56,12 +56,7 @@ private:
     void ComboBox2Exit();
     // A new number of the customer's courier (or the postal service's).
     QString newNumber(QString *letter);
-    // What refused a write that changed nothing; the screen says so.
-    enum class Refused { No, NumberTaken, PriorHasFollowUp };
     bool write(bool inserting, const QString &renumberTo, QString *error, Refused *refused);
-    // The prior waybill names a follow-up that exists, read under a lock on
-    // the prior's row: another window's save is seen once it committed.
-    bool priorHasFollowUp(bool *has, QString *error);
 
     // The prior waybill the search found; its link is what a save and a delete touch.
     QString m_prior;

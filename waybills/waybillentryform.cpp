@@ -456,6 +456,20 @@ bool WaybillEntryForm::takeSerial(QString *error)
     return true;
 }
 
+bool WaybillEntryForm::followUpOf(const QString &prior, QString *follow, QString *error)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT B.DUNCDE FROM L111 A JOIN L111 B ON (B.DUNCDE = A.NEWCDE) "
+             u"WHERE A.DUNCDE = :PRIOR AND A.NEWCDE <> '' FOR UPDATE"_s);
+    q.setParam(u"PRIOR"_s, prior);
+    if (!q.Open()) {
+        *error = q.lastError();
+        return false;
+    }
+    *follow = q.IsEmpty() ? QString() : q.FieldByName(u"DUNCDE"_s).AsString();
+    return true;
+}
+
 bool WaybillEntryForm::commitWithProgress(KdmTransaction &tx, QString *error)
 {
     if (!fKDM->gm_L222_Giisaa_Find(DUNCDE_MR->text())) {

@@ -22,12 +22,14 @@ inline QString queuedScans()
 // The tables, the progress row L222 and the key-kept L113 among them.
 inline QStringList tables()
 {
-    return {QStringLiteral("L222"),     QStringLiteral("L113"),      QStringLiteral("L115"),
-            QStringLiteral("L114"),     QStringLiteral("L110"),      QStringLiteral("L109"),
-            QStringLiteral("L223"),     QStringLiteral("L117"),      QStringLiteral("L117_TER"),
-            QStringLiteral("L107"),     QStringLiteral("L111_JOBS"), QStringLiteral("J722"),
-            QStringLiteral("L111_HJ"),  QStringLiteral("G333"),      QStringLiteral("L118"),
-            queuedScans()};
+    return {QStringLiteral("L222"),      QStringLiteral("L113"),
+            QStringLiteral("L115"),      QStringLiteral("L114"),
+            QStringLiteral("L110"),      QStringLiteral("L109"),
+            QStringLiteral("L223"),      QStringLiteral("L117"),
+            QStringLiteral("L117_TER"),  QStringLiteral("L107"),
+            QStringLiteral("L111_JOBS"), QStringLiteral("J722"),
+            QStringLiteral("L111_HJ"),   QStringLiteral("G333"),
+            QStringLiteral("L118"),      queuedScans()};
 }
 
 // One row in each table but L222 (the caller's) for the waybill of adddat and number (two
@@ -103,7 +105,8 @@ inline QStringList differences(const QMap<QString, QString> &expected, const QMa
     QStringList out;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         if (actual.value(it.key()) != it.value())
-            out << it.key() + u": expected ["_s + it.value() + u"], found ["_s + actual.value(it.key()) + u']';
+            out << it.key() + u": expected ["_s + it.value() + u"], found ["_s + actual.value(it.key()) +
+                       u']';
     }
     return out;
 }

@@ -766,29 +766,50 @@ private slots:
         f.mainForm()->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(s->parentWidget()));
     }
 
+    // Two windows searched the same prior while it had no follow-up; the first saves its own.
+    void secondWindowOnTheSamePriorIsRefused_data()
+    {
+        QTest::addColumn<bool>("manual"); // a destination change on LE5138, else a return on LE5161
+        QTest::addColumn<QString>("prior");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("return") << false << u"900000000021"_s
+                                << u"이 원송장번호로 이미 반품이 등록되었습니다.\r다시 조회하여 주세요."_s;
+        QTest::newRow("destination change") << true << u"900000000054"_s << u"이미 처리된 송장입니다.."_s;
+    }
     void secondWindowOnTheSamePriorIsRefused()
     {
-        const QString prior = u"900000000021"_s;
+        QFETCH(bool, manual);
+        QFETCH(QString, prior);
+        QFETCH(QString, message);
         QVERIFY(priorWithReturn(prior));
-        const int before = countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s);
-        // Both windows searched the prior while it had no return.
-        auto *first = returnOf(prior);
-        auto *second = returnOf(prior);
-        QCOMPARE(first->CA->GetCurStateMode(), smInsert);
-        QCOMPARE(second->CA->GetCurStateMode(), smInsert);
-        bringForward(first);
-        retypeText(first->WIPGBN_MR, u"1"_s);
-        f.messages().clear();
-        QVERIFY(pressCommand(first, SaveB));
+        const int before = countOf(u"SELECT COUNT(*) FROM L111"_s);
+        // What each window's user typed last before F4.
+        QList<std::pair<waybills::WaybillEntryForm *, QLineEdit *>> windows;
+        for (const QString &number : {u"400000021002"_s, u"400000022004"_s}) {
+            if (manual) {
+                auto *s = typed(number, 3000);
+                s->NEWCDE_MR->setText(prior);
+                windows.append({s, s->ADMEMO_MR});
+            } else {
+                auto *s = returnOf(prior);
+                QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+                windows.append({s, s->WIPGBN_MR});
+            }
+        }
+        const auto save = [&](int window) {
+            auto [s, field] = windows.at(window);
+            bringForward(s);
+            retypeText(field, u"1"_s);
+            f.messages().clear();
+            QVERIFY(pressCommand(s, SaveB));
+        };
+        save(0);
         QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         const QString follow = stored(prior, u"NEWCDE"_s);
-        QCOMPARE(first->DUNCDE_MR->text(), follow);
-        bringForward(second);
-        retypeText(second->WIPGBN_MR, u"1"_s);
-        QVERIFY(pressCommand(second, SaveB));
-        QCOMPARE(f.messages().last().text,
-                 u"이 원송장번호로 이미 반품이 등록되었습니다.\r다시 조회하여 주세요."_s);
-        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s), before + 1);
+        QCOMPARE(windows.at(0).first->DUNCDE_MR->text(), follow);
+        save(1);
+        QCOMPARE(f.messages().last().text, message);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111"_s), before + 1);
         QCOMPARE(stored(prior, u"NEWCDE"_s), follow);
         QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + follow + u"'"_s), 1);
     }
