@@ -90,6 +90,19 @@ inline QMap<QString, QString> of(const QString &number)
     return rows;
 }
 
+// The waybill rows (L111) of the numbers and what of() reads for each, keyed by number and table.
+inline QMap<QString, QString> everything(const QStringList &numbers)
+{
+    QMap<QString, QString> rows;
+    for (const QString &n : numbers) {
+        rows.insert(n + u" L111"_s, rowsOf(u"L111"_s, n));
+        const QMap<QString, QString> each = of(n);
+        for (auto it = each.cbegin(); it != each.cend(); ++it)
+            rows.insert(n + u' ' + it.key(), it.value());
+    }
+    return rows;
+}
+
 // The tables, each without a row (what of() gives for a number that has none).
 inline QMap<QString, QString> none()
 {

@@ -276,24 +276,14 @@ private slots:
         QVERIFY(TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE, REMARK) VALUES ('"_s + otherDate +
                                    u"', '"_s + other + u"', '저쪽')"_s));
         QVERIFY(companions::add(otherDate, other, u"저쪽"_s));
-        const auto everything = [&] {
-            QMap<QString, QString> rows;
-            for (const QString &n : {number, other}) {
-                rows.insert(n + u" L111"_s, companions::rowsOf(u"L111"_s, n));
-                const QMap<QString, QString> each = companions::of(n);
-                for (auto it = each.cbegin(); it != each.cend(); ++it)
-                    rows.insert(n + u' ' + it.key(), it.value());
-            }
-            return rows;
-        };
-        const QMap<QString, QString> before = everything();
+        const QMap<QString, QString> before = companions::everything({number, other});
         auto *s = openOn(number, u"103"_s);
         typeInField(s->grd, u"DUNCDE"_s, 1, other);
         f.messages().clear();
         QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().count(), 1);
         QCOMPARE(f.messages().last().text, u"이미 입력된 데이타가 존재합니다..."_s);
-        const QStringList changed = companions::differences(before, everything());
+        const QStringList changed = companions::differences(before, companions::everything({number, other}));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
         // The row stays to be corrected, the cursor on the number.
         QVERIFY(s->grd->GetCurStateMode() != smBrowse);

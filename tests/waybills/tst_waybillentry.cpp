@@ -358,19 +358,6 @@ private slots:
         return s;
     }
 
-    // Every row of a waybill and of the other one, all columns, by number and table.
-    static QMap<QString, QString> everything(const QStringList &numbers)
-    {
-        QMap<QString, QString> rows;
-        for (const QString &n : numbers) {
-            rows.insert(n + u" L111"_s, companions::rowsOf(u"L111"_s, n));
-            const QMap<QString, QString> each = companions::of(n);
-            for (auto it = each.cbegin(); it != each.cend(); ++it)
-                rows.insert(n + u' ' + it.key(), it.value());
-        }
-        return rows;
-    }
-
     void newNumberTakesTheWaybillsRows()
     {
         // A listed waybill given a correct number: one row, its columns and rows kept.
@@ -398,7 +385,7 @@ private slots:
         const QString number = u"400000016006"_s, other = u"400000017001"_s;
         QVERIFY(manualWaybill(u"20261206"_s, number));
         QVERIFY(manualWaybill(u"20261130"_s, other));
-        const QMap<QString, QString> before = everything({number, other});
+        const QMap<QString, QString> before = companions::everything({number, other});
         auto *s = listed(u"20261206"_s, number);
         QCOMPARE(s->DUNCDE_MR->text(), number);
         retypeText(s->DUNCDE_MR, other);
@@ -407,7 +394,7 @@ private slots:
         QVERIFY(pressCommand(s, SaveB));
         QCOMPARE(f.messages().last().text, u"이미 입력된 데이타가 존재합니다..."_s);
         QCOMPARE(f.messages().last().caption, u"중복체크"_s);
-        const QStringList changed = companions::differences(before, everything({number, other}));
+        const QStringList changed = companions::differences(before, companions::everything({number, other}));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
         QCOMPARE(s->CA->GetCurStateMode(), smEdit);
     }
@@ -837,10 +824,11 @@ private slots:
         QVERIFY(TestDatabase::exec(u"INSERT INTO J110 SELECT * FROM J110_KEPT"_s));
         f.closeScreens();
         // B would get A's new number: refused, nothing changed.
-        const QMap<QString, QString> before = everything({followB, taken, priorB});
+        const QMap<QString, QString> before = companions::everything({followB, taken, priorB});
         newFareClass(priorB, followB);
         QCOMPARE(f.messages().last().text, u"이미 입력된 데이타가 존재합니다..."_s);
-        const QStringList changed = companions::differences(before, everything({followB, taken, priorB}));
+        const QStringList changed =
+            companions::differences(before, companions::everything({followB, taken, priorB}));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
     }
 
