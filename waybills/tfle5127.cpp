@@ -1,5 +1,6 @@
 #include "tfle5127.h"
 
+#include "framework/areas/areavalidation.h"
 #include "framework/areas/searchfields.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -544,7 +545,7 @@ void TfLE5127::grdColChanged(int OldCol, int)
     }
 }
 
-bool TfLE5127::writeRow(int DataRow, QString &error)
+bool TfLE5127::writeRow(int DataRow, QString &error, bool &taken)
 {
     const auto run = [&error](TXDataset &q) {
         if (q.ExecSQL())
@@ -553,6 +554,15 @@ bool TfLE5127::writeRow(int DataRow, QString &error)
         return false;
     };
     const QString duncde = cell(u"DUNCDE"_s, DataRow);
+    const QString number = before(u"DUNCDE"_s);
+    const bool renumbered = !number.isEmpty() && number != duncde;
+    // Onto another waybill's number the two would become one: refused first.
+    if (renumbered) {
+        const NumberUse use = numberInUse(fKDM->db, duncde, &error);
+        taken = use == NumberUse::Taken;
+        if (use != NumberUse::Free)
+            return false;
+    }
     const QString linked = cell(u"CHNCDE"_s, DataRow);
     if (linked != before(u"CHNCDE"_s) && linked != duncde && !linked.isEmpty()) {
         // The linked waybill's pickup history becomes this waybill's.
@@ -607,7 +617,6 @@ bool TfLE5127::writeRow(int DataRow, QString &error)
         if (!run(drop))
             return false;
     }
-    const QString number = before(u"DUNCDE"_s);
     const bool pickupChanged = cell(u"GIPDAT"_s, DataRow) != before(u"GIPDAT"_s) ||
                                cell(u"GIPSAB"_s, DataRow) != before(u"GIPSAB"_s);
     bool unused = false;
@@ -616,8 +625,7 @@ bool TfLE5127::writeRow(int DataRow, QString &error)
         return false;
     }
     // A renumbered waybill keeps its progress, history and the rest of its rows.
-    if (!number.isEmpty() && number != duncde &&
-        !moveCompanions(fKDM->db, cell(u"ADDDAT"_s, DataRow), number, duncde, &error))
+    if (renumbered && !moveCompanions(fKDM->db, cell(u"ADDDAT"_s, DataRow), number, duncde, &error))
         return false;
     // Only a pickup that changed: the progress rows keep their own staff otherwise.
     if (!pickupChanged)
@@ -678,15 +686,22 @@ void TfLE5127::grdEndRowEdit(int DataRow, bool &Cancel)
     const int count = grd->RecordCount();
     QString error;
     bool written = false;
+    bool taken = false;
     {
         KdmTransaction tx(fKDM->db);
         if (!tx)
             error = tx.lastError();
-        else if (writeRow(DataRow, error))
+        else if (writeRow(DataRow, error, taken))
             written = tx.commit() || (error = tx.lastError(), false);
     }
     if (written)
         return;
+    if (taken) {
+        ShowMessageDlg(framework::areas::kDuplicateRowText, dkWarning, {dlgOK}, this,
+                       framework::areas::kDuplicateRowCaption);
+        refuseRow(u"DUNCDE"_s, DataRow, Cancel);
+        return;
+    }
     if (grd->GetCurStateMode() == smBrowse) {
         grd->SetRecordCount(count);
         grd->SetCurStateMode(state);
@@ -713,23 +728,7 @@ void TfLE5127::wf_Delete_CA()
         done = bool(tx);
         if (!done)
             error = tx.lastError();
-        const QStringList byNumber = {u"L109"_s, u"L110"_s, u"L114"_s, u"L115"_s};
-        for (const QString &table : byNumber) {
-            if (!done)
-                break;
-            TXDataset q(fKDM->db);
-            q.setSQL(u"DELETE FROM "_s + table + u" WHERE DUNCDE = :DUNCDE"_s);
-            q.setParam(u"DUNCDE"_s, duncde);
-            done = q.ExecSQL() || (error = q.lastError(), false);
-        }
-        for (const QString &table : {u"L113"_s, u"L222"_s}) {
-            if (!done)
-                break;
-            TXDataset q(fKDM->db);
-            q.setSQL(u"DELETE FROM "_s + table + u" WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s);
-            q.setParams({{u"ADDDAT"_s, adddat}, {u"DUNCDE"_s, duncde}});
-            done = q.ExecSQL() || (error = q.lastError(), false);
-        }
+        done = done && removeCompanions(fKDM->db, adddat, duncde, &error);
         if (done && !grd->DeleteRecord()) {
             error = grd->lastError();
             done = false;

@@ -81,7 +81,8 @@ private:
     void refuseRow(const QString &field, int DataRow, bool &Cancel);
     // The statements of a row's save after its own checks, inside the
     // caller's transaction; false (with error) when one failed.
-    bool writeRow(int DataRow, QString &error);
+    // taken: refused, the new number is another waybill's (nothing written).
+    bool writeRow(int DataRow, QString &error, bool &taken);
 
     waybills::ClosingMonth m_closing;
     bool m_closingRead = false;

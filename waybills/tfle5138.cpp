@@ -467,15 +467,13 @@ bool TfLE5138::checkBeforeWrite(bool inserting)
         return false;
     }
     if (inserting && MR->ChkDuplication()) {
-        ShowMessageDlg(framework::areas::kDuplicateRowText, dkWarning, {dlgOK}, this,
-                       framework::areas::kDuplicateRowCaption);
-        DUNCDE_MR->setFocus();
+        refuseTakenNumber();
         return false;
     }
     return true;
 }
 
-bool TfLE5138::writeWaybill(bool inserting, QString *error)
+bool TfLE5138::writeWaybill(bool inserting, QString *error, Refused *refused)
 {
     TRemoteDBDatabase *db = fKDM->db;
     // The serial is read and its row written while no other client takes one.
@@ -485,17 +483,34 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error)
     if (inserting && !takeSerial(error))
         return false;
     const QString prior = NEWCDE_MR->text();
-    if (!prior.isEmpty() && !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
-                                  {{u"NEWCDE"_s, DUNCDE_MR->text()}, {u"DUNCDE"_s, prior}}, error))
-        return false;
     const QString number = DUNCDE_MR->text();
     const QString before = DUNCDE_MR->GetPriviousValue();
-    // A new number keeps the row's columns the area does not hold, and every row of the waybill.
-    if (!inserting && !before.isEmpty() && before != number &&
-        !(exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
-               {{u"NEW"_s, number}, {u"OLD"_s, before}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}}, error) &&
-          moveCompanions(db, ADDDAT_MR->valueText(), before, number, error)))
-        return false;
+    if (!prior.isEmpty()) {
+        // The prior's follow-up is this waybill, or one another window made meanwhile.
+        QString follow;
+        if (!followUpOf(prior, &follow, error))
+            return false;
+        if (!follow.isEmpty() && follow != number && follow != before) {
+            *refused = Refused::PriorHasFollowUp;
+            return false;
+        }
+        if (!exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
+                  {{u"NEWCDE"_s, number}, {u"DUNCDE"_s, prior}}, error))
+            return false;
+    }
+    // A new number keeps the row's columns the area does not hold, and every row of the waybill;
+    // another waybill's number is refused.
+    if (!inserting && !before.isEmpty() && before != number) {
+        const NumberUse use = numberInUse(db, number, error);
+        if (use == NumberUse::Taken)
+            *refused = Refused::NumberTaken;
+        if (use != NumberUse::Free)
+            return false;
+        if (!exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
+                  {{u"NEW"_s, number}, {u"OLD"_s, before}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}}, error) ||
+            !moveCompanions(db, ADDDAT_MR->valueText(), before, number, error))
+            return false;
+    }
     if (!exec(db, MR->MakeTransSQL(inserting ? tmInsert : tmUpdate), {}, error))
         return false;
     if (prior != NEWCDE_MR->GetPriviousValue() &&
@@ -551,7 +566,16 @@ void TfLE5138::wf_Save_CA()
     if (inserting || BUNRUU_MR->text().isEmpty())
         setSortingClass();
     QString error;
-    if (!writeWaybill(inserting, &error)) {
+    Refused refused = Refused::No;
+    if (!writeWaybill(inserting, &error, &refused)) {
+        if (refused == Refused::NumberTaken) {
+            refuseTakenNumber();
+            return;
+        }
+        if (refused == Refused::PriorHasFollowUp) {
+            info(u"이미 처리된 송장입니다.."_s, NEWCDE_MR);
+            return;
+        }
         qCWarning(lcWaybills).noquote() << "manual waybill not saved:" << error;
         info(u"데이타 저장중 오류가 발생하였습니다."_s, SNDNME_MR);
         return;
@@ -586,12 +610,7 @@ void TfLE5138::wf_Delete_CA()
     {
         KdmTransaction tx(fKDM->db);
         done = bool(tx);
-        QStringList tables{u"L110"_s, u"L114"_s, u"L115"_s};
-        if (PIKCHK_MR->text() == u"2"_s)
-            tables << u"L223"_s;
-        for (const QString &table : tables)
-            done = done && exec(fKDM->db, u"DELETE FROM "_s + table + u" WHERE DUNCDE = :DUNCDE"_s,
-                                {{u"DUNCDE"_s, number}}, &error);
+        done = done && removeCompanions(fKDM->db, ADDDAT_MR->valueText(), number, &error);
         done = done && exec(fKDM->db, MR->MakeTransSQL(tmDelete), {}, &error);
         done = done && tx.commit();
     }

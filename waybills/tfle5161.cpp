@@ -533,12 +533,22 @@ QString TfLE5161::newNumber(QString *letter)
     return fKDM->gm_LastSongJangNumber(courier, WIPGBN_MR->text(), 1);
 }
 
-bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
+bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error, Refused *refused)
 {
     TRemoteDBDatabase *db = fKDM->db;
     WriteHold hold;
     if (!beginWrite(hold, inserting, error))
         return false;
+    // Two windows that searched the same prior: the second makes no second follow-up.
+    if (inserting && !m_prior.isEmpty()) {
+        QString follow;
+        if (!followUpOf(m_prior, &follow, error))
+            return false;
+        if (!follow.isEmpty()) {
+            *refused = Refused::PriorHasFollowUp;
+            return false;
+        }
+    }
     const QString number = DUNCDE_MR->text();
     const auto insertProgress = [&] {
         return exec(db,
@@ -563,6 +573,15 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error)
             return false;
     } else {
         if (!renumberTo.isEmpty()) {
+            switch (numberInUse(db, renumberTo, error)) {
+            case NumberUse::Free:
+                break;
+            case NumberUse::Taken:
+                *refused = Refused::NumberTaken;
+                return false;
+            case NumberUse::Unread:
+                return false;
+            }
             // The row moves to the new number, and every row of it and the prior's link with it.
             // Its other values follow in the area's update, each guarded by its value as read.
             const QVariantHash moved{
@@ -699,7 +718,16 @@ void TfLE5161::wf_Save_CA()
         return;
     }
     QString error;
-    if (!write(inserting, renumberTo, &error)) {
+    Refused refused = Refused::No;
+    if (!write(inserting, renumberTo, &error, &refused)) {
+        if (refused == Refused::NumberTaken) {
+            refuseTakenNumber();
+            return;
+        }
+        if (refused == Refused::PriorHasFollowUp) {
+            info(u"이 원송장번호로 이미 반품이 등록되었습니다.\r다시 조회하여 주세요."_s, DUNCDE_SA);
+            return;
+        }
         qCWarning(lcWaybills).noquote() << "follow-up waybill not saved:" << error;
         info(saveFailureText(error, u"데이타 저장중 오류가 발생하였습니다."_s), ADDDAT_MR);
         return;
@@ -737,14 +765,8 @@ void TfLE5161::wf_Delete_CA()
     {
         KdmTransaction tx(fKDM->db);
         done = bool(tx);
-        const QVariantHash key{{u"DUNCDE"_s, number}};
-        for (const QString &table : {u"L110"_s, u"L109"_s, u"L114"_s, u"L115"_s})
-            done =
-                done && exec(fKDM->db, u"DELETE FROM "_s + table + u" WHERE DUNCDE = :DUNCDE"_s, key, &error);
-        // The prior that names this follow-up, whatever stands in the search field.
-        done = done && exec(fKDM->db, u"UPDATE L111 SET NEWCDE = '' WHERE NEWCDE = :DUNCDE"_s, key, &error);
-        if (PIKCHK_MR->text() == u"2"_s)
-            done = done && exec(fKDM->db, u"DELETE FROM L222 WHERE DUNCDE = :DUNCDE"_s, key, &error);
+        // With the link of the prior that names this follow-up, whatever stands in the search field.
+        done = done && removeCompanions(fKDM->db, ADDDAT_MR->valueText(), number, &error);
         done = done && exec(fKDM->db, MR->MakeTransSQL(tmDelete), {}, &error);
         done = done && tx.commit();
     }

@@ -2,6 +2,7 @@
 
 #include "addressrefinement.h"
 #include "closingmonth.h"
+#include "framework/areas/areavalidation.h"
 #include "framework/areas/rownumbercolumns.h"
 #include "framework/grid/gridarea.h"
 #include "framework/lib_general.h"
@@ -463,6 +464,20 @@ bool WaybillEntryForm::takeSerial(QString *error)
     return true;
 }
 
+bool WaybillEntryForm::followUpOf(const QString &prior, QString *follow, QString *error)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT B.DUNCDE FROM L111 A JOIN L111 B ON (B.DUNCDE = A.NEWCDE) "
+             u"WHERE A.DUNCDE = :PRIOR AND A.NEWCDE <> '' FOR UPDATE"_s);
+    q.setParam(u"PRIOR"_s, prior);
+    if (!q.Open()) {
+        *error = q.lastError();
+        return false;
+    }
+    *follow = q.IsEmpty() ? QString() : q.FieldByName(u"DUNCDE"_s).AsString();
+    return true;
+}
+
 bool WaybillEntryForm::commitWithProgress(KdmTransaction &tx, QString *error)
 {
     if (!fKDM->gm_L222_Giisaa_Find(DUNCDE_MR->text())) {
@@ -568,6 +583,13 @@ void WaybillEntryForm::info(const QString &text, QWidget *focus)
     ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
     if (focus && focus->isEnabled() && focus->isVisible())
         focus->setFocus(Qt::OtherFocusReason);
+}
+
+void WaybillEntryForm::refuseTakenNumber()
+{
+    ShowMessageDlg(framework::areas::kDuplicateRowText, dkWarning, {dlgOK}, this,
+                   framework::areas::kDuplicateRowCaption);
+    DUNCDE_MR->setFocus(Qt::OtherFocusReason);
 }
 
 void WaybillEntryForm::confirm(const QString &text, const QString &caption, QWidget *focus)

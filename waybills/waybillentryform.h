@@ -162,12 +162,18 @@ protected:
         std::optional<platform::SerialLock> lock;
         std::optional<KdmTransaction> tx;
     };
+    // What refused a write that changed nothing; the screen says so.
+    enum class Refused { No, NumberTaken, PriorHasFollowUp };
     // Takes both for a write; false with the reason.
     bool beginWrite(WriteHold &hold, bool inserting, QString *error);
     // The transaction has begun, else false with its reason.
     static bool begun(const KdmTransaction &tx, QString *error);
     // The commit; false with the database's reason.
     static bool committed(KdmTransaction &tx, QString *error);
+    // The follow-up a prior waybill names, when that waybill exists (else
+    // empty), read under a lock on the prior's row inside the save's
+    // transaction: another window's follow-up is seen once it committed.
+    bool followUpOf(const QString &prior, QString *follow, QString *error);
     // The progress row of DUNCDE_MR, then the commit.
     bool commitWithProgress(KdmTransaction &tx, QString *error);
     // Who entered the row and when.
@@ -186,6 +192,8 @@ protected:
 
     // An information message with OK, then the focus on the edit.
     void info(const QString &text, QWidget *focus = nullptr);
+    // The number is another waybill's already: the duplicate warning, the focus on the number.
+    void refuseTakenNumber();
     // A confirmation with the single button Yes.
     void confirm(const QString &text, const QString &caption, QWidget *focus = nullptr);
     bool ask(const QString &text, const QString &caption);

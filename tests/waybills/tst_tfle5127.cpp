@@ -16,6 +16,7 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/zipsearchdriver.h"
+#include "tests/waybills/companions.h"
 #include "tracking/pagedlistbar.h"
 #include "waybills/tfle5127.h"
 
@@ -223,16 +224,11 @@ private slots:
 
     void renumberedWaybillKeepsItsRow()
     {
-        // Its history, C/S record, trunk dates, item line, companion and the prior's link.
-        QVERIFY(
-            waybill(u"380000000501"_s,
-                    u"INSERT INTO L115 (DUNCDE, HISDAT, HISGBN) VALUES ('380000000501', '20261201', '05'); "
-                    u"INSERT INTO L114 (DUNCDE, SLINEE) VALUES ('380000000501', 1); "
-                    u"INSERT INTO L110 (DUNCDE, GANDAT) VALUES ('380000000501', '20261202'); "
-                    u"INSERT INTO L109 (DUNCDE, ADMSLN) VALUES ('380000000501', 1); "
-                    u"INSERT INTO L113 (ADDDAT, DUNCDE) VALUES ('20261201', '380000000501'); "
-                    u"INSERT INTO L111 (ADDDAT, DUNCDE, NEWCDE) VALUES ('20261120', '380000000509', "
-                    u"'380000000501')"_s));
+        // Every row of it in every table that holds them by its number, and the prior's link.
+        QVERIFY(waybill(u"380000000501"_s, u"INSERT INTO L111 (ADDDAT, DUNCDE, NEWCDE) VALUES ('20261120', "
+                                           u"'380000000509', '380000000501')"_s));
+        QVERIFY(companions::add(u"20261201"_s, u"380000000501"_s, u"옮길행"_s));
+        const QMap<QString, QString> rows = companions::of(u"380000000501"_s);
         auto *s = openOn(u"380000000501"_s, u"103"_s);
         QVERIFY(!s->grd->getGridColAttr(col(s, u"DUNCDE"_s) + 1)->ReadOnly);
         typeInField(s->grd, u"DUNCDE"_s, 1, u"380000000502"_s);
@@ -241,10 +237,11 @@ private slots:
         QCOMPARE(count(u"L111"_s, u"380000000501"_s), u"0"_s);
         QCOMPARE(stored(u"380000000502"_s, u"CONCAT_WS('/', ADDDAT, ITMOPT, ENTTME, ADMCHH)"_s),
                  u"20261201/원래옵션/20261201 10:00:00/998"_s);
-        for (const QString &table : {u"L222"_s, u"L115"_s, u"L114"_s, u"L110"_s, u"L109"_s, u"L113"_s}) {
-            QCOMPARE(table + count(table, u"380000000501"_s), table + u"0"_s);
-            QCOMPARE(table + count(table, u"380000000502"_s), table + (table == u"L222"_s ? u"2"_s : u"1"_s));
-        }
+        QStringList moved = companions::differences(rows, companions::of(u"380000000502"_s));
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(u'\n')));
+        const QStringList left =
+            companions::differences(companions::none(), companions::of(u"380000000501"_s));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
         QCOMPARE(stored(u"380000000509"_s, u"NEWCDE"_s), u"380000000502"_s);
         // The next pickup reaches its progress rows under the new number.
         typeInField(s->grd, u"GIPDAT"_s, 1, u"20261205"_s);
@@ -256,6 +253,41 @@ private slots:
         f.closeScreens();
         auto *other = openOn(u"380000000502"_s);
         QVERIFY(other->grd->getGridColAttr(col(other, u"DUNCDE"_s) + 1)->ReadOnly);
+    }
+
+    // Another waybill's number typed in: the two are never made one.
+    void renumberingOntoATakenNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("otherDate"); // the other waybill's receipt date
+        QTest::newRow("another receipt date") << u"20261130"_s;
+        QTest::newRow("the same receipt date") << u"20261201"_s;
+    }
+    void renumberingOntoATakenNumberIsRefused()
+    {
+        QFETCH(QString, otherDate);
+        static int serial = 0;
+        ++serial;
+        const QString number = u"3800000011%1"_s.arg(serial * 2 - 1, 2, 10, QChar(u'0'));
+        const QString other = u"3800000011%1"_s.arg(serial * 2, 2, 10, QChar(u'0'));
+        QVERIFY(waybill(number));
+        QVERIFY(companions::add(u"20261201"_s, number, u"이쪽"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME) VALUES ('"_s +
+                                   otherDate + u"', '"_s + other + u"', 'PX00002', '다른수취')"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE, REMARK) VALUES ('"_s + otherDate +
+                                   u"', '"_s + other + u"', '저쪽')"_s));
+        QVERIFY(companions::add(otherDate, other, u"저쪽"_s));
+        const QMap<QString, QString> before = companions::everything({number, other});
+        auto *s = openOn(number, u"103"_s);
+        typeInField(s->grd, u"DUNCDE"_s, 1, other);
+        f.messages().clear();
+        QVERIFY(pressCommand(s, SaveB));
+        QCOMPARE(f.messages().count(), 1);
+        QCOMPARE(f.messages().last().text, u"이미 입력된 데이타가 존재합니다..."_s);
+        const QStringList changed = companions::differences(before, companions::everything({number, other}));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+        // The row stays to be corrected, the cursor on the number.
+        QVERIFY(s->grd->GetCurStateMode() != smBrowse);
+        QCOMPARE(s->grd->CurrentDataCol() - 1, col(s, u"DUNCDE"_s));
     }
 
     void editAgainKeepsEveryStoredValue_data()

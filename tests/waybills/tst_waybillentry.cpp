@@ -14,7 +14,9 @@
 #include "framework/session.h"
 #include "platform/installationconfig.h"
 #include "platform/serialnumber.h"
+#include "platform/sqlquote.h"
 #include "shell/tfkdm.h"
+#include "shell/tflm0002.h"
 #include "tests/addrcheck/adrilotestconfig.h"
 #include "tests/support/commands.h"
 #include "tests/support/fakehttpservice.h"
@@ -22,6 +24,7 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
+#include "tests/waybills/companions.h"
 #include "waybills/tfle5138.h"
 #include "waybills/tfle5161.h"
 #include "waybills/tfle5163.h"
@@ -30,6 +33,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -313,29 +318,53 @@ private slots:
         QCOMPARE(stored(follow, u"NEWCDE"_s), QString());
     }
 
+    // A waybill (its insert), its progress row with the columns given, and a row in every companion table.
+    static bool withCompanions(const QString &insert, const QString &adddat, const QString &number,
+                               const QString &progress)
+    {
+        return TestDatabase::exec(insert) &&
+               TestDatabase::exec(
+                   sqlFormat(u"INSERT INTO L222 SET ADDDAT = %s, DUNCDE = %s, "_s, {adddat, number}) +
+                   progress) &&
+               companions::add(adddat, number, number.right(4));
+    }
+
+    // A manual waybill of the agency's range on the list of its receipt date.
+    static bool manualWaybill(const QString &adddat, const QString &number)
+    {
+        return withCompanions(
+            sqlFormat(
+                u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNZIP, OWNAD1, OWNADD, "
+                u"MODTEL, SNDNME, SNDADD, WIPGBN, ITMAMT, ORDQTY, PIKCHK, INNEND, BAECDE, CODAMT) VALUES "
+                u"(%s, "
+                u"%s, 'PX00001', 993, 1, '홍길동', '06236', '서울특별시 강남구 테헤란로 152', "
+                u"'서울특별시 강남구 테헤란로 152 ', '010-1234-5678', '한빛상사', '', '1', 3000, 1, '1', "
+                u"'Y', "
+                u"'01', 2)"_s,
+                {adddat, number}),
+            adddat, number, u"BAECDE = '01', SABUNN = '22600006'"_s);
+    }
+
+    TfLE5138 *listed(const QString &adddat, const QString &number)
+    {
+        auto *s = f.open<TfLE5138>();
+        if (s->SABUNN_SA->isEnabled())
+            s->SABUNN_SA->setText(u"22600006"_s);
+        s->ADDDAT_SA->setText(adddat);
+        s->ADDDA1_SA->setText(adddat);
+        s->ADDDAT_SA->setFocus();
+        if (!pressCommand(s, FindB) || s->DUNCDE_MR->text() != number)
+            qWarning("the waybill is not listed");
+        return s;
+    }
+
     void newNumberTakesTheWaybillsRows()
     {
         // A listed waybill given a correct number: one row, its columns and rows kept.
         const QString before = u"400000001306"_s, after = u"400000001413"_s;
-        QVERIFY(TestDatabase::exec(
-            u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNZIP, OWNAD1, OWNADD, "
-            u"MODTEL, "
-            u"SNDNME, SNDADD, WIPGBN, ITMAMT, ORDQTY, PIKCHK, INNEND, BAECDE, CODAMT) VALUES ('20261202', '"_s +
-            before +
-            u"', 'PX00001', 993, 1, '홍길동', '06236', '서울특별시 강남구 테헤란로 152', "
-            u"'서울특별시 강남구 테헤란로 152 ', '010-1234-5678', '한빛상사', '', '1', 3000, 1, '1', 'Y', "
-            u"'01', 2)"_s));
-        for (const QString &table : {u"L115"_s, u"L110"_s, u"L109"_s})
-            QVERIFY(
-                TestDatabase::exec(u"INSERT INTO "_s + table + u" (DUNCDE) VALUES ('"_s + before + u"')"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L114 (DUNCDE, SLINEE) VALUES ('"_s + before + u"', 1)"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE, BAECDE) VALUES ('20261202', '"_s +
-                                   before + u"', '01')"_s));
-        auto *s = f.open<TfLE5138>();
-        s->ADDDAT_SA->setText(u"20261202"_s);
-        s->ADDDA1_SA->setText(u"20261202"_s);
-        s->ADDDAT_SA->setFocus();
-        QVERIFY(pressCommand(s, FindB));
+        QVERIFY(manualWaybill(u"20261202"_s, before));
+        const QMap<QString, QString> rows = companions::of(before);
+        auto *s = listed(u"20261202"_s, before);
         QCOMPARE(s->DUNCDE_MR->text(), before);
         retypeText(s->DUNCDE_MR, after);
         f.messages().clear();
@@ -344,12 +373,60 @@ private slots:
         QVERIFY2(f.messages().count() == 1, qPrintable(f.messages().last().text));
         QCOMPARE(stored(before, u"DUNCDE"_s), QString());
         QCOMPARE(stored(after, u"BAECDE, CODAMT"_s), u"01|2"_s);
-        for (const QString &table : {u"L115"_s, u"L110"_s, u"L109"_s, u"L114"_s, u"L222"_s})
-            QCOMPARE(table + TestDatabase::scalar(u"SELECT COUNT(*) FROM "_s + table +
-                                                  u" WHERE DUNCDE = '"_s + after + u"'"_s),
-                     table + u"1"_s);
-        QCOMPARE(TestDatabase::scalar(u"SELECT BAECDE FROM L222 WHERE DUNCDE = '"_s + after + u"'"_s),
-                 u"01"_s);
+        const QStringList moved = companions::differences(rows, companions::of(after));
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(u'\n')));
+        const QStringList left = companions::differences(companions::none(), companions::of(before));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+    }
+
+    void newNumberOfAnotherWaybillIsRefused()
+    {
+        // The other waybill was received on another day: the key alone would not stop the two becoming one.
+        const QString number = u"400000016006"_s, other = u"400000017001"_s;
+        QVERIFY(manualWaybill(u"20261206"_s, number));
+        QVERIFY(manualWaybill(u"20261130"_s, other));
+        const QMap<QString, QString> before = companions::everything({number, other});
+        auto *s = listed(u"20261206"_s, number);
+        QCOMPARE(s->DUNCDE_MR->text(), number);
+        retypeText(s->DUNCDE_MR, other);
+        f.messages().clear();
+        f.messages().answer(dlgYes); // "기존의 입력된 자료를 수정하시겠습니까 ..?"
+        QVERIFY(pressCommand(s, SaveB));
+        QCOMPARE(f.messages().last().text, u"이미 입력된 데이타가 존재합니다..."_s);
+        QCOMPARE(f.messages().last().caption, u"중복체크"_s);
+        const QStringList changed = companions::differences(before, companions::everything({number, other}));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+        QCOMPARE(s->CA->GetCurStateMode(), smEdit);
+    }
+
+    void deletedWaybillRegisteredAgainHasOneProgressRow()
+    {
+        const QString userClass = std::exchange(gUserClass, u"사원"_s);
+        const QString department = std::exchange(gDPTCDE, u"104"_s);
+        const auto restore = qScopeGuard([&] {
+            gUserClass = userClass;
+            gDPTCDE = department;
+        });
+        const QString number = u"400000018003"_s;
+        QVERIFY(manualWaybill(u"20261207"_s, number));
+        // The waybill a destination change names keeps no link to a number that is gone.
+        QVERIFY(TestDatabase::exec(u"UPDATE L111 SET NEWCDE = '"_s + number + u"' WHERE DUNCDE = '"_s +
+                                   kPrior + u"'"_s));
+        auto *s = listed(u"20261207"_s, number);
+        focusCell(s->grd, s->grd->FindCi(u"DUNCDE"_s), 1);
+        f.messages().clear();
+        f.messages().answer(dlgYes);
+        QVERIFY(pressCommand(s, DeleteB));
+        QCOMPARE(stored(number, u"DUNCDE"_s), QString());
+        const QStringList left = companions::differences(companions::none(), companions::of(number));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+        QCOMPARE(stored(kPrior, u"NEWCDE"_s), QString());
+        f.closeScreens();
+        s = typed(number, 3000);
+        f.messages().clear();
+        QVERIFY(pressCommand(s, SaveB));
+        QCOMPARE(stored(number, u"MEMNME"_s), u"홍길동"_s);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + number + u"'"_s), 1);
     }
 
     void failedWriteLeavesNothing()
@@ -608,6 +685,19 @@ private slots:
         QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111 WHERE ADMCHH = 994"_s), before);
     }
 
+    // The prior's return, of sorting class C, saved with another fare class: a new number.
+    TfLE5161 *newFareClass(const QString &prior, const QString &follow)
+    {
+        auto *s = returnOf(prior);
+        if (s->DUNCDE_MR->text() != follow)
+            qWarning("the return is not shown");
+        retypeText(s->WIPGBN_MR, u"2"_s);
+        f.messages().clear();
+        if (!pressCommand(s, SaveB))
+            qWarning("the save was not offered");
+        return s;
+    }
+
     void renumberedReturnTakesItsRowsAlong()
     {
         const QString old = stored(kPickedUp, u"NEWCDE"_s);
@@ -617,11 +707,7 @@ private slots:
         for (const QString &table : {u"L115"_s, u"L110"_s})
             QVERIFY(TestDatabase::exec(u"INSERT INTO "_s + table + u" (DUNCDE) VALUES ('"_s + old + u"')"_s));
         QVERIFY(TestDatabase::exec(u"INSERT INTO L114 (DUNCDE, SLINEE) VALUES ('"_s + old + u"', 1)"_s));
-        auto *s = returnOf(kPickedUp);
-        QCOMPARE(s->DUNCDE_MR->text(), old);
-        retypeText(s->WIPGBN_MR, u"2"_s);
-        f.messages().clear();
-        QVERIFY(pressCommand(s, SaveB));
+        auto *s = newFareClass(kPickedUp, old);
         QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         const QString renumbered = s->DUNCDE_MR->text();
         QVERIFY(renumbered != old);
@@ -636,6 +722,114 @@ private slots:
                                                   u" WHERE DUNCDE = '"_s + old + u"'"_s),
                      table + u"0"_s);
         }
+    }
+
+    // A picked-up prior of 누리쇼핑몰's customer; with follow: its return too, of sorting class C.
+    static bool priorWithReturn(const QString &prior, const QString &follow = {}, const QString &adddat = {})
+    {
+        if (!TestDatabase::exec(sqlFormat(
+                u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, OWNZIP, OWNAD1, OWNTEL, SNDNME, SNDZIP, "
+                u"SNDAD1, SNDTEL, ITMLST, INNEND, PIKCHK, NEWCDE) VALUES ('20261201', %s, 'PX00002', "
+                u"'김수화', "
+                u"'06236', '서울특별시 강남구 테헤란로 152', '010-2222-3333', '누리쇼핑몰', '04524', "
+                u"'서울특별시 중구 세종대로 110', '02-777-8888', '셔츠', 'Y', '1', %s)"_s,
+                {prior, follow})))
+            return false;
+        return follow.isEmpty() ||
+               withCompanions(
+                   sqlFormat(
+                       u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNZIP, OWNAD1, "
+                       u"OWNTEL, SNDNME, SNDZIP, SNDAD1, SNDTEL, ITMCNT, WIPGBN, PIKCHK, HANCDE, BUNRUU, "
+                       u"TAKCDE) VALUES (%s, %s, 'PX00002', 994, 1, '누리쇼핑몰', '04524', "
+                       u"'서울특별시 중구 세종대로 110', '02-777-8888', '김수화', '06236', "
+                       u"'서울특별시 강남구 테헤란로 152', '010-2222-3333', 1, '1', '2', '3', 'C', '02')"_s,
+                       {adddat, follow}),
+                   adddat, follow, u"CHLSAB = '22600006'"_s);
+    }
+
+    // The user clicks into another window of the screen.
+    void bringForward(TSuperForm *s)
+    {
+        f.mainForm()->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(s->parentWidget()));
+    }
+
+    // Two windows searched the same prior while it had no follow-up; the first saves its own.
+    void secondWindowOnTheSamePriorIsRefused_data()
+    {
+        QTest::addColumn<bool>("manual"); // a destination change on LE5138, else a return on LE5161
+        QTest::addColumn<QString>("prior");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("return") << false << u"900000000021"_s
+                                << u"이 원송장번호로 이미 반품이 등록되었습니다.\r다시 조회하여 주세요."_s;
+        QTest::newRow("destination change") << true << u"900000000054"_s << u"이미 처리된 송장입니다.."_s;
+    }
+    void secondWindowOnTheSamePriorIsRefused()
+    {
+        QFETCH(bool, manual);
+        QFETCH(QString, prior);
+        QFETCH(QString, message);
+        QVERIFY(priorWithReturn(prior));
+        const int before = countOf(u"SELECT COUNT(*) FROM L111"_s);
+        // What each window's user typed last before F4.
+        QList<std::pair<waybills::WaybillEntryForm *, QLineEdit *>> windows;
+        for (const QString &number : {u"400000021002"_s, u"400000022004"_s}) {
+            if (manual) {
+                auto *s = typed(number, 3000);
+                s->NEWCDE_MR->setText(prior);
+                windows.append({s, s->ADMEMO_MR});
+            } else {
+                auto *s = returnOf(prior);
+                QCOMPARE(s->CA->GetCurStateMode(), smInsert);
+                windows.append({s, s->WIPGBN_MR});
+            }
+        }
+        const auto save = [&](int window) {
+            auto [s, field] = windows.at(window);
+            bringForward(s);
+            retypeText(field, u"1"_s);
+            f.messages().clear();
+            QVERIFY(pressCommand(s, SaveB));
+        };
+        save(0);
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        const QString follow = stored(prior, u"NEWCDE"_s);
+        QCOMPARE(windows.at(0).first->DUNCDE_MR->text(), follow);
+        save(1);
+        QCOMPARE(f.messages().last().text, message);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L111"_s), before + 1);
+        QCOMPARE(stored(prior, u"NEWCDE"_s), follow);
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM L222 WHERE DUNCDE = '"_s + follow + u"'"_s), 1);
+    }
+
+    void returnRenumberedOntoATakenNumberIsRefused()
+    {
+        // Two returns of class C received on two days; a new fare class gives each a new number.
+        const QString priorA = u"900000000032"_s, followA = u"700000000201"_s;
+        const QString priorB = u"900000000043"_s, followB = u"700000000212"_s;
+        QVERIFY(priorWithReturn(priorA, followA, u"20261215"_s));
+        QVERIFY(priorWithReturn(priorB, followB, u"20261216"_s));
+        const QMap<QString, QString> rowsA = companions::of(followA);
+        // The number the ranges give next, given to A; then the ranges stand as before.
+        QVERIFY(TestDatabase::exec(u"CREATE TABLE J110_KEPT AS SELECT * FROM J110"_s));
+        const auto dropped = qScopeGuard([] { TestDatabase::exec(u"DROP TABLE IF EXISTS J110_KEPT"_s); });
+        auto *s = newFareClass(priorA, followA);
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        const QString taken = s->DUNCDE_MR->text();
+        QVERIFY(taken != followA);
+        QCOMPARE(stored(priorA, u"NEWCDE"_s), taken);
+        // Every row of A read back under its new number.
+        const QStringList moved = companions::differences(rowsA, companions::of(taken));
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(u'\n')));
+        QVERIFY(TestDatabase::exec(u"DELETE FROM J110"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO J110 SELECT * FROM J110_KEPT"_s));
+        f.closeScreens();
+        // B would get A's new number: refused, nothing changed.
+        const QMap<QString, QString> before = companions::everything({followB, taken, priorB});
+        newFareClass(priorB, followB);
+        QCOMPARE(f.messages().last().text, u"이미 입력된 데이타가 존재합니다..."_s);
+        const QStringList changed =
+            companions::differences(before, companions::everything({followB, taken, priorB}));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
     }
 
     void failedReturnDeleteSaysSo()
