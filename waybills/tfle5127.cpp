@@ -627,7 +627,8 @@ bool TfLE5127::writeRow(int DataRow, QString &error, bool &taken)
     // A renumbered waybill keeps its progress, history and the rest of its rows.
     if (renumbered && !moveCompanions(fKDM->db, cell(u"ADDDAT"_s, DataRow), number, duncde, &error))
         return false;
-    // Only a pickup that changed: the progress rows keep their own staff otherwise.
+    // Only a pickup that changed: the progress rows keep their own staff otherwise. They follow
+    // the waybill row, whose own write above was guarded.
     if (!pickupChanged)
         return true;
     TXDataset progress(fKDM->db);
@@ -707,7 +708,7 @@ void TfLE5127::grdEndRowEdit(int DataRow, bool &Cancel)
         grd->SetCurStateMode(state);
     }
     qCWarning(lcWaybills).noquote() << "freight row not saved:" << error;
-    info(kNotWritten);
+    info(saveFailureText(error, kNotWritten));
     refuseRow(u"CHNCDE"_s, DataRow, Cancel);
 }
 

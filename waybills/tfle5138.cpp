@@ -511,7 +511,7 @@ bool TfLE5138::writeWaybill(bool inserting, QString *error, Refused *refused)
             !moveCompanions(db, ADDDAT_MR->valueText(), before, number, error))
             return false;
     }
-    if (!exec(db, MR->MakeTransSQL(inserting ? tmInsert : tmUpdate), {}, error))
+    if (inserting ? !exec(db, MR->MakeTransSQL(tmInsert), {}, error) : !updateMaster(error))
         return false;
     if (prior != NEWCDE_MR->GetPriviousValue() &&
         !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s,
@@ -577,7 +577,7 @@ void TfLE5138::wf_Save_CA()
             return;
         }
         qCWarning(lcWaybills).noquote() << "manual waybill not saved:" << error;
-        info(u"데이타 저장중 오류가 발생하였습니다."_s, SNDNME_MR);
+        info(saveFailureText(error, u"데이타 저장중 오류가 발생하였습니다."_s), SNDNME_MR);
         return;
     }
     grd->GridByDataAdd(MR);

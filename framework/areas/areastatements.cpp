@@ -65,8 +65,12 @@ QString updateSql(const QString &table, const QList<AreaField> &fields, bool whe
             continue;
         const QVariant now = f.kind == EditKind::Num ? QVariant(f.value) : QVariant(f.text);
         const QVariant was = f.kind == EditKind::Num ? QVariant(f.previousValue) : QVariant(f.previousText);
-        if (f.isKey())
+        if (f.isKey()) {
             change.key(f.fieldName, wherePrevious ? was : now);
+            // Found under the key now typed (moved there already): the key stays as it is.
+            if (!wherePrevious && changes == Changes::Guarded)
+                continue;
+        }
         if (changes == Changes::All)
             change.write(f.fieldName, now);
         else
