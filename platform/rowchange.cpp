@@ -37,14 +37,18 @@ QString text(const QVariant &v)
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
-// "C=v", or "(C IS NULL OR C=v)" where the value read was empty or 0: an area
-// or grid reads NULL as either.
-QString guard(const QString &column, const QVariant &before)
+// The stored value is still the one read, or already the one to be written (a
+// value worked out from others, or the same change made by another user): "C=v"
+// or "(C=v OR C=w)"; an empty text or 0 as read also matches NULL.
+QString guard(const QString &column, const QVariant &before, const QVariant &after)
 {
-    const bool number = numeric(before);
-    const bool empty = number ? before.toDouble() == 0 : text(before).isEmpty();
-    const QString equal = column + u'=' + literal(before);
-    return empty ? u"("_s + column + u" IS NULL OR "_s + equal + u')' : equal;
+    const bool number = numeric(before) || numeric(after);
+    const auto empty = [number](const QVariant &v) { return number ? v.toDouble() == 0 : text(v).isEmpty(); };
+    QStringList either{column + u'=' + literal(before)};
+    if (empty(before))
+        either.prepend(column + u" IS NULL"_s);
+    either << column + u'=' + literal(after);
+    return u'(' + either.join(u" OR "_s) + u')';
 }
 
 } // namespace
@@ -145,7 +149,7 @@ QString RowChange::updateSql() const
                 return k.first == c.name && sameValue(k.second, c.before);
             });
             if (c.kind == Column::Guarded && !isKey) // a key moving from its value as read is found by it
-                where << guard(c.name, c.before);
+                where << guard(c.name, c.before, c.after);
         }
     }
     return u"UPDATE "_s + m_table + u" SET "_s + sets.join(u',') + u" WHERE "_s + where.join(u" AND "_s);

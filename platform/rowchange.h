@@ -14,10 +14,11 @@ namespace sql {
 // the columns whose value changed, each guarded by its value as read:
 //
 //   UPDATE L222 SET REMARK='파손' WHERE ADDDAT='20261230' AND DUNCDE='1234'
-//     AND (REMARK IS NULL OR REMARK='')
+//     AND (REMARK IS NULL OR REMARK='' OR REMARK='파손')
 //
 // A value another user changed meanwhile is kept unless this user changed that
-// column too; then the statement finds no row and the save is a conflict.
+// column too (to another value than it now holds); then the statement finds no
+// row and the save is a conflict.
 // Numbers (a QVariant of a numeric type) are compared and written as numbers,
 // everything else as text; an empty text and 0 also match NULL as read.
 class RowChange

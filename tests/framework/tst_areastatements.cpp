@@ -82,18 +82,20 @@ void tst_AreaStatements::statements_data()
     // An update writes what changed since the read, each guarded by its value as read.
     auto renamed = dept;
     renamed[1] = changed(renamed[1], u"영업1부"_s);
-    QTest::newRow("update") << int(tmUpdate) << u"I102"_s << renamed
-                            << u"UPDATE I102 SET DPTNME='영업부' WHERE DPTCDE='100' AND DPTNME='영업1부'"_s;
+    QTest::newRow("update")
+        << int(tmUpdate) << u"I102"_s << renamed
+        << u"UPDATE I102 SET DPTNME='영업부' WHERE DPTCDE='100' AND (DPTNME='영업1부' OR DPTNME='영업부')"_s;
     QTest::newRow("update of nothing changed") << int(tmUpdate) << u"I102"_s << dept << QString();
     auto remarked = dept;
     remarked[2].text = u"급함"_s; // read empty: NULL or ''
     QTest::newRow("update from empty")
         << int(tmUpdate) << u"I102"_s << remarked
-        << u"UPDATE I102 SET REMARK='급함' WHERE DPTCDE='100' AND (REMARK IS NULL OR REMARK='')"_s;
+        << u"UPDATE I102 SET REMARK='급함' WHERE DPTCDE='100' AND (REMARK IS NULL OR REMARK='' OR REMARK='급함')"_s;
     auto emptied = dept;
     emptied[2] = changed(emptied[2], u"급함"_s);
-    QTest::newRow("update to empty") << int(tmUpdate) << u"I102"_s << emptied
-                                     << u"UPDATE I102 SET REMARK='' WHERE DPTCDE='100' AND REMARK='급함'"_s;
+    QTest::newRow("update to empty")
+        << int(tmUpdate) << u"I102"_s << emptied
+        << u"UPDATE I102 SET REMARK='' WHERE DPTCDE='100' AND (REMARK='급함' OR REMARK='')"_s;
     QTest::newRow("delete") << int(tmDelete) << u"I102"_s << dept
                             << u"DELETE FROM I102  WHERE DPTCDE='100'"_s;
     QTest::newRow("dupcheck") << int(tmDupCheck) << u"I102"_s << dept
@@ -109,11 +111,11 @@ void tst_AreaStatements::statements_data()
     QTest::newRow("number update") << int(tmUpdate) << u"T"_s
                                    << QList<AreaField>{number(u"SEQ"_s, 2, ftPrimaryKey),
                                                        changed(number(u"AMT"_s, 1234.5), 12000.0)}
-                                   << u"UPDATE T SET AMT=1234.5 WHERE SEQ=2 AND AMT=12000"_s;
+                                   << u"UPDATE T SET AMT=1234.5 WHERE SEQ=2 AND (AMT=12000 OR AMT=1234.5)"_s;
     QTest::newRow("number update from 0")
         << int(tmUpdate) << u"T"_s
         << QList<AreaField>{number(u"SEQ"_s, 2, ftPrimaryKey), changed(number(u"AMT"_s, 500), 0.0)}
-        << u"UPDATE T SET AMT=500 WHERE SEQ=2 AND (AMT IS NULL OR AMT=0)"_s;
+        << u"UPDATE T SET AMT=500 WHERE SEQ=2 AND (AMT IS NULL OR AMT=0 OR AMT=500)"_s;
 
     // A typed number in a plain edit is text like any other.
     AreaField typedNumber = text(u"SEQ"_s, u"1 or 1=1"_s, ftPrimaryKey);
@@ -131,8 +133,8 @@ void tst_AreaStatements::statements_data()
     for (AreaField &f : mixedChanged)
         f.previousText = u"b"_s;
     mixedChanged[0].previousText = u"1"_s;
-    QTest::newRow("select-only not updated")
-        << int(tmUpdate) << u"T"_s << mixedChanged << u"UPDATE T SET V='a' WHERE K='1' AND V='b'"_s;
+    QTest::newRow("select-only not updated") << int(tmUpdate) << u"T"_s << mixedChanged
+                                             << u"UPDATE T SET V='a' WHERE K='1' AND (V='b' OR V='a')"_s;
     QTest::newRow("ttNone key in dupcheck")
         << int(tmDupCheck) << u"T"_s << mixed << u"Select * From T Where K ='1' and AUX ='2'"_s;
     QTest::newRow("select columns") << int(tmSelect) << u"T"_s << mixed
@@ -155,7 +157,7 @@ void tst_AreaStatements::statements_data()
     hostileChange[1] = changed(hostileChange[1], u"it's"_s);
     QTest::newRow("hostile update")
         << int(tmUpdate) << u"I102"_s << hostileChange
-        << uR"(UPDATE I102 SET DPTNME='O\'Brien \\ \"부\"' WHERE DPTCDE='1\' OR \'1\'=\'1' AND DPTNME='it\'s')"_s;
+        << uR"(UPDATE I102 SET DPTNME='O\'Brien \\ \"부\"' WHERE DPTCDE='1\' OR \'1\'=\'1' AND (DPTNME='it\'s' OR DPTNME='O\'Brien \\ \"부\"'))"_s;
 
     // A code edit that shows its name from the common code table.
     AreaField courier = text(u"TAKCDE"_s, u"04"_s, ftForeignKey);
@@ -190,7 +192,7 @@ void tst_AreaStatements::keyChange()
     moved[1].previousText = u"영업1부"_s;
     QCOMPARE(
         framework::areas::makeTransSql(tmUpdate, u"I102"_s, moved, framework::areas::KeyValues::Previous),
-        u"UPDATE I102 SET DPTCDE='200',DPTNME='영업부' WHERE DPTCDE='100' AND DPTNME='영업1부'"_s);
+        u"UPDATE I102 SET DPTCDE='200',DPTNME='영업부' WHERE DPTCDE='100' AND (DPTNME='영업1부' OR DPTNME='영업부')"_s);
 }
 
 void tst_AreaStatements::lookup_data()

@@ -77,7 +77,7 @@ void tst_GridCore::rowStatements_data()
     // An update writes the cells changed since the row edit began, each guarded by its value then.
     QTest::newRow("update: a changed cell, guarded")
         << false << int(tmUpdate) << Values{u"100"_s, u"영업부"_s, u"택배사"_s, u"급함"_s} << dept
-        << u"UPDATE I102 SET REMARK='급함' WHERE DPTCDE='100' AND (REMARK IS NULL OR REMARK='')"_s;
+        << u"UPDATE I102 SET REMARK='급함' WHERE DPTCDE='100' AND (REMARK IS NULL OR REMARK='' OR REMARK='급함')"_s;
     QTest::newRow("update of nothing changed") << false << int(tmUpdate) << dept << dept << QString();
     QTest::newRow("update of a changed key finds the row by its old key")
         << false << int(tmUpdate) << Values{u"110"_s, u"영업부"_s, QVariant(), QString()} << dept
@@ -98,9 +98,9 @@ void tst_GridCore::rowStatements_data()
         << u"INSERT INTO TS_GDTL (MSTCDE,DTLSEQ,ITMNME,QTY,GIPDAT) VALUES('M01',7,'상자',0,'20240305')"_s;
     QTest::newRow("detail update: master key and serial make the WHERE")
         << true << int(tmUpdate) << Values{3, u"M01"_s, u"7"_s, u"상자"_s, 2.5, QString()} << line
-        << u"UPDATE TS_GDTL SET QTY=2.5,GIPDAT='' WHERE MSTCDE='M01' AND DTLSEQ=7 AND (QTY IS NULL OR QTY=0) "
-           u"AND "
-           u"GIPDAT='20240305'"_s;
+        << u"UPDATE TS_GDTL SET QTY=2.5,GIPDAT='' WHERE MSTCDE='M01' AND DTLSEQ=7 AND (QTY IS NULL OR QTY=0 "
+           u"OR QTY=2.5) "
+           u"AND (GIPDAT='20240305' OR GIPDAT='')"_s;
     QTest::newRow("detail delete") << true << int(tmDelete) << line << line
                                    << u"DELETE FROM TS_GDTL  WHERE MSTCDE='M01' and DTLSEQ=7"_s;
     QTest::newRow("unfilled values: empty text and 0")

@@ -352,6 +352,55 @@ private slots:
         QCOMPARE(TestDatabase::changedColumns(progress, progressOf(number)), QStringList());
     }
 
+    void twoWindowsOnOneWaybill_data()
+    {
+        QTest::addColumn<QString>("second"); // field=value typed in the second window, after the first saved
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("different fields: both kept") << u"ADMEMO=문 앞"_s << false;
+        QTest::newRow("same field: the second refused") << u"MEMNME=박수취"_s << true;
+    }
+    void twoWindowsOnOneWaybill()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, refused);
+        static int serial = 0;
+        const QString number = u"3800000006%1"_s.arg(10 + ++serial);
+        QVERIFY(waybill(
+            number,
+            u"UPDATE L111 SET ADMEMO = '', OWNADD = '서울 중구 3층' WHERE DUNCDE = '%1'"_s.arg(number)));
+        const QString waybillSql = u"SELECT * FROM L111 WHERE DUNCDE = '"_s + number + u"'"_s;
+        const QString progressSql = u"SELECT GROUP_CONCAT(CONCAT_WS('|', ADDDAT, GIPDAT, GIPDAE, GIPSAB) "
+                                    u"ORDER BY ADDDAT) AS PROGRESS FROM L222 WHERE DUNCDE = '"_s +
+                                    number + u"'"_s;
+        const QHash<QString, QString> before = TestDatabase::row(waybillSql);
+        const QHash<QString, QString> progress = TestDatabase::row(progressSql);
+        TfLE5127 *a = openOn(number);
+        TfLE5127 *b = openOn(number);
+        QCOMPARE(b->grd->RecordCount(), 1);
+        QVERIFY(clickInto(a->grd));
+        typeInField(a->grd, u"MEMNME"_s, 1, u"김바뀐"_s);
+        QVERIFY(pressCommand(a, SaveB));
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QVERIFY(clickInto(b->grd));
+        const QString field = second.section(u'=', 0, 0);
+        typeInField(b->grd, field, 1, second.section(u'=', 1));
+        QVERIFY(pressCommand(b, SaveB));
+        const QHash<QString, QString> after = TestDatabase::row(waybillSql);
+        QCOMPARE(after.value(u"MEMNME"_s), u"김바뀐"_s);
+        if (refused) {
+            QCOMPARE(f.messages().last().text,
+                     u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+            QCOMPARE(TestDatabase::changedColumns(before, after), QStringList{u"MEMNME"_s});
+        } else {
+            QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+            QCOMPARE(after.value(field), second.section(u'=', 1));
+            QStringList changed = TestDatabase::changedColumns(before, after);
+            changed.sort();
+            QCOMPARE(changed, (QStringList{u"ADMEMO"_s, u"MEMNME"_s}));
+        }
+        QCOMPARE(TestDatabase::row(progressSql), progress);
+    }
+
     void zipUnderTheCell()
     {
         zipService.on("GET", "/apijuso/jusoApi.asp",
