@@ -274,6 +274,7 @@ void WaybillEntryForm::declareHiddenFields()
     OWNADD_MR = hidden(u"OWNADD"_s, 60);
     ENTCDE_MR = hidden(u"ENTCDE"_s, 20);
     ENTTME_MR = hidden(u"ENTTME"_s, 20);
+    MR->setStampFields({u"ENTCDE"_s, u"ENTTME"_s});
     PIKCHK_MR = hidden(u"PIKCHK"_s, 1);
     BUNRUU_MR = hidden(u"BUNRUU"_s, 1);
     TAKCDE_MR = hidden(u"TAKCDE"_s, 1);

@@ -31,6 +31,10 @@ struct AreaField
     QString joinCriteria;
     QString returnFieldName; // field of the edit that shows the name
 
+    // Who or when the row was saved: written along with a change, never
+    // guarded and never a change of its own (DataArea::setStampFields).
+    bool stamp = false;
+
     bool isKey() const { return isKeyField(fieldType); }
 };
 

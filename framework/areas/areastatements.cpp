@@ -73,6 +73,8 @@ QString updateSql(const QString &table, const QList<AreaField> &fields, bool whe
         }
         if (changes == Changes::All)
             change.write(f.fieldName, now);
+        else if (f.stamp)
+            change.stamp(f.fieldName, now);
         else
             change.set(f.fieldName, was, now);
     }

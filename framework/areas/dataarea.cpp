@@ -171,8 +171,10 @@ QList<AreaField> DataArea::areaFields() const
 {
     QList<AreaField> fields;
     const QList<TkcCustomEdit *> edits = areaEdits();
-    for (TkcCustomEdit *e : edits)
+    for (TkcCustomEdit *e : edits) {
         fields << e->areaField();
+        fields.last().stamp = m_stampFields.contains(fields.last().fieldName);
+    }
     return fields;
 }
 

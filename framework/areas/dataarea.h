@@ -140,6 +140,10 @@ public:
     bool CancelRecord();
     QList<TkcCustomEdit *> areaEdits() const;
     QList<AreaField> areaFields() const;
+    // Fields a save fills with who or when it saved: an update writes them
+    // along with a changed value, never guarded by their value as read (two
+    // users' saves of different values would clash on them otherwise).
+    void setStampFields(const QStringList &fields) { m_stampFields = fields; }
 
     // ---- Statements and saving ----
     QString MakeTransSQL(TTransactionMode tmMode) const;
@@ -211,6 +215,7 @@ protected:
     void DoExit();
 
 private:
+    QStringList m_stampFields;
     TRemoteDBDatabase *connectedDatabase();
     bool runStatement(const QString &sql, TTransactionMode mode, qint64 *affected = nullptr);
     bool runInTransaction(const std::function<bool()> &work);

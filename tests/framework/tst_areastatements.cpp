@@ -108,6 +108,17 @@ void tst_AreaStatements::statements_data()
         << int(tmDupCheck) << u"I102"_s
         << QList<AreaField>{text(u"DPTCDE"_s, u" 100 "_s, ftPrimaryKey), number(u"SEQNUM"_s, 3, ftPrimaryKey)}
         << u"Select * From I102 Where DPTCDE ='100' and SEQNUM =3"_s;
+    // A stamp goes along with a change, unguarded, and is no change of its own.
+    auto stamped = renamed;
+    stamped << changed(text(u"ENTTME"_s, u"20261230 10:00:00"_s), u"20261229 09:00:00"_s);
+    stamped.last().stamp = true;
+    QTest::newRow("stamp along with a change") << int(tmUpdate) << u"I102"_s << stamped
+                                               << u"UPDATE I102 SET DPTNME='영업부',ENTTME='20261230 "
+                                                  u"10:00:00' WHERE DPTCDE='100' AND (DPTNME='영업1부' OR "
+                                                  u"DPTNME='영업부')"_s;
+    auto onlyStamp = dept;
+    onlyStamp << stamped.last();
+    QTest::newRow("only a stamp changed") << int(tmUpdate) << u"I102"_s << onlyStamp << QString();
     QTest::newRow("number update") << int(tmUpdate) << u"T"_s
                                    << QList<AreaField>{number(u"SEQ"_s, 2, ftPrimaryKey),
                                                        changed(number(u"AMT"_s, 1234.5), 12000.0)}

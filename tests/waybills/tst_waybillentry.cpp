@@ -641,6 +641,76 @@ private slots:
         QCOMPARE(changedOf(prior, rowOf(u"L111"_s, kPickedUp)), QStringList());
     }
 
+    // Two windows on one waybill of the manual waybill screen (manual) or of the
+    // follow-up screen (a return): the first saves the receiver's name, the
+    // second then the delivery memo (both kept) or the name too (refused).
+    void twoWindowsOnOneWaybill_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("sameField");
+        QTest::newRow("manual: different fields") << true << false;
+        QTest::newRow("manual: same field") << true << true;
+        QTest::newRow("return: different fields") << false << false;
+        QTest::newRow("return: same field") << false << true;
+    }
+    void twoWindowsOnOneWaybill()
+    {
+        QFETCH(bool, manual);
+        QFETCH(bool, sameField);
+        // A day and a number of its own for each manual row (the last digit checks the rest, mod 7),
+        // and names no row stored before.
+        static int serial = 0;
+        ++serial;
+        const QString day = u"202611%1"_s.arg(10 + serial);
+        const qint64 body = 40000002100LL + serial;
+        const QString number =
+            manual ? QString::number(body) + QString::number(body % 7) : stored(kPickedUp, u"NEWCDE"_s);
+        const QString first = u"김첫째%1"_s.arg(serial), second = u"둘째%1"_s.arg(serial);
+        if (manual)
+            QVERIFY(manualWaybill(day, number));
+        QVERIFY(!number.isEmpty());
+        const QHash<QString, QString> waybill = rowOf(u"L111"_s, number);
+        const QHash<QString, QString> progress = rowOf(u"L222"_s, number);
+        const auto open = [&]() -> waybills::WaybillEntryForm * {
+            if (manual)
+                return listed(day, number);
+            return returnOf(kPickedUp);
+        };
+        waybills::WaybillEntryForm *a = open();
+        waybills::WaybillEntryForm *b = open();
+        QCOMPARE(b->DUNCDE_MR->text(), number);
+        const auto save = [&](waybills::WaybillEntryForm *s, QLineEdit *field, const QString &text) {
+            QVERIFY(clickInto(field));
+            retypeText(field, text);
+            f.messages().clear();
+            if (manual)
+                f.messages().answer(dlgYes); // "기존의 입력된 자료를 수정하시겠습니까 ..?"
+            QVERIFY(pressCommand(s, SaveB));
+        };
+        save(a, a->MEMNME_MR, first);
+        QCOMPARE(a->CA->GetCurStateMode(), smBrowse);
+        save(b, sameField ? b->MEMNME_MR : b->ADMEMO_MR, second);
+        const QHash<QString, QString> after = rowOf(u"L111"_s, number);
+        QCOMPARE(after.value(u"MEMNME"_s), first);
+        // Beside what was typed, only what a save stamps: who and when, the courier of the number.
+        QStringList changed = changedOf(waybill, after);
+        changed.removeIf([](const QString &c) {
+            return QStringList{u"ENTCDE"_s, u"ENTTME"_s, u"TAKCDE"_s}.contains(c);
+        });
+        changed.sort();
+        if (sameField) {
+            QCOMPARE(f.messages().last().text,
+                     u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+            QCOMPARE(changed, QStringList{u"MEMNME"_s});
+            QCOMPARE(b->CA->GetCurStateMode(), smEdit);
+        } else {
+            QCOMPARE(after.value(u"ADMEMO"_s), second);
+            QCOMPARE(changed, (QStringList{u"ADMEMO"_s, u"MEMNME"_s}));
+            QCOMPARE(b->CA->GetCurStateMode(), smBrowse);
+        }
+        QCOMPARE(changedOf(progress, rowOf(u"L222"_s, number)), QStringList());
+    }
+
     void returnRefusals_data()
     {
         QTest::addColumn<QString>("customer");
