@@ -111,8 +111,9 @@ struct Holder
                 }
                 if (fd < 0 && reopen) {
                     fd = connectTo(port, kHolder);
-                    if (fd >= 0 && (::send(fd, bye.constData(), size_t(bye.size()), MSG_NOSIGNAL) != bye.size() ||
-                                    readStatus(fd, 2000) != 200)) {
+                    if (fd >= 0 &&
+                        (::send(fd, bye.constData(), size_t(bye.size()), MSG_NOSIGNAL) != bye.size() ||
+                         readStatus(fd, 2000) != 200)) {
                         ::close(fd);
                         fd = -1;
                         ++dropped;
@@ -188,9 +189,11 @@ int main(int argc, char **argv)
                 kHolder, slowLeft, pendingCap, keptLeft, openCap, holder.dropped.load());
     std::printf("other address served: %d of %d (%.0f %%) in %lld ms\n", served, kRequests,
                 100.0 * served / kRequests, static_cast<long long>(ms));
-    std::printf("holder's most during the run, refusals not yet read included: %d and %d\n", slowMost, keptMost);
+    std::printf("holder's most during the run, refusals not yet read included: %d and %d\n", slowMost,
+                keptMost);
     const bool right = served == kRequests && slowLeft <= pendingCap && keptLeft <= openCap;
     if (!right)
-        std::fprintf(stderr, "bench: the other address was refused or the holder held more than its limits\n");
+        std::fprintf(stderr,
+                     "bench: the other address was refused or the holder held more than its limits\n");
     return right ? 0 : 1;
 }

@@ -486,6 +486,19 @@ private slots:
         QCOMPARE(statusOf(exchange(server.port(), "127.0.0.3", right)), 200);
     }
 
+    // A header field longer than the HTTP layer can keep is refused like any
+    // header over the limit, even when the configured limit is larger.
+    void overlongHeaderFieldIsRefused()
+    {
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nmax_header_bytes = 1048576\n"_s));
+        const QByteArray raw =
+            head("X-Parvex-Client: " + QByteArray(70000, 'c') + "\r\nContent-Length: 1\r\n") + "\r\nC";
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", raw)), 431);
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.3", head("Content-Length: 1\r\n") + "\r\nC")),
+                 200);
+    }
+
     // An unknown user name costs the server as much as a wrong password, so
     // that the time of a 401 tells nothing about the names. The header is
     // checked on the server's event loop (its main thread): the CPU time that
