@@ -41,31 +41,6 @@ constexpr int kCols = 20;
 constexpr int kConnects = 200;
 constexpr int kRuns = 3;
 
-// CPU time of a process in microseconds. Its threads' own figures are exact
-// but end with them; the process's total keeps ended threads, in clock ticks.
-double cpuMicros(qint64 pid, bool endedThreadsToo)
-{
-    if (pid <= 0)
-        return 0;
-    if (endedThreadsToo) {
-        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!f.open(QIODevice::ReadOnly))
-            return 0;
-        const QByteArray stat = f.readAll();
-        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-        return (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1e6 /
-               double(sysconf(_SC_CLK_TCK));
-    }
-    double ns = 0;
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(tasks.filePath(task) + QStringLiteral("/schedstat"));
-        if (f.open(QIODevice::ReadOnly))
-            ns += f.readAll().split(' ').value(0).toDouble();
-    }
-    return ns / 1000;
-}
-
 struct Timing
 {
     double bestMs = 1e300;
@@ -75,14 +50,14 @@ struct Timing
 Timing best(const std::function<void()> &f, qint64 serverPid = 0, bool newConnections = false)
 {
     Timing t;
-    const double cpu0 = cpuMicros(serverPid, newConnections);
+    const double cpu0 = processCpuMicros(serverPid, newConnections);
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer timer;
         timer.start();
         f();
         t.bestMs = std::min(t.bestMs, timer.nsecsElapsed() / 1e6);
     }
-    t.serverCpuMicros = (cpuMicros(serverPid, newConnections) - cpu0) / kRuns;
+    t.serverCpuMicros = (processCpuMicros(serverPid, newConnections) - cpu0) / kRuns;
     return t;
 }
 

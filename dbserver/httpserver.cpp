@@ -22,6 +22,7 @@
 #include <thread>
 #include <type_traits>
 #include <unistd.h>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace dbserver {
@@ -87,7 +88,9 @@ std::string reasonForStatus(int status)
 std::unique_ptr<Parser> newParser(const HttpServer::Options &o)
 {
     auto p = std::make_unique<Parser>();
-    p->header_limit(std::uint32_t(std::min<std::size_t>(o.maxHeaderBytes, 0xffffffffu)));
+    // Beast keeps the length of a field in 16 bits and throws past it, out of
+    // the event loop: no header may be longer than a field can be.
+    p->header_limit(std::uint32_t(std::min<std::size_t>(o.maxHeaderBytes, 0xffff - 2)));
     p->body_limit(o.maxBodyBytes);
     return p;
 }
@@ -115,22 +118,27 @@ struct HttpServer::Impl
     net::steady_timer acceptPause{ioc};
     int port = 0;
     std::atomic<bool> stopping{false};
-    int stopFd = -1;                           // readable once the server stops
-    std::unordered_set<PendingBase *> pending; // event-loop thread only
-    char drainScratch[16384];                  // event-loop thread only: dropped bytes
+    int stopFd = -1;                                     // readable once the server stops
+    std::unordered_set<PendingBase *> pending;           // event-loop thread only
+    std::unordered_map<std::string, int> pendingPerPeer; // event-loop thread only
+    char drainScratch[16384];                            // event-loop thread only: dropped bytes
 
     std::mutex mutex;
     std::condition_variable cv;
     int workers = 0;
+    std::unordered_map<std::string, int> workersPerPeer;
+    RepeatedLog refusals{std::chrono::seconds(10)};
     std::atomic<int> spinning{0};
     int maxSpinning = 1;
 
     bool admitHeader(const RequestHeader &h, const std::string &peer, Response &res);
     void accept();
     void onAccepted(tcp::socket sock);
-    void refuseAtAccept(tcp::socket &sock);
-    bool reserveWorker();
-    void releaseWorker();
+    void refuseAtAccept(tcp::socket &sock, std::string_view text);
+    void addPending(PendingBase *p, const std::string &peer);
+    void dropPending(PendingBase *p, const std::string &peer);
+    bool reserveWorker(const std::string &peer, std::string &refusal);
+    void releaseWorker(const std::string &peer);
     template <class Stream>
     void startWorker(Stream &&stream, beast::flat_buffer &&buffer, std::unique_ptr<Parser> parser,
                      std::string peer);
@@ -150,14 +158,14 @@ class PendingConnection final : public PendingBase,
                                 public std::enable_shared_from_this<PendingConnection<Stream>>
 {
 public:
-    PendingConnection(HttpServer::Impl &server, Stream stream)
-        : m_server(server), m_stream(std::move(stream)), m_timer(server.ioc)
+    PendingConnection(HttpServer::Impl &server, Stream stream, std::string peer)
+        : m_server(server), m_stream(std::move(stream)), m_timer(server.ioc), m_peer(std::move(peer))
     {
     }
 
     void start()
     {
-        m_server.pending.insert(this);
+        m_server.addPending(this, m_peer);
         armTimer(seconds(m_server.o.firstByteTimeoutSec));
         auto self = this->shared_from_this();
         socketOf(m_stream).socket().async_wait(tcp::socket::wait_read,
@@ -221,16 +229,16 @@ private:
             return refuse(errorResponse(status, reasonForStatus(status)));
         }
         Response res;
-        std::string peer = peerOf(socketOf(m_stream).socket());
-        if (!m_server.admitHeader(m_parser->get(), peer, res))
+        if (!m_server.admitHeader(m_parser->get(), m_peer, res))
             return refuse(std::move(res));
-        if (!m_server.reserveWorker())
-            return refuse(errorResponse(503, "too many connections"));
+        std::string refusal;
+        if (!m_server.reserveWorker(m_peer, refusal))
+            return refuse(errorResponse(503, std::move(refusal)));
         m_done = true;
         ++m_generation;
         m_timer.cancel();
-        m_server.pending.erase(this);
-        m_server.startWorker(std::move(m_stream), std::move(m_buffer), std::move(m_parser), std::move(peer));
+        m_server.dropPending(this, m_peer);
+        m_server.startWorker(std::move(m_stream), std::move(m_buffer), std::move(m_parser), m_peer);
     }
 
     void refuse(Response res)
@@ -283,7 +291,7 @@ private:
         m_timer.cancel();
         error_code ignored;
         socketOf(m_stream).socket().close(ignored);
-        m_server.pending.erase(this);
+        m_server.dropPending(this, m_peer);
     }
 
     HttpServer::Impl &m_server;
@@ -294,6 +302,7 @@ private:
     beast::flat_buffer m_buffer;
     std::unique_ptr<Parser> m_parser;
     Response m_answer;
+    const std::string m_peer; // the client's address, taken at accept
 };
 
 template <class Stream> struct WorkerConnection
@@ -323,19 +332,57 @@ bool HttpServer::Impl::admitHeader(const RequestHeader &h, const std::string &pe
     return admit(h, peer, res);
 }
 
-bool HttpServer::Impl::reserveWorker()
+void HttpServer::Impl::addPending(PendingBase *p, const std::string &peer)
 {
-    std::lock_guard lock(mutex);
-    if (workers >= o.maxConnections)
-        return false;
-    ++workers;
-    return true;
+    pending.insert(p);
+    ++pendingPerPeer[peer];
 }
 
-void HttpServer::Impl::releaseWorker()
+void HttpServer::Impl::dropPending(PendingBase *p, const std::string &peer)
+{
+    if (!pending.erase(p))
+        return;
+    const auto it = pendingPerPeer.find(peer);
+    if (it != pendingPerPeer.end() && --it->second <= 0)
+        pendingPerPeer.erase(it);
+}
+
+bool HttpServer::Impl::reserveWorker(const std::string &peer, std::string &refusal)
+{
+    bool full = false;
+    {
+        std::lock_guard lock(mutex);
+        int &held = workersPerPeer[peer];
+        full = workers >= o.maxConnections;
+        if (!full && (o.maxConnectionsPerPeer <= 0 || held < o.maxConnectionsPerPeer)) {
+            ++workers;
+            ++held;
+            return true;
+        }
+        if (held == 0)
+            workersPerPeer.erase(peer);
+    }
+    if (full) {
+        refusal = "too many connections";
+        refusals.line("connections", "refused a request from " + peer + ": " +
+                                         std::to_string(o.maxConnections) +
+                                         " connections in all (max_connections)");
+    } else {
+        refusal = "too many connections from this address";
+        refusals.line("connections " + peer, "refused a request from " + peer + ": it holds " +
+                                                 std::to_string(o.maxConnectionsPerPeer) +
+                                                 " connections (max_connections_per_peer)");
+    }
+    return false;
+}
+
+void HttpServer::Impl::releaseWorker(const std::string &peer)
 {
     std::lock_guard lock(mutex);
     --workers;
+    const auto it = workersPerPeer.find(peer);
+    if (it != workersPerPeer.end() && --it->second <= 0)
+        workersPerPeer.erase(it);
     cv.notify_all();
 }
 
@@ -362,31 +409,48 @@ void HttpServer::Impl::onAccepted(tcp::socket sock)
 {
     error_code ignored;
     sock.set_option(tcp::no_delay(true), ignored);
+    std::string peer = peerOf(sock);
     if (int(pending.size()) >= o.maxPendingConnections) {
-        refuseAtAccept(sock);
+        refusals.line("pending",
+                      "refused a connection from " + peer + ": " + std::to_string(o.maxPendingConnections) +
+                          " connections before their first request in all (max_pending_connections)");
+        refuseAtAccept(sock, "too many connections");
         return;
+    }
+    if (o.maxPendingPerPeer > 0) {
+        const auto it = pendingPerPeer.find(peer);
+        if (it != pendingPerPeer.end() && it->second >= o.maxPendingPerPeer) {
+            refusals.line("pending " + peer,
+                          "refused a connection from " + peer + ": it holds " +
+                              std::to_string(o.maxPendingPerPeer) +
+                              " connections before their first request (max_pending_per_peer)");
+            refuseAtAccept(sock, "too many connections from this address");
+            return;
+        }
     }
     if (tls) {
         auto c = std::make_shared<PendingConnection<TlsStream>>(
-            *this, TlsStream(DeadlineSocket(std::move(sock)), *tls));
+            *this, TlsStream(DeadlineSocket(std::move(sock)), *tls), std::move(peer));
         c->start();
     } else {
-        auto c = std::make_shared<PendingConnection<DeadlineSocket>>(*this, DeadlineSocket(std::move(sock)));
+        auto c = std::make_shared<PendingConnection<DeadlineSocket>>(*this, DeadlineSocket(std::move(sock)),
+                                                                     std::move(peer));
         c->start();
     }
 }
 
-void HttpServer::Impl::refuseAtAccept(tcp::socket &sock)
+void HttpServer::Impl::refuseAtAccept(tcp::socket &sock, std::string_view text)
 {
     // No thread and no waiting: the answer goes out if the socket takes it at
     // once. A TLS client could not read it; it only sees the connection close.
-    static const char answer[] = "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Type: "
-                                 "text/plain\r\nContent-Length: 20\r\n\r\ntoo many connections";
+    const std::string answer = "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Type: "
+                               "text/plain\r\nContent-Length: " +
+                               std::to_string(text.size()) + "\r\n\r\n" + std::string(text);
     error_code ec;
     sock.non_blocking(true, ec);
     sock.read_some(net::buffer(drainScratch), ec);
     if (!tls)
-        sock.write_some(net::buffer(answer, sizeof answer - 1), ec);
+        sock.write_some(net::buffer(answer), ec);
     sock.shutdown(tcp::socket::shutdown_send, ec);
     sock.close(ec);
 }
@@ -396,17 +460,18 @@ void HttpServer::Impl::startWorker(Stream &&stream, beast::flat_buffer &&buffer,
                                    std::unique_ptr<Parser> parser, std::string peer)
 {
     auto conn = std::make_unique<WorkerConnection<Stream>>(
-        WorkerConnection<Stream>{std::move(stream), std::move(buffer), std::move(parser), std::move(peer)});
+        WorkerConnection<Stream>{std::move(stream), std::move(buffer), std::move(parser), peer});
     socketOf(conn->stream).moveTo(parked);
     try {
         std::thread([this, c = std::move(conn)]() mutable {
             serveConnection(c->stream, c->buffer, std::move(c->parser), c->peer);
+            const std::string peer = std::move(c->peer);
             c.reset();
-            releaseWorker();
+            releaseWorker(peer);
         }).detach();
     } catch (const std::system_error &e) {
         logLine(std::string("cannot start a connection thread: ") + e.what());
-        releaseWorker();
+        releaseWorker(peer);
     }
 }
 

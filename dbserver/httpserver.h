@@ -17,11 +17,12 @@ using Response = boost::beast::http::response<boost::beast::http::string_body>;
 // one event-loop thread until the header of its first request is in and
 // admitted, under a first-byte and a whole-header deadline, so that clients
 // that send nothing or send slowly hold no thread and cannot stop the server
-// from accepting; past the cap of such connections the server answers 503
-// and closes. An admitted connection then gets a thread of its own, since the
-// database work blocks (a request waiting on a table lock must never hold up
-// another client), and keeps it while it stays alive. Each answer goes out in
-// one write. Requests need a Content-Length; chunked bodies are refused.
+// from accepting; past the cap of such connections, in all or of one client
+// address, the server answers 503 and closes. An admitted connection then
+// gets a thread of its own, since the database work blocks (a request waiting
+// on a table lock must never hold up another client), and keeps it while it
+// stays alive; those too are capped in all and per address. Each answer goes
+// out in one write. Requests need a Content-Length; chunked bodies are refused.
 class HttpServer
 {
 public:
@@ -29,6 +30,10 @@ public:
     {
         int maxConnections = 1024;        // with a thread of their own
         int maxPendingConnections = 4096; // before their first request is admitted
+        // The same of one client address (0: no bound of its own), so that
+        // one address cannot take every place and leave the others with 503.
+        int maxConnectionsPerPeer = 256;
+        int maxPendingPerPeer = 128;
         std::size_t maxHeaderBytes = 16u << 10;
         std::size_t maxBodyBytes = 16u << 20;
         int firstByteTimeoutSec = 5;

@@ -212,6 +212,11 @@ bool InstancePool::controlQuery(const std::string &sql, std::string *firstValue,
 bool InstancePool::interrupt(Instance &inst)
 {
     std::lock_guard lock(m_controlMutex);
+    return interruptLocked(inst, false);
+}
+
+bool InstancePool::interruptLocked(Instance &inst, bool atStop)
+{
     // By query id, so that a statement that has just ended takes no later one with it.
     std::string queryId;
     if (!controlQuery("SELECT QUERY_ID FROM information_schema.PROCESSLIST WHERE ID = " +
@@ -220,8 +225,29 @@ bool InstancePool::interrupt(Instance &inst)
         return false;
     if (queryId.empty())
         return true; // nothing running any more
-    controlQuery("KILL QUERY ID " + queryId, nullptr);
+    killQuery(inst, queryId, atStop);
     return true;
+}
+
+void InstancePool::killQuery(Instance &inst, const std::string &queryId, bool atStop)
+{
+    if (!atStop) {
+        controlQuery("KILL QUERY ID " + queryId, nullptr);
+        return;
+    }
+    // Marked first and unmarked when the statement had already ended (the
+    // kill then finds no such query): a request that reads the mark after
+    // its statement reads what happened.
+    std::lock_guard lock(inst.stopMutex);
+    inst.interruptedAtStop = true;
+    if (!controlQuery("KILL QUERY ID " + queryId, nullptr))
+        inst.interruptedAtStop = false;
+}
+
+bool InstancePool::interruptedAtStop(Instance &inst)
+{
+    std::lock_guard lock(inst.stopMutex);
+    return inst.interruptedAtStop;
 }
 
 void InstancePool::interruptAll()
@@ -233,30 +259,40 @@ void InstancePool::interruptAll()
             if (entry.second->running)
                 all.push_back(entry.second);
     }
+    std::lock_guard lock(m_controlMutex);
     for (const auto &inst : all)
-        interrupt(*inst);
+        interruptLocked(*inst, true);
 }
 
 void InstancePool::interruptLockWaits()
 {
     std::string ids;
+    std::map<std::string, std::shared_ptr<Instance>> bySession;
     {
         std::lock_guard lock(m_mutex);
-        for (const auto &entry : m_instances)
-            if (entry.second->running)
-                ids += (ids.empty() ? "" : ",") + std::to_string(entry.second->threadId);
+        for (const auto &entry : m_instances) {
+            if (!entry.second->running)
+                continue;
+            const std::string session = std::to_string(entry.second->threadId);
+            ids += (ids.empty() ? "" : ",") + session;
+            bySession[session] = entry.second;
+        }
     }
     if (ids.empty())
         return;
     std::lock_guard lock(m_controlMutex);
-    std::vector<std::string> waiting;
-    if (!controlQuery(
-            "SELECT QUERY_ID FROM information_schema.PROCESSLIST WHERE COMMAND = 'Query' AND ID IN (" + ids +
-                ") AND (STATE LIKE 'Waiting for%lock%' OR STATE = 'User lock')",
-            nullptr, &waiting))
+    std::vector<std::string> waiting; // "session query"
+    if (!controlQuery("SELECT CONCAT(ID, ' ', QUERY_ID) FROM information_schema.PROCESSLIST WHERE COMMAND = "
+                      "'Query' AND ID IN (" +
+                          ids + ") AND (STATE LIKE 'Waiting for%lock%' OR STATE = 'User lock')",
+                      nullptr, &waiting))
         return;
-    for (const std::string &queryId : waiting)
-        controlQuery("KILL QUERY ID " + queryId, nullptr);
+    for (const std::string &line : waiting) {
+        const std::size_t blank = line.find(' ');
+        const auto it = bySession.find(line.substr(0, blank));
+        if (blank != std::string::npos && it != bySession.end())
+            killQuery(*it->second, line.substr(blank + 1), true);
+    }
     if (!waiting.empty())
         logLine("interrupted " + std::to_string(waiting.size()) + " statements waiting on a lock");
 }

@@ -32,6 +32,10 @@ struct Instance
     std::atomic<bool> running{false}; // a statement is under way in MariaDB
     std::chrono::steady_clock::time_point lastUsed;
     bool closed = false;
+    // The stop interrupted its statement. Set under stopMutex together with
+    // the interruption, so that the request reads it once that is done.
+    std::mutex stopMutex;
+    bool interruptedAtStop = false;
 
     ~Instance();
 };
@@ -58,6 +62,8 @@ public:
     bool interrupt(Instance &inst);
     // Interrupts every statement under way (on stop).
     void interruptAll();
+    // The stop interrupted the instance's last statement.
+    bool interruptedAtStop(Instance &inst);
     // Interrupts the statements that wait on a table, metadata or user lock
     // (on stop; MariaDB shows no row-lock waits to a user without PROCESS).
     void interruptLockWaits();
@@ -82,6 +88,10 @@ private:
     MYSQL *openSession(const std::string &database, std::string &error);
     bool controlQuery(const std::string &sql, std::string *firstValue,
                       std::vector<std::string> *column = nullptr);
+    bool interruptLocked(Instance &inst, bool atStop);
+    // Kills the statement of this query id, marking the instance when the
+    // server stops; called with m_controlMutex held.
+    void killQuery(Instance &inst, const std::string &queryId, bool atStop);
     // Takes out every instance that fits, with no request running on it; called with m_mutex held.
     std::vector<std::shared_ptr<Instance>> takeIdle(const std::function<bool(const Instance &)> &fits);
     void leave(const Instance &inst); // with m_mutex held: the peer's count goes down

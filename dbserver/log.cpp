@@ -31,4 +31,26 @@ void logLine(std::string_view text)
     std::fflush(stderr);
 }
 
+void RepeatedLog::line(const std::string &key, std::string_view text)
+{
+    const auto now = Clock::now();
+    long repeats = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        // Many addresses at once: those quiet for a while are forgotten.
+        if (m_seen.size() >= 4096)
+            std::erase_if(m_seen, [&](const auto &s) { return now - s.second.at > m_quiet; });
+        const auto [it, fresh] = m_seen.try_emplace(key);
+        if (!fresh && now - it->second.at < m_quiet) {
+            ++it->second.repeats;
+            return;
+        }
+        repeats = it->second.repeats;
+        it->second = {now, 0};
+    }
+    if (repeats == 0)
+        return logLine(text);
+    logLine(std::string(text) + " (" + std::to_string(repeats) + " more like it before)");
+}
+
 } // namespace dbserver

@@ -27,13 +27,11 @@ bool PeerThrottle::failed(const std::string &peer, Clock::time_point now)
     m_any = true;
     if (e.blockedUntil > now)
         return false;
-    if (e.failures == 0 || now - e.windowStart > m_o.window) {
-        e.failures = 0;
-        e.windowStart = now;
-    }
-    if (++e.failures < m_o.limit)
+    std::erase_if(e.failures, [&](Clock::time_point at) { return now - at >= m_o.window; });
+    e.failures.push_back(now);
+    if (int(e.failures.size()) < m_o.limit)
         return false;
-    e.failures = 0;
+    e.failures.clear();
     e.blockedUntil = now + m_o.block;
     return true;
 }
@@ -42,7 +40,8 @@ void PeerThrottle::prune(Clock::time_point now)
 {
     // Called with the lock held: forget the peers neither refused nor within a window.
     std::erase_if(m_peers, [&](const auto &p) {
-        return p.second.blockedUntil <= now && now - p.second.windowStart > m_o.window;
+        return p.second.blockedUntil <= now &&
+               (p.second.failures.empty() || now - p.second.failures.back() >= m_o.window);
     });
     // Still full of fresh addresses: every count goes, the refusals stay.
     if (m_peers.size() >= m_o.maxPeers)

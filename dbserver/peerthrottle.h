@@ -5,14 +5,16 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace dbserver {
 
 // Failed credential checks per peer address. A peer that fails `limit` times
-// within `window` is refused for `block`, whatever it sends, so that guessing
-// the password gets nowhere; other peers are not slowed by it. Failures are
-// forgotten when their window has passed; a success does not forget them, so
-// that a good client behind the same address cannot reset a guesser's count.
+// within `window` is refused for `block`, so that guessing the password gets
+// nowhere; other peers are not slowed by it. The window slides: every failure
+// counts for `window` after it, so that no boundary lets twice the limit
+// through. A success does not forget them, so that a good client behind the
+// same address cannot reset a guesser's count.
 class PeerThrottle
 {
 public:
@@ -35,8 +37,7 @@ public:
 private:
     struct Entry
     {
-        int failures = 0;
-        Clock::time_point windowStart;
+        std::vector<Clock::time_point> failures; // within the window, oldest first
         Clock::time_point blockedUntil;
     };
     void prune(Clock::time_point now);

@@ -222,6 +222,8 @@ RdbServer::RdbServer(ServerConfig config)
     HttpServer::Options o;
     o.maxConnections = m_config.maxConnections;
     o.maxPendingConnections = m_config.maxPendingConnections;
+    o.maxConnectionsPerPeer = m_config.maxConnectionsPerPeer;
+    o.maxPendingPerPeer = m_config.maxPendingPerPeer;
     o.maxHeaderBytes = m_config.maxHeaderBytes;
     o.maxBodyBytes = m_config.maxRequestBytes;
     o.firstByteTimeoutSec = m_config.firstByteTimeoutSec;
@@ -312,13 +314,16 @@ bool RdbServer::checkPassword(std::string_view auth, std::string &user) const
         return false;
     user = decoded.substr(0, colon);
     const std::string password = decoded.substr(colon + 1);
+    // An unknown user costs the same as a wrong password: the answer's time
+    // tells nothing about which names exist.
+    static const std::string noUser = "sha256:" + std::string(64, '-');
     const auto it = m_config.users.find(user);
-    if (it == m_config.users.end())
-        return false;
-    const std::string &stored = it->second;
-    if (stored.rfind("sha256:", 0) == 0)
-        return sameText(lower(stored.substr(7)), sha256Hex(password));
-    return sameText(stored, password);
+    const bool known = it != m_config.users.end();
+    const std::string &stored = known ? it->second : noUser;
+    const std::string hashed = sha256Hex(password);
+    const bool hashedMatch = sameText(lower(stored.substr(std::min<std::size_t>(7, stored.size()))), hashed);
+    const bool good = stored.rfind("sha256:", 0) == 0 ? hashedMatch : sameText(stored, password);
+    return known && good;
 }
 
 bool RdbServer::resolveDatabase(const RequestHeader &req, std::string &database, int &status,
@@ -348,11 +353,24 @@ bool RdbServer::resolveDatabase(const RequestHeader &req, std::string &database,
     return true;
 }
 
+bool RdbServer::continuesOwnInstance(const RequestHeader &req, const std::string &peer)
+{
+    const std::string_view id = req[rdbproto::kHeaderInstance];
+    if (id.empty())
+        return false;
+    const std::shared_ptr<Instance> inst = m_pool.find(std::string(id));
+    std::string user;
+    return inst && inst->peer == peer && authorised(req, user) && inst->user == user;
+}
+
 bool RdbServer::admit(const RequestHeader &req, const std::string &peer, Response &res)
 {
-    // A peer that failed too often is refused before its credentials are
-    // looked at: guessing on gets no answer about them.
-    if (const int wait = m_throttle.refusedFor(peer)) {
+    // A peer that failed too often is refused whatever it sends: guessing on
+    // gets no answer about the credentials. Only the work already open from
+    // it goes on (its transactions, the locks it holds), for a request that
+    // proves itself with the right credentials and one of its live
+    // instances, which no guesser has.
+    if (const int wait = m_throttle.refusedFor(peer); wait && !continuesOwnInstance(req, peer)) {
         res.set(http::field::retry_after, std::to_string(wait));
         fail(res, 429, "too many failed logins from this address");
         return false;
@@ -442,6 +460,13 @@ void RdbServer::handle(const Request &req, const std::string &peer, Response &re
         break;
     }
     inst->lastUsed = std::chrono::steady_clock::now();
+    // A statement that the stop interrupted is told so, also when its function
+    // answers the interruption with a plain value (GET_LOCK's NULL).
+    if (m_stopping && m_pool.interruptedAtStop(*inst)) {
+        res = Response();
+        res.set(rdbproto::kHeaderInstance, inst->id);
+        fail(res, 503, "the server is stopping: the statement was interrupted");
+    }
 }
 
 void RdbServer::sqlFailure(Instance &inst, Response &res)

@@ -35,6 +35,9 @@ private:
     bool admit(const RequestHeader &req, const std::string &peer, Response &res);
     void handle(const Request &req, const std::string &peer, Response &res);
     bool authorised(const RequestHeader &req, std::string &user) const;
+    // The request names a live instance that its address opened, with the
+    // credentials of the instance's user.
+    bool continuesOwnInstance(const RequestHeader &req, const std::string &peer);
     bool checkPassword(std::string_view auth, std::string &user) const;
     bool resolveDatabase(const RequestHeader &req, std::string &database, int &status,
                          std::string &error) const;

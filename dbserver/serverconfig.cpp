@@ -63,6 +63,8 @@ const KeyTable<int> kServerNumbers = {
     {"auth_block_time", &ServerConfig::authBlockSec},
     {"max_connections", &ServerConfig::maxConnections},
     {"max_pending_connections", &ServerConfig::maxPendingConnections},
+    {"max_connections_per_peer", &ServerConfig::maxConnectionsPerPeer},
+    {"max_pending_per_peer", &ServerConfig::maxPendingPerPeer},
     {"first_byte_timeout", &ServerConfig::firstByteTimeoutSec},
     {"header_timeout", &ServerConfig::headerTimeoutSec},
     {"read_timeout", &ServerConfig::readTimeoutSec},
@@ -176,7 +178,8 @@ bool ServerConfig::load(const std::string &path, std::string &error)
     }
     if (maxInstances < 1 || maxConnections < 1 || maxPendingConnections < 1 || firstByteTimeoutSec < 1 ||
         headerTimeoutSec < 1 || readTimeoutSec < 1 || writeTimeoutSec < 1 || stopTimeoutSec < 0 ||
-        maxInstancesPerPeer < 0 || authFailureLimit < 0 || authFailureWindowSec < 1 || authBlockSec < 1) {
+        maxInstancesPerPeer < 0 || maxConnectionsPerPeer < 0 || maxPendingPerPeer < 0 ||
+        authFailureLimit < 0 || authFailureWindowSec < 1 || authBlockSec < 1) {
         error = path + ": limits and timeouts must be positive";
         return false;
     }

@@ -19,11 +19,14 @@ struct ServerConfig
     int maxInstancesPerPeer = 128;    // instances one client address may hold; 0: no bound of its own
     int maxConnections = 1024;        // connections served by a thread (past their first request)
     int maxPendingConnections = 4096; // connections still before their first request's header
-    int firstByteTimeoutSec = 5;      // a new connection that sends nothing is closed after this
-    int headerTimeoutSec = 10;        // a request header must be complete this long after its first byte
-    int readTimeoutSec = 30;          // a request body that stalls this long is dropped
-    int stopTimeoutSec = 10;          // on stop, requests in flight get this long before they are interrupted
-    int spinMicros = 200;             // after an answer, watch for the next request this long before sleeping
+    // The same two of one client address; 0: no bound but the ones in all.
+    int maxConnectionsPerPeer = 256;
+    int maxPendingPerPeer = 128;
+    int firstByteTimeoutSec = 5; // a new connection that sends nothing is closed after this
+    int headerTimeoutSec = 10;   // a request header must be complete this long after its first byte
+    int readTimeoutSec = 30;     // a request body that stalls this long is dropped
+    int stopTimeoutSec = 10;     // on stop, requests in flight get this long before they are interrupted
+    int spinMicros = 200;        // after an answer, watch for the next request this long before sleeping
     std::size_t maxHeaderBytes = 16u << 10;
     std::size_t maxRequestBytes = 16u << 20;
     std::size_t maxResultBytes = 512u << 20;

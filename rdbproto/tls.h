@@ -12,7 +12,13 @@ namespace rdbproto {
 // first) a resumed handshake costs several times as long.
 constexpr const char *kTlsGroups = "X25519:P-256";
 
-// TLS 1.2 at least, the groups above, no renegotiation or compression.
+// The suites of TLS 1.2: ephemeral ECDH keys (forward secrecy) and AEAD
+// ciphers only. TLS 1.3 has nothing else.
+constexpr const char *kTls12Ciphers = "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:"
+                                      "ECDHE-ECDSA-AES256-GCM-SHA384:ECDHE-RSA-AES256-GCM-SHA384:"
+                                      "ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
+
+// TLS 1.2 at least, the groups and suites above, no renegotiation or compression.
 // False with the OpenSSL reason in error.
 bool applyTlsPolicy(SSL_CTX *ctx, std::string &error);
 

@@ -1,15 +1,15 @@
 // parvex-dbserver under hostile or careless clients: sockets that send nothing
 // or crawl, bodies without credentials, password guessing, huge results,
 // ambiguous lengths, procedures with rows, a crowd at the instance cap, one
-// address holding instances, a stop with requests in flight or waiting on
-// locks, its rights in MariaDB and what it writes to its log.
+// address holding instances or connections, a stop with requests in flight or
+// waiting on locks, its rights in MariaDB and what it writes to its log.
 
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
+#include "tests/support/rawclient.h"
 #include "tests/support/testdatabase.h"
 
 #include <QElapsedTimer>
-
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,19 +18,17 @@
 #include <QUrl>
 #include <functional>
 
-#include <arpa/inet.h>
+#include <openssl/evp.h>
+
 #include <atomic>
 #include <fcntl.h>
 #include <latch>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using namespace RawClient;
 
 namespace {
 
@@ -64,131 +62,9 @@ QString scalar(TRemoteDBDatabase *c, const QString &sql)
     return q.Fields(0).AsString();
 }
 
-// A blocking socket connected to 127.0.0.1:port, from the loopback address
-// `from` when given (another client address of this machine); -1 on failure.
-int connectTo(int port, const char *from = nullptr)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    to.sin_port = htons(quint16(port));
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    const bool bound = !from || (::inet_pton(AF_INET, from, &local.sin_addr) == 1 &&
-                                 ::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) == 0);
-    if (fd < 0 || !bound || ::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
-        if (fd >= 0)
-            ::close(fd);
-        return -1;
-    }
-    int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    return fd;
-}
-
-// Reads until the peer closes or the answer's header is in; its status, 0
-// when nothing came, -1 when the connection was closed without an answer.
-int readStatus(int fd, int timeoutMs)
-{
-    QByteArray got;
-    QElapsedTimer t;
-    t.start();
-    while (!got.contains("\r\n") && t.elapsed() < timeoutMs) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, int(qMax<qint64>(1, timeoutMs - t.elapsed()))) <= 0)
-            break;
-        char buf[4096];
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n <= 0)
-            return got.isEmpty() ? -1 : got.split(' ').value(1).toInt();
-        got.append(buf, n);
-    }
-    return got.isEmpty() ? 0 : got.split(' ').value(1).toInt();
-}
-
-// One request from the address `from` on a connection of its own: the head of
-// the answer (status line and headers), empty when none came.
-QByteArray exchange(int port, const char *from, const QByteArray &raw)
-{
-    const int fd = connectTo(port, from);
-    if (fd < 0)
-        return {};
-    ::send(fd, raw.constData(), size_t(raw.size()), MSG_NOSIGNAL);
-    QByteArray got;
-    QElapsedTimer t;
-    t.start();
-    while (!got.contains("\r\n\r\n") && t.elapsed() < 5000) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0)
-            continue;
-        char buf[4096];
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n <= 0)
-            break;
-        got.append(buf, n);
-    }
-    ::close(fd);
-    return got.left(got.indexOf("\r\n\r\n"));
-}
-
-int statusOf(const QByteArray &answer)
-{
-    return answer.split(' ').value(1).toInt();
-}
-
-// A header of an answer's head, empty when it has none.
-QByteArray headerOf(const QByteArray &answer, const QByteArray &name)
-{
-    for (const QByteArray &line : answer.split('\n')) {
-        if (line.toLower().startsWith(QByteArray(name.toLower() + ':')))
-            return line.mid(name.size() + 1).trimmed();
-    }
-    return {};
-}
-
-// True when the server has closed the connection (end of stream or reset).
-bool closedByServer(int fd)
-{
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 0) <= 0)
-        return false;
-    char c;
-    const ssize_t n = ::recv(fd, &c, 1, MSG_DONTWAIT);
-    return n == 0 || (n < 0 && errno == ECONNRESET);
-}
-
 int portOf(const QString &uri)
 {
     return QUrl(uri).port();
-}
-
-QByteArray authorization(const QString &password = TestDatabase::password())
-{
-    return "Authorization: Basic " + (TestDatabase::userName() + u':' + password).toUtf8().toBase64() +
-           "\r\n";
-}
-
-QByteArray body(char op, const QByteArray &sql)
-{
-    QByteArray b(1, op);
-    const quint32 n = quint32(sql.size());
-    for (int i = 0; i < 4; ++i)
-        b.append(char((n >> (8 * i)) & 0xff));
-    return b + sql;
-}
-
-// A request head up to the blank line, without Content-Length.
-QByteArray head(const QByteArray &extra = {}, bool auth = true)
-{
-    return "POST /PARVEX/Server1?db=" + TestDatabase::databaseName().toUtf8() +
-           " HTTP/1.1\r\nHost: x\r\nX-Parvex-Protocol: 1\r\n" + (auth ? authorization() : QByteArray()) +
-           extra;
-}
-
-QByteArray request(const QByteArray &payload)
-{
-    return head("Content-Length: " + QByteArray::number(payload.size()) + "\r\n") + "\r\n" + payload;
 }
 
 // SIGTERM while `request` runs on a thread of its own, sent `afterMs` after
@@ -211,24 +87,6 @@ bool answeredWith(const rdb::RdbError &failure, int status)
     if (status == 200)
         return failure.kind == rdb::RdbErrorKind::None;
     return failure.kind == rdb::RdbErrorKind::Service && failure.code == status;
-}
-
-bool raiseDescriptorLimit(rlim_t wanted)
-{
-    rlimit lim{};
-    ::getrlimit(RLIMIT_NOFILE, &lim);
-    lim.rlim_cur = lim.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &lim);
-    ::getrlimit(RLIMIT_NOFILE, &lim);
-    return lim.rlim_cur >= wanted;
-}
-
-void closeAll(std::vector<int> &fds)
-{
-    for (int fd : fds)
-        if (fd >= 0)
-            ::close(fd);
-    fds.clear();
 }
 
 } // namespace
@@ -257,7 +115,9 @@ private slots:
         if (!raiseDescriptorLimit(3300))
             QSKIP("needs 3,300 descriptors");
         PrivateDbServer server;
-        QVERIFY(start(server, u"[server]\nfirst_byte_timeout = 2\nheader_timeout = 3\n"_s));
+        // All from one address: the deadlines are the subject here, not the bound of one address.
+        QVERIFY(start(server,
+                      u"[server]\nfirst_byte_timeout = 2\nheader_timeout = 3\nmax_pending_per_peer = 0\n"_s));
         const QString uri = server.uriFor(u"/PARVEX/Server1"_s);
         auto kept = connection(uri);
         QCOMPARE(scalar(kept.get(), u"select 1"_s), u"1"_s);
@@ -470,6 +330,222 @@ private slots:
         QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", open)), 503);
     }
 
+    // One address that opens connections and sends nothing holds its share
+    // of the places before a first request and no more: its further ones
+    // are refused at once, logged once, and other addresses are still taken.
+    void pendingConnectionsPerAddressAreBounded()
+    {
+        QTemporaryDir dir;
+        const QString logFile = dir.filePath(u"dbserver.log"_s);
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nmax_pending_connections = 20\nmax_pending_per_peer = 8\n"_s, 600,
+                      logFile));
+        std::vector<int> silent;
+        for (int i = 0; i < 25; ++i)
+            silent.push_back(connectTo(server.port(), "127.0.0.2"));
+        QVERIFY(std::count(silent.begin(), silent.end(), -1) == 0);
+        int refused = 0, held = 0;
+        for (int fd : silent) {
+            const int status = readStatus(fd, 100);
+            refused += status == 503;
+            held += status == 0;
+        }
+        QCOMPARE(held, 8);
+        QCOMPARE(refused, 17);
+        const QByteArray open = head("Content-Length: 1\r\n") + "\r\nC";
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.3", open)), 200);
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", open)), 503);
+        auto other = connection(server.uriFor(u"/PARVEX/Server1"_s));
+        QCOMPARE(scalar(other.get(), u"select 1"_s), u"1"_s);
+        // Its places come back as its connections go.
+        closeAll(silent);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(exchange(server.port(), "127.0.0.2", open)), 200, 3000);
+
+        QFile f(logFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray log = f.readAll();
+        QVERIFY2(log.count("refused a connection from 127.0.0.2: it holds 8 connections before their first "
+                           "request (max_pending_per_peer)") == 1,
+                 log.constData());
+    }
+
+    // One address that keeps connections alive (a request without an
+    // instance suffices) holds its share of the connection threads and no
+    // more; other addresses are served while it holds them.
+    void openConnectionsPerAddressAreBounded()
+    {
+        QTemporaryDir dir;
+        const QString logFile = dir.filePath(u"dbserver.log"_s);
+        PrivateDbServer server;
+        QVERIFY(
+            start(server, u"[server]\nmax_connections = 5\nmax_connections_per_peer = 3\n"_s, 600, logFile));
+        const QByteArray bye = head("Content-Length: 1\r\n") + "\r\nX";
+        std::vector<int> kept;
+        // The status of a request that leaves its connection open.
+        auto keepAlive = [&](const char *from) {
+            kept.push_back(connectTo(server.port(), from));
+            ::send(kept.back(), bye.constData(), size_t(bye.size()), MSG_NOSIGNAL);
+            return readStatus(kept.back(), 2000);
+        };
+        QList<int> first;
+        for (int i = 0; i < 6; ++i)
+            first << keepAlive("127.0.0.2");
+        QCOMPARE(first, (QList<int>{200, 200, 200, 503, 503, 503}));
+        QCOMPARE(keepAlive("127.0.0.3"), 200);
+        QCOMPARE(keepAlive("127.0.0.4"), 200);
+        // One of its connections ends: its place is free again.
+        ::close(kept.front());
+        kept.front() = -1;
+        int again = 0;
+        for (int i = 0; i < 30 && (again = keepAlive("127.0.0.2")) != 200; ++i)
+            QThread::msleep(100);
+        QCOMPARE(again, 200);
+        QCOMPARE(keepAlive("127.0.0.2"), 503);
+        closeAll(kept);
+
+        QFile f(logFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray log = f.readAll();
+        QVERIFY2(log.contains(
+                     "refused a request from 127.0.0.2: it holds 3 connections (max_connections_per_peer)"),
+                 log.constData());
+    }
+
+    // An address refused for failed logins keeps its open work: requests
+    // with the right credentials on the live instances it opened go on, so
+    // that their transactions end as the client means. Everything else from
+    // it is refused.
+    void refusedAddressKeepsItsOpenInstances()
+    {
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nauth_failure_limit = 3\nauth_block_time = 60\n"_s));
+        const int port = server.port();
+        auto on = [](const QByteArray &id, const QByteArray &payload, const QString &password) -> QByteArray {
+            return "POST /PARVEX/Server1?db=" + TestDatabase::databaseName().toUtf8() +
+                   " HTTP/1.1\r\nHost: x\r\nX-Parvex-Protocol: 1\r\n" + authorization(password) +
+                   (id.isEmpty() ? QByteArray() : "X-Parvex-Instance: " + id + "\r\n") +
+                   "Content-Length: " + QByteArray::number(payload.size()) + "\r\n\r\n" + payload;
+        };
+        const QString right = TestDatabase::password();
+        const QByteArray open = on({}, QByteArray("C"), right);
+        const QByteArray mine = headerOf(exchange(port, "127.0.0.2", open), "X-Parvex-Instance");
+        const QByteArray theirs = headerOf(exchange(port, "127.0.0.3", open), "X-Parvex-Instance");
+        QVERIFY(!mine.isEmpty() && !theirs.isEmpty());
+        QCOMPARE(statusOf(exchange(port, "127.0.0.2", on(mine, body('E', "begin"), right))), 200);
+        QCOMPARE(statusOf(exchange(port, "127.0.0.2",
+                                   on(mine, body('E', "insert into T1 values (7, 'kept')"), right))),
+                 200);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(statusOf(exchange(port, "127.0.0.2", on({}, QByteArray("C"), u"guess"_s))), 401);
+
+        const struct
+        {
+            const char *what;
+            QByteArray raw;
+        } refused[] = {
+            {"a new instance", open},
+            {"a request without an instance", on({}, QByteArray("X"), right)},
+            {"its instance with a wrong password", on(mine, body('Q', "select 1"), u"guess"_s)},
+            {"another address's instance", on(theirs, body('Q', "select 1"), right)},
+            {"an unknown instance", on(QByteArray(32, 'a'), body('Q', "select 1"), right)},
+        };
+        for (const auto &r : refused)
+            QVERIFY2(statusOf(exchange(port, "127.0.0.2", r.raw)) == 429, r.what);
+        QCOMPARE(statusOf(exchange(port, "127.0.0.2", on(mine, body('E', "commit"), right))), 200);
+        QCOMPARE(TestDatabase::scalar(u"select TXT from T1 where ID = 7"_s), u"kept"_s);
+        QCOMPARE(statusOf(exchange(port, "127.0.0.2", on(mine, QByteArray("X"), right))), 200);
+        QCOMPARE(statusOf(exchange(port, "127.0.0.2", on(mine, body('Q', "select 1"), right))), 429);
+        QCOMPARE(statusOf(exchange(port, "127.0.0.3", on(theirs, body('Q', "select 1"), right))), 200);
+    }
+
+    // Every failure counts for the window after it: failures on both sides
+    // of the moment the first one's window ends add up.
+    void failedLoginsCountOverASlidingWindow()
+    {
+        PrivateDbServer server;
+        QVERIFY(start(
+            server, u"[server]\nauth_failure_limit = 5\nauth_failure_window = 2\nauth_block_time = 60\n"_s));
+        const QByteArray guess = head(authorization(u"guess"_s) + "Content-Length: 1\r\n", false) + "\r\nC";
+        const QByteArray right = head("Content-Length: 1\r\n") + "\r\nC";
+        auto guesses = [&](int n) {
+            QList<int> got;
+            for (int i = 0; i < n; ++i)
+                got << statusOf(exchange(server.port(), "127.0.0.2", guess));
+            return got;
+        };
+        QCOMPARE(guesses(1), QList<int>{401});
+        QThread::msleep(1200);
+        QCOMPARE(guesses(3), (QList<int>{401, 401, 401}));
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", right)), 200);
+        // The first failure is out of its window now; the next two make five within one.
+        QThread::msleep(1200);
+        QCOMPARE(guesses(1), QList<int>{401});
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", right)), 200);
+        QCOMPARE(guesses(1), QList<int>{401});
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", right)), 429);
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.3", right)), 200);
+    }
+
+    // A header field longer than the HTTP layer can keep is refused like any
+    // header over the limit, even when the configured limit is larger.
+    void overlongHeaderFieldIsRefused()
+    {
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nmax_header_bytes = 1048576\n"_s));
+        const QByteArray raw =
+            head("X-Parvex-Client: " + QByteArray(70000, 'c') + "\r\nContent-Length: 1\r\n") + "\r\nC";
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.2", raw)), 431);
+        QCOMPARE(statusOf(exchange(server.port(), "127.0.0.3", head("Content-Length: 1\r\n") + "\r\nC")),
+                 200);
+    }
+
+    // An unknown user name costs the server as much as a wrong password, so
+    // that the time of a 401 tells nothing about the names. The header is
+    // checked on the server's event loop (its main thread): the CPU time that
+    // thread spends on each request is compared, in pairs, with a long
+    // password to make the hash a fair part of it.
+    void unknownUserCostsAsMuchAsAWrongPassword()
+    {
+        PrivateDbServer server;
+        QVERIFY(start(server, u"[server]\nauth_failure_limit = 0\nmax_header_bytes = 65535\n"_s));
+        const QByteArray password(48000, 'p');
+        QFile loop(u"/proc/%1/task/%1/schedstat"_s.arg(server.processId()));
+        auto loopNanos = [&] {
+            loop.open(QIODevice::ReadOnly);
+            const double ns = loop.readAll().split(' ').value(0).toDouble();
+            loop.close();
+            return ns;
+        };
+        auto attempt = [&](const QString &user) {
+            const QByteArray raw = "POST /PARVEX/Server1 HTTP/1.1\r\nHost: x\r\nX-Parvex-Protocol: 1\r\n"
+                                   "Authorization: Basic " +
+                                   QByteArray(user.toUtf8() + ':' + password).toBase64() +
+                                   "\r\nContent-Length: 1\r\n\r\nC";
+            const double before = loopNanos();
+            const int status = statusOf(exchange(server.port(), "127.0.0.2", raw));
+            return status == 401 ? (loopNanos() - before) / 1000 : -1e9;
+        };
+        std::vector<double> gaps; // wrong password less unknown user, µs
+        for (int i = 0; i < 200; ++i)
+            gaps.push_back(attempt(TestDatabase::userName()) - attempt(u"nobody-here"_s));
+        QVERIFY(std::all_of(gaps.begin(), gaps.end(), [](double g) { return std::abs(g) < 1e8; }));
+        std::sort(gaps.begin(), gaps.end());
+        const double gap = gaps[gaps.size() / 2];
+        // What the hash of that password costs on this machine.
+        double hashMicros = 1e300;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            unsigned char digest[EVP_MAX_MD_SIZE];
+            unsigned int length = 0;
+            EVP_Digest(password.constData(), size_t(password.size()), digest, &length, EVP_sha256(), nullptr);
+            hashMicros = std::min(hashMicros, t.nsecsElapsed() / 1000.0);
+        }
+        QVERIFY2(
+            std::abs(gap) < hashMicros / 2,
+            qPrintable(u"%1 µs more for a wrong password; the hash takes %2 µs"_s.arg(gap).arg(hashMicros)));
+    }
+
     void largeResultsStayBounded()
     {
         PrivateDbServer server;
@@ -675,6 +751,10 @@ private slots:
                                   << u"update T1 set TXT = 'waited' where ID = 1"_s << 200 << u"waited"_s;
         QTest::newRow("table lock") << QStringList{u"lock tables T1 write"_s}
                                     << u"update T1 set TXT = 'waited' where ID = 1"_s << 503 << u"start"_s;
+        // MariaDB ends an interrupted GET_LOCK with NULL, not an error.
+        QTest::newRow("user lock") << QStringList{u"select get_lock('tst_dbserver_faults_stop', 0)"_s}
+                                   << u"select get_lock('tst_dbserver_faults_stop', 30)"_s << 503
+                                   << u"start"_s;
     }
 
     void stopEndsLockWaits()

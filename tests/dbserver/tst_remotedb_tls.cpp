@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <openssl/ssl.h>
+
 #include <arpa/inet.h>
 #include <atomic>
 #include <mutex>
@@ -139,6 +141,33 @@ void verifyNothingInTheClear(const QByteArray &wire)
         QVERIFY2(!wire.contains(secret), secret.constData());
 }
 
+// Whether a TLS handshake with the server at port completes when the client
+// offers only these TLS 1.2 suites (TLS 1.3 alone when empty).
+bool handshakes(int port, const QByteArray &tls12Suites)
+{
+    SSL_CTX *ctx = SSL_CTX_new(TLS_client_method());
+    const int version = tls12Suites.isEmpty() ? TLS1_3_VERSION : TLS1_2_VERSION;
+    SSL_CTX_set_min_proto_version(ctx, version);
+    SSL_CTX_set_max_proto_version(ctx, version);
+    if (!tls12Suites.isEmpty())
+        SSL_CTX_set_cipher_list(ctx, tls12Suites.constData());
+    SSL *ssl = SSL_new(ctx);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(quint16(port));
+    bool done = false;
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) == 0) {
+        SSL_set_fd(ssl, fd);
+        done = SSL_connect(ssl) == 1;
+    }
+    SSL_free(ssl);
+    SSL_CTX_free(ctx);
+    ::close(fd);
+    return done;
+}
+
 } // namespace
 
 class tst_RemoteDbTls : public QObject
@@ -224,6 +253,42 @@ private slots:
         verifyNothingInTheClear(relay.sent());
     }
 
+    // TLS 1.2 sessions have forward secrecy and an AEAD cipher, whatever the
+    // client offers; TLS 1.3 is taken as it is.
+    void onlyForwardSecretAeadSuites_data()
+    {
+        QTest::addColumn<bool>("rsa"); // the server's key
+        QTest::addColumn<QByteArray>("offered");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("static RSA, GCM")
+            << true << QByteArray("AES128-GCM-SHA256:AES256-GCM-SHA384") << false;
+        QTest::newRow("static RSA, CBC") << true << QByteArray("AES128-SHA:AES256-SHA256") << false;
+        QTest::newRow("ECDHE-RSA, CBC")
+            << true << QByteArray("ECDHE-RSA-AES128-SHA:ECDHE-RSA-AES256-SHA384") << false;
+        QTest::newRow("ECDHE-ECDSA, CBC")
+            << false << QByteArray("ECDHE-ECDSA-AES128-SHA:ECDHE-ECDSA-AES128-SHA256") << false;
+        QTest::newRow("ECDHE-RSA, GCM") << true << QByteArray("ECDHE-RSA-AES128-GCM-SHA256") << true;
+        QTest::newRow("ECDHE-RSA, ChaCha20") << true << QByteArray("ECDHE-RSA-CHACHA20-POLY1305") << true;
+        QTest::newRow("ECDHE-ECDSA, GCM") << false << QByteArray("ECDHE-ECDSA-AES256-GCM-SHA384") << true;
+        QTest::newRow("TLS 1.3, RSA key") << true << QByteArray() << true;
+        QTest::newRow("TLS 1.3, EC key") << false << QByteArray() << true;
+    }
+
+    void onlyForwardSecretAeadSuites()
+    {
+        QFETCH(bool, rsa);
+        QFETCH(QByteArray, offered);
+        QFETCH(bool, taken);
+        if (rsa && !m_rsaServer.port()) {
+            PrivateDbServer::Options o;
+            o.tlsCertificate = m_certs.rsaServerCert;
+            o.tlsKey = m_certs.rsaServerKey;
+            QString error;
+            QVERIFY2(m_rsaServer.start(o, error), qPrintable(error));
+        }
+        QCOMPARE(handshakes(rsa ? m_rsaServer.port() : m_server.port(), offered), taken);
+    }
+
     void tlsAndPlainDoNotMix()
     {
         // A TLS client never falls back to plain HTTP against a plain server.
@@ -251,6 +316,7 @@ private:
     QTemporaryDir m_dir;
     TestCertificates m_certs;
     PrivateDbServer m_server;
+    PrivateDbServer m_rsaServer; // started by the first test that needs it
 };
 
 QTEST_GUILESS_MAIN(tst_RemoteDbTls)

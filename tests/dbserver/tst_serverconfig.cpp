@@ -36,6 +36,7 @@ void tst_ServerConfig::keysReachTheirSettings()
     QVERIFY2(
         c.load(write("; comment\n[Server]\n  Listen = 0.0.0.0 \nport=0\nport_file = /tmp/p\n"
                      "max_instances = 7\nmax_instances_per_peer = 0\nauth_block_time = 9\n"
+                     "max_connections_per_peer = 5\nmax_pending_per_peer = 0\n"
                      "spin = 0\nmax_result_bytes = 1048576\ncompress_above = 10\n"
                      "[mariadb]\nsocket = /run/m.sock\nhost = db\nport = 3307\nuser = u\npassword = p w\n"
                      "[test]\ndatabase_prefix = tst_\n" +
@@ -48,6 +49,8 @@ void tst_ServerConfig::keysReachTheirSettings()
     QCOMPARE(c.maxInstances, 7);
     QCOMPARE(c.maxInstancesPerPeer, 0);
     QCOMPARE(c.authBlockSec, 9);
+    QCOMPARE(c.maxConnectionsPerPeer, 5);
+    QCOMPARE(c.maxPendingPerPeer, 0);
     QCOMPARE(c.spinMicros, 0);
     QCOMPARE(c.maxResultBytes, std::size_t(1048576));
     QCOMPARE(c.compressAbove, std::size_t(10));

@@ -31,7 +31,7 @@ bool makeCa(const QDir &dir, const QString &name, QString &error)
 }
 
 bool makeServer(const QDir &dir, const QString &ca, const QString &name, const QString &altNames,
-                QString &error)
+                QString &error, bool rsa = false)
 {
     const QString ext = dir.filePath(name + u".ext"_s);
     QFile f(ext);
@@ -41,9 +41,12 @@ bool makeServer(const QDir &dir, const QString &ca, const QString &name, const Q
             "\n");
     f.close();
     const QString csr = dir.filePath(name + u".csr"_s);
-    return openssl({u"req"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s, u"ec_paramgen_curve:P-256"_s, u"-nodes"_s,
-                    u"-subj"_s, u"/CN="_s + name, u"-keyout"_s, dir.filePath(name + u".key"_s), u"-out"_s,
-                    csr},
+    const QStringList key =
+        rsa ? QStringList{u"-newkey"_s, u"rsa:2048"_s}
+            : QStringList{u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s, u"ec_paramgen_curve:P-256"_s};
+    return openssl(QStringList{u"req"_s} + key +
+                       QStringList{u"-nodes"_s, u"-subj"_s, u"/CN="_s + name, u"-keyout"_s,
+                                   dir.filePath(name + u".key"_s), u"-out"_s, csr},
                    error) &&
            openssl({u"x509"_s, u"-req"_s, u"-in"_s, csr, u"-CA"_s, dir.filePath(ca + u".pem"_s), u"-CAkey"_s,
                     dir.filePath(ca + u".key"_s), u"-CAcreateserial"_s, u"-days"_s, u"2"_s, u"-extfile"_s,
@@ -63,7 +66,8 @@ bool TestCertificates::make(const QString &folder, QString &error)
     if (!makeCa(dir, u"ca"_s, error) || !makeCa(dir, u"otherca"_s, error) ||
         !makeServer(dir, u"ca"_s, u"server"_s, u"IP:127.0.0.1,DNS:localhost"_s, error) ||
         !makeServer(dir, u"ca"_s, u"wronghost"_s, u"DNS:db.elsewhere.example"_s, error) ||
-        !makeServer(dir, u"otherca"_s, u"othercaserver"_s, u"IP:127.0.0.1,DNS:localhost"_s, error))
+        !makeServer(dir, u"otherca"_s, u"othercaserver"_s, u"IP:127.0.0.1,DNS:localhost"_s, error) ||
+        !makeServer(dir, u"ca"_s, u"rsaserver"_s, u"IP:127.0.0.1,DNS:localhost"_s, error, true))
         return false;
     caFile = dir.filePath(u"ca.pem"_s);
     serverCert = dir.filePath(u"server.pem"_s);
@@ -72,5 +76,7 @@ bool TestCertificates::make(const QString &folder, QString &error)
     wrongHostKey = dir.filePath(u"wronghost.key"_s);
     otherCaCert = dir.filePath(u"othercaserver.pem"_s);
     otherCaKey = dir.filePath(u"othercaserver.key"_s);
+    rsaServerCert = dir.filePath(u"rsaserver.pem"_s);
+    rsaServerKey = dir.filePath(u"rsaserver.key"_s);
     return true;
 }

@@ -13,6 +13,8 @@ struct TestCertificates
     QString wrongHostKey;
     QString otherCaCert; // for 127.0.0.1 and localhost, from a CA no one trusts
     QString otherCaKey;
+    QString rsaServerCert; // as serverCert, with an RSA key
+    QString rsaServerKey;
 
     // False with error when openssl is missing or fails.
     bool make(const QString &folder, QString &error);

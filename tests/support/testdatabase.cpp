@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -447,4 +448,27 @@ qint64 processMemoryKb(qint64 pid, const char *field)
         if (line.startsWith(key))
             return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+double processCpuMicros(qint64 pid, bool endedThreadsToo)
+{
+    if (pid <= 0)
+        return 0;
+    if (endedThreadsToo) {
+        QFile f(u"/proc/%1/stat"_s.arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray stat = f.readAll();
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        return (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1e6 /
+               double(sysconf(_SC_CLK_TCK));
+    }
+    double ns = 0;
+    const QDir tasks(u"/proc/%1/task"_s.arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(task) + u"/schedstat"_s);
+        if (f.open(QIODevice::ReadOnly))
+            ns += f.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1000;
 }

@@ -108,3 +108,7 @@ private:
 
 // Resident and peak memory of a process in KiB (VmRSS, VmHWM); -1 when unknown.
 qint64 processMemoryKb(qint64 pid, const char *field = "VmRSS");
+
+// CPU time of a process in microseconds. Its threads' own figures are exact
+// but end with them; the process's total keeps ended threads, in clock ticks.
+double processCpuMicros(qint64 pid, bool endedThreadsToo = false);
