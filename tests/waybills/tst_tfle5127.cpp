@@ -14,6 +14,7 @@
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/secondprogram.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/zipsearchdriver.h"
 #include "tests/waybills/companions.h"
@@ -57,6 +58,26 @@ bool waybill(const QString &number, const QString &extra = {})
                               u"'), ('20261202', '"_s + number + u"')"_s) &&
            std::all_of(extras.cbegin(), extras.cend(),
                        [](const QString &sql) { return TestDatabase::exec(sql); });
+}
+
+// The second program's part: the waybill searched in the freight correction, one
+// field of its row typed, saved; 0 when saved without a message.
+int correctWaybill()
+{
+    ScreenFixture f;
+    if (!f.setUp())
+        return 10;
+    gDPTCDE = u"601"_s;
+    auto *s = f.open<TfLE5127>();
+    s->pc->setCurrentIndex(1);
+    s->DUNCDE_SA->setText(qEnvironmentVariable("DUNCDE"));
+    s->DUNCDE_SA->setFocus();
+    if (!pressCommand(s, FindB) || s->grd->RecordCount() != 1)
+        return 11;
+    typeInField(s->grd, qEnvironmentVariable("FIELD"), 1, qEnvironmentVariable("VALUE"));
+    if (!pressCommand(s, SaveB))
+        return 12;
+    return f.messages().count() == 0 ? 0 : 13;
 }
 
 } // namespace
@@ -401,6 +422,51 @@ private slots:
         QCOMPARE(TestDatabase::row(progressSql), progress);
     }
 
+    void twoProgramsOnOneWaybill_data()
+    {
+        QTest::addColumn<QString>("other"); // field=value the other program saves meanwhile
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("different fields: both kept") << u"ADMEMO=경비실"_s << false;
+        QTest::newRow("same field: this one refused") << u"MEMNME=박다른"_s << true;
+    }
+    void twoProgramsOnOneWaybill()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, refused);
+        static int serial = 0;
+        const QString number = u"3800000006%1"_s.arg(80 + ++serial);
+        QVERIFY(waybill(
+            number,
+            u"UPDATE L111 SET ADMEMO = '', OWNADD = '서울 중구 3층' WHERE DUNCDE = '%1'"_s.arg(number)));
+        const QString waybillSql = u"SELECT * FROM L111 WHERE DUNCDE = '"_s + number + u"'"_s;
+        const QHash<QString, QString> before = TestDatabase::row(waybillSql);
+        // This program lists the waybill and types a new receiver; the other saves its change first.
+        TfLE5127 *s = openOn(number);
+        QCOMPARE(s->grd->RecordCount(), 1);
+        focusCell(s->grd, col(s, u"MEMNME"_s), 1);
+        typeInCell(s->grd, u"김이쪽"_s);
+        SecondProgram program(u"correctWaybill"_s, {{u"DUNCDE"_s, number},
+                                                    {u"FIELD"_s, other.section(u'=', 0, 0)},
+                                                    {u"VALUE"_s, other.section(u'=', 1)}});
+        QVERIFY2(program.run(), qPrintable(program.output()));
+        pressKey(Qt::Key_Return);
+        QVERIFY(pressCommand(s, SaveB));
+        const QHash<QString, QString> after = TestDatabase::row(waybillSql);
+        QStringList changed = TestDatabase::changedColumns(before, after);
+        changed.sort();
+        if (refused) {
+            QCOMPARE(f.messages().last().text,
+                     u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+            QCOMPARE(after.value(u"MEMNME"_s), u"박다른"_s);
+            QCOMPARE(changed, QStringList{u"MEMNME"_s});
+        } else {
+            QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+            QCOMPARE(after.value(u"MEMNME"_s), u"김이쪽"_s);
+            QCOMPARE(after.value(u"ADMEMO"_s), u"경비실"_s);
+            QCOMPARE(changed, (QStringList{u"ADMEMO"_s, u"MEMNME"_s}));
+        }
+    }
+
     void zipUnderTheCell()
     {
         zipService.on("GET", "/apijuso/jusoApi.asp",
@@ -535,5 +601,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TfLE5127)
+PARVEX_TEST_MAIN_WITH_SECOND_PROGRAMS(tst_TfLE5127, {{u"correctWaybill"_s, correctWaybill}})
 #include "tst_tfle5127.moc"
