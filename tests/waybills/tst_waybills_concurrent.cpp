@@ -1,0 +1,317 @@
+// Two windows of a waybill screen on one stored row: each lists the row, the
+// first saves an edit, then the second (which read the row before that save)
+// saves its own. Edits of different fields are both kept; an edit of the same
+// field is refused with the conflict text, nothing of it is written, and a new
+// search shows the stored row. Every column of every table the screen writes is
+// compared with its picture taken before the first save: only the columns the
+// row names may differ. The completion screens' fixtures hold the rows other
+// programs leave: an old entry stamp, a dispatch employee shown for want of a
+// delivery one, and a waybill row holding a delivery result its progress row
+// lacks.
+
+#include "framework/areas/tkccaledit.h"
+#include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpopedit.h"
+#include "framework/grid/tktgrid.h"
+#include "framework/session.h"
+#include "platform/sqlquote.h"
+#include "shell/tfkdm.h"
+#include "tests/support/commands.h"
+#include "tests/support/gridtyping.h"
+#include "tests/support/screenfixture.h"
+#include "tests/support/testdatabase.h"
+#include "tests/support/writesweep.h"
+#include "waybills/tfle5162.h"
+#include "waybills/tfle5227.h"
+#include "waybills/tfte5014.h"
+#include "waybills/tfte5017.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kConflict = u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s;
+
+// A screen, the search that lists the row, and the rows of the tables it writes.
+struct Screen
+{
+    std::function<TSuperForm *(ScreenFixture &)> open;
+    std::function<void(TSuperForm *)> find;
+    std::function<TktGrid *(TSuperForm *)> grid;
+    QString keyField;
+    QString key;
+    QList<std::pair<QString, QString>> tables; // table, the row's key as SQL
+};
+
+template <class S> Screen completion(const QString &number, const QString &day, const QStringList &tables)
+{
+    Screen s{.open = [](ScreenFixture &f) -> TSuperForm * { return f.open<S>(); },
+             .find =
+                 [day](TSuperForm *screen) {
+                     auto *c = static_cast<S *>(screen);
+                     c->DAESAB_SA->setText(u"22600006"_s);
+                     c->FRMDAT_SA->setText(day);
+                     c->TOODAT_SA->setText(day);
+                     QVERIFY(clickInto(c->FRMDAT_SA));
+                     QVERIFY(pressCommand(c, FindB));
+                 },
+             .grid = [](TSuperForm *screen) { return static_cast<S *>(screen)->grd; },
+             .keyField = u"DUNCDE"_s,
+             .key = number};
+    for (const QString &table : tables)
+        s.tables.append({table, u"DUNCDE = '"_s + number + u'\''});
+    return s;
+}
+
+Screen screen(const QString &name)
+{
+    if (name == u"TE5014"_s)
+        return completion<TfTE5014>(u"600000009101"_s, u"20250105"_s, {u"L222"_s, u"L111"_s});
+    if (name == u"TE5014 legacy"_s)
+        return completion<TfTE5014>(u"600000009102"_s, u"20250105"_s, {u"L222"_s, u"L111"_s});
+    if (name == u"TE5017"_s)
+        return completion<TfTE5017>(u"610000009101"_s, u"20250110"_s, {u"L222"_s, u"L111"_s, u"L117"_s});
+    if (name == u"LE5162"_s)
+        return {.open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfLE5162>(); },
+                .find =
+                    [](TSuperForm *s) {
+                        auto *r = static_cast<TfLE5162 *>(s);
+                        writesweep::leaveEntryRow(r);
+                        writesweep::retype(r->DUNCDE_SA, u"80000012345"_s);
+                        QVERIFY(pressCommand(r, FindB));
+                    },
+                .grid = [](TSuperForm *s) { return static_cast<TfLE5162 *>(s)->grd; },
+                .keyField = u"SLINEE"_s,
+                .key = u"7"_s,
+                .tables = {{u"J126"_s, u"SABUNN = '22600006' AND SLINEE = 7"_s}}};
+    return {.open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfLE5227>(); },
+            .find =
+                [](TSuperForm *s) {
+                    auto *a = static_cast<TfLE5227 *>(s);
+                    writesweep::leaveEntryRow(a);
+                    writesweep::retype(a->BIZSAB_SA, u"22600008"_s);
+                    writesweep::retype(a->DUNCDE_SA, u"555000009101"_s);
+                    QVERIFY(pressCommand(a, FindB));
+                },
+            .grid = [](TSuperForm *s) { return static_cast<TfLE5227 *>(s)->grd; },
+            .keyField = u"DUNCDE"_s,
+            .key = u"555000009101"_s,
+            .tables = {{u"M007"_s, u"TAKCUS = '03' AND DUNCDE = '555000009101'"_s}}};
+}
+
+QStringList fixture()
+{
+    const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
+    return {
+        // A delivery of 강남대리점 picked up on 2025-01-05 without a result yet,
+        // with an old entry stamp from an earlier remark; its dispatch
+        // employee is shown, no delivery employee is set.
+        u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, MEMNME, OWNADD, REVCON, REMARK, DATETM) "
+        u"VALUES ('20250105', '600000009101', 'PX00001', '1', '20250105', '김수신', '서울 강남구 1', '01', "
+        u"'이전', '20250106 1010')"_s,
+        u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, WIPDAT, SACSAB, SACDAE, REVCON, REMARK, DATETM) "
+        u"VALUES ('20250105', '600000009101', '22600006', '20250105', '20250106', '32600001', '22600006', "
+        u"'01', '이전', '20250106 1010')"_s,
+        // A delivery whose result only its waybill row holds, as the program
+        // before this one wrote it.
+        u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, MEMNME, OWNADD, BAECDE, BAEDAT, REVCON, "
+        u"REVMAN, REMARK, DATETM) VALUES ('20250105', '600000009102', 'PX00001', '1', '20250105', '이수신', "
+        u"'서울 강남구 2', '01', '20261201', '02', '김경비', '이전', '20261201 0930')"_s,
+        u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, WIPDAT, BAESAB, BAEDAE, REMARK) VALUES "
+        u"('20250105', '600000009102', '22600006', '20250105', '20250106', '32600001', '22600006', '이전')"_s,
+        // A return request taken by 강남대리점 on 2025-01-10, not picked up;
+        // the dispatch employee shown, one dispatch scan.
+        u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, SNDNME, SNDADD) VALUES ('20250105', "
+        u"'610000009101', 'PX00002', '2', '박반품', '서울 강남구 역삼로 2')"_s,
+        u"INSERT INTO L222 (ADDDAT, DUNCDE, YEADAT, YEADAE, GICSAB, REMAR2) VALUES ('20250105', "
+        u"'610000009101', '20250110', '22600006', '32600001', '이전')"_s,
+        u"INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGDAT, POSTSA) VALUES "
+        u"('610000009101', 1, '12', '20250111', '32600001')"_s,
+        // A manual number range, and a return arrival of today.
+        u"INSERT INTO J126 (SABUNN, SLINEE, FRMSLN, TOOSLN, BULDAT, ENDCHK, FR1SLN, TO1SLN) VALUES "
+        u"('22600006', 7, 80000000000, 80000099999, '20260101', '사', 0, 0)"_s,
+        u"INSERT INTO M007 (TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM, SNDNME, ENTTME) VALUES ('03', "
+        u"'555000009101', '%1', '1', 'PX00001', 500.50, '김보냄', '%1 09:00:00')"_s.arg(today)};
+}
+
+using Picture = QList<writesweep::Row>;
+
+Picture picture(const Screen &s)
+{
+    Picture rows;
+    for (const auto &[table, where] : s.tables)
+        rows << writesweep::storedRow(table, where);
+    return rows;
+}
+
+// The edit "FIELD=value" typed into the row's cell, then F4 in its editor.
+void typeAndSave(const Screen &s, TSuperForm *screen, const QString &edit)
+{
+    TktGrid *grid = s.grid(screen);
+    QVERIFY(clickInto(grid));
+    writesweep::typeInRow(grid, s.keyField, s.key, edit.section(u'=', 0, 0), edit.section(u'=', 1));
+    pressKey(Qt::Key_F4);
+}
+
+QString shown(const Screen &s, TSuperForm *screen, const QString &field)
+{
+    TktGrid *grid = s.grid(screen);
+    const int row = grid->GetFindRow(grid->FindCi(s.keyField), s.key);
+    return row < 1 ? u"(not listed)"_s : grid->GetCellOfTextArray(grid->FindCi(field), row - 1).toString();
+}
+
+} // namespace
+
+class tst_WaybillsConcurrent : public QObject
+{
+    Q_OBJECT
+    ScreenFixture f;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
+        gUserClass = u"사원"_s;
+        gAgencyEmployee.clear();
+        gSABUNN = u"22600002"_s;
+        gKORNME = u"이수진"_s;
+    }
+    void init()
+    {
+        for (const QString &table : {u"L111"_s, u"L222"_s, u"L117"_s})
+            QVERIFY(TestDatabase::exec(u"DELETE FROM "_s + table +
+                                       u" WHERE DUNCDE IN ('600000009101', '600000009102', '610000009101')"_s));
+        QVERIFY(TestDatabase::exec(u"DELETE FROM J126 WHERE SABUNN = '22600006' AND SLINEE = 7"_s));
+        QVERIFY(TestDatabase::exec(u"DELETE FROM M007 WHERE DUNCDE = '555000009101'"_s));
+        for (const QString &statement : fixture())
+            QVERIFY2(TestDatabase::exec(statement), qPrintable(statement));
+    }
+    void cleanup() { f.closeScreens(); }
+
+    void twoWindowsOnOneRow_data();
+    void twoWindowsOnOneRow();
+};
+
+void tst_WaybillsConcurrent::twoWindowsOnOneRow_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("first");  // FIELD=value, saved by the first window
+    QTest::addColumn<QString>("second"); // then by the second
+    QTest::addColumn<bool>("refused");
+    // After both saves, every column that differs from the picture, with its
+    // value ("today": the server's date; "*": any): TABLE.COLUMN=value, space-separated.
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("TE5014 remark, then receiver: both kept; the old stamp and the dispatch employee stay")
+        << u"TE5014"_s << u"REMARK=문앞"_s << u"REVMAN=김경비"_s << false
+        << u"L222.REMARK=문앞 L222.REVMAN=김경비 L111.REMARK=문앞 L111.REVMAN=김경비"_s;
+    QTest::newRow("TE5014 remark in both: the second refused")
+        << u"TE5014"_s << u"REMARK=문앞"_s << u"REMARK=경비실"_s << true << u"L222.REMARK=문앞 L111.REMARK=문앞"_s;
+    QTest::newRow("TE5014 a delivery, then a remark: both kept")
+        << u"TE5014"_s << u"BAECDE=01"_s << u"REMARK=경비실"_s << false
+        << u"L222.BAECDE=01 L222.BAEDAT=today L222.DATETM=* L222.BAESAB=32600001 L222.BAEDAE=22600006 "
+           u"L222.REVMAN=본인 L222.REMARK=경비실 "
+           u"L111.BAECDE=01 L111.BAEDAT=today L111.DATETM=* L111.REVMAN=본인 L111.REMARK=경비실"_s;
+    QTest::newRow("TE5014 a result in both: the second refused")
+        << u"TE5014"_s << u"BAECDE=01"_s << u"BAECDE=05"_s << true
+        << u"L222.BAECDE=01 L222.BAEDAT=today L222.DATETM=* L222.BAESAB=32600001 L222.BAEDAE=22600006 "
+           u"L222.REVMAN=본인 L111.BAECDE=01 L111.BAEDAT=today L111.DATETM=* L111.REVMAN=본인"_s;
+    QTest::newRow("TE5014 remark, then receiver: the waybill row keeps the result only it holds")
+        << u"TE5014 legacy"_s << u"REMARK=문앞"_s << u"REVMAN=이경비"_s << false
+        << u"L222.REMARK=문앞 L222.REVMAN=이경비 L222.DATETM=* L111.REMARK=문앞 L111.REVMAN=이경비"_s;
+    QTest::newRow("TE5017 remark, then a reason: both kept")
+        << u"TE5017"_s << u"REMAR2=경비실"_s << u"MIGGBN=01"_s << false
+        << u"L222.REMAR2=경비실 L222.MIGGBN=01 L222.MIGDAT=today L222.GIPSAB=32600001"_s;
+    QTest::newRow("TE5017 remark in both: the second refused")
+        << u"TE5017"_s << u"REMAR2=경비실"_s << u"REMAR2=문앞"_s << true << u"L222.REMAR2=경비실"_s;
+    QTest::newRow("TE5017 a pickup, then a remark: both kept")
+        << u"TE5017"_s << u"GIPDAT=20261215"_s << u"REMAR2=문앞"_s << false
+        << u"L222.GIPDAT=20261215 L222.GIPDAE=22600006 L222.GIPSAB=32600001 L222.REMAR2=문앞 "
+           u"L111.GIPDAT=20261215 L111.GIPSAB=22600006 L111.INNEND=Y"_s;
+    QTest::newRow("TE5017 a pickup in both: the second refused")
+        << u"TE5017"_s << u"GIPDAT=20261215"_s << u"GIPDAT=20261216"_s << true
+        << u"L222.GIPDAT=20261215 L222.GIPDAE=22600006 L222.GIPSAB=32600001 "
+           u"L111.GIPDAT=20261215 L111.GIPSAB=22600006 L111.INNEND=Y"_s;
+    QTest::newRow("LE5162 end number, then use: both kept")
+        << u"LE5162"_s << u"TOOSLN=80000088888"_s << u"ENDCHK=N"_s << false
+        << u"J126.TOOSLN=80000088888 J126.ENDCHK=N"_s;
+    QTest::newRow("LE5162 use in both: the second refused")
+        << u"LE5162"_s << u"ENDCHK=N"_s << u"ENDCHK=Y"_s << true << u"J126.ENDCHK=N"_s;
+    QTest::newRow("LE5227 sender, then fare class: both kept")
+        << u"LE5227"_s << u"SNDNME=김보냄2"_s << u"WIPGBN=2"_s << false << u"M007.SNDNME=김보냄2 M007.WIPGBN=2"_s;
+    QTest::newRow("LE5227 sender in both: the second refused")
+        << u"LE5227"_s << u"SNDNME=김보냄2"_s << u"SNDNME=박보냄"_s << true << u"M007.SNDNME=김보냄2"_s;
+}
+
+void tst_WaybillsConcurrent::twoWindowsOnOneRow()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, refused);
+    QFETCH(QString, changed);
+    const Screen s = ::screen(screen);
+    const Picture before = picture(s);
+    for (int i = 0; i < before.size(); ++i)
+        QVERIFY2(!before.at(i).isEmpty(), qPrintable(s.tables.at(i).first + u" row missing"_s));
+
+    // Both windows list the row.
+    TSuperForm *a = s.open(f);
+    s.find(a);
+    TSuperForm *b = s.open(f);
+    QVERIFY(a && b && a != b);
+    s.find(b);
+    QCOMPARE(shown(s, b, s.keyField), s.key);
+    f.messages().clear();
+
+    typeAndSave(s, a, first);
+    QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+    QVERIFY(s.grid(a)->GetCurStateMode() != smEdit);
+    typeAndSave(s, b, second);
+    if (refused) {
+        QCOMPARE(f.messages().count() ? f.messages().last().text : QString(), kConflict);
+        QCOMPARE(f.messages().count(), 1);
+    } else {
+        QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+        QVERIFY(s.grid(b)->GetCurStateMode() != smEdit);
+    }
+
+    // Every column of every table: only those named differ, and hold their values.
+    const QString today = TestDatabase::scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s);
+    const Picture after = picture(s);
+    for (int i = 0; i < before.size(); ++i) {
+        const QString table = s.tables.at(i).first;
+        QStringList expected;
+        for (const QString &item : changed.split(u' ', Qt::SkipEmptyParts)) {
+            if (item.section(u'.', 0, 0) != table)
+                continue;
+            const QString column = item.section(u'.', 1).section(u'=', 0, 0);
+            const QString value = item.section(u'=', 1);
+            expected << column;
+            if (value != u"*"_s)
+                QCOMPARE(table + u'.' + column + u'=' + after.at(i).value(column),
+                         table + u'.' + column + u'=' + (value == u"today"_s ? today : value));
+        }
+        QStringList differ = TestDatabase::changedColumns(before.at(i), after.at(i));
+        differ.sort();
+        expected.sort();
+        QCOMPARE(table + u": "_s + differ.join(u','), table + u": "_s + expected.join(u','));
+    }
+
+    if (refused) {
+        // A new search shows the stored row (the refused edit taken back with 취소 where the bar has it).
+        QCoreApplication::processEvents();
+        if (s.grid(b)->GetCurStateMode() == smEdit)
+            pressKey(Qt::Key_Escape);
+        s.find(b);
+        const QString field = second.section(u'=', 0, 0);
+        QCOMPARE(shown(s, b, field), shown(s, a, field));
+        QCOMPARE(shown(s, b, field), first.section(u'=', 1));
+    }
+}
+
+QTEST_MAIN(tst_WaybillsConcurrent)
+#include "tst_waybills_concurrent.moc"
