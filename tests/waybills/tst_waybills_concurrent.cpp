@@ -9,23 +9,31 @@
 // delivery one, and a waybill row holding a delivery result its progress row
 // lacks.
 
+#include "addrcheck/adrilobinding.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcnumedit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "platform/sqlquote.h"
 #include "shell/tfkdm.h"
+#include "tests/addrcheck/adrilotestconfig.h"
 #include "tests/support/commands.h"
+#include "tests/support/fakehttpservice.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/writesweep.h"
 #include "waybills/tfle5162.h"
+#include "waybills/tfle5163.h"
 #include "waybills/tfle5227.h"
 #include "waybills/tfte5014.h"
 #include "waybills/tfte5017.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <functional>
@@ -169,22 +177,40 @@ QString shown(const Screen &s, TSuperForm *screen, const QString &field)
 class tst_WaybillsConcurrent : public QObject
 {
     Q_OBJECT
+    FakeHttpService fake;
+    std::unique_ptr<AdriloTestConfig> adrilo;
     ScreenFixture f;
 
 private slots:
     void initTestCase()
     {
+        // The receiver's address refinement of the unregistered waybills' completion.
+        adrilo = std::make_unique<AdriloTestConfig>(fake);
+        fake.on("POST", AdriloTestConfig::gtxHanjinPath, [](const FakeHttpService::Request &) {
+            const QJsonObject e{
+                {u"result"_s, u"ok"_s},     {u"message"_s, QString()}, {u"bunruu"_s, u"B"_s},
+                {u"dlvcde"_s, u"D"_s},      {u"kgtrcd"_s, u"K"_s},     {u"arvcde"_s, u"A"_s},
+                {u"gudong"_s, u"강남구"_s}, {u"zipcde"_s, u"06236"_s}, {u"newzip"_s, u"06236"_s},
+                {u"airamt"_s, u"0"_s},      {u"dooamt"_s, u"0"_s},     {u"ukey"_s, u"1"_s}};
+            const QJsonObject o{{u"status"_s, u"ok"_s}, {u"list"_s, QJsonArray{e}}};
+            return FakeHttpService::Answer::text(QJsonDocument(o).toJson(QJsonDocument::Compact),
+                                                 "application/json;charset=utf-8");
+        });
+        QString error;
+        QVERIFY2(adrilo::Binding::bind(&error, QStringLiteral(ADRILO_FILE)), qPrintable(error));
         QVERIFY2(f.setUp(true), qPrintable(f.errorText()));
-        gUserClass = u"사원"_s;
-        gAgencyEmployee.clear();
-        gSABUNN = u"22600002"_s;
-        gKORNME = u"이수진"_s;
     }
     void init()
     {
+        gUserClass = u"사원"_s;
+        gAgencyEmployee.clear();
+        gDPTCDE.clear();
+        gSABUNN = u"22600002"_s;
+        gKORNME = u"이수진"_s;
         for (const QString &table : {u"L111"_s, u"L222"_s, u"L117"_s})
-            QVERIFY(TestDatabase::exec(u"DELETE FROM "_s + table +
-                                       u" WHERE DUNCDE IN ('600000009101', '600000009102', '610000009101')"_s));
+            QVERIFY(
+                TestDatabase::exec(u"DELETE FROM "_s + table +
+                                   u" WHERE DUNCDE IN ('600000009101', '600000009102', '610000009101')"_s));
         QVERIFY(TestDatabase::exec(u"DELETE FROM J126 WHERE SABUNN = '22600006' AND SLINEE = 7"_s));
         QVERIFY(TestDatabase::exec(u"DELETE FROM M007 WHERE DUNCDE = '555000009101'"_s));
         for (const QString &statement : fixture())
@@ -194,6 +220,7 @@ private slots:
 
     void twoWindowsOnOneRow_data();
     void twoWindowsOnOneRow();
+    void unregisteredCompletedInTwoWindows();
 };
 
 void tst_WaybillsConcurrent::twoWindowsOnOneRow_data()
@@ -209,7 +236,8 @@ void tst_WaybillsConcurrent::twoWindowsOnOneRow_data()
         << u"TE5014"_s << u"REMARK=문앞"_s << u"REVMAN=김경비"_s << false
         << u"L222.REMARK=문앞 L222.REVMAN=김경비 L111.REMARK=문앞 L111.REVMAN=김경비"_s;
     QTest::newRow("TE5014 remark in both: the second refused")
-        << u"TE5014"_s << u"REMARK=문앞"_s << u"REMARK=경비실"_s << true << u"L222.REMARK=문앞 L111.REMARK=문앞"_s;
+        << u"TE5014"_s << u"REMARK=문앞"_s << u"REMARK=경비실"_s << true
+        << u"L222.REMARK=문앞 L111.REMARK=문앞"_s;
     QTest::newRow("TE5014 a delivery, then a remark: both kept")
         << u"TE5014"_s << u"BAECDE=01"_s << u"REMARK=경비실"_s << false
         << u"L222.BAECDE=01 L222.BAEDAT=today L222.DATETM=* L222.BAESAB=32600001 L222.BAEDAE=22600006 "
@@ -241,7 +269,8 @@ void tst_WaybillsConcurrent::twoWindowsOnOneRow_data()
     QTest::newRow("LE5162 use in both: the second refused")
         << u"LE5162"_s << u"ENDCHK=N"_s << u"ENDCHK=Y"_s << true << u"J126.ENDCHK=N"_s;
     QTest::newRow("LE5227 sender, then fare class: both kept")
-        << u"LE5227"_s << u"SNDNME=김보냄2"_s << u"WIPGBN=2"_s << false << u"M007.SNDNME=김보냄2 M007.WIPGBN=2"_s;
+        << u"LE5227"_s << u"SNDNME=김보냄2"_s << u"WIPGBN=2"_s << false
+        << u"M007.SNDNME=김보냄2 M007.WIPGBN=2"_s;
     QTest::newRow("LE5227 sender in both: the second refused")
         << u"LE5227"_s << u"SNDNME=김보냄2"_s << u"SNDNME=박보냄"_s << true << u"M007.SNDNME=김보냄2"_s;
 }
@@ -311,6 +340,63 @@ void tst_WaybillsConcurrent::twoWindowsOnOneRow()
         QCOMPARE(shown(s, b, field), shown(s, a, field));
         QCOMPARE(shown(s, b, field), first.section(u'=', 1));
     }
+}
+
+void tst_WaybillsConcurrent::unregisteredCompletedInTwoWindows()
+{
+    // An agency of department '601' completes an unregistered waybill of its range.
+    gUserClass = u"대리점"_s;
+    gDPTCDE = u"601"_s;
+    gSABUNN = u"22600006"_s;
+    gKORNME = u"강남대리점"_s;
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L111 WHERE DUNCDE = '400000001201'"_s));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L222 WHERE DUNCDE = '400000001201'"_s));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM J126 WHERE SABUNN = '22600006' AND SLINEE = 19"_s));
+    QVERIFY(TestDatabase::exec(u"INSERT INTO J126 (SABUNN, SLINEE, FRMSLN, TOOSLN, ENDCHK) VALUES "
+                               u"('22600006', 19, 40000000100, 40000000200, '사')"_s));
+    QVERIFY(
+        TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, GIPDAT, INNEND, "
+                           u"PIKCHK) VALUES ('20261228', '400000001201', '미등록', 999, 4, '20261228', 'Y', "
+                           u"'1')"_s));
+    const auto list = [this] {
+        auto *s = f.open<TfLE5163>();
+        s->ADDDAT_SA->setText(u"20261201"_s);
+        s->ADDDA1_SA->setText(u"20261231"_s);
+        s->DUNCDE1_SA->setText(u"400000001201"_s);
+        s->DUNCDE1_SA->setFocus();
+        if (!pressCommand(s, FindB) || s->DUNCDE_MR->text() != u"400000001201"_s)
+            qWarning("the waybill is not listed");
+        return s;
+    };
+    const auto complete = [](TfLE5163 *s, const QString &receiver, const QString &tel) {
+        s->CUSCDE_MR->setText(u"PX00001"_s);
+        s->SNDNME_MR->setText(u"한빛상사"_s);
+        s->MEMNME_MR->setText(receiver);
+        s->OWNZIP_MR->setText(u"0623"_s);
+        s->OWNAD1_MR->setText(u"서울특별시 강남구 테헤란로 152"_s);
+        s->ITMAMT_MR->setValue(3100);
+        retypeText(s->WIPGBN_MR, u"1"_s);
+        QVERIFY(clickInto(s->OWNTEL_MR));
+        typeText(s->OWNTEL_MR, tel);
+        QVERIFY(pressCommand(s, SaveB));
+    };
+    TfLE5163 *a = list();
+    TfLE5163 *b = list();
+    QVERIFY(a != b);
+    f.messages().clear();
+    complete(a, u"홍길동"_s, u"02-555-1234"_s);
+    QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+    const QString where = u"DUNCDE = '400000001201'"_s;
+    const writesweep::Row waybill = writesweep::storedRow(u"L111"_s, where);
+    const writesweep::Row progress = writesweep::storedRow(u"L222"_s, where);
+    QCOMPARE(waybill.value(u"OWNTEL"_s), u"02-555-1234"_s);
+
+    // The second window completes what it listed, already completed: refused, nothing of it written.
+    complete(b, u"김철수"_s, u"02-777-0000"_s);
+    QCOMPARE(f.messages().count() ? f.messages().last().text : QString(), kConflict);
+    QCOMPARE(f.messages().count(), 1);
+    QCOMPARE(TestDatabase::changedColumns(waybill, writesweep::storedRow(u"L111"_s, where)), QStringList());
+    QCOMPARE(TestDatabase::changedColumns(progress, writesweep::storedRow(u"L222"_s, where)), QStringList());
 }
 
 QTEST_MAIN(tst_WaybillsConcurrent)
