@@ -7,7 +7,9 @@
 // row names may differ. The completion screens' fixtures hold the rows other
 // programs leave: an old entry stamp, a dispatch employee shown for want of a
 // delivery one, and a waybill row holding a delivery result its progress row
-// lacks.
+// lacks. One window saving the row twice without a new search is guarded the
+// second time by what it wrote the first. An unregistered waybill completed in
+// two windows: the second completion is refused.
 
 #include "addrcheck/adrilobinding.h"
 #include "framework/areas/tkccaledit.h"
@@ -172,6 +174,32 @@ QString shown(const Screen &s, TSuperForm *screen, const QString &field)
     return row < 1 ? u"(not listed)"_s : grid->GetCellOfTextArray(grid->FindCi(field), row - 1).toString();
 }
 
+// Every column of every table the screen writes against its picture: only the
+// columns named differ, and hold their values.
+void compare(const Screen &s, const Picture &before, const QString &changed)
+{
+    const QString today = TestDatabase::scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s);
+    const Picture after = picture(s);
+    for (int i = 0; i < before.size(); ++i) {
+        const QString table = s.tables.at(i).first;
+        QStringList expected;
+        for (const QString &item : changed.split(u' ', Qt::SkipEmptyParts)) {
+            if (item.section(u'.', 0, 0) != table)
+                continue;
+            const QString column = item.section(u'.', 1).section(u'=', 0, 0);
+            const QString value = item.section(u'=', 1);
+            expected << column;
+            if (value != u"*"_s)
+                QCOMPARE(table + u'.' + column + u'=' + after.at(i).value(column),
+                         table + u'.' + column + u'=' + (value == u"today"_s ? today : value));
+        }
+        QStringList differ = TestDatabase::changedColumns(before.at(i), after.at(i));
+        differ.sort();
+        expected.sort();
+        QCOMPARE(table + u": "_s + differ.join(u','), table + u": "_s + expected.join(u','));
+    }
+}
+
 } // namespace
 
 class tst_WaybillsConcurrent : public QObject
@@ -220,6 +248,8 @@ private slots:
 
     void twoWindowsOnOneRow_data();
     void twoWindowsOnOneRow();
+    void savedAgainWithoutANewSearch_data();
+    void savedAgainWithoutANewSearch();
     void unregisteredCompletedInTwoWindows();
 };
 
@@ -308,27 +338,9 @@ void tst_WaybillsConcurrent::twoWindowsOnOneRow()
         QVERIFY(s.grid(b)->GetCurStateMode() != smEdit);
     }
 
-    // Every column of every table: only those named differ, and hold their values.
-    const QString today = TestDatabase::scalar(u"SELECT DATE_FORMAT(NOW(), '%Y%m%d')"_s);
-    const Picture after = picture(s);
-    for (int i = 0; i < before.size(); ++i) {
-        const QString table = s.tables.at(i).first;
-        QStringList expected;
-        for (const QString &item : changed.split(u' ', Qt::SkipEmptyParts)) {
-            if (item.section(u'.', 0, 0) != table)
-                continue;
-            const QString column = item.section(u'.', 1).section(u'=', 0, 0);
-            const QString value = item.section(u'=', 1);
-            expected << column;
-            if (value != u"*"_s)
-                QCOMPARE(table + u'.' + column + u'=' + after.at(i).value(column),
-                         table + u'.' + column + u'=' + (value == u"today"_s ? today : value));
-        }
-        QStringList differ = TestDatabase::changedColumns(before.at(i), after.at(i));
-        differ.sort();
-        expected.sort();
-        QCOMPARE(table + u": "_s + differ.join(u','), table + u": "_s + expected.join(u','));
-    }
+    compare(s, before, changed);
+    if (QTest::currentTestFailed())
+        return;
 
     if (refused) {
         // A new search shows the stored row (the refused edit taken back with 취소 where the bar has it).
@@ -340,6 +352,45 @@ void tst_WaybillsConcurrent::twoWindowsOnOneRow()
         QCOMPARE(shown(s, b, field), shown(s, a, field));
         QCOMPARE(shown(s, b, field), first.section(u'=', 1));
     }
+}
+
+void tst_WaybillsConcurrent::savedAgainWithoutANewSearch_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("changed"); // as in twoWindowsOnOneRow
+    // The kept values as read follow each save: the next one is guarded by what this window wrote.
+    QTest::newRow("TE5014 a result, then another: both rows")
+        << u"TE5014"_s << u"BAECDE=05"_s << u"BAECDE=01"_s
+        << u"L222.BAECDE=01 L222.BAEDAT=today L222.MIIDAT=today L222.DATETM=* L222.BAESAB=32600001 "
+           u"L222.BAEDAE=22600006 L222.REVMAN=본인 "
+           u"L111.BAECDE=01 L111.BAEDAT=today L111.DATETM=* L111.REVMAN=본인"_s;
+    QTest::newRow("TE5014 a remark twice on a result only the waybill row holds")
+        << u"TE5014 legacy"_s << u"REMARK=문앞"_s << u"REMARK=경비실"_s
+        << u"L222.REMARK=경비실 L222.DATETM=* L111.REMARK=경비실"_s;
+    QTest::newRow("TE5017 a pickup, then its date moved")
+        << u"TE5017"_s << u"GIPDAT=20261215"_s << u"GIPDAT=20261216"_s
+        << u"L222.GIPDAT=20261216 L222.GIPDAE=22600006 L222.GIPSAB=32600001 "
+           u"L111.GIPDAT=20261216 L111.GIPSAB=22600006 L111.INNEND=Y"_s;
+}
+
+void tst_WaybillsConcurrent::savedAgainWithoutANewSearch()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, changed);
+    const Screen s = ::screen(screen);
+    const Picture before = picture(s);
+    TSuperForm *w = s.open(f);
+    s.find(w);
+    f.messages().clear();
+    typeAndSave(s, w, first);
+    typeAndSave(s, w, second);
+    QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
+    QVERIFY(s.grid(w)->GetCurStateMode() != smEdit);
+    compare(s, before, changed);
 }
 
 void tst_WaybillsConcurrent::unregisteredCompletedInTwoWindows()
