@@ -64,9 +64,10 @@ TfTE5017::TfTE5017() : CompletionForm(u"TE5017"_s, u"반품완료등록"_s)
               .FieldName = u"MIGDTM"_s,
               .TransactionType = ttNone});
     // The progress row's employee as stored (the list shows the dispatch one
-    // until a pickup employee is set), the asked agency, and the waybill row's
-    // pickup date: a save is guarded by each table's own values as read.
-    for (const QString &kept : {u"GIPSAB_L222"_s, u"YEADAE"_s, u"GIPDAT_L111"_s})
+    // until a pickup employee is set), the asked agency, and the waybill row
+    // (when there is one) with its pickup date: a save is guarded by each
+    // table's own values as read.
+    for (const QString &kept : {u"GIPSAB_L222"_s, u"YEADAE"_s, u"DUNCDE_L111"_s, u"GIPDAT_L111"_s})
         addAsRead(cols, kept);
     addGrid(cols, u"GIPSAB"_s);
     connect(grd, &TktGrid::OnCellEdit, this,
@@ -124,7 +125,7 @@ void TfTE5017::wf_Display()
         u"SELECT 0 AS COLCNT, A.YEADAT, IF(A.GIPSAB <> '', A.GIPSAB, A.GICSAB) AS GIPSAB, A.MIGDTM, "
         u"A.MIGGBN, A.MIGDAT, A.DUNCDE, A.REMAR2, A.GIPDAT, B.SNDADD, B.SNDTEL, B.SNDMOD, A.ADDDAT, "
         u"B.CUSCDE, B.SNDNME, IF(A.GIPSAB <> '', C.KORNME, H.KORNME) AS KORNME, G.CDENME AS MIGGBNDSC, "
-        u"A.GIPSAB AS GIPSAB_L222, A.YEADAE, B.GIPDAT AS GIPDAT_L111 "_s +
+        u"A.GIPSAB AS GIPSAB_L222, A.YEADAE, B.DUNCDE AS DUNCDE_L111, B.GIPDAT AS GIPDAT_L111 "_s +
             from_ +
             // Staff of the pickup agency, or of the one asked before anyone picked up.
             framework::sqljoins::staff(u"C"_s, u"IF(A.GIPDAE <> '', A.GIPDAE, A.YEADAE)"_s, u"A.GIPSAB"_s) +
@@ -197,7 +198,8 @@ bool TfTE5017::writeProgress(int DataRow, const QString &mode, bool staffChanged
     }
     // The waybill row keeps the pickup too: the rate, statement and tracking
     // screens read it there, its pickup agency in GIPSAB.
-    if (mode == u"1"_s || (mode.isEmpty() && dateChanged)) {
+    const bool listed = !atStart(u"DUNCDE_L111"_s).isEmpty();
+    if (listed && (mode == u"1"_s || (mode.isEmpty() && dateChanged))) {
         setColumn(waybill, DataRow, u"GIPDAT"_s, u"GIPDAT_L111"_s, cell(u"GIPDAT"_s, DataRow));
         if (mode == u"1"_s)
             waybill.stamp(u"GIPSAB"_s, cell(u"YEADAE"_s, DataRow)).stamp(u"INNEND"_s, u"Y"_s);
