@@ -14,8 +14,11 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "logging.h"
 #include "platform/kdmtransaction.h"
+#include "platform/rowchange.h"
 #include "platform/sqlquote.h"
+#include "platform/tremotedbdatabase.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
 #include "tracking/inquiryfields.h"
@@ -162,6 +165,16 @@ void CompletionForm::addDate(TkcGridColAttrs &cols, const QString &field, const 
               .Length = 10});
 }
 
+void CompletionForm::addAsRead(TkcGridColAttrs &cols, const QString &field)
+{
+    cols.add({.Title = field,
+              .Visible = false,
+              .ReadOnly = true,
+              .InputType = itNone,
+              .FieldName = field,
+              .TransactionType = ttNone});
+}
+
 void CompletionForm::addAgency()
 {
     const auto agency = addAgencyField(SA);
@@ -284,9 +297,32 @@ QString CompletionForm::cell(const QString &field, int DataRow) const
 
 QString CompletionForm::atStart(const QString &field) const
 {
+    return asRead(field).trimmed();
+}
+
+QString CompletionForm::asRead(const QString &field) const
+{
     const int col = grd->FindCi(field);
     const std::vector<QVariant> &before = grd->CurrentTextArray();
-    return col >= 0 && col < int(before.size()) ? before[size_t(col)].toString().trimmed() : QString();
+    return col >= 0 && col < int(before.size()) ? before[size_t(col)].toString() : QString();
+}
+
+bool CompletionForm::setColumn(sql::RowChange &change, int DataRow, const QString &column,
+                               const QString &readField, const QString &now)
+{
+    const QString before = asRead(readField);
+    const bool changed = before.trimmed() != now;
+    change.set(column, before, changed ? now : before);
+    if (changed)
+        fKDM->db->afterCommit(this, [this, DataRow, readField, now] { put(readField, DataRow, now); });
+    return changed;
+}
+
+bool CompletionForm::write(const sql::RowChange &change, QString &error)
+{
+    const sql::RowWrite written = sql::writeRow(fKDM->db, change);
+    error = written.error;
+    return bool(written);
 }
 
 void CompletionForm::put(const QString &field, int DataRow, const QString &value)
@@ -338,20 +374,24 @@ bool CompletionForm::closedFor(const QString &date)
     return true;
 }
 
-bool CompletionForm::writeRow(int DataRow, const QString &failField, const std::function<bool()> &statements,
-                              bool &Cancel)
+bool CompletionForm::writeRow(int DataRow, const QString &failField,
+                              const std::function<bool(QString &error)> &statements, bool &Cancel)
 {
     const int count = grd->RecordCount();
     const TStateMode state = grd->GetCurStateMode();
     KdmTransaction tx(fKDM->db);
-    bool written = bool(tx) && statements();
-    if (written && !tx.commit())
+    QString error = tx ? QString() : tx.lastError();
+    bool written = bool(tx) && statements(error);
+    if (written && !tx.commit()) {
+        error = tx.lastError();
         written = false;
+    }
     if (!written) {
+        qCWarning(lcWaybills).noquote() << windowTitle() << "row not saved:" << error;
         // The grid counts and states as it did before the statements.
         grd->SetRecordCount(count);
         grd->SetCurStateMode(state);
-        refuse(u"데이타가 저장이 안되었습니다"_s, Cancel, failField, DataRow);
+        refuse(saveFailureText(error, u"데이타가 저장이 안되었습니다"_s), Cancel, failField, DataRow);
     }
     return written;
 }

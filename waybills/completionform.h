@@ -13,6 +13,10 @@ class PagedListBar;
 class QButtonGroup;
 class QTabWidget;
 
+namespace sql {
+class RowChange;
+}
+
 namespace waybills {
 
 // The frame the delivery and return completion screens share: the search tab
@@ -82,6 +86,8 @@ protected:
     // Cells of the data row (1-based) and their values when the row's edit began.
     QString cell(const QString &field, int DataRow) const;
     QString atStart(const QString &field) const;
+    // A value as the row was read, untrimmed: what a save's guard must find stored.
+    QString asRead(const QString &field) const;
     void put(const QString &field, int DataRow, const QString &value);
     // The code and its name back as they were when the edit began.
     void restore(const QString &codeField, int DataRow);
@@ -95,10 +101,19 @@ protected:
     // closing month could not be read.
     bool closedFor(const QString &date);
     // The row's statements in one transaction: all or nothing. A failure is
-    // reported with the save message, the cursor on failField, and the grid
-    // keeps the row in edit.
-    bool writeRow(int DataRow, const QString &failField, const std::function<bool()> &statements,
-                  bool &Cancel);
+    // reported with the save message (the refusal when another user changed
+    // the row first), the cursor on failField, and the grid keeps the row in edit.
+    bool writeRow(int DataRow, const QString &failField,
+                  const std::function<bool(QString &error)> &statements, bool &Cancel);
+    // A column of the change: its value as read from readField (a kept column
+    // where the list shows another value) and its value now, a change only when
+    // their trimmed texts differ. Once the transaction commits, readField takes
+    // the new value, so a later edit of the row is guarded by what it wrote.
+    // True when the column changes.
+    bool setColumn(sql::RowChange &change, int DataRow, const QString &column, const QString &readField,
+                   const QString &now);
+    // Runs the change; false with the reason when it failed or was refused.
+    static bool write(const sql::RowChange &change, QString &error);
 
     // Grid columns, none written by the grid (the screens write their rows):
     // the row number and the waybill key; read-only ones; an editable code
@@ -123,6 +138,8 @@ protected:
     static void addTyped(TkcGridColAttrs &cols, const QString &field, const QString &title, int width,
                          int length);
     static void addDate(TkcGridColAttrs &cols, const QString &field, const QString &title);
+    // A stored value the list does not show as it is, kept for the save's guard.
+    static void addAsRead(TkcGridColAttrs &cols, const QString &field);
 
     // The employee popups by user kind: the search panel's and the grid's.
     static QString searchStaffQuery();

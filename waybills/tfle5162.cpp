@@ -306,7 +306,8 @@ void TfLE5162::grdEndRowEdit(int DataRow, bool &Cancel)
         break;
     case RowWrite::Failed:
         qCWarning(lcWaybills).noquote() << "range not saved:" << error;
-        ShowMessageDlg(u"데이타가 저장이 안되었습니다"_s, dkInformation, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(saveFailureText(error, u"데이타가 저장이 안되었습니다"_s), dkInformation, {dlgOK},
+                       this, windowTitle());
         break;
     }
     grd->goCell(sabunnCol, DataRow);

@@ -14,6 +14,7 @@
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
 #include "logging.h"
+#include "platform/rowchange.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
@@ -289,10 +290,17 @@ void TfLE5227::grdEndRowEdit(int DataRow, bool &Cancel)
     }
     bool unused = false;
     if (!grd->TransactionRow(DataRow, unused)) {
-        qCWarning(lcWaybills).noquote() << "return scan not saved:" << grd->lastError();
-        info(kNotWritten);
+        const QString error = grd->lastError();
+        qCWarning(lcWaybills).noquote() << "return scan not saved:" << error;
+        info(saveFailureText(error, kNotWritten));
         grd->goCell(grd->FindCi(u"GIPDAT"_s), DataRow);
         Cancel = true;
+        // Another user changed the row first. The bar has no 취소: the row goes
+        // back to its values as read, once this edit has ended, so that 조회 is
+        // offered to show the stored row.
+        if (sql::isConflict(error))
+            QMetaObject::invokeMethod(
+                this, [this] { wf_Cancel_CA(); }, Qt::QueuedConnection);
     }
 }
 

@@ -12,7 +12,8 @@
 #include "framework/session.h"
 #include "framework/sqljoins.h"
 #include "framework/tkcnavigator.h"
-#include "platform/txdataset.h"
+#include "platform/rowchange.h"
+#include "platform/tremotedbdatabase.h"
 #include "shell/tfkdm.h"
 #include "tracking/pagedlistbar.h"
 
@@ -32,6 +33,14 @@ namespace {
 const QString kNoDelete = QStringLiteral("배송완료 처리건은 삭제할 수 없습니다.");
 // The customer codes of the group's own deliveries ("당배").
 const QString kOwnCustomers = QStringLiteral("substring(B.CUSCDE,1,3) IN('YE2','IP2','IS2') ");
+// The columns of the result both rows keep.
+const QString kResult[] = {u"BAECDE"_s, u"BAEDAT"_s, u"REVMAN"_s, u"REVCON"_s, u"MIIGBN"_s, u"REMARK"_s};
+
+// The kept column of a waybill row's value as read.
+QString waybillRead(const QString &column)
+{
+    return column + u"_L111"_s;
+}
 
 } // namespace
 
@@ -130,6 +139,13 @@ TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s), m
               .FieldName = u"DATETM"_s,
               .TransactionType = ttNone,
               .Length = 14});
+    // The progress row's values the list shows otherwise, and the waybill row's:
+    // a save is guarded by each table's own values as read.
+    for (const QString &kept : {u"BAEDAT_L222"_s, u"MIIDAT_L222"_s, u"BAESAB_L222"_s})
+        addAsRead(cols, kept);
+    for (const QString &column : kResult)
+        addAsRead(cols, waybillRead(column));
+    addAsRead(cols, waybillRead(u"DATETM"_s));
     addGrid(cols, u"SABUNN"_s);
     connect(bar, &PagedListBar::pageAdded, this, &TfTE5014::convertRows);
 }
@@ -176,7 +192,11 @@ QString TfTE5014::listSql(bool byNumber, const QString &where)
            rangeOnly +
            u"A.ADDDAT, B.CUSCDE, B.MEMNME, A.BANGBN, IF(A.BAESAB <> '', C.KORNME, I.KORNME) AS KORNME, "
            u"D.CDENME AS REVCONDSC, E.CDENME AS BAECDEDSC, F.CDENME AS BANGBNDSC, G.CDENME AS MIIGBNDSC, "
-           u"K.JNGNUM, K.JNGCDE, L.CDENME AS WIPGBNDSC "
+           u"K.JNGNUM, K.JNGCDE, L.CDENME AS WIPGBNDSC, "
+           u"A.BAEDAT AS BAEDAT_L222, A.MIIDAT AS MIIDAT_L222, A.BAESAB AS BAESAB_L222, "
+           u"B.BAECDE AS BAECDE_L111, B.BAEDAT AS BAEDAT_L111, B.REVMAN AS REVMAN_L111, "
+           u"B.REVCON AS REVCON_L111, B.MIIGBN AS MIIGBN_L111, B.REMARK AS REMARK_L111, "
+           u"B.DATETM AS DATETM_L111 "
            u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "_s +
            framework::sqljoins::staff(u"C"_s, u"A.BAEDAE"_s, u"A.BAESAB"_s) +
            framework::sqljoins::staff(u"I"_s, u"A.SACDAE"_s, u"A.SACSAB"_s) +
@@ -272,40 +292,42 @@ void TfTE5014::convertRows(int fromRow, int toRow)
                                 point, row);
 }
 
-bool TfTE5014::writeRows(int DataRow, bool staffChanged)
+bool TfTE5014::writeRows(int DataRow, bool staffChanged, bool newEntry, QString &error)
 {
     // The rate and undelivered screens read the progress row, the tracking
     // screens the waybill row: both take the same result. A failed delivery
     // keeps its day as the day it failed; it has no delivery date.
     const QString result = cell(u"BAECDE"_s, DataRow);
     const bool failed = result == u"05"_s;
-    const QString delivered = failed ? QString() : cell(u"BAEDAT"_s, DataRow);
-    const QVariantHash values{{u"BAECDE"_s, result},
-                              {u"BAEDAT"_s, delivered},
-                              {u"MIIDAT"_s, cell(u"BAEDAT"_s, DataRow)},
-                              {u"DATETM"_s, cell(u"DATETM"_s, DataRow)},
-                              {u"REVMAN"_s, cell(u"REVMAN"_s, DataRow)},
-                              {u"REVCON"_s, cell(u"REVCON"_s, DataRow)},
-                              {u"MIIGBN"_s, cell(u"MIIGBN"_s, DataRow)},
-                              {u"REMARK"_s, cell(u"REMARK"_s, DataRow)},
-                              {u"SABUNN"_s, cell(u"SABUNN"_s, DataRow)},
-                              {u"ADDDAT"_s, cell(u"ADDDAT"_s, DataRow)},
-                              {u"DUNCDE"_s, cell(u"DUNCDE"_s, DataRow)}};
-    TXDataset progress(fKDM->db);
-    progress.setSQL(
-        u"UPDATE L222 SET BAECDE = :BAECDE, BAEDAT = :BAEDAT, DATETM = :DATETM, REVMAN = :REVMAN, "
-        u"REVCON = :REVCON, MIIGBN = :MIIGBN, REMARK = :REMARK"_s +
-        (failed ? u", MIIDAT = :MIIDAT"_s : QString()) +
-        // The employee shown is the dispatch one until a delivery employee is set.
-        (staffChanged ? u", BAESAB = :SABUNN, BAEDAE = SABUNN"_s : QString()) +
-        u" WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s);
-    progress.setParams(values);
-    TXDataset waybill(fKDM->db);
-    waybill.setSQL(u"UPDATE L111 SET BAECDE = :BAECDE, BAEDAT = :BAEDAT, DATETM = :DATETM, REVMAN = :REVMAN, "
-                   u"REVCON = :REVCON, MIIGBN = :MIIGBN, REMARK = :REMARK "
-                   u"WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s);
-    waybill.setParams(values);
-    return progress.ExecSQL() && waybill.ExecSQL();
+    sql::RowChange progress(u"L222"_s);
+    sql::RowChange waybill(u"L111"_s);
+    for (sql::RowChange *row : {&progress, &waybill})
+        row->key(u"ADDDAT"_s, cell(u"ADDDAT"_s, DataRow)).key(u"DUNCDE"_s, cell(u"DUNCDE"_s, DataRow));
+    for (const QString &column : kResult) {
+        const bool date = column == u"BAEDAT"_s;
+        const QString now = date && failed ? QString() : cell(column, DataRow);
+        // The waybill row takes only what changed here, over its own value as
+        // read: a result it holds alone (written before progress rows kept one) stays.
+        if (setColumn(progress, DataRow, column, date ? u"BAEDAT_L222"_s : column, now))
+            setColumn(waybill, DataRow, column, waybillRead(column), now);
+    }
+    if (failed)
+        setColumn(progress, DataRow, u"MIIDAT"_s, u"MIIDAT_L222"_s, cell(u"BAEDAT"_s, DataRow));
+    // The employee shown is the dispatch one until a delivery employee is set.
+    if (staffChanged &&
+        setColumn(progress, DataRow, u"BAESAB"_s, u"BAESAB_L222"_s, cell(u"SABUNN"_s, DataRow)))
+        progress.stampExpression(u"BAEDAE"_s, u"SABUNN"_s);
+    // The entry time goes with a new result or day, or where a row has none yet.
+    const QString stamp = cell(u"DATETM"_s, DataRow);
+    if (newEntry || atStart(u"DATETM"_s).isEmpty())
+        progress.stamp(u"DATETM"_s, stamp);
+    if (newEntry || atStart(waybillRead(u"DATETM"_s)).isEmpty()) {
+        waybill.stamp(u"DATETM"_s, stamp);
+        if (waybill.changes())
+            fKDM->db->afterCommit(this,
+                                  [this, DataRow, stamp] { put(waybillRead(u"DATETM"_s), DataRow, stamp); });
+    }
+    return write(progress, error) && write(waybill, error);
 }
 
 void TfTE5014::grdEndRowEdit(int DataRow, bool &Cancel)
@@ -358,13 +380,16 @@ void TfTE5014::grdEndRowEdit(int DataRow, bool &Cancel)
             put(u"BAEDAT"_s, DataRow, today);
     }
     // The entry time of the result: kept while neither the result nor its day changes.
-    if (cell(u"DATETM"_s, DataRow).isEmpty() || result != before ||
-        cell(u"BAEDAT"_s, DataRow) != atStart(u"BAEDAT"_s))
+    const bool newEntry = result != before || cell(u"BAEDAT"_s, DataRow) != atStart(u"BAEDAT"_s);
+    if (cell(u"DATETM"_s, DataRow).isEmpty() || newEntry)
         put(u"DATETM"_s, DataRow, stamp);
     const bool staffChanged = newResult || cell(u"SABUNN"_s, DataRow) != atStart(u"SABUNN"_s);
     // The progress row and the waybill row together, or neither.
     const bool written = writeRow(
-        DataRow, u"REVCON"_s, [this, DataRow, staffChanged] { return writeRows(DataRow, staffChanged); },
+        DataRow, u"REVCON"_s,
+        [this, DataRow, staffChanged, newEntry](QString &error) {
+            return writeRows(DataRow, staffChanged, newEntry, error);
+        },
         Cancel);
     if (!written)
         return;

@@ -48,9 +48,10 @@ private:
     void displayNumber();
     static QString listSql(bool byNumber, const QString &where);
     void convertRows(int fromRow, int toRow);
-    // The result into the progress row and the waybill row; the delivery
-    // employee (with the row's agency) only when it was set.
-    bool writeRows(int DataRow, bool staffChanged);
+    // The result's changed values into the progress row and the waybill row,
+    // each guarded by its value as read; the delivery employee (with the row's
+    // agency) only when it was set, the entry time with a new result or day.
+    bool writeRows(int DataRow, bool staffChanged, bool newEntry, QString &error);
 
     framework::lists::StaffNames m_staffNames; // read once per window
 };

@@ -10,6 +10,7 @@
 #include "framework/lib_general.h"
 #include "framework/session.h"
 #include "framework/sqljoins.h"
+#include "platform/rowchange.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 
@@ -62,6 +63,12 @@ TfTE5017::TfTE5017() : CompletionForm(u"TE5017"_s, u"반품완료등록"_s)
               .InputType = itNone,
               .FieldName = u"MIGDTM"_s,
               .TransactionType = ttNone});
+    // The progress row's employee as stored (the list shows the dispatch one
+    // until a pickup employee is set), the asked agency, and the waybill row
+    // (when there is one) with its pickup date: a save is guarded by each
+    // table's own values as read.
+    for (const QString &kept : {u"GIPSAB_L222"_s, u"YEADAE"_s, u"DUNCDE_L111"_s, u"GIPDAT_L111"_s})
+        addAsRead(cols, kept);
     addGrid(cols, u"GIPSAB"_s);
     connect(grd, &TktGrid::OnCellEdit, this,
             [this](QObject *, int ACol, int ARow, bool) { grdCellEdit(ACol, ARow); });
@@ -117,7 +124,8 @@ void TfTE5017::wf_Display()
     openList(
         u"SELECT 0 AS COLCNT, A.YEADAT, IF(A.GIPSAB <> '', A.GIPSAB, A.GICSAB) AS GIPSAB, A.MIGDTM, "
         u"A.MIGGBN, A.MIGDAT, A.DUNCDE, A.REMAR2, A.GIPDAT, B.SNDADD, B.SNDTEL, B.SNDMOD, A.ADDDAT, "
-        u"B.CUSCDE, B.SNDNME, IF(A.GIPSAB <> '', C.KORNME, H.KORNME) AS KORNME, G.CDENME AS MIGGBNDSC "_s +
+        u"B.CUSCDE, B.SNDNME, IF(A.GIPSAB <> '', C.KORNME, H.KORNME) AS KORNME, G.CDENME AS MIGGBNDSC, "
+        u"A.GIPSAB AS GIPSAB_L222, A.YEADAE, B.DUNCDE AS DUNCDE_L111, B.GIPDAT AS GIPDAT_L111 "_s +
             from_ +
             // Staff of the pickup agency, or of the one asked before anyone picked up.
             framework::sqljoins::staff(u"C"_s, u"IF(A.GIPDAE <> '', A.GIPDAE, A.YEADAE)"_s, u"A.GIPSAB"_s) +
@@ -134,15 +142,20 @@ void TfTE5017::grdCellEdit(int ACol, int ARow)
         put(u"GIPDAT"_s, ARow, QString());
 }
 
-bool TfTE5017::moveScan(int DataRow, const QString &jngnum, const QString &column, const QString &value)
+bool TfTE5017::moveScan(int DataRow, const QString &jngnum, const QString &column, const QString &value,
+                        QString &error)
 {
+    // The latest scan of the kind follows the row's pickup: not a value the
+    // list shows, it moves with the progress row's guarded update.
     TXDataset chk_qry(fKDM->db);
     chk_qry.setSQL(u"SELECT DUNSLN FROM L117 WHERE DUNCDE = :DUNCDE AND JNGNUM = :JNGNUM "
                    u"ORDER BY DUNSLN DESC LIMIT 1"_s);
     chk_qry.setParam(u"DUNCDE"_s, cell(u"DUNCDE"_s, DataRow));
     chk_qry.setParam(u"JNGNUM"_s, jngnum);
-    if (!chk_qry.Open())
+    if (!chk_qry.Open()) {
+        error = chk_qry.lastError();
         return false;
+    }
     if (chk_qry.IsEmpty())
         return true;
     // column is one of this screen's own names, never typed.
@@ -152,41 +165,46 @@ bool TfTE5017::moveScan(int DataRow, const QString &jngnum, const QString &colum
     inc_qry.setParam(u"VALUE"_s, value);
     inc_qry.setParam(u"DUNCDE"_s, cell(u"DUNCDE"_s, DataRow));
     inc_qry.setParam(u"DUNSLN"_s, chk_qry.FieldByName(u"DUNSLN"_s).AsInteger());
-    return inc_qry.ExecSQL();
+    if (inc_qry.ExecSQL())
+        return true;
+    error = inc_qry.lastError();
+    return false;
 }
 
-bool TfTE5017::writeProgress(int DataRow, const QString &mode, bool staffChanged, bool dateChanged)
+bool TfTE5017::writeProgress(int DataRow, const QString &mode, bool staffChanged, bool dateChanged,
+                             QString &error)
 {
-    QString set;
-    if (mode == u"16"_s)
-        set = u"GIPSAB = :GIPSAB, MIGDAT = :MIGDAT, MIGGBN = :MIGGBN, REMAR2 = :REMAR2"_s;
-    else if (mode == u"1"_s)
+    sql::RowChange progress(u"L222"_s);
+    sql::RowChange waybill(u"L111"_s);
+    for (sql::RowChange *row : {&progress, &waybill})
+        row->key(u"ADDDAT"_s, cell(u"ADDDAT"_s, DataRow)).key(u"DUNCDE"_s, cell(u"DUNCDE"_s, DataRow));
+    const auto set = [&](const QString &column) {
+        setColumn(progress, DataRow, column, column, cell(column, DataRow));
+    };
+    // The employee shown is the dispatch one until a pickup employee is set:
+    // a new pickup or reason stores it.
+    if (mode == u"16"_s || mode == u"1"_s || staffChanged)
+        setColumn(progress, DataRow, u"GIPSAB"_s, u"GIPSAB_L222"_s, cell(u"GIPSAB"_s, DataRow));
+    if (mode != u"16"_s)
+        set(u"GIPDAT"_s);
+    if (mode != u"1"_s) {
+        set(u"MIGDAT"_s);
+        set(u"MIGGBN"_s);
+    }
+    set(u"REMAR2"_s);
+    if (mode == u"1"_s) {
         // Picked up by the agency that was asked, whose staff the column offers.
-        set = u"GIPDAT = :GIPDAT, GIPDAE = YEADAE, GIPSAB = :GIPSAB, REMAR2 = :REMAR2"_s;
-    else
-        // The employee shown is the dispatch one until a pickup employee is set.
-        set = u"GIPDAT = :GIPDAT, "_s + (staffChanged ? u"GIPSAB = :GIPSAB, "_s : QString()) +
-              u"MIGDAT = :MIGDAT, MIGGBN = :MIGGBN, REMAR2 = :REMAR2"_s;
-    QVariantHash values;
-    for (const QString &field :
-         {u"GIPDAT"_s, u"GIPSAB"_s, u"MIGDAT"_s, u"MIGGBN"_s, u"REMAR2"_s, u"ADDDAT"_s, u"DUNCDE"_s})
-        values.insert(field, cell(field, DataRow));
-    TXDataset inc_qry(fKDM->db);
-    inc_qry.setSQL(u"UPDATE L222 SET "_s + set + u" WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s);
-    inc_qry.setParams(values);
-    if (!inc_qry.ExecSQL())
-        return false;
-    if (mode != u"1"_s && !(mode.isEmpty() && dateChanged))
-        return true;
+        progress.stampExpression(u"GIPDAE"_s, u"YEADAE"_s);
+    }
     // The waybill row keeps the pickup too: the rate, statement and tracking
     // screens read it there, its pickup agency in GIPSAB.
-    TXDataset waybill(fKDM->db);
-    waybill.setSQL(u"UPDATE L111 B JOIN L222 A ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "
-                   u"SET B.GIPDAT = A.GIPDAT"_s +
-                   (mode == u"1"_s ? u", B.GIPSAB = A.GIPDAE, B.INNEND = 'Y'"_s : QString()) +
-                   u" WHERE B.ADDDAT = :ADDDAT AND B.DUNCDE = :DUNCDE"_s);
-    waybill.setParams(values);
-    return waybill.ExecSQL();
+    const bool listed = !atStart(u"DUNCDE_L111"_s).isEmpty();
+    if (listed && (mode == u"1"_s || (mode.isEmpty() && dateChanged))) {
+        setColumn(waybill, DataRow, u"GIPDAT"_s, u"GIPDAT_L111"_s, cell(u"GIPDAT"_s, DataRow));
+        if (mode == u"1"_s)
+            waybill.stamp(u"GIPSAB"_s, cell(u"YEADAE"_s, DataRow)).stamp(u"INNEND"_s, u"Y"_s);
+    }
+    return write(progress, error) && write(waybill, error);
 }
 
 void TfTE5017::grdEndRowEdit(int DataRow, bool &Cancel)
@@ -239,11 +257,11 @@ void TfTE5017::grdEndRowEdit(int DataRow, bool &Cancel)
     // The scan moves and the progress row together, or none of them.
     const bool written = writeRow(
         DataRow, u"GIPSAB"_s,
-        [&] {
-            return (!moveDate || moveScan(DataRow, u"11"_s, u"JNGDAT"_s, pickup)) &&
+        [&](QString &error) {
+            return (!moveDate || moveScan(DataRow, u"11"_s, u"JNGDAT"_s, pickup, error)) &&
                    (!moveStaff || moveScan(DataRow, pickup.isEmpty() ? u"12"_s : u"11"_s, u"POSTSA"_s,
-                                           cell(u"GIPSAB"_s, DataRow))) &&
-                   writeProgress(DataRow, mode, moveStaff, moveDate);
+                                           cell(u"GIPSAB"_s, DataRow), error)) &&
+                   writeProgress(DataRow, mode, moveStaff, moveDate, error);
         },
         Cancel);
     if (written)
