@@ -518,6 +518,9 @@ void TfLB5101::showSenderControls(bool shown)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{kcPanel8, CheckBox1, SNDCDE_SA, SNDCDEDSC_SA})
         w->setVisible(shown);
+    // A choice the user cannot see does not apply: hidden, the customer's own sender is printed.
+    if (!shown)
+        CheckBox1->setChecked(true);
 }
 
 bool TfLB5101::fillLastLayout(const QString &customer)

@@ -5,10 +5,22 @@
 # answer and stop. Exit 77 (skipped) when the system gives no such namespace.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+command -v curl >/dev/null 2>&1 || { echo "FAIL: curl is missing (scripts/deps.sh installs it)" >&2; exit 1; }
 
 inside() {
   local w=$1
-  for f in hosts nsswitch.conf resolv.conf; do mount --bind "$w/$f" "/etc/$f"; done
+  local f missing=0
+  for f in hosts nsswitch.conf resolv.conf; do [ -e "/etc/$f" ] || [ -L "/etc/$f" ] || missing=1; done
+  if [ "$missing" = 0 ]; then
+    for f in hosts nsswitch.conf resolv.conf; do mount --bind "$w/$f" "/etc/$f"; done
+  else
+    # A file is missing (a minimal root without /etc/hosts): a bind mount needs a file to cover, so a
+    # copy of /etc with the three files takes the place of the whole folder.
+    mkdir "$w/etc"
+    cp -a /etc/. "$w/etc/" 2>/dev/null || true
+    for f in hosts nsswitch.conf resolv.conf; do rm -f "$w/etc/$f"; cp "$w/$f" "$w/etc/$f"; done
+    mount --bind "$w/etc" /etc
+  fi
   hostname parvex-unresolvable
   for name in localhost "$(uname -n)"; do
     if getent hosts "$name" >/dev/null; then
