@@ -20,8 +20,12 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +58,7 @@ private slots:
     void rowsBelongToTheirCustomer();
     void failedRunKeepsTheRows();
     void hiddenSenderChoiceDoesNotApply();
+    void maximiseAsksNothing();
 };
 
 void tst_DemoOrderEdit::pointRelay(quint16 port)
@@ -228,7 +233,8 @@ void tst_DemoOrderEdit::rowsBelongToTheirCustomer()
     QVERIFY(clickCommand(s, Nick2B));
     QVERIFY2(!s->state.gGenFailed && s->grdview->RecordCount() == 0, qPrintable(said()));
     QCOMPARE(TestDatabase::scalar(stored).toInt(), before.toInt() + 5);
-    QVERIFY(TestDatabase::exec(sqlFormat(u"DELETE FROM L111 WHERE CUSCDE = 'PX00004' AND ADDDAT = %s"_s, {today()})));
+    QVERIFY(TestDatabase::exec(
+        sqlFormat(u"DELETE FROM L111 WHERE CUSCDE = 'PX00004' AND ADDDAT = %s"_s, {today()})));
 }
 
 void tst_DemoOrderEdit::failedRunKeepsTheRows()
@@ -276,7 +282,36 @@ void tst_DemoOrderEdit::hiddenSenderChoiceDoesNotApply()
     f.messages().clear();
     QVERIFY(clickCommand(s, Nick2B));
     QVERIFY2(!s->state.gGenFailed && s->grdview->RecordCount() == 0, qPrintable(said()));
-    QVERIFY(TestDatabase::exec(sqlFormat(u"DELETE FROM L111 WHERE CUSCDE IN ('PX00002', 'PX00005') AND ADDDAT = %s"_s, {today()})));
+    QVERIFY(TestDatabase::exec(
+        sqlFormat(u"DELETE FROM L111 WHERE CUSCDE IN ('PX00002', 'PX00005') AND ADDDAT = %s"_s, {today()})));
+}
+
+void tst_DemoOrderEdit::maximiseAsksNothing()
+{
+    // A fresh screen, the customer field empty and focused: its window's maximise button clicked.
+    auto *s = f.open<TfLB5101>(u"LB5101"_s);
+    QVERIFY(s);
+    QTRY_COMPARE(QApplication::focusWidget(), s->CUSCDE_SA);
+    auto *sub = qobject_cast<QMdiSubWindow *>(s->parentWidget());
+    QVERIFY(sub && !sub->isMaximized());
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = sub->windowFlags();
+    bar.titleBarState = sub->windowState();
+    bar.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+    const QPoint button =
+        sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarMaxButton, sub).center();
+    f.messages().clear();
+    QTest::mouseMove(sub, button);
+    QTest::mouseClick(sub, Qt::LeftButton, {}, button);
+    QTRY_VERIFY(sub->isMaximized());
+    // No leave check: the field keeps the focus and takes what the user types.
+    QCOMPARE(said(), QString());
+    QCOMPARE(sub->mdiArea()->activeSubWindow(), sub);
+    QCOMPARE(QApplication::focusWidget(), s->CUSCDE_SA);
+    typeText(s->CUSCDE_SA, u"PX00004"_s);
+    QCOMPARE(s->CUSCDE_SA->text(), u"PX00004"_s);
 }
 
 QTEST_MAIN(tst_DemoOrderEdit)
