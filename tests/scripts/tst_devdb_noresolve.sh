@@ -2,7 +2,9 @@
 # scripts/devdb.sh on a machine where neither its host name nor localhost
 # resolves: in a mount and host-name namespace of its own, with a hosts file
 # that names neither and no DNS, the private MariaDB and parvex-dbserver start,
-# answer and stop. Exit 77 (skipped) when the system gives no such namespace.
+# answer and stop, and (PARVEX_TLS_TEST: the TLS test's program) a client
+# reaches its TLS server named localhost. Exit 77 (skipped) when the system
+# gives no such namespace.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 command -v curl >/dev/null 2>&1 || { echo "FAIL: curl is missing (scripts/deps.sh installs it)" >&2; exit 1; }
@@ -47,6 +49,13 @@ inside() {
     return 1
   fi
   echo "devdb.sh started, served and stopped with neither localhost nor $(uname -n) resolving"
+  # A client that names its TLS server localhost reaches it all the same.
+  if [ -n "${PARVEX_TLS_TEST:-}" ]; then
+    if ! "$PARVEX_TLS_TEST" verifiedServerIsServedOverTls:name; then
+      echo "FAIL: the TLS connection to localhost failed without name resolution" >&2
+      return 1
+    fi
+  fi
 }
 
 if [ "${1:-}" = --inside ]; then
