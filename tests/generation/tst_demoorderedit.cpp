@@ -8,6 +8,7 @@
 #include "framework/session.h"
 #include "generation/tflb5101.h"
 #include "platform/sqlquote.h"
+#include "shell/tflm0002.h"
 #include "tests/generation/demoaddressconfig.h"
 #include "tests/generation/demoorderscreen.h"
 #include "tests/generation/orderfileload.h"
@@ -16,6 +17,7 @@
 #include "tests/support/fakehttpservice.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDir>
@@ -256,6 +258,7 @@ void tst_DemoOrderEdit::failedRunKeepsTheRows()
     QCOMPARE(s->CUSSLN_SA->text(), u"1"_s);
     QCOMPARE(s->EdFilePath->text(), file);
     QCOMPARE(s->lbladmchh->text(), QString());
+    saveScreenshot(f.mainForm(), u"LB5101_relay_refused"_s);
     // The relay answers again: the same rows generate, and their batch is shown.
     pointRelay(m_services.port());
     f.messages().clear();
@@ -306,6 +309,7 @@ void tst_DemoOrderEdit::maximiseAsksNothing()
     QTest::mouseMove(sub, button);
     QTest::mouseClick(sub, Qt::LeftButton, {}, button);
     QTRY_VERIFY(sub->isMaximized());
+    saveScreenshot(f.mainForm(), u"LB5101_maximised"_s);
     // No leave check: the field keeps the focus and takes what the user types.
     QCOMPARE(said(), QString());
     QCOMPARE(sub->mdiArea()->activeSubWindow(), sub);
