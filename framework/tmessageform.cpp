@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +35,9 @@ QStyle::StandardPixmap iconOf(TDlgKind kind)
     }
     return QStyle::SP_CustomBase;
 }
+
+// What a title bar takes besides its caption: the window's icon, its buttons and margins.
+constexpr int kTitleBarButtons = 120;
 
 QRect ownerRect(QWidget *owner)
 {
@@ -89,7 +93,11 @@ TMessageForm::TMessageForm(const QString &msg, TDlgKind kind, TDlgButtons button
         count += buttons.contains(TDlgButton(i)) ? 1 : 0;
     const int groupWidth = count ? count * btnWidth + (count - 1) * btnSpacing : 0;
 
-    const int clientWidth = qMax(blockWidth, groupWidth) + 2 * hMargin;
+    // The title bar shows the whole caption (a screen's title with its program id) beside its buttons.
+    const int captionWidth =
+        QFontMetrics(framework::fonts::bold(QApplication::font())).horizontalAdvance(caption) +
+        kTitleBarButtons;
+    const int clientWidth = qMax(qMax(blockWidth, groupWidth) + 2 * hMargin, captionWidth);
     const int clientHeight = blockHeight + btnHeight + vSpacing + 2 * vMargin;
     setFixedSize(clientWidth, clientHeight);
     setWindowTitle(caption);

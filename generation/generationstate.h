@@ -30,7 +30,9 @@ struct GenerationState
     QStringList gNextDayOffZips;            // G111 zip codes (next-day delivery impossible)
 
     // ---- The import ----
-    QString gBookKind;              // "XLSX" or "XLS": how the order file was read
+    QString gBookKind;       // "XLSX" or "XLS": how the order file was read
+    QString gLoadedCustomer; // the customer and layout the grid's rows were loaded for
+    QString gLoadedLayout;
     bool gLoadFailed = false;       // the import met a wrong value
     int gLoadFailRow = 0;           // ... in this row
     int gSheetRows = 0;             // order rows the import kept

@@ -518,6 +518,9 @@ void TfLB5101::showSenderControls(bool shown)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{kcPanel8, CheckBox1, SNDCDE_SA, SNDCDEDSC_SA})
         w->setVisible(shown);
+    // A choice the user cannot see does not apply: hidden, the customer's own sender is printed.
+    if (!shown)
+        CheckBox1->setChecked(true);
 }
 
 bool TfLB5101::fillLastLayout(const QString &customer)
@@ -583,8 +586,9 @@ void TfLB5101::wf_cussln_Find()
 void TfLB5101::CUSCDE_SAExit()
 {
     // Only a move within the screen: going over to another screen leaves the field as it is.
+    // Nor a window that is rearranged: maximised, it is hidden for a moment and the focus passes on.
     const QWidget *now = QApplication::focusWidget();
-    if (!now || !isAncestorOf(now))
+    if (!now || !isVisible() || !isAncestorOf(now))
         return;
     const QString customer = CUSCDE_SA->text().trimmed();
     if (customer.isEmpty()) {

@@ -83,6 +83,13 @@ void TfLB5101::wf_nick2_CA()
     const QString customer = CUSCDE_SA->text().trimmed();
     const QString layout = CUSSLN_SA->text().trimmed();
 
+    // The rows were checked and refined for the customer and layout they were loaded with.
+    if (grdview->RecordCount() > 0 && (customer != state.gLoadedCustomer || layout != state.gLoadedLayout))
+        return stop(u"불러온 주문서는 거래처 "_s + state.gLoadedCustomer + u", 주문서 타입 "_s +
+                    state.gLoadedLayout +
+                    u"(으)로 불러온 것입니다.\r거래처나 주문서 타입을 되돌리거나 "
+                    u"주문서를 다시 불러와 주세요."_s);
+
     // 1. The row being edited counts as corrected.
     // Only a row being edited: the re-check of an untouched row disagrees with the import's checks.
     if (const int row = grdview->CurrentDataRow();
@@ -282,34 +289,34 @@ void TfLB5101::wf_nick2_CA()
         wf_BatchJob1();
     if (!LblErrLine->text().isEmpty())
         return;
-    if (!state.gGenFailed) {
-        if (openMarket) {
-            if (collected) {
-                QString message;
-                if (!wf_L224_dun_Update(message)) {
-                    stop(message + u"\r전산 담당자에게 말씀해 주세요."_s);
-                } else {
-                    TXDataset q(fKDM->db);
-                    q.setSQL(u"UPDATE J720 SET DUNCHK = 'Y' WHERE CUSCDE = :CUSCDE AND FLDNME = :FLDNME"_s);
-                    q.setParam(u"CUSCDE"_s, customer);
-                    q.setParam(u"FLDNME"_s, state.gLoadFile);
-                    if (!q.ExecSQL())
-                        stop(
-                            u"송장 파일 등록 작업중 에러가 발생하였습니니다.\r전산 담당자에게 말씀해 주세요."_s);
-                }
+    // A run that stored nothing keeps the rows and the fields for another try.
+    if (state.gGenFailed)
+        return;
+    if (openMarket) {
+        if (collected) {
+            QString message;
+            if (!wf_L224_dun_Update(message)) {
+                stop(message + u"\r전산 담당자에게 말씀해 주세요."_s);
+            } else {
+                TXDataset q(fKDM->db);
+                q.setSQL(u"UPDATE J720 SET DUNCHK = 'Y' WHERE CUSCDE = :CUSCDE AND FLDNME = :FLDNME"_s);
+                q.setParam(u"CUSCDE"_s, customer);
+                q.setParam(u"FLDNME"_s, state.gLoadFile);
+                if (!q.ExecSQL())
+                    stop(u"송장 파일 등록 작업중 에러가 발생하였습니니다.\r전산 담당자에게 말씀해 주세요."_s);
             }
-            wf_upload_save();
-            grd2view->ClearAll();
         }
-        if (!state.gApiErrors.isEmpty()) {
-            TfBB5102W dialog(this);
-            dialog.setErrors(state.gApiErrors, state.gGenCount);
-            if (dialog.exec() == QDialog::Accepted && state.gGenCount == 0) {
-                stop(u" 생성할 자료가 없습니다."_s);
-                rows().reset(0);
-                EdFilePath->clear();
-                return;
-            }
+        wf_upload_save();
+        grd2view->ClearAll();
+    }
+    if (!state.gApiErrors.isEmpty()) {
+        TfBB5102W dialog(this);
+        dialog.setErrors(state.gApiErrors, state.gGenCount);
+        if (dialog.exec() == QDialog::Accepted && state.gGenCount == 0) {
+            stop(u" 생성할 자료가 없습니다."_s);
+            rows().reset(0);
+            EdFilePath->clear();
+            return;
         }
     }
     rows().reset(0);
@@ -448,8 +455,11 @@ void TfLB5101::endGenerating(const generation::SingleOrderResult &result)
     showProgress(Pln, Gauge1, false);
     Gauge1->setValue(0);
     state.gBatchNo = result.batch;
-    if (!result.batch.isEmpty())
+    // Only a batch that was stored is shown; rows that were not stored can be corrected.
+    if (result.committed && !result.batch.isEmpty())
         lbladmchh->setText(result.batch + u"차 "_s);
+    if (!result.committed)
+        grdview->setEnabled(true);
     state.gApiErrors = result.apiErrors;
     state.gRegistered = result.registered;
     state.gNumbers = result.numbers;

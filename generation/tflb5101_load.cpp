@@ -240,6 +240,8 @@ void TfLB5101::wf_nick1_CA(const QString &)
     // The grid repaints while the import works (it lets the window repaint): the rows
     // reach it at once when the whole file went through, so it never shows a part.
     const bool imported = wf_Batch(state.gLoadFile);
+    state.gLoadedCustomer = customer;
+    state.gLoadedLayout = CUSSLN_SA->text().trimmed();
     if (!imported) {
         m_store.reset(0);
         Pln->hide();

@@ -14,6 +14,7 @@
 #include <boost/beast/http/write.hpp>
 
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -166,17 +167,25 @@ struct RdbTransport::Impl
         close();
         const std::string host = endpoint.host.toStdString();
         error_code ec;
-        tcp::resolver resolver(context);
-        const auto found = resolver.resolve(host, std::to_string(endpoint.port), ec);
-        if (ec) {
-            error = u"서버 주소를 찾을 수 없습니다 (%1): %2"_s.arg(endpoint.host, text(ec));
-            return false;
+        std::vector<tcp::endpoint> found;
+        if (endpoint.host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0) {
+            // The loopback address whatever the resolver says: a minimal root has no /etc/hosts.
+            found = {tcp::endpoint(net::ip::address_v4::loopback(), endpoint.port),
+                     tcp::endpoint(net::ip::address_v6::loopback(), endpoint.port)};
+        } else {
+            tcp::resolver resolver(context);
+            for (const auto &entry : resolver.resolve(host, std::to_string(endpoint.port), ec))
+                found.push_back(entry.endpoint());
+            if (ec) {
+                error = u"서버 주소를 찾을 수 없습니다 (%1): %2"_s.arg(endpoint.host, text(ec));
+                return false;
+            }
         }
         DeadlineSocket sock(context);
         sock.setDeadline(deadline);
         ec = net::error::host_not_found;
-        for (const auto &entry : found) {
-            sock.connect(entry.endpoint(), ec);
+        for (const tcp::endpoint &to : found) {
+            sock.connect(to, ec);
             if (!ec)
                 break;
         }

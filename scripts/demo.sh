@@ -10,7 +10,8 @@ build=${PARVEX_BUILD_DIR:-$root/build}
 run=${PARVEX_DEMO_DIR:-$build/demo}
 
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh"
+# The build of scripts/test.sh, with the same flags: no debug info, one build for both.
+"$root/scripts/build.sh" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 
 port=2001
 if (exec 3<>/dev/tcp/127.0.0.1/2001) 2>/dev/null; then
@@ -33,6 +34,13 @@ else
 fi
 trap '[ -n "$trackpid" ] && kill "$trackpid" 2>/dev/null; "$root/scripts/devdb.sh" stop "$run"' EXIT
 
+# The program's texts are Korean, and so are Qt's dialogs in a Korean locale (the file dialog's
+# dates): the demo runs in one where the system has it (scripts/deps.sh makes it).
+if locale -a 2>/dev/null | grep -qix 'ko_KR\.utf-\?8'; then
+  export LANG=ko_KR.UTF-8 LC_ALL=ko_KR.UTF-8
+else
+  echo "demo: the locale ko_KR.UTF-8 is missing (scripts/deps.sh makes it); Qt's dialogs show English dates"
+fi
 export PARVEX_CONFIG="$run/parvex.ini"
 # The address-check library's settings, every service on the demo's stand-ins (devdb.sh).
 export ADRILO_CONFIG="$run/adrilo.ini"

@@ -55,6 +55,9 @@ fi
 [ "$cmd" = start ] || { echo "unknown command $cmd" >&2; exit 2; }
 
 "$0" stop "$dir" >/dev/null 2>&1 || true
+# A start that fails on the way stops what it had started.
+started=0
+trap '[ "$started" = 1 ] || "$0" stop "$dir" >/dev/null 2>&1 || true' EXIT
 
 dbserver=${PARVEX_DBSERVER:-${PARVEX_BUILD_DIR:-$root/build}/dbserver/parvex-dbserver}
 [ -x "$dbserver" ] || { echo "devdb: $dbserver not built" >&2; exit 1; }
@@ -94,13 +97,16 @@ TMPDIR="$sockdir" mariadb-install-db --no-defaults --datadir="$data" "${userflag
   --max-connections=2000 --innodb-buffer-pool-size=256M \
   --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 \
   --pid-file="$dir/mariadb.pid" --log-error="$dir/mariadb.err" > /dev/null 2>&1 &
+# The server writes the same file once it runs; this one lets a stop end a server that never got so far.
+echo $! > "$dir/mariadb.pid"
 for _ in $(seq 1 300); do
   [ -S "$sock" ] && mariadb --no-defaults --socket="$sock" -uroot -e 'select 1' >/dev/null 2>&1 && break
   sleep 0.1
 done
 mariadb --no-defaults --socket="$sock" -uroot -e 'select 1' >/dev/null 2>&1 || { echo "devdb: MariaDB did not start" >&2; cat "$dir/mariadb.err" >&2; exit 1; }
 
-mysql() { mariadb --no-defaults --socket="$sock" -uroot "$@"; }
+# The SQL files are UTF-8 whatever the locale says: the client is told so.
+mysql() { mariadb --no-defaults --default-character-set=utf8mb4 --socket="$sock" -uroot "$@"; }
 # The server connects as a user of its own with rights on the application's
 # databases only (no FILE, PROCESS or access to mysql.*): the demo databases,
 # or for the tests every database named tst_*. Its password is made anew here.
@@ -163,7 +169,7 @@ if [ "$demo" = 1 ]; then
   "$services" "$servicesport" "$dir/services.port" > "$dir/services.log" 2>&1 &
   echo $! > "$dir/services.pid"
   for _ in $(seq 1 100); do [ -s "$dir/services.port" ] && break; sleep 0.05; done
-  [ -s "$dir/services.port" ] || { echo "devdb: demo_address_service did not start" >&2; cat "$dir/services.log" >&2; "$0" stop "$dir"; exit 1; }
+  [ -s "$dir/services.port" ] || { echo "devdb: demo_address_service did not start" >&2; cat "$dir/services.log" >&2; exit 1; }
   services_url="http://127.0.0.1:$(cat "$dir/services.port")"
   awk -v url="$services_url" '
     /^\[/ { section = $0 }
@@ -174,11 +180,12 @@ if [ "$demo" = 1 ]; then
   mysql parvex -e "UPDATE S103 SET FIXIP2 = REPLACE(FIXIP2, 'http://127.0.0.1:18082', '$services_url');"
   mkdir -p "$dir/orders"
   "$services" --write-orders "$dir/orders" > "$dir/orders.log" 2>&1 \
-    || { cat "$dir/orders.log" >&2; echo "devdb: the demo's order files were not written" >&2; "$0" stop "$dir"; exit 1; }
+    || { cat "$dir/orders.log" >&2; echo "devdb: the demo's order files were not written" >&2; exit 1; }
   # Waybills, scans and C/S records up to the server's date, through the server.
   "$datagen" --config "$dir/parvex.ini" --scale demo > "$dir/datagen.log" 2>&1 \
-    || { cat "$dir/datagen.log" >&2; echo "devdb: parvex-datagen failed" >&2; "$0" stop "$dir"; exit 1; }
+    || { cat "$dir/datagen.log" >&2; echo "devdb: parvex-datagen failed" >&2; exit 1; }
   tail -n 1 "$dir/datagen.log"
 fi
+started=1
 echo "devdb: MariaDB on $sock, parvex-dbserver on 127.0.0.1:$port"
 [ "$demo" = 0 ] || echo "devdb: the demo's address and courier services on $services_url, order files in $dir/orders"

@@ -1,6 +1,7 @@
 #include "tflb7002.h"
 
 #include "framework/formclasses.h"
+#include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 static const bool registered = framework::formclasses::add<TfLB7002>(u"TfLB7002"_s);
@@ -29,8 +32,12 @@ static const bool registered = framework::formclasses::add<TfLB7002>(u"TfLB7002"
 namespace {
 
 const platform::RegistrySetting kCallBack{SettingsKey, u"SMSCallBack"_s};
-// Shorter lines are no numbers; they are skipped without a word.
-constexpr int kShortestNumber = 10;
+
+// A destination line holds one telephone number, its parts joined by "-" or blanks.
+bool oneNumber(const QString &line)
+{
+    return gf_IsTelNo(QString(line).remove(u' '));
+}
 
 QLabel *note(const QString &text, QWidget *parent)
 {
@@ -141,9 +148,11 @@ QStringList TfLB7002::listLines() const
     const QString text = mList->toPlainText();
     if (text.isEmpty())
         return {};
-    QStringList lines = text.split(u'\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
+    // An empty line is no destination: neither counted nor sent.
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
     return lines;
 }
 
@@ -166,13 +175,17 @@ void TfLB7002::status(const QString &text)
 bool TfLB7002::checked()
 {
     const QString message = shell::sms::gatewayText(mMessage->toPlainText());
+    const QStringList lines = listLines();
+    const auto wrong = std::find_if_not(lines.cbegin(), lines.cend(), oneNumber);
     QString refusal;
     if (message.size() < 3)
         refusal = u"메세지 내용을 확인하세요."_s;
     else if (eCallBack->text().size() < 7)
         refusal = u"회신 전화번호를 확인하세요."_s;
-    else if (listLines().isEmpty())
+    else if (lines.isEmpty())
         refusal = u"받을 사람 전화번호를 확인하세요."_s;
+    else if (wrong != lines.cend())
+        refusal = u"받을 사람 전화번호를 확인하세요: "_s + *wrong;
     else if (rbMms->isChecked() && eTitle->text().isEmpty())
         refusal = u"장문메세지의 경우 메세지 제목이 필요합니다."_s;
     else if (rbSms->isChecked() && shell::sms::byteCount(message) > shell::sms::kSmsBytes)
@@ -211,8 +224,6 @@ void TfLB7002::run()
     const QStringList lines = listLines();
     int count = 0;
     for (const QString &line : lines) {
-        if (line.size() < kShortestNumber)
-            continue;
         m.number = line;
         QString error;
         if (!shell::sms::queue(fKDM->db, m, error)) {

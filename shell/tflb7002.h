@@ -22,8 +22,7 @@ public:
     void btn_RunClick();
     void RbButton1Click();
 
-    // The recipients' lines as the list holds them (a last empty line after a
-    // final line break is none).
+    // The recipients' lines as the list holds them, trimmed; empty lines are none.
     QStringList listLines() const;
 
     QButtonGroup *rgMsgType = nullptr;

@@ -69,8 +69,8 @@ void TfLE5401_2::btnInsertClick()
     if (!path.isEmpty()) {
         shell::AttachmentService service(gCurServer2);
         if (!service.upload(path, date.left(6))) {
+            // The post stays open, as typed, for another try.
             ShowPlainMessage(u"파일 업로드를 실패하였습니다. 다시 시도해 주세요."_s, this);
-            reject();
             return;
         }
     }

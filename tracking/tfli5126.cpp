@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -93,6 +94,12 @@ public:
         shown(e);
         // The whole date beside the calendar button.
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
+        return e;
+    }
+    // Room for a value as long as the sample (an order number, a name) besides the shared width.
+    template <class E> E *fit(E *e, const QString &sample)
+    {
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(sample) + 12); // frame and margins
         return e;
     }
     // An edit only the screen reads.
@@ -231,7 +238,7 @@ void TfLI5126::declarePanel()
     PanelGrid g(MR);
     ADDDAT_MR = g.date(u"ADDDAT"_s, u"접수일자"_s);
     INNENDDSC_MR = g.edit(u"INNENDDSC"_s, u"등록구분"_s);
-    PIKCHKDSC_MR = g.edit(u"PIKCHKDSC"_s, {});
+    PIKCHKDSC_MR = g.fit(g.edit(u"PIKCHKDSC"_s, {}), u"반품집하"_s);
     CUSNME_MR = g.edit(u"CUSNME"_s, u"거래처명"_s);
     g.place(0, 0, u"접수일자"_s, {ADDDAT_MR});
     g.place(0, 1, u"등록구분"_s, {INNENDDSC_MR, PIKCHKDSC_MR});
@@ -274,7 +281,7 @@ void TfLI5126::declarePanel()
     MEMNME_MR = g.edit(u"MEMNME"_s, u"수화인성명"_s);
     OWNTEL_MR = g.edit(u"OWNTEL"_s, u"전화번호"_s);
     MODTEL_MR = g.edit(u"MODTEL"_s, u"모바일"_s);
-    ORDCDE_MR = g.edit(u"ORDCDE"_s, u"주문번호"_s);
+    ORDCDE_MR = g.fit(g.edit(u"ORDCDE"_s, u"주문번호"_s), u"OD000000-00000"_s);
     g.place(4, 0, u"수화인성명"_s, {MEMNME_MR});
     g.place(4, 1, u"전화번호"_s, {OWNTEL_MR});
     g.place(4, 2, u"모바일"_s, {MODTEL_MR});
@@ -377,6 +384,8 @@ void TfLI5126::declarePages()
 {
     pg1 = new QTabWidget(this);
     pg1->setObjectName(u"pg1"_s);
+    // Every page's tab stays in sight: the pages' side of the splitter is never narrower than its tabs.
+    pg1->tabBar()->setUsesScrollButtons(false);
     // No embedded browser here: the first page stays hidden, "히스토리2" shows the page.
     TabSheet1 = new QWidget(pg1);
     TabSheet1->setObjectName(u"TabSheet1"_s);

@@ -28,6 +28,7 @@ private slots:
     void iconAndText_data();
     void iconAndText();
     void longTextWrapsAndCarriageReturns();
+    void wholeCaptionOverAShortMessage();
     void centredOnOwner();
     void showMessageDlgRunsModally();
     void seamAnswersWithoutDialog();
@@ -239,6 +240,15 @@ void tst_MessageDlg::longTextWrapsAndCarriageReturns()
     auto *m2 = twoLines->findChild<QLabel *>(u"Message"_s);
     QCOMPARE(m2->text(), u"첫째 줄\n둘째 줄"_s);
     QVERIFY(m2->height() >= 2 * twoLines->fontMetrics().height());
+}
+
+void tst_MessageDlg::wholeCaptionOverAShortMessage()
+{
+    const QString caption = u"배송추적 조회-[LI5126] 배송추적 조회-[LI5126]"_s;
+    std::unique_ptr<TMessageForm> form(CreateMessageDlg(u"조회된 결과가 없습니다..."_s, dkInformation,
+                                                        TDlgButtons{dlgOK}, nullptr, caption));
+    QCOMPARE(form->windowTitle(), caption);
+    QVERIFY(form->width() >= QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 100);
 }
 
 void tst_MessageDlg::centredOnOwner()

@@ -11,9 +11,12 @@
 #include "tests/support/filedialogspy.h"
 #include "tests/support/typetext.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace orderfileload {
@@ -64,6 +67,24 @@ inline QString load(TfLB5101 *s, const QString &customer, const QString &layout,
     if (!files.unusedAnswers().isEmpty())
         return QStringLiteral("no file dialog");
     return {};
+}
+
+// Chooses an item of the grid's row menu as the user does: the right button on the current cell,
+// then a click on the item. The main form is the active window again afterwards.
+inline void fromRowMenu(TfLB5101 *s, int item)
+{
+    TktGrid *g = s->grdview;
+    const QModelIndex current = g->currentIndex();
+    const QPoint at = current.isValid() ? g->visualRect(current).center() : g->viewport()->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(g->viewport(), &menu);
+    QTRY_VERIFY(s->PopupMenu1->isVisible());
+    QAction *action = s->PopupMenu1->actions().at(item);
+    QTest::mouseClick(s->PopupMenu1, Qt::LeftButton, {}, s->PopupMenu1->actionGeometry(action).center());
+    QTRY_VERIFY(!s->PopupMenu1->isVisible());
+    QWidget *main = s->window();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
 }
 
 } // namespace orderfileload

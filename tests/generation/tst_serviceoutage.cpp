@@ -10,6 +10,7 @@
 #include "platform/sqlquote.h"
 #include "platform/tregistry.h"
 #include "tests/generation/demoaddressconfig.h"
+#include "tests/generation/demoorderscreen.h"
 #include "tests/generation/orderfileload.h"
 #include "tests/support/demoorders.h"
 #include "tests/support/demoservices.h"
@@ -66,29 +67,17 @@ void tst_ServiceOutage::pointAt(const QByteArray &refusedPath)
     };
     demoaddressconfig::pointAt(m_dir.filePath(u"adrilo.ini"_s), m_services, kTimeoutMs, refusedPath,
                                m_deadPort);
-    auto &config = platform::InstallationConfig::instance();
     const QString relay = url(demoservices::path::waybillRegistration);
-    config.setValue(u"Relay/ServiceUrl"_s, relay.left(relay.indexOf(u"/HanjinAPI"_s)));
-    config.setValue(u"Relay/TimeoutSec"_s, u"1"_s);
-    config.setValue(u"Relay/PauseMs"_s, u"0"_s);
-    config.setValue(u"CreditCode/ServiceUrl"_s, m_services.url().toString(QUrl::StripTrailingSlash));
+    demoorderscreen::pointRelay(relay.left(relay.indexOf(u"/HanjinAPI"_s)), m_services.url());
 }
 
 void tst_ServiceOutage::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-    QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
-    QString error;
-    QVERIFY2(adrilo::Binding::bind(&error, QStringLiteral(ADRILO_FILE)), qPrintable(error));
-    QVERIFY2(demoorders::write(m_dir.filePath(u"orders"_s), &error), qPrintable(error));
+    demoorderscreen::setUp(f, m_dir);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_services.isListening());
-    {
-        FakeHttpService gone;
-        m_deadPort = gone.port();
-    }
+    m_deadPort = demoorderscreen::refusingPort();
 }
 
 void tst_ServiceOutage::init()

@@ -112,24 +112,6 @@ QList<generation::LayoutField> layoutOfTX001()
     return fields;
 }
 
-// Chooses an item of the row menu as the user does: the right button on the current cell, then a
-// click on the item. The main form is the active window again afterwards.
-void fromRowMenu(TfLB5101 *s, int item)
-{
-    TktGrid *g = s->grdview;
-    const QModelIndex current = g->currentIndex();
-    const QPoint at = current.isValid() ? g->visualRect(current).center() : g->viewport()->rect().center();
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, g->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(g->viewport(), &menu);
-    QTRY_VERIFY(s->PopupMenu1->isVisible());
-    QAction *action = s->PopupMenu1->actions().at(item);
-    QTest::mouseClick(s->PopupMenu1, Qt::LeftButton, {}, s->PopupMenu1->actionGeometry(action).center());
-    QTRY_VERIFY(!s->PopupMenu1->isVisible());
-    QWidget *main = s->window();
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-}
-
 } // namespace
 
 class tst_TfLB5101 : public QObject
@@ -613,7 +595,7 @@ void tst_TfLB5101::errorRowsDeleteAndNavigation()
     s->state.gFocusArmed = false; // as after an import: the rows keep the errors set above
     s->grdview->goCell(2, 1);
     s->state.gFocusArmed = false;
-    fromRowMenu(s, 0); // "개별삭제"
+    orderfileload::fromRowMenu(s, 0); // "개별삭제"
     QCOMPARE(rows.count(), 3);
     QCOMPARE(rows.rowNumber(0), 4);
     QCOMPARE(s->LblErrLine->text(), u"2"_s);
@@ -624,9 +606,9 @@ void tst_TfLB5101::errorRowsDeleteAndNavigation()
     s->state.gFocusArmed = false;
     s->grdview->goCell(2, 1);
     s->state.gFocusArmed = false;
-    fromRowMenu(s, 0);
+    orderfileload::fromRowMenu(s, 0);
     QCOMPARE(rows.count(), 0);
-    fromRowMenu(s, 0); // nothing left: nothing happens
+    orderfileload::fromRowMenu(s, 0); // nothing left: nothing happens
     QVERIFY(clickCommand(s, Nick3B));
     QCOMPARE(s->LblErrLine->text(), QString());
 }
@@ -650,19 +632,19 @@ void tst_TfLB5101::rangeDelete()
         asked << r;
         return answers.takeFirst();
     });
-    fromRowMenu(s, 1); // "선택삭제"
+    orderfileload::fromRowMenu(s, 1); // "선택삭제"
     QCOMPARE(asked.last().caption, u"범위 설정"_s);
     QCOMPARE(asked.last().prompt, u"선택방법 - 시작행,끝행"_s);
     QCOMPARE(asked.last().value, QString());
     QCOMPARE(rows.count(), 3);
     QCOMPARE(rows.rowNumber(1), 6);
     const int before = f.messages().count();
-    fromRowMenu(s, 1); // a dash: nothing deleted, no message
+    orderfileload::fromRowMenu(s, 1); // a dash: nothing deleted, no message
     QCOMPARE(rows.count(), 3);
     QCOMPARE(f.messages().count(), before);
-    fromRowMenu(s, 1); // "선택삭제"
+    orderfileload::fromRowMenu(s, 1); // "선택삭제"
     QCOMPARE(f.messages().last().text, u"범위선택 오류입니다."_s);
-    fromRowMenu(s, 1); // "선택삭제"
+    orderfileload::fromRowMenu(s, 1); // "선택삭제"
     QCOMPARE(f.messages().last().text, u"숫자만 입력가능합니다."_s);
     QCOMPARE(rows.count(), 3);
 }

@@ -2,13 +2,27 @@
 # scripts/devdb.sh on a machine where neither its host name nor localhost
 # resolves: in a mount and host-name namespace of its own, with a hosts file
 # that names neither and no DNS, the private MariaDB and parvex-dbserver start,
-# answer and stop. Exit 77 (skipped) when the system gives no such namespace.
+# answer and stop, and (PARVEX_TLS_TEST: the TLS test's program) a client
+# reaches its TLS server named localhost. Exit 77 (skipped) when the system
+# gives no such namespace.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+command -v curl >/dev/null 2>&1 || { echo "FAIL: curl is missing (scripts/deps.sh installs it)" >&2; exit 1; }
 
 inside() {
   local w=$1
-  for f in hosts nsswitch.conf resolv.conf; do mount --bind "$w/$f" "/etc/$f"; done
+  local f missing=0
+  for f in hosts nsswitch.conf resolv.conf; do [ -e "/etc/$f" ] || [ -L "/etc/$f" ] || missing=1; done
+  if [ "$missing" = 0 ]; then
+    for f in hosts nsswitch.conf resolv.conf; do mount --bind "$w/$f" "/etc/$f"; done
+  else
+    # A file is missing (a minimal root without /etc/hosts): a bind mount needs a file to cover, so a
+    # copy of /etc with the three files takes the place of the whole folder.
+    mkdir "$w/etc"
+    cp -a /etc/. "$w/etc/" 2>/dev/null || true
+    for f in hosts nsswitch.conf resolv.conf; do rm -f "$w/etc/$f"; cp "$w/$f" "$w/etc/$f"; done
+    mount --bind "$w/etc" /etc
+  fi
   hostname parvex-unresolvable
   for name in localhost "$(uname -n)"; do
     if getent hosts "$name" >/dev/null; then
@@ -35,6 +49,13 @@ inside() {
     return 1
   fi
   echo "devdb.sh started, served and stopped with neither localhost nor $(uname -n) resolving"
+  # A client that names its TLS server localhost reaches it all the same.
+  if [ -n "${PARVEX_TLS_TEST:-}" ]; then
+    if ! "$PARVEX_TLS_TEST" verifiedServerIsServedOverTls:name; then
+      echo "FAIL: the TLS connection to localhost failed without name resolution" >&2
+      return 1
+    fi
+  fi
 }
 
 if [ "${1:-}" = --inside ]; then

@@ -191,6 +191,8 @@ void tst_NoticeBoard::newPost()
     TfLE5401 *board = openBoard();
     QVERIFY(board);
     const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
+    bool keptOpen = false; // what the entry holds after the save
+    QString keptTitle, keptText, keptFile;
     whenShown<TfLE5401_2>([&](TfLE5401_2 *entry) {
         typeText(entry->Edit1, u"새 공지: 'O'Reilly' \\ 확인"_s);
         typeText(entry->memo1, u"첫 줄"_s);
@@ -198,6 +200,10 @@ void tst_NoticeBoard::newPost()
             click(entry->btnLoad);
         }
         click(entry->btnInsert);
+        keptOpen = entry->isVisible();
+        keptTitle = entry->Edit1->text();
+        keptText = entry->memo1->toPlainText();
+        keptFile = entry->Edit2->text();
         if (entry->isVisible()) // refused: the test fails below instead of waiting here
             entry->reject();
     });
@@ -223,8 +229,14 @@ void tst_NoticeBoard::newPost()
     if (!posted) {
         QCOMPARE(f.messages().last().text, u"파일 업로드를 실패하였습니다. 다시 시도해 주세요."_s);
         QCOMPARE(rows(board), 2);
+        // The post being written stays for another try.
+        QVERIFY(keptOpen);
+        QCOMPARE(keptTitle, u"새 공지: 'O'Reilly' \\ 확인"_s);
+        QCOMPARE(keptText, u"첫 줄"_s);
+        QVERIFY(!keptFile.isEmpty());
         return;
     }
+    QVERIFY(!keptOpen);
     QCOMPARE(f.messages().count(), 0);
     QCOMPARE(
         TestDatabase::scalar(u"SELECT CONCAT(SABUNN, '|', USRTTL, '|', CONTXT, '|', ADFILE, '|', REGDAT, "

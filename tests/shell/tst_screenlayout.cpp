@@ -40,6 +40,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -390,12 +391,43 @@ private slots:
         verifyShown(shownWindow(screen), id);
     }
 
+    void storedValues_data();
+    void storedValues();
     void generationWithFaults();
     void dialog_data();
     void dialog();
 };
 
 static const QList<DialogRow> &dialogRows();
+
+void tst_ScreenLayout::storedValues_data()
+{
+    // The demo data's longest order numbers, names and dates, shown as the screens show them.
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("waybill"); // tracked; empty: the screen searched
+    const auto longest = [](const QString &column) {
+        return TestDatabase::scalar(u"SELECT DUNCDE FROM L111 WHERE "_s + column +
+                                    u" <> '' ORDER BY CHAR_LENGTH("_s + column + u") DESC, DUNCDE LIMIT 1"_s);
+    };
+    for (const QString &column : {u"ORDCDE"_s, u"MEMNME"_s, u"SNDNME"_s, u"ITMLST"_s})
+        QTest::newRow(qPrintable(u"LI5126 longest "_s + column)) << u"LI5126"_s << longest(column);
+    QTest::newRow("LI5135 the last days") << u"LI5135"_s << QString();
+}
+
+void tst_ScreenLayout::storedValues()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, waybill);
+    if (!waybill.isEmpty()) {
+        QVERIFY(track(waybill));
+        QTRY_VERIFY(!qobject_cast<QLineEdit *>(field(u"ORDCDE_MR"_s))->text().isEmpty() ||
+                    !qobject_cast<QLineEdit *>(field(u"MEMNME_MR"_s))->text().isEmpty());
+    } else {
+        command(id, FindB);
+    }
+    verifyShown(shownWindow(m_screen),
+                id + u"_stored_"_s + QString::fromLatin1(QTest::currentDataTag()).section(u' ', -1));
+}
 
 void tst_ScreenLayout::generationWithFaults()
 {

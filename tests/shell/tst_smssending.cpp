@@ -123,9 +123,8 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, stored);
         const QString before = QDateTime::currentDateTime().toString(u"yyyyMMddHHmmss"_s);
-        TfLB7002 *s =
-            bulk(mms, message, u"010-1234-5678\n01099998888\n12345\n\n010 2222 3333\n"_s, u"공지"_s);
-        // Lines of 9 characters or fewer are no numbers.
+        TfLB7002 *s = bulk(mms, message, u"010-1234-5678\n01099998888\n\n010 2222 3333 \n"_s, u"공지"_s);
+        // An empty line is no destination.
         QCOMPARE(count(table), 3);
         QCOMPARE(count(mms ? u"SDK_SMS_SEND"_s : u"SDK_MMS_SEND"_s), 0);
         const QString msg = mms ? u"MMS_MSG"_s : u"SMS_MSG"_s;
@@ -141,7 +140,7 @@ private slots:
             TestDatabase::scalar(u"SELECT COUNT(*) FROM "_s + pda(table) + u" WHERE NOW_DATE <> SEND_DATE"_s),
             u"0"_s);
         QCOMPARE(s->Label1->text(), u"메세지 3 건 발송완료 !!"_s);
-        QCOMPARE(s->lRecvCount->text(), u"(5 명)"_s);
+        QCOMPARE(s->lRecvCount->text(), u"(3 명)"_s);
         QCOMPARE(s->mMessage->toPlainText(),
                  QString(stored).replace(u"\r\n"_s, u"\n"_s)); // cleaned in the memo
         QCOMPARE(registry(u"SMSCallBack"_s), kCallCentre);
@@ -164,6 +163,13 @@ private slots:
             << false << u"안내문"_s << u"123456"_s << list << QString() << u"회신 전화번호를 확인하세요."_s;
         QTest::newRow("no recipients") << false << u"안내문"_s << kCallCentre << QString() << QString()
                                        << u"받을 사람 전화번호를 확인하세요."_s;
+        // A line that is not one telephone number is named, and nothing is sent.
+        QTest::newRow("two numbers on a line")
+            << false << u"안내문"_s << kCallCentre << u"010-1234-5678,01098765432"_s << QString()
+            << u"받을 사람 전화번호를 확인하세요: 010-1234-5678,01098765432"_s;
+        QTest::newRow("short line among numbers")
+            << false << u"안내문"_s << kCallCentre << u"010-1234-5678\n123456789\n01098765432"_s << QString()
+            << u"받을 사람 전화번호를 확인하세요: 123456789"_s;
         QTest::newRow("MMS without title") << true << u"안내문"_s << kCallCentre << list << QString()
                                            << u"장문메세지의 경우 메세지 제목이 필요합니다."_s;
         QTest::newRow("91 bytes as SMS")
@@ -194,13 +200,15 @@ private slots:
 
     void bulkEdgeRuns()
     {
-        // Only short lines: nothing queued, still reported and the callback kept.
+        // Only short lines: refused, the first named, nothing queued or remembered.
         platform::RegistrySetting(SettingsKey, u"SMSCallBack"_s).write(QString());
         TfLB7002 *s = bulk(false, u"안내문"_s, u"12345\n123456789"_s);
         QCOMPARE(s->eCallBack->text(), kCallCentre); // the default when nothing was stored
-        QCOMPARE(s->Label1->text(), u"메세지 0 건 발송완료 !!"_s);
-        QCOMPARE(registry(u"SMSCallBack"_s), kCallCentre);
+        QCOMPARE(f.messages().last().text, u"받을 사람 전화번호를 확인하세요: 12345"_s);
+        QCOMPARE(count(u"SDK_SMS_SEND"_s), 0);
+        QCOMPARE(registry(u"SMSCallBack"_s), QString());
         f.closeScreens();
+        f.messages().clear();
         // Quotes only: the checks see the text before the quotes go, the row is empty.
         bulk(false, u"'\"'"_s, u"010-1234-5678"_s);
         QCOMPARE(count(u"SDK_SMS_SEND"_s), 1);
@@ -219,12 +227,13 @@ private slots:
 
     void bulkStopsAtAFailedRow()
     {
-        // The second number is too long for the queue: the first stays queued, the run ends.
+        // The second number, written with a run of blanks, is too long for the queue: the first
+        // stays queued, the run ends.
         platform::RegistrySetting(SettingsKey, u"SMSCallBack"_s).write(u"031-000-0000"_s);
         TfLB7002 *s = f.open<TfLB7002>();
         s->eCallBack->setText(kCallCentre);
         s->mMessage->setPlainText(u"안내문"_s);
-        s->mList->setPlainText(u"010-1234-5678\n"_s + QString(120, u'1') + u"\n010-2222-3333"_s);
+        s->mList->setPlainText(u"010-1234-5678\n010"_s + QString(120, u' ') + u"1234-5678\n010-2222-3333"_s);
         QTest::mouseClick(s->btn_run, Qt::LeftButton);
         QCOMPARE(count(u"SDK_SMS_SEND"_s), 1);
         QCOMPARE(f.messages().count(), 1);

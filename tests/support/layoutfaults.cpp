@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -221,7 +222,8 @@ void checkCells(QStringList &faults, const QTableView *view, const QWidget *wind
     const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     const int rows = qMin(model->rowCount(view->rootIndex()), kMeasuredRows);
     for (int col = 0; col < model->columnCount(view->rootIndex()); ++col) {
-        const int width = view->columnWidth(col);
+        // The cell's grid line takes a pixel of the column.
+        const int width = view->columnWidth(col) - (view->showGrid() ? 1 : 0);
         if (view->isColumnHidden(col) || width <= 0)
             continue;
         for (int row = 0; row < rows; ++row) {
@@ -234,14 +236,28 @@ void checkCells(QStringList &faults, const QTableView *view, const QWidget *wind
             if (shown.trimmed().isEmpty() || isFreeText(shown))
                 continue;
             const QVariant font = index.data(Qt::FontRole);
-            const QFontMetrics fm(font.isValid() ? font.value<QFont>() : view->font());
-            const int needs = textWidth(fm, shown, false) + margin;
+            // Measured as the cell lays its text out: a fraction of a pixel too wide elides it.
+            const QFontMetricsF fm(font.isValid() ? font.value<QFont>() : view->font());
+            qreal widest = 0;
+            for (const QString &line : shown.split(u'\n'))
+                widest = qMax(widest, fm.horizontalAdvance(line));
+            const int needs = qCeil(widest) + margin;
             if (needs > width) {
                 tooNarrow(faults, view, window, u"cell %1,%2"_s.arg(row).arg(col), shown, needs, width);
                 break; // one row tells the column's fault
             }
         }
     }
+}
+
+// Every tab of a tab row shown: none behind the row's scroll arrows.
+void checkTabs(QStringList &faults, const QTabBar *bar, const QWidget *window)
+{
+    if (bar->count() == 0)
+        return;
+    const int needs = bar->tabRect(bar->count() - 1).right() - bar->tabRect(0).left() + 1;
+    if (needs > bar->width())
+        faults << u"%1: the tabs need %2 px, have %3"_s.arg(nameOf(bar, window)).arg(needs).arg(bar->width());
 }
 
 // Shown by itself: not covered up by its parents' edges, nor by the window's.
@@ -349,6 +365,8 @@ void checkWidget(QStringList &faults, const QWidget *w, const QWidget *window)
         checkGroup(faults, group, window);
     else if (const auto *header = qobject_cast<const QHeaderView *>(w))
         checkHeader(faults, header, window);
+    else if (const auto *bar = qobject_cast<const QTabBar *>(w))
+        checkTabs(faults, bar, window);
     if (const auto *table = qobject_cast<const QTableView *>(w))
         checkCells(faults, table, window);
     if (isControl(w) && !qobject_cast<const QHeaderView *>(w))
