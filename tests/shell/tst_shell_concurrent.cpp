@@ -5,19 +5,21 @@
 // changed first is guarded the same way, and saving again after a refused
 // save writes every table.
 
+#include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "shell/tfge5010.h"
 #include "shell/tfge5021.h"
+#include "shell/tfle1070.h"
 #include "shell/tfle5010.h"
 #include "shell/tfle5013.h"
 #include "shell/tfle5022.h"
 #include "shell/tfle9003.h"
+#include "shell/tflm0002.h"
 #include "shell/tfte5001.h"
 #include "shell/tfte5002.h"
-#include "shell/tflm0002.h"
 #include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
@@ -208,23 +210,29 @@ private slots:
     void init()
     {
         QVERIFY(TestDatabase::exec(
-            u"INSERT INTO L101 (SABUNN, KORNME, KORNM1, DPTCDE, SABGBN, SABADD, SABTEL, MODTEL, STRDAT) VALUES "
-            u"('22699901', '동시편집', '동시편집', '104', '05', '서울', '02-000-0901', '010-9999-0901', '20260102'), "
+            u"INSERT INTO L101 (SABUNN, KORNME, KORNM1, DPTCDE, SABGBN, SABADD, SABTEL, MODTEL, STRDAT) "
+            u"VALUES "
+            u"('22699901', '동시편집', '동시편집', '104', '05', '서울', '02-000-0901', '010-9999-0901', "
+            u"'20260102'), "
             u"('22699906', '동시대리점', '동시대리점', '601', '06', '서울', '02-000-0906', '010-9999-0906', "
             u"'20260201')"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO G101 (SABUNN, SABUN1, KORNME, SABTEL, MODTEL, SABJUU, SABADD, "
-                                   u"SMUSES, STRDAT) VALUES ('22699906', '22699906', '동시대리점', '1', '', '', "
-                                   u"'', 'N', '20260201'), ('22600006', '32699902', '동시직원', '010-2222-0902', "
-                                   u"'010-2222-0902', 'c123456', '역삼동', 'Y', '20260210')"_s));
+        QVERIFY(
+            TestDatabase::exec(u"INSERT INTO G101 (SABUNN, SABUN1, KORNME, SABTEL, MODTEL, SABJUU, SABADD, "
+                               u"SMUSES, STRDAT) VALUES ('22699906', '22699906', '동시대리점', '1', '', '', "
+                               u"'', 'N', '20260201'), ('22600006', '32699902', '동시직원', '010-2222-0902', "
+                               u"'010-2222-0902', 'c123456', '역삼동', 'Y', '20260210')"_s));
         QVERIFY(TestDatabase::exec(u"INSERT INTO G102 (SABUNN, CUSNME, OWNNME, CUSTEL) VALUES "
                                    u"('22699906', '동시택배', '홍길동', '02-000-0906')"_s));
         QVERIFY(TestDatabase::exec(
             u"INSERT INTO L001 (USERID, USERNM, NEWPASS, SABUNN, SABGBN, STRDAT, EEMAIL, MODTEL) VALUES "
-            u"('conc1', '동시편집', '84ba3f18dee9df85e158328f14b7b69003a0f979ae63002a282be60d585edb8d', '22699901', '05', '20260102', 'conc1@example.com', '010-9999-0901'), "
+            u"('conc1', '동시편집', '84ba3f18dee9df85e158328f14b7b69003a0f979ae63002a282be60d585edb8d', "
+            u"'22699901', '05', '20260102', 'conc1@example.com', '010-9999-0901'), "
             u"('conc9', '동시가입', 'x', '', '', '', '', '010-0000-0009')"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, "
-                                   u"NXTNUM, NXTFRM, NXTTOO) VALUES ('07', '', 91, 'Y', 100, 199, 100, 92, 200, 299)"_s));
-        QVERIFY(TestDatabase::exec(u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK) VALUES ('980', '동시부서', '')"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, "
+            u"NXTNUM, NXTFRM, NXTTOO) VALUES ('07', '', 91, 'Y', 100, 199, 100, 92, 200, 299)"_s));
+        QVERIFY(TestDatabase::exec(
+            u"INSERT INTO I102 (DPTCDE, DPTNME, REMARK) VALUES ('980', '동시부서', '')"_s));
     }
     void cleanup()
     {
@@ -236,6 +244,8 @@ private slots:
         QVERIFY(TestDatabase::exec(u"DELETE FROM L001 WHERE USERID IN ('conc1', 'conc9')"_s));
         QVERIFY(TestDatabase::exec(u"DELETE FROM J110 WHERE TAKCDE = '07'"_s));
         QVERIFY(TestDatabase::exec(u"DELETE FROM I102 WHERE DPTCDE = '980'"_s));
+        QVERIFY(TestDatabase::exec(
+            u"UPDATE J107 SET SUMTYP = '1', SUMNME = '', SUMNUM = 0 WHERE CALDAT = '20260716'"_s));
     }
 
     void agencyStaffInTwoWindows_data();
@@ -248,6 +258,8 @@ private slots:
     void agencyDataInTwoWindows();
     void agencyPhoneChangedFirst_data();
     void agencyPhoneChangedFirst();
+    void oneWindowSavesTwice_data();
+    void oneWindowSavesTwice();
     void retryAfterARefusedSecondTable_data();
     void retryAfterARefusedSecondTable();
     void numberBlocksInTwoWindows_data();
@@ -256,6 +268,8 @@ private slots:
     void employeesInTwoWindows();
     void loginUsersInTwoWindows_data();
     void loginUsersInTwoWindows();
+    void holidaysInTwoWindows_data();
+    void holidaysInTwoWindows();
     void departmentsInTwoWindows_data();
     void departmentsInTwoWindows();
     void memberContactsChangedMeanwhile_data();
@@ -269,19 +283,23 @@ void tst_ShellConcurrent::agencyStaffInTwoWindows_data()
         << u"KORNME_MR=동시직원A"_s << u"MODTEL_MR=010-9999-0902"_s << QStringList{u"G101.KORNME"_s}
         << QStringList{u"G101.MODTEL"_s};
     QTest::newRow("the name twice: the second refused")
-        << u"KORNME_MR=동시직원A"_s << u"KORNME_MR=동시직원B"_s << QStringList{u"G101.KORNME"_s} << QStringList();
+        << u"KORNME_MR=동시직원A"_s << u"KORNME_MR=동시직원B"_s << QStringList{u"G101.KORNME"_s}
+        << QStringList();
     QTest::newRow("moved, then the name where it was: refused")
-        << u"SABUNN_MR=22600007"_s << u"KORNME_MR=동시직원B"_s << QStringList{u"G101.SABUNN"_s} << QStringList();
-    QTest::newRow("moved twice: the second refused")
-        << u"SABUNN_MR=22600007"_s << u"SABUNN_MR=22600007"_s << QStringList{u"G101.SABUNN"_s} << QStringList();
+        << u"SABUNN_MR=22600007"_s << u"KORNME_MR=동시직원B"_s << QStringList{u"G101.SABUNN"_s}
+        << QStringList();
+    QTest::newRow("moved twice: the second refused") << u"SABUNN_MR=22600007"_s << u"SABUNN_MR=22600007"_s
+                                                     << QStringList{u"G101.SABUNN"_s} << QStringList();
 }
 
 void tst_ShellConcurrent::agencyStaffInTwoWindows()
 {
-    twoSaves<TfGE5010>(
-        ge5010Listing(u"22600006"_s, u"32699902"_s), ge5010Listing(u"22600006"_s, u"32699902"_s),
-        [] { return picture({{u"G101"_s, u"SELECT * FROM G101 WHERE SABUN1 = '32699902'"_s}}); }, typeIntoArea,
-        saveArea, u"저장 되었습니다. "_s, {u"G101.ENTTME"_s});
+    twoSaves<TfGE5010>(ge5010Listing(u"22600006"_s, u"32699902"_s),
+                       ge5010Listing(u"22600006"_s, u"32699902"_s),
+                       [] {
+                           return picture({{u"G101"_s, u"SELECT * FROM G101 WHERE SABUN1 = '32699902'"_s}});
+                       },
+                       typeIntoArea, saveArea, u"저장 되었습니다. "_s, {u"G101.ENTTME"_s});
 }
 
 void tst_ShellConcurrent::usersInTwoWindows_data()
@@ -342,8 +360,9 @@ void tst_ShellConcurrent::userEmployeeRowChangedFirst()
 void tst_ShellConcurrent::agencyDataInTwoWindows_data()
 {
     twoColumnSets();
-    QTest::newRow("the name and the owner: both kept") << u"CUSNME_MR=동시택배A"_s << u"OWNNME_MR=김동시"_s
-                                                      << QStringList{u"G102.CUSNME"_s} << QStringList{u"G102.OWNNME"_s};
+    QTest::newRow("the name and the owner: both kept")
+        << u"CUSNME_MR=동시택배A"_s << u"OWNNME_MR=김동시"_s << QStringList{u"G102.CUSNME"_s}
+        << QStringList{u"G102.OWNNME"_s};
     QTest::newRow("the phone, with the agency's, and the name: both kept")
         << u"CUSTEL_MR=02-000-0907"_s << u"CUSNME_MR=동시택배B"_s
         << QStringList{u"G102.CUSTEL"_s, u"L101.SABTEL"_s} << QStringList{u"G102.CUSNME"_s};
@@ -354,8 +373,8 @@ void tst_ShellConcurrent::agencyDataInTwoWindows_data()
 
 void tst_ShellConcurrent::agencyDataInTwoWindows()
 {
-    twoSaves<TfGE5021>(listing<TfGE5021>(u"SABUNN"_s, u"22699906"_s), listing<TfGE5021>(u"SABUNN"_s, u"22699906"_s),
-                       agencyRows, typeIntoArea, saveArea);
+    twoSaves<TfGE5021>(listing<TfGE5021>(u"SABUNN"_s, u"22699906"_s),
+                       listing<TfGE5021>(u"SABUNN"_s, u"22699906"_s), agencyRows, typeIntoArea, saveArea);
 }
 
 void tst_ShellConcurrent::agencyPhoneChangedFirst_data()
@@ -363,8 +382,8 @@ void tst_ShellConcurrent::agencyPhoneChangedFirst_data()
     QTest::addColumn<QString>("change"); // typed here after the employee master changed the agency's phone
     QTest::addColumn<QStringList>("writes");
     QTest::newRow("the phone here: refused") << u"CUSTEL_MR=02-000-0907"_s << QStringList();
-    QTest::newRow("the name here: kept, and the phone there") << u"CUSNME_MR=동시택배A"_s
-                                                              << QStringList{u"G102.CUSNME"_s};
+    QTest::newRow("the name here: kept, and the phone there")
+        << u"CUSNME_MR=동시택배A"_s << QStringList{u"G102.CUSNME"_s};
 }
 
 void tst_ShellConcurrent::agencyPhoneChangedFirst()
@@ -379,6 +398,52 @@ void tst_ShellConcurrent::agencyPhoneChangedFirst()
     QVERIFY(retypeInto(s, change));
     QVERIFY(pressCommand(s, SaveB));
     checkSave(before, agencyRows(), writes);
+}
+
+void tst_ShellConcurrent::oneWindowSavesTwice_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("writes"); // of the second save, guarded by what the first stored
+    QTest::newRow("the user master: the name, then again")
+        << u"TE5002"_s << u"USERNM_MR=동시편집가"_s << u"USERNM_MR=동시편집나"_s
+        << QStringList{u"L001.USERNM"_s, u"L101.KORNM1"_s, u"L101.KORNME"_s};
+    QTest::newRow("the agency data: the phone, then again")
+        << u"GE5021"_s << u"CUSTEL_MR=02-000-0907"_s << u"CUSTEL_MR=02-000-0908"_s
+        << QStringList{u"G102.CUSTEL"_s, u"L101.SABTEL"_s};
+    QTest::newRow("the agency staff: moved, then the name")
+        << u"GE5010"_s << u"SABUNN_MR=22600007"_s << u"KORNME_MR=동시직원B"_s
+        << QStringList{u"G101.KORNME"_s};
+}
+
+void tst_ShellConcurrent::oneWindowSavesTwice()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, writes);
+    TSuperForm *s = nullptr;
+    std::function<Picture()> shot = userRows;
+    QString savedText;
+    if (screen == u"TE5002"_s) {
+        s = listing<TfTE5002>(u"USERID"_s, u"conc1"_s);
+    } else if (screen == u"GE5021"_s) {
+        s = listing<TfGE5021>(u"SABUNN"_s, u"22699906"_s);
+        shot = agencyRows;
+    } else {
+        s = ge5010Listing(u"22600006"_s, u"32699902"_s);
+        shot = [] { return picture({{u"G101"_s, u"SELECT * FROM G101 WHERE SABUN1 = '32699902'"_s}}); };
+        savedText = u"저장 되었습니다. "_s;
+    }
+    QVERIFY(s);
+    QVERIFY(retypeInto(s, first));
+    QVERIFY(pressCommand(s, SaveB));
+    const Picture afterFirst = shot();
+    f.messages().clear();
+    QVERIFY(retypeInto(s, second));
+    QVERIFY(pressCommand(s, SaveB));
+    checkSave(afterFirst, shot(), writes, savedText, {u"G101.ENTTME"_s});
 }
 
 void tst_ShellConcurrent::retryAfterARefusedSecondTable_data()
@@ -425,7 +490,8 @@ void tst_ShellConcurrent::numberBlocksInTwoWindows_data()
 {
     twoColumnSets();
     QTest::newRow("the end and the next end: both kept")
-        << u"TOONUM=250"_s << u"NXTTOO=399"_s << QStringList{u"J110.TOONUM"_s} << QStringList{u"J110.NXTTOO"_s};
+        << u"TOONUM=250"_s << u"NXTTOO=399"_s << QStringList{u"J110.TOONUM"_s}
+        << QStringList{u"J110.NXTTOO"_s};
     QTest::newRow("the end twice: the second refused")
         << u"TOONUM=250"_s << u"TOONUM=260"_s << QStringList{u"J110.TOONUM"_s} << QStringList();
 }
@@ -441,7 +507,9 @@ void tst_ShellConcurrent::numberBlocksInTwoWindows()
     };
     twoSaves<TfLE5013>(
         f.open<TfLE5013>(), f.open<TfLE5013>(),
-        [] { return picture({{u"J110"_s, u"SELECT * FROM J110 WHERE TAKCDE = '07' AND FIXNUM = 91"_s}}); },
+        [] {
+            return picture({{u"J110"_s, u"SELECT * FROM J110 WHERE TAKCDE = '07' AND FIXNUM = 91"_s}});
+        },
         typeIntoRow(rowOf), saveRow);
 }
 
@@ -473,9 +541,9 @@ void tst_ShellConcurrent::employeesInTwoWindows()
     twoSaves<TfLE5010>(
         open(), open(),
         [employee] {
-            return picture(
-                {{u"L101"_s, u"SELECT * FROM L101 WHERE SABUNN = '"_s + employee + u"'"_s},
-                 {u"G101"_s, u"SELECT * FROM G101 WHERE SABUNN = '"_s + employee + u"' AND SABUN1 = SABUNN"_s}});
+            return picture({{u"L101"_s, u"SELECT * FROM L101 WHERE SABUNN = '"_s + employee + u"'"_s},
+                            {u"G101"_s, u"SELECT * FROM G101 WHERE SABUNN = '"_s + employee +
+                                            u"' AND SABUN1 = SABUNN"_s}});
         },
         typeIntoRow(rowOf), saveRow);
 }
@@ -483,8 +551,9 @@ void tst_ShellConcurrent::employeesInTwoWindows()
 void tst_ShellConcurrent::loginUsersInTwoWindows_data()
 {
     twoColumnSets();
-    QTest::newRow("the name and the mail: both kept") << u"USERNM=동시편집A"_s << u"EEMAIL=a@example.com"_s
-                                                     << QStringList{u"L001.USERNM"_s} << QStringList{u"L001.EEMAIL"_s};
+    QTest::newRow("the name and the mail: both kept")
+        << u"USERNM=동시편집A"_s << u"EEMAIL=a@example.com"_s << QStringList{u"L001.USERNM"_s}
+        << QStringList{u"L001.EEMAIL"_s};
     QTest::newRow("the name twice: the second refused")
         << u"USERNM=동시편집A"_s << u"USERNM=동시편집B"_s << QStringList{u"L001.USERNM"_s} << QStringList();
 }
@@ -498,24 +567,64 @@ void tst_ShellConcurrent::loginUsersInTwoWindows()
     QVERIFY(QTest::qWaitForWindowActive(f.mainForm()));
     twoSaves<TfTE5001>(
         f.open<TfTE5001>(), f.open<TfTE5001>(),
-        [] { return picture({{u"L001"_s, u"SELECT * FROM L001 WHERE USERID = 'conc1'"_s}}); }, typeIntoRow(rowOf),
-        saveRow);
+        [] {
+            return picture({{u"L001"_s, u"SELECT * FROM L001 WHERE USERID = 'conc1'"_s}});
+        },
+        typeIntoRow(rowOf), saveRow);
+}
+
+void tst_ShellConcurrent::holidaysInTwoWindows_data()
+{
+    twoColumnSets();
+    QTest::newRow("the day's name and its count: both kept")
+        << u"SUMNME=초복"_s << u"SUMNUM=2"_s << QStringList{u"J107.SUMNME"_s}
+        << QStringList{u"J107.SUMNUM"_s};
+    QTest::newRow("the name twice: the second refused")
+        << u"SUMNME=초복"_s << u"SUMNME=중복"_s << QStringList{u"J107.SUMNME"_s} << QStringList();
+}
+
+void tst_ShellConcurrent::holidaysInTwoWindows()
+{
+    const std::function<int(TfLE1070 *)> rowOf = [](TfLE1070 *s) {
+        return s->grd->GetFindRow(s->grd->FindCi(u"CALDAT"_s), u"20260716"_s);
+    };
+    const auto open = [this, rowOf]() -> TfLE1070 * {
+        auto *s = f.open<TfLE1070>();
+        if (!clickInto(s->CALDAT_SA))
+            return nullptr;
+        QTest::keyClick(s->CALDAT_SA, Qt::Key_Home); // the year's mask from its start
+        typeText(s->CALDAT_SA, u"2026"_s);
+        // A click into the empty grid lists the year.
+        QTest::mouseClick(s->grd->viewport(), Qt::LeftButton);
+        return rowOf(s) > 0 ? s : nullptr;
+    };
+    twoSaves<TfLE1070>(
+        open(), open(),
+        [] {
+            return picture({{u"J107"_s, u"SELECT * FROM J107 WHERE CALDAT = '20260716'"_s}});
+        },
+        typeIntoRow(rowOf), saveRow);
 }
 
 void tst_ShellConcurrent::departmentsInTwoWindows_data()
 {
     twoColumnSets();
-    QTest::newRow("the name and the remark: both kept") << u"DPTNME_MR=동시부서A"_s << u"REMARK_MR=비고"_s
-                                                       << QStringList{u"I102.DPTNME"_s} << QStringList{u"I102.REMARK"_s};
+    QTest::newRow("the name and the remark: both kept")
+        << u"DPTNME_MR=동시부서A"_s << u"REMARK_MR=비고"_s << QStringList{u"I102.DPTNME"_s}
+        << QStringList{u"I102.REMARK"_s};
     QTest::newRow("the name twice: the second refused")
-        << u"DPTNME_MR=동시부서A"_s << u"DPTNME_MR=동시부서B"_s << QStringList{u"I102.DPTNME"_s} << QStringList();
+        << u"DPTNME_MR=동시부서A"_s << u"DPTNME_MR=동시부서B"_s << QStringList{u"I102.DPTNME"_s}
+        << QStringList();
 }
 
 void tst_ShellConcurrent::departmentsInTwoWindows()
 {
     twoSaves<TfLE5022>(
         le5022Listing(u"980"_s), le5022Listing(u"980"_s),
-        [] { return picture({{u"I102"_s, u"SELECT * FROM I102 WHERE DPTCDE = '980'"_s}}); }, typeIntoArea, saveArea);
+        [] {
+            return picture({{u"I102"_s, u"SELECT * FROM I102 WHERE DPTCDE = '980'"_s}});
+        },
+        typeIntoArea, saveArea);
 }
 
 void tst_ShellConcurrent::memberContactsChangedMeanwhile_data()
