@@ -3,6 +3,7 @@
 #include "framework/fonts.h"
 #include "framework/libmessage.h"
 #include "logging.h"
+#include "platform/rowchange.h"
 #include "tfkdm.h"
 
 #include <QKeyEvent>
@@ -97,16 +98,34 @@ bool MemberInfoForm::refuseEmpty(const QList<QLineEdit *> &edits)
     return false;
 }
 
-void MemberInfoForm::registerRow(const QString &sql, const QVariantHash &params)
+void MemberInfoForm::load(const QString &userid, const QString &modtel, const QString &eemail)
 {
-    TXDataset q(fKDM->db);
-    q.setSQL(sql);
-    q.setParams(params);
-    if (!q.ExecSQL()) {
-        qCWarning(lcShell).noquote() << "member registration: update failed:" << q.lastError();
-        message(u" 등록중 에러가 발생하였습니다.."_s);
+    USERID_MR->setText(userid);
+    MODTEL_MR->setText(modtel);
+    EEMAIL_MR->setText(eemail);
+    m_readModtel = modtel;
+    m_readEemail = eemail;
+}
+
+sql::RowChange MemberInfoForm::contactChange() const
+{
+    sql::RowChange change(u"L001"_s);
+    change.key(u"USERID"_s, USERID_MR->text())
+        .set(u"MODTEL"_s, m_readModtel, MODTEL_MR->text())
+        .set(u"EEMAIL"_s, m_readEemail, EEMAIL_MR->text());
+    return change;
+}
+
+void MemberInfoForm::registerRow(const sql::RowChange &change)
+{
+    const sql::RowWrite written = sql::writeRow(fKDM->db, change);
+    if (!written) {
+        qCWarning(lcShell).noquote() << "member registration: update failed:" << written.error;
+        message(saveFailureText(written.error, u" 등록중 에러가 발생하였습니다.."_s));
         return;
     }
+    m_readModtel = MODTEL_MR->text();
+    m_readEemail = EEMAIL_MR->text();
     message(u"완료 되었습니다. "_s);
     setModalResult(mrOk);
 }

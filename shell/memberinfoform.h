@@ -1,8 +1,7 @@
 #pragma once
 
 #include "framework/tsuperform.h"
-
-#include <QVariantHash>
+#include "platform/rowchange.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +24,10 @@ public:
     QPushButton *cxButton5 = nullptr; // 등록
     QPushButton *cxButton6 = nullptr; // 닫 기
 
+    // The user's row as the login read it: the id and the contacts it shows,
+    // kept as read for the update.
+    void load(const QString &userid, const QString &modtel, const QString &eemail);
+
 protected:
     MemberInfoForm(const QString &id, QWidget *owner);
 
@@ -35,8 +38,10 @@ protected:
     void message(const QString &text);
     // The first empty edit of the list gets the focus and its hint + "(이)가 비어있습니다. ".
     bool refuseEmpty(const QList<QLineEdit *> &edits);
+    // The update of the user row: the contacts changed here, each guarded by its value as read.
+    sql::RowChange contactChange() const;
     // Runs the update of the user row; success closes the form with OK.
-    void registerRow(const QString &sql, const QVariantHash &params);
+    void registerRow(const sql::RowChange &change);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Characters a filtered edit drops; Backspace is dropped as well.
@@ -46,6 +51,10 @@ protected:
 
     virtual void wf_Register() = 0;
     virtual void wf_Reenter() {}
+
+private:
+    QString m_readModtel;
+    QString m_readEemail;
 };
 
 } // namespace shell

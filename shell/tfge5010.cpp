@@ -15,6 +15,8 @@
 #include "listcolumns.h"
 #include "logging.h"
 #include "platform/kdmtransaction.h"
+#include "platform/rowchange.h"
+#include "platform/serialnumber.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "prefixednumber.h"
@@ -422,6 +424,16 @@ bool TfGE5010::staffIdTaken(bool &ok)
     return ok && !q.IsEmpty();
 }
 
+bool TfGE5010::loadedRowGone(bool &ok)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(u" SELECT 1 FROM G101 WHERE SABUNN = :SABUNN AND SABUN1 = :SABUN1 "_s);
+    q.setParam(u"SABUNN"_s, SABUNN_MR->GetPriviousValue());
+    q.setParam(u"SABUN1"_s, SABUN1_MR->GetPriviousValue());
+    ok = q.Open();
+    return ok && q.IsEmpty();
+}
+
 void TfGE5010::wf_Save_CA()
 {
     const TStateMode state = CA->GetCurStateMode();
@@ -445,13 +457,26 @@ void TfGE5010::wf_Save_CA()
         SABJUU_MR->setFocus();
         return;
     }
-    // Every save: the agency stays editable, so an edit can move the row.
     bool ok = true;
+    if (state == smEdit) {
+        // The checks below would take the row, moved meanwhile, for another.
+        const bool gone = loadedRowGone(ok);
+        if (!ok)
+            return shell::showSaveFailed(this, "agency staff:", u"staff row check"_s);
+        if (gone)
+            return shell::showSaveFailed(this, "agency staff:", sql::conflictText());
+    }
+    // Every save: the agency stays editable, so an edit can move the row.
     const bool idTaken = staffIdTaken(ok);
     if (!ok)
         return shell::showSaveFailed(this, "agency staff:", u"staff id check"_s);
     if (idTaken)
         return shell::showInfo(this, u"   중복된 사번이 발생하였습니다. 전산담당자한테 말씀해 주세요. "_s);
+    // The agency's scan phones are checked and written under one hold, so two
+    // saves at once never give two staff members the same phone.
+    platform::SerialLock phones(fKDM->db, u"G101.SABTEL:"_s + SABUNN_MR->text());
+    if (!phones)
+        return shell::showInfo(this, phones.lastError());
     if (state == smInsert && !ENDDAT_MR->valueText().trimmed().isEmpty()) {
         // Staff that already left get a placeholder for the phone.
         SABTEL_MR->setText(scanPhonePlaceholder(ok));
@@ -494,12 +519,14 @@ bool TfGE5010::write(TStateMode state)
     // Until the commit, a failed save is saved again from the row as it was loaded.
     auto keepLoaded = qScopeGuard([this, loadedAgency] { SABUNN_MR->SetPriviousValue(loadedAgency); });
     if (state == smEdit && SABUNN_MR->text() != loadedAgency) {
-        q.setSQL(u"UPDATE G101 SET SABUNN = :SABUNN WHERE SABUNN = :OLD AND SABUN1 = :SABUN1"_s);
-        q.setParams({{u"SABUNN"_s, SABUNN_MR->text()},
-                     {u"OLD"_s, SABUNN_MR->GetPriviousValue()},
-                     {u"SABUN1"_s, SABUN1_MR->text()}});
-        if (!q.ExecSQL()) {
-            shell::showSaveFailed(this, "agency staff:", q.lastError());
+        // Found under the agency it was read in: moved or deleted by another user first, refused.
+        const sql::RowWrite moved =
+            sql::writeRow(fKDM->db, sql::RowChange(u"G101"_s)
+                                        .key(u"SABUNN"_s, loadedAgency)
+                                        .key(u"SABUN1"_s, SABUN1_MR->text())
+                                        .set(u"SABUNN"_s, loadedAgency, SABUNN_MR->text()));
+        if (!moved) {
+            shell::showSaveFailed(this, "agency staff:", moved.error);
             return false;
         }
         SABUNN_MR->SetPriviousValue(SABUNN_MR->text());

@@ -72,6 +72,8 @@ private:
     QString scanPhonePlaceholder(bool &ok);
     bool scanPhoneTaken(bool &ok);
     bool staffIdTaken(bool &ok);
+    // The row is no longer where it was listed: moved or deleted by another user.
+    bool loadedRowGone(bool &ok);
     bool write(TStateMode state);
     void showRow(int dataRow);
     void tickFromRow(int dataRow);

@@ -15,6 +15,7 @@
 #include "listcolumns.h"
 #include "logging.h"
 #include "platform/kdmtransaction.h"
+#include "platform/rowchange.h"
 #include "platform/txdataset.h"
 #include "screenmessages.h"
 #include "tfkdm.h"
@@ -148,6 +149,8 @@ TfGE5021::TfGE5021() : TSuperForm(u"GE5021"_s, u"지사별사업자정보등록"
     cols.add(price(u"DANDAN"_s, u"당배단가"_s));
     cols.add(price(u"YAADAN"_s, u"야간당배단가"_s));
     cols.add(price(u"BANDAN"_s, u"반송단가"_s));
+    // The agency's own phone as listed: what its update is guarded by.
+    cols.add(shell::listColumn(u"EMPTEL"_s, u"EMPTEL"_s, 0, false));
     framework::grid::addGridArea(DG, grd, this,
                                  {.modeIndex = 3,
                                   .navigator = CA,
@@ -205,8 +208,8 @@ void TfGE5021::wf_Display()
         u" SELECT 0 as COLCNT, A.SABUNN, A.KORNME AS SABUNNDSC,        B.CUSNME, B. CUSNUM, B.OWNNME, "
         u"B.JUMINN, "
         u"             B.EUBTAE, B.JONMOK, B.CUSADD, B.CUSAD1,               B.CUSTEL, B.MODTEL, B.CUSZIP, "
-        u"B.OPNDAT,               B.ENDDAT, B.REMARK, B.SAAGBN, B.IKKDAN, B.YAADAN, B.DANDAN, B.BANDAN       "
-        u"     "
+        u"B.OPNDAT,               B.ENDDAT, B.REMARK, B.SAAGBN, B.IKKDAN, B.YAADAN, B.DANDAN, B.BANDAN,      "
+        u"A.SABTEL AS EMPTEL "
         u"        FROM L101 A                                           LEFT OUTER JOIN G102 B ON(A.SABUNN = "
         u"B.SABUNN)        WHERE A.SABUNN LIKE :SABUNN  AND A.DPTCDE = '601'        ORDER BY A.SABUNN        "
         u"  "
@@ -319,9 +322,20 @@ bool TfGE5021::write(bool insert)
     if (!MR->ChkTransValidation())
         return false;
     // The business data and the agency's phone: both or neither.
-    // The phone goes to the agency's row when it is entered or changed here:
-    // saving other data keeps a phone the employee master changed since.
-    const bool phoneChanged = insert || CUSTEL_MR->valueDiffersFromPrevious();
+    // The phone goes to the agency's row when it is entered or changed here,
+    // guarded by the agency's phone as listed: saving other data keeps a phone
+    // the employee master changed since.
+    const QString code = SABUNN_MR->text();
+    const int telCol = grd->FindCi(u"EMPTEL"_s);
+    const int listedRow = grd->GetFindRow(grd->FindCi(u"SABUNN"_s), code);
+    sql::RowChange phone(u"L101"_s);
+    phone.key(u"SABUNN"_s, code);
+    if (CUSTEL_MR->valueDiffersFromPrevious()) {
+        if (listedRow > 0)
+            phone.set(u"SABTEL"_s, grd->GetCellOfTextArray(telCol, listedRow - 1), CUSTEL_MR->text());
+        else
+            phone.write(u"SABTEL"_s, CUSTEL_MR->text()); // an agency typed in, never listed
+    }
     KdmTransaction tx(fKDM->db);
     if (!tx) {
         shell::showSaveFailed(this, "agency business data:", tx.lastError());
@@ -332,21 +346,17 @@ bool TfGE5021::write(bool insert)
             shell::showSaveFailed(this, "agency business data:", MR->lastError());
         return false;
     }
-    TXDataset phone(fKDM->db);
-    phone.setSQL(u" UPDATE L101 SET SABTEL = :SABTEL  WHERE SABUNN = :SABUNN "_s);
-    phone.setParam(u"SABTEL"_s, CUSTEL_MR->text());
-    phone.setParam(u"SABUNN"_s, SABUNN_MR->text());
-    if (phoneChanged && !phone.ExecSQL()) {
-        shell::showSaveFailed(this, "agency business data:", phone.lastError());
+    if (const sql::RowWrite written = sql::writeRow(fKDM->db, phone); !written) {
+        shell::showSaveFailed(this, "agency business data:", written.error);
         return false;
     }
     if (!tx.commit()) {
         shell::showSaveFailed(this, "agency business data:", tx.lastError());
         return false;
     }
+    if (phone.changes() && listedRow > 0)
+        grd->SetCellOfTextArray(CUSTEL_MR->text(), telCol, listedRow - 1);
     // An agency already listed keeps its one row in the list.
-    const QString code = SABUNN_MR->text();
-    const int listedRow = grd->GetFindRow(grd->FindCi(u"SABUNN"_s), code);
     if (listedRow > 0 && listedRow != grd->CurrentDataRow()) {
         CA->SetCurStateMode(smBrowse);
         CA->SetCurAreaMode(amSA);

@@ -372,9 +372,13 @@ void TfLE5010::grdEndRowEdit(int DataRow, bool &Cancel)
                 break;
         }
         if (dptcde == kAgency) {
-            // Name and mark only: the row's other columns are the staff master's (GE5010).
+            // Name and mark only: the row's other columns are the staff master's
+            // (GE5010). The name follows the employee's when it was changed here,
+            // the grid's update guarding it by its value as read.
+            const bool named = state == smInsert || cell(u"KORNME"_s, DataRow) != before(u"KORNME"_s);
             q.setSQL(u"insert into G101(SABUNN,SABUN1,KORNME,SABTEL) Values(:SABUNN,:SABUNN,:KORNME,'1') "
-                     u"on duplicate key update KORNME = VALUES(KORNME), SABTEL = '1'"_s);
+                     u"on duplicate key update "_s +
+                     (named ? u"KORNME = VALUES(KORNME), "_s : QString()) + u"SABTEL = '1'"_s);
             q.setParams({{u"SABUNN"_s, sabunn}, {u"KORNME"_s, cell(u"KORNME"_s, DataRow)}});
             if (!q.ExecSQL())
                 break;

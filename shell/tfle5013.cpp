@@ -229,7 +229,7 @@ bool TfLE5013::curnumOutsideRange(int DataRow, bool &Cancel)
     return true;
 }
 
-bool TfLE5013::writeRow(int DataRow)
+bool TfLE5013::writeRow(int DataRow, QString &reason)
 {
     const TStateMode state = CA->GetCurStateMode();
     const int count = grd->RecordCount();
@@ -241,6 +241,7 @@ bool TfLE5013::writeRow(int DataRow)
     // A changed key is the grid's update by the key the row had: the block
     // keeps the numbers it issued.
     bool written = tx && grd->TransactionRow(DataRow, cancel);
+    reason = !tx ? tx.lastError() : grd->lastError();
     if (written && state == smInsert) {
         // Nothing of a new block is issued yet: its first number is FRMNUM + 1,
         // as after the allocation's switch to a block.
@@ -254,6 +255,7 @@ bool TfLE5013::writeRow(int DataRow)
         written = cur.ExecSQL();
         if (!written)
             qCWarning(lcShell).noquote() << "number block:" << cur.lastError();
+        reason = cur.lastError();
     }
     if (written && tx.commit()) {
         if (state == smInsert)
@@ -306,6 +308,7 @@ void TfLE5013::grdEndRowEdit(int DataRow, bool &Cancel)
         return refuse(DataRow, u"중복된 자료입니다.."_s, Cancel);
     if (curnumOutsideRange(DataRow, Cancel))
         return;
-    if (!writeRow(DataRow))
-        refuse(DataRow, u"데이타가 저장이 안되었습니다"_s, Cancel);
+    QString reason;
+    if (!writeRow(DataRow, reason))
+        refuse(DataRow, saveFailureText(reason, u"데이타가 저장이 안되었습니다"_s), Cancel);
 }

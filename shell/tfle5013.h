@@ -34,6 +34,7 @@ private:
     // True, with the message, when the row's range leaves its last number
     // issued outside; the allocation never draws from such a block.
     bool curnumOutsideRange(int DataRow, bool &Cancel);
-    bool writeRow(int DataRow);
+    // The row and, for a new block, its last number; false with the reason.
+    bool writeRow(int DataRow, QString &reason);
     void refuse(int DataRow, const QString &message, bool &Cancel);
 };

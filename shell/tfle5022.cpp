@@ -7,6 +7,7 @@
 #include "listcolumns.h"
 #include "orgtreepanel.h"
 #include "orgtreeview.h"
+#include "screenmessages.h"
 #include "tfkdm.h"
 
 #include <QApplication>
@@ -21,12 +22,6 @@
 using namespace Qt::StringLiterals;
 
 static const bool registered = framework::formclasses::add<TfLE5022>(u"TfLE5022"_s);
-
-namespace {
-
-const QString kSaveFailed = u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s;
-
-} // namespace
 
 TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
 {
@@ -177,11 +172,6 @@ void TfLE5022::wf_New_CA()
     DPTCDE_MR->setFocus(Qt::OtherFocusReason);
 }
 
-void TfLE5022::saveFailed()
-{
-    ShowMessageDlg(kSaveFailed, dkError, {dlgOK}, this, windowTitle());
-}
-
 void TfLE5022::wf_Save_CA()
 {
     if (m_saving)
@@ -194,7 +184,7 @@ void TfLE5022::wf_Save_CA()
         q.setSQL(u"select * from I102 where DPTCDE = :DPTCDE "_s);
         q.setParam(u"DPTCDE"_s, code);
         if (!q.Open()) {
-            saveFailed();
+            shell::showSaveFailed(this, "departments:", q.lastError());
             return;
         }
         if (!q.IsEmpty()) {
@@ -207,7 +197,7 @@ void TfLE5022::wf_Save_CA()
             return;
         if (!MR->ExecTransaction_New(tmInsert)) {
             if (!MR->lastError().isEmpty())
-                saveFailed();
+                shell::showSaveFailed(this, "departments:", MR->lastError());
             return;
         }
         grd->GridByDataAdd(MR);
@@ -225,7 +215,7 @@ void TfLE5022::wf_Save_CA()
         if (!MR->ChkTransValidation())
             return;
         if (!MR->ExecTransaction_New(tmUpdate)) {
-            saveFailed();
+            shell::showSaveFailed(this, "departments:", MR->lastError());
             return;
         }
         grd->GridByDataAdd(MR);
@@ -278,7 +268,7 @@ void TfLE5022::wf_Delete_CA()
                        u"삭제"_s) != mrYes)
         return;
     if (!MR->DeleteRecord()) {
-        saveFailed();
+        shell::showSaveFailed(this, "departments:", MR->lastError());
         return;
     }
     // Its node and the nodes under it go with a new chart.

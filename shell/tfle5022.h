@@ -51,7 +51,6 @@ private:
     void DPTCDE_MRExit();
     void REMARK_MRExit();
     void grdEnter();
-    void saveFailed();
     QString nodeText(const QString &code, const QString &name) const;
     QString mrCode() const;
     bool m_saving = false; // a save moves the focus, which must not save again

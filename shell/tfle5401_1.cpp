@@ -6,6 +6,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "platform/rowchange.h"
 #include "platform/txdataset.h"
 #include "tfkdm.h"
 #include "tfle5401.h"
@@ -102,10 +103,13 @@ void TfLE5401_1::FormShow()
     }
     if (q.IsEmpty())
         return;
-    Edit1->setText(q.FieldByName(u"USRTTL"_s).AsString());
-    Memo1->setPlainText(q.FieldByName(u"CONTXT"_s).AsString());
+    m_readTitle = q.FieldByName(u"USRTTL"_s).AsString();
+    m_readText = q.FieldByName(u"CONTXT"_s).AsString();
+    m_readFile = q.FieldByName(u"ADFILE"_s).AsString();
+    Edit1->setText(m_readTitle);
+    Memo1->setPlainText(m_readText);
     m_shownText = Memo1->toPlainText();
-    Edit5->setText(q.FieldByName(u"ADFILE"_s).AsString());
+    Edit5->setText(m_readFile);
     const QString date = q.FieldByName(u"REGDAT"_s).AsString();
     Edit3->setText(date.left(4) + u"-"_s + date.mid(4, 2) + u"-"_s + date.mid(6, 2));
     Edit4->setText(q.FieldByName(u"KORNME"_s).AsString());
@@ -118,6 +122,11 @@ void TfLE5401_1::btnOpenClick()
 
 void TfLE5401_1::btnSaveClick()
 {
+    // Only the author's own post is changed.
+    if (gSABUNN != m_author) {
+        message(u"작업권한이 없습니다"_s);
+        return;
+    }
     const QString date = QDate::currentDate().toString(u"yyyyMMdd"_s);
     const QString path = Edit2->text();
     const QString fileName = path.isEmpty() ? QString() : shell::AttachmentService::uploadName(path);
@@ -129,32 +138,28 @@ void TfLE5401_1::btnSaveClick()
             return;
         }
     }
-    // The text goes back only when it was edited: the box gives its line
-    // breaks as LF, and a post written elsewhere keeps its CR LF.
-    QString set = u"USRTTL = :USRTTL, REGDAT = :REGDAT"_s;
-    TXDataset up(fKDM->db);
-    if (Memo1->toPlainText() != m_shownText) {
-        set += u", CONTXT = :CONTXT"_s;
-        up.setParam(u"CONTXT"_s, Memo1->toPlainText());
-    }
-    if (!path.isEmpty()) {
-        set += u", ADFILE = :ADFILE"_s;
-        up.setParam(u"ADFILE"_s, fileName);
-    }
-    up.setSQL(u" UPDATE S105 SET "_s + set + u" WHERE BBSSER = :BBSSER and SABUNN = :SABUNN "_s);
-    up.setParam(u"USRTTL"_s, Edit1->text());
-    up.setParam(u"REGDAT"_s, date);
-    up.setParam(u"BBSSER"_s, g_BASSER);
-    up.setParam(u"SABUNN"_s, gSABUNN);
-    if (!up.ExecSQL()) {
-        TfLE5401::saveFailed(this, windowTitle(), up.lastError());
+    // What was changed here, each guarded by its value as read; the date of the
+    // save goes with every save. The text goes back only when it was edited:
+    // the box gives its line breaks as LF, and a post written elsewhere keeps its CR LF.
+    sql::RowChange post(u"S105"_s);
+    post.key(u"BBSSER"_s, g_BASSER)
+        .key(u"SABUNN"_s, gSABUNN)
+        .set(u"USRTTL"_s, m_readTitle, Edit1->text())
+        .write(u"REGDAT"_s, date);
+    const bool textEdited = Memo1->toPlainText() != m_shownText;
+    if (textEdited)
+        post.set(u"CONTXT"_s, m_readText, Memo1->toPlainText());
+    if (!path.isEmpty())
+        post.set(u"ADFILE"_s, m_readFile, fileName);
+    if (const sql::RowWrite written = sql::writeRow(fKDM->db, post); !written) {
+        TfLE5401::saveFailed(this, windowTitle(), written.error);
         return;
     }
-    // Only the author's own post is changed.
-    if (up.RowsAffected() == 0) {
-        message(u"작업권한이 없습니다"_s);
-        return;
-    }
+    m_readTitle = Edit1->text();
+    if (textEdited)
+        m_readText = Memo1->toPlainText();
+    if (!path.isEmpty())
+        m_readFile = fileName;
     if (g_Row < ownForm->grd4->TextArrayRows()) {
         ownForm->setCellText(g_Row, TfLE5401::USRTTL, Edit1->text());
         if (Edit5->text().isEmpty())

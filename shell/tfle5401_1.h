@@ -42,5 +42,9 @@ private:
     qint64 g_BASSER = 0;
     QString m_author;
     QString m_shownText; // the content as the box shows it, to tell an edit from the load
+    // The post as read (or last saved here): what its update is guarded by.
+    QString m_readTitle;
+    QString m_readText;
+    QString m_readFile;
     bool m_shown = false;
 };

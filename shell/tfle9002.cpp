@@ -113,10 +113,6 @@ void TfLE9002::wf_Register()
         message(u" 패스워드는 영문 + 숫자 조합 8자리 이상 20자 이하여야 합니다."_s);
         return;
     }
-    registerRow(
-        u" UPDATE  L001 SET NEWPASS = :NEWPASS, MODTEL  = :MODTEL, EEMAIL  = :EEMAIL WHERE USERID = :USERID "_s,
-        {{u"NEWPASS"_s, TfKDM::gm_sha256(PASSWD_MR->text())},
-         {u"MODTEL"_s, MODTEL_MR->text()},
-         {u"EEMAIL"_s, EEMAIL_MR->text()},
-         {u"USERID"_s, USERID_MR->text()}});
+    // The new password is set whatever the row held: the login asked for it.
+    registerRow(contactChange().write(u"NEWPASS"_s, TfKDM::gm_sha256(PASSWD_MR->text())));
 }

@@ -33,8 +33,5 @@ void TfLE9003::wf_Register()
 {
     if (refuseEmpty({USERID_MR, MODTEL_MR, EEMAIL_MR}))
         return;
-    registerRow(u" UPDATE  L001 SET MODTEL  = :MODTEL, EEMAIL  = :EEMAIL WHERE USERID = :USERID "_s,
-                {{u"MODTEL"_s, MODTEL_MR->text()},
-                 {u"EEMAIL"_s, EEMAIL_MR->text()},
-                 {u"USERID"_s, USERID_MR->text()}});
+    registerRow(contactChange());
 }

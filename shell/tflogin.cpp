@@ -538,9 +538,7 @@ bool TfLogin::loginAttempt()
         message(weak ? u"암호는 8자리 이상이거나 영문자 숫자를 포함 해야  합니다."_s
                      : u"등록된 메일 또는 핸드폰 번호가 없습니다.."_s);
         auto dlg = std::make_unique<TfLE9002>(this);
-        dlg->USERID_MR->setText(USERID_1->text());
-        dlg->MODTEL_MR->setText(field(q, "MODTEL"));
-        dlg->EEMAIL_MR->setText(field(q, "EEMAIL"));
+        dlg->load(USERID_1->text(), field(q, "MODTEL"), field(q, "EEMAIL"));
         if (dlg->ShowModal() != mrOk)
             return false;
         PASSWD_1->setText(dlg->PASSWD_MR->text());
@@ -670,9 +668,7 @@ void TfLogin::btChangeClick()
     if (field(q, "MODTEL").isEmpty() || field(q, "EEMAIL").isEmpty()) {
         message(u"등록된 메일 또는 핸드폰 번호가 없습니다."_s);
         auto dlg = std::make_unique<TfLE9003>(this);
-        dlg->USERID_MR->setText(USERID_2->text());
-        dlg->MODTEL_MR->setText(field(q, "MODTEL"));
-        dlg->EEMAIL_MR->setText(field(q, "EEMAIL"));
+        dlg->load(USERID_2->text(), field(q, "MODTEL"), field(q, "EEMAIL"));
         if (dlg->ShowModal() != mrOk)
             return;
         dlg.reset();

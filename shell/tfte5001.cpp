@@ -398,14 +398,17 @@ void TfTE5001::grdEndRowEdit(int DataRow, bool &Cancel)
     KdmTransaction tx(fKDM->db);
     bool written = bool(tx) && (!idChanged || m_rights.moveUser(oldUser, user));
     bool unused = false;
+    // Only the grid's own reason can be another user's change first.
+    const bool rowTried = written;
     written = written && grd->TransactionRow(DataRow, unused);
+    const QString reason = rowTried && !written ? grd->lastError() : QString();
     if (written && !tx.commit()) {
         grd->SetRecordCount(count);
         grd->SetCurStateMode(state);
         written = false;
     }
     if (!written) {
-        notice(kNotWritten);
+        notice(saveFailureText(reason, kNotWritten));
         refuseId(DataRow, Cancel);
     }
 }

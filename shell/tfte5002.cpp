@@ -16,6 +16,7 @@
 #include "logging.h"
 #include "platform/check.h"
 #include "platform/kdmtransaction.h"
+#include "platform/rowchange.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "prefixednumber.h"
@@ -204,6 +205,9 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
     cols.add(shell::listColumn(u"SABGBNDSC"_s, u"직급명"_s, 80));
     cols.add(shell::listColumn(u"STRDAT"_s, u"시작일자"_s, 70, false, alCenter));
     cols.add(shell::listColumn(u"ENDDAT"_s, u"종료일자"_s, 70, false, alCenter));
+    // The employee row's own values as listed: what its update is guarded by.
+    for (const QString &column : {u"EMPKORNM1"_s, u"EMPSABGBN"_s, u"EMPSTRDAT"_s, u"EMPENDDAT"_s})
+        cols.add(shell::listColumn(column, column, 0, false));
     framework::grid::addGridArea(DG, grd, this,
                                  {.modeIndex = 3,
                                   .navigator = CA,
@@ -342,7 +346,8 @@ void TfTE5002::wf_Display()
                   u"               "
                   u"C.DPTNME, B.SABUNN, B.KORNME  as SABUNNDSC, A.SABGBN, D.CDENME AS SABGBNDSC,             "
                   u"     A.STRDAT, "
-                  u"A.ENDDAT                                                       FROM L001 A               "
+                  u"A.ENDDAT, B.KORNM1 AS EMPKORNM1, B.SABGBN AS EMPSABGBN, B.STRDAT AS EMPSTRDAT,  "
+                  u"B.ENDDAT AS EMPENDDAT                                          FROM L001 A               "
                   u"              "
                   u"                                        LEFT OUTER JOIN L101 B ON (A.SABUNN = B.SABUNN)  "
                   u"              "
@@ -585,39 +590,47 @@ void TfTE5002::saveEdit()
         return;
     // The id cannot change here, so the update is one statement of the area.
     PARVEX_CHECK(!MR->GetPrimaryKeyChange(), return );
-    // The employee row follows what was changed here; the rest of it is the
-    // employee master's (an end date set there, a second name), which an edit
-    // of the login's mail or phone must not put back.
-    QStringList changed;
-    QVariantHash values{{u"SABUNN"_s, SABUNN_MR->text()}};
-    const auto follow = [&](TkcCustomEdit *edit, const QStringList &columns) {
+    // The employee row follows what was changed here, each column guarded by
+    // its value as listed; the rest of it is the employee master's (an end date
+    // set there, a second name), which an edit of the login's mail or phone
+    // must not put back.
+    const int row = qMax(1, grd->CurrentDataRow());
+    sql::RowChange employee(u"L101"_s);
+    employee.key(u"SABUNN"_s, SABUNN_MR->text());
+    QList<QPair<QString, QString>> listed; // the list's cells that follow the save
+    const auto follow = [&](TkcCustomEdit *edit, const QString &column, const QString &listedColumn) {
         if (!edit->valueDiffersFromPrevious())
             return;
-        for (const QString &column : columns) {
-            changed << column + u" = :"_s + column;
-            values.insert(column, edit->valueText());
-        }
+        employee.set(column, grd->GetCellOfTextArray(grd->FindCi(listedColumn), row - 1), edit->valueText());
+        listed.append({listedColumn, edit->valueText()});
     };
-    follow(USERNM_MR, {u"KORNME"_s, u"KORNM1"_s});
-    follow(SABGBN_MR, {u"SABGBN"_s});
-    follow(DPTCDE_MR, {u"DPTCDE"_s});
-    follow(STRDAT_MR, {u"STRDAT"_s});
-    follow(ENDDAT_MR, {u"ENDDAT"_s});
+    follow(USERNM_MR, u"KORNME"_s, u"SABUNNDSC"_s);
+    follow(USERNM_MR, u"KORNM1"_s, u"EMPKORNM1"_s);
+    follow(SABGBN_MR, u"SABGBN"_s, u"EMPSABGBN"_s);
+    follow(DPTCDE_MR, u"DPTCDE"_s, u"DPTCDE"_s);
+    follow(STRDAT_MR, u"STRDAT"_s, u"EMPSTRDAT"_s);
+    follow(ENDDAT_MR, u"ENDDAT"_s, u"EMPENDDAT"_s);
     KdmTransaction tx(fKDM->db);
     if (!tx)
         return shell::showSaveFailed(this, "user master:", tx.lastError());
     if (!MR->ExecTransaction_New(tmUpdate))
         return shell::showSaveFailed(this, "user master:", MR->lastError());
-    if (ownEmployeeRow() && !changed.isEmpty()) {
-        TXDataset emp(fKDM->db);
-        emp.setSQL(u" UPDATE L101 SET "_s + changed.join(u", "_s) + u" WHERE SABUNN = :SABUNN "_s);
-        emp.setParams(values);
-        if (!emp.ExecSQL())
-            return shell::showSaveFailed(this, "user master:", emp.lastError());
+    if (ownEmployeeRow()) {
+        const sql::RowWrite written = sql::writeRow(fKDM->db, employee);
+        if (!written)
+            return shell::showSaveFailed(this, "user master:", written.error);
     }
     if (!tx.commit())
         return shell::showSaveFailed(this, "user master:", tx.lastError());
     PASSWD_MR->clear();
+    if (ownEmployeeRow()) {
+        for (const auto &[column, value] : listed) {
+            if (column == u"SABUNNDSC"_s)
+                SABUNNDSC_MR->setText(value); // the list takes it from the area
+            else
+                grd->SetCellOfTextArray(value, grd->FindCi(column), row - 1);
+        }
+    }
     grd->GridByDataAdd(MR);
     CA->SetCurStateMode(smBrowse);
     MR->ClearDirty();

@@ -58,6 +58,8 @@ private slots:
     void authorEditsTheirPost();
     void othersCannotEdit_data();
     void othersCannotEdit();
+    void postChangedMeanwhile_data();
+    void postChangedMeanwhile();
     void download_data();
     void download();
     void deleteOwnPostOnly();
@@ -351,6 +353,51 @@ void tst_NoticeBoard::othersCannotEdit()
         QCOMPARE(f.messages().count(), 1);
     }
     QCOMPARE(TestDatabase::scalar(u"SELECT CONCAT(USRTTL, REGDAT) FROM S105"_s), u"공지 120260514"_s);
+}
+
+void tst_NoticeBoard::postChangedMeanwhile_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // the author's change in another program while the post is open
+    QTest::addColumn<QString>("typed");     // what is typed here: the title, the text or nothing
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("stored"); // title|text|date, today's as "today"
+    const QString conflict = u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s;
+    QTest::newRow("the title there, the text here: both kept")
+        << u"USRTTL = '다른 제목'"_s << u"text"_s << u" 자료가 수정 되었습니다."_s
+        << u"다른 제목|고친 내용|today"_s;
+    QTest::newRow("the title there and here: refused")
+        << u"USRTTL = '다른 제목'"_s << u"title"_s << conflict << u"다른 제목|내용 1|20260514"_s;
+    QTest::newRow("saved again unchanged: saved, not refused")
+        << QString() << QString() << u" 자료가 수정 되었습니다."_s << u"공지 1|내용 1|today"_s;
+}
+
+void tst_NoticeBoard::postChangedMeanwhile()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, stored);
+    addPosts(1, u"22600002"_s);
+    TfLE5401 *board = openBoard();
+    QVERIFY(board);
+    whenShown<TfLE5401_1>([&](TfLE5401_1 *view) {
+        if (!meanwhile.isEmpty())
+            QVERIFY(fixtureSql(u"UPDATE S105 SET "_s + meanwhile + u" WHERE BBSSER = 1"_s));
+        if (typed == u"title"_s) {
+            QVERIFY(clickInto(view->Edit1));
+            typeText(view->Edit1, u" 고침"_s);
+        } else if (typed == u"text"_s) {
+            QVERIFY(clickInto(view->Memo1));
+            view->Memo1->selectAll();
+            typeText(view->Memo1, u"고친 내용"_s);
+        }
+        click(view->btnSave);
+        click(view->btnClose);
+    });
+    QVERIFY(doubleClickCell(board->grd4, board->grd4->model()->index(0, TfLE5401::USRTTL)));
+    QCOMPARE(f.messages().last().text, message);
+    QCOMPARE(TestDatabase::scalar(u"SELECT CONCAT_WS('|', USRTTL, CONTXT, REGDAT) FROM S105"_s),
+             QString(stored).replace(u"today"_s, QDate::currentDate().toString(u"yyyyMMdd"_s)));
 }
 
 void tst_NoticeBoard::download_data()
