@@ -2,6 +2,8 @@
 
 #include "framework/tsuperform.h"
 
+#include <QHash>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -121,4 +123,26 @@ private:
     // Deletes the layout's rows of these tables in one transaction; false (told) when that failed.
     bool deleteLayoutRows(const QStringList &tables);
     bool run(const QString &sql, const QList<std::pair<QString, QVariant>> &params);
+    // The layout's rows of J119 (titles) or J118 (matches) as one text, to tell
+    // whether another user rewrote them since this window read them. With lock,
+    // inside the save's transaction: the layout's J117 row is locked first, so
+    // saves of one layout wait for each other.
+    QString layoutRowsPrint(const QString &table, bool lock = false);
+    // Under the lock, the rows of each table as this window read them; false
+    // (the refusal shown) when another user changed them.
+    bool layoutRowsAsRead(const QStringList &tables);
+    void keepLayoutRowsRead(const QStringList &tables);
+    QString rowsKey(const QString &table) const;
+
+    // What the window read, as layoutRowsPrint() gives it, by table and layout.
+    QHash<QString, QString> m_rowsRead;
+    // The J117 columns the options save writes, from the edits, the condition and the matches.
+    QList<std::pair<QString, QString>> layoutOptions() const;
+    void keepLayoutShown();
+    // The layout's J117 columns the options write, as read, and as the
+    // options save would write them before the user changed anything.
+    QHash<QString, QString> m_layoutRead;
+    QHash<QString, QString> m_layoutShown;
+    // The title list came from a workbook and is not stored yet.
+    bool m_titlesLoaded = false;
 };
