@@ -960,10 +960,50 @@ void TfLE1118::grd1DragDrop(int targetRow, int sourceRow)
             return;
         }
     }
+    if (!storeDroppedMatch(target, letters, title))
+        return;
     putCell(grd1, u"EXLNME"_s, target, title);
     putCell(grd1, u"EXLCDE"_s, target, letters);
-    storeMatch(cell(grd1, u"MATCDE"_s, target), letters, title);
     grd1->viewport()->update();
+}
+
+bool TfLE1118::storeDroppedMatch(int row, const QString &letters, const QString &title)
+{
+    // The match as the list shows it is what the drop replaces: one another
+    // user changed meanwhile is refused.
+    const QString code = cell(grd1, u"MATCDE"_s, row);
+    const QString readLetters = cell(grd1, u"EXLCDE"_s, row);
+    sql::RowChange match(u"J118"_s);
+    match.key(u"CUSCDE"_s, customer())
+        .key(u"CUSSLN"_s, layout().toInt())
+        .key(u"MATCDE"_s, code)
+        .set(u"EXLCDE"_s, readLetters, letters)
+        .set(u"EXLNME"_s, cell(grd1, u"EXLNME"_s, row), title)
+        .stamp(u"DELCDE"_s, QString());
+    sql::RowWrite w = sql::writeRow(fKDM->db, match);
+    if (w.outcome == sql::WriteOutcome::Conflict && readLetters.isEmpty()) {
+        // No match was listed: the row is made, unless another user made one.
+        TXDataset insert(fKDM->db);
+        insert.setSQL(
+            u"INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME, DELCDE) "
+            u"SELECT :CUSCDE, :CUSSLN, :MATCDE, :EXLCDE, :EXLNME, '' FROM DUAL WHERE NOT EXISTS "
+            u"(SELECT 1 FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN AND MATCDE = :MATCDE)"_s);
+        insert.setParam(u"CUSCDE"_s, customer());
+        insert.setParam(u"CUSSLN"_s, layout().toInt());
+        insert.setParam(u"MATCDE"_s, code);
+        insert.setParam(u"EXLCDE"_s, letters);
+        insert.setParam(u"EXLNME"_s, title);
+        if (!insert.ExecSQL())
+            w = {sql::WriteOutcome::Failed, insert.lastError()};
+        else if (insert.RowsAffected() > 0)
+            w = {sql::WriteOutcome::Written, QString()};
+    }
+    if (!w) {
+        ShowMessageDlg(w.error, dkError, {dlgOK}, this, windowTitle());
+        return false;
+    }
+    keepLayoutRowsRead({u"J118"_s});
+    return true;
 }
 
 void TfLE1118::grd1EndRowEdit(int DataRow, bool &Cancel)
@@ -1048,18 +1088,13 @@ QStringList TfLE1118::titles() const
 
 bool TfLE1118::storeMatch(const QString &code, const QString &letters, const QString &title)
 {
-    // Inside the automatic matching's transaction its end keeps the rows as read.
-    const bool alone = !fKDM->db->inTransaction();
-    const bool stored = run(u"Replace into J118(CUSCDE,CUSSLN,MATCDE,EXLCDE,EXLNME,DELCDE) "
-                            u"Values(:CUSCDE,:CUSSLN,:MATCDE,:EXLCDE,:EXLNME,'')"_s,
-                            {{u"CUSCDE"_s, customer()},
-                             {u"CUSSLN"_s, layout().toInt()},
-                             {u"MATCDE"_s, code},
-                             {u"EXLCDE"_s, letters},
-                             {u"EXLNME"_s, title}});
-    if (stored && alone)
-        keepLayoutRowsRead({u"J118"_s});
-    return stored;
+    return run(u"Replace into J118(CUSCDE,CUSSLN,MATCDE,EXLCDE,EXLNME,DELCDE) "
+               u"Values(:CUSCDE,:CUSSLN,:MATCDE,:EXLCDE,:EXLNME,'')"_s,
+               {{u"CUSCDE"_s, customer()},
+                {u"CUSSLN"_s, layout().toInt()},
+                {u"MATCDE"_s, code},
+                {u"EXLCDE"_s, letters},
+                {u"EXLNME"_s, title}});
 }
 
 int TfLE1118::productColumn() const

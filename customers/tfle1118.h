@@ -113,7 +113,10 @@ private:
     QString cell(const TktGrid *grid, const QString &field, int row) const;
     void putCell(TktGrid *grid, const QString &field, int row, const QString &value);
     QStringList titles() const;
+    // A match of the automatic matching, inside its transaction.
     bool storeMatch(const QString &code, const QString &letters, const QString &title);
+    // A title dropped on the field of the row: stored over the match the row lists.
+    bool storeDroppedMatch(int row, const QString &letters, const QString &title);
     // Deletes and rewrites the layout's title rows from the list, inside the caller's transaction.
     bool writeTitles(QString &error);
     // Column position matched to the first "상품명" field; 0 when none.

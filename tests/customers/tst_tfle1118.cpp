@@ -136,6 +136,8 @@ private slots:
     void uploadCondition();
     void twoWindowsRewriteTheTitles_data();
     void twoWindowsRewriteTheTitles();
+    void twoWindowsDropOnOneField_data();
+    void twoWindowsDropOnOneField();
     void twoWindowsOnTheOptions_data();
     void twoWindowsOnTheOptions();
     void optionRefusals();
@@ -729,6 +731,42 @@ void tst_TfLE1118::twoWindowsRewriteTheTitles()
     QVERIFY(f.messages().problems().isEmpty());
     QCOMPARE(titleRow(u"PX00001"_s, 1), titles);
     QCOMPARE(matches(u"PX00001"_s, 1), u"01-1=B,03-1=C,06-1=A"_s);
+}
+
+void tst_TfLE1118::twoWindowsDropOnOneField_data()
+{
+    QTest::addColumn<QString>("secondField");
+    QTest::addColumn<QString>("stored");
+    // The first window drops title B on the receiver's name; the second, which listed the
+    // matches before, drops title C on the telephone (both kept) or on the name (refused).
+    QTest::newRow("different fields: both kept") << u"수화인전화번호"_s << u"01-1=B,04-1=C"_s;
+    QTest::newRow("same field: the second refused") << u"수화인명"_s << u"01-1=B"_s;
+}
+
+void tst_TfLE1118::twoWindowsDropOnOneField()
+{
+    QFETCH(QString, secondField);
+    QFETCH(QString, stored);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s));
+    TfLE1118 *a = openOn(u"PX00001"_s, 1);
+    TfLE1118 *b = openOn(u"PX00001"_s, 1);
+    QVERIFY(a && b && a != b);
+    comeForward(f, a);
+    drop(a, 2, u"수화인명"_s);
+    QCOMPARE(matches(u"PX00001"_s, 1), u"01-1=B"_s);
+
+    f.messages().clear();
+    comeForward(f, b);
+    drop(b, 3, secondField);
+    QCOMPARE(matches(u"PX00001"_s, 1), stored);
+    if (secondField == u"수화인명"_s) {
+        QCOMPARE(f.messages().count(), 1);
+        QCOMPARE(f.messages().last().text,
+                 u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+        QCOMPARE(gridCell(b->grd1, u"EXLCDE"_s, b->wf_find_grd1name(u"수화인명"_s)), QString());
+    } else {
+        QVERIFY(f.messages().problems().isEmpty());
+    }
 }
 
 void tst_TfLE1118::twoWindowsOnTheOptions_data()

@@ -110,6 +110,11 @@ void comeForward(ScreenFixture &f, TSuperForm *s)
         if (b->Fform == s)
             button = b;
     QVERIFY2(button && button->isVisible(), qPrintable(s->windowTitle()));
+    // A dialog closed before may have left no window active, where the click activates the main one.
+    if (!f.mainForm()->isActiveWindow()) {
+        f.mainForm()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.mainForm()));
+    }
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
     auto *sub = qobject_cast<QMdiSubWindow *>(s->parentWidget());
     QVERIFY2(sub && QTest::qWaitFor([sub] { return sub->mdiArea()->activeSubWindow() == sub; }, 2000),
