@@ -158,6 +158,7 @@ private slots:
     void loginCreatesAndMails();
     void loginRightsOnlyWhenAsked();
     void loginRenamesAndDuplicates();
+    void twoWindowsRenameTheLogin();
     void loginMailFailureLeavesNoLogin();
     void deleteByCustomerKey();
     void deleteNeedsItsDepartment();
@@ -577,6 +578,36 @@ void tst_TfLE5020::loginRenamesAndDuplicates()
     QVERIFY(f.messages().problems().isEmpty());
     QCOMPARE(q1(u"SELECT USERID FROM L001 WHERE CUSCDE = 'PX00001'"_s), u"hanbit"_s);
     QCOMPARE(smtp.sessions().size(), 0);
+}
+
+void tst_TfLE5020::twoWindowsRenameTheLogin()
+{
+    // Both windows list the customer with its login "customer"; the first renames it.
+    TfLE5020 *a = openAndFind(u"PX00001"_s);
+    TfLE5020 *b = openAndFind(u"PX00001"_s);
+    QVERIFY(a && b && a != b);
+    QCOMPARE(b->IDENME_MG->text(), u"customer"_s);
+    const auto rename = [&](TfLE5020 *s, const QString &id) {
+        comeForward(f, s);
+        QVERIFY(clickInto(s->IDENME_MG));
+        s->IDENME_MG->selectAll();
+        typeText(s->IDENME_MG, id);
+        f.messages().answer(dlgYes);
+        f.messages().answer(dlgNo); // no rights
+        QVERIFY(clickButton(s->btn3));
+    };
+    rename(a, u"hanbit"_s);
+    QCOMPARE(q1(u"SELECT GROUP_CONCAT(USERID) FROM L001 WHERE CUSCDE = 'PX00001'"_s), u"hanbit"_s);
+    QVERIFY(f.messages().problems().isEmpty());
+    const QString renamed = q1(u"SELECT CONCAT_WS('|', TAKCDE, CTCBAE) FROM L003 WHERE CUSCDE = 'PX00001'"_s);
+
+    // The second read the old id: refused, nothing written.
+    f.messages().clear();
+    rename(b, u"nuri"_s);
+    QCOMPARE(f.messages().last().text,
+             u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+    QCOMPARE(q1(u"SELECT GROUP_CONCAT(USERID) FROM L001 WHERE CUSCDE = 'PX00001'"_s), u"hanbit"_s);
+    QCOMPARE(q1(u"SELECT CONCAT_WS('|', TAKCDE, CTCBAE) FROM L003 WHERE CUSCDE = 'PX00001'"_s), renamed);
 }
 
 void tst_TfLE5020::loginMailFailureLeavesNoLogin()
