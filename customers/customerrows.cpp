@@ -4,6 +4,10 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/tkcnavigator.h"
+#include "platform/rowchange.h"
+#include "platform/tremotedbdatabase.h"
+#include "platform/txdataset.h"
+#include "shell/tfkdm.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +34,23 @@ void saveWhenLeft(TktGrid *grid, TkcNavigator *navigator, const std::function<vo
             save();
         }
     });
+}
+
+bool insertMissingRow(TXDataset &insert, QString &reason)
+{
+    constexpr int kDuplicateKey = 1062;
+    if (insert.ExecSQL())
+        return true;
+    const bool taken = insert.Database() && insert.Database()->lastError().code == kDuplicateKey;
+    reason = taken ? sql::conflictText() : insert.lastError();
+    return false;
+}
+
+bool writeChange(const sql::RowChange &change, QString &reason)
+{
+    const sql::RowWrite w = sql::writeRow(fKDM->db, change);
+    reason = w.error;
+    return bool(w);
 }
 
 } // namespace customers

@@ -1,6 +1,7 @@
 #include "tflb5201.h"
 
 #include "customers/customerfield.h"
+#include "customers/customerrows.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcnumedit.h"
@@ -14,6 +15,7 @@
 #include "platform/kdmtransaction.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
+#include "platform/rowchange.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 
@@ -41,6 +43,10 @@ const platform::RegistrySetting uploadFolder{NorlikLogisKey, u"dir_find3"_s};
 
 const QString kNoCustomer = u"거래처코드를 입력하여 주세요.."_s;
 const QString kFailed = u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s;
+
+// Stored by every save, whatever the row held.
+const QStringList kAlwaysStored = {QStringLiteral("EXLGBN"), QStringLiteral("AMTPRN"),
+                                   QStringLiteral("GAEPRN")};
 
 // The matching of the sender fields, dropped when the sender is printed from the master data.
 const QString kSenderFields = u"'16-1', '17-1', '18-1', '18-2', '20-1', '21-1'"_s;
@@ -378,6 +384,13 @@ void TfLB5201::loadOptions(bool automatic)
     const bool bundling = MUKGBN_SA->isChecked();
     ComboMUKFIL->setEnabled(bundling);
     MUKAMT_SA->setEnabled(bundling);
+    m_hasOptionsRow = !q.IsEmpty();
+    m_optionsShown.clear();
+    m_optionsStored.clear();
+    for (const auto &[column, value] : optionValues()) {
+        m_optionsShown.insert(column, value);
+        m_optionsStored.insert(column, v(qPrintable(column)));
+    }
     if (!automatic)
         loadTelephone();
 }
@@ -389,6 +402,7 @@ void TfLB5201::loadTelephone()
     q.setParam(u"CUSCDE"_s, CUSCDE_SA->text().trimmed());
     if (q.Open() && !q.IsEmpty())
         CUSTEL_SA->setText(q.FieldByName(u"CUSTEL"_s).AsString());
+    m_telephoneRead = CUSTEL_SA->text();
 }
 
 void TfLB5201::MUKGBN_SAClick()
@@ -450,72 +464,104 @@ void TfLB5201::wf_BatchJob1()
         return;
     }
 
-    const bool bundling = MUKGBN_SA->isChecked();
-    const std::pair<const char *, QVariant> values[] = {
-        {"CUSCDE", cuscde},
-        {"LAYTYP", LAYTYP_SA->text()},
-        {"MUKGBN", bundling ? u"Y"_s : QString()},
-        {"MUKAMT", QString::number(qint64(MUKAMT_SA->Value()))},
-        {"SONPRN", sonprn},
-        {"ORDPRN", second(ComboOrdprn) ? u"1"_s : u"0"_s},
-        {"AMTPRN", u"0"_s},
-        {"GAEPRN", u"0"_s},
-        {"MUKFIL", bundling ? QString::number(ComboMUKFIL->currentIndex()) : QString()},
-        {"GUUMSK", GUUMSK_SA->text()},
-        {"EXLGBN", u"1"_s},
-        {"MULTII", second(ComboMultii) ? u"1"_s : u"0"_s},
-        {"MUKSRT", second(Combomuksrt) ? u"1"_s : u"0"_s},
-        {"MUKOPT", second(ComboMukopt) ? u"1"_s : u"0"_s},
-        {"DUNPRN", second(comdunyes) ? u"Y"_s : u"N"_s},
-        {"OPNBAT", first(comopnbat) ? u"Y"_s : u"N"_s},
-        {"BTOPON", QString::number(BTOPON->currentIndex())},
-        {"CODBAR", second(Comcodabar) ? u"Y"_s : u"N"_s},
-        {"GAATEL", second(Combogatel) ? u"Y"_s : u"N"_s},
-        {"FRTOUT", first(Combofrt) ? u"N"_s : u"Y"_s},
-        {"OPTSRT", first(comoptsrt) ? u"N"_s : u"Y"_s},
-        {"SINMII", first(Com_sin) ? u"N"_s : u"Y"_s},
-        {"MUNGUU", first(communguu) ? u"N"_s : u"Y"_s},
-        {"LABOOL", first(comlayyes) ? u"N"_s : u"Y"_s},
-        {"ITMRMK", ITMRMK_MR->text()},
-        {"LADBYN", second(comladbyn) ? u"Y"_s : u"N"_s},
-        {"YUNCHK", first(comyunchk) ? u"N"_s : u"Y"_s},
-        {"BANGBN", BANGBN_SA->text()},
-        {"BARFNT", first(combarfnt) ? u"N"_s : u"Y"_s},
-        {"BOXSHW", first(comboboxshow) ? u"N"_s : u"Y"_s},
-        {"FNTTY2", chk_viewBatch->isChecked() ? u"2"_s : u"1"_s},
-    };
-    // Only the screen's columns: a column it does not show (CHKBUL, read by
-    // generation) keeps its value.
-    QStringList columns, params, updates;
-    for (const auto &[name, value] : values) {
-        const QString column = QString::fromLatin1(name);
-        columns << column;
-        params << u':' + column;
-        if (column != u"CUSCDE"_s)
-            updates << column + u" = VALUES("_s + column + u')';
-    }
-    TXDataset options(fKDM->db);
-    options.setSQL(u"INSERT INTO L004 ("_s + columns.join(u", "_s) + u") VALUES ("_s + params.join(u", "_s) +
-                   u") ON DUPLICATE KEY UPDATE "_s + updates.join(u", "_s));
-    for (const auto &[name, value] : values)
-        options.setParam(QString::fromLatin1(name), value);
-
-    TXDataset matches(fKDM->db);
-    matches.setSQL(u" DELETE FROM J118 WHERE CUSCDE = :CUSCDE AND MATCDE IN ("_s + kSenderFields + u") "_s);
-    matches.setParam(u"CUSCDE"_s, cuscde);
-    TXDataset phone(fKDM->db);
-    phone.setSQL(u" UPDATE L003 SET CUSTEL = :CUSTEL  WHERE CUSCDE = :CUSCDE "_s);
-    phone.setParam(u"CUSTEL"_s, telephone);
-    phone.setParam(u"CUSCDE"_s, cuscde);
-
+    const QList<std::pair<QString, QVariant>> values = optionValues();
     KdmTransaction tx(fKDM->db);
+    bool ok = bool(tx);
+    QString reason = tx.lastError();
+    if (ok && !m_hasOptionsRow) {
+        QStringList columns, params;
+        for (const auto &[column, value] : values) {
+            columns << column;
+            params << u':' + column;
+        }
+        TXDataset options(fKDM->db);
+        options.setSQL(u"INSERT INTO L004 ("_s + columns.join(u", "_s) + u") VALUES ("_s +
+                       params.join(u", "_s) + u")"_s);
+        for (const auto &[column, value] : values)
+            options.setParam(column, value);
+        ok = customers::insertMissingRow(options, reason);
+    } else if (ok) {
+        // Only the options the user changed, each guarded by the value it was read
+        // from; a column the screen does not show (CHKBUL, read by generation) keeps its value.
+        sql::RowChange options(u"L004"_s);
+        options.key(u"CUSCDE"_s, cuscde);
+        for (const auto &[column, value] : values) {
+            if (kAlwaysStored.contains(column))
+                options.stamp(column, value);
+            else if (column != u"CUSCDE"_s && !sql::sameValue(m_optionsShown.value(column), value))
+                options.set(column, m_optionsStored.value(column), value);
+        }
+        ok = customers::writeChange(options, reason);
+    }
     const bool dropSenderFields = kgboxt != u"Y"_s && sonprn == 0;
-    if (!tx || (dropSenderFields && !matches.ExecSQL()) || !options.ExecSQL() || !phone.ExecSQL() ||
-        !tx.commit()) {
-        ShowMessageDlg(kFailed, dkError, {dlgOK}, this, windowTitle());
+    if (ok && dropSenderFields) {
+        TXDataset matches(fKDM->db);
+        matches.setSQL(u" DELETE FROM J118 WHERE CUSCDE = :CUSCDE AND MATCDE IN ("_s + kSenderFields +
+                       u") "_s);
+        matches.setParam(u"CUSCDE"_s, cuscde);
+        ok = matches.ExecSQL();
+        reason = matches.lastError();
+    }
+    ok = ok &&
+         customers::writeChange(
+             sql::RowChange(u"L003"_s).key(u"CUSCDE"_s, cuscde).set(u"CUSTEL"_s, m_telephoneRead, telephone),
+             reason);
+    if (ok && !tx.commit()) {
+        ok = false;
+        reason = tx.lastError();
+    }
+    if (!ok) {
+        ShowMessageDlg(saveFailureText(reason, kFailed), dkError, {dlgOK}, this, windowTitle());
         return;
     }
+    // Stored: what a next save compares with.
+    m_hasOptionsRow = true;
+    for (const auto &[column, value] : values) {
+        m_optionsShown.insert(column, value);
+        m_optionsStored.insert(column, value.toString());
+    }
+    m_telephoneRead = telephone;
     info(u"완료 되었습니다.."_s);
+}
+
+QList<std::pair<QString, QVariant>> TfLB5201::optionValues() const
+{
+    const QString cuscde = CUSCDE_SA->text().trimmed();
+    const int sonprn = second(ComboSonprn) ? 1 : 0;
+    const bool bundling = MUKGBN_SA->isChecked();
+    return {
+        {u"CUSCDE"_s, cuscde},
+        {u"LAYTYP"_s, LAYTYP_SA->text()},
+        {u"MUKGBN"_s, bundling ? u"Y"_s : QString()},
+        {u"MUKAMT"_s, QString::number(qint64(MUKAMT_SA->Value()))},
+        {u"SONPRN"_s, sonprn},
+        {u"ORDPRN"_s, second(ComboOrdprn) ? u"1"_s : u"0"_s},
+        {u"AMTPRN"_s, u"0"_s},
+        {u"GAEPRN"_s, u"0"_s},
+        {u"MUKFIL"_s, bundling ? QString::number(ComboMUKFIL->currentIndex()) : QString()},
+        {u"GUUMSK"_s, GUUMSK_SA->text()},
+        {u"EXLGBN"_s, u"1"_s},
+        {u"MULTII"_s, second(ComboMultii) ? u"1"_s : u"0"_s},
+        {u"MUKSRT"_s, second(Combomuksrt) ? u"1"_s : u"0"_s},
+        {u"MUKOPT"_s, second(ComboMukopt) ? u"1"_s : u"0"_s},
+        {u"DUNPRN"_s, second(comdunyes) ? u"Y"_s : u"N"_s},
+        {u"OPNBAT"_s, first(comopnbat) ? u"Y"_s : u"N"_s},
+        {u"BTOPON"_s, QString::number(BTOPON->currentIndex())},
+        {u"CODBAR"_s, second(Comcodabar) ? u"Y"_s : u"N"_s},
+        {u"GAATEL"_s, second(Combogatel) ? u"Y"_s : u"N"_s},
+        {u"FRTOUT"_s, first(Combofrt) ? u"N"_s : u"Y"_s},
+        {u"OPTSRT"_s, first(comoptsrt) ? u"N"_s : u"Y"_s},
+        {u"SINMII"_s, first(Com_sin) ? u"N"_s : u"Y"_s},
+        {u"MUNGUU"_s, first(communguu) ? u"N"_s : u"Y"_s},
+        {u"LABOOL"_s, first(comlayyes) ? u"N"_s : u"Y"_s},
+        {u"ITMRMK"_s, ITMRMK_MR->text()},
+        {u"LADBYN"_s, second(comladbyn) ? u"Y"_s : u"N"_s},
+        {u"YUNCHK"_s, first(comyunchk) ? u"N"_s : u"Y"_s},
+        {u"BANGBN"_s, BANGBN_SA->text()},
+        {u"BARFNT"_s, first(combarfnt) ? u"N"_s : u"Y"_s},
+        {u"BOXSHW"_s, first(comboboxshow) ? u"N"_s : u"Y"_s},
+        {u"FNTTY2"_s, chk_viewBatch->isChecked() ? u"2"_s : u"1"_s},
+    };
 }
 
 void TfLB5201::cxButton1Click()

@@ -2,6 +2,12 @@
 
 #include "framework/tsuperform.h"
 
+#include <QHash>
+#include <QList>
+#include <QVariant>
+
+#include <utility>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -89,5 +95,15 @@ private:
     void setStartSelections();
     void info(const QString &text, QWidget *focus = nullptr);
 
+    // The options row as the screen stores it, column by column.
+    QList<std::pair<QString, QVariant>> optionValues() const;
+
     QWidget *m_options = nullptr; // the options' page in its scroll area
+    // What the save compares with: the options as the screen showed them when
+    // read, the stored values they were read from (the guard), whether the
+    // customer had an options row, and the telephone read.
+    QHash<QString, QVariant> m_optionsShown;
+    QHash<QString, QString> m_optionsStored;
+    bool m_hasOptionsRow = false;
+    QString m_telephoneRead;
 };

@@ -3,6 +3,7 @@
 #include "customers/automatch.h"
 #include "customers/customerfield.h"
 #include "customers/layoutkind.h"
+#include "customers/logging.h"
 #include "customers/tfle1118x.h"
 #include "framework/areas/searchcodefield.h"
 #include "framework/areas/tkcedit.h"
@@ -20,6 +21,7 @@
 #include "framework/session.h"
 #include "platform/installationconfig.h"
 #include "platform/kdmtransaction.h"
+#include "platform/rowchange.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "platform/webget.h"
@@ -322,19 +324,92 @@ void TfLE1118::wf_Save_CA()
     }
     if (refuseWithoutCustomer() || refuseWithoutLayout())
         return;
+    // The title list is written only when a workbook gave it; as read it is stored already.
+    if (!m_titlesLoaded) {
+        CA->SetCurStateMode(smBrowse);
+        return;
+    }
     pnlProgress->move(grd->x() + grd->width() / 4, grd->y() + grd->height() / 2);
     Gauge1->setValue(0);
     pnlProgress->show();
     pnlProgress->raise();
     QString error;
     KdmTransaction tx(fKDM->db);
-    const bool written = tx && writeTitles(error) && tx.commit();
+    if (!tx || !layoutRowsAsRead({u"J119"_s})) {
+        pnlProgress->hide();
+        return;
+    }
+    const bool written = writeTitles(error);
+    if (written)
+        keepLayoutRowsRead({u"J119"_s});
+    const bool committed = written && tx.commit();
     pnlProgress->hide();
-    if (!written) {
+    if (!committed) {
+        m_rowsRead.remove(rowsKey(u"J119"_s)); // read again at the next display
         info(u"주문서 첫행의 타이틀은 각 칼럼의 제목명이 와야 합니다.  주문서 편집후 다시 작업해 주세요."_s);
         return;
     }
+    m_titlesLoaded = false;
     CA->SetCurStateMode(smBrowse);
+}
+
+QString TfLE1118::layoutRowsPrint(const QString &table, bool lock)
+{
+    const QList<std::pair<QString, QVariant>> key{{u"CUSCDE"_s, customer()}, {u"CUSSLN"_s, layout().toInt()}};
+    if (lock) {
+        TXDataset header(fKDM->db);
+        header.setSQL(u"SELECT CUSSLN FROM J117 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN FOR UPDATE"_s);
+        for (const auto &[name, value] : key)
+            header.setParam(name, value);
+        if (!header.Open()) {
+            qCWarning(lcCustomers).noquote() << "layout not locked:" << header.lastError();
+            return QString();
+        }
+    }
+    // The table names are the screen's own; the rows in their key's order.
+    // Each row's own hash, of a fixed length, so that rows cannot run into each other.
+    const QString rows = table == u"J119"_s
+                             ? u"MD5(CONCAT_WS(CHAR(31), EXLSER, EXLNME, EXLCDE)) ORDER BY EXLSER"_s
+                             : u"MD5(CONCAT_WS(CHAR(31), MATCDE, EXLNME, EXLCDE, DELCDE)) ORDER BY MATCDE"_s;
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT COUNT(*) AS N, MD5(IFNULL(GROUP_CONCAT("_s + rows +
+             u" SEPARATOR ''), '')) AS P FROM "_s + table +
+             u" WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN"_s);
+    for (const auto &[name, value] : key)
+        q.setParam(name, value);
+    if (!q.Open()) {
+        qCWarning(lcCustomers).noquote() << table << "rows not read:" << q.lastError();
+        return QString();
+    }
+    return q.FieldByName(u"N"_s).AsString() + u':' + q.FieldByName(u"P"_s).AsString();
+}
+
+bool TfLE1118::layoutRowsAsRead(const QStringList &tables)
+{
+    for (const QString &table : tables) {
+        const QString now = layoutRowsPrint(table, true);
+        if (now.isEmpty()) {
+            info(u"데이타 저장중 에러 발생."_s);
+            return false;
+        }
+        const QString read = m_rowsRead.value(rowsKey(table));
+        if (!read.isEmpty() && read != now) {
+            info(sql::conflictText());
+            return false;
+        }
+    }
+    return true;
+}
+
+void TfLE1118::keepLayoutRowsRead(const QStringList &tables)
+{
+    for (const QString &table : tables)
+        m_rowsRead.insert(rowsKey(table), layoutRowsPrint(table));
+}
+
+QString TfLE1118::rowsKey(const QString &table) const
+{
+    return table + u'|' + customer() + u'|' + layout();
 }
 
 bool TfLE1118::writeTitles(QString &error)
@@ -388,6 +463,7 @@ void TfLE1118::wf_Delete_CA()
     putCell(grd1, u"EXLCDE"_s, row, {});
     putCell(grd1, u"EXLNME"_s, row, {});
     putCell(grd1, u"DELCDE"_s, row, {});
+    keepLayoutRowsRead({u"J118"_s});
 }
 
 void TfLE1118::wf_Nick1_CA()
@@ -423,7 +499,8 @@ void TfLE1118::wf_Nick2_CA()
     const QList<std::pair<QString, QVariant>> key{{u"CUSCDE"_s, customer()}, {u"CUSSLN"_s, layout().toInt()}};
     // The old matches and the title row go only together with the new ones.
     KdmTransaction tx(fKDM->db);
-    if (!tx || !run(u"DELETE FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s, key) ||
+    if (!tx || !layoutRowsAsRead({u"J118"_s, u"J119"_s}) ||
+        !run(u"DELETE FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s, key) ||
         !run(u"DELETE FROM J119 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s, key))
         return;
     for (int row = 0; row < grd1->RecordCount(); ++row) {
@@ -449,16 +526,26 @@ void TfLE1118::wf_Nick2_CA()
     if (waybill >= 0) {
         const QString letters = cell(grd, u"EXLCDE"_s, waybill);
         SONOUT_MR->setText(letters);
-        if (!run(u" UPDATE J117 SET TYPE01 = :TYPE01 WHERE CUSCDE = :CUSCDE and CUSSLN = :CUSSLN "_s,
-                 {{u"TYPE01"_s, letters}, {u"CUSCDE"_s, customer()}, {u"CUSSLN"_s, layout().toInt()}}))
+        sql::RowChange header(u"J117"_s);
+        header.key(u"CUSCDE"_s, customer())
+            .key(u"CUSSLN"_s, layout().toInt())
+            .set(u"TYPE01"_s, m_layoutRead.value(u"TYPE01"_s), letters);
+        if (const sql::RowWrite w = sql::writeRow(fKDM->db, header); !w) {
+            ShowMessageDlg(w.error, dkError, {dlgOK}, this, windowTitle());
             return;
+        }
     }
     QString error;
-    if (!writeTitles(error) || !tx.commit()) {
+    const bool written = writeTitles(error);
+    if (written)
+        keepLayoutRowsRead({u"J118"_s, u"J119"_s});
+    if (!written || !tx.commit()) {
         info(u"주문서 첫행의 타이틀은 각 칼럼의 제목명이 와야 합니다.  주문서 편집후 다시 작업해 주세요."_s);
         wf_Display();
         return;
     }
+    if (waybill >= 0)
+        m_layoutRead.insert(u"TYPE01"_s, SONOUT_MR->text());
     grd1->viewport()->update();
     CA->SetCurStateMode(smBrowse);
 }
@@ -546,6 +633,8 @@ void TfLE1118::wf_Display()
     if (!q.Open())
         return;
     grd->SelectFromDB2(&q);
+    m_titlesLoaded = false;
+    keepLayoutRowsRead({u"J119"_s});
     wf_Grd1_Display();
 }
 
@@ -577,6 +666,7 @@ void TfLE1118::wf_Grd1_Display()
     if (!q.Open())
         return;
     grd1->SelectFromDB2(&q);
+    keepLayoutRowsRead({u"J118"_s});
     grd1->viewport()->update();
 }
 
@@ -590,7 +680,8 @@ bool TfLE1118::wf_Grd_Display(const QString &path)
                   read.workbook->format() != workbook::Format::Xls)) {
         info(
             u"엑셀 형식(XLSX, XLS) 로 저장된 파일이 아닙니다. 원본 파일을 열어서 엑셀형식으로 저장해 주세요."_s);
-        return true; // the unchanged list is written again
+        m_titlesLoaded = true; // the unchanged list is written again
+        return true;
     }
     const workbook::Sheet &sheet = read.workbook->activeSheet();
     const int count = sheet.lastColumn();
@@ -610,6 +701,7 @@ bool TfLE1118::wf_Grd_Display(const QString &path)
         grd->SetCellOfTextArray(TfKDM::gm_ExlArpaCel_Find(i), grd->FindCi(u"EXLCDE"_s), row);
     }
     grd->SelectFromSelf();
+    m_titlesLoaded = true;
     return true;
 }
 
@@ -868,10 +960,50 @@ void TfLE1118::grd1DragDrop(int targetRow, int sourceRow)
             return;
         }
     }
+    if (!storeDroppedMatch(target, letters, title))
+        return;
     putCell(grd1, u"EXLNME"_s, target, title);
     putCell(grd1, u"EXLCDE"_s, target, letters);
-    storeMatch(cell(grd1, u"MATCDE"_s, target), letters, title);
     grd1->viewport()->update();
+}
+
+bool TfLE1118::storeDroppedMatch(int row, const QString &letters, const QString &title)
+{
+    // The match as the list shows it is what the drop replaces: one another
+    // user changed meanwhile is refused.
+    const QString code = cell(grd1, u"MATCDE"_s, row);
+    const QString readLetters = cell(grd1, u"EXLCDE"_s, row);
+    sql::RowChange match(u"J118"_s);
+    match.key(u"CUSCDE"_s, customer())
+        .key(u"CUSSLN"_s, layout().toInt())
+        .key(u"MATCDE"_s, code)
+        .set(u"EXLCDE"_s, readLetters, letters)
+        .set(u"EXLNME"_s, cell(grd1, u"EXLNME"_s, row), title)
+        .stamp(u"DELCDE"_s, QString());
+    sql::RowWrite w = sql::writeRow(fKDM->db, match);
+    if (w.outcome == sql::WriteOutcome::Conflict && readLetters.isEmpty()) {
+        // No match was listed: the row is made, unless another user made one.
+        TXDataset insert(fKDM->db);
+        insert.setSQL(
+            u"INSERT INTO J118 (CUSCDE, CUSSLN, MATCDE, EXLCDE, EXLNME, DELCDE) "
+            u"SELECT :CUSCDE, :CUSSLN, :MATCDE, :EXLCDE, :EXLNME, '' FROM DUAL WHERE NOT EXISTS "
+            u"(SELECT 1 FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN AND MATCDE = :MATCDE)"_s);
+        insert.setParam(u"CUSCDE"_s, customer());
+        insert.setParam(u"CUSSLN"_s, layout().toInt());
+        insert.setParam(u"MATCDE"_s, code);
+        insert.setParam(u"EXLCDE"_s, letters);
+        insert.setParam(u"EXLNME"_s, title);
+        if (!insert.ExecSQL())
+            w = {sql::WriteOutcome::Failed, insert.lastError()};
+        else if (insert.RowsAffected() > 0)
+            w = {sql::WriteOutcome::Written, QString()};
+    }
+    if (!w) {
+        ShowMessageDlg(w.error, dkError, {dlgOK}, this, windowTitle());
+        return false;
+    }
+    keepLayoutRowsRead({u"J118"_s});
+    return true;
 }
 
 void TfLE1118::grd1EndRowEdit(int DataRow, bool &Cancel)
@@ -883,10 +1015,11 @@ void TfLE1118::grd1EndRowEdit(int DataRow, bool &Cancel)
         return;
     }
     if (!grd1->TransactionRow(DataRow, Cancel)) {
-        info(u"데이타 저장중 에러 발생."_s);
+        info(saveFailureText(grd1->lastError(), u"데이타 저장중 에러 발생."_s));
         Cancel = true;
         return;
     }
+    keepLayoutRowsRead({u"J118"_s});
     CA->SetCurStateMode(smBrowse);
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/tsuperform.h"
 
+#include <QHash>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -111,7 +113,10 @@ private:
     QString cell(const TktGrid *grid, const QString &field, int row) const;
     void putCell(TktGrid *grid, const QString &field, int row, const QString &value);
     QStringList titles() const;
+    // A match of the automatic matching, inside its transaction.
     bool storeMatch(const QString &code, const QString &letters, const QString &title);
+    // A title dropped on the field of the row: stored over the match the row lists.
+    bool storeDroppedMatch(int row, const QString &letters, const QString &title);
     // Deletes and rewrites the layout's title rows from the list, inside the caller's transaction.
     bool writeTitles(QString &error);
     // Column position matched to the first "상품명" field; 0 when none.
@@ -121,4 +126,26 @@ private:
     // Deletes the layout's rows of these tables in one transaction; false (told) when that failed.
     bool deleteLayoutRows(const QStringList &tables);
     bool run(const QString &sql, const QList<std::pair<QString, QVariant>> &params);
+    // The layout's rows of J119 (titles) or J118 (matches) as one text, to tell
+    // whether another user rewrote them since this window read them. With lock,
+    // inside the save's transaction: the layout's J117 row is locked first, so
+    // saves of one layout wait for each other.
+    QString layoutRowsPrint(const QString &table, bool lock = false);
+    // Under the lock, the rows of each table as this window read them; false
+    // (the refusal shown) when another user changed them.
+    bool layoutRowsAsRead(const QStringList &tables);
+    void keepLayoutRowsRead(const QStringList &tables);
+    QString rowsKey(const QString &table) const;
+
+    // What the window read, as layoutRowsPrint() gives it, by table and layout.
+    QHash<QString, QString> m_rowsRead;
+    // The J117 columns the options save writes, from the edits, the condition and the matches.
+    QList<std::pair<QString, QString>> layoutOptions() const;
+    void keepLayoutShown();
+    // The layout's J117 columns the options write, as read, and as the
+    // options save would write them before the user changed anything.
+    QHash<QString, QString> m_layoutRead;
+    QHash<QString, QString> m_layoutShown;
+    // The title list came from a workbook and is not stored yet.
+    bool m_titlesLoaded = false;
 };

@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/libmessage.h"
+#include "platform/rowchange.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 
@@ -64,6 +65,10 @@ void TfLE1118::wf_combox2()
     const auto value = [&](const QString &field) {
         return found ? q.FieldByName(field).AsString() : QString();
     };
+    m_layoutRead.clear();
+    for (const QString &field : {u"TYPE01"_s, u"TYPE02"_s, u"TYPE03"_s, u"TYPE04"_s, u"TYPE05"_s, u"TYPE06"_s,
+                                 u"TYPE07"_s, u"GUUMSK"_s})
+        m_layoutRead.insert(field, value(field));
     // A box whose state changes runs its handler, as a click would.
     chk_itmList->setChecked(value(u"PGAROO"_s) == u"Y"_s);
     chk_itmopt->setChecked(value(u"JNGBOK"_s) == u"Y"_s);
@@ -71,14 +76,17 @@ void TfLE1118::wf_combox2()
     for (const UploadCondition &c : kConditions)
         ComboBox2->addItem(c.entry);
     ComboBox2->setCurrentIndex(-1);
-    if (!found)
+    if (!found) {
+        keepLayoutShown();
         return;
+    }
     SONOUT_MR->setText(value(u"TYPE01"_s));
     GUUMSK_MR->setText(value(u"GUUMSK"_s));
     ADDWUN_MR->setText(value(u"TYPE06"_s));
     const auto set = [&](const QString &field) { return !value(field).isEmpty(); };
     ComboBox2->setCurrentIndex(conditionOf(set(u"TYPE02"_s), set(u"TYPE03"_s), set(u"TYPE04"_s),
                                            set(u"TYPE05"_s), set(u"TYPE07"_s)));
+    keepLayoutShown();
 }
 
 void TfLE1118::BitBtn4Click()
@@ -108,6 +116,27 @@ void TfLE1118::BitBtn4Click()
         info(kNoKey);
         return;
     }
+    // Only what the user changed since the layout was read, each guarded by its value as read.
+    const QList<std::pair<QString, QString>> values = layoutOptions();
+    sql::RowChange header(u"J117"_s);
+    header.key(u"CUSCDE"_s, customer()).key(u"CUSSLN"_s, layoutNumber);
+    for (const auto &[field, value] : values) {
+        if (value != m_layoutShown.value(field))
+            header.set(field, m_layoutRead.value(field), value);
+    }
+    if (const sql::RowWrite w = sql::writeRow(fKDM->db, header); !w) {
+        ShowMessageDlg(w.error, dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    for (const auto &[field, value] : values) {
+        m_layoutRead.insert(field, value);
+        m_layoutShown.insert(field, value);
+    }
+    info(u"완료 하였습니다.."_s);
+}
+
+QList<std::pair<QString, QString>> TfLE1118::layoutOptions() const
+{
     // A later row of the same field wins.
     QString name, address1, address2, telephone, order;
     for (int row = 0; row < grd1->RecordCount(); ++row) {
@@ -124,27 +153,27 @@ void TfLE1118::BitBtn4Click()
         else if (field == u"주문번호"_s)
             order = letters;
     }
-    QList<std::pair<QString, QVariant>> params{{u"TYPE01"_s, waybill},
-                                               {u"TYPE06"_s, extraFare},
-                                               {u"GUUMSK"_s, separator},
-                                               {u"CUSCDE"_s, customer()},
-                                               {u"CUSSLN"_s, layoutNumber}};
-    QString sql = u" UPDATE J117 SET TYPE01 = :TYPE01, TYPE06 = :TYPE06, GUUMSK = :GUUMSK"_s;
+    QList<std::pair<QString, QString>> values{{u"TYPE01"_s, SONOUT_MR->text()},
+                                              {u"TYPE06"_s, ADDWUN_MR->text()},
+                                              {u"GUUMSK"_s, GUUMSK_MR->text().trimmed()}};
     const int chosen = ComboBox2->currentIndex();
     if (chosen >= 0 && chosen < int(std::size(kConditions))) {
         const UploadCondition &c = kConditions[chosen];
-        sql +=
-            u", TYPE02 = :TYPE02, TYPE03 = :TYPE03, TYPE04 = :TYPE04, TYPE05 = :TYPE05, TYPE07 = :TYPE07"_s;
-        params.append({u"TYPE02"_s, c.name ? name : QString()});
-        params.append({u"TYPE03"_s, c.address1 ? address1 : QString()});
-        params.append({u"TYPE04"_s, c.address2 ? address2 : QString()});
-        params.append({u"TYPE05"_s, c.telephone ? telephone : QString()});
-        params.append({u"TYPE07"_s, c.order ? order : QString()});
+        values.append({u"TYPE02"_s, c.name ? name : QString()});
+        values.append({u"TYPE03"_s, c.address1 ? address1 : QString()});
+        values.append({u"TYPE04"_s, c.address2 ? address2 : QString()});
+        values.append({u"TYPE05"_s, c.telephone ? telephone : QString()});
+        values.append({u"TYPE07"_s, c.order ? order : QString()});
     }
-    sql += u" WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s;
-    if (!run(sql, params))
-        return;
-    info(u"완료 하였습니다.."_s);
+    return values;
+}
+
+void TfLE1118::keepLayoutShown()
+{
+    // What a save of the options would write before the user changes anything.
+    m_layoutShown.clear();
+    for (const auto &[field, value] : layoutOptions())
+        m_layoutShown.insert(field, value);
 }
 
 void TfLE1118::chk_itmListClick()
@@ -173,6 +202,7 @@ void TfLE1118::chk_itmListClick()
         !run(u"DELETE FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN AND MATCDE IN('23-1', '23-2') "_s,
              key))
         return;
+    keepLayoutRowsRead({u"J118"_s});
     for (int row = 0; row < grd1->RecordCount(); ++row) {
         const QString code = cell(grd1, u"MATCDE"_s, row);
         if (code == u"23-1"_s || code == u"23-2"_s) {

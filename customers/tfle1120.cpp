@@ -12,7 +12,6 @@
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/zipsearch.h"
-#include "platform/kdmtransaction.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/screenmessages.h"
@@ -263,39 +262,18 @@ void TfLE1120::grdEndRowEdit(int DataRow, bool &Cancel)
         Cancel = true;
         return;
     }
-    writeRow(DataRow, code, Cancel);
+    writeRow(DataRow, Cancel);
 }
 
-bool TfLE1120::writeRow(int DataRow, const QString &code, bool &Cancel)
+bool TfLE1120::writeRow(int DataRow, bool &Cancel)
 {
-    const std::vector<QVariant> &before = grd->CurrentTextArray();
-    const auto old = [&](const QString &field) {
-        const int col = grd->FindCi(field);
-        return col >= 0 && size_t(col) < before.size() ? before[size_t(col)].toString() : QString();
-    };
-    const QString oldCode = old(u"SNDCDE"_s);
-    if (grd->GetCurStateMode() != smEdit || oldCode == code) {
-        if (!grd->TransactionRow(DataRow, Cancel)) {
-            shell::refuseUnwrittenRow(this, grd, u"SNDNME"_s, DataRow, Cancel);
-            return false;
-        }
-        return true;
-    }
-    // An edited title moves to its new code: the old row goes and the new one
-    // comes in one transaction, so a failed write keeps the old row.
-    TXDataset remove(fKDM->db);
-    remove.setSQL(u"Delete from L008 WHERE  CUSCDE = :CUSCDE AND SNDCDE = :SNDCDE "_s);
-    remove.setParam(u"CUSCDE"_s, old(u"CUSCDE"_s));
-    remove.setParam(u"SNDCDE"_s, oldCode);
-    const int count = grd->RecordCount();
-    KdmTransaction tx(fKDM->db);
-    grd->SetRecordCount(count - 1);
-    if (!tx || !remove.ExecSQL() || !grd->ExecTransaction(tmInsert) || !tx.commit()) {
-        grd->SetRecordCount(count);
+    // An edited title moves to its new code in the one update of what the user
+    // changed, found under the code it was read with: another user's change of
+    // another column stays, and a failed write keeps the old row.
+    if (!grd->TransactionRow(DataRow, Cancel)) {
         shell::refuseUnwrittenRow(this, grd, u"SNDNME"_s, DataRow, Cancel);
         return false;
     }
-    grd->SetCurStateMode(smBrowse);
     return true;
 }
 

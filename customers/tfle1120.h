@@ -45,5 +45,5 @@ public:
     TktGrid *grd = nullptr;
 
 private:
-    bool writeRow(int DataRow, const QString &code, bool &Cancel);
+    bool writeRow(int DataRow, bool &Cancel);
 };

@@ -1,6 +1,7 @@
 #include "tfle5020.h"
 
 #include "customers/customercode.h"
+#include "customers/customerrows.h"
 #include "customers/layoutkind.h"
 #include "customers/tfue4010w.h"
 #include "framework/areas/tkccaledit.h"
@@ -17,6 +18,7 @@
 #include "framework/session.h"
 #include "framework/zipsearch.h"
 #include "platform/kdmtransaction.h"
+#include "platform/rowchange.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/screenmessages.h"
@@ -507,14 +509,20 @@ void TfLE5020::wf_opton_setting(const QString &cuscde)
     TONBIZ_com->setCurrentIndex(ok && position >= 0 && position < TONBIZ_com->count() ? position : -1);
 
     TXDataset q(fKDM->db);
-    q.setSQL(u" SELECT A.TAKCDE FROM L005 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
-             u"WHERE A.CUSCDE = :CUSCDE "_s);
+    q.setSQL(
+        u" SELECT A.TAKCDE, B.TAKCDE AS CUSTAK FROM L003 B LEFT OUTER JOIN L005 A ON (A.CUSCDE = B.CUSCDE) "
+        u"WHERE B.CUSCDE = :CUSCDE "_s);
     q.setParam(u"CUSCDE"_s, cuscde);
-    Combo->setCurrentIndex(q.Open() && !q.IsEmpty() ? wf_finnd_combo(q.FieldByName(u"TAKCDE"_s).AsString())
-                                                    : -1);
+    const bool read = q.Open() && !q.IsEmpty();
+    m_courierRead = read && !q.FieldByName(u"TAKCDE"_s).IsNull()
+                        ? std::optional(q.FieldByName(u"TAKCDE"_s).AsString())
+                        : std::nullopt;
+    m_customerCourierRead = read ? q.FieldByName(u"CUSTAK"_s).AsString() : QString();
+    Combo->setCurrentIndex(m_courierRead ? wf_finnd_combo(*m_courierRead) : -1);
 
     bool found = false;
-    IDENME_MG->setText(customerLogin(cuscde, found));
+    m_loginRead = customerLogin(cuscde, found);
+    IDENME_MG->setText(m_loginRead);
 }
 
 QString TfLE5020::customerLogin(const QString &cuscde, bool &ok)
@@ -747,6 +755,14 @@ bool TfLE5020::deleteCustomer(const QString &cuscde)
     return ok;
 }
 
+bool TfLE5020::optionsRowStored(const QString &cuscde)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(u" SELECT CUSCDE FROM L005 WHERE CUSCDE = :CUSCDE "_s);
+    q.setParam(u"CUSCDE"_s, cuscde);
+    return !q.Open() || !q.IsEmpty(); // unread counts as stored: nothing is made twice
+}
+
 bool TfLE5020::customerSaved(const QString &cuscde)
 {
     if (cuscde.isEmpty())
@@ -774,31 +790,50 @@ void TfLE5020::btn2Click()
         info(u" 한진운임타입은 필수 입력 사항입니다. "_s, u"확인"_s);
         return;
     }
+    // The options row and the customer take the courier when the user changed
+    // it from the one read; another user's change meanwhile is refused.
     KdmTransaction tx(fKDM->db);
     bool ok = bool(tx);
     QString reason = tx.lastError();
-    const auto run = [&](const QString &sql) {
-        if (!ok)
-            return;
+    const auto insertOptions = [&] {
         TXDataset q(fKDM->db);
-        q.setSQL(sql);
+        q.setSQL(
+            u" INSERT INTO L005 ( CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK)  Values( :CUSCDE, :TAKCDE, 'Y', "
+            u"'Y', :TAKCDE ) "_s);
         q.setParam(u"CUSCDE"_s, cuscde);
         q.setParam(u"TAKCDE"_s, courier);
-        ok = q.ExecSQL();
-        if (!ok)
-            reason = q.lastError();
+        ok = customers::insertMissingRow(q, reason);
     };
-    run(u" INSERT INTO L005 ( CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK)  Values( :CUSCDE, :TAKCDE, 'Y', 'Y', "
-        u":TAKCDE ) "
-        u"ON DUPLICATE KEY UPDATE TAKCDE = :TAKCDE, FIXBAR = 'Y', SNJUSE = 'Y', BANTAK = :TAKCDE "_s);
-    run(u" UPDATE L003 SET TAKCDE = :TAKCDE   WHERE CUSCDE = :CUSCDE "_s);
+    if (ok && !m_courierRead) {
+        insertOptions();
+    } else if (ok) {
+        sql::RowChange options(u"L005"_s);
+        options.key(u"CUSCDE"_s, cuscde)
+            .set(u"TAKCDE"_s, *m_courierRead, courier)
+            .stamp(u"FIXBAR"_s, u"Y"_s)
+            .stamp(u"SNJUSE"_s, u"Y"_s)
+            .stamp(u"BANTAK"_s, courier);
+        const sql::RowWrite w = sql::writeRow(fKDM->db, options);
+        ok = bool(w);
+        reason = w.error;
+        // Gone since it was read: made anew.
+        if (w.outcome == sql::WriteOutcome::Conflict && !optionsRowStored(cuscde))
+            insertOptions();
+    }
+    ok = ok && customers::writeChange(sql::RowChange(u"L003"_s)
+                                          .key(u"CUSCDE"_s, cuscde)
+                                          .set(u"TAKCDE"_s, m_customerCourierRead, courier),
+                                      reason);
     if (ok && !tx.commit()) {
         ok = false;
         reason = tx.lastError();
     }
     if (!ok) {
         shell::showSaveFailed(this, "courier not saved:", reason);
+        return;
     }
+    m_courierRead = courier;
+    m_customerCourierRead = courier;
 }
 
 void TfLE5020::cxButton3Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
 
@@ -145,8 +147,16 @@ private:
     bool deleteCustomer(const QString &cuscde);
     // The customer has its row in L003 (a code New proposed has none).
     bool customerSaved(const QString &cuscde);
+    // The customer has its courier row in L005.
+    bool optionsRowStored(const QString &cuscde);
     bool copyRights(const QString &userId);
     QString customerLogin(const QString &cuscde, bool &ok);
 
     bool m_justSearched = false;
+    // What the side controls were read from, for saves that change only what
+    // the user changed: the courier of the options row (none without one), the
+    // customer's own courier and its login.
+    std::optional<QString> m_courierRead;
+    QString m_customerCourierRead;
+    QString m_loginRead;
 };

@@ -1,11 +1,13 @@
 // The customer's login: its user row with a temporary password sent by mail,
 // the program rights of the template user, the options row and the courier.
 
+#include "customers/customerrows.h"
 #include "customers/logging.h"
 #include "framework/areas/tkcedit.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "platform/kdmtransaction.h"
+#include "platform/rowchange.h"
 #include "platform/smtpclient.h"
 #include "platform/txdataset.h"
 #include "shell/screenmessages.h"
@@ -105,11 +107,22 @@ void TfLE5020::btn3Click()
             IDENME_MG->setFocus();
             return;
         }
+        if (login != m_loginRead) {
+            // Another user made or renamed the login since this one was read.
+            info(sql::conflictText());
+            return;
+        }
         if (!login.isEmpty()) {
             // An existing login only changes its id: password and mail stay.
-            if (id != login && !exec(u" UPDATE L001 SET USERID = :NEWID WHERE USERID = :OLDID "_s,
-                                     {{u"NEWID"_s, id}, {u"OLDID"_s, login}}, error)) {
-                qCWarning(lcCustomers).noquote() << "login not renamed:" << error;
+            sql::RowChange rename(u"L001"_s);
+            rename.key(u"USERID"_s, login).key(u"CUSCDE"_s, cuscde).set(u"USERID"_s, login, id);
+            const sql::RowWrite w = sql::writeRow(fKDM->db, rename);
+            if (w.outcome == sql::WriteOutcome::Conflict) {
+                info(w.error);
+                return;
+            }
+            if (!w) {
+                qCWarning(lcCustomers).noquote() << "login not renamed:" << w.error;
                 info(u"중복된 아이디가 있습니다.  중복입력하지 않았는지 확인해 주세요."_s);
                 return;
             }
@@ -137,6 +150,7 @@ void TfLE5020::btn3Click()
             }
         }
         login = id;
+        m_loginRead = id;
     }
     IDENME_MG->setText(login);
     // The rights go to the customer's own login only, and only when asked for.
@@ -149,15 +163,21 @@ void TfLE5020::btn3Click()
     error = tx.lastError();
     ok = ok &&
          exec(u" INSERT IGNORE INTO L004 ( CUSCDE ) VAlues ( :CUSCDE ) "_s, {{u"CUSCDE"_s, cuscde}}, error);
-    ok = ok && exec(u" UPDATE L003 SET TAKCDE = :TAKCDE, CTCBAE='G'  WHERE CUSCDE = :CUSCDE "_s,
-                    {{u"TAKCDE"_s, courier}, {u"CUSCDE"_s, cuscde}}, error);
+    // The courier only when the user changed it from the one read.
+    ok = ok && customers::writeChange(sql::RowChange(u"L003"_s)
+                                          .key(u"CUSCDE"_s, cuscde)
+                                          .set(u"TAKCDE"_s, m_customerCourierRead, courier)
+                                          .write(u"CTCBAE"_s, u"G"_s),
+                                      error);
     if (ok && !tx.commit()) {
         ok = false;
         error = tx.lastError();
     }
     if (!ok) {
         shell::showSaveFailed(this, "login's options and courier not saved:", error);
+        return;
     }
+    m_customerCourierRead = courier;
 }
 
 bool TfLE5020::copyRights(const QString &userId)

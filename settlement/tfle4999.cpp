@@ -250,7 +250,10 @@ bool TfLE4999::saveLine(int DataRow, TStateMode state, QString &message)
     const QString date = cell(u"BALDAT"_s, DataRow);
     // A line that keeps its date is updated where it is, found by its date and serial.
     if (state == smEdit && date == before(u"BALDAT"_s)) {
-        return grd->TransactionRow(DataRow, unused); // a refusal is logged by the grid
+        if (grd->TransactionRow(DataRow, unused))
+            return true;
+        message = saveFailureText(grd->lastError(), message); // the grid logged why
+        return false;
     }
     // A new line, or one moved to another date, takes the date's next serial.
     // A moved line is one update under its old date and serial, so a refused
@@ -268,7 +271,10 @@ bool TfLE4999::saveLine(int DataRow, TStateMode state, QString &message)
         return false;
     }
     grd->SetCellOfTextArray(*serial, col(u"BALSLN"_s), DataRow - 1);
-    return grd->TransactionRow(DataRow, unused);
+    if (grd->TransactionRow(DataRow, unused))
+        return true;
+    message = saveFailureText(grd->lastError(), message);
+    return false;
 }
 
 void TfLE4999::grdEndRowEdit(int DataRow, bool &Cancel)

@@ -7,6 +7,7 @@
 #include "framework/session.h"
 #include "framework/tsuperform.h"
 #include "logging.h"
+#include "platform/rowchange.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
@@ -326,20 +327,20 @@ bool CsRecordGrid::saveRow(int dataRow, bool &Cancel)
         return false;
     }
     put(u"CSSTIM"_s, dataRow, csTime(cell(u"CSSTIM"_s, dataRow)));
-    if (!write(dataRow)) {
-        refuse(kNotSaved, caption, false, u"COLCNT"_s, dataRow, Cancel);
+    QString error;
+    if (!write(dataRow, error)) {
+        refuse(saveFailureText(error, kNotSaved), caption, false, u"COLCNT"_s, dataRow, Cancel);
         return false;
     }
     return true;
 }
 
-bool CsRecordGrid::write(int dataRow)
+bool CsRecordGrid::write(int dataRow, QString &error)
 {
     const TStateMode state = m_grid->GetCurStateMode();
     const bool insert = state == smInsert;
     const QString duncde = cell(u"DUNCDE"_s, dataRow);
     const int slinee = m_grid->FindCi(u"SLINEE"_s);
-    QString error;
     const bool written = inCsTransaction(
         fKDM->db,
         [&](QString &why) {
@@ -349,12 +350,20 @@ bool CsRecordGrid::write(int dataRow)
                     return false;
                 m_grid->SetCellOfTextArray(double(*serial), slinee, dataRow - 1);
             }
-            // The grid's own statement of the row; the grid takes the row as
-            // saved only once the transaction is committed.
+            // The grid's own statement of the row (an update writes what changed,
+            // guarded by its values as read); the grid takes the row as saved
+            // only once the transaction is committed.
+            const QString sql = m_grid->MakeTransSQL(insert ? tmInsert : tmUpdate);
+            if (sql.isEmpty())
+                return true; // nothing changed
             TXDataset q(fKDM->db);
-            q.setSQL(m_grid->MakeTransSQL(insert ? tmInsert : tmUpdate));
+            q.setSQL(sql);
             if (!q.ExecSQL()) {
                 why = q.lastError();
+                return false;
+            }
+            if (!insert && q.RowsAffected() == 0) {
+                why = sql::conflictText(); // changed by another user since it was listed
                 return false;
             }
             return markFirstCsDate(fKDM->db, duncde, cell(u"CSSDAT"_s, dataRow), why);

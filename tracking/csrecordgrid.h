@@ -66,7 +66,8 @@ private:
                 int dataRow, bool &Cancel);
     bool claimConfirmed(const QString &duncde);
     QString serverDate() const;
-    bool write(int dataRow);
+    // False with the reason (the conflict text when another user changed the record first).
+    bool write(int dataRow, QString &error);
     void newRecord(int oldCount, int newCount);
     void cellEnded(int col, int dataRow);
     void findCsType(int dataRow, const QString &typed);

@@ -1,6 +1,7 @@
 #include "csrecords.h"
 
 #include "platform/kdmtransaction.h"
+#include "platform/rowchange.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 
@@ -76,18 +77,18 @@ bool changeReceiverAddress(TRemoteDBDatabase *db, const AddressChange &change, Q
     return inCsTransaction(
         db,
         [&](QString &why) {
-            TXDataset q(db);
-            q.setSQL(
-                u" UPDATE L111 SET OWNZIP = :OWNZIP, OWNAD1 = :OWNAD1, OWNAD2 = :OWNAD2, OWNADD = :OWNADD "
-                u"WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE "_s);
-            q.setParam(u"OWNZIP"_s, change.OWNZIP);
-            q.setParam(u"OWNAD1"_s, change.OWNAD1);
-            q.setParam(u"OWNAD2"_s, change.OWNAD2);
-            q.setParam(u"OWNADD"_s, QString(change.OWNAD1 + u' ' + change.OWNAD2));
-            q.setParam(u"ADDDAT"_s, change.ADDDAT);
-            q.setParam(u"DUNCDE"_s, change.DUNCDE);
-            if (!run(q, why))
+            sql::RowChange address(u"L111"_s);
+            address.key(u"ADDDAT"_s, change.ADDDAT)
+                .key(u"DUNCDE"_s, change.DUNCDE)
+                .set(u"OWNZIP"_s, change.readZip, change.OWNZIP)
+                .set(u"OWNAD1"_s, change.readAd1, change.OWNAD1)
+                .set(u"OWNAD2"_s, change.readAd2, change.OWNAD2)
+                .stamp(u"OWNADD"_s, QString(change.OWNAD1 + u' ' + change.OWNAD2));
+            if (const sql::RowWrite w = sql::writeRow(db, address); !w) {
+                why = w.error;
                 return false;
+            }
+            TXDataset q(db);
             const std::optional<int> serial = nextCsSerial(db, change.DUNCDE, why);
             if (!serial)
                 return false;

@@ -34,6 +34,10 @@ struct AddressChange
     QString OWNZIP;
     QString OWNAD1;
     QString OWNAD2;
+    // The address as the screen read it: the row is changed only while it still holds it.
+    QString readZip;
+    QString readAd1;
+    QString readAd2;
     QString oldAddress; // the address before, for the note
     QString author;     // the user's name, in the note's inquiry text
     QString employee;   // the acting employee of the note
@@ -41,7 +45,9 @@ struct AddressChange
 };
 
 // Writes the address into the waybill row and adds the completed C/S record
-// "<author>: 주소수정" with "원주소:<old address>", both or neither.
+// "<author>: 주소수정" with "원주소:<old address>", both or neither. When another
+// user changed the address since it was read, nothing is written and error is
+// sql::conflictText().
 bool changeReceiverAddress(TRemoteDBDatabase *db, const AddressChange &change, QString &error);
 
 } // namespace tracking

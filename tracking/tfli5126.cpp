@@ -759,6 +759,9 @@ void TfLI5126::cxButton1Click()
                                          // The dialog left out the first bracketed part; this takes the next.
                                          .OWNAD1 = gf_DelBracket(found->address).trimmed(),
                                          .OWNAD2 = found->detail,
+                                         .readZip = OWNZIP_MR->GetPriviousValue(),
+                                         .readAd1 = OWNAD1_MR->GetPriviousValue(),
+                                         .readAd2 = OWNAD2_MR->GetPriviousValue(),
                                          .oldAddress = oldAddress,
                                          .author = gKORNME,
                                          .employee = tracking::actingEmployee(),
@@ -767,12 +770,17 @@ void TfLI5126::cxButton1Click()
     if (!tracking::changeReceiverAddress(fKDM->db, change, error)) {
         // Neither the address nor its note was written: the edits keep the old address.
         qCWarning(lcTracking).noquote() << "address change failed:" << error;
-        ShowMessageDlg(u"운송장번호를 입력해 주세요."_s, dkInformation, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(saveFailureText(error, u"운송장번호를 입력해 주세요."_s), dkInformation, {dlgOK}, this,
+                       windowTitle());
         return;
     }
-    OWNZIP_MR->setText(change.OWNZIP);
-    OWNAD1_MR->setText(change.OWNAD1);
-    OWNAD2_MR->setText(change.OWNAD2);
+    // What is stored now is what a next change is read from.
+    for (const auto &[edit, value] :
+         {std::pair{OWNZIP_MR, change.OWNZIP}, std::pair{OWNAD1_MR, change.OWNAD1},
+          std::pair{OWNAD2_MR, change.OWNAD2}}) {
+        edit->setText(value);
+        edit->SetPriviousValue(value);
+    }
 }
 
 void TfLI5126::wf_nick4_CA()

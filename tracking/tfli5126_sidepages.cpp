@@ -13,6 +13,7 @@
 #include "framework/session.h"
 #include "logging.h"
 #include "platform/check.h"
+#include "platform/rowchange.h"
 #include "platform/txdataset.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
@@ -179,16 +180,14 @@ void TfLI5126::Button2Click()
     const auto field = [&q](const QString &name) {
         return q.IsEmpty() ? QString() : q.FieldByName(name).AsString();
     };
-    QStringList parts;
-    TXDataset update(fKDM->db);
-    if (field(u"GIPJUM"_s).isEmpty() && !field(u"GIPSAB"_s).isEmpty()) {
-        parts << u" GIPJUM = :GIPJUM "_s;
-        update.setParam(u"GIPJUM"_s, field(u"GIPDAE"_s));
-    }
-    if (field(u"PUMRMK"_s).isEmpty() && !field(u"ITMLST"_s).isEmpty()) {
-        parts << u" PUMRMK = :PUMRMK "_s;
-        update.setParam(u"PUMRMK"_s, field(u"ITMLST"_s));
-    }
+    // Empty columns of the accident take the waybill's values; one another user
+    // filled meanwhile keeps that user's.
+    sql::RowChange fill(u"G333"_s);
+    fill.key(u"DUNCDE"_s, number);
+    if (field(u"GIPJUM"_s).isEmpty() && !field(u"GIPSAB"_s).isEmpty())
+        fill.set(u"GIPJUM"_s, QString(), field(u"GIPDAE"_s));
+    if (field(u"PUMRMK"_s).isEmpty() && !field(u"ITMLST"_s).isEmpty())
+        fill.set(u"PUMRMK"_s, QString(), field(u"ITMLST"_s));
 
     QWidget *screen = framework::formclasses::create(tracking::AccidentClassName.toString());
     auto *reception = dynamic_cast<tracking::AccidentReception *>(screen);
@@ -201,11 +200,9 @@ void TfLI5126::Button2Click()
     showOwned(this, screen);
     reception->setWaybill(number);
     // A number the reception refuses (unknown, or not the user's) changes nothing.
-    if (reception->wf_save_chk(number) && !parts.isEmpty()) {
-        update.setSQL(u" UPDATE G333 SET "_s + parts.join(u',') + u" WHERE DUNCDE = :DUNCDE "_s);
-        update.setParam(u"DUNCDE"_s, number);
-        if (!update.ExecSQL())
-            ShowMessageDlg(update.lastError(), dkError, {dlgOK}, screen, screen->windowTitle());
+    if (reception->wf_save_chk(number)) {
+        if (const sql::RowWrite w = sql::writeRow(fKDM->db, fill); w.outcome == sql::WriteOutcome::Failed)
+            ShowMessageDlg(w.error, dkError, {dlgOK}, screen, screen->windowTitle());
     }
     reception->showForEdit();
 }

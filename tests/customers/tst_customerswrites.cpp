@@ -224,6 +224,17 @@ class tst_CustomersWrites : public Suite
         return cancelAndSave({u"LE5020 customer master"_s, u"UE4010W box-type prices"_s});
     }
     QStringList fixture() const override { return ::fixture(); }
+    QList<TwoWindows> twoWindowRows() const override
+    {
+        return {{u"LE5020 customer master"_s, u"02-3142-0200"_s, u"생활용품"_s, u"02-3142-0300"_s,
+                 u"02-3142-0400"_s},
+                // An edited title moves to the next code: the other window's row is gone under its own.
+                {u"LE1120 sender titles"_s, u"누리 지사"_s, u"02-555-0004"_s, u"누리 물류"_s, u"누리 센터"_s,
+                 true},
+                {u"LB5201 options"_s, u"파손주의"_s, u"70000"_s, u"냉장보관"_s, u"직립보관"_s},
+                {u"UE4010W box-type prices"_s, u"3200"_s, u"2700"_s, u"3300"_s, u"3400"_s},
+                {u"LE1117 layout types"_s, u"오픈 마켓"_s, u"다른 창 비고"_s, u"자사몰"_s, u"도매몰"_s}};
+    }
 };
 
 QTEST_MAIN(tst_CustomersWrites)

@@ -38,8 +38,10 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
+#include "tests/support/writesweep.h"
 
 using namespace Qt::StringLiterals;
+using writesweep::comeForward;
 
 namespace {
 
@@ -132,6 +134,12 @@ private slots:
     void sampleWorkbook();
     void deleteMatchesAndLayout();
     void uploadCondition();
+    void twoWindowsRewriteTheTitles_data();
+    void twoWindowsRewriteTheTitles();
+    void twoWindowsDropOnOneField_data();
+    void twoWindowsDropOnOneField();
+    void twoWindowsOnTheOptions_data();
+    void twoWindowsOnTheOptions();
     void optionRefusals();
     void horizontalListing();
     void typeScreen();
@@ -664,6 +672,142 @@ void tst_TfLE1118::uploadCondition()
     QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->ComboBox2->currentIndex(), 4);
     QCOMPARE(s->GUUMSK_MR->text(), u"/"_s);
+}
+
+void tst_TfLE1118::twoWindowsRewriteTheTitles_data()
+{
+    QTest::addColumn<bool>("automatic");
+    // The second window saves a match with F4 (its title list as read is not written again: both
+    // kept), or matches automatically from the titles it lists (refused).
+    QTest::newRow("the second saves a match") << false;
+    QTest::newRow("the second matches automatically") << true;
+}
+
+void tst_TfLE1118::twoWindowsRewriteTheTitles()
+{
+    // Both windows list layout 1; the first loads a workbook, whose titles replace the stored ones.
+    QFETCH(bool, automatic);
+    TfLE1118 *a = openOn(u"PX00001"_s, 1);
+    TfLE1118 *b = openOn(u"PX00001"_s, 1);
+    QVERIFY(a && b && a != b);
+    FileDialogSpy files;
+    files.answer(orderWorkbook(u"first.xlsx"_s, {u"주문번호"_s, u"받는분"_s, u"주소"_s}));
+    comeForward(f, a);
+    QVERIFY(pressCommand(a, Nick3B));
+    const QString titles = u"A:주문번호|B:받는분|C:주소"_s;
+    QCOMPARE(titleRow(u"PX00001"_s, 1), titles);
+    const QString matched = matches(u"PX00001"_s, 1);
+
+    f.messages().clear();
+    comeForward(f, b);
+    if (!automatic) {
+        const int row = b->wf_find_grd1name(u"수화인명"_s);
+        QVERIFY(row >= 0);
+        b->grd1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), b->grd1);
+        b->grd1->goCell(b->grd1->FindCi(u"DELCDE"_s), row + 1);
+        typeInCell(b->grd1, u"님"_s);
+        pressKey(Qt::Key_F4);
+        QVERIFY(f.messages().problems().isEmpty());
+        QCOMPARE(titleRow(u"PX00001"_s, 1), titles);
+        QCOMPARE(q(u"SELECT DELCDE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1 AND MATCDE = '01-1'"_s),
+                 u"님"_s);
+        return;
+    }
+    // It read the titles before: its automatic matching is refused, nothing written.
+    f.messages().answer(dlgYes);
+    QVERIFY(pressCommand(b, Nick2B));
+    QCOMPARE(f.messages().last().text,
+             u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+    QCOMPARE(titleRow(u"PX00001"_s, 1), titles);
+    QCOMPARE(matches(u"PX00001"_s, 1), matched);
+
+    // Searched again, it lists the stored titles, and its matching is stored.
+    QVERIFY(pressCommand(b, FindB));
+    QCOMPARE(b->grd->RecordCount(), 3);
+    f.messages().clear();
+    f.messages().answer(dlgYes);
+    QVERIFY(pressCommand(b, Nick2B));
+    QVERIFY(f.messages().problems().isEmpty());
+    QCOMPARE(titleRow(u"PX00001"_s, 1), titles);
+    QCOMPARE(matches(u"PX00001"_s, 1), u"01-1=B,03-1=C,06-1=A"_s);
+}
+
+void tst_TfLE1118::twoWindowsDropOnOneField_data()
+{
+    QTest::addColumn<QString>("secondField");
+    QTest::addColumn<QString>("stored");
+    // The first window drops title B on the receiver's name; the second, which listed the
+    // matches before, drops title C on the telephone (both kept) or on the name (refused).
+    QTest::newRow("different fields: both kept") << u"수화인전화번호"_s << u"01-1=B,04-1=C"_s;
+    QTest::newRow("same field: the second refused") << u"수화인명"_s << u"01-1=B"_s;
+}
+
+void tst_TfLE1118::twoWindowsDropOnOneField()
+{
+    QFETCH(QString, secondField);
+    QFETCH(QString, stored);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM J118 WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s));
+    TfLE1118 *a = openOn(u"PX00001"_s, 1);
+    TfLE1118 *b = openOn(u"PX00001"_s, 1);
+    QVERIFY(a && b && a != b);
+    comeForward(f, a);
+    drop(a, 2, u"수화인명"_s);
+    QCOMPARE(matches(u"PX00001"_s, 1), u"01-1=B"_s);
+
+    f.messages().clear();
+    comeForward(f, b);
+    drop(b, 3, secondField);
+    QCOMPARE(matches(u"PX00001"_s, 1), stored);
+    if (secondField == u"수화인명"_s) {
+        QCOMPARE(f.messages().count(), 1);
+        QCOMPARE(f.messages().last().text,
+                 u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+        QCOMPARE(gridCell(b->grd1, u"EXLCDE"_s, b->wf_find_grd1name(u"수화인명"_s)), QString());
+    } else {
+        QVERIFY(f.messages().problems().isEmpty());
+    }
+}
+
+void tst_TfLE1118::twoWindowsOnTheOptions_data()
+{
+    QTest::addColumn<bool>("sameField");
+    QTest::addColumn<QString>("stored");
+    // The first window stores the waybill column P; the second the extra fare column Q, or the waybill column
+    // R.
+    QTest::newRow("different fields: both kept") << false << u"P|Q"_s;
+    QTest::newRow("same field: the second refused") << true << u"P|"_s;
+}
+
+void tst_TfLE1118::twoWindowsOnTheOptions()
+{
+    QFETCH(bool, sameField);
+    QFETCH(QString, stored);
+    QVERIFY(TestDatabase::exec(
+        u"UPDATE J117 SET TYPE01 = '', TYPE06 = '' WHERE CUSCDE = 'PX00001' AND CUSSLN = 1"_s));
+    TfLE1118 *a = openOn(u"PX00001"_s, 1);
+    TfLE1118 *b = openOn(u"PX00001"_s, 1);
+    QVERIFY(a && b && a != b);
+    const QString before = header(u"PX00001"_s, 1, u"TYPE02, TYPE03, TYPE04, TYPE05, TYPE07, GUUMSK"_s);
+    comeForward(f, a);
+    QVERIFY(focusByTab(a->SONOUT_MR));
+    typeText(a->SONOUT_MR, u"P"_s);
+    QTest::mouseClick(a->BitBtn4, Qt::LeftButton);
+    QCOMPARE(f.messages().last().text, u"완료 하였습니다.."_s);
+    QCOMPARE(header(u"PX00001"_s, 1, u"TYPE01, TYPE06"_s), u"P|"_s);
+
+    f.messages().clear();
+    QLineEdit *field = sameField ? b->SONOUT_MR : b->ADDWUN_MR;
+    comeForward(f, b);
+    QVERIFY(focusByTab(field));
+    typeText(field, sameField ? u"R"_s : u"Q"_s);
+    QTest::mouseClick(b->BitBtn4, Qt::LeftButton);
+    QCOMPARE(f.messages().count(), 1);
+    QCOMPARE(f.messages().last().text,
+             sameField ? u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s
+                       : u"완료 하였습니다.."_s);
+    QCOMPARE(header(u"PX00001"_s, 1, u"TYPE01, TYPE06"_s), stored);
+    QCOMPARE(header(u"PX00001"_s, 1, u"TYPE02, TYPE03, TYPE04, TYPE05, TYPE07, GUUMSK"_s), before);
 }
 
 void tst_TfLE1118::optionRefusals()

@@ -35,9 +35,11 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
+#include "tests/support/writesweep.h"
 #include "tests/support/zipsearchdriver.h"
 
 using namespace Qt::StringLiterals;
+using writesweep::comeForward;
 
 namespace {
 
@@ -148,11 +150,15 @@ private slots:
     void saveRefusals();
     void editSaveKeepsOptions();
     void courierSave();
+    void retryAfterARefusedOptionsWriteWritesEveryTable();
+    void twoWindowsOnTheCourier_data();
+    void twoWindowsOnTheCourier();
     void courierWaitsForTheCustomer();
     void newCustomerInheritsNothing();
     void loginCreatesAndMails();
     void loginRightsOnlyWhenAsked();
     void loginRenamesAndDuplicates();
+    void twoWindowsRenameTheLogin();
     void loginMailFailureLeavesNoLogin();
     void deleteByCustomerKey();
     void deleteNeedsItsDepartment();
@@ -315,6 +321,106 @@ void tst_TfLE5020::courierSave()
     QVERIFY(f.messages().problems().isEmpty());
 }
 
+void tst_TfLE5020::retryAfterARefusedOptionsWriteWritesEveryTable()
+{
+    // The options row refuses the API separator once; the save is told, nothing
+    // of it stays, and the save pressed again writes both tables.
+    QVERIFY(
+        TestDatabase::exec(u"UPDATE L003 SET APICHK = 'N', CHLDAT = '20260601' WHERE CUSCDE = 'PX00004'"_s));
+    QVERIFY(TestDatabase::exec(u"INSERT IGNORE INTO L004 (CUSCDE) VALUES ('PX00004')"_s));
+    QVERIFY(TestDatabase::exec(u"UPDATE L004 SET GUUMSK = '' WHERE CUSCDE = 'PX00004'"_s));
+    QVERIFY(TestDatabase::exec(u"CREATE TRIGGER L004_REFUSE BEFORE UPDATE ON L004 FOR EACH ROW "
+                               u"IF NEW.GUUMSK = '$' THEN SIGNAL SQLSTATE '45000'; END IF"_s));
+    auto dropTrigger =
+        qScopeGuard([] { QVERIFY(TestDatabase::exec(u"DROP TRIGGER IF EXISTS L004_REFUSE"_s)); });
+    const auto customer = [] { return TestDatabase::row(u"SELECT * FROM L003 WHERE CUSCDE = 'PX00004'"_s); };
+    const auto separator = [] {
+        return q1(u"SELECT CONCAT('[', GUUMSK, ']') FROM L004 WHERE CUSCDE = 'PX00004'"_s);
+    };
+    const QHash<QString, QString> stored = customer();
+
+    TfLE5020 *s = openAndFind(u"PX00004"_s);
+    QVERIFY(s);
+    QVERIFY(clickInto(s->CUSTEL_MR));
+    s->CUSTEL_MR->selectAll();
+    typeText(s->CUSTEL_MR, u"02-777-0004"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(clickButton(s->APICHK_chk));
+    QVERIFY(s->APICHK_chk->isChecked());
+    QVERIFY(clickInto(s->CUSNME_MR));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QCOMPARE(f.messages().count(), 1);
+    QCOMPARE(f.messages().last().text, u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
+    QCOMPARE(TestDatabase::changedColumns(stored, customer()), QStringList());
+    QCOMPARE(separator(), u"[]"_s);
+
+    dropTrigger.dismiss();
+    QVERIFY(TestDatabase::exec(u"DROP TRIGGER L004_REFUSE"_s));
+    f.messages().clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
+    const QHash<QString, QString> saved = customer();
+    QCOMPARE(saved.value(u"CUSTEL"_s), u"02-777-0004"_s);
+    QCOMPARE(saved.value(u"APICHK"_s), u"Y"_s);
+    QCOMPARE(separator(), u"[$]"_s);
+    QStringList changed = TestDatabase::changedColumns(stored, saved);
+    changed.sort();
+    QCOMPARE(changed, (QStringList{u"APICHK"_s, u"CUSTEL"_s}));
+}
+
+void tst_TfLE5020::twoWindowsOnTheCourier_data()
+{
+    QTest::addColumn<bool>("sameField");
+    QTest::newRow("the courier and the telephone: both kept") << false;
+    QTest::newRow("the courier in both: the second refused") << true;
+}
+
+void tst_TfLE5020::twoWindowsOnTheCourier()
+{
+    // Both windows list the customer with courier 03; the first saves courier 06.
+    QFETCH(bool, sameField);
+    QVERIFY(TestDatabase::exec(u"REPLACE INTO L005 (CUSCDE, TAKCDE, FIXBAR, SNJUSE, BANTAK) "
+                               u"VALUES ('PX00004', '03', 'Y', 'Y', '03')"_s));
+    QVERIFY(TestDatabase::exec(u"UPDATE L003 SET TAKCDE = '03' WHERE CUSCDE = 'PX00004'"_s));
+    const auto courier = [] {
+        return q1(u"SELECT CONCAT_WS('|', A.TAKCDE, A.BANTAK, B.TAKCDE, B.CUSTEL) FROM L005 A "
+                  u"JOIN L003 B ON (A.CUSCDE = B.CUSCDE) WHERE A.CUSCDE = 'PX00004'"_s);
+    };
+    const QString telephone = q1(u"SELECT CUSTEL FROM L003 WHERE CUSCDE = 'PX00004'"_s);
+    TfLE5020 *a = openAndFind(u"PX00004"_s);
+    TfLE5020 *b = openAndFind(u"PX00004"_s);
+    QVERIFY(a && b && a != b);
+    QCOMPARE(b->Combo->currentIndex(), b->wf_finnd_combo(u"03"_s));
+
+    comeForward(f, a);
+    chooseCourier(a, u"06"_s);
+    f.messages().answer(dlgYes);
+    QTest::mouseClick(a->btn2, Qt::LeftButton);
+    QCOMPARE(courier(), u"06|06|06|"_s + telephone);
+    QVERIFY(f.messages().problems().isEmpty());
+
+    f.messages().clear();
+    comeForward(f, b);
+    if (sameField) {
+        chooseCourier(b, u"07"_s);
+        f.messages().answer(dlgYes);
+        QTest::mouseClick(b->btn2, Qt::LeftButton);
+        QCOMPARE(f.messages().last().text,
+                 u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+        QCOMPARE(courier(), u"06|06|06|"_s + telephone);
+        // Searched again, the window shows the stored courier.
+        QVERIFY(pressCommand(b, FindB));
+        QCOMPARE(b->Combo->currentIndex(), b->wf_finnd_combo(u"06"_s));
+    } else {
+        QVERIFY(clickInto(b->CUSTEL_MR));
+        b->CUSTEL_MR->selectAll();
+        typeText(b->CUSTEL_MR, u"02-777-0005"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
+        QCOMPARE(courier(), u"06|06|06|02-777-0005"_s);
+    }
+}
+
 void tst_TfLE5020::courierWaitsForTheCustomer()
 {
     auto *s = f.open<TfLE5020>();
@@ -472,6 +578,36 @@ void tst_TfLE5020::loginRenamesAndDuplicates()
     QVERIFY(f.messages().problems().isEmpty());
     QCOMPARE(q1(u"SELECT USERID FROM L001 WHERE CUSCDE = 'PX00001'"_s), u"hanbit"_s);
     QCOMPARE(smtp.sessions().size(), 0);
+}
+
+void tst_TfLE5020::twoWindowsRenameTheLogin()
+{
+    // Both windows list the customer with its login "customer"; the first renames it.
+    TfLE5020 *a = openAndFind(u"PX00001"_s);
+    TfLE5020 *b = openAndFind(u"PX00001"_s);
+    QVERIFY(a && b && a != b);
+    QCOMPARE(b->IDENME_MG->text(), u"customer"_s);
+    const auto rename = [&](TfLE5020 *s, const QString &id) {
+        comeForward(f, s);
+        QVERIFY(clickInto(s->IDENME_MG));
+        s->IDENME_MG->selectAll();
+        typeText(s->IDENME_MG, id);
+        f.messages().answer(dlgYes);
+        f.messages().answer(dlgNo); // no rights
+        QVERIFY(clickButton(s->btn3));
+    };
+    rename(a, u"hanbit"_s);
+    QCOMPARE(q1(u"SELECT GROUP_CONCAT(USERID) FROM L001 WHERE CUSCDE = 'PX00001'"_s), u"hanbit"_s);
+    QVERIFY(f.messages().problems().isEmpty());
+    const QString renamed = q1(u"SELECT CONCAT_WS('|', TAKCDE, CTCBAE) FROM L003 WHERE CUSCDE = 'PX00001'"_s);
+
+    // The second read the old id: refused, nothing written.
+    f.messages().clear();
+    rename(b, u"nuri"_s);
+    QCOMPARE(f.messages().last().text,
+             u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+    QCOMPARE(q1(u"SELECT GROUP_CONCAT(USERID) FROM L001 WHERE CUSCDE = 'PX00001'"_s), u"hanbit"_s);
+    QCOMPARE(q1(u"SELECT CONCAT_WS('|', TAKCDE, CTCBAE) FROM L003 WHERE CUSCDE = 'PX00001'"_s), renamed);
 }
 
 void tst_TfLE5020::loginMailFailureLeavesNoLogin()

@@ -131,6 +131,14 @@ class tst_SettlementWrites : public Suite
         return cancelAndSave({u"LE4999 paid costs"_s, u"LE5023 commissions"_s});
     }
     QStringList fixture() const override { return ::fixture(); }
+    QList<TwoWindows> twoWindowRows() const override
+    {
+        // A paid amount 12000 read by both windows: 12500 saved first is never put back.
+        return {{u"LE4999 paid costs"_s, u"12600"_s, u"다른 창 비고"_s, u"12700"_s, u"12000"_s},
+                {u"LE5000 billed costs"_s, u"12600"_s, u"다른 창 비고"_s, u"12700"_s, u"12000"_s},
+                {u"LE5003 return settlements"_s, u"12600"_s, u"다른 창 비고"_s, u"12700"_s, u"12000"_s},
+                {u"LE5023 commissions"_s, u"2700"_s, u"3.50"_s, u"2800"_s, u"2500"_s}};
+    }
 };
 
 QTEST_MAIN(tst_SettlementWrites)

@@ -1,6 +1,9 @@
 #include "writesweep.h"
 
 #include "framework/session.h"
+#include "framework/tcontrolbutton.h"
+#include "framework/tcontroltoolbar.h"
+#include "platform/rowchange.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
@@ -12,6 +15,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <algorithm>
@@ -56,12 +61,9 @@ QList<Row> keptRows(const StoredRow &c)
     return rows;
 }
 
-// The save that changes one field: the row differs from before in that field alone.
-void saveOne(ScreenFixture &f, TSuperForm *s, const StoredRow &c, const Edit &edit, const Row &before,
-             Row &after)
+// The edit typed where the user types it, then the screen's save.
+void typeAndSave(TSuperForm *s, const StoredRow &c, const Edit &edit)
 {
-    const QList<Row> kept = keptRows(c);
-    f.messages().clear();
     edit.type(s, edit.value);
     if (QTest::currentTestFailed())
         return;
@@ -69,6 +71,17 @@ void saveOne(ScreenFixture &f, TSuperForm *s, const StoredRow &c, const Edit &ed
         c.save(s);
     else
         pressSave(s);
+}
+
+// The save that changes one field: the row differs from before in that field alone.
+void saveOne(ScreenFixture &f, TSuperForm *s, const StoredRow &c, const Edit &edit, const Row &before,
+             Row &after)
+{
+    const QList<Row> kept = keptRows(c);
+    f.messages().clear();
+    typeAndSave(s, c, edit);
+    if (QTest::currentTestFailed())
+        return;
     noErrorSaid(f, "the save said: ");
     if (QTest::currentTestFailed())
         return;
@@ -89,6 +102,24 @@ void saveOne(ScreenFixture &f, TSuperForm *s, const StoredRow &c, const Edit &ed
 }
 
 } // namespace
+
+void comeForward(ScreenFixture &f, TSuperForm *s)
+{
+    TControlButton *button = nullptr;
+    for (TControlButton *b : f.mainForm()->fConBar()->FControlCaptionList)
+        if (b->Fform == s)
+            button = b;
+    QVERIFY2(button && button->isVisible(), qPrintable(s->windowTitle()));
+    // A dialog closed before may have left no window active, where the click activates the main one.
+    if (!f.mainForm()->isActiveWindow()) {
+        f.mainForm()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.mainForm()));
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    auto *sub = qobject_cast<QMdiSubWindow *>(s->parentWidget());
+    QVERIFY2(sub && QTest::qWaitFor([sub] { return sub->mdiArea()->activeSubWindow() == sub; }, 2000),
+             qPrintable(s->windowTitle()));
+}
 
 Row storedRow(const QString &table, const QString &where)
 {
@@ -235,6 +266,68 @@ void secondPressWritesNothingMore(ScreenFixture &f, const Press &c)
                                                       u"], two ["_s + deltas.at(1).join(u", "_s) + u']'));
 }
 
+void twoWindows(ScreenFixture &f, const StoredRow &c, const Edit &first, const Edit &second, bool refused)
+{
+    const Row before = storedRow(c.table, c.where);
+    QVERIFY2(!before.isEmpty(), qPrintable(u"no stored row "_s + c.where));
+    QApplication::setActiveWindow(f.mainForm());
+    TSuperForm *a = c.open(f);
+    QVERIFY(a);
+    c.find(a);
+    if (QTest::currentTestFailed())
+        return;
+    TSuperForm *b = c.open(f);
+    QVERIFY(b && b != a);
+    c.find(b);
+    if (QTest::currentTestFailed())
+        return;
+
+    comeForward(f, a);
+    Row afterA;
+    saveOne(f, a, c, first, before, afterA);
+    if (QTest::currentTestFailed())
+        return;
+
+    comeForward(f, b);
+    if (QTest::currentTestFailed())
+        return;
+    if (!refused) {
+        Row afterB;
+        saveOne(f, b, c, second, afterA, afterB);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(afterB.value(first.column), afterA.value(first.column));
+        return;
+    }
+    const QList<Row> kept = keptRows(c);
+    const QMap<QString, qint64> counts = rowCounts();
+    f.messages().clear();
+    typeAndSave(b, c, second);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(!f.messages().requests().isEmpty(), "the refused save said nothing");
+    QCOMPARE(f.messages().requests().last().text, sql::conflictText());
+    QCOMPARE(f.messages().requests().size(), qsizetype(1));
+    const QStringList written = changed(afterA, storedRow(c.table, c.where), {});
+    QVERIFY2(written.isEmpty(), qPrintable(u"the refused save changed "_s + written.join(u"; "_s)));
+    const QList<Row> keptAfter = keptRows(c);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QStringList lost = changed(kept.at(i), keptAfter.at(i), {});
+        QVERIFY2(lost.isEmpty(), qPrintable(u"the refused save changed "_s + c.alsoKept.at(i).first +
+                                            u": "_s + lost.join(u"; "_s)));
+    }
+    const QStringList delta = tablesChanged(counts, rowCounts());
+    QVERIFY2(delta.isEmpty(), qPrintable(u"the refused save wrote "_s + delta.join(u", "_s)));
+
+    // Searched again, the window shows the stored row, and its save is stored.
+    leaveEntryRow(b);
+    c.find(b);
+    if (QTest::currentTestFailed())
+        return;
+    Row again;
+    saveOne(f, b, c, second, afterA, again);
+}
+
 void clickedWhileEditing(ScreenFixture &f, const StoredRow &c, TNickName command, bool ended)
 {
     const Row before = storedRow(c.table, c.where);
@@ -355,6 +448,39 @@ void Suite::commandClickedWhileEditing()
     QFETCH(bool, ended);
     QVERIFY2(storedRows().contains(screen), qPrintable(screen));
     writesweep::clickedWhileEditing(*m_f, storedRows().value(screen), TNickName(command), ended);
+}
+
+void Suite::twoWindowsOnOneRow_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("sameField");
+    QList<TwoWindows> rows = twoWindowRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const TwoWindows &x, const TwoWindows &y) { return x.screen < y.screen; });
+    for (const TwoWindows &r : std::as_const(rows)) {
+        QTest::addRow("%s: different fields", qPrintable(r.screen)) << r.screen << false;
+        QTest::addRow("%s: same field", qPrintable(r.screen)) << r.screen << true;
+    }
+}
+
+void Suite::twoWindowsOnOneRow()
+{
+    const QList<TwoWindows> rows = twoWindowRows();
+    if (rows.isEmpty())
+        return;
+    QFETCH(QString, screen);
+    QFETCH(bool, sameField);
+    const auto r =
+        std::find_if(rows.cbegin(), rows.cend(), [&](const TwoWindows &t) { return t.screen == screen; });
+    QVERIFY(r != rows.cend() && storedRows().contains(screen));
+    const StoredRow c = storedRows().value(screen);
+    Edit first = c.first;
+    first.value = sameField ? r->firstAgain : r->first;
+    first.stored = QString();
+    Edit second = sameField ? c.first : c.second;
+    second.value = sameField ? r->sameField : r->second;
+    second.stored = QString();
+    writesweep::twoWindows(*m_f, c, first, second, sameField || r->keyMoves);
 }
 
 } // namespace writesweep

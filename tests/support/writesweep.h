@@ -82,6 +82,13 @@ struct Press
 };
 void secondPressWritesNothingMore(ScreenFixture &f, const Press &c);
 
+// Two windows of the screen list the stored row. The first saves first; then the second, which read the row
+// before that save, saves second: another field (both values kept) or the first's field (refused with the
+// conflict text, nothing written; searched again, its save is stored). A
+// save that moves the row to a new key (keyMoves) refuses any later save of
+// a window that read it under the old one.
+void twoWindows(ScreenFixture &f, const StoredRow &c, const Edit &first, const Edit &second, bool refused);
+
 // command is CancelB or SaveB; ended: Enter pressed after the typing.
 void clickedWhileEditing(ScreenFixture &f, const StoredRow &c, TNickName command, bool ended);
 
@@ -100,6 +107,9 @@ void pressSave(TSuperForm *s, bool twice = false);
 // Esc when the bar offers no 조회: a grid's save on its last row goes on to a
 // new entry row, which the user leaves before searching again.
 void leaveEntryRow(TSuperForm *s);
+// A click on the screen's button of the window bar, as a user goes back to a
+// window: it comes forward with the focus where it was.
+void comeForward(ScreenFixture &f, TSuperForm *s);
 // Gives the edit the focus and types the text over what it holds.
 void retype(QWidget *edit, const QString &text);
 // Types into the cell of a field in the grid row whose key field holds key.
@@ -122,6 +132,20 @@ Edit cellEdit(TktGrid *S::*grid, const QString &keyField, const QString &key, co
             }};
 }
 
+// A stored row two windows edit at once, with the values typed (each new to
+// the row): with different fields, the first window's into the first edit's
+// field and the second window's into the second edit's; with the same field,
+// both into the first edit's. keyMoves: the first save moves the row to a new key.
+struct TwoWindows
+{
+    QString screen; // a key of storedRows()
+    QString first;
+    QString second;
+    QString firstAgain;
+    QString sameField;
+    bool keyMoves = false;
+};
+
 // A subsystem's sweep: the test class derives from it and gives its rows, its
 // fixture (statements run once on the demo database) and its session; the two
 // checks are its test functions, a row per screen.
@@ -134,6 +158,8 @@ protected:
     virtual QStringList fixture() const { return {}; }
     // The stored rows whose screens clickedWhileEditing checks, with the command clicked.
     virtual QList<std::pair<QString, TNickName>> clickedRows() const { return {}; }
+    // The stored rows twoWindows checks, each with another field and with the same one.
+    virtual QList<TwoWindows> twoWindowRows() const { return {}; }
     // Session values, after the fixture; a super user unless overridden.
     virtual void session();
 
@@ -148,6 +174,8 @@ private slots:
     void secondPressWritesNothingMore();
     void commandClickedWhileEditing_data();
     void commandClickedWhileEditing();
+    void twoWindowsOnOneRow_data();
+    void twoWindowsOnOneRow();
 
 private:
     std::shared_ptr<ScreenFixture> m_f;

@@ -23,6 +23,7 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
+#include "tests/support/writesweep.h"
 #include "tools/datagen/datagenerator.h"
 #include "tracking/csrecordgrid.h"
 #include "tracking/tfli5126.h"
@@ -48,6 +49,7 @@
 #include <QTextBrowser>
 
 using namespace Qt::StringLiterals;
+using writesweep::comeForward;
 
 namespace {
 
@@ -172,6 +174,7 @@ private slots:
     void changesTheReceiverAddress_data();
     void changesTheReceiverAddress();
     void addressChangeFailureLeavesNothing();
+    void twoWindowsChangeTheAddress();
     void opensMaximizedWithItsPages();
 };
 
@@ -826,6 +829,55 @@ void tst_TfLI5126::addressChangeFailureLeavesNothing()
              u"06000|서울특별시 강남구 옛길 1 101호"_s);
     QCOMPARE(stored(u"SELECT COUNT(*) FROM L114 WHERE DUNCDE = %s"_s, {number}), notes);
     QCOMPARE(s->OWNZIP_MR->text(), u"06000"_s);
+}
+
+void tst_TfLI5126::twoWindowsChangeTheAddress()
+{
+    // Both windows show the waybill at its old address; the first changes it.
+    const QString number = u"900000000012"_s;
+    QVERIFY(TestDatabase::exec(
+        u"UPDATE L111 SET TAKCDE = '03', BUNRUU = 'C', PIKPRN = 'N', CHLEN1 = 'N', OWNZIP = '06000', "
+        u"OWNAD1 = '서울특별시 강남구 옛길 1', OWNAD2 = '101호', OWNADD = '서울특별시 강남구 옛길 1 101호' "
+        u"WHERE DUNCDE = '900000000012'"_s));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L114 WHERE DUNCDE = '900000000012' AND SLINEE > 2"_s));
+    const auto address = [&] {
+        return stored(u"SELECT CONCAT_WS('|', OWNZIP, OWNAD2) FROM L111 WHERE DUNCDE = %s"_s, {number});
+    };
+    const auto notes = [&] {
+        return stored(
+            u"SELECT GROUP_CONCAT(RESRMK ORDER BY SLINEE SEPARATOR '/') FROM L114 WHERE DUNCDE = %s "
+            u"AND SLINEE > 2"_s,
+            {number});
+    };
+    TfLI5126 *a = track(number);
+    TfLI5126 *b = track(number);
+    QVERIFY(a && b && a != b);
+    const auto change = [&](TfLI5126 *s, const QString &detail) {
+        comeForward(f, s);
+        whenShown<TfAS1000X>([&](TfAS1000X *d) { chooseAddress(d, detail); });
+        QTest::mouseClick(s->cxButton1, Qt::LeftButton);
+    };
+    change(a, u"3층"_s);
+    QCOMPARE(address(), u"04524|3층"_s);
+    QCOMPARE(notes(), u"원주소:서울특별시 강남구 옛길 1 101호"_s);
+
+    // The second read the old address: its change is refused, nothing written.
+    f.messages().clear();
+    change(b, u"5층"_s);
+    QCOMPARE(f.messages().count(), 1);
+    QCOMPARE(f.messages().last().text,
+             u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+    QCOMPARE(address(), u"04524|3층"_s);
+    QCOMPARE(notes(), u"원주소:서울특별시 강남구 옛길 1 101호"_s);
+    QCOMPARE(b->OWNAD2_MR->text(), u"101호"_s);
+
+    // Tracked again, it shows the stored address, and its change is stored.
+    comeForward(f, b);
+    typeNumber(b, number, true);
+    QCOMPARE(b->OWNAD2_MR->text(), u"3층"_s);
+    change(b, u"5층"_s);
+    QCOMPARE(address(), u"04524|5층"_s);
+    QVERIFY2(notes().endsWith(u" 3층"_s), qPrintable(notes()));
 }
 
 void tst_TfLI5126::opensMaximizedWithItsPages()

@@ -123,6 +123,11 @@ class tst_TrackingWrites : public Suite
     QHash<QString, StoredRow> storedRows() const override { return ::storedRows(); }
     QHash<QString, Press> presses() const override { return ::presses(); }
     QStringList fixture() const override { return ::fixture(); }
+    QList<TwoWindows> twoWindowRows() const override
+    {
+        return {{u"LI5126 C/S records"_s, u"배송 시간 문의"_s, u"다른 창 답변"_s, u"반송 문의"_s,
+                 u"다른 창 문의"_s}};
+    }
     void session() override
     {
         Suite::session();
