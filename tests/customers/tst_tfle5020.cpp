@@ -23,6 +23,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "platform/installationconfig.h"
+#include "platform/sqlquote.h"
 #include "shell/passwordpolicy.h"
 #include "shell/tfkdm.h"
 #include "tests/customers/customersession.h"
@@ -33,6 +34,7 @@
 #include "tests/support/modaldriver.h"
 #include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/secondprogram.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
 #include "tests/support/writesweep.h"
@@ -60,6 +62,27 @@ QString decodedBody(const QByteArray &message)
     QByteArray b64 = message.mid(message.indexOf("\r\n\r\n") + 4);
     b64.replace("\r\n", "");
     return QString::fromUtf8(QByteArray::fromBase64(b64));
+}
+
+// The second program's part: the customer searched, one field retyped, saved;
+// 0 when the screen said it saved.
+int changeCustomer()
+{
+    ScreenFixture f;
+    if (!f.setUp())
+        return 10;
+    auto *s = f.open<TfLE5020>();
+    s->CUSCDE_SA->setText(qEnvironmentVariable("CUSCDE"));
+    if (!pressCommand(s, FindB))
+        return 11;
+    QLineEdit *field = qEnvironmentVariable("FIELD") == u"CUSNME"_s ? s->CUSNME_MR : s->CUSTEL_MR;
+    if (!clickInto(field))
+        return 12;
+    field->selectAll();
+    typeText(field, qEnvironmentVariable("VALUE"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    return f.messages().count() == 1 && f.messages().last().text == u"저장 되었습니다."_s ? 0 : 13;
 }
 
 } // namespace
@@ -151,6 +174,8 @@ private slots:
     void editSaveKeepsOptions();
     void courierSave();
     void retryAfterARefusedOptionsWriteWritesEveryTable();
+    void twoProgramsOnOneCustomer_data();
+    void twoProgramsOnOneCustomer();
     void twoWindowsOnTheCourier_data();
     void twoWindowsOnTheCourier();
     void courierWaitsForTheCustomer();
@@ -366,6 +391,54 @@ void tst_TfLE5020::retryAfterARefusedOptionsWriteWritesEveryTable()
     QStringList changed = TestDatabase::changedColumns(stored, saved);
     changed.sort();
     QCOMPARE(changed, (QStringList{u"APICHK"_s, u"CUSTEL"_s}));
+}
+
+void tst_TfLE5020::twoProgramsOnOneCustomer_data()
+{
+    QTest::addColumn<QString>("otherField"); // what the other program saves meanwhile
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the name there, the telephone here: both kept") << u"CUSNME"_s << false;
+    QTest::newRow("the telephone in both: this one refused") << u"CUSTEL"_s << true;
+}
+
+void tst_TfLE5020::twoProgramsOnOneCustomer()
+{
+    QFETCH(QString, otherField);
+    QFETCH(bool, refused);
+    const auto customer = [] { return TestDatabase::row(u"SELECT * FROM L003 WHERE CUSCDE = 'PX00009'"_s); };
+    const QHash<QString, QString> stored = customer();
+    QVERIFY(!stored.isEmpty());
+    const QString otherValue =
+        otherField == u"CUSNME"_s ? stored.value(u"CUSNME"_s) + u"상회"_s : u"02-555-0909"_s;
+    // This program lists the customer and types a telephone; the other one saves its change first.
+    TfLE5020 *s = openAndFind(u"PX00009"_s);
+    QVERIFY(s);
+    QVERIFY(clickInto(s->CUSTEL_MR));
+    s->CUSTEL_MR->selectAll();
+    typeText(s->CUSTEL_MR, u"02-777-0909"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    SecondProgram other(u"changeCustomer"_s,
+                        {{u"CUSCDE"_s, u"PX00009"_s}, {u"FIELD"_s, otherField}, {u"VALUE"_s, otherValue}});
+    QVERIFY2(other.run(), qPrintable(other.output()));
+    f.messages().clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    const QHash<QString, QString> after = customer();
+    QStringList changed = TestDatabase::changedColumns(stored, after);
+    changed.sort();
+    QCOMPARE(after.value(otherField), otherValue);
+    if (refused) {
+        QCOMPARE(f.messages().last().text,
+                 u"다른 사용자가 먼저 수정한 자료입니다. 다시 조회한 후 저장해 주세요."_s);
+        QCOMPARE(changed, QStringList{u"CUSTEL"_s});
+    } else {
+        QCOMPARE(f.messages().last().text, u"저장 되었습니다."_s);
+        QCOMPARE(after.value(u"CUSTEL"_s), u"02-777-0909"_s);
+        QCOMPARE(changed, (QStringList{u"CUSNME"_s, u"CUSTEL"_s}));
+    }
+    // The customer as the demo has it, for the tests after this one.
+    QVERIFY(
+        TestDatabase::exec(sqlFormat(u"UPDATE L003 SET CUSNME = %s, CUSTEL = %s WHERE CUSCDE = 'PX00009'"_s,
+                                     {stored.value(u"CUSNME"_s), stored.value(u"CUSTEL"_s)})));
 }
 
 void tst_TfLE5020::twoWindowsOnTheCourier_data()
@@ -733,5 +806,5 @@ void tst_TfLE5020::looks()
     QCOMPARE(f.open(u"LE5020"_s), static_cast<QWidget *>(s));
 }
 
-QTEST_MAIN(tst_TfLE5020)
+PARVEX_TEST_MAIN_WITH_SECOND_PROGRAMS(tst_TfLE5020, {{u"changeCustomer"_s, changeCustomer}})
 #include "tst_tfle5020.moc"
