@@ -121,6 +121,8 @@ private slots:
     void importRow();
     void recheckRow_data();
     void recheckRow();
+    void limits_data();
+    void limits();
     void queuesAndWaybillList();
     void failingRefinementEndsOnlyTheRow();
     void gatewayListOnRecheck_data();
@@ -427,6 +429,38 @@ void tst_RowCheck::recheckRow_data()
 void tst_RowCheck::recheckRow()
 {
     run(true);
+}
+
+void tst_RowCheck::limits_data()
+{
+    columns();
+    const QStringList ok{u"postal=06236"_s};
+    const QStringList none;
+    const QString phone = u"수화인전화번호 에러"_s;
+    // Each limit below, at and above it.
+    addCase("consignee phone of 6 digits", u"09"_s, none, good({u"OWNTEL=021234"_s}), ok, phone, {});
+    addCase("consignee phone of 7 digits", u"09"_s, none, good({u"OWNTEL=0212345"_s}), ok, u""_s, {});
+    addCase("consignee phone of 8 digits", u"09"_s, none, good({u"OWNTEL=02123456"_s}), ok, u""_s, {});
+    addCase("consignee phone of 11 digits", u"09"_s, none, good({u"OWNTEL=01012345678"_s}), ok, u""_s, {});
+    addCase("consignee phone of 12 digits", u"09"_s, none, good({u"OWNTEL=050412345678"_s}), ok, u""_s, {});
+    addCase("consignee phone of 13 digits", u"09"_s, none, good({u"OWNTEL=0504123456789"_s}), ok, phone, {});
+    addCase("quantity below its limit", u"09"_s, none, good({u"ORDQTY=9999998"_s}), ok, u""_s, {});
+    addCase("quantity at its limit", u"09"_s, none, good({u"ORDQTY=9999999"_s}), ok, u""_s, {});
+    addCase("quantity above its limit", u"09"_s, none, good({u"ORDQTY=10000000"_s}), ok,
+            u" 픔목 수량 범위초과."_s, {});
+    addCase("length below its limit", u"09"_s, none, good({u"SGAROO=9999.99"_s}), ok, u""_s, {});
+    addCase("length at its limit", u"09"_s, none, good({u"SGAROO=10000"_s}), ok, u""_s, {});
+    addCase("length above its limit", u"09"_s, none, good({u"SGAROO=10000.01"_s}), ok,
+            u" length 범위 오류 "_s, {});
+    addCase("width and height at their limit", u"09"_s, none, good({u"SSEROO=10000"_s, u"HEIGHT=10000"_s}),
+            ok, u""_s, {});
+    addCase("height above its limit", u"09"_s, none, good({u"HEIGHT=10001"_s}), ok, u" 높이 범위 오류 "_s,
+            {});
+}
+
+void tst_RowCheck::limits()
+{
+    run(false);
 }
 
 void tst_RowCheck::run(bool recheck)

@@ -64,6 +64,14 @@ INSERT INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGCDE, JNGDAT, JNGSAA, JNGTIM) VALUES
 INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES ('PSAG0001', 'PSST0001', '집배사원'), ('PSAG02', 'PSST0001', '동명이인');
 INSERT INTO L222 (ADDDAT, DUNCDE, GIPDAE, GIPSAB, BAEDAE, BAESAB) VALUES
   ('20250701', '650000000011', 'PSAG0001', 'PSST0001', 'PSAG0001', 'PSST0001');
+-- Fees of September: air and island fees that differ from each other, from the counts and
+-- delivery fees beside them and from agency to agency.
+INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, WIPGBN, ITMAMT, AIRAMT, DOOAMT, INNEND, ADMCHH,
+                  ADMSER) VALUES
+  ('20250905', '650000000211', 'PS00001', '1', '20250905', '3', 1000, 110, 7, 'Y', 1, 1),
+  ('20250905', '650000000222', 'PS00001', '1', '20250905', '3', 1000, 220, 0, 'Y', 1, 2),
+  ('20250905', '650000000233', 'PS00002', '1', '20250905', '3', 1000, 0, 45, 'Y', 1, 1),
+  ('20250905', '650000000244', 'PS00003', '1', '20250905', '3', 1000, 1300, 900, 'Y', 1, 1);
 -- A long list: 12,001 waybills of one customer on one day.
 INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, ADMCHH, ADMSER)
   SELECT '20250801', CONCAT('66', LPAD(n + 1, 10, '0')), 'PS00007', '1', '20250801', 1, n + 1
@@ -279,6 +287,26 @@ private slots:
         QCOMPARE(s->bar->NumTotCount->text(), QString::number(waybills.size()));
         // The count of the row and its list agree.
         QCOMPARE(s->grd->GetCellOfTextArray(s->grd->FindCi(u"GIPCNT"_s), row).toInt(), waybills.size());
+    }
+
+    void airAndIslandFees()
+    {
+        auto *s = search(u"20250905"_s, u"20250905"_s);
+        QCOMPARE(column(s->grd, u"BIZNME"_s),
+                 (QStringList{u"A대리점"_s, u"A대리점"_s, u"A대리점 대리점소계"_s, u"B대리점"_s,
+                              u"B대리점 대리점소계"_s, u"총계"_s}));
+        QCOMPARE(numbers(s->grd, u"GIPCNT"_s), (QStringList{u"2"_s, u"1"_s, u"3"_s, u"1"_s, u"1"_s, u"4"_s}));
+        QCOMPARE(numbers(s->grd, u"ITMAMT"_s),
+                 (QStringList{u"2000"_s, u"1000"_s, u"3000"_s, u"1000"_s, u"1000"_s, u"4000"_s}));
+        QCOMPARE(numbers(s->grd, u"AIRAMT"_s),
+                 (QStringList{u"330"_s, u"0"_s, u"330"_s, u"1300"_s, u"1300"_s, u"1630"_s}));
+        QCOMPARE(numbers(s->grd, u"DOOAMT"_s),
+                 (QStringList{u"7"_s, u"45"_s, u"52"_s, u"900"_s, u"900"_s, u"952"_s}));
+        // The waybills of the first row, each with its own fees.
+        openDetail(s, 0);
+        QCOMPARE(column(s->grd2, u"DUNCDE"_s), (QStringList{u"650000000211"_s, u"650000000222"_s}));
+        QCOMPARE(numbers(s->grd2, u"AIRAMT"_s), (QStringList{u"110"_s, u"220"_s}));
+        QCOMPARE(numbers(s->grd2, u"DOOAMT"_s), (QStringList{u"7"_s, u"0"_s}));
     }
 
     void detailMaskedAndResidual()

@@ -61,7 +61,41 @@ private slots:
     }
     void concurrentSerials_data();
     void concurrentSerials();
+    void serialAfterAGap_data();
+    void serialAfterAGap();
 };
+
+void tst_CsRecords::serialAfterAGap_data()
+{
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QString>("serials");
+    // Records 1 to 3, one of them deleted: the new one follows the highest left.
+    QTest::newRow("middle record deleted") << u"2"_s << u"1,3,4"_s;
+    QTest::newRow("first record deleted") << u"1"_s << u"2,3,4"_s;
+}
+
+void tst_CsRecords::serialAfterAGap()
+{
+    QFETCH(QString, deleted);
+    QFETCH(QString, serials);
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L114 WHERE DUNCDE = '555000000202'"_s));
+    QVERIFY(
+        TestDatabase::exec(sqlFormat(u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT) VALUES (%s, 1, '20261201'), "
+                                     u"(%s, 2, '20261201'), (%s, 3, '20261201')"_s,
+                                     {kWaybill, kWaybill, kWaybill})));
+    QVERIFY(TestDatabase::exec(
+        sqlFormat(u"DELETE FROM L114 WHERE DUNCDE = %s AND SLINEE = %s"_s, {kWaybill, deleted})));
+    TRemoteDBDatabase db;
+    TestDatabase::configureConnections(&db, nullptr);
+    QVERIFY(db.Connect());
+    int serial = 0;
+    QString error;
+    QVERIFY2(addRecord(&db, u"새 문의"_s, &serial, error), qPrintable(error));
+    QCOMPARE(serial, 4);
+    QCOMPARE(TestDatabase::scalar(sqlFormat(
+                 u"SELECT GROUP_CONCAT(SLINEE ORDER BY SLINEE) FROM L114 WHERE DUNCDE = %s"_s, {kWaybill})),
+             serials);
+}
 
 void tst_CsRecords::concurrentSerials_data()
 {

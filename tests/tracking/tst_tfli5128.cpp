@@ -114,6 +114,7 @@ private slots:
     void csRecordCases_data();
     void csRecordCases();
     void latestRecordShowsTheWaybill();
+    void staffNameOfItsAgency();
     void customerNeedsANumber();
     void exportsUnderANewName();
 };
@@ -385,6 +386,35 @@ void tst_TfLI5128::latestRecordShowsTheWaybill()
     QVERIFY(pressCommand(s, FindB));
     QCOMPARE(line(0, shown), u"400000000002|완료|같은 시각|완료함|2020-01-10"_s);
     QCOMPARE(line(1, shown), u"400000000001|완료|셋째|끝|2020-01-05"_s);
+}
+
+void tst_TfLI5128::staffNameOfItsAgency()
+{
+    // One staff number filed under two agencies: each waybill names the staff of
+    // its own delivering agency, a return that of its pickup agency.
+    QVERIFY(TestDatabase::exec(u"DELETE FROM L222 WHERE DUNCDE LIKE '4%'"_s));
+    QVERIFY(TestDatabase::exec(u"DELETE FROM G101 WHERE SABUNN IN ('PXAG9001', 'PXAG9002')"_s));
+    QVERIFY(TestDatabase::exec(u"INSERT INTO G101 (SABUNN, SABUN1, KORNME) VALUES "
+                               u"('PXAG9001', 'PXST9001', '가배송'), ('PXAG9002', 'PXST9001', '나배송')"_s));
+    QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK) VALUES "
+                               u"('20200101', '400000000001', 'PX00001', '1'), "
+                               u"('20200101', '400000000002', 'PX00001', '1'), "
+                               u"('20200101', '400000000003', 'PX00001', '2'), "
+                               u"('20200101', '400000000004', 'PX00001', '2')"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO L222 (ADDDAT, DUNCDE, BAEDAE, BAESAB, GIPDAE, GIPSAB) VALUES "
+        u"('20200101', '400000000001', 'PXAG9001', 'PXST9001', 'PXAG9002', 'PXST9001'), "
+        u"('20200101', '400000000002', 'PXAG9002', 'PXST9001', 'PXAG9001', 'PXST9001'), "
+        u"('20200101', '400000000003', 'PXAG9001', 'PXST9001', 'PXAG9002', 'PXST9001'), "
+        u"('20200101', '400000000004', 'PXAG9002', 'PXST9001', 'PXAG9001', 'PXST9001')"_s));
+    QVERIFY(addRecords(1, 4, u"20200110"_s));
+    auto *s = search(u"20200110"_s, u"20200110"_s);
+    QStringList shown;
+    for (int r = 0; r < s->grd->RecordCount(); ++r)
+        shown << s->grd->GetCellOfTextArray(s->grd->FindCi(u"DUNCDE"_s), r).toString() + u' ' +
+                     s->grd->GetCellOfTextArray(s->grd->FindCi(u"SMNAME"_s), r).toString();
+    QCOMPARE(shown, (QStringList{u"400000000001 가배송"_s, u"400000000002 나배송"_s, u"400000000003 나배송"_s,
+                                 u"400000000004 가배송"_s}));
 }
 
 void tst_TfLI5128::customerNeedsANumber()
