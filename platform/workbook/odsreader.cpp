@@ -187,6 +187,8 @@ struct ContentHandler : orcus::sax_ns_handler
         } else if (e.ns == ns.table && e.name == "table" && spreadsheetDepth >= 0 && tableDepth < 0) {
             tableDepth = depth;
             sheet = builder.addSheet(xmlscan::text(name));
+            if (sheet < 0)
+                throw Stop();
             row = -1;
             rowRepeat = 1;
         } else if (tableDepth >= 0 && cellDepth < 0 && e.ns == ns.table && e.name == "table-row") {
@@ -245,7 +247,7 @@ struct ContentHandler : orcus::sax_ns_handler
             value = isoDateTimeCell(QString::fromLatin1(cell.date.data(), qsizetype(cell.date.size())));
         } else if (type == "time") {
             if (const std::optional<double> d = durationSerial(cell.time))
-                value = Cell::makeDateTime(*d, false, true);
+                value = Cell::makeDateTime(*d, false, true, *d >= 1); // a day or more is a duration
         } else if (type == "boolean") {
             value = Cell::makeBoolean(cell.boolean == "true" || cell.boolean == "1");
         } else if (type == "string" || (type.empty() && paragraphs > 0)) {
@@ -263,7 +265,8 @@ struct ContentHandler : orcus::sax_ns_handler
             return; // an empty cell, however often repeated, costs nothing
         if (cell.formula)
             value = value.asFormulaResult();
-        if (value.type() == CellType::Text && !builder.checkTextLength(sheet, row, column, chars))
+        if (value.type() == CellType::Text && (!builder.checkTextLength(sheet, row, column, chars) ||
+                                               !builder.countText(value.textValue().size())))
             throw Stop();
         // Repeated rows and cells are many cells: each counts against the limits.
         for (qint64 r = row; r < row + rowRepeat; ++r) {

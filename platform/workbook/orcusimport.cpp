@@ -299,8 +299,12 @@ public:
 
     void set_auto(ss::row_t row, ss::col_t col, std::string_view s) override
     {
-        if (!s.empty())
-            put(row, col, Cell::makeText(fromUtf8(s)));
+        if (s.empty())
+            return;
+        const QString text = fromUtf8(s);
+        if (!m_builder.countText(text.size()))
+            throw Stop();
+        put(row, col, Cell::makeText(text));
     }
     void set_string(ss::row_t row, ss::col_t col, ss::string_id_t id) override
     {
@@ -379,6 +383,8 @@ public:
     {
         const QString n = fromUtf8(name);
         const int index = m_builder.addSheet(n);
+        if (index < 0)
+            throw Stop();
         m_sheets.push_back(std::make_unique<SheetImport>(m_builder, strings, index, n));
         return m_sheets.back().get();
     }
