@@ -21,7 +21,8 @@ seeds() {
   local format=$1 dir="$out/seeds/$1"
   rm -rf "$dir"
   mkdir -p "$dir"
-  find "$root/tests/data" -type f -name "*.$format" -exec cp {} "$dir/" \;
+  # Seeds up to the longest input the targets are given.
+  find "$root/tests/data" -type f -name "*.$format" -size -256k -exec cp {} "$dir/" \;
   if [ -d "$root/tests/data/workbooks/fuzz/$format" ]; then
     cp "$root/tests/data/workbooks/fuzz/$format"/* "$dir/"
   fi

@@ -346,6 +346,8 @@ struct SettingsHandler : orcus::sax_ns_handler
 
 template <typename Handler> bool parse(const QByteArray &xml, orcus::xmlns_repository &repo, Handler &handler)
 {
+    if (!xmlscan::characterReferencesSound(xml))
+        return false;
     try {
         orcus::xmlns_context context = repo.create_context();
         orcus::sax_ns_parser<Handler> parser(xml.constData(), std::size_t(xml.size()), context, handler);

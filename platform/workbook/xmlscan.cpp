@@ -2,6 +2,34 @@
 
 namespace workbook::xmlscan {
 
+bool characterReferencesSound(QByteArrayView xml)
+{
+    for (qsizetype at = xml.indexOf("&#"); at >= 0; at = xml.indexOf("&#", at + 2)) {
+        qsizetype i = at + 2;
+        const bool hex = i < xml.size() && xml[i] == 'x';
+        if (hex)
+            ++i;
+        quint32 value = 0;
+        int digits = 0;
+        for (; i < xml.size() && digits <= 7; ++i, ++digits) {
+            const char c = xml[i];
+            int d = -1;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            if (d < 0)
+                break;
+            value = value * (hex ? 16 : 10) + quint32(d);
+        }
+        if (digits == 0 || digits > (hex ? 6 : 7) || i >= xml.size() || xml[i] != ';' || value > 0x10FFFF)
+            return false;
+    }
+    return true;
+}
+
 bool parseCellReference(std::string_view ref, qint64 &row, qint64 &column)
 {
     std::size_t i = 0;

@@ -4,6 +4,7 @@
 // the workbook library only). A malformed part gives false, never an exception.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <orcus/sax_parser.hpp>
@@ -13,8 +14,14 @@
 
 namespace workbook::xmlscan {
 
+// Whether every numeric character reference ("&#233;", "&#xE9;") names a character. orcus's parser
+// aborts the program on one beyond U+10FFFF ("&#442648812;"): a part with such is refused before it.
+bool characterReferencesSound(QByteArrayView xml);
+
 template <typename Handler> bool parse(const QByteArray &xml, Handler &handler)
 {
+    if (!characterReferencesSound(xml))
+        return false;
     try {
         orcus::sax_parser<Handler> parser(xml.constData(), std::size_t(xml.size()), handler);
         parser.parse();

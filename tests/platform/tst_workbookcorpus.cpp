@@ -38,7 +38,7 @@ private slots:
     void everyCellAsWritten_data()
     {
         QTest::addColumn<QString>("file");
-        const QMap<QString, CorpusCells> all = corpusExpectations();
+        const QMap<QString, CorpusCells> all = allCorpusExpectations();
         QVERIFY(all.size() >= 20);
         for (auto it = all.cbegin(); it != all.cend(); ++it)
             QTest::newRow(qPrintable(it.key())) << it.key();
@@ -46,7 +46,7 @@ private slots:
     void everyCellAsWritten()
     {
         QFETCH(QString, file);
-        const CorpusCells expected = corpusExpectations().value(file);
+        const CorpusCells expected = allCorpusExpectations().value(file);
         const ReadResult r = Workbook::open(corpusPath(file));
         QVERIFY2(r, qPrintable(r.error.message));
         QStringList names = r.workbook->sheetNames(), wantNames = expected.keys();

@@ -11,6 +11,7 @@
 #include "tests/support/zipbuilder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -467,6 +468,18 @@ private slots:
             << u"huge.xls"_s
             << xlsFile(biffStream(record(0x0200, le32(0) + le32(300'000) + le16(0) + le16(256) + le16(0))))
             << ReadErrorKind::TooLarge << u"'Sheet1' 시트가 너무 큽니다(300,000행 256열)."_s;
+        // orcus's parser aborts on a character reference beyond U+10FFFF.
+        XlsxPackage beyondUnicode;
+        beyondUnicode.sharedStrings = "<si><t>&#44032;&#1114112;</t></si>";
+        beyondUnicode.sheets = {
+            {u"S"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")}};
+        QTest::newRow("character reference beyond Unicode")
+            << u"beyond.xlsx"_s << beyondUnicode.build() << ReadErrorKind::Damaged << u"손상"_s;
+        XlsxPackage negative;
+        negative.sheets = {{u"S"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\">"
+                                                           "<is><t>&#x-1;</t></is></c></row>")}};
+        QTest::newRow("negative character reference")
+            << u"negative.xlsx"_s << negative.build() << ReadErrorKind::Damaged << u"손상"_s;
         // A package that says its part unpacks to a terabyte in its Zip64 field.
         QTest::newRow("Zip64 terabyte part")
             << u"zip64bomb.xlsx"_s
@@ -535,6 +548,24 @@ private slots:
         QVERIFY(!r);
         QCOMPARE(r.error.kind, kind);
         QVERIFY2(r.error.message.contains(message), qPrintable(r.error.message));
+    }
+
+    // What fuzzing found (tests/data/workbooks/fuzz/FORMAT/): each reads or is refused with a message.
+    void fuzzFindings_data()
+    {
+        QTest::addColumn<QString>("path");
+        QDirIterator it(QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/workbooks/fuzz"), QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+        }
+    }
+    void fuzzFindings()
+    {
+        QFETCH(QString, path);
+        const ReadResult r = Workbook::open(path);
+        QVERIFY(r || !r.error.message.isEmpty());
     }
 
     // Hostile files of a few hundred KB whose objects would fill gigabytes: each is refused or read

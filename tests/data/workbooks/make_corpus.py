@@ -4,7 +4,8 @@
 The same orders of 누리쇼핑몰 (PX00002, layout 1) are written by openpyxl,
 XlsxWriter (shared strings, and inline strings in its constant-memory mode),
 exceljs, xlwt (BIFF8) and LibreOffice (xlsx, xls and ods converted from the
-openpyxl file), and the openpyxl file packed again by Info-ZIP with Zip64
+openpyxl file), as csv by Python (UTF-8 with a byte-order mark, and code
+page 949), and the openpyxl file packed again by Info-ZIP with Zip64
 records. Beside them: memos of 8,000 to 32,767 characters (long_*, and a
 3,000-row file with one long memo), elapsed times and the last date (formats_*),
 each by openpyxl, xlwt and LibreOffice; and strings_bomb.xlsx, a hostile
@@ -225,6 +226,21 @@ def write_xlwt(path, cells, sheet_names):
     wb.save(path)
 
 
+def write_csv(path, cells, encoding):
+    """The order sheet's texts by Python's csv module; a csv reads as one sheet named data, every field a text."""
+    import csv
+    rows = {}
+    for (sheet, r, c), s in cells.items():
+        if sheet == ORDERS and expected_text(s) is not None:
+            rows.setdefault(r, {})[c] = expected_text(s)
+    width = max(c for row in rows.values() for c in row) + 1
+    with open(path, "w", encoding=encoding, newline="") as f:
+        w = csv.writer(f, lineterminator="\r\n")
+        for r in range(1, max(rows) + 1):
+            w.writerow([rows.get(r, {}).get(c, "") for c in range(width)])
+    return {("data", r, c): {"kind": "text", "value": t} for r, row in rows.items() for c, t in row.items()}
+
+
 # A memo of n characters: Korean (two-byte in BIFF8), Latin (one-byte), or runs of both,
 # so that the records' ends fall inside either kind of text.
 def memo(n, kind):
@@ -364,6 +380,9 @@ def main():
         write_xlwt(at("xlwt.xls"), cells, [ORDERS, SECOND])
         # xlwt keeps an empty text as every formula's result.
         files["xlwt.xls"] = {k: dict(v, cached="") if v["kind"] == "formula" else v for k, v in cells.items()}
+    for name, encoding in (("python.csv", "utf-8-sig"), ("python_cp949.csv", "cp949")):
+        if take(name):
+            files[name] = write_csv(at(name), cells, encoding)
     for ext in ("xlsx", "xls", "ods"):
         if take("libreoffice." + ext):
             convert_libreoffice(at("openpyxl.xlsx"), ext, at("libreoffice." + ext))
