@@ -43,7 +43,7 @@ run() {
     echo "fuzz: $format for ${seconds}s"
     # 2 GB: ASan's shadow and quarantine come on top of the reader's own budget.
     if ! "$out/fuzz_$format" "$corpus" "$seed" -max_total_time="$seconds" -max_len=262144 -timeout=20 \
-      -rss_limit_mb=2048 -artifact_prefix="$crashes/" -print_final_stats=1 2>"$out/fuzz_$format.log"; then
+      -rss_limit_mb=2048 -artifact_prefix="$crashes/" -print_final_stats=1 >"$out/fuzz_$format.log" 2>&1; then
       echo "fuzz: $format failed, see $out/fuzz_$format.log and $crashes/"
       tail -n 60 "$out/fuzz_$format.log"
       failed=1

@@ -39,6 +39,9 @@ struct Namespaces
     orcus::xmlns_id_t office = kOffice, table = kTable, text = kText, calcext = kCalcext, config = kConfig;
 };
 
+// More than a sheet has rows or columns; the positions counted on from it cannot wrap round.
+constexpr qint64 kMaxRepeat = qint64(1) << 32;
+
 qint64 number(std::string_view s, qint64 fallback)
 {
     qint64 n = fallback;
@@ -139,9 +142,9 @@ struct ContentHandler : orcus::sax_ns_handler
             else if (a.name == "formula")
                 attributes.formula = true;
             else if (a.name == "number-rows-repeated")
-                rowsRepeated = std::max<qint64>(1, number(a.value, 1));
+                rowsRepeated = std::clamp<qint64>(number(a.value, 1), 1, kMaxRepeat);
             else if (a.name == "number-columns-repeated")
-                columnsRepeated = std::max<qint64>(1, number(a.value, 1));
+                columnsRepeated = std::clamp<qint64>(number(a.value, 1), 1, kMaxRepeat);
         } else if (a.ns == ns.office) {
             if (a.name == "value-type")
                 attributes.valueType = a.value;

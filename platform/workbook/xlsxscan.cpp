@@ -382,7 +382,9 @@ struct SheetHandler : orcus::sax_handler
             inText = true;
         } else if (is(e.name, "row") && inSheetData) {
             qint64 r = 0;
-            if (hasRef && std::from_chars(ref.data(), ref.data() + ref.size(), r).ec == std::errc() && r > 0)
+            // Far beyond any limit, and far from where counting on would wrap round.
+            if (hasRef && std::from_chars(ref.data(), ref.data() + ref.size(), r).ec == std::errc() &&
+                r > 0 && r <= (qint64(1) << 40))
                 row = r - 1;
             else
                 ++row;
