@@ -267,6 +267,7 @@ BiffScan::Status BiffScan::read(const QByteArray &stream, const ReadLimits &limi
     m_formats.clear();
     m_activeTab = 0;
     m_textChars = 0;
+    m_sheetBytes = 0;
 
     Records records(m_stream, 0);
     if (!records.next() || records.type() != BOF8 || records.data().size() < 4)
@@ -406,6 +407,11 @@ BiffScan::Status BiffScan::readSheet(std::size_t index, const SizeCheck &sizeChe
     while (records.next()) {
         const QByteArrayView d = records.data();
         const quint16 type = records.type();
+        // The sheets' records lie side by side: sheets that name one another's records (a thousand
+        // sheets on one stretch of the stream) would read the stream a thousand times.
+        m_sheetBytes += 4 + d.size();
+        if (m_sheetBytes > m_stream.size())
+            return Status::Damaged;
         if (type == BOF8) {
             ++nested;
             continue;

@@ -66,6 +66,7 @@ private:
     quint16 m_codePage = 1252;
     int m_activeTab = 0;
     qint64 m_textChars = 0;
+    qint64 m_sheetBytes = 0; // read by readSheet() so far
     std::vector<SheetRecord> m_sheets;
     std::vector<QString> m_strings;   // the shared string table
     std::vector<quint16> m_xfFormats; // format number of each XF record

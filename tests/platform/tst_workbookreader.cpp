@@ -468,6 +468,23 @@ private slots:
             << u"huge.xls"_s
             << xlsFile(biffStream(record(0x0200, le32(0) + le32(300'000) + le16(0) + le16(256) + le16(0))))
             << ReadErrorKind::TooLarge << u"'Sheet1' 시트가 너무 큽니다(300,000행 256열)."_s;
+        // A thousand sheets on the records of one: the stream would be read a thousand times.
+        QTest::newRow("xls sheets sharing their records") << u"shared.xls"_s << [] {
+            QByteArray sheets;
+            for (int i = 0; i < 1000; ++i) {
+                const QByteArray name = "S" + QByteArray::number(i);
+                sheets += record(0x0085, le32(0) + QByteArray(2, '\0') + QByteArray(1, char(name.size())) +
+                                             QByteArray(1, '\0') + name);
+            }
+            QByteArray stream = bof(0x0005) + sheets + record(0x000A, {});
+            const qsizetype sheetAt = stream.size();
+            for (qsizetype at = stream.indexOf(QByteArray("\x85\x00", 2)); at >= 0;
+                 at = stream.indexOf(QByteArray("\x85\x00", 2), at + 4))
+                qToLittleEndian(quint32(sheetAt), stream.data() + at + 4);
+            QByteArray number(8, '\0');
+            stream += bof(0x0010) + record(0x0203, le16(0) + le16(0) + le16(0) + number) + record(0x000A, {});
+            return xlsFile(stream);
+        }() << ReadErrorKind::Damaged << u"손상"_s;
         // orcus's parser aborts on a character reference beyond U+10FFFF.
         XlsxPackage beyondUnicode;
         beyondUnicode.sharedStrings = "<si><t>&#44032;&#1114112;</t></si>";
