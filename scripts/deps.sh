@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev libssl-dev openssl libcurl4-openssl-dev
   liborcus-dev libixion-dev libboost-dev libfreexl-dev libxlsxwriter-dev libzint-dev
   fonts-noto-cjk xvfb xauth
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm zip unzip
 )
 
 missing=()

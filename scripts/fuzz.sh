@@ -26,6 +26,15 @@ seeds() {
   if [ -d "$root/tests/data/workbooks/fuzz/$format" ]; then
     cp "$root/tests/data/workbooks/fuzz/$format"/* "$dir/"
   fi
+  # Packages also with their parts stored: changed bytes then reach the XML, not only the unpacker.
+  if [ "$format" = xlsx ] || [ "$format" = ods ]; then
+    local seed work
+    for seed in "$dir"/*."$format"; do
+      work=$(mktemp -d)
+      if (cd "$work" && unzip -q "$seed" 2>/dev/null && zip -q -0 -X -r "$seed.stored.$format" .); then :; fi
+      rm -rf "$work"
+    done
+  fi
   echo "$dir"
 }
 
