@@ -691,6 +691,20 @@ private slots:
         QVERIFY2(r.error.message.contains(message), qPrintable(r.error.message));
     }
 
+    // Cells whose values cannot be read are kept to be reported: they count as cells.
+    void unreadableCellsCount()
+    {
+        XlsxPackage p;
+        p.sheets = {{u"S"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>ja</v></c>"
+                                                    "<c r=\"B1\" t=\"b\"><v>ja</v></c>"
+                                                    "<c r=\"C1\" t=\"b\"><v>ja</v></c></row>")}};
+        ReadLimits limits;
+        limits.maxCells = 2;
+        const ReadResult r = Workbook::open(writeScratchFile(u"unreadable.xlsx"_s, p.build()), limits);
+        QVERIFY(!r);
+        QVERIFY2(r.error.message.contains(u"셀이 너무 많습니다. 2개까지"_s), qPrintable(r.error.message));
+    }
+
     // Rows an ods repeats are many cells: they count against the limits one by one.
     void odsRepeatedRowsCount()
     {
