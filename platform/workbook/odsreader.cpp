@@ -347,10 +347,12 @@ struct SettingsHandler : orcus::sax_ns_handler
     }
 };
 
-template <typename Handler> bool parse(const QByteArray &xml, orcus::xmlns_repository &repo, Handler &handler)
+template <typename Handler>
+bool parse(const QByteArray &part, orcus::xmlns_repository &repo, Handler &handler)
 {
-    if (!xmlscan::characterReferencesSound(xml))
+    if (!xmlscan::characterReferencesSound(part))
         return false;
+    const QByteArray xml = xmlscan::guarded(part);
     try {
         orcus::xmlns_context context = repo.create_context();
         orcus::sax_ns_parser<Handler> parser(xml.constData(), std::size_t(xml.size()), context, handler);

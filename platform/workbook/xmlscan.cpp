@@ -1,6 +1,22 @@
 #include "xmlscan.h"
 
+#include <cstring>
+
 namespace workbook::xmlscan {
+
+QByteArray guarded(const QByteArray &xml)
+{
+    // Beyond the terminating zero, in the buffer's own room: no part's bytes, and no copy's either.
+    if (xml.capacity() >= xml.size() + 1 + kGuardBytes) {
+        std::memset(const_cast<char *>(xml.constData()) + xml.size() + 1, '#', kGuardBytes);
+        return xml;
+    }
+    QByteArray copy;
+    copy.reserve(xml.size() + 1 + kGuardBytes);
+    copy.append(xml);
+    std::memset(copy.data() + copy.size() + 1, '#', kGuardBytes);
+    return copy;
+}
 
 bool characterReferencesSound(QByteArrayView xml)
 {

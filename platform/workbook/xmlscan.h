@@ -18,10 +18,18 @@ namespace workbook::xmlscan {
 // aborts the program on one beyond U+10FFFF ("&#442648812;"): a part with such is refused before it.
 bool characterReferencesSound(QByteArrayView xml);
 
-template <typename Handler> bool parse(const QByteArray &xml, Handler &handler)
+// orcus's parser steps past the end of a part that stops inside an attribute value after a character
+// reference, and reads on from there. It is given the part with bytes after its terminating zero that
+// make it fail at once: a '#' begins no attribute name. A part unpacked with room for them (the zip
+// unpacker leaves it) is not copied.
+inline constexpr qsizetype kGuardBytes = 16;
+QByteArray guarded(const QByteArray &xml);
+
+template <typename Handler> bool parse(const QByteArray &part, Handler &handler)
 {
-    if (!characterReferencesSound(xml))
+    if (!characterReferencesSound(part))
         return false;
+    const QByteArray xml = guarded(part);
     try {
         orcus::sax_parser<Handler> parser(xml.constData(), std::size_t(xml.size()), handler);
         parser.parse();

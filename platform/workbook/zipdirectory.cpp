@@ -21,6 +21,7 @@ constexpr quint32 kZip64EndSignature = 0x06064b50;
 constexpr qsizetype kZip64LocatorSize = 20;
 constexpr quint64 kZip64EndSize = 56;
 constexpr quint64 kMaxEntries = 65'535; // more than any workbook's parts
+constexpr qsizetype kSlack = 64;
 
 } // namespace
 
@@ -159,16 +160,20 @@ std::optional<QByteArray> ZipDirectory::unpack(const Entry &entry, qint64 maxByt
         return std::nullopt;
     const QByteArrayView packed = m_data.sliced(start, entry.compressedSize);
 
+    // Room after the part for the XML parser's guard (xmlscan.h), so that it is not copied for it.
+    QByteArray out;
+    out.reserve(qsizetype(entry.size) + kSlack);
     if (entry.method == 0) {
         if (entry.compressedSize != entry.size)
             return std::nullopt;
-        return packed.toByteArray();
+        out.append(packed);
+        return out;
     }
     if (entry.method != 8)
         return std::nullopt;
 
     // Unpack into the declared size and no further: a part that unpacks to more is broken.
-    QByteArray out(qsizetype(entry.size), Qt::Uninitialized);
+    out.resize(qsizetype(entry.size));
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
         return std::nullopt;
