@@ -4,17 +4,30 @@
 
 namespace workbook::xmlscan {
 
+namespace {
+
+// Whatever the parser was reading when it passed the end, these end it: a quote closes a value, '<'
+// ends text, and a quote or '#' can begin no name.
+void writeGuard(char *at)
+{
+    static constexpr char kPattern[] = "\"'<#";
+    for (qsizetype i = 0; i < kGuardBytes; ++i)
+        at[i] = kPattern[i % 4];
+}
+
+} // namespace
+
 QByteArray guarded(const QByteArray &xml)
 {
     // Beyond the terminating zero, in the buffer's own room: no part's bytes, and no copy's either.
     if (xml.capacity() >= xml.size() + 1 + kGuardBytes) {
-        std::memset(const_cast<char *>(xml.constData()) + xml.size() + 1, '#', kGuardBytes);
+        writeGuard(const_cast<char *>(xml.constData()) + xml.size() + 1);
         return xml;
     }
     QByteArray copy;
     copy.reserve(xml.size() + 1 + kGuardBytes);
     copy.append(xml);
-    std::memset(copy.data() + copy.size() + 1, '#', kGuardBytes);
+    writeGuard(copy.data() + copy.size() + 1);
     return copy;
 }
 

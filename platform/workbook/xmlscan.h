@@ -18,10 +18,9 @@ namespace workbook::xmlscan {
 // aborts the program on one beyond U+10FFFF ("&#442648812;"): a part with such is refused before it.
 bool characterReferencesSound(QByteArrayView xml);
 
-// orcus's parser steps past the end of a part that stops inside an attribute value after a character
-// reference, and reads on from there. It is given the part with bytes after its terminating zero that
-// make it fail at once: a '#' begins no attribute name. A part unpacked with room for them (the zip
-// unpacker leaves it) is not copied.
+// orcus's parser can step past the end of a part and read on from there. It is given the part with
+// bytes after its terminating zero that make it fail at once, whatever it was reading. A part
+// unpacked with room for them (the zip unpacker leaves it) is not copied.
 inline constexpr qsizetype kGuardBytes = 16;
 QByteArray guarded(const QByteArray &xml);
 
