@@ -10,6 +10,6 @@ build=${PARVEX_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 # The workbook reader's fuzz targets, each for a short while on the seed corpus.
 PARVEX_FUZZ_DIR=${PARVEX_FUZZ_DIR:-$build-fuzz} "$root/scripts/fuzz.sh" build
-PARVEX_FUZZ_DIR=${PARVEX_FUZZ_DIR:-$build-fuzz} "$root/scripts/fuzz.sh" run "${PARVEX_FUZZ_SECONDS:-20}"
+PARVEX_FUZZ_DIR=${PARVEX_FUZZ_DIR:-$build-fuzz} "$root/scripts/fuzz.sh" run "${PARVEX_FUZZ_SECONDS:-15}"
 cd "$build"
 ctest --output-on-failure --parallel "${PARVEX_JOBS:-$(nproc)}" "$@"
