@@ -117,7 +117,7 @@ struct WorkbookHandler : orcus::sax_handler
 };
 
 // The shared strings: each item's text runs joined, the reading aid above the text left out.
-// Each item counts against the cell limit, its characters against the limit of all texts:
+// Each item counts against the string limit, its characters against the limit of all texts:
 // an empty item is a few bytes of XML but an object in memory.
 struct SharedStringsHandler : orcus::sax_handler
 {
