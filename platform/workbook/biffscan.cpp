@@ -306,7 +306,11 @@ BiffScan::Status BiffScan::read(const QByteArray &stream, const ReadLimits &limi
             QString code;
             if (m_biff8) {
                 Continued text(records, d, 4);
-                if (d.size() < 5 || !text.unicodeString(readU16(d, 2), code))
+                if (d.size() < 5)
+                    break;
+                if (!countText(readU16(d, 2)))
+                    return Status::TooMuchText;
+                if (!text.unicodeString(readU16(d, 2), code))
                     break;
             } else {
                 code = decodeBytes(d.sliced(3, std::min<qsizetype>(uchar(d[2]), d.size() - 3)));
