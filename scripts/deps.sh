@@ -10,6 +10,7 @@ packages=(
   liborcus-dev libixion-dev libboost-dev libfreexl-dev libxlsxwriter-dev libzint-dev
   fonts-noto-cjk xvfb xauth
   curl locales
+  clang libclang-rt-14-dev llvm zip unzip
 )
 # The private MariaDB of scripts/devdb.sh needs only the server and client programs: the
 # mariadb-server package would also start a system MariaDB on port 3306 that nothing here uses.

@@ -8,5 +8,8 @@ build=${PARVEX_BUILD_DIR:-$root/build}
 # A test run needs no debug info: without it the build is a twentieth of the size
 # and links much faster.
 "$root/scripts/build.sh" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+# The workbook reader's fuzz targets, each for a short while on the seed corpus.
+PARVEX_FUZZ_DIR=${PARVEX_FUZZ_DIR:-$build-fuzz} "$root/scripts/fuzz.sh" build
+PARVEX_FUZZ_DIR=${PARVEX_FUZZ_DIR:-$build-fuzz} "$root/scripts/fuzz.sh" run "${PARVEX_FUZZ_SECONDS:-15}"
 cd "$build"
 ctest --output-on-failure --parallel "${PARVEX_JOBS:-$(nproc)}" "$@"

@@ -18,4 +18,9 @@ inline quint32 readU32(QByteArrayView data, qsizetype at)
     return qFromLittleEndian<quint32>(data.data() + at);
 }
 
+inline quint64 readU64(QByteArrayView data, qsizetype at)
+{
+    return qFromLittleEndian<quint64>(data.data() + at);
+}
+
 } // namespace workbook

@@ -10,6 +10,18 @@ namespace {
 
 const QDate kEpoch(1899, 12, 30);
 
+// Days as hours, minutes and seconds, the hours in full: 1.5 is "36:00:00".
+QString elapsedText(double days)
+{
+    const double seconds = std::round(std::fabs(days) * 86400.0);
+    if (!std::isfinite(seconds) || seconds > 86400.0 * 3'000'000)
+        return u"00:00:00"_s;
+    const qint64 s = qint64(seconds);
+    const auto two = [](qint64 n) { return QString::number(n).rightJustified(2, u'0'); };
+    return (days < 0 && s > 0 ? u"-"_s : QString()) + two(s / 3600) + u':' + two(s / 60 % 60) + u':' +
+           two(s % 60);
+}
+
 } // namespace
 
 Cell Cell::makeText(const QString &text)
@@ -36,14 +48,15 @@ Cell Cell::makeBoolean(bool value)
     return c;
 }
 
-Cell Cell::makeDateTime(double serial, bool showsDate, bool showsTime)
+Cell Cell::makeDateTime(double serial, bool showsDate, bool showsTime, bool elapsed)
 {
     Cell c;
     c.m_type = CellType::DateTime;
     c.m_number = std::isfinite(serial) ? serial : 0.0;
     if (!showsDate && !showsTime)
         showsDate = true;
-    c.m_flags = (showsDate ? DateFlag : 0) | (showsTime ? TimeFlag : 0);
+    c.m_flags = (showsDate ? DateFlag : 0) | (showsTime ? TimeFlag : 0) |
+                (elapsed && showsTime && !showsDate ? ElapsedFlag : 0);
     return c;
 }
 
@@ -117,6 +130,8 @@ QString Cell::text() const
     case CellType::Boolean:
         return m_number != 0 ? u"TRUE"_s : u"FALSE"_s;
     case CellType::DateTime: {
+        if (m_flags & ElapsedFlag)
+            return elapsedText(m_number);
         const QDateTime dt = dateTimeFromSerial(m_number);
         return showsDate() ? dt.date().toString(u"yyyy-MM-dd"_s) : dt.time().toString(u"HH:mm:ss"_s);
     }

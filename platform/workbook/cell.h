@@ -19,8 +19,9 @@ public:
     static Cell makeNumber(double value);
     static Cell makeBoolean(bool value);
     // serial: days since 1899-12-30, the fraction being the time of day.
-    // showsDate/showsTime: what the cell's format shows (both false counts as a date).
-    static Cell makeDateTime(double serial, bool showsDate, bool showsTime);
+    // showsDate/showsTime: what the cell's format shows (both false counts as a date);
+    // elapsed: a time that counts its hours past a day ("[h]:mm" shows 1.5 as 36:00).
+    static Cell makeDateTime(double serial, bool showsDate, bool showsTime, bool elapsed = false);
     static Cell makeError(const QString &code);
     // A formula whose result the file does not hold.
     static Cell makeUncomputedFormula();
@@ -42,9 +43,9 @@ public:
     QString errorCode() const; // Error: "#DIV/0!", "#N/A", ...
 
     // The text of the cell as imports read it: an error gives "", a date
-    // "yyyy-MM-dd" (a time-only value "HH:mm:ss"), another number "###0.###"
-    // (no thousands separator, at most three decimals, no trailing zeros),
-    // a boolean "TRUE"/"FALSE", text as it stands (leading zeros kept, not trimmed).
+    // "yyyy-MM-dd" (a time-only value "HH:mm:ss", an elapsed time its hours in full: "36:00:00"), another
+    // number "###0.###" (no thousands separator, at most three decimals, no trailing zeros), a boolean
+    // "TRUE"/"FALSE", text as it stands (leading zeros kept, not trimmed).
     QString text() const;
     // The value as the sheet shows it in a plain grid: numbers to 15
     // significant digits, dates with their time when the format shows one,
@@ -54,7 +55,7 @@ public:
     bool operator==(const Cell &other) const = default;
 
 private:
-    enum Flag : quint8 { FormulaFlag = 1, DateFlag = 2, TimeFlag = 4 };
+    enum Flag : quint8 { FormulaFlag = 1, DateFlag = 2, TimeFlag = 4, ElapsedFlag = 8 };
     QString m_text; // Text, Error
     double m_number = 0;
     CellType m_type = CellType::Empty;

@@ -83,8 +83,10 @@ DateKind formatCodeDateKind(QStringView code)
                     bool same = true;
                     for (const QChar ic : inner)
                         same = same && ic.toLower() == f;
-                    if (same)
-                        kind.time = true;
+                    if (same) {
+                        kind.time = kind.elapsed = true;
+                        previous = f; // "[h]:mm": minutes after the hours
+                    }
                 }
             }
             i = end;
@@ -135,6 +137,15 @@ double normalizedSerial(double serial, bool date1904)
         return serial + 1462;
     // Before March 1900 the 1900 system is one day ahead; its 29 February reads as 1 March.
     return serial >= 1 && serial < 61 ? serial + 1 : serial;
+}
+
+Cell cellOfNumber(double value, DateKind kind, bool date1904)
+{
+    if (!kind.any())
+        return Cell::makeNumber(value);
+    if (kind.elapsed && !kind.date)
+        return Cell::makeDateTime(value, false, true, true);
+    return Cell::makeDateTime(normalizedSerial(value, date1904), kind.date, kind.time);
 }
 
 Cell isoDateTimeCell(QStringView iso)

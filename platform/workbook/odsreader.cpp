@@ -39,6 +39,9 @@ struct Namespaces
     orcus::xmlns_id_t office = kOffice, table = kTable, text = kText, calcext = kCalcext, config = kConfig;
 };
 
+// More than a sheet has rows or columns; the positions counted on from it cannot wrap round.
+constexpr qint64 kMaxRepeat = qint64(1) << 32;
+
 qint64 number(std::string_view s, qint64 fallback)
 {
     qint64 n = fallback;
@@ -139,9 +142,9 @@ struct ContentHandler : orcus::sax_ns_handler
             else if (a.name == "formula")
                 attributes.formula = true;
             else if (a.name == "number-rows-repeated")
-                rowsRepeated = std::max<qint64>(1, number(a.value, 1));
+                rowsRepeated = std::clamp<qint64>(number(a.value, 1), 1, kMaxRepeat);
             else if (a.name == "number-columns-repeated")
-                columnsRepeated = std::max<qint64>(1, number(a.value, 1));
+                columnsRepeated = std::clamp<qint64>(number(a.value, 1), 1, kMaxRepeat);
         } else if (a.ns == ns.office) {
             if (a.name == "value-type")
                 attributes.valueType = a.value;
@@ -187,6 +190,8 @@ struct ContentHandler : orcus::sax_ns_handler
         } else if (e.ns == ns.table && e.name == "table" && spreadsheetDepth >= 0 && tableDepth < 0) {
             tableDepth = depth;
             sheet = builder.addSheet(xmlscan::text(name));
+            if (sheet < 0)
+                throw Stop();
             row = -1;
             rowRepeat = 1;
         } else if (tableDepth >= 0 && cellDepth < 0 && e.ns == ns.table && e.name == "table-row") {
@@ -245,7 +250,7 @@ struct ContentHandler : orcus::sax_ns_handler
             value = isoDateTimeCell(QString::fromLatin1(cell.date.data(), qsizetype(cell.date.size())));
         } else if (type == "time") {
             if (const std::optional<double> d = durationSerial(cell.time))
-                value = Cell::makeDateTime(*d, false, true);
+                value = Cell::makeDateTime(*d, false, true, *d >= 1); // a day or more is a duration
         } else if (type == "boolean") {
             value = Cell::makeBoolean(cell.boolean == "true" || cell.boolean == "1");
         } else if (type == "string" || (type.empty() && paragraphs > 0)) {
@@ -263,7 +268,8 @@ struct ContentHandler : orcus::sax_ns_handler
             return; // an empty cell, however often repeated, costs nothing
         if (cell.formula)
             value = value.asFormulaResult();
-        if (value.type() == CellType::Text && !builder.checkTextLength(sheet, row, column, chars))
+        if (value.type() == CellType::Text && (!builder.checkTextLength(sheet, row, column, chars) ||
+                                               !builder.countText(value.textValue().size())))
             throw Stop();
         // Repeated rows and cells are many cells: each counts against the limits.
         for (qint64 r = row; r < row + rowRepeat; ++r) {
@@ -341,8 +347,12 @@ struct SettingsHandler : orcus::sax_ns_handler
     }
 };
 
-template <typename Handler> bool parse(const QByteArray &xml, orcus::xmlns_repository &repo, Handler &handler)
+template <typename Handler>
+bool parse(const QByteArray &part, orcus::xmlns_repository &repo, Handler &handler)
 {
+    if (!xmlscan::characterReferencesSound(part))
+        return false;
+    const QByteArray xml = xmlscan::guarded(part);
     try {
         orcus::xmlns_context context = repo.create_context();
         orcus::sax_ns_parser<Handler> parser(xml.constData(), std::size_t(xml.size()), context, handler);

@@ -299,8 +299,12 @@ public:
 
     void set_auto(ss::row_t row, ss::col_t col, std::string_view s) override
     {
-        if (!s.empty())
-            put(row, col, Cell::makeText(fromUtf8(s)));
+        if (s.empty())
+            return;
+        const QString text = fromUtf8(s);
+        if (!m_builder.countText(text.size()))
+            throw Stop();
+        put(row, col, Cell::makeText(text));
     }
     void set_string(ss::row_t row, ss::col_t col, ss::string_id_t id) override
     {
@@ -379,6 +383,8 @@ public:
     {
         const QString n = fromUtf8(name);
         const int index = m_builder.addSheet(n);
+        if (index < 0)
+            throw Stop();
         m_sheets.push_back(std::make_unique<SheetImport>(m_builder, strings, index, n));
         return m_sheets.back().get();
     }
@@ -455,17 +461,21 @@ ReadResult importCsv(const QByteArray &data, const ReadLimits &limits)
     WorkbookBuilder builder(Format::Csv, limits);
     Factory factory(builder);
     // Text is UTF-8 when it reads as UTF-8, else the Korean Windows code page; orcus reads UTF-8.
-    QByteArray body = data;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(body);
-    if (utf8.hasError()) {
-        QStringDecoder cp949("windows-949");
-        text = cp949.decode(body);
-    }
-    text.replace(u"\r\n"_s, u"\n"_s);
-    if (!runFilter<orcus::orcus_csv>(factory, builder, text.toUtf8()))
+    // Only the UTF-8 stays while orcus reads it: the decoded text would double the file's size.
+    const QByteArray utf8Text = [&] {
+        const QByteArrayView body = QByteArrayView(data).startsWith("\xEF\xBB\xBF")
+                                        ? QByteArrayView(data).sliced(3)
+                                        : QByteArrayView(data);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString text = utf8.decode(body);
+        if (utf8.hasError()) {
+            QStringDecoder cp949("windows-949");
+            text = cp949.decode(body);
+        }
+        text.replace(u"\r\n"_s, u"\n"_s);
+        return text.toUtf8();
+    }();
+    if (!runFilter<orcus::orcus_csv>(factory, builder, utf8Text))
         return {std::nullopt, builder.error()};
     return {builder.finish({}, false), {}};
 }

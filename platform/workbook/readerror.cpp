@@ -82,6 +82,19 @@ ReadError ReadError::tooManyCells(qint64 maxCells)
                 u"파일의 셀이 너무 많습니다. %1개까지 읽을 수 있습니다."_s.arg(count(maxCells)));
 }
 
+ReadError ReadError::tooMuchText(qint64 maxStrings, qint64 maxChars)
+{
+    return make(ReadErrorKind::TooLarge,
+                u"파일의 문자열이 너무 많습니다. 문자열 %1개, 모두 %2자까지 읽을 수 있습니다."_s.arg(
+                    count(maxStrings), count(maxChars)));
+}
+
+ReadError ReadError::tooManySheets(int maxSheets)
+{
+    return make(ReadErrorKind::TooLarge,
+                u"파일의 시트가 너무 많습니다. %1개까지 읽을 수 있습니다."_s.arg(count(maxSheets)));
+}
+
 ReadError ReadError::cellTooLong(const QString &sheet, int row, int column, qint64 chars, int maxChars)
 {
     QString where = sheet.isEmpty() ? QString() : u"'%1' 시트 "_s.arg(sheet);

@@ -30,6 +30,8 @@ struct ReadError
     static ReadError sheetTooLarge(const QString &sheet, qint64 rows, qint64 columns, int maxRows,
                                    int maxColumns);
     static ReadError tooManyCells(qint64 maxCells);
+    static ReadError tooMuchText(qint64 maxStrings, qint64 maxChars);
+    static ReadError tooManySheets(int maxSheets);
     static ReadError cellTooLong(const QString &sheet, int row, int column, qint64 chars, int maxChars);
 };
 

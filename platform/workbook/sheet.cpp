@@ -64,12 +64,16 @@ int Sheet::usedColumnCount() const
 
 const Cell &Sheet::cell(int row, int column) const
 {
-    if (row < d->firstRow || row > d->lastRow || d->rowStart.empty())
+    if (row < d->firstRow || row > d->lastRow || d->rows.empty())
+        return kEmptyCell;
+    const auto &rows = d->rows;
+    const auto at = std::lower_bound(rows.begin(), rows.end() - 1, row,
+                                     [](const Data::RowStart &r, int wanted) { return r.row < wanted; });
+    if (at == rows.end() - 1 || at->row != row)
         return kEmptyCell;
     const auto &entries = d->entries;
-    const std::size_t r = std::size_t(row - d->firstRow);
-    const auto end = entries.begin() + std::ptrdiff_t(d->rowStart[r + 1]);
-    const auto it = std::lower_bound(entries.begin() + std::ptrdiff_t(d->rowStart[r]), end, column,
+    const auto end = entries.begin() + std::ptrdiff_t((at + 1)->first);
+    const auto it = std::lower_bound(entries.begin() + std::ptrdiff_t(at->first), end, column,
                                      [](const Entry &e, int c) { return e.column < c; });
     if (it != end && it->column == column)
         return it->cell;

@@ -10,8 +10,13 @@ struct Sheet::Data
 {
     QString name;
     std::vector<Entry> entries; // sorted by row, then column; no two at one position
-    // rowStart[r - firstRow]: the first entry at row r or below; one more at the end.
-    std::vector<std::size_t> rowStart;
+    // Each row that has cells with its first entry, in row order; one more at the end.
+    struct RowStart
+    {
+        int row;
+        std::size_t first;
+    };
+    std::vector<RowStart> rows;
     std::vector<Unreadable> unreadable;
     int firstRow = 0;
     int firstColumn = 0;

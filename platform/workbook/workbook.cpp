@@ -3,6 +3,7 @@
 #include "platform/workbook/compoundfile.h"
 #include "platform/workbook/logging.h"
 #include "platform/workbook/orcusimport.h"
+#include "platform/workbook/readbytes.h"
 #include "platform/workbook/xlsimport.h"
 #include "platform/workbook/zipdirectory.h"
 
@@ -33,15 +34,15 @@ ReadResult readZip(const QByteArray &data, const ReadLimits &limits)
         return {std::nullopt, ReadError::notWorkbook()};
     case ZipDirectory::Status::Damaged:
         return {std::nullopt, ReadError::damaged()};
-    case ZipDirectory::Status::Zip64:
+    case ZipDirectory::Status::TooLarge:
         return {std::nullopt, ReadError::packageTooLarge(limits.maxPackageBytes)};
     case ZipDirectory::Status::Encrypted:
         return {std::nullopt, ReadError::encrypted()};
     }
     // The unpackers set aside each part's declared size: declared sizes are held to the limits first.
-    if (zip.largestSize() > limits.maxPartBytes)
+    if (zip.largestSize() > quint64(limits.maxPartBytes))
         return {std::nullopt, ReadError::packageTooLarge(limits.maxPartBytes)};
-    if (zip.totalSize() > limits.maxPackageBytes)
+    if (zip.totalSize() > quint64(limits.maxPackageBytes))
         return {std::nullopt, ReadError::packageTooLarge(limits.maxPackageBytes)};
 
     if (zip.find("[Content_Types].xml")) {
@@ -68,11 +69,26 @@ ReadResult readCompound(const QByteArray &data, const ReadLimits &limits)
     if (container.hasStream(u"EncryptedPackage"_s) || container.hasStream(u"EncryptionInfo"_s))
         return {std::nullopt, ReadError::encrypted()};
     if (container.hasStream(u"Workbook"_s) || container.hasStream(u"Book"_s))
-        return importXls(data, container, limits);
+        return importXls(container, limits);
     return {std::nullopt, ReadError::notWorkbook()};
 }
 
 } // namespace
+
+ReadResult readWorkbookBytes(const QByteArray &data, bool csvName, const ReadLimits &limits)
+{
+    if (data.size() > limits.maxFileBytes)
+        return {std::nullopt, ReadError::fileTooLarge(data.size(), limits.maxFileBytes)};
+    if (data.startsWith("PK"))
+        return readZip(data, limits);
+    if (CompoundFile::hasSignature(data))
+        return readCompound(data, limits);
+    if (looksLikeWebPage(data))
+        return {std::nullopt, ReadError::webPage()};
+    if (csvName && !data.contains('\0'))
+        return importCsv(data, limits);
+    return {std::nullopt, ReadError::notWorkbook()};
+}
 
 ReadResult Workbook::open(const QString &path, const ReadLimits &limits)
 {
@@ -90,17 +106,8 @@ ReadResult Workbook::open(const QString &path, const ReadLimits &limits)
     if (file.error() != QFileDevice::NoError)
         return {std::nullopt, ReadError::unreadable(path)};
 
-    ReadResult result;
-    if (data.startsWith("PK"))
-        result = readZip(data, limits);
-    else if (CompoundFile::hasSignature(data))
-        result = readCompound(data, limits);
-    else if (looksLikeWebPage(data))
-        result = {std::nullopt, ReadError::webPage()};
-    else if (info.suffix().compare(u"csv"_s, Qt::CaseInsensitive) == 0 && !data.contains('\0'))
-        result = importCsv(data, limits);
-    else
-        result = {std::nullopt, ReadError::notWorkbook()};
+    const ReadResult result =
+        readWorkbookBytes(data, info.suffix().compare(u"csv"_s, Qt::CaseInsensitive) == 0, limits);
     if (!result)
         qCInfo(lcWorkbook) << "workbook not read:" << info.fileName() << result.error.message;
     return result;

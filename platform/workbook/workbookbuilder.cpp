@@ -13,6 +13,12 @@ WorkbookBuilder::WorkbookBuilder(Format format, const ReadLimits &limits) : m_fo
 
 int WorkbookBuilder::addSheet(const QString &name)
 {
+    if (failed())
+        return -1;
+    if (sheetCount() >= m_limits.maxSheets) {
+        fail(ReadError::tooManySheets(m_limits.maxSheets));
+        return -1;
+    }
     m_sheets.push_back(SheetCells{name, {}, {}});
     return int(m_sheets.size()) - 1;
 }
@@ -82,12 +88,25 @@ void WorkbookBuilder::setStyle(int sheet, qint64 row, qint64 column, quint32 sty
     m_sheets[sheet].styles.push_back(StyleMark{qint32(row) + 1, qint32(column) + 1, style});
 }
 
-void WorkbookBuilder::addUnreadable(int sheet, qint64 row, qint64 column, const QString &raw)
+bool WorkbookBuilder::addUnreadable(int sheet, qint64 row, qint64 column, const QString &raw)
 {
-    if (failed() || sheet < 0 || sheet >= sheetCount() || row < 0 || column < 0 || row >= m_limits.maxRows ||
-        column >= m_limits.maxColumns)
-        return;
+    if (failed() || !checkPosition(sheet, row, column))
+        return false;
+    if (++m_cellCount > m_limits.maxCells) {
+        fail(ReadError::tooManyCells(m_limits.maxCells));
+        return false;
+    }
     m_sheets[sheet].unreadable.push_back(Sheet::Unreadable{int(row) + 1, int(column) + 1, raw});
+    return true;
+}
+
+bool WorkbookBuilder::countText(qsizetype chars)
+{
+    m_textChars += chars;
+    if (m_textChars <= m_limits.maxTextChars)
+        return true;
+    fail(ReadError::tooMuchText(m_limits.maxStrings, m_limits.maxTextChars));
+    return false;
 }
 
 bool WorkbookBuilder::checkDeclaredSize(int sheet, qint64 rows, qint64 columns)
@@ -166,8 +185,7 @@ Workbook WorkbookBuilder::finish(const std::function<DateKind(quint32 style)> &s
                 continue;
             const DateKind kind = styleKind(last->style);
             if (kind.any()) {
-                const Cell date = Cell::makeDateTime(normalizedSerial(e.cell.numberValue(), date1904),
-                                                     kind.date, kind.time);
+                const Cell date = cellOfNumber(e.cell.numberValue(), kind, date1904);
                 e.cell = e.cell.isFormula() ? date.asFormulaResult() : date;
             }
         }
@@ -183,13 +201,13 @@ Workbook WorkbookBuilder::finish(const std::function<DateKind(quint32 style)> &s
                 data->firstColumn = std::min(data->firstColumn, e.column);
                 data->lastColumn = std::max(data->lastColumn, e.column);
             }
-            // A cell is then found within its row, not by a search over the whole sheet.
-            data->rowStart.reserve(std::size_t(data->lastRow - data->firstRow) + 2);
+            // A cell is then found within its row, not by a search over the whole sheet. Only rows
+            // with cells are indexed: two cells 200,000 rows apart need two entries, not 200,000.
             for (std::size_t i = 0; i < entries.size(); ++i) {
-                while (data->firstRow + int(data->rowStart.size()) <= entries[i].row)
-                    data->rowStart.push_back(i);
+                if (i == 0 || entries[i].row != entries[i - 1].row)
+                    data->rows.push_back(Sheet::Data::RowStart{entries[i].row, i});
             }
-            data->rowStart.push_back(entries.size());
+            data->rows.push_back(Sheet::Data::RowStart{data->lastRow + 1, entries.size()});
         }
         data->entries = std::move(entries);
         book.m_sheets.append(Sheet(std::move(data)));

@@ -18,6 +18,7 @@ public:
 
     const ReadLimits &limits() const { return m_limits; }
 
+    // -1 (and error() set) past the sheet limit.
     int addSheet(const QString &name);
     int sheetCount() const { return int(m_sheets.size()); }
     QString sheetName(int sheet) const;
@@ -31,8 +32,10 @@ public:
     // What the file declares of a sheet's size before its cells are read.
     bool checkDeclaredSize(int sheet, qint64 rows, qint64 columns);
     bool checkTextLength(int sheet, qint64 row, qint64 column, qsizetype chars);
-    // A cell whose stored value cannot be read: it stays empty and is reported.
-    void addUnreadable(int sheet, qint64 row, qint64 column, const QString &raw);
+    // A cell whose stored value cannot be read: it stays empty and is reported. It counts as a cell.
+    bool addUnreadable(int sheet, qint64 row, qint64 column, const QString &raw);
+    // The characters of a text the reader keeps for one cell alone (not one of a shared table).
+    bool countText(qsizetype chars);
 
     bool failed() const { return m_error.kind != ReadErrorKind::None; }
     const ReadError &error() const { return m_error; }
@@ -65,6 +68,7 @@ private:
     std::vector<SheetCells> m_sheets;
     int m_activeSheet = 0;
     qint64 m_cellCount = 0;
+    qint64 m_textChars = 0;
     ReadError m_error;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Reads an .xls workbook (inside the workbook library only): freexl for the
-// cells, the BIFF scan for what freexl leaves out, both within the limits.
+// Reads an .xls workbook (inside the workbook library only) with the BIFF
+// scan, within the limits.
 
 #include "platform/workbook/workbook.h"
 
@@ -11,6 +11,6 @@ namespace workbook {
 
 class CompoundFile;
 
-ReadResult importXls(const QByteArray &data, const CompoundFile &container, const ReadLimits &limits);
+ReadResult importXls(const CompoundFile &container, const ReadLimits &limits);
 
 } // namespace workbook

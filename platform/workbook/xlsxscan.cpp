@@ -46,7 +46,10 @@ struct Relationship
 
 struct RelsHandler : orcus::sax_handler
 {
+    explicit RelsHandler(int maxCount) : maxCount(maxCount) {}
+    int maxCount;
     QHash<QByteArray, Relationship> rels;
+    std::vector<QByteArray> order; // the ids as the part lists them
     QByteArray id, type, target;
     void attribute(const parser_attribute &a)
     {
@@ -59,8 +62,12 @@ struct RelsHandler : orcus::sax_handler
     }
     void start_element(const parser_element &e)
     {
-        if (is(e.name, "Relationship") && !id.isEmpty())
+        if (is(e.name, "Relationship") && !id.isEmpty() && !rels.contains(id)) {
+            if (int(order.size()) >= maxCount)
+                throw std::length_error("relationships");
             rels.insert(id, Relationship{type, target});
+            order.push_back(id);
+        }
         id.clear();
         type.clear();
         target.clear();
@@ -69,6 +76,7 @@ struct RelsHandler : orcus::sax_handler
 
 struct WorkbookHandler : orcus::sax_handler
 {
+    int maxSheets = 0;
     struct Sheet
     {
         QString name;
@@ -94,9 +102,11 @@ struct WorkbookHandler : orcus::sax_handler
     }
     void start_element(const parser_element &e)
     {
-        if (is(e.name, "sheet"))
+        if (is(e.name, "sheet")) {
+            if (int(sheets.size()) >= maxSheets)
+                throw std::length_error("sheets");
             sheets.push_back(Sheet{name, relId});
-        else if (is(e.name, "workbookView") && !activeTabSeen) {
+        } else if (is(e.name, "workbookView") && !activeTabSeen) {
             activeTabSeen = true;
             activeTab = tab < 0 ? 0 : tab;
         }
@@ -107,12 +117,23 @@ struct WorkbookHandler : orcus::sax_handler
 };
 
 // The shared strings: each item's text runs joined, the reading aid above the text left out.
+// Each item counts against the string limit, its characters against the limit of all texts:
+// an empty item is a few bytes of XML but an object in memory.
 struct SharedStringsHandler : orcus::sax_handler
 {
     std::vector<QString> *strings = nullptr;
     std::function<void()> added; // after each item
+    qint64 maxStrings = 0, maxChars = 0;
+    qint64 count = 0, chars = 0; // of the items taken
+    bool tooMuch = false;
     bool inItem = false, inText = false, inPhonetic = false;
     QString text;
+
+    void stop()
+    {
+        tooMuch = true;
+        throw std::length_error("strings");
+    }
 
     void attribute(const parser_attribute &) {}
     void start_element(const parser_element &e)
@@ -133,6 +154,9 @@ struct SharedStringsHandler : orcus::sax_handler
         } else if (is(e.name, "rPh")) {
             inPhonetic = false;
         } else if (is(e.name, "si") && inItem) {
+            if (++count > maxStrings)
+                stop();
+            chars += text.size();
             strings->push_back(xmlscan::unescapeXstring(text));
             inItem = false;
             if (added)
@@ -141,8 +165,11 @@ struct SharedStringsHandler : orcus::sax_handler
     }
     void characters(std::string_view s, bool)
     {
-        if (inText)
-            text += xmlscan::text(s);
+        if (!inText)
+            return;
+        text += xmlscan::text(s);
+        if (chars + text.size() > maxChars)
+            stop();
     }
 };
 
@@ -152,7 +179,10 @@ struct SharedStringsHandler : orcus::sax_handler
 class SharedStringsRead
 {
 public:
-    explicit SharedStringsRead(QByteArray xml) : m_thread([this, xml = std::move(xml)] { run(xml); }) {}
+    SharedStringsRead(QByteArray xml, const ReadLimits &limits)
+        : m_limits(limits), m_thread([this, xml = std::move(xml)] { run(xml); })
+    {
+    }
     ~SharedStringsRead() { finish(); }
     SharedStringsRead(const SharedStringsRead &) = delete;
     SharedStringsRead &operator=(const SharedStringsRead &) = delete;
@@ -176,6 +206,8 @@ public:
             m_thread.join();
         return m_ok;
     }
+    // After finish(): the part was refused for its count of strings or characters.
+    bool tooMuch() const { return m_tooMuch; }
     // After finish(): all strings.
     std::vector<QString> take()
     {
@@ -198,11 +230,14 @@ private:
         chunk.reserve(kChunk);
         SharedStringsHandler handler;
         handler.strings = &chunk;
+        handler.maxStrings = m_limits.maxStrings;
+        handler.maxChars = m_limits.maxTextChars;
         handler.added = [&] {
             if (chunk.size() == kChunk)
                 handOver(chunk, false, false);
         };
         const bool read = xmlscan::parse(xml, handler);
+        m_tooMuch = handler.tooMuch;
         handOver(chunk, true, read);
     }
     void handOver(std::vector<QString> &chunk, bool last, bool read)
@@ -221,6 +256,8 @@ private:
         chunk.reserve(kChunk);
     }
 
+    const ReadLimits m_limits;
+    bool m_tooMuch = false; // set by the reading thread before its last hand-over
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<std::vector<QString>> m_chunks; // each of kChunk strings but the last
@@ -236,6 +273,7 @@ private:
 // Of the styles only the number formats matter: they tell dates from numbers.
 struct StylesHandler : orcus::sax_handler
 {
+    static constexpr qsizetype kMaxFormats = 0x10000; // more than a spreadsheet program makes
     QHash<int, QString> *codes = nullptr;
     std::vector<int> *cellFormats = nullptr;
     bool inFormats = false, inCellFormats = false;
@@ -255,9 +293,9 @@ struct StylesHandler : orcus::sax_handler
             inFormats = true;
         else if (is(e.name, "cellXfs"))
             inCellFormats = true;
-        else if (inFormats && is(e.name, "numFmt"))
+        else if (inFormats && is(e.name, "numFmt") && codes->size() < kMaxFormats)
             codes->insert(id, code);
-        else if (inCellFormats && is(e.name, "xf"))
+        else if (inCellFormats && is(e.name, "xf") && cellFormats->size() < std::size_t(kMaxFormats))
             cellFormats->push_back(id);
         id = 0;
         code.clear();
@@ -344,7 +382,9 @@ struct SheetHandler : orcus::sax_handler
             inText = true;
         } else if (is(e.name, "row") && inSheetData) {
             qint64 r = 0;
-            if (hasRef && std::from_chars(ref.data(), ref.data() + ref.size(), r).ec == std::errc() && r > 0)
+            // Far beyond any limit, and far from where counting on would wrap round.
+            if (hasRef && std::from_chars(ref.data(), ref.data() + ref.size(), r).ec == std::errc() &&
+                r > 0 && r <= (qint64(1) << 40))
                 row = r - 1;
             else
                 ++row;
@@ -409,7 +449,11 @@ struct SheetHandler : orcus::sax_handler
         if (cellStyle != 0 && number)
             builder->setStyle(index, row, column, cellStyle);
     }
-    void unreadable(const QString &raw) { builder->addUnreadable(index, row, column, raw.left(32)); }
+    void unreadable(const QString &raw)
+    {
+        if (!builder->addUnreadable(index, row, column, raw.left(32)))
+            throw std::length_error("cells");
+    }
     // A formula without a kept result is an empty formula cell; any other empty cell is no cell.
     void keepEmpty()
     {
@@ -421,9 +465,11 @@ struct SheetHandler : orcus::sax_handler
         Cell cell;
         if (kind == Error && !value.trimmed().isEmpty())
             cell = Cell::makeError(value.trimmed().left(32));
-        else if ((kind == Inline || kind == String) && !value.isEmpty())
+        else if ((kind == Inline || kind == String) && !value.isEmpty()) {
+            if (!builder->countText(chars))
+                throw std::length_error("text");
             cell = Cell::makeText(xmlscan::unescapeXstring(value));
-        else if (kind == Date) {
+        } else if (kind == Date) {
             cell = isoDateTimeCell(value.trimmed());
             if (cell.isEmpty() && !value.trimmed().isEmpty())
                 return unreadable(value.trimmed());
@@ -517,11 +563,12 @@ std::optional<QByteArray> XlsxScan::part(const ZipDirectory &zip, const QByteArr
     const ZipDirectory::Entry *entry = zip.find(path);
     if (!entry)
         return QByteArray();
-    if (entry->size > limits.maxPartBytes || m_unpacked + entry->size > limits.maxPackageBytes) {
+    if (entry->size > quint64(limits.maxPartBytes) ||
+        quint64(m_unpacked) + entry->size > quint64(limits.maxPackageBytes)) {
         fail(ReadError::packageTooLarge(std::min(limits.maxPartBytes, limits.maxPackageBytes)));
         return std::nullopt;
     }
-    m_unpacked += entry->size;
+    m_unpacked += qint64(entry->size);
     std::optional<QByteArray> data = zip.unpack(*entry, limits.maxPartBytes);
     if (!data)
         fail(ReadError::damaged());
@@ -537,12 +584,14 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits, WorkbookB
     const std::optional<QByteArray> packageRels = part(zip, "_rels/.rels", limits);
     if (!packageRels)
         return false;
-    RelsHandler root;
+    const int maxRelationships = limits.maxSheets + 64; // a sheet each, and the workbook's own parts
+    RelsHandler root(maxRelationships);
     if (!xmlscan::parse(*packageRels, root))
         return fail(ReadError::damaged());
     QByteArray workbookPath;
-    for (const Relationship &r : std::as_const(root.rels)) {
-        if (r.type.endsWith("/officeDocument"))
+    for (const QByteArray &id : root.order) {
+        const Relationship &r = root.rels[id];
+        if (r.type.endsWith("/officeDocument") && workbookPath.isEmpty())
             workbookPath = resolve(QByteArray(), r.target);
     }
     if (workbookPath.isEmpty())
@@ -553,47 +602,55 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits, WorkbookB
     if (!workbookXml || !workbookRels)
         return false;
     WorkbookHandler book;
-    RelsHandler rels;
+    book.maxSheets = limits.maxSheets;
+    RelsHandler rels(maxRelationships);
     if (workbookXml->isEmpty() || !xmlscan::parse(*workbookXml, book) || !xmlscan::parse(*workbookRels, rels))
-        return fail(ReadError::damaged());
+        return fail(int(book.sheets.size()) >= limits.maxSheets || int(rels.order.size()) >= maxRelationships
+                        ? ReadError::tooManySheets(limits.maxSheets)
+                        : ReadError::damaged());
 
-    // Parts may be named relative to the workbook or by their path in the package.
+    // Parts may be named relative to the workbook or by their path in the package. A workbook has
+    // one part of styles and one of shared strings: the first of each the relationships name.
     m_strings.clear();
     m_formatCodes.clear();
     m_cellFormats.clear();
-    int stringParts = 0;
-    for (const Relationship &r : std::as_const(rels.rels))
-        stringParts += r.type.endsWith("/sharedStrings") ? 1 : 0;
-    // The one part of shared strings is read while the sheets are read. Whatever fails after it
-    // started, its own failure comes first: the part is read before the sheets.
+    QByteArray stylesPath, stringsPath;
+    for (const QByteArray &id : rels.order) {
+        const Relationship &r = rels.rels[id];
+        if (r.type.endsWith("/styles") && stylesPath.isEmpty())
+            stylesPath = resolve(workbookPath, r.target);
+        else if (r.type.endsWith("/sharedStrings") && stringsPath.isEmpty())
+            stringsPath = resolve(workbookPath, r.target);
+    }
+    if (!stylesPath.isEmpty()) {
+        const std::optional<QByteArray> xml = part(zip, stylesPath, limits);
+        if (!xml)
+            return false;
+        StylesHandler handler;
+        handler.codes = &m_formatCodes;
+        handler.cellFormats = &m_cellFormats;
+        if (!xmlscan::parse(*xml, handler))
+            return fail(ReadError::damaged());
+    }
+    // The shared strings are read while the sheets are read. Whatever fails after they
+    // started, their own failure comes first: the part is read before the sheets.
     std::unique_ptr<SharedStringsRead> pending;
+    const auto stringsFailure = [&]() -> std::optional<ReadError> {
+        if (!pending || pending->finish())
+            return std::nullopt;
+        return pending->tooMuch() ? ReadError::tooMuchText(limits.maxStrings, limits.maxTextChars)
+                                  : ReadError::damaged();
+    };
     const auto stop = [&](std::optional<ReadError> error = std::nullopt) {
-        if (pending && !pending->finish())
-            error = ReadError::damaged();
+        if (const std::optional<ReadError> strings = stringsFailure())
+            error = strings;
         return error ? fail(*error) : false;
     };
-    for (const Relationship &r : std::as_const(rels.rels)) {
-        const bool strings = r.type.endsWith("/sharedStrings");
-        if (!strings && !r.type.endsWith("/styles"))
-            continue;
-        std::optional<QByteArray> xml = part(zip, resolve(workbookPath, r.target), limits);
+    if (!stringsPath.isEmpty()) {
+        std::optional<QByteArray> xml = part(zip, stringsPath, limits);
         if (!xml)
-            return stop();
-        bool read = true;
-        if (strings && stringParts == 1) {
-            pending = std::make_unique<SharedStringsRead>(std::move(*xml));
-        } else if (strings) {
-            SharedStringsHandler handler;
-            handler.strings = &m_strings;
-            read = xmlscan::parse(*xml, handler);
-        } else {
-            StylesHandler handler;
-            handler.codes = &m_formatCodes;
-            handler.cellFormats = &m_cellFormats;
-            read = xmlscan::parse(*xml, handler);
-        }
-        if (!read)
-            return stop(ReadError::damaged());
+            return false;
+        pending = std::make_unique<SharedStringsRead>(std::move(*xml), limits);
     }
 
     for (const WorkbookHandler::Sheet &s : book.sheets) {
@@ -611,6 +668,8 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits, WorkbookB
     for (std::size_t i = 0; i < m_sheets.size(); ++i) {
         SheetPart &sheet = m_sheets[i];
         const int index = builder.addSheet(sheet.name);
+        if (index < 0)
+            return stop(builder.error());
         if (int(i) == m_activeTab)
             builder.setActiveSheet(index);
         if (sheet.path.isEmpty())
@@ -630,8 +689,8 @@ bool XlsxScan::read(const ZipDirectory &zip, const ReadLimits &limits, WorkbookB
         builder.setActiveCell(index, sheet.activeRow, sheet.activeColumn);
     }
     if (pending) {
-        if (!pending->finish())
-            return fail(ReadError::damaged());
+        if (const std::optional<ReadError> strings = stringsFailure())
+            return fail(*strings);
         m_strings = pending->take();
     }
     return true;

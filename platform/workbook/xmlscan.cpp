@@ -1,6 +1,63 @@
 #include "xmlscan.h"
 
+#include <cstring>
+
 namespace workbook::xmlscan {
+
+namespace {
+
+// Whatever the parser was reading when it passed the end, these end it: a quote closes a value, '<'
+// ends text, and a quote or '#' can begin no name.
+void writeGuard(char *at)
+{
+    static constexpr char kPattern[] = "\"'<#";
+    for (qsizetype i = 0; i < kGuardBytes; ++i)
+        at[i] = kPattern[i % 4];
+}
+
+} // namespace
+
+QByteArray guarded(const QByteArray &xml)
+{
+    // Beyond the terminating zero, in the buffer's own room: no part's bytes, and no copy's either.
+    if (xml.capacity() >= xml.size() + 1 + kGuardBytes) {
+        writeGuard(const_cast<char *>(xml.constData()) + xml.size() + 1);
+        return xml;
+    }
+    QByteArray copy;
+    copy.reserve(xml.size() + 1 + kGuardBytes);
+    copy.append(xml);
+    writeGuard(copy.data() + copy.size() + 1);
+    return copy;
+}
+
+bool characterReferencesSound(QByteArrayView xml)
+{
+    for (qsizetype at = xml.indexOf("&#"); at >= 0; at = xml.indexOf("&#", at + 2)) {
+        qsizetype i = at + 2;
+        const bool hex = i < xml.size() && xml[i] == 'x';
+        if (hex)
+            ++i;
+        quint32 value = 0;
+        int digits = 0;
+        for (; i < xml.size() && digits <= 7; ++i, ++digits) {
+            const char c = xml[i];
+            int d = -1;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            if (d < 0)
+                break;
+            value = value * (hex ? 16 : 10) + quint32(d);
+        }
+        if (digits == 0 || digits > (hex ? 6 : 7) || i >= xml.size() || xml[i] != ';' || value > 0x10FFFF)
+            return false;
+    }
+    return true;
+}
 
 bool parseCellReference(std::string_view ref, qint64 &row, qint64 &column)
 {

@@ -4,6 +4,7 @@
 // the workbook library only). A malformed part gives false, never an exception.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <orcus/sax_parser.hpp>
@@ -13,8 +14,21 @@
 
 namespace workbook::xmlscan {
 
-template <typename Handler> bool parse(const QByteArray &xml, Handler &handler)
+// Whether every numeric character reference ("&#233;", "&#xE9;") names a character. orcus's parser
+// aborts the program on one beyond U+10FFFF ("&#442648812;"): a part with such is refused before it.
+bool characterReferencesSound(QByteArrayView xml);
+
+// orcus's parser can step past the end of a part and read on from there. It is given the part with
+// bytes after its terminating zero that make it fail at once, whatever it was reading. A part
+// unpacked with room for them (the zip unpacker leaves it) is not copied.
+inline constexpr qsizetype kGuardBytes = 16;
+QByteArray guarded(const QByteArray &xml);
+
+template <typename Handler> bool parse(const QByteArray &part, Handler &handler)
 {
+    if (!characterReferencesSound(part))
+        return false;
+    const QByteArray xml = guarded(part);
     try {
         orcus::sax_parser<Handler> parser(xml.constData(), std::size_t(xml.size()), handler);
         parser.parse();

@@ -16,6 +16,12 @@ constexpr quint32 kLocalSignature = 0x04034b50;
 constexpr qsizetype kEndSize = 22;
 constexpr qsizetype kEntrySize = 46;
 constexpr qsizetype kLocalSize = 30;
+constexpr quint32 kZip64LocatorSignature = 0x07064b50;
+constexpr quint32 kZip64EndSignature = 0x06064b50;
+constexpr qsizetype kZip64LocatorSize = 20;
+constexpr quint64 kZip64EndSize = 56;
+constexpr quint64 kMaxEntries = 65'535; // more than any workbook's parts
+constexpr qsizetype kSlack = 64;
 
 } // namespace
 
@@ -37,16 +43,30 @@ ZipDirectory::Status ZipDirectory::read(QByteArrayView data)
     }
     if (end < 0)
         return Status::Damaged;
-    const quint16 count = readU16(data, end + 10);
-    const quint32 dirSize = readU32(data, end + 12);
-    const quint32 dirOffset = readU32(data, end + 16);
-    if (count == 0xFFFF || dirSize == 0xFFFFFFFF || dirOffset == 0xFFFFFFFF)
-        return Status::Zip64;
-    if (qint64(dirOffset) + dirSize > end)
+    quint64 count = readU16(data, end + 10);
+    quint64 dirSize = readU32(data, end + 12);
+    quint64 dirOffset = readU32(data, end + 16);
+    // The directory ends where the Zip64 end record begins, when there is one.
+    quint64 dirLimit = quint64(end);
+    if (end >= kZip64LocatorSize && readU32(data, end - kZip64LocatorSize) == kZip64LocatorSignature) {
+        const quint64 at = readU64(data, end - kZip64LocatorSize + 8);
+        if (at + kZip64EndSize > quint64(end - kZip64LocatorSize) ||
+            readU32(data, qsizetype(at)) != kZip64EndSignature)
+            return Status::Damaged;
+        count = readU64(data, qsizetype(at) + 32);
+        dirSize = readU64(data, qsizetype(at) + 40);
+        dirOffset = readU64(data, qsizetype(at) + 48);
+        dirLimit = at;
+    } else if (count == 0xFFFF || dirSize == 0xFFFFFFFF || dirOffset == 0xFFFFFFFF) {
+        return Status::Damaged; // a Zip64 package without its Zip64 end record
+    }
+    if (dirOffset > dirLimit || dirSize > dirLimit - dirOffset)
         return Status::Damaged;
+    if (count > kMaxEntries)
+        return Status::TooLarge;
 
-    qsizetype at = dirOffset;
-    const qsizetype dirEnd = qsizetype(dirOffset) + dirSize;
+    qsizetype at = qsizetype(dirOffset);
+    const qsizetype dirEnd = qsizetype(dirOffset + dirSize);
     while (at + 4 <= dirEnd && readU32(data, at) == kEntrySignature) {
         if (at + kEntrySize > dirEnd)
             return Status::Damaged;
@@ -60,15 +80,38 @@ ZipDirectory::Status ZipDirectory::read(QByteArrayView data)
         const quint16 extraLength = readU16(data, at + 30);
         const quint16 commentLength = readU16(data, at + 32);
         e.localHeaderOffset = readU32(data, at + 42);
-        if (e.compressedSize == 0xFFFFFFFF || e.size == 0xFFFFFFFF || e.localHeaderOffset == 0xFFFFFFFF)
-            return Status::Zip64;
         const qsizetype next = at + kEntrySize + nameLength + extraLength + commentLength;
         if (next > dirEnd)
             return Status::Damaged;
         e.name = data.sliced(at + kEntrySize, nameLength).toByteArray();
         if (e.flags & 0x1)
             return Status::Encrypted;
-        if (qint64(e.localHeaderOffset) + kLocalSize + e.compressedSize > dirOffset)
+        // A size or offset that does not fit 32 bits is in the Zip64 extra field, in this order.
+        if (e.size == 0xFFFFFFFF || e.compressedSize == 0xFFFFFFFF || e.localHeaderOffset == 0xFFFFFFFF) {
+            QByteArrayView extra = data.sliced(at + kEntrySize + nameLength, extraLength);
+            QByteArrayView zip64;
+            while (extra.size() >= 4) {
+                const quint16 id = readU16(extra, 0), length = readU16(extra, 2);
+                if (4 + length > extra.size())
+                    break;
+                if (id == 0x0001) {
+                    zip64 = extra.sliced(4, length);
+                    break;
+                }
+                extra = extra.sliced(4 + length);
+            }
+            qsizetype field = 0;
+            for (quint64 *value : {&e.size, &e.compressedSize, &e.localHeaderOffset}) {
+                if (*value != 0xFFFFFFFF)
+                    continue;
+                if (field + 8 > zip64.size())
+                    return Status::Damaged;
+                *value = readU64(zip64, field);
+                field += 8;
+            }
+        }
+        if (e.localHeaderOffset > dirOffset || e.compressedSize > dirOffset - e.localHeaderOffset ||
+            e.localHeaderOffset + kLocalSize + e.compressedSize > dirOffset)
             return Status::Damaged;
         m_entries.push_back(std::move(e));
         at = next;
@@ -87,17 +130,18 @@ const ZipDirectory::Entry *ZipDirectory::find(QByteArrayView name) const
     return nullptr;
 }
 
-qint64 ZipDirectory::totalSize() const
+quint64 ZipDirectory::totalSize() const
 {
-    qint64 total = 0;
+    // Declared sizes are the file's word: the sum must not wrap round.
+    quint64 total = 0;
     for (const Entry &e : m_entries)
-        total += e.size;
+        total = e.size > UINT64_MAX - total ? UINT64_MAX : total + e.size;
     return total;
 }
 
-quint32 ZipDirectory::largestSize() const
+quint64 ZipDirectory::largestSize() const
 {
-    quint32 largest = 0;
+    quint64 largest = 0;
     for (const Entry &e : m_entries)
         largest = std::max(largest, e.size);
     return largest;
@@ -105,24 +149,31 @@ quint32 ZipDirectory::largestSize() const
 
 std::optional<QByteArray> ZipDirectory::unpack(const Entry &entry, qint64 maxBytes) const
 {
-    const qsizetype at = entry.localHeaderOffset;
-    if (at + kLocalSize > m_data.size() || readU32(m_data, at) != kLocalSignature)
+    if (entry.localHeaderOffset + kLocalSize > quint64(m_data.size()) || entry.size > quint64(maxBytes))
+        return std::nullopt;
+    const qsizetype at = qsizetype(entry.localHeaderOffset);
+    if (readU32(m_data, at) != kLocalSignature)
         return std::nullopt;
     const qsizetype start = at + kLocalSize + readU16(m_data, at + 26) + readU16(m_data, at + 28);
-    if (start + qsizetype(entry.compressedSize) > m_data.size() || entry.size > maxBytes)
+    if (entry.compressedSize > quint64(m_data.size()) ||
+        start + qsizetype(entry.compressedSize) > m_data.size())
         return std::nullopt;
     const QByteArrayView packed = m_data.sliced(start, entry.compressedSize);
 
+    // Room after the part for the XML parser's guard (xmlscan.h), so that it is not copied for it.
+    QByteArray out;
+    out.reserve(qsizetype(entry.size) + kSlack);
     if (entry.method == 0) {
         if (entry.compressedSize != entry.size)
             return std::nullopt;
-        return packed.toByteArray();
+        out.append(packed);
+        return out;
     }
     if (entry.method != 8)
         return std::nullopt;
 
     // Unpack into the declared size and no further: a part that unpacks to more is broken.
-    QByteArray out(qsizetype(entry.size), Qt::Uninitialized);
+    out.resize(qsizetype(entry.size));
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
         return std::nullopt;

@@ -7,6 +7,8 @@
 #include "tests/support/workbookcorpus.h"
 #include "tests/support/xlsxpackage.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -14,12 +16,17 @@ using namespace workbook;
 
 namespace {
 
-// What the reader gives of a cell, in the corpus record's terms.
+// What the reader gives of a cell, in the corpus record's terms: a long text by its length and digest.
 QString readAs(const Cell &cell)
 {
     if (cell.isFormula() && cell.type() == CellType::Empty)
         return u"<formula>"_s;
-    return cell.text();
+    const QString text = cell.text();
+    if (text.size() > 200)
+        return u"<%1 chars, sha1 %2>"_s.arg(text.size())
+            .arg(QString::fromLatin1(
+                QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex()));
+    return text;
 }
 
 } // namespace
@@ -31,18 +38,21 @@ private slots:
     void everyCellAsWritten_data()
     {
         QTest::addColumn<QString>("file");
-        const QMap<QString, CorpusCells> all = corpusExpectations();
-        QVERIFY(all.size() >= 7);
+        const QMap<QString, CorpusCells> all = allCorpusExpectations();
+        QVERIFY(all.size() >= 20);
         for (auto it = all.cbegin(); it != all.cend(); ++it)
             QTest::newRow(qPrintable(it.key())) << it.key();
     }
     void everyCellAsWritten()
     {
         QFETCH(QString, file);
-        const CorpusCells expected = corpusExpectations().value(file);
+        const CorpusCells expected = allCorpusExpectations().value(file);
         const ReadResult r = Workbook::open(corpusPath(file));
         QVERIFY2(r, qPrintable(r.error.message));
-        QCOMPARE(r.workbook->sheetNames(), (QStringList{u"주문서"_s, u"메모"_s}));
+        QStringList names = r.workbook->sheetNames(), wantNames = expected.keys();
+        names.sort();
+        wantNames.sort();
+        QCOMPARE(names, wantNames);
         for (int i = 0; i < r.workbook->sheetCount(); ++i) {
             const Sheet &sheet = r.workbook->sheet(i);
             QVERIFY2(sheet.unreadableCells().empty(), qPrintable(sheet.name()));
@@ -61,8 +71,12 @@ private slots:
                 QVERIFY2(want.contains(it.key()),
                          qPrintable(u"%1!%2 reads %3"_s.arg(sheet.name(), it.key(), it.value())));
             // Styled rows without values are no used rows.
-            if (i == 0)
-                QCOMPARE(sheet.lastRow(), 7);
+            int lastRow = 0;
+            for (auto it = want.cbegin(); it != want.cend(); ++it) {
+                const qsizetype digits = it.key().indexOf(QRegularExpression(u"[0-9]"_s));
+                lastRow = std::max(lastRow, it.key().mid(digits).toInt());
+            }
+            QCOMPARE(sheet.lastRow(), lastRow);
         }
     }
 

@@ -1,3 +1,4 @@
+#include "bench/procstatus.h"
 #include "platform/workbook/biffscan.h"
 #include "platform/workbook/numberformat.h"
 #include "platform/workbook/workbook.h"
@@ -5,10 +6,12 @@
 #include "platform/workbook/zipdirectory.h"
 #include "tests/support/compoundfilebuilder.h"
 #include "tests/support/scratchfiles.h"
+#include "tests/support/workbookcorpus.h"
 #include "tests/support/xlsxpackage.h"
 #include "tests/support/zipbuilder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -169,16 +172,29 @@ QByteArray xlsFile(const QByteArray &stream)
     return cfb.build();
 }
 
-qint64 rssKiB()
+// The package with the Zip64 field of its first directory entry claiming size unpacked bytes.
+QByteArray zip64Claiming(QByteArray zip, quint64 size)
 {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
+    const qsizetype entry = zip.indexOf(QByteArray("PK\x01\x02", 4));
+    if (entry < 0)
+        return {};
+    const quint16 nameLength = qFromLittleEndian<quint16>(zip.constData() + entry + 28);
+    qsizetype extra = entry + 46 + nameLength;
+    const qsizetype extraEnd = extra + qFromLittleEndian<quint16>(zip.constData() + entry + 30);
+    while (extra + 4 <= extraEnd && qFromLittleEndian<quint16>(zip.constData() + extra) != 0x0001)
+        extra += 4 + qFromLittleEndian<quint16>(zip.constData() + extra + 2);
+    if (extra + 12 > extraEnd)
+        return {};
+    qToLittleEndian(size, zip.data() + extra + 4); // the first field: the unpacked size
+    return zip;
+}
+
+// From here on VmHWM counts the most memory held.
+void resetPeak()
+{
+    QFile refs(u"/proc/self/clear_refs"_s);
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 } // namespace
@@ -287,6 +303,10 @@ private slots:
         QTest::newRow("date and time")
             << Cell::makeDateTime(45356.75, true, true) << u"2024-03-05"_s << u"2024-03-05 18:00:00"_s;
         QTest::newRow("time") << Cell::makeDateTime(0.25, false, true) << u"06:00:00"_s << u"06:00:00"_s;
+        QTest::newRow("elapsed time")
+            << Cell::makeDateTime(1.5, false, true, true) << u"36:00:00"_s << u"36:00:00"_s;
+        QTest::newRow("last date") << Cell::makeDateTime(2958465, true, false) << u"9999-12-31"_s
+                                   << u"9999-12-31"_s;
         QTest::newRow("just before midnight")
             << Cell::makeDateTime(45356.9999999, true, true) << u"2024-03-06"_s << u"2024-03-06 00:00:00"_s;
         QTest::newRow("boolean") << Cell::makeBoolean(false) << u"FALSE"_s << u"FALSE"_s;
@@ -321,6 +341,8 @@ private slots:
         QTest::newRow("h:mm") << u"h:mm"_s << false << true;
         QTest::newRow("mm:ss") << u"mm:ss"_s << false << true;
         QTest::newRow("elapsed") << u"[h]:mm:ss"_s << false << true;
+        QTest::newRow("elapsed hours and minutes") << u"[h]:mm"_s << false << true;
+        QTest::newRow("elapsed minutes") << u"[mm]:ss"_s << false << true;
         QTest::newRow("am/pm") << u"h AM/PM"_s << false << true;
         QTest::newRow("date time") << u"yyyy-mm-dd hh:mm"_s << true << true;
         QTest::newRow("m/d/yy h:mm") << u"m/d/yy h:mm"_s << true << true;
@@ -442,10 +464,52 @@ private slots:
             {u"S"_s, XlsxPackage::worksheet("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>")}};
         QTest::newRow("cell at XFD1048576")
             << u"far.xlsx"_s << far.build() << ReadErrorKind::TooLarge << u"1,048,576행 16,384열"_s;
-        QTest::newRow("xls declaring 65536 x 256")
+        QTest::newRow("xls declaring 300000 x 256")
             << u"huge.xls"_s
-            << xlsFile(biffStream(record(0x0200, le32(0) + le32(65536) + le16(0) + le16(256) + le16(0))))
-            << ReadErrorKind::TooLarge << u"셀이 너무 많습니다"_s;
+            << xlsFile(biffStream(record(0x0200, le32(0) + le32(300'000) + le16(0) + le16(256) + le16(0))))
+            << ReadErrorKind::TooLarge << u"'Sheet1' 시트가 너무 큽니다(300,000행 256열)."_s;
+        // A thousand sheets on the records of one: the stream would be read a thousand times.
+        QTest::newRow("xls sheets sharing their records") << u"shared.xls"_s << [] {
+            QByteArray sheets;
+            for (int i = 0; i < 1000; ++i) {
+                const QByteArray name = "S" + QByteArray::number(i);
+                sheets += record(0x0085, le32(0) + QByteArray(2, '\0') + QByteArray(1, char(name.size())) +
+                                             QByteArray(1, '\0') + name);
+            }
+            QByteArray stream = bof(0x0005) + sheets + record(0x000A, {});
+            const qsizetype sheetAt = stream.size();
+            for (qsizetype at = stream.indexOf(QByteArray("\x85\x00", 2)); at >= 0;
+                 at = stream.indexOf(QByteArray("\x85\x00", 2), at + 4))
+                qToLittleEndian(quint32(sheetAt), stream.data() + at + 4);
+            QByteArray number(8, '\0');
+            stream += bof(0x0010) + record(0x0203, le16(0) + le16(0) + le16(0) + number) + record(0x000A, {});
+            return xlsFile(stream);
+        }() << ReadErrorKind::Damaged << u"손상"_s;
+        // orcus's parser aborts on a character reference beyond U+10FFFF.
+        XlsxPackage beyondUnicode;
+        beyondUnicode.sharedStrings = "<si><t>&#44032;&#1114112;</t></si>";
+        beyondUnicode.sheets = {
+            {u"S"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")}};
+        QTest::newRow("character reference beyond Unicode")
+            << u"beyond.xlsx"_s << beyondUnicode.build() << ReadErrorKind::Damaged << u"손상"_s;
+        XlsxPackage negative;
+        negative.sheets = {{u"S"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\">"
+                                                           "<is><t>&#x-1;</t></is></c></row>")}};
+        QTest::newRow("negative character reference")
+            << u"negative.xlsx"_s << negative.build() << ReadErrorKind::Damaged << u"손상"_s;
+        // A package that says its part unpacks to a terabyte in its Zip64 field.
+        QTest::newRow("Zip64 terabyte part")
+            << u"zip64bomb.xlsx"_s
+            << zip64Claiming(readWholeFile(corpusPath(u"zip64_infozip.xlsx"_s)), 1ULL << 40)
+            << ReadErrorKind::TooLarge << u"압축을 푼 내용이 너무 큽니다"_s;
+        XlsxPackage manySheets;
+        manySheets.sheets = {{u"S"_s, XlsxPackage::worksheet({})}};
+        QByteArray sheetList;
+        for (int i = 0; i < 100'000; ++i)
+            sheetList += "<sheet name=\"S" + QByteArray::number(i) + "\" sheetId=\"1\" r:id=\"rId1\"/>";
+        manySheets.extraSheetElements = sheetList;
+        QTest::newRow("100,000 sheets") << u"manysheets.xlsx"_s << manySheets.build()
+                                        << ReadErrorKind::TooLarge << u"시트가 너무 많습니다. 1,024개까지"_s;
 
         XlsxPackage longCell;
         longCell.sharedStrings = "<si><t>" + QByteArray(10 * 1024 * 1024, 'x') + "</t></si>";
@@ -501,6 +565,61 @@ private slots:
         QVERIFY(!r);
         QCOMPARE(r.error.kind, kind);
         QVERIFY2(r.error.message.contains(message), qPrintable(r.error.message));
+    }
+
+    // What fuzzing found (tests/data/workbooks/fuzz/FORMAT/): each reads or is refused with a message.
+    void fuzzFindings_data()
+    {
+        QTest::addColumn<QString>("path");
+        QDirIterator it(QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/workbooks/fuzz"), QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+        }
+    }
+    void fuzzFindings()
+    {
+        QFETCH(QString, path);
+        const ReadResult r = Workbook::open(path);
+        QVERIFY(r || !r.error.message.isEmpty());
+    }
+
+    // Hostile files of a few hundred KB whose objects would fill gigabytes: each is refused or read
+    // within the budget, however its bytes are spent.
+    void hostileFilesStayWithinBudget_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("refusal"); // empty: the file reads
+
+        QTest::newRow("four shared-strings parts of empty items")
+            << readWholeFile(corpusPath(u"strings_bomb.xlsx"_s)) << u"문자열이 너무 많습니다"_s;
+        // A thousand sheets, all the one part with two cells 199,998 rows apart.
+        XlsxPackage apart;
+        apart.sheets = {
+            {u"S"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                                            "<row r=\"199999\"><c r=\"A199999\"><v>2</v></c></row>")}};
+        for (int i = 0; i < 1000; ++i)
+            apart.extraSheetElements +=
+                "<sheet name=\"T" + QByteArray::number(i) + "\" sheetId=\"1\" r:id=\"rId1\"/>";
+        QTest::newRow("a thousand sheets of far rows") << apart.build() << QString();
+    }
+    void hostileFilesStayWithinBudget()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, refusal);
+        const QString path = writeScratchFile(u"budget.xlsx"_s, data);
+        resetPeak();
+        const qint64 before = statusKiB("VmHWM:");
+        const ReadResult r = Workbook::open(path);
+        const qint64 grown = statusKiB("VmHWM:") - before;
+        if (refusal.isEmpty()) {
+            QVERIFY2(r, qPrintable(r.error.message));
+        } else {
+            QVERIFY(!r);
+            QVERIFY2(r.error.message.contains(refusal), qPrintable(r.error.message));
+        }
+        QVERIFY2(grown < 256 * 1024, qPrintable(u"peak grew by %1 KiB"_s.arg(grown)));
     }
 
     // Thousands of shared strings, the sheet asking for them from the last one back.
@@ -572,6 +691,20 @@ private slots:
         QVERIFY2(r.error.message.contains(message), qPrintable(r.error.message));
     }
 
+    // Cells whose values cannot be read are kept to be reported: they count as cells.
+    void unreadableCellsCount()
+    {
+        XlsxPackage p;
+        p.sheets = {{u"S"_s, XlsxPackage::worksheet("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>ja</v></c>"
+                                                    "<c r=\"B1\" t=\"b\"><v>ja</v></c>"
+                                                    "<c r=\"C1\" t=\"b\"><v>ja</v></c></row>")}};
+        ReadLimits limits;
+        limits.maxCells = 2;
+        const ReadResult r = Workbook::open(writeScratchFile(u"unreadable.xlsx"_s, p.build()), limits);
+        QVERIFY(!r);
+        QVERIFY2(r.error.message.contains(u"셀이 너무 많습니다. 2개까지"_s), qPrintable(r.error.message));
+    }
+
     // Rows an ods repeats are many cells: they count against the limits one by one.
     void odsRepeatedRowsCount()
     {
@@ -589,11 +722,11 @@ private slots:
             "<table:table-cell table:number-columns-repeated=\"16384\" office:value-type=\"float\" "
             "office:value=\"1\"><text:p>1</text:p></table:table-cell></table:table-row></table:table>"
             "</office:spreadsheet></office:body></office:document-content>");
-        const qint64 before = rssKiB();
+        const qint64 before = statusKiB("VmRSS:");
         const ReadResult r = Workbook::open(writeScratchFile(u"repeated.ods"_s, z.build()));
         QVERIFY(!r);
         QCOMPARE(r.error.kind, ReadErrorKind::TooLarge);
-        QVERIFY2(rssKiB() - before < 512 * 1024, "the refused sheet must not fill the memory");
+        QVERIFY2(statusKiB("VmRSS:") - before < 512 * 1024, "the refused sheet must not fill the memory");
     }
 
     // Tables, cells and the view settings by namespace, whatever prefixes the writer chose.
@@ -716,7 +849,7 @@ private slots:
         qInfo("%d of 300 damaged copies still read", read);
     }
 
-    // The records of an .xls stream that freexl leaves out.
+    // The records of an .xls stream besides plain numbers and texts.
     void biffRecords()
     {
         const QByteArray formulaTail = QByteArray(2, '\0') + le32(0) + le16(0); // grbit, chn, cce
@@ -752,25 +885,79 @@ private slots:
                       ReadLimits{}),
             BiffScan::Status::Ok);
         QCOMPARE(scan.sheets().size(), std::size_t(1));
-        const BiffScan::SheetRecord &s = scan.sheets().front();
-        QCOMPARE(s.name, u"Sheet1"_s);
+        QCOMPARE(scan.sheets().front().name, u"Sheet1"_s);
+        BiffScan::SheetInfo s;
+        std::vector<Cell> cells;
+        QCOMPARE(scan.readSheet(
+                     0, [](qint64, qint64) { return true; },
+                     [&](qint64, qint64, const Cell &c) {
+                         cells.push_back(c);
+                         return true;
+                     },
+                     s),
+                 BiffScan::Status::Ok);
         QCOMPARE(s.declaredRows, 2);
         QCOMPARE(s.declaredColumns, 5);
         QCOMPARE(s.activeRow, 1);
         QCOMPARE(s.activeColumn, 4);
-        QCOMPARE(s.cells.size(), std::size_t(5));
-        QCOMPARE(s.cells[0].value.text(), u"6"_s);
-        QVERIFY(s.cells[0].value.isFormula());
-        QCOMPARE(s.cells[1].value.textValue(), u"ab가나다"_s);
-        QCOMPARE(s.cells[2].value.errorCode(), u"#DIV/0!"_s);
-        QCOMPARE(s.cells[3].value.type(), CellType::Boolean);
-        QCOMPARE(s.cells[4].value.errorCode(), u"#N/A"_s);
-        QVERIFY(!s.cells[4].value.isFormula());
+        QCOMPARE(cells.size(), std::size_t(5));
+        QCOMPARE(cells[0].text(), u"6"_s);
+        QVERIFY(cells[0].isFormula());
+        QCOMPARE(cells[1].textValue(), u"ab가나다"_s);
+        QCOMPARE(cells[2].errorCode(), u"#DIV/0!"_s);
+        QCOMPARE(cells[3].type(), CellType::Boolean);
+        QCOMPARE(cells[4].errorCode(), u"#N/A"_s);
+        QVERIFY(!cells[4].isFormula());
 
         // A record that runs past the stream's end.
         QByteArray cut = biffStream(sheet);
         cut.chop(8);
-        QCOMPARE(scan.read(cut, ReadLimits{}), BiffScan::Status::Damaged);
+        QCOMPARE(scan.read(cut, ReadLimits{}), BiffScan::Status::Ok);
+        QCOMPARE(
+            scan.readSheet(
+                0, [](qint64, qint64) { return true; }, [](qint64, qint64, const Cell &) { return true; }, s),
+            BiffScan::Status::Damaged);
+    }
+
+    // Strings of the shared table whose parts run on in CONTINUE records: the characters after a
+    // fresh flags byte, the rich-text runs and the extension straight on.
+    void biffStringsAcrossRecords_data()
+    {
+        QTest::addColumn<QByteArray>("table");     // the SST record's strings
+        QTest::addColumn<QByteArray>("continued"); // the CONTINUE record's
+        QTest::addColumn<QString>("first");
+        const auto wide = [](const QString &s) {
+            QByteArray b;
+            for (const QChar c : s)
+                b += le16(c.unicode());
+            return b;
+        };
+        QTest::newRow("width changes at the record's end")
+            << le16(4) + QByteArray(1, '\0') + "ab"
+            << QByteArray(1, '\x01') + wide(u"가나"_s) + le16(1) + QByteArray(1, '\x01') + wide(u"끝"_s)
+            << u"ab가나"_s;
+        QTest::newRow("rich-text runs past the record's end")
+            << le16(4) + QByteArray(1, '\x08') + le16(1) + "abcd" + QByteArray(2, '\0')
+            << QByteArray(2, '\0') + le16(1) + QByteArray(1, '\x01') + wide(u"끝"_s) << u"abcd"_s;
+        QTest::newRow("extension past the record's end")
+            << le16(4) + QByteArray(1, '\x04') + le32(5) + "abcd" + QByteArray(3, '\0')
+            << QByteArray(2, '\0') + le16(1) + QByteArray(1, '\x01') + wide(u"끝"_s) << u"abcd"_s;
+    }
+    void biffStringsAcrossRecords()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(QByteArray, continued);
+        QFETCH(QString, first);
+        const QByteArray sst = record(0x00FC, le32(2) + le32(2) + table) + record(0x003C, continued);
+        const auto labelSst = [](quint16 column, quint32 index) {
+            return record(0x00FD, le16(0) + le16(column) + le16(0) + le32(index));
+        };
+        const ReadResult r = Workbook::open(
+            writeScratchFile(u"continued.xls"_s, xlsFile(biffStream(labelSst(0, 0) + labelSst(1, 1), sst))));
+        QVERIFY2(r, qPrintable(r.error.message));
+        const Sheet &s = r.workbook->sheet(0);
+        QCOMPARE(s.text(1, 1), first);
+        QCOMPARE(s.text(1, 2), u"끝"_s);
     }
 
     // A 20,000-row order file stays within a bound (bench_workbook_read measures it in a process of its own).
@@ -792,13 +979,13 @@ private slots:
             }
             QVERIFY2(w.save(), qPrintable(w.errorText()));
         }
-        const qint64 before = rssKiB();
+        const qint64 before = statusKiB("VmRSS:");
         QElapsedTimer timer;
         timer.start();
         const ReadResult r = Workbook::open(path);
         const qint64 ms = timer.elapsed();
         QVERIFY2(r, qPrintable(r.error.message));
-        const qint64 held = rssKiB() - before;
+        const qint64 held = statusKiB("VmRSS:") - before;
         QCOMPARE(r.workbook->activeSheet().lastRow(), 20'001);
         QCOMPARE(r.workbook->activeSheet().text(20'001, 6),
                  QDate(2024, 1, 1).addDays(20'001 % 365).toString(u"yyyy-MM-dd"_s));

@@ -16,8 +16,8 @@ inline QString corpusPath(const QString &file)
     return QStringLiteral(PARVEX_SOURCE_DIR "/tests/data/workbooks/") + file;
 }
 
-// The corpus files, by name, with what expected.tsv says of their cells.
-inline QMap<QString, CorpusCells> corpusExpectations()
+// Every corpus file, by name, with what expected.tsv says of its cells.
+inline QMap<QString, CorpusCells> allCorpusExpectations()
 {
     QMap<QString, CorpusCells> out;
     QFile f(corpusPath(QStringLiteral("expected.tsv")));
@@ -33,4 +33,15 @@ inline QMap<QString, CorpusCells> corpusExpectations()
                 QString(p.at(3)).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     }
     return out;
+}
+
+// The files that hold the one order workbook (its sheets 주문서 and 메모) as each writer wrote it.
+inline QMap<QString, CorpusCells> corpusExpectations()
+{
+    QMap<QString, CorpusCells> orders = allCorpusExpectations();
+    orders.removeIf([](const auto &file) {
+        return !file.value().contains(QStringLiteral("주문서")) ||
+               !file.value().contains(QStringLiteral("메모"));
+    });
+    return orders;
 }

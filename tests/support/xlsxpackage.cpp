@@ -86,7 +86,7 @@ void XlsxPackage::addTo(ZipBuilder &zip) const
         rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + kRel +
                 "/worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
     }
-    book += "</sheets></workbook>";
+    book += extraSheetElements + "</sheets></workbook>";
     const QByteArray stylesId = QByteArray::number(sheets.size() + 1);
     rels += "<Relationship Id=\"rId" + stylesId + "\" Type=\"" + kRel + "/styles\" Target=\"styles.xml\"/>";
     if (!sharedStrings.isEmpty())

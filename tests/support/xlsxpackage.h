@@ -21,6 +21,8 @@ public:
     QList<SheetPart> sheets;
     QByteArray sharedStrings; // the <si> elements; no part when empty
     QByteArray styles;        // the whole styles part; a default one when empty
+    // More <sheet> elements after those of the parts, as a hostile file may list them.
+    QByteArray extraSheetElements;
     int activeTab = 0;
     bool date1904 = false;
 

@@ -3,21 +3,33 @@
 
 The same orders of 누리쇼핑몰 (PX00002, layout 1) are written by openpyxl,
 XlsxWriter (shared strings, and inline strings in its constant-memory mode),
-exceljs, and LibreOffice (xlsx, xls and ods converted from the openpyxl file).
-expected.tsv holds, per file, every cell that is not empty and the text the
-reader must give for it (sheet, cell, text; "\\n" for a line feed).
+exceljs, xlwt (BIFF8) and LibreOffice (xlsx, xls and ods converted from the
+openpyxl file), as csv by Python (UTF-8 with a byte-order mark, and code
+page 949), and the openpyxl file packed again by Info-ZIP with Zip64
+records. Beside them: memos of 8,000 to 32,767 characters (long_*, and a
+3,000-row file with one long memo), elapsed times and the last date (formats_*),
+each by openpyxl, xlwt and LibreOffice; and strings_bomb.xlsx, a hostile
+package of four shared-strings parts of empty items (Python's zipfile).
+expected.tsv holds, per readable file, every cell that is not empty and the
+text the reader must give for it (sheet, cell, text; "\\n" for a line feed).
 
-Needs, only to regenerate: python3-openpyxl, python3-xlsxwriter, LibreOffice
-(soffice) and node with exceljs (NODE_PATH pointing at its node_modules).
-    ./make_corpus.py
+Needs, only to regenerate: python3-openpyxl, python3-xlsxwriter, python3-xlwt,
+zip, LibreOffice (soffice) and node with exceljs (NODE_PATH pointing at its
+node_modules). Files named on the command line (shell patterns) are written
+again and the rest of expected.tsv kept:
+    ./make_corpus.py               every file
+    ./make_corpus.py 'long_*' xlwt.xls
 """
 import datetime
+import fnmatch
+import hashlib
 import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ORDERS = "주문서"
@@ -107,7 +119,7 @@ def expected_text(spec):
         return ("%d" % v) if float(v).is_integer() else ("%.3f" % v).rstrip("0").rstrip(".")
     if k == "formula":
         c = spec["cached"]
-        return None if c is None else "%d" % c
+        return None if c is None else c if isinstance(c, str) else "%d" % c
     raise ValueError(k)
 
 
@@ -192,7 +204,152 @@ def convert_libreoffice(source, ext, target):
         shutil.rmtree(out, ignore_errors=True)
 
 
+def write_xlwt(path, cells, sheet_names):
+    import xlwt
+    wb = xlwt.Workbook(encoding="utf-8")
+    sheets = {name: wb.add_sheet(name) for name in sheet_names}
+    styles = {}
+    style = lambda code: styles.setdefault(code, xlwt.easyxf(num_format_str=code))
+    for (sheet, r, c), s in sorted(cells.items()):
+        ws = sheets[sheet]
+        k = s["kind"]
+        if k == "text":
+            ws.write(r - 1, c, s["value"])
+        elif k == "number":
+            ws.write(r - 1, c, s["value"], style(s["format"]) if "format" in s else style("General"))
+        elif k == "date":
+            ws.write(r - 1, c, datetime.date.fromisoformat(s["value"]), style(s["format"]))
+        elif k == "time":
+            ws.write(r - 1, c, datetime.time.fromisoformat(s["value"]), style(s["format"]))
+        elif k == "formula":
+            ws.write(r - 1, c, xlwt.Formula(s["value"]))
+    wb.save(path)
+
+
+def write_csv(path, cells, encoding):
+    """The order sheet's texts by Python's csv module; a csv reads as one sheet named data, every field a text."""
+    import csv
+    rows = {}
+    for (sheet, r, c), s in cells.items():
+        if sheet == ORDERS and expected_text(s) is not None:
+            rows.setdefault(r, {})[c] = expected_text(s)
+    width = max(c for row in rows.values() for c in row) + 1
+    with open(path, "w", encoding=encoding, newline="") as f:
+        w = csv.writer(f, lineterminator="\r\n")
+        for r in range(1, max(rows) + 1):
+            w.writerow([rows.get(r, {}).get(c, "") for c in range(width)])
+    return {("data", r, c): {"kind": "text", "value": t} for r, row in rows.items() for c, t in row.items()}
+
+
+# A memo of n characters: Korean (two-byte in BIFF8), Latin (one-byte), or runs of both,
+# so that the records' ends fall inside either kind of text.
+def memo(n, kind):
+    korean = "".join(chr(0xAC00 + (i * 37) % 11172) if i % 9 else " " for i in range(n))
+    latin = "".join("abcdefghijklmnopqrstuvwxyz0123456789 "[(i * 7) % 37] for i in range(n))
+    if kind == "korean":
+        return korean
+    if kind == "latin":
+        return latin
+    return "".join((latin if (i // 1000) % 2 else korean)[i] for i in range(n))
+
+
+LONG = "긴메모"
+LONG_MEMOS = [(12000, "korean"), (9005, "korean"), (8000, "latin"), (16500, "latin"), (20000, "mixed"),
+              (32767, "mixed")]
+
+
+def long_plan():
+    cells = {(LONG, 1, 0): {"kind": "text", "value": "주문번호"}, (LONG, 1, 1): {"kind": "text", "value": "배송메모"},
+             (LONG, 1, 2): {"kind": "text", "value": "다음칸"}}
+    for i, (n, kind) in enumerate(LONG_MEMOS):
+        cells[(LONG, i + 2, 0)] = {"kind": "text", "value": "ORD-%04d" % (i + 1)}
+        cells[(LONG, i + 2, 1)] = {"kind": "text", "value": memo(n, kind)}
+        cells[(LONG, i + 2, 2)] = {"kind": "text", "value": "끝%d" % (i + 1)}
+    return cells
+
+
+ROWS = "주문서"
+
+
+def rows3000_plan():
+    cells = {}
+    for r in range(1, 3001):
+        cells[(ROWS, r, 0)] = {"kind": "text", "value": "ORD-%05d" % r}
+        cells[(ROWS, r, 1)] = {"kind": "text", "value": memo(9003, "korean") if r == 1500 else "메모%d" % r}
+    return cells
+
+
+FORMATS = "형식"
+
+
+def formats_plan():
+    return {
+        (FORMATS, 1, 0): {"kind": "number", "value": 1.5, "format": "[h]:mm", "text": "36:00:00"},
+        (FORMATS, 1, 1): {"kind": "date", "value": "9999-12-31", "format": "yyyy-mm-dd"},
+        (FORMATS, 1, 2): {"kind": "number", "value": 0.75, "format": "hh:mm", "text": "18:00:00"},
+        (FORMATS, 1, 3): {"kind": "date", "value": "1900-03-01", "format": "yyyy-mm-dd"},
+    }
+
+
+def write_openpyxl_plain(path, cells, sheet_names):
+    import openpyxl
+    wb = openpyxl.Workbook()
+    sheets = {}
+    for i, name in enumerate(sheet_names):
+        sheets[name] = wb.active if i == 0 else wb.create_sheet(name)
+        sheets[name].title = name
+    for (sheet, r, c), s in sorted(cells.items()):
+        x = sheets[sheet].cell(row=r, column=c + 1)
+        x.value = datetime.date.fromisoformat(s["value"]) if s["kind"] == "date" else s["value"]
+        if "format" in s:
+            x.number_format = s["format"]
+    wb.save(path)
+
+
+def repack_zip64(source, target):
+    """The package again by Info-ZIP, every entry with Zip64 sizes and offsets."""
+    work = tempfile.mkdtemp()
+    try:
+        with zipfile.ZipFile(source) as z:
+            names = z.namelist()
+            z.extractall(work)
+        if os.path.exists(target):
+            os.unlink(target)
+        subprocess.run(["zip", "-q", "-X", "-D", "-fz", target] + names, cwd=work, check=True)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def write_strings_bomb(source, target):
+    """The package with four shared-strings parts, each 60 MiB of empty items (about 60 KB packed)."""
+    with zipfile.ZipFile(source) as z:
+        parts = {n: z.read(n) for n in z.namelist()}
+    rels = parts["xl/_rels/workbook.xml.rels"].decode("utf-8")
+    extra = "".join('<Relationship Id="rIdBomb%d" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
+                    'relationships/sharedStrings" Target="sharedStrings%d.xml"/>' % (i, i) for i in range(4))
+    rels = rels.replace("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">",
+                        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                        + extra, 1)
+    parts["xl/_rels/workbook.xml.rels"] = rels.encode("utf-8")
+    items = 60 * 1024 * 1024 // 5
+    body = ('<?xml version="1.0" encoding="UTF-8"?><sst xmlns="http://schemas.openxmlformats.org/'
+            'spreadsheetml/2006/main" count="%d" uniqueCount="%d">' % (items, items)).encode() + b"<si/>" * items + b"</sst>"
+    with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+        for name, data in parts.items():
+            z.writestr(name, data)
+        for i in range(4):
+            z.writestr("xl/sharedStrings%d.xml" % i, body)
+
+
 def main():
+    wanted = sys.argv[1:]
+    take = lambda name: not wanted or any(fnmatch.fnmatch(name, p) for p in wanted)
+    expected_path = os.path.join(HERE, "expected.tsv")
+    kept = []
+    if wanted and os.path.exists(expected_path):
+        with open(expected_path, encoding="utf-8") as f:
+            kept = [l for l in f.read().split("\n")[1:] if l and not take(l.split("\t")[0])]
+
     cells = plan()
     files = {}
     # LibreOffice recomputes what it converts: its files hold every formula's result.
@@ -203,28 +360,75 @@ def main():
             computed[(sheet, r, c)] = dict(s, cached=qty)
         else:
             computed[(sheet, r, c)] = s
+    no_results = {k: dict(v, cached=None) if v["kind"] == "formula" else v for k, v in cells.items()}
+    at = lambda name: os.path.join(HERE, name)
 
-    write_openpyxl(os.path.join(HERE, "openpyxl.xlsx"), cells)
-    # openpyxl keeps no formula results at all.
-    files["openpyxl.xlsx"] = {k: dict(v, cached=None) if v["kind"] == "formula" else v for k, v in cells.items()}
-    write_xlsxwriter(os.path.join(HERE, "xlsxwriter.xlsx"), cells, inline=False)
-    files["xlsxwriter.xlsx"] = cells
-    write_xlsxwriter(os.path.join(HERE, "xlsxwriter_inline.xlsx"), cells, inline=True)
-    files["xlsxwriter_inline.xlsx"] = cells
-    write_exceljs(os.path.join(HERE, "exceljs.xlsx"), cells)
-    files["exceljs.xlsx"] = cells
+    if take("openpyxl.xlsx"):
+        write_openpyxl(at("openpyxl.xlsx"), cells)
+        # openpyxl keeps no formula results at all.
+        files["openpyxl.xlsx"] = no_results
+    if take("xlsxwriter.xlsx"):
+        write_xlsxwriter(at("xlsxwriter.xlsx"), cells, inline=False)
+        files["xlsxwriter.xlsx"] = cells
+    if take("xlsxwriter_inline.xlsx"):
+        write_xlsxwriter(at("xlsxwriter_inline.xlsx"), cells, inline=True)
+        files["xlsxwriter_inline.xlsx"] = cells
+    if take("exceljs.xlsx"):
+        write_exceljs(at("exceljs.xlsx"), cells)
+        files["exceljs.xlsx"] = cells
+    if take("xlwt.xls"):
+        write_xlwt(at("xlwt.xls"), cells, [ORDERS, SECOND])
+        # xlwt keeps an empty text as every formula's result.
+        files["xlwt.xls"] = {k: dict(v, cached="") if v["kind"] == "formula" else v for k, v in cells.items()}
+    for name, encoding in (("python.csv", "utf-8-sig"), ("python_cp949.csv", "cp949")):
+        if take(name):
+            files[name] = write_csv(at(name), cells, encoding)
     for ext in ("xlsx", "xls", "ods"):
-        convert_libreoffice(os.path.join(HERE, "openpyxl.xlsx"), ext, os.path.join(HERE, "libreoffice." + ext))
-        files["libreoffice." + ext] = computed
+        if take("libreoffice." + ext):
+            convert_libreoffice(at("openpyxl.xlsx"), ext, at("libreoffice." + ext))
+            files["libreoffice." + ext] = computed
+    if take("zip64_infozip.xlsx"):
+        repack_zip64(at("openpyxl.xlsx"), at("zip64_infozip.xlsx"))
+        files["zip64_infozip.xlsx"] = no_results
+    if take("strings_bomb.xlsx"):
+        write_strings_bomb(at("openpyxl.xlsx"), at("strings_bomb.xlsx"))  # refused: no expectations
 
-    with open(os.path.join(HERE, "expected.tsv"), "w", encoding="utf-8") as out:
+    for group, make, sheets in (("long", long_plan, [LONG]), ("formats", formats_plan, [FORMATS])):
+        group_cells = make()
+        source = at("%s_openpyxl.xlsx" % group)
+        if take(os.path.basename(source)):
+            write_openpyxl_plain(source, group_cells, sheets)
+            files[os.path.basename(source)] = group_cells
+        if take("%s_xlwt.xls" % group):
+            write_xlwt(at("%s_xlwt.xls" % group), group_cells, sheets)
+            files["%s_xlwt.xls" % group] = group_cells
+        for ext in ("xlsx", "xls", "ods"):
+            name = "%s_libreoffice.%s" % (group, ext)
+            if take(name):
+                convert_libreoffice(source, ext, at(name))
+                files[name] = group_cells
+    if take("rows3000_libreoffice.xls"):
+        rows = rows3000_plan()
+        source = os.path.join(tempfile.mkdtemp(), "rows3000_libreoffice.xlsx")
+        write_openpyxl_plain(source, rows, [ROWS])
+        convert_libreoffice(source, "xls", at("rows3000_libreoffice.xls"))
+        shutil.rmtree(os.path.dirname(source), ignore_errors=True)
+        files["rows3000_libreoffice.xls"] = rows
+
+    with open(expected_path, "w", encoding="utf-8") as out:
         out.write("# file\tsheet\tcell\ttext (written by make_corpus.py)\n")
+        lines = list(kept)
         for name in sorted(files):
             for (sheet, r, c), s in sorted(files[name].items(), key=lambda i: (i[0][0] != ORDERS, i[0][1:])):
-                text = expected_text(s)
+                text = s.get("text") or expected_text(s)
                 if text is None:
                     text = "<formula>"  # an empty formula cell
-                out.write("%s\t%s\t%s\t%s\n" % (name, sheet, cell(c, r), text.replace("\n", "\\n")))
+                elif len(text) > 200:  # a long text by its length and digest
+                    text = "<%d chars, sha1 %s>" % (len(text), hashlib.sha1(text.encode("utf-8")).hexdigest())
+                lines.append("%s\t%s\t%s\t%s" % (name, sheet, cell(c, r), text.replace("\n", "\\n")))
+        # Files in name order, each file's cells as written.
+        lines.sort(key=lambda l: l.split("\t")[0])
+        out.write("".join(l + "\n" for l in lines))
 
 
 if __name__ == "__main__":
