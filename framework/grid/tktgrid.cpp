@@ -1251,6 +1251,9 @@ bool TktGrid::DoStartRowEdit(int DataRow)
         // A row of an entry grid beyond its records is a new one.
         SetCurStateMode(FGridAttr.GridType == gtEntry && DataRow > FRecordCount ? smInsert : smEdit);
     m_rowEdit = true;
+    // Typed into the cell the cursor stood on when the grid was entered: the
+    // row is the cursor's now, and a move within it does not end its edit.
+    m_fresh = false;
     bool cancel = false;
     if (OnStartRowEdit)
         OnStartRowEdit(this, DataRow, cancel);
@@ -1593,12 +1596,13 @@ void TktGrid::DoEnter()
     PrvRow = -1;
     PrvCol = -1;
     PrvRowCount = 0;
-    m_fresh = true;
     const bool browsing = GetCurStateMode() == smBrowse;
     if (browsing && !isReadOnlyKind()) {
         m_rowEdit = false;
         m_cellEdit = false;
     }
+    // A row still in edit is where the cursor stands: the next move goes from it.
+    m_fresh = !m_rowEdit;
     m_entered = true;
     emit OnEnter(this);
     // Entered on the entry row (an empty entry grid): it is a new record at once.
