@@ -51,7 +51,10 @@ Screen layoutTypes()
 class tst_CustomersEntryGrids : public Suite
 {
     Q_OBJECT
-    QHash<QString, Screen> screens() const override { return {{u"LE1120"_s, senderTitles()}, {u"LE1117"_s, layoutTypes()}}; }
+    QHash<QString, Screen> screens() const override
+    {
+        return {{u"LE1120"_s, senderTitles()}, {u"LE1117"_s, layoutTypes()}};
+    }
 };
 
 QTEST_MAIN(tst_CustomersEntryGrids)

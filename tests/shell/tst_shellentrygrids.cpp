@@ -45,7 +45,10 @@ Screen users()
 class tst_ShellEntryGrids : public Suite
 {
     Q_OBJECT
-    QHash<QString, Screen> screens() const override { return {{u"LE5010"_s, employees()}, {u"TE5001"_s, users()}}; }
+    QHash<QString, Screen> screens() const override
+    {
+        return {{u"LE5010"_s, employees()}, {u"TE5001"_s, users()}};
+    }
 };
 
 QTEST_MAIN(tst_ShellEntryGrids)

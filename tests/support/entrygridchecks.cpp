@@ -1,12 +1,12 @@
 #include "entrygridchecks.h"
 
 #include "framework/grid/tktgrid.h"
+#include "platform/sqlquote.h"
 #include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
-#include "platform/sqlquote.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -344,6 +344,8 @@ void Suite::typedAtCursorIsKept_data()
 
 void Suite::typedAtCursorIsKept()
 {
+    if (!QTest::currentDataTag()) // a subsystem whose grids take no typing check
+        return;
     QFETCH(QString, screen);
     QFETCH(Entry, entry);
     QFETCH(Ending, ending);
