@@ -1652,6 +1652,18 @@ bool TktGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
     return QTableView::edit(index, trigger, event);
 }
 
+void TktGrid::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    // The view puts the cursor off the rows that go while the cells are still
+    // there and the text array has moved up already: that is no move of the
+    // user's, and no row is left or entered (its checks would read one row and
+    // write another).
+    const bool outer = m_removingRows;
+    m_removingRows = true;
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
+    m_removingRows = outer;
+}
+
 void TktGrid::keyPressEvent(QKeyEvent *event)
 {
     if (keyDropped(event)) {

@@ -6,6 +6,7 @@
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
+#include "platform/sqlquote.h"
 #include "tests/support/commands.h"
 #include "tests/support/entrygridchecks.h"
 #include "tests/support/gridtyping.h"
@@ -25,14 +26,15 @@ namespace {
 QStringList fixture()
 {
     QStringList sql;
-    for (const QString number : {u"600000057001"_s, u"600000057002"_s}) {
-        sql << u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, MEMNME, OWNADD, BAECDE, BAEDAT, "
-               u"REVCON, REMARK) VALUES ('20250109', '"_s +
-                   number + u"', 'PX00001', '1', '20250109', '김수신', '서울특별시 강남구 테헤란로 1', '', '', '01', '')"_s
-            << u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, WIPDAT, BAECDE, BAEDAT, MIIDAT, BAESAB, "
-               u"BAEDAE, REVCON, REMARK) VALUES ('20250109', '"_s +
-                   number + u"', '22600006', '20250109', '20250109', '', '', '', '', '', '01', '')"_s;
-    }
+    for (const QString number : {u"600000057001"_s, u"600000057002"_s})
+        sql << sqlFormat(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, MEMNME, OWNADD, BAECDE, "
+                         u"BAEDAT, REVCON, REMARK) VALUES ('20250109', %s, 'PX00001', '1', '20250109', "
+                         u"'김수신', '서울특별시 강남구 테헤란로 1', '', '', '01', '')"_s,
+                         {number})
+            << sqlFormat(u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, WIPDAT, BAECDE, BAEDAT, MIIDAT, "
+                         u"BAESAB, BAEDAE, REVCON, REMARK) VALUES ('20250109', %s, '22600006', '20250109', "
+                         u"'20250109', '', '', '', '', '', '01', '')"_s,
+                         {number});
     return sql;
 }
 
