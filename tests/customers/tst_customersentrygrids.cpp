@@ -1,9 +1,11 @@
 // The entry grids of the customer screens under the checks of
 // tests/support/entrygridchecks.h: a refused save whose real message is
-// closed as a user closes it, and a value typed at the cursor after the search.
+// closed as a user closes it, and a value typed at the cursor after the search
+// (where the cursor stands on text).
 
 #include "customers/tfle1117.h"
 #include "customers/tfle1120.h"
+#include "customers/tfue4010w.h"
 #include "framework/areas/tkcpopedit.h"
 #include "tests/support/commands.h"
 #include "tests/support/entrygridchecks.h"
@@ -46,6 +48,24 @@ Screen layoutTypes()
             .typed = [](int n) -> QString { return u"양식 %1"_s.arg(n); }};
 }
 
+// PX00001's box-type prices, as the customer master opens the screen.
+Screen boxPrices()
+{
+    return {.open = [](ScreenFixture &f) -> TSuperForm * {
+                auto *prices = f.open<TfUE4010W>();
+                prices->gCUSCDE = u"PX00001"_s;
+                return prices;
+            },
+            .grid = [](TSuperForm *s) { return static_cast<TfUE4010W *>(s)->grd; },
+            .search =
+                [](TSuperForm *s) {
+                    // It opens in the empty grid's new row: Esc leaves it for the search.
+                    if (!commandOffered(s, FindB))
+                        QVERIFY(pressCommand(s, CancelB));
+                    QVERIFY(pressCommand(s, FindB));
+                }};
+}
+
 } // namespace
 
 class tst_CustomersEntryGrids : public Suite
@@ -53,7 +73,7 @@ class tst_CustomersEntryGrids : public Suite
     Q_OBJECT
     QHash<QString, Screen> screens() const override
     {
-        return {{u"LE1120"_s, senderTitles()}, {u"LE1117"_s, layoutTypes()}};
+        return {{u"LE1120"_s, senderTitles()}, {u"LE1117"_s, layoutTypes()}, {u"UE4010W"_s, boxPrices()}};
     }
 };
 

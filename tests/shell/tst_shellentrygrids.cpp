@@ -5,6 +5,7 @@
 
 #include "framework/areas/tkcedit.h"
 #include "shell/tfle5010.h"
+#include "shell/tfle5013.h"
 #include "shell/tfte5001.h"
 #include "tests/support/commands.h"
 #include "tests/support/entrygridchecks.h"
@@ -40,6 +41,14 @@ Screen users()
             .typed = [](int n) -> QString { return u"entry%1"_s.arg(n); }};
 }
 
+// The waybill-number blocks, all listed.
+Screen numberBlocks()
+{
+    return {.open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfLE5013>(); },
+            .grid = [](TSuperForm *s) { return static_cast<TfLE5013 *>(s)->grd; },
+            .search = [](TSuperForm *s) { QVERIFY(pressCommand(s, FindB)); }};
+}
+
 } // namespace
 
 class tst_ShellEntryGrids : public Suite
@@ -47,7 +56,7 @@ class tst_ShellEntryGrids : public Suite
     Q_OBJECT
     QHash<QString, Screen> screens() const override
     {
-        return {{u"LE5010"_s, employees()}, {u"TE5001"_s, users()}};
+        return {{u"LE5010"_s, employees()}, {u"TE5001"_s, users()}, {u"LE5013"_s, numberBlocks()}};
     }
 };
 
