@@ -3,13 +3,16 @@
 // closed as a user closes it, and a value typed at the cursor after the search
 // or after Tab into the grid.
 
+#include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
+#include "shell/tfle1070.h"
 #include "shell/tfle5010.h"
 #include "shell/tfle5013.h"
 #include "shell/tfte5001.h"
 #include "tests/support/commands.h"
 #include "tests/support/entrygridchecks.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/typetext.h"
 
 #include <QTest>
 
@@ -49,6 +52,19 @@ Screen numberBlocks()
             .search = [](TSuperForm *s) { QVERIFY(pressCommand(s, FindB)); }};
 }
 
+// The company calendar of 2026.
+Screen calendar()
+{
+    return {.open = [](ScreenFixture &f) -> TSuperForm * { return f.open<TfLE1070>(); },
+            .grid = [](TSuperForm *s) { return static_cast<TfLE1070 *>(s)->grd; },
+            .search =
+                [](TSuperForm *s) {
+                    auto *c = static_cast<TfLE1070 *>(s);
+                    retypeText(c->CALDAT_SA, u"2026"_s);
+                    QVERIFY(pressCommand(c, FindB));
+                }};
+}
+
 } // namespace
 
 class tst_ShellEntryGrids : public Suite
@@ -56,7 +72,10 @@ class tst_ShellEntryGrids : public Suite
     Q_OBJECT
     QHash<QString, Screen> screens() const override
     {
-        return {{u"LE5010"_s, employees()}, {u"TE5001"_s, users()}, {u"LE5013"_s, numberBlocks()}};
+        return {{u"LE5010"_s, employees()},
+                {u"TE5001"_s, users()},
+                {u"LE5013"_s, numberBlocks()},
+                {u"LE1070"_s, calendar()}};
     }
 };
 
