@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ (or $PARVEX_BUILD_DIR) and runs the suite there. Any report fails
-# its test. Arguments go to ctest (e.g. -R tst_tktgrid).
+# its test. Arguments go to ctest (e.g. -R tst_tktgrid). Not part of CI: the
+# second full build and the slower run do not fit its time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export PARVEX_BUILD_DIR=${PARVEX_BUILD_DIR:-$root/build-asan}
@@ -22,4 +23,5 @@ PARVEX_JOBS=$jobs "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$PARVEX_BUILD_DIR"
-ctest --output-on-failure --parallel "$jobs" "$@"
+# The benchmarks time release code; under the sanitizers they measure nothing.
+ctest --output-on-failure --parallel "$jobs" -E '^bench_' "$@"
