@@ -12,10 +12,6 @@ GridSelectionModel::GridSelectionModel(QAbstractItemModel *model, TktGrid *grid)
 void GridSelectionModel::setCurrentIndex(const QModelIndex &index,
                                          QItemSelectionModel::SelectionFlags command)
 {
-    if (m_grid->m_removingRows) {
-        QItemSelectionModel::setCurrentIndex(index, command);
-        return;
-    }
     const bool moves = index.isValid() && index != currentIndex();
     if (moves && !m_grid->cellChanging(index.column(), index.row() + 1)) {
         m_refused = true;

@@ -391,8 +391,11 @@ void TktGrid::DeleteTextArray_self(int idxRow)
     if (idxRow < 0 || idxRow >= Rows())
         return;
     setUpdatesEnabled(false);
-    m_model->removeTextRow(idxRow);
+    // The cells go first: the view moves the cursor off the row while it is
+    // still there, and what that move runs (a row left, a row entered) reads
+    // the text array, which must still hold the same rows as the cells.
     m_model->removeCellRows(idxRow, 1);
+    m_model->removeTextRow(idxRow);
     if (m_model->textRows() > Rows())
         m_model->resizeTextArray(Rows());
     if (firstColIsRowNumber()) {
@@ -1650,18 +1653,6 @@ bool TktGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
             return false;
     }
     return QTableView::edit(index, trigger, event);
-}
-
-void TktGrid::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
-{
-    // The view puts the cursor off the rows that go while the cells are still
-    // there and the text array has moved up already: that is no move of the
-    // user's, and no row is left or entered (its checks would read one row and
-    // write another).
-    const bool outer = m_removingRows;
-    m_removingRows = true;
-    QTableView::rowsAboutToBeRemoved(parent, start, end);
-    m_removingRows = outer;
 }
 
 void TktGrid::keyPressEvent(QKeyEvent *event)

@@ -247,7 +247,6 @@ signals:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
-    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -335,9 +334,8 @@ private:
     bool ColSorted = false;
     int m_curCol = 0;
     int m_curRow = 0;
-    bool m_loading = false;      // a load moves the cursor: no user action
-    bool m_checkedMove = false;  // the move under way passed cellChanging()
-    bool m_removingRows = false; // the view moves the cursor off rows being removed
+    bool m_loading = false;     // a load moves the cursor: no user action
+    bool m_checkedMove = false; // the move under way passed cellChanging()
     QString m_lastError;
     std::function<void(int, QLineEdit *)> m_editorSetup;
     int m_sortColumn = -1; // the column of the last title-click sort
