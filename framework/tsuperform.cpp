@@ -249,7 +249,13 @@ TkcNavigator *TSuperForm::addNavigator(TButtonSet buttons)
     return bar;
 }
 
-TSuperForm::~TSuperForm() = default;
+TSuperForm::~TSuperForm()
+{
+    // The frame outlives the form's own part of it: its state changes (closing
+    // once the form is gone) must not reach the form.
+    if (m_subWindow)
+        disconnect(m_subWindow, nullptr, this, nullptr);
+}
 
 void TSuperForm::wf_goto_SelectArea(TAreaMode, TStateMode) {}
 void TSuperForm::wf_InitForm() {}

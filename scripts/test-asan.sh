@@ -19,8 +19,9 @@ PARVEX_JOBS=$jobs "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DPARVEX_TEST_TIMEOUT_SCALE=4 "${launcher[@]}"
 # Leaks are not checked: Qt's and fontconfig's process-lifetime caches would
-# bury the reports that matter.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=0}
+# bury the reports that matter. A small quarantine handed back to the system at
+# once keeps the memory bounds the server's tests measure.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:quarantine_size_mb=8:allocator_release_to_os_interval_ms=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$PARVEX_BUILD_DIR"
 # The benchmarks time release code; under the sanitizers they measure nothing.
