@@ -1,6 +1,8 @@
 # One helper for libraries, one for executables, one for tests: each sets the
 # language level, warnings, AUTOMOC and string hygiene once.
 
+set(PARVEX_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor for every test's time limit")
+
 set(PARVEX_QT_DEFINES
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
   QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER QT_NO_FOREACH
@@ -73,6 +75,8 @@ function(parvex_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  # Slower builds (the sanitizer run, scripts/test-asan.sh) stretch every limit.
+  math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${PARVEX_TEST_TIMEOUT_SCALE}")
   list(LENGTH ARG_SCREENS screenFiles)
   if(screenFiles LESS_EQUAL 1)
     set(runs "${name}=${ARG_SCREENS}")

@@ -102,8 +102,12 @@ int ShowMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidg
 {
     // A message belongs to a form; without one it is centred on the screen.
     PARVEX_CHECK(Owner, Owner = QApplication::activeWindow());
-    if (answerer())
-        return answerer()(framework::MessageDlgRequest{Msg, Kind, Buttons, Owner, Caption, false});
+    if (answerer()) {
+        const int answer =
+            answerer()(framework::MessageDlgRequest{Msg, Kind, Buttons, Owner, Caption, false});
+        if (answer != framework::kShowMessageDlg)
+            return answer;
+    }
     std::unique_ptr<TMessageForm> form(CreateMessageDlg(Msg, Kind, Buttons, Owner, Caption));
     return form->exec();
 }
@@ -111,10 +115,9 @@ int ShowMessageDlg(const QString &Msg, TDlgKind Kind, TDlgButtons Buttons, QWidg
 void ShowPlainMessage(const QString &Msg, QWidget *Owner, const QString &Caption)
 {
     const QString title = Caption.isEmpty() ? QApplication::applicationDisplayName() : Caption;
-    if (answerer()) {
-        answerer()(framework::MessageDlgRequest{Msg, dkCustom, TDlgButtons{dlgOK}, Owner, title, true});
+    if (answerer() && answerer()(framework::MessageDlgRequest{Msg, dkCustom, TDlgButtons{dlgOK}, Owner, title,
+                                                              true}) != framework::kShowMessageDlg)
         return;
-    }
     QMessageBox box(QMessageBox::NoIcon, title, Msg, QMessageBox::Ok, Owner);
     box.exec();
 }

@@ -70,6 +70,8 @@ struct MessageDlgRequest
 // Takes the place of the user: gets each request instead of a shown dialog
 // and returns the modal result. An empty answerer shows real dialogs again.
 using MessageDlgAnswerer = std::function<int(const MessageDlgRequest &)>;
+// An answerer's answer that lets the dialog show and run its own modal loop.
+inline constexpr int kShowMessageDlg = -1;
 // Installs the answerer for the whole process; returns the one it replaces.
 MessageDlgAnswerer setMessageDlgAnswerer(MessageDlgAnswerer answerer);
 

@@ -128,17 +128,21 @@ public:
         TSuperForm *form = screenOf(w);
         if (!form)
             return false;
+        // The key's command may run a dialog's loop, in which the receiver (a
+        // cell editor, say) and its screen can be destroyed.
+        const QPointer<QWidget> receiver(w);
         m_lastEvent = event;
         m_lastKey = key->key();
-        m_lastReceiver = w;
+        m_lastReceiver = receiver;
         ++m_depth;
         const bool consumed = form->previewKey(watched, key);
         --m_depth;
         // Keys of a screen the hook showed do not stand for this one.
         m_lastEvent = event;
         m_lastKey = key->key();
-        m_lastReceiver = w;
-        return consumed;
+        m_lastReceiver = receiver;
+        // A receiver that is gone gets no key.
+        return consumed || !receiver;
     }
 
 private:
@@ -245,7 +249,13 @@ TkcNavigator *TSuperForm::addNavigator(TButtonSet buttons)
     return bar;
 }
 
-TSuperForm::~TSuperForm() = default;
+TSuperForm::~TSuperForm()
+{
+    // The frame outlives the form's own part of it: its state changes (closing
+    // once the form is gone) must not reach the form.
+    if (m_subWindow)
+        disconnect(m_subWindow, nullptr, this, nullptr);
+}
 
 void TSuperForm::wf_goto_SelectArea(TAreaMode, TStateMode) {}
 void TSuperForm::wf_InitForm() {}
@@ -387,8 +397,10 @@ void TSuperForm::FormKeyPress(QObject *, QChar &Key)
 bool TSuperForm::previewKey(QObject *receiver, QKeyEvent *event)
 {
     int key = event->key();
+    const QPointer<TSuperForm> self(this);
     FormKeyDown(receiver, key, event->modifiers());
-    if (key == 0)
+    // The key's command may have closed the screen in a dialog's loop.
+    if (key == 0 || !self)
         return true;
     // Keys that give a character go on to the form's character handler.
     const QString text = event->text();

@@ -557,7 +557,9 @@ bool TfLB5101::wf_BatchJob3()
     generation::SingleOrderSettings s;
     if (!generationSettings(s))
         return false;
-    generation::ReturnBatchRun run(fKDM, s, rows());
+    // The run keeps a reference to the rows: they must outlive it.
+    const generation::OrderRows r = rows();
+    generation::ReturnBatchRun run(fKDM, s, r);
     const generation::SingleOrderResult result = run.run(startGenerating());
     endGenerating(result);
     if (!result.committed) {

@@ -9,19 +9,18 @@ using namespace Qt::StringLiterals;
 
 namespace framework::grid {
 
-GridPager::GridPager(TktGrid *grid) : QObject(grid), m_grid(grid)
+GridPager::GridPager(TktGrid *grid) : QObject(grid), m_grid(grid), m_model(grid->gridModel())
 {
     m_list.setPageSize(kPageSize);
-    GridModel *model = grid->gridModel();
-    model->canFetch = [this] { return canFetchMore(); };
-    model->fetch = [this] { fetchMore(); };
+    m_model->canFetch = [this] { return canFetchMore(); };
+    m_model->fetch = [this] { fetchMore(); };
 }
 
 GridPager::~GridPager()
 {
-    if (m_grid) {
-        m_grid->gridModel()->canFetch = nullptr;
-        m_grid->gridModel()->fetch = nullptr;
+    if (m_model) {
+        m_model->canFetch = nullptr;
+        m_model->fetch = nullptr;
     }
 }
 

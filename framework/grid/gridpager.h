@@ -12,6 +12,8 @@ class TktGrid;
 
 namespace framework::grid {
 
+class GridModel;
+
 // A long list on a grid, loaded a page at a time: the rows are counted first,
 // the first page (5,000 rows) fills the grid, and each further page is
 // appended when the user scrolls to the last row shown. The row-number column
@@ -55,6 +57,9 @@ signals:
 
 private:
     QPointer<TktGrid> m_grid;
+    // The grid's model is its first child: it goes before the pager when the
+    // grid is destroyed, while the grid pointer still reads as set.
+    QPointer<GridModel> m_model;
     CountedList m_list;
 };
 

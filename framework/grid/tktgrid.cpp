@@ -392,8 +392,11 @@ void TktGrid::DeleteTextArray_self(int idxRow)
     if (idxRow < 0 || idxRow >= Rows())
         return;
     setUpdatesEnabled(false);
-    m_model->removeTextRow(idxRow);
+    // The cells go first: the view moves the cursor off the row while it is
+    // still there, and what that move runs (a row left, a row entered) reads
+    // the text array, which must still hold the same rows as the cells.
     m_model->removeCellRows(idxRow, 1);
+    m_model->removeTextRow(idxRow);
     if (m_model->textRows() > Rows())
         m_model->resizeTextArray(Rows());
     if (firstColIsRowNumber()) {
@@ -1266,6 +1269,9 @@ bool TktGrid::DoStartRowEdit(int DataRow)
         // A row of an entry grid beyond its records is a new one.
         SetCurStateMode(FGridAttr.GridType == gtEntry && DataRow > FRecordCount ? smInsert : smEdit);
     m_rowEdit = true;
+    // Typed into the cell the cursor stood on when the grid was entered: the
+    // row is the cursor's now, and a move within it does not end its edit.
+    m_fresh = false;
     bool cancel = false;
     if (OnStartRowEdit)
         OnStartRowEdit(this, DataRow, cancel);
@@ -1608,12 +1614,13 @@ void TktGrid::DoEnter()
     PrvRow = -1;
     PrvCol = -1;
     PrvRowCount = 0;
-    m_fresh = true;
     const bool browsing = GetCurStateMode() == smBrowse;
     if (browsing && !isReadOnlyKind()) {
         m_rowEdit = false;
         m_cellEdit = false;
     }
+    // A row still in edit is where the cursor stands: the next move goes from it.
+    m_fresh = !m_rowEdit;
     m_entered = true;
     emit OnEnter(this);
     // Entered on the entry row (an empty entry grid): it is a new record at once.

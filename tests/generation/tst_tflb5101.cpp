@@ -20,6 +20,7 @@
 #include "tests/generation/demoaddressconfig.h"
 #include "tests/generation/orderfileload.h"
 #include "tests/support/commands.h"
+#include "tests/support/gridtyping.h"
 #include "tests/support/scratchfiles.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -140,6 +141,7 @@ private slots:
     void resultGridColumnsFollowLayoutAndCourier();
     void errorRowsDeleteAndNavigation();
     void rangeDelete();
+    void deletedRowLeavesTheNextAsItWas();
     void recheckOnLeavingARow();
     void zipSearchFillsTheRow();
     void boxQuantityRawLoad();
@@ -647,6 +649,35 @@ void tst_TfLB5101::rangeDelete()
     orderfileload::fromRowMenu(s, 1); // "선택삭제"
     QCOMPARE(f.messages().last().text, u"숫자만 입력가능합니다."_s);
     QCOMPARE(rows.count(), 3);
+}
+
+void tst_TfLB5101::deletedRowLeavesTheNextAsItWas()
+{
+    // The user clicks the error row and deletes it from the row menu: the row
+    // that moves up keeps what it had, as the grid shows it and as it counts.
+    auto *s = f.open<TfLB5101>();
+    s->wf_grd_column_create(s->grdview, 0, layoutOfTX001(), u"04"_s);
+    generation::OrderRows rows = s->rows();
+    rows.reset(4);
+    for (int r = 0; r < 4; ++r)
+        rows.setRowNumber(r, r + 2);
+    rows.setErrors(1, u"배송불가지역"_s);
+    s->state.gFocusArmed = false; // as after an import
+    s->wf_error_count();
+    TktGrid *g = s->grdview;
+    g->setFocus();
+    clickCell(g, s->gridLayout.column(u"MEMNME"_s), 2);
+    QCOMPARE(g->CurrentDataRow(), 2);
+    fromRowMenu(s, 0); // "개별삭제"
+    QCOMPARE(rows.count(), 3);
+    QCOMPARE(rows.rowNumber(1), 4);
+    QCOMPARE(rows.errors(1), QString());
+    QCOMPARE(s->LblErrLine->text(), QString());
+    const int errors = generation::ResultGridLayout::ErrorColumn;
+    for (int r = 0; r < rows.count(); ++r) {
+        QCOMPARE(g->Cell(errors + 1, r + 1), rows.errors(r));
+        QCOMPARE(g->cellFill(errors, r), std::optional<TColor>(0x00FFFFFF)); // a plain row
+    }
 }
 
 void tst_TfLB5101::recheckOnLeavingARow()

@@ -21,6 +21,7 @@
 
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
+#include "tests/support/typetext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -116,7 +117,7 @@ inline bool pressCommand(TSuperForm *screen, TNickName button)
     QWidget *focus = screenFocus(screen);
     if (!focus)
         return false;
-    QTest::keyClick(focus, key);
+    pressKeyIn(focus, key);
     return true;
 }
 

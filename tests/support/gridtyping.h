@@ -40,7 +40,7 @@ inline void pressKey(Qt::Key key)
 {
     QWidget *w = QApplication::focusWidget();
     QVERIFY(w);
-    QTest::keyClick(w, key);
+    pressKeyIn(w, key);
 }
 
 // Types into the cell of a field (its FindCi name) in the grid row and ends the cell with Enter.

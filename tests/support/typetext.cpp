@@ -16,6 +16,13 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
+void pressKeyIn(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyPress(widget, Qt::Key(key), modifiers);
+    if (QWidget *now = QApplication::focusWidget())
+        QTest::keyRelease(now, Qt::Key(key), modifiers);
+}
+
 bool focusByTab(QWidget *widget)
 {
     widget->setFocus(Qt::TabFocusReason);
