@@ -668,7 +668,7 @@ void tst_TfLB5101::deletedRowLeavesTheNextAsItWas()
     g->setFocus();
     clickCell(g, s->gridLayout.column(u"MEMNME"_s), 2);
     QCOMPARE(g->CurrentDataRow(), 2);
-    fromRowMenu(s, 0); // "개별삭제"
+    orderfileload::fromRowMenu(s, 0); // "개별삭제"
     QCOMPARE(rows.count(), 3);
     QCOMPARE(rows.rowNumber(1), 4);
     QCOMPARE(rows.errors(1), QString());
