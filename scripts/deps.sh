@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libxkbcommon-dev qt6-pdf-dev qt6-translations-l10n
   mariadb-server-core mariadb-client-core libmariadb-dev
   zlib1g-dev libssl-dev openssl libcurl4-openssl-dev
-  liborcus-dev libixion-dev libboost-dev libfreexl-dev libxlsxwriter-dev libzint-dev
+  liborcus-dev libixion-dev libboost-dev libxlsxwriter-dev libzint-dev
   fonts-noto-cjk xvfb xauth
   curl locales
   clang libclang-rt-14-dev llvm zip unzip
