@@ -252,9 +252,9 @@ TkcNavigator *TSuperForm::addNavigator(TButtonSet buttons)
 TSuperForm::~TSuperForm()
 {
     // The frame outlives the form's own part of it: its state changes (closing
-    // once the form is gone) must not reach the form.
-    if (m_subWindow)
-        disconnect(m_subWindow, nullptr, this, nullptr);
+    // once the form is gone) must not reach the form. By the connection: the
+    // frame may be half destroyed itself, its children going first.
+    disconnect(m_frameState);
 }
 
 void TSuperForm::wf_goto_SelectArea(TAreaMode, TStateMode) {}
@@ -499,11 +499,11 @@ void TSuperForm::watchSubWindow()
         // edited, so that control's leave handlers (a grid saving its row) do
         // not run before the command does. FrameActivation brings the screen forward.
         sub->setFocusPolicy(Qt::TabFocus);
-        connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                    if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive))
-                        FormActivate(this);
-                });
+        m_frameState = connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                               [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                                   if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive))
+                                       FormActivate(this);
+                               });
     }
 }
 

@@ -118,6 +118,7 @@ private:
     int m_tag = 1;
     bool m_shown = false;
     QPointer<QMdiSubWindow> m_subWindow;
+    QMetaObject::Connection m_frameState;
     int m_modalResult = 0;
     QEventLoop *m_modalLoop = nullptr;
 };
