@@ -294,7 +294,8 @@ private slots:
             << u"KORNME_MR=오준호 \"주임\""_s << u"MODTEL_MR=01055556666"_s << false;
         QTest::newRow("the address, then the scan phone")
             << u"SABADD_MR=서울특별시 강남구 역삼동 1"_s << u"SABTEL_MR=01077778888"_s << false;
-        QTest::newRow("each save pressed twice") << u"KORNME_MR=한지민"_s << u"SABADD_MR=삼성동"_s << true;
+        QTest::newRow("each save pressed twice")
+            << u"KORNME_MR=한지민 대리"_s << u"SABADD_MR=삼성동"_s << true;
     }
     void editAgainKeepsEveryStoredValue()
     {
@@ -317,6 +318,9 @@ private slots:
         TfGE5010 *s = openFor(u"22600006"_s);
         editAndSave(s, first);
         const QHash<QString, QString> saved = TestDatabase::row(row);
+        QStringList firstChanged = TestDatabase::changedColumns(demo, saved);
+        firstChanged.removeAll(u"ENTTME"_s);
+        QCOMPARE(firstChanged, QStringList{first.section(u'=', 0, 0).chopped(3)});
         f.closeScreens();
         s = openFor(u"22600006"_s);
         editAndSave(s, second);
