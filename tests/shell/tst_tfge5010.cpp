@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -239,15 +240,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message"); // empty: saved
         QTest::addColumn<QString>("stored");  // G101 rows of 32600001 as SABUNN/SABTEL/YCAPCD
+        QTest::addColumn<QString>("other");   // a staff member of 22600007 stored before: SABUN1/SABTEL
         QTest::newRow("the staff id filed under another agency too")
             << u"KORNME_MR"_s << u"오준호"_s
             << u"   중복된 사번이 발생하였습니다. 전산담당자한테 말씀해 주세요. "_s
-            << u"22600006/010-2222-0001/B01 22600007/010-9999-0001/"_s;
+            << u"22600006/010-2222-0001/B01 22600007/010-9999-0001/"_s << u"32600001/010-9999-0001"_s;
         QTest::newRow("the scan phone of another staff member of the agency")
             << u"SABTEL_MR"_s << u"010-2222-0002"_s << u"중복된 스캔폰 번호 입니다.."_s
-            << u"22600006/010-2222-0001/B01"_s;
+            << u"22600006/010-2222-0001/B01"_s << QString();
         QTest::newRow("moved to another agency, its zone kept")
-            << u"SABUNN_MR"_s << u"22600007"_s << u"저장 되었습니다. "_s << u"22600007/010-2222-0001/B01"_s;
+            << u"SABUNN_MR"_s << u"22600007"_s << u"저장 되었습니다. "_s << u"22600007/010-2222-0001/B01"_s
+            << u"32600099/010-9999-0099"_s;
+        QTest::newRow("moved to another agency whose staff member has its scan phone")
+            << u"SABUNN_MR"_s << u"22600007"_s << u"중복된 스캔폰 번호 입니다.."_s
+            << u"22600006/010-2222-0001/B01"_s << u"32600099/010-2222-0001"_s;
     }
     void editChecks()
     {
@@ -255,10 +261,16 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(QString, stored);
-        const bool twice = stored.contains(u' ');
-        if (twice)
-            QVERIFY(TestDatabase::exec(u"INSERT INTO G101 (SABUNN, SABUN1, KORNME, SABTEL) VALUES "
-                                       u"('22600007', '32600001', '동명이인', '010-9999-0001')"_s));
+        QFETCH(QString, other);
+        // The rows as the fixture has them, also after a row that failed halfway.
+        const auto restore = qScopeGuard([] {
+            TestDatabase::exec(u"DELETE FROM G101 WHERE KORNME = '동명이인'"_s);
+            TestDatabase::exec(u"UPDATE G101 SET SABUNN = '22600006' WHERE SABUN1 = '32600001'"_s);
+        });
+        if (!other.isEmpty())
+            QVERIFY(TestDatabase::exec(sqlFormat(u"INSERT INTO G101 (SABUNN, SABUN1, KORNME, SABTEL) VALUES "
+                                                 u"('22600007', %s, '동명이인', %s)"_s,
+                                                 {other.section(u'/', 0, 0), other.section(u'/', 1)})));
         TfGE5010 *s = openFor(u"22600006"_s);
         QCOMPARE(s->SABUN1_MR->text(), u"32600001"_s);
         auto *edit = s->findChild<QLineEdit *>(field);
@@ -271,8 +283,6 @@ private slots:
         QCOMPARE(scalar(u"SELECT GROUP_CONCAT(CONCAT_WS('/', SABUNN, SABTEL, YCAPCD) ORDER BY SABUNN "
                         u"SEPARATOR ' ') FROM G101 WHERE SABUN1 = '32600001'"_s),
                  stored);
-        QVERIFY(TestDatabase::exec(u"DELETE FROM G101 WHERE SABUN1 = '32600001' AND KORNME = '동명이인'"_s));
-        QVERIFY(TestDatabase::exec(u"UPDATE G101 SET SABUNN = '22600006' WHERE SABUN1 = '32600001'"_s));
     }
 
     void editAgainKeepsEveryStoredValue_data()
@@ -284,7 +294,8 @@ private slots:
             << u"KORNME_MR=오준호 \"주임\""_s << u"MODTEL_MR=01055556666"_s << false;
         QTest::newRow("the address, then the scan phone")
             << u"SABADD_MR=서울특별시 강남구 역삼동 1"_s << u"SABTEL_MR=01077778888"_s << false;
-        QTest::newRow("each save pressed twice") << u"KORNME_MR=한지민"_s << u"SABADD_MR=삼성동"_s << true;
+        QTest::newRow("each save pressed twice")
+            << u"KORNME_MR=한지민 대리"_s << u"SABADD_MR=삼성동"_s << true;
     }
     void editAgainKeepsEveryStoredValue()
     {
@@ -307,6 +318,9 @@ private slots:
         TfGE5010 *s = openFor(u"22600006"_s);
         editAndSave(s, first);
         const QHash<QString, QString> saved = TestDatabase::row(row);
+        QStringList firstChanged = TestDatabase::changedColumns(demo, saved);
+        firstChanged.removeAll(u"ENTTME"_s);
+        QCOMPARE(firstChanged, QStringList{first.section(u'=', 0, 0).chopped(3)});
         f.closeScreens();
         s = openFor(u"22600006"_s);
         editAndSave(s, second);

@@ -18,6 +18,7 @@
 //   QVERIFY(pressCommandTwice(s, SaveB));
 //   QVERIFY(doubleClickCommand(s, SaveB));
 //   doubleClick(s->BitBtn4);
+//   QVERIFY(clickAndPressWhileWorking(s, SaveB)); // 저장 clicked, F4 pressed inside its work
 
 #include "framework/tkcnavigator.h"
 #include "framework/tsuperform.h"
@@ -218,6 +219,30 @@ inline bool doubleClickCommand(TSuperForm *screen, TNickName button)
     if (!b)
         return false;
     doubleClick(b);
+    return true;
+}
+
+// A click on the command's button, and its key pressed in the focus widget
+// while the click's work runs, as an impatient user does: both are queued
+// before the click is handled, and the key is delivered as the work starts,
+// as it is to work that processes events (a gauge, a wait). A second click
+// is dropped by the screen's button guard before the bar sees it; the key
+// reaches the bar, which must refuse it. False, with nothing done, as
+// pressCommand.
+inline bool clickAndPressWhileWorking(TSuperForm *screen, TNickName button)
+{
+    QAbstractButton *b = offeredButton(screen, button);
+    QWidget *focus = screenFocus(screen);
+    const Qt::Key key = commandKey(button);
+    if (!b || !focus || key == Qt::Key(0))
+        return false;
+    queueClick(b);
+    queueKey(focus, key);
+    const QMetaObject::Connection midWork = QObject::connect(
+        screen->kcNavi.data(), &TkcNavigator::BeforeAction, b, [] { deliverQueued(); },
+        Qt::SingleShotConnection);
+    deliverQueued();
+    QObject::disconnect(midWork);
     return true;
 }
 

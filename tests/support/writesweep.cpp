@@ -151,6 +151,122 @@ QMap<QString, qint64> rowCounts()
     return counts;
 }
 
+namespace {
+
+struct Table
+{
+    QString schema;
+    QString name;
+    QStringList key; // the primary key's columns; empty when it has none
+};
+
+QList<Table> tables()
+{
+    QList<Table> list;
+    TXDataset q(fKDM->db);
+    q.setSQL(
+        u"SELECT t.TABLE_SCHEMA, t.TABLE_NAME, (SELECT GROUP_CONCAT(s.COLUMN_NAME ORDER BY s.SEQ_IN_INDEX) "
+        u"FROM information_schema.STATISTICS s WHERE s.TABLE_SCHEMA = t.TABLE_SCHEMA AND s.TABLE_NAME = "
+        u"t.TABLE_NAME AND s.INDEX_NAME = 'PRIMARY') FROM information_schema.TABLES t WHERE t.TABLE_TYPE = "
+        u"'BASE TABLE' AND t.TABLE_SCHEMA IN (:MAIN, :PDA) ORDER BY 1, 2"_s);
+    q.setParam(u"MAIN"_s, TestDatabase::databaseName());
+    q.setParam(u"PDA"_s, TestDatabase::pdaSchema());
+    if (!q.Open())
+        return list;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString key = q.Fields(2).AsString();
+        list << Table{q.Fields(0).AsString(), q.Fields(1).AsString(),
+                      key.isEmpty() ? QStringList() : key.split(u',')};
+    }
+    return list;
+}
+
+const QList<Table> &knownTables()
+{
+    static const QList<Table> list = tables();
+    return list;
+}
+
+QString keyFor(const QStringList &columns, const Row &row)
+{
+    QStringList values;
+    for (const QString &column : columns)
+        values << row.value(column);
+    return values.join(u'|');
+}
+
+QStringList allColumns(const Row &row)
+{
+    QStringList columns = row.keys();
+    columns.sort();
+    return columns;
+}
+
+} // namespace
+
+QString tableOf(const QString &table)
+{
+    // The server names tables in lower case.
+    return (table.contains(u'.') ? table : TestDatabase::databaseName() + u'.' + table).toLower();
+}
+
+QString keyOf(const QString &table, const Row &row)
+{
+    const QString name = tableOf(table);
+    for (const Table &t : knownTables())
+        if (tableOf(t.schema + u'.' + t.name) == name)
+            return keyFor(t.key.isEmpty() ? allColumns(row) : t.key, row);
+    return {};
+}
+
+Picture picture()
+{
+    Picture all;
+    for (const Table &t : knownTables()) {
+        QHash<QString, Row> &rows = all[tableOf(t.schema + u'.' + t.name)];
+        TXDataset q(fKDM->db);
+        q.setSQL(u"SELECT * FROM `"_s + t.schema + u"`.`"_s + t.name + u'`');
+        if (!q.Open())
+            continue;
+        for (q.First(); !q.Eof(); q.Next()) {
+            Row row;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                row.insert(q.Fields(i).FieldName(), q.Fields(i).AsString());
+            QString key = keyFor(t.key.isEmpty() ? allColumns(row) : t.key, row);
+            while (rows.contains(key)) // a row twice in a table without a key
+                key += u'+';
+            rows.insert(key, row);
+        }
+    }
+    return all;
+}
+
+QStringList differences(const Picture &before, const Picture &after,
+                        const QMap<std::pair<QString, QString>, QStringList> &allowed)
+{
+    QStringList lines;
+    for (auto t = after.cbegin(); t != after.cend(); ++t) {
+        const QHash<QString, Row> old = before.value(t.key());
+        for (auto r = t->cbegin(); r != t->cend(); ++r) {
+            const QString where = t.key() + u" ["_s + r.key() + u']';
+            if (!old.contains(r.key())) {
+                lines << where + u" added"_s;
+                continue;
+            }
+            const QStringList free = allowed.value({t.key(), r.key()});
+            for (const QString &column : TestDatabase::changedColumns(old.value(r.key()), r.value()))
+                if (!free.contains(column, Qt::CaseInsensitive))
+                    lines << where + u' ' + column + u": \""_s + old.value(r.key()).value(column) +
+                                 u"\" -> \""_s + r->value(column) + u'"';
+        }
+        for (auto r = old.cbegin(); r != old.cend(); ++r)
+            if (!t->contains(r.key()))
+                lines << t.key() + u" ["_s + r.key() + u"] removed"_s;
+    }
+    lines.sort();
+    return lines;
+}
+
 Press editedTwice(const StoredRow &c, TNickName command)
 {
     return {.open = c.open,
@@ -160,7 +276,8 @@ Press editedTwice(const StoredRow &c, TNickName command)
                     if (!QTest::currentTestFailed())
                         c.first.type(s, c.first.value + QString::number(round));
                 },
-            .command = command};
+            .command = command,
+            .stamped = c.stamped};
 }
 
 QList<std::pair<QString, TNickName>> cancelAndSave(const QStringList &rows)
@@ -207,6 +324,21 @@ void typeInRow(TktGrid *grid, const QString &keyField, const QString &key, const
     typeInCell(grid, text);
 }
 
+namespace {
+
+// A picture with the edited row under the key it had before, where a save moves it to a new one.
+Picture pictureOf(const StoredRow &c, const std::pair<QString, QString> &edited)
+{
+    Picture now = picture();
+    const QString key = keyOf(c.table, storedRow(c.table, c.where));
+    QHash<QString, Row> &rows = now[edited.first];
+    if (key != edited.second && rows.contains(key) && !rows.contains(edited.second))
+        rows.insert(edited.second, rows.take(key));
+    return now;
+}
+
+} // namespace
+
 void keepsStoredValues(ScreenFixture &f, const StoredRow &c)
 {
     const Row before = storedRow(c.table, c.where);
@@ -219,10 +351,22 @@ void keepsStoredValues(ScreenFixture &f, const StoredRow &c)
     c.find(s);
     if (QTest::currentTestFailed())
         return;
+    const Picture pictured = picture();
+    QMap<std::pair<QString, QString>, QStringList> firstAllowed;
+    for (const StoredRow::Written &w : c.alsoWritten) {
+        const Row row = storedRow(w.table, w.where);
+        QVERIFY2(!row.isEmpty(), qPrintable(u"no stored row "_s + w.where + u" in "_s + w.table));
+        firstAllowed.insert({tableOf(w.table), keyOf(w.table, row)}, w.columns);
+    }
+    const std::pair<QString, QString> edited{tableOf(c.table), keyOf(c.table, before)};
+    firstAllowed.insert(edited, QStringList(c.stamped) << c.first.column);
     Row saved;
     saveOne(f, s, c, c.first, before, saved);
     if (QTest::currentTestFailed())
         return;
+    const QStringList firstWrote = differences(pictured, pictureOf(c, edited), firstAllowed);
+    QVERIFY2(firstWrote.isEmpty(),
+             qPrintable(u"saving "_s + c.first.column + u" also wrote\n"_s + firstWrote.join(u'\n')));
     c.find(s);
     if (QTest::currentTestFailed())
         return;
@@ -230,17 +374,64 @@ void keepsStoredValues(ScreenFixture &f, const StoredRow &c)
     saveOne(f, s, c, c.second, saved, again);
     if (QTest::currentTestFailed())
         return;
+    QMap<std::pair<QString, QString>, QStringList> bothAllowed = firstAllowed;
+    bothAllowed[edited] << c.second.column;
+    const QStringList bothWrote = differences(pictured, pictureOf(c, edited), bothAllowed);
+    QVERIFY2(bothWrote.isEmpty(), qPrintable(u"saving "_s + c.first.column + u", then "_s + c.second.column +
+                                             u" also wrote\n"_s + bothWrote.join(u'\n')));
     if (c.readers) {
         f.closeScreens();
         c.readers(f, again);
     }
 }
 
+namespace {
+
+// What a press did to the tables, without its values: a line per row added,
+// removed or changed (with its columns, but for the stamps).
+QStringList shapeOf(const Picture &before, const Picture &after, const QStringList &stamped)
+{
+    QStringList lines;
+    for (auto t = after.cbegin(); t != after.cend(); ++t) {
+        const QHash<QString, Row> old = before.value(t.key());
+        for (auto r = t->cbegin(); r != t->cend(); ++r) {
+            if (!old.contains(r.key())) {
+                lines << t.key() + u" added"_s;
+                continue;
+            }
+            QStringList columns;
+            for (const QString &column : TestDatabase::changedColumns(old.value(r.key()), r.value()))
+                if (!stamped.contains(column, Qt::CaseInsensitive))
+                    columns << column;
+            if (!columns.isEmpty())
+                lines << t.key() + u" changed in "_s + columns.join(u',');
+        }
+        for (auto r = old.cbegin(); r != old.cend(); ++r)
+            if (!t->contains(r.key()))
+                lines << t.key() + u" removed"_s;
+    }
+    lines.sort();
+    return lines;
+}
+
+// The warnings and errors said.
+QStringList warned(ScreenFixture &f)
+{
+    QStringList texts;
+    for (const framework::MessageDlgRequest &m : f.messages().requests())
+        if (m.kind == dkError || m.kind == dkWarning)
+            texts << m.text;
+    return texts;
+}
+
+} // namespace
+
 void secondPressWritesNothingMore(ScreenFixture &f, const Press &c)
 {
-    QMap<QString, qint64> counts = rowCounts();
-    QVERIFY(!counts.isEmpty());
-    QList<QStringList> deltas; // "table +n" for every table a round changed
+    Picture pictured = picture();
+    QVERIFY(!pictured.isEmpty());
+    QList<QStringList> shapes; // what each round did to the tables
+    QList<QStringList> messages;
     for (int round = 1; round <= 2; ++round) {
         f.closeScreens();
         QApplication::setActiveWindow(f.mainForm());
@@ -249,21 +440,30 @@ void secondPressWritesNothingMore(ScreenFixture &f, const Press &c)
         c.prepare(s, round);
         if (QTest::currentTestFailed())
             return;
+        f.messages().clear();
         const bool twice = round == 2;
         if (c.press)
             c.press(s, twice);
+        else if (twice) // the second press inside the first's work, where the bar must refuse it
+            QVERIFY2(clickAndPressWhileWorking(s, c.command), "the bar does not offer the command");
         else if (c.command == SaveB)
-            pressSave(s, twice);
+            pressSave(s);
         else
-            QVERIFY(twice ? pressCommandTwice(s, c.command) : pressCommand(s, c.command));
+            QVERIFY(pressCommand(s, c.command));
         if (QTest::currentTestFailed())
             return;
-        const QMap<QString, qint64> now = rowCounts();
-        deltas << tablesChanged(counts, now);
-        counts = now;
+        messages << warned(f);
+        Picture now = picture();
+        shapes << shapeOf(pictured, now, c.stamped);
+        pictured = std::move(now);
     }
-    QVERIFY2(deltas.at(1) == deltas.at(0), qPrintable(u"one press wrote ["_s + deltas.at(0).join(u", "_s) +
-                                                      u"], two ["_s + deltas.at(1).join(u", "_s) + u']'));
+    QVERIFY2(shapes.at(1) == shapes.at(0), qPrintable(u"one press wrote\n"_s + shapes.at(0).join(u'\n') +
+                                                      u"\ntwo wrote\n"_s + shapes.at(1).join(u'\n')));
+    QStringList refused; // what the second press brought
+    for (const QString &m : std::as_const(messages.at(1)))
+        if (!messages.at(0).contains(m))
+            refused << m;
+    QVERIFY2(refused.isEmpty(), qPrintable(u"two presses said "_s + refused.join(u"; "_s)));
 }
 
 void twoWindows(ScreenFixture &f, const StoredRow &c, const Edit &first, const Edit &second, bool refused)

@@ -4,12 +4,14 @@
 // per subsystem (tests/<subsystem>/tst_<subsystem>writes.cpp):
 //
 // - keepsStoredValues: a stored row is searched, one field edited and saved;
-//   searched again, another field edited and saved. Each save changes the row
-//   in the field edited alone (and in the columns every save stamps), and the
-//   screens that read the row show what was saved.
+//   searched again, another field edited and saved. Against a picture of every
+//   table taken before the first save, each save changes the row in the fields
+//   edited so far alone (and in the columns every save stamps), and no other
+//   row of any table; the screens that read the row show what was saved.
 // - secondPressWritesNothingMore: the same work done once with one press and
-//   once with two presses queued before the first is handled (a double click,
-//   F4 twice): both change every table of the database by as many rows.
+//   once with a click on the bar and the command's key pressed while the
+//   click's work runs: both add, remove and change as many rows of every table,
+//   in the same columns, and the second press says no warning the first did not.
 // - clickedWhileEditing: the first edit typed and left open in its control (a
 //   grid cell's editor) or ended with Enter (the row still unsaved), then 취소
 //   or 저장 clicked on the bar: 취소 leaves the
@@ -43,6 +45,19 @@ Row storedRow(const QString &table, const QString &where);
 // The rows of every table of the main database and the scanner schema.
 QMap<QString, qint64> rowCounts();
 
+// Every row of every table of both schemas ("schema.table"), by the values of
+// its primary key (the whole row where the table has none).
+using Picture = QMap<QString, QHash<QString, Row>>;
+Picture picture();
+// "schema.table" of a table named as SQL does ("L222", "pda.P400").
+QString tableOf(const QString &table);
+// What differs from before, row by row ("L222 [k] REMARK: \"a\" -> \"b\"", "... added", "... removed"),
+// but the columns allowed to differ in the given rows ("schema.table" and key: columns).
+QStringList differences(const Picture &before, const Picture &after,
+                        const QMap<std::pair<QString, QString>, QStringList> &allowed = {});
+// The key a row of the table has in a picture.
+QString keyOf(const QString &table, const Row &row);
+
 // A user's edit of one field.
 struct Edit
 {
@@ -64,6 +79,15 @@ struct StoredRow
     QStringList stamped = {}; // columns every save sets: the time of the change, its user
     // Further rows the save writes or mirrors into ("L101", "SABUNN = '1'"): they keep every value.
     QList<std::pair<QString, QString>> alsoKept = {};
+    // Rows of other tables each save writes too, with the columns it may change there (an edit mirrored, a
+    // stamp).
+    struct Written
+    {
+        QString table;
+        QString where;
+        QStringList columns;
+    };
+    QList<Written> alsoWritten = {};
     // The save command; F4 in the focus widget when not given.
     std::function<void(TSuperForm *)> save = {};
     // The screens that read the row show both saved values.
@@ -79,6 +103,7 @@ struct Press
     // The command; F4 when not given. twice: pressed twice before the first press is handled.
     TNickName command = SaveB;
     std::function<void(TSuperForm *, bool twice)> press = {};
+    QStringList stamped = {}; // columns every save sets, which two saves of one minute leave alike
 };
 void secondPressWritesNothingMore(ScreenFixture &f, const Press &c);
 

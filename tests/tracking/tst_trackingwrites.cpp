@@ -132,7 +132,8 @@ class tst_TrackingWrites : public Suite
     {
         Suite::session();
         gSABUNN = u"22600001"_s;
-        gDPTCDE = u"104"_s; // the head office's C/S team receives accidents
+        gKORNME = u"본사C/S"_s; // a new record's C/S staff name
+        gDPTCDE = u"104"_s;     // the head office's C/S team receives accidents
     }
 };
 

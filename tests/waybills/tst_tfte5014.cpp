@@ -256,11 +256,30 @@ void tst_TfTE5014::editAgainKeepsEveryStoredValue()
     };
     const QString waybillSql = sqlFormat(u"SELECT * FROM L111 WHERE DUNCDE = %s"_s, {kNumber});
     const QString progressSql = sqlFormat(u"SELECT * FROM L222 WHERE DUNCDE = %s"_s, {kNumber});
+    const QHash<QString, QString> waybillAtStart = TestDatabase::row(waybillSql);
+    const QHash<QString, QString> progressAtStart = TestDatabase::row(progressSql);
+    // What the saves may write: the fields typed, with a new result its day and the receiver
+    // where none was typed, and the entry time.
+    QStringList written{u"DATETM"_s};
+    for (const QString &edit : first.split(u','))
+        written << edit.section(u'=', 0, 0);
+    if (first.contains(u"BAECDE="_s))
+        written << u"BAEDAT"_s << u"MIIDAT"_s << u"REVMAN"_s;
+    const auto beyond = [&written](const QHash<QString, QString> &before,
+                                   const QHash<QString, QString> &after) {
+        QStringList columns = TestDatabase::changedColumns(before, after);
+        columns.removeIf([&written](const QString &c) { return written.contains(c); });
+        return columns;
+    };
     auto *s = search();
     typeAndSave(s, first);
     const QHash<QString, QString> waybill = TestDatabase::row(waybillSql);
     const QHash<QString, QString> progress = TestDatabase::row(progressSql);
     QVERIFY(!waybill.value(u"DATETM"_s).isEmpty());
+    QVERIFY2(beyond(waybillAtStart, waybill).isEmpty(),
+             qPrintable(beyond(waybillAtStart, waybill).join(u", "_s)));
+    QVERIFY2(beyond(progressAtStart, progress).isEmpty(),
+             qPrintable(beyond(progressAtStart, progress).join(u", "_s)));
 
     // A new search shows what both rows store.
     QVERIFY(pressCommand(s, FindB));
@@ -278,6 +297,11 @@ void tst_TfTE5014::editAgainKeepsEveryStoredValue()
     QCOMPARE(TestDatabase::changedColumns(waybill, TestDatabase::row(waybillSql)), QStringList{edited});
     QCOMPARE(TestDatabase::changedColumns(progress, TestDatabase::row(progressSql)), QStringList{edited});
     QCOMPARE(TestDatabase::row(progressSql).value(edited), shown(s, edited));
+    written << edited;
+    QVERIFY2(beyond(waybillAtStart, TestDatabase::row(waybillSql)).isEmpty(),
+             qPrintable(beyond(waybillAtStart, TestDatabase::row(waybillSql)).join(u", "_s)));
+    QVERIFY2(beyond(progressAtStart, TestDatabase::row(progressSql)).isEmpty(),
+             qPrintable(beyond(progressAtStart, TestDatabase::row(progressSql)).join(u", "_s)));
 }
 
 void tst_TfTE5014::completionReachesTheRates_data()

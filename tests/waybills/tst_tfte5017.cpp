@@ -270,11 +270,30 @@ void tst_TfTE5017::editAgainKeepsEveryStoredValue()
         sqlFormat(u"SELECT GROUP_CONCAT(CONCAT(JNGDAT, '/', POSTSA) ORDER BY DUNSLN) AS SCANS FROM L117 "
                   u"WHERE DUNCDE = %s"_s,
                   {kNumber});
+    const QHash<QString, QString> waybillAtStart = TestDatabase::row(waybillSql);
+    const QHash<QString, QString> progressAtStart = TestDatabase::row(progressSql);
+    // What the saves may write: the fields typed, with a pickup or its reason the employee
+    // shown and the agency, and the entry time.
+    QStringList written{u"MIGDTM"_s};
+    for (const QString &edit : first.split(u','))
+        written << edit.section(u'=', 0, 0);
+    if (first.contains(u"GIPDAT="_s) || first.contains(u"MIGGBN="_s))
+        written << u"GIPSAB"_s << u"GIPDAE"_s << u"MIGDAT"_s << u"INNEND"_s;
+    const auto beyond = [&written](const QHash<QString, QString> &before,
+                                   const QHash<QString, QString> &after) {
+        QStringList columns = TestDatabase::changedColumns(before, after);
+        columns.removeIf([&written](const QString &c) { return written.contains(c); });
+        return columns;
+    };
     auto *s = search();
     typeAndSave(s, first);
     const QHash<QString, QString> waybill = TestDatabase::row(waybillSql);
     const QHash<QString, QString> progress = TestDatabase::row(progressSql);
     const QHash<QString, QString> scans = TestDatabase::row(scansSql);
+    QVERIFY2(beyond(waybillAtStart, waybill).isEmpty(),
+             qPrintable(beyond(waybillAtStart, waybill).join(u", "_s)));
+    QVERIFY2(beyond(progressAtStart, progress).isEmpty(),
+             qPrintable(beyond(progressAtStart, progress).join(u", "_s)));
 
     // A new search shows what the progress row stores.
     QVERIFY(pressCommand(s, FindB));
@@ -289,6 +308,9 @@ void tst_TfTE5017::editAgainKeepsEveryStoredValue()
     QCOMPARE(TestDatabase::changedColumns(progress, TestDatabase::row(progressSql)), QStringList{edited});
     QCOMPARE(TestDatabase::changedColumns(waybill, TestDatabase::row(waybillSql)), QStringList());
     QCOMPARE(TestDatabase::changedColumns(scans, TestDatabase::row(scansSql)), QStringList());
+    written << edited;
+    QVERIFY2(beyond(progressAtStart, TestDatabase::row(progressSql)).isEmpty(),
+             qPrintable(beyond(progressAtStart, TestDatabase::row(progressSql)).join(u", "_s)));
 }
 
 void tst_TfTE5017::pickupReachesTheReturnRates()

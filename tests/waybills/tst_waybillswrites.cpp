@@ -43,16 +43,19 @@ QStringList fixture()
         u"INSERT INTO M007 (TAKCUS, DUNCDE, GIPDAT, WIPGBN, CUSCDE, YOOGUM, SNDNME, ENTTME, BOXTYP, BANDAN) "
         u"VALUES ('03', '555000009101', '%1', '1', 'PX00001', 500.50, '김\"보냄\"', '%1 09:00:00', 'B1', "
         u"1800), ('03', '555000009102', '%1', '1', 'PX00001', 0, '', '%1 09:01:00', '', 0)"_s.arg(today),
-        // A delivery of 강남대리점 picked up on 2025-01-07, not completed yet.
+        // A delivery of 강남대리점 picked up on 2025-01-07, not completed yet: the grid shows its
+        // dispatch employee, as no delivery employee is set.
         u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, MEMNME, OWNADD, REVCON, REMARK) VALUES "
         u"('20250107', '600000009001', 'PX00001', '1', '20250107', '김수신', '서울 강남구 \"1\"', '01', '이전')"_s,
-        u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, WIPDAT, BAESAB, BAEDAE, REVCON, REMARK) VALUES "
-        u"('20250107', '600000009001', '22600006', '20250107', '20250108', '32600001', '22600006', '01', '이전')"_s,
+        u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, WIPDAT, SACSAB, BAESAB, BAEDAE, REVCON, REMARK) "
+        u"VALUES "
+        u"('20250107', '600000009001', '22600006', '20250107', '20250108', '32600001', '', '', '01', '이전')"_s,
         // A return request taken by 강남대리점 on 2026-12-17, picked up on 2026-12-18 (after the closing).
         u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, SNDNME, SNDADD) VALUES "
         u"('20261215', '610000009001', 'PX00002', '2', '20261218', '박반품', '서울 강남구 역삼로 2')"_s,
-        u"INSERT INTO L222 (ADDDAT, DUNCDE, YEADAT, YEADAE, GIPDAT, GIPDAE, GIPSAB, REMAR2) VALUES "
-        u"('20261215', '610000009001', '20261217', '22600006', '20261218', '22600006', '32600001', '이전')"_s,
+        // The grid shows its dispatch employee, as no pickup employee is set.
+        u"INSERT INTO L222 (ADDDAT, DUNCDE, YEADAT, YEADAE, GIPDAT, GIPDAE, GICSAB, GIPSAB, REMAR2) VALUES "
+        u"('20261215', '610000009001', '20261217', '22600006', '20261218', '22600006', '32600001', '', '이전')"_s,
         // A waybill whose freight information is corrected.
         u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNAD1, OWNAD2, OWNADD, ITMOPT, "
         u"ORDNME, ENTTME, ORDQTY) VALUES ('20261201', '380000009001', 'PX00001', 998, 1, '김수취', '서울 "
@@ -64,10 +67,11 @@ QStringList fixture()
 // ---- TE5014 and TE5017: delivery and return completion ----
 
 // The progress row of a waybill listed by the agency 22600006 for the day,
-// edited in the field first and then in second (field=value).
+// edited in the field first and then in second (field=value); the waybill's
+// row takes the mirrored columns.
 template <class S>
 StoredRow completion(const QString &number, const QString &day, const QString &first, const QString &second,
-                     const QString &stamp)
+                     const QString &stamp, const QStringList &mirrored)
 {
     const auto edit = [number](const QString &fieldValue) {
         return cellEdit(&S::grd, u"DUNCDE"_s, number, fieldValue.section(u'=', 0, 0),
@@ -88,19 +92,20 @@ StoredRow completion(const QString &number, const QString &day, const QString &f
             .where = u"DUNCDE = '"_s + number + u'\'',
             .first = edit(first),
             .second = edit(second),
-            .stamped = {stamp}};
+            .stamped = {stamp},
+            .alsoWritten = {{u"L111"_s, u"DUNCDE = '"_s + number + u'\'', mirrored}}};
 }
 
 StoredRow deliveries()
 {
     return completion<TfTE5014>(u"600000009001"_s, u"20250107"_s, u"REMARK=문앞"_s, u"REVMAN=김경비"_s,
-                                u"DATETM"_s);
+                                u"DATETM"_s, {u"REMARK"_s, u"REVMAN"_s, u"DATETM"_s});
 }
 
 StoredRow returns()
 {
     return completion<TfTE5017>(u"610000009001"_s, u"20261217"_s, u"REMAR2=경비실"_s, u"GIPDAT=20261219"_s,
-                                u"MIGDTM"_s);
+                                u"MIGDTM"_s, {u"GIPDAT"_s});
 }
 
 // ---- LE5127: freight information correction ----
