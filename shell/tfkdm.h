@@ -187,12 +187,19 @@ public:
 
 private:
     bool reserveBlock(const QString &takcde, const QString &takcd1, int aRow, qint64 &fix, qint64 &ser);
+    enum class BlockTake { Taken, NeedsLock, Failed };
+    BlockTake takeFromBlockInUse(const QString &takcde, const QString &takcd1, int aRow, qint64 &fix,
+                                 qint64 &ser);
+    BlockTake failBlockTake(const TXDataset &q);
+    bool lockWaitTimedOut() const;
     bool failCounter(const QString &message, const QString &detail);
     void releaseLockAfterFailure();
     bool takeTableLock(TXDataset &lock, const QString &lockSql);
     void notifyInformation(const QString &text);
 
     QString m_counterError;
+    // FIXNUM of the block last taken from, per TAKCDE/TAKCD1.
+    QHash<QString, qint64> m_blockInUse;
 };
 
 // The process-wide data module.
