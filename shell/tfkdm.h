@@ -64,9 +64,11 @@ private:
 
 public:
     // ---- Waybill numbers, batch numbers and serials ----
-    // The block allocations and the daily batch counter run under table locks on
-    // db_Lock. A failure hands out nothing: an empty number (aFix = aSer = 0 for
-    // the reservation) with the reason in counterError(); the lock is released.
+    // The block allocations and the daily batch counter run on db_Lock: one
+    // atomic update when the block in use or the day's counter serves, else
+    // under table locks. A failure hands out nothing: an empty number (aFix =
+    // aSer = 0 for the reservation) with the reason in counterError(); the lock
+    // is released.
     QString gm_LastSongJangNumber(const QString &atakcde, const QString &awipgbn, int aRow);
     QString gm_LastSongJangNumber_Fix(const QString &atakcde, const QString &awipgbn, int aRow, qint64 &aFix,
                                       qint64 &aSer);

@@ -305,13 +305,28 @@ QString TfKDM::gm_MaxChh_Find(const QString &acuscde, const QString &aadddat)
         return {};
     }
     TXDataset q(db_Lock);
+    const QStringList key = {aadddat, acuscde};
+    // A day of the customer that has its counter already: one statement, atomic
+    // on its own, counts it on and gives the new number as its insert id.
+    // Without the row, or without an answer, the locked way below decides.
+    if (shell::kdmExec(&q, sqlFormat(u"UPDATE J112 SET ADMCHH = LAST_INSERT_ID(ADMCHH + 1) WHERE ADDDAT = %S "
+                                     u"AND CUSCDE = %S "_s,
+                                     key)) &&
+        q.RowsAffected() == 1 && q.LastInsertId() > 0) {
+        db_Lock->Disconnect();
+        return num(q.LastInsertId());
+    }
+    if (lockWaitTimedOut()) {
+        failCounter(u"차수 테이블을 잠글 수 없어 차수를 발급하지 못했습니다."_s, q.lastError());
+        db_Lock->Disconnect();
+        return {};
+    }
     if (!takeTableLock(q, kLockJ112)) {
         failCounter(u"차수 테이블을 잠글 수 없어 차수를 발급하지 못했습니다."_s, q.lastError());
         releaseLockAfterFailure();
         return {};
     }
     QString result;
-    const QStringList key = {aadddat, acuscde};
     bool ok =
         shell::kdmOpen(&q, sqlFormat(u" select ADDDAT,CUSCDE,ADMCHH  from  J112 AS A where A.ADDDAT = %S AND "
                                      u"A.CUSCDE = %S "_s,
