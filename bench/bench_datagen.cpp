@@ -28,7 +28,7 @@ int main(int argc, char **argv)
     TRemoteDBDatabase db;
     TestDatabase::configureConnections(&db, nullptr);
     datagen::DataGenerator generator(&db);
-    const datagen::GeneratorOptions options = datagen::GeneratorOptions::bench();
+    const datagen::GeneratorOptions options = bench::scaledOptions();
     if (!generator.run(options)) {
         std::fprintf(stderr, "bench: %s\n", qPrintable(generator.errorText()));
         return 1;

@@ -13,6 +13,7 @@
 //
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
+#include "bench/benchdata.h"
 #include "bench/benchrounds.h"
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpopedit.h"
@@ -146,7 +147,7 @@ int main(int argc, char **argv)
     if (!f.setUp(/*withDemo=*/true))
         bench::die("setup", f.errorText());
     // A week at the bench scale's daily numbers of waybills and masters.
-    datagen::GeneratorOptions options = datagen::GeneratorOptions::bench();
+    datagen::GeneratorOptions options = bench::scaledOptions();
     options.waybills = options.waybills * 7 / options.days;
     options.days = 7;
     // Generated up to yesterday's end: the day measured and the working day's hours after it

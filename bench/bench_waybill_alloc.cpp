@@ -19,7 +19,16 @@ struct Figure
     int numbers = 0;
     int errors = 0;
     qint64 msecs = 0;
+    qint64 statements = 0; // the server's, while the clients ran
 };
+
+// Statements the database server has run so far (all sessions).
+qint64 questions()
+{
+    return TestDatabase::scalar(u"SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE "
+                                u"VARIABLE_NAME = 'QUESTIONS'"_s)
+        .toLongLong();
+}
 
 Figure run(int clients, const QString &mode, int perClient)
 {
@@ -29,6 +38,7 @@ Figure run(int clients, const QString &mode, int perClient)
         u"INSERT INTO J110 (TAKCDE, TAKCD1, FIXNUM, USECHK, FRMNUM, TOONUM, CURNUM, NXTNUM, NXTFRM, "
         u"NXTTOO) VALUES ('04', '', 51, 'Y', 0, 999999, 0, 52, 0, 999999)"_s);
     AllocClients procs(QStringLiteral(KDM_ALLOC_CLIENT));
+    const qint64 questionsBefore = questions();
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < clients; ++i)
@@ -37,6 +47,7 @@ Figure run(int clients, const QString &mode, int perClient)
     if (!procs.waitAll(600000))
         return f;
     f.msecs = t.elapsed();
+    f.statements = questions() - questionsBefore;
     for (const QString &l : procs.allLines()) {
         if (l.startsWith(u"N "_s) || l.startsWith(u"B "_s))
             ++f.numbers;
@@ -49,8 +60,9 @@ Figure run(int clients, const QString &mode, int perClient)
 void report(const char *what, const Figure &f)
 {
     const double rate = f.msecs > 0 ? f.numbers * 1000.0 / double(f.msecs) : 0;
-    std::printf("%-40s %6d in %6lld ms = %8.1f per second (%d failed)\n", what, f.numbers,
-                static_cast<long long>(f.msecs), rate, f.errors);
+    const double perNumber = f.numbers > 0 ? double(f.statements) / f.numbers : 0;
+    std::printf("%-40s %6d in %6lld ms = %8.1f per second (%d failed), %.2f statements each\n", what,
+                f.numbers, static_cast<long long>(f.msecs), rate, f.errors, perNumber);
 }
 
 } // namespace

@@ -29,6 +29,23 @@ inline void generateData(const QString &analyzeTables, const datagen::GeneratorO
         die("analyze", u"ANALYZE TABLE"_qs);
 }
 
+// The scale of the bench data: 1, or the number PARVEX_BENCH_SCALE gives (10
+// for ten times the waybills over the same days: scripts/bench-scale.sh).
+inline int dataScale()
+{
+    bool ok = false;
+    const int scale = qEnvironmentVariableIntValue("PARVEX_BENCH_SCALE", &ok);
+    return ok && scale > 1 ? scale : 1;
+}
+
+// GeneratorOptions::bench() at dataScale().
+inline datagen::GeneratorOptions scaledOptions()
+{
+    datagen::GeneratorOptions options = datagen::GeneratorOptions::bench();
+    options.waybills *= dataScale();
+    return options;
+}
+
 // The day the bench data is generated up to: the server's.
 inline QString dataDay()
 {
@@ -37,10 +54,12 @@ inline QString dataDay()
 
 // The benches that only read take the bench-scale data over from the one before
 // them in the same test run: generating it is most of a bench's time. The tables
-// wait between benches in a database of their own, moved by renaming.
+// wait between benches in a database of their own, moved by renaming; each
+// scale has its own.
 inline QString poolDatabase()
 {
-    return u"tst_benchpool_"_qs + dataDay();
+    const QString scale = dataScale() > 1 ? u"_x%1"_qs.arg(dataScale()) : QString();
+    return u"tst_benchpool_"_qs + dataDay() + scale;
 }
 
 inline QString baseTables(const QString &database)
@@ -67,10 +86,11 @@ inline bool moveTables(const QString &from, const QString &to)
            TestDatabase::exec(u"RENAME TABLE "_qs + renames.join(u", "_qs));
 }
 
-// The bench scale of GeneratorOptions::bench(), taken from the pool when the
-// bench before left it there, else generated.
+// The bench data at dataScale(), taken from the pool when the bench before
+// left it there, else generated.
 inline void generateData(const QString &analyzeTables)
 {
+    std::printf("bench data: scale %dx\n", dataScale());
     const QString pool = poolDatabase();
     const QString own = TestDatabase::databaseName();
     if (baseTables(pool) == baseTables(own) && moveTables(pool, own)) {
@@ -79,7 +99,7 @@ inline void generateData(const QString &analyzeTables)
             die("analyze", u"ANALYZE TABLE"_qs);
         return;
     }
-    generateData(analyzeTables, datagen::GeneratorOptions::bench());
+    generateData(analyzeTables, scaledOptions());
 }
 
 // Called at the end of a bench that wrote nothing: leaves the data to the next.

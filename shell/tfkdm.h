@@ -64,9 +64,11 @@ private:
 
 public:
     // ---- Waybill numbers, batch numbers and serials ----
-    // The block allocations and the daily batch counter run under table locks on
-    // db_Lock. A failure hands out nothing: an empty number (aFix = aSer = 0 for
-    // the reservation) with the reason in counterError(); the lock is released.
+    // The block allocations and the daily batch counter run on db_Lock: one
+    // atomic update when the block in use or the day's counter serves, else
+    // under table locks. A failure hands out nothing: an empty number (aFix =
+    // aSer = 0 for the reservation) with the reason in counterError(); the lock
+    // is released.
     QString gm_LastSongJangNumber(const QString &atakcde, const QString &awipgbn, int aRow);
     QString gm_LastSongJangNumber_Fix(const QString &atakcde, const QString &awipgbn, int aRow, qint64 &aFix,
                                       qint64 &aSer);
@@ -187,12 +189,19 @@ public:
 
 private:
     bool reserveBlock(const QString &takcde, const QString &takcd1, int aRow, qint64 &fix, qint64 &ser);
+    enum class BlockTake { Taken, NeedsLock, Failed };
+    BlockTake takeFromBlockInUse(const QString &takcde, const QString &takcd1, int aRow, qint64 &fix,
+                                 qint64 &ser);
+    BlockTake failBlockTake(const TXDataset &q);
+    bool lockWaitTimedOut() const;
     bool failCounter(const QString &message, const QString &detail);
     void releaseLockAfterFailure();
     bool takeTableLock(TXDataset &lock, const QString &lockSql);
     void notifyInformation(const QString &text);
 
     QString m_counterError;
+    // FIXNUM of the block last taken from, per TAKCDE/TAKCD1.
+    QHash<QString, qint64> m_blockInUse;
 };
 
 // The process-wide data module.

@@ -122,6 +122,54 @@ bool TfKDM::takeTableLock(TXDataset &lock, const QString &lockSql)
     return shell::kdmExec(&lock, lockSql);
 }
 
+// Most allocations fit into the block in use: one statement, atomic on its own,
+// takes the run when it lies within the block, without a table lock and its
+// six more round trips. Its last serial comes back as the insert id. The block
+// read is kept for the next allocation; any other case (no block known, a
+// block to switch, a last number to report, a lost instance) takes the lock.
+// A statement that reached the server but failed is not retried: its serials
+// may be gone, never handed out twice.
+TfKDM::BlockTake TfKDM::takeFromBlockInUse(const QString &takcde, const QString &takcd1, int aRow,
+                                           qint64 &fix, qint64 &ser)
+{
+    const QString key = takcde + u'/' + takcd1;
+    TXDataset q(db_Lock);
+    qint64 blockFix = m_blockInUse.value(key, -1);
+    if (blockFix < 0) {
+        if (!shell::kdmOpen(&q, sqlFormat(kSelectBlock, {takcde, takcd1})))
+            return lockWaitTimedOut() ? failBlockTake(q) : BlockTake::NeedsLock;
+        if (q.IsEmpty())
+            return BlockTake::NeedsLock;
+        blockFix = q.FieldByName(u"FIXNUM"_s).AsInteger();
+    }
+    m_blockInUse.remove(key);
+    if (!shell::kdmExec(&q,
+                        sqlFormat(u"UPDATE J110 SET CURNUM = LAST_INSERT_ID(CURNUM + %s) WHERE TAKCDE = %S "
+                                  u"AND TAKCD1 = %S AND USECHK = 'Y' AND FIXNUM = %s AND CURNUM >= FRMNUM "
+                                  u"AND CURNUM + %s <= TOONUM "_s,
+                                  {num(aRow), takcde, takcd1, num(blockFix), num(aRow)})))
+        return lockWaitTimedOut() ? failBlockTake(q) : BlockTake::NeedsLock;
+    if (q.RowsAffected() != 1 || q.LastInsertId() < aRow)
+        return BlockTake::NeedsLock;
+    m_blockInUse.insert(key, blockFix);
+    fix = blockFix;
+    ser = q.LastInsertId() - aRow + 1;
+    return BlockTake::Taken;
+}
+
+// A lock held too long by another client: the locked way would only wait as
+// long again.
+bool TfKDM::lockWaitTimedOut() const
+{
+    return db_Lock->lastError().kind == rdb::RdbErrorKind::Sql && db_Lock->lastError().code == 1205;
+}
+
+TfKDM::BlockTake TfKDM::failBlockTake(const TXDataset &q)
+{
+    failCounter(u"송장번호 테이블을 잠글 수 없어 송장번호를 발급하지 못했습니다."_s, q.lastError());
+    return BlockTake::Failed;
+}
+
 // Reserves aRow serials of the block in use for takcde + takcd1 under the J110
 // lock; fix = ser = 0 when no block is in use. False when nothing could be
 // reserved safely.
@@ -132,6 +180,14 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
     m_counterError.clear();
     if (aRow < 1)
         return failCounter(u"송장번호 발급 건수가 올바르지 않습니다."_s, num(aRow));
+    switch (takeFromBlockInUse(takcde, takcd1, aRow, fix, ser)) {
+    case BlockTake::Taken:
+        return true;
+    case BlockTake::Failed:
+        return false;
+    case BlockTake::NeedsLock:
+        break;
+    }
     TXDataset q(db_Lock);
     if (!takeTableLock(q, kAutocommitOff) || !shell::kdmExec(&q, kLockJ110)) {
         releaseLockAfterFailure();
@@ -207,6 +263,8 @@ bool TfKDM::reserveBlock(const QString &takcde, const QString &takcd1, int aRow,
         return failCounter(u"송장번호 테이블 잠금을 풀지 못해 송장번호를 발급하지 못했습니다."_s,
                            q.lastError());
     }
+    if (ser != 0)
+        m_blockInUse.insert(takcde + u'/' + takcd1, fix);
     return true;
 }
 
@@ -247,13 +305,28 @@ QString TfKDM::gm_MaxChh_Find(const QString &acuscde, const QString &aadddat)
         return {};
     }
     TXDataset q(db_Lock);
+    const QStringList key = {aadddat, acuscde};
+    // A day of the customer that has its counter already: one statement, atomic
+    // on its own, counts it on and gives the new number as its insert id.
+    // Without the row, or without an answer, the locked way below decides.
+    if (shell::kdmExec(&q, sqlFormat(u"UPDATE J112 SET ADMCHH = LAST_INSERT_ID(ADMCHH + 1) WHERE ADDDAT = %S "
+                                     u"AND CUSCDE = %S "_s,
+                                     key)) &&
+        q.RowsAffected() == 1 && q.LastInsertId() > 0) {
+        db_Lock->Disconnect();
+        return num(q.LastInsertId());
+    }
+    if (lockWaitTimedOut()) {
+        failCounter(u"차수 테이블을 잠글 수 없어 차수를 발급하지 못했습니다."_s, q.lastError());
+        db_Lock->Disconnect();
+        return {};
+    }
     if (!takeTableLock(q, kLockJ112)) {
         failCounter(u"차수 테이블을 잠글 수 없어 차수를 발급하지 못했습니다."_s, q.lastError());
         releaseLockAfterFailure();
         return {};
     }
     QString result;
-    const QStringList key = {aadddat, acuscde};
     bool ok =
         shell::kdmOpen(&q, sqlFormat(u" select ADDDAT,CUSCDE,ADMCHH  from  J112 AS A where A.ADDDAT = %S AND "
                                      u"A.CUSCDE = %S "_s,

@@ -52,6 +52,7 @@ private slots:
     void lockCheckSeesALock();
     void blockAllocation();
     void blockSwitchOver();
+    void oneStatementPerNumber();
     void failedSwitchKeepsTheBlock();
     void numbersStayInTheirBlock_data();
     void numbersStayInTheirBlock();
@@ -297,6 +298,24 @@ void tst_KdmWaybill::reservationFormatsOnly()
     qint64 ser = 7;
     QCOMPARE(kdm->gm_LastSongJangNumber_Fix(u"04"_s, u"3"_s, 10, fix, ser), u"510000000075"_s);
     QCOMPARE(blockState(u"04"_s, QString(), 51), u"Y:40"_s);
+}
+
+void tst_KdmWaybill::oneStatementPerNumber()
+{
+    // A number of the block in use costs one statement, no table lock: the
+    // round trips are what limits several clients numbering at once.
+    QVERIFY(putBlock(u"04"_s, QString(), {51, 0, 1000, 0, 52, 0, 1000}));
+    QCOMPARE(kdm->gm_LastSongJangNumber(u"04"_s, u"3"_s, 1), TfKDM::gm_create_Duncde(u"04"_s, {}, 51, 1));
+    const auto statements = [this] {
+        TXDataset q(kdm->db_Lock);
+        q.setSQL(u"SHOW SESSION STATUS LIKE 'Questions'"_s);
+        return q.Open() && !q.IsEmpty() ? q.FieldByName(u"Value"_s).AsInteger() : -1;
+    };
+    const qint64 before = statements();
+    for (int i = 2; i <= 11; ++i)
+        QCOMPARE(kdm->gm_LastSongJangNumber(u"04"_s, u"3"_s, 1), TfKDM::gm_create_Duncde(u"04"_s, {}, 51, i));
+    QCOMPARE(statements() - before, 10 + 1); // and the count's own
+    QCOMPARE(blockState(u"04"_s, QString(), 51), u"Y:11"_s);
 }
 
 void tst_KdmWaybill::lockServiceDownGivesNothing()

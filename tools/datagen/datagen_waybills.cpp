@@ -148,8 +148,16 @@ bool DataGenerator::waybillTable()
         u"CMOD VARCHAR(30) NOT NULL, CZIP VARCHAR(10) NOT NULL, CAD1 VARCHAR(200) NOT NULL, "
         u"CAD2 VARCHAR(200) NOT NULL, ORDCDE VARCHAR(30) NOT NULL, EV1 DATETIME NULL, EV2 DATETIME NULL, "
         u"EV3 DATETIME NULL, EV4 DATETIME NULL, EV5 DATETIME NULL, EV6 DATETIME NULL, EV7 DATETIME NULL, "
-        u"CHN VARCHAR(20) NOT NULL DEFAULT '', NEWC VARCHAR(20) NOT NULL DEFAULT '', "
-        u"UNIQUE KEY (DUNCDE))"_s);
+        u"CHN VARCHAR(20) NOT NULL DEFAULT '', NEWC VARCHAR(20) NOT NULL DEFAULT '')"_s);
+}
+
+// The unique key of the numbers comes only after the draws: its check of each
+// insert locks the next key, which can be another slice's first row. Built
+// afterwards it is one sort, and it still refuses a repeated number of the
+// draws or of the follow-ups.
+bool DataGenerator::waybillKeys()
+{
+    return exec(u"DG_WB keys"_s, u"ALTER TABLE DG_WB ADD UNIQUE KEY (DUNCDE)"_s);
 }
 
 QList<Statement> DataGenerator::draws(qint64 first, qint64 last) const

@@ -180,9 +180,13 @@ bool DataGenerator::run(const GeneratorOptions &options)
         const qint64 n = options.waybills;
         const qint64 slices = qBound<qint64>(1, (n + kDrawSlice - 1) / kDrawSlice, kDrawConnections);
         QList<QList<Statement>> groups;
+        // With unique checks off, the first insert into an empty table takes the
+        // whole table for its statement (the server's bulk load), and the other
+        // slices would wait for it: the slices insert row by row.
         for (qint64 i = 0; i < slices; ++i)
-            groups.append(draws(i * n / slices + 1, (i + 1) * n / slices));
-        ok = parallel(groups, false) && followUps() && serials();
+            groups.append(QList<Statement>{{u"session checks"_s, u"SET SESSION unique_checks = 1"_s}} +
+                          draws(i * n / slices + 1, (i + 1) * n / slices));
+        ok = parallel(groups, false) && waybillKeys() && followUps() && serials();
     }
     if (ok) {
         // Each group reads only the work tables and what it wrote itself (the

@@ -71,6 +71,7 @@ private:
     bool customers();
     bool showcase();
     bool waybillTable();
+    bool waybillKeys();
     QList<Statement> draws(qint64 first, qint64 last) const;
     bool followUps();
     bool serials();
