@@ -83,12 +83,7 @@ QString updateSql(const QString &table, const QList<AreaField> &fields, bool whe
 
 QString deleteSql(const QString &table, const QList<AreaField> &fields)
 {
-    QStringList where;
-    for (const AreaField &f : fields) {
-        if (writes(f) && f.isKey())
-            where << assignment(f, true);
-    }
-    return u"DELETE FROM "_s + table + u" "_s + u" WHERE "_s + where.join(u" and "_s);
+    return u"DELETE FROM "_s + table + u" "_s + u" WHERE "_s + previousKeyCondition(fields);
 }
 
 QString dupCheckSql(const QString &table, const QList<AreaField> &fields)
@@ -143,6 +138,16 @@ QString selectSql(const QString &table, const QList<AreaField> &fields)
 }
 
 } // namespace
+
+QString previousKeyCondition(const QList<AreaField> &fields)
+{
+    QStringList where;
+    for (const AreaField &f : fields) {
+        if (writes(f) && f.isKey())
+            where << assignment(f, true);
+    }
+    return where.join(u" and "_s);
+}
 
 QString numberText(double value)
 {

@@ -26,6 +26,9 @@ enum class Changes : quint8 { Guarded, All };
 QString makeTransSql(TTransactionMode mode, const QString &table, const QList<AreaField> &fields,
                      KeyValues updateKey = KeyValues::Current, Changes changes = Changes::Guarded);
 
+// The written key fields at the values they were loaded with: "DPTCDE='100' and SEQNUM=3".
+QString previousKeyCondition(const QList<AreaField> &fields);
+
 // A number as statements write it: shortest general text, up to 15 significant digits.
 QString numberText(double value);
 

@@ -10,7 +10,6 @@
 #include "platform/check.h"
 #include "platform/kdmtransaction.h"
 #include "platform/rowchange.h"
-#include "platform/sqlquote.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 #include "tkccaledit.h"
@@ -686,14 +685,8 @@ bool DataArea::refuseConflict()
 
 bool DataArea::storedUnderPreviousKey()
 {
-    QStringList where;
-    for (const AreaField &f : areaFields()) {
-        if (f.transactionType == ttAll && f.isKey())
-            where << f.fieldName + u'=' +
-                         (f.kind == EditKind::Num ? numberText(f.previousValue) : sqlQuote(f.previousText));
-    }
-    const std::unique_ptr<TXDataset> ds =
-        RunSelect(u"SELECT 1 FROM "_s + FTableName + u" WHERE "_s + where.join(u" AND "_s), tmSelect);
+    const std::unique_ptr<TXDataset> ds = RunSelect(
+        u"SELECT 1 FROM "_s + FTableName + u" WHERE "_s + previousKeyCondition(areaFields()), tmSelect);
     return !ds || !ds->IsEmpty();
 }
 
