@@ -291,23 +291,22 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
         result.message = given.error();
         return result;
     }
-    const platform::Result<QString> batch = takeBatch(m_kdm, customer, date);
-    if (!batch) {
-        result.message = batch.error();
+    const platform::Result<RunDay> day = takeDay(m_kdm, customer, date);
+    if (!day) {
+        result.message = day.error();
         return result;
     }
-    result.batch = *batch;
-    int serial = m_kdm->gm_MaxSer_Find(customer, date);
+    result.batch = day->batch;
+    int serial = day->serial;
     int collectCount = 0, otherCount = 0;
     if (!numbering.registered) {
         for (const Bundle &b : *bundles)
             (b.fare == u"2"_s ? collectCount : otherCount)++;
-        platform::Result<NumberBlocks> blocks = reserveNumbers(m_kdm, courier, collectCount, otherCount);
-        if (!blocks) {
-            result.message = blocks.error();
+        if (const platform::Result<> reserved = numbering.reserve(m_kdm, courier, collectCount, otherCount);
+            !reserved) {
+            result.message = reserved.error();
             return result;
         }
-        numbering.blocks = std::move(*blocks);
     }
 
     KdmTransaction tx(m_kdm->db);

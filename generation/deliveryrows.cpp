@@ -180,6 +180,14 @@ platform::Result<QString> takeBatch(TfKDM *kdm, const QString &customer, const Q
     return platform::failure(message);
 }
 
+platform::Result<RunDay> takeDay(TfKDM *kdm, const QString &customer, const QString &date)
+{
+    const platform::Result<QString> batch = takeBatch(kdm, customer, date);
+    if (!batch)
+        return platform::failureOf(batch);
+    return RunDay{*batch, kdm->gm_MaxSer_Find(customer, date)};
+}
+
 platform::Result<> openBatch(KdmTransaction &tx, TRemoteDBDatabase *db, const SingleOrderSettings &s,
                              const QString &batch, bool bundled)
 {
@@ -421,6 +429,17 @@ platform::Result<NumberBlocks> reserveNumbers(TfKDM *kdm, const QString &generat
     if (!kdm->counterError().isEmpty())
         message += u"\r"_s + kdm->counterError();
     return platform::failure(message);
+}
+
+platform::Result<> Numbering::reserve(TfKDM *kdm, const QString &generationCourier, int collectCount,
+                                      int otherCount)
+{
+    platform::Result<NumberBlocks> reserved =
+        reserveNumbers(kdm, generationCourier, collectCount, otherCount);
+    if (!reserved)
+        return platform::failureOf(reserved);
+    blocks = std::move(*reserved);
+    return {};
 }
 
 QString Numbering::next(const SingleOrderSettings &s, const Values &v, const QString &fare, int ordinal,

@@ -80,6 +80,13 @@ QString courierMissingMessage(const QString &supportPhone);
 
 // The day's batch number of the customer.
 platform::Result<QString> takeBatch(TfKDM *kdm, const QString &customer, const QString &date);
+// A run's batch number and the serial of its first waybill.
+struct RunDay
+{
+    QString batch;
+    int serial = 0;
+};
+platform::Result<RunDay> takeDay(TfKDM *kdm, const QString &customer, const QString &date);
 // The run's transaction begun and its batch register row (L133) written in it; a
 // refused row is logged and rolled back (the run stops with batchRegisterMessage()).
 platform::Result<> openBatch(KdmTransaction &tx, TRemoteDBDatabase *db, const SingleOrderSettings &s,
@@ -177,6 +184,9 @@ struct Numbering
     bool bundle = false; // the bundles' run words the registration's error texts its own way
     NumberBlocks blocks;
 
+    // The blocks reserved for the counts (reserveNumbers()).
+    platform::Result<> reserve(TfKDM *kdm, const QString &generationCourier, int collectCount,
+                               int otherCount);
     // The number of a waybill with values v and that fare class, the ordinal-th numbered; a
     // registration entry that matched comes back in entry and is counted in the result, a
     // registration's error text is listed as left out.

@@ -11,6 +11,7 @@
 #include "shell/tfkdm.h"
 #include "textlists.h"
 
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,32 @@ QString removeLineBreaks(QString text)
     text.remove(u'\r');
     text.remove(u'\n');
     return text;
+}
+
+using Statements = QList<std::pair<const InsertBuffer *, InsertBuffer::Chunk>>;
+
+// A statement the server refused: the grid row whose values it refused, and why.
+struct RefusedRow
+{
+    int row = 0;
+    QString error;
+};
+
+// The sealed statements sent in the order they were made, the gauge at the rows stored.
+std::optional<RefusedRow> sendSealed(TRemoteDBDatabase *db, const Statements &statements, int count,
+                                     const std::function<void(int, int)> &progress)
+{
+    int stored = 0;
+    for (const auto &[buffer, chunk] : statements) {
+        RefusedRow refused{chunk.gridRows.first(), {}};
+        if (!buffer->send(db, chunk, refused.error, refused.row))
+            return refused;
+        if (progress && chunk.gridRows.last() + 1 > stored)
+            progress(stored = chunk.gridRows.last() + 1, count);
+    }
+    if (progress && stored < count)
+        progress(count, count);
+    return std::nullopt;
 }
 
 } // namespace
@@ -173,13 +200,13 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         result.message = serialLock.lastError();
         return result;
     }
-    const platform::Result<QString> batch = takeBatch(m_kdm, m_s.customer.trimmed(), m_s.date.trimmed());
-    if (!batch) {
-        result.message = batch.error();
+    const platform::Result<RunDay> day = takeDay(m_kdm, m_s.customer.trimmed(), m_s.date.trimmed());
+    if (!day) {
+        result.message = day.error();
         return result;
     }
-    result.batch = *batch;
-    int serial = m_kdm->gm_MaxSer_Find(m_s.customer.trimmed(), m_s.date.trimmed());
+    result.batch = day->batch;
+    int serial = day->serial;
 
     // The number source: the courier's registration, or a block per fare group.
     if (const platform::Result<> given =
@@ -193,12 +220,11 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         for (int r = 0; r < count; ++r)
             (fareClass(m_rows.value(r, u"WIPGBN"_s)) == u"2"_s && layout.has(u"WIPGBN"_s) ? collectCount
                                                                                           : otherCount)++;
-        platform::Result<NumberBlocks> blocks = reserveNumbers(m_kdm, courier, collectCount, otherCount);
-        if (!blocks) {
-            result.message = blocks.error();
+        if (const platform::Result<> reserved = numbering.reserve(m_kdm, courier, collectCount, otherCount);
+            !reserved) {
+            result.message = reserved.error();
             return result;
         }
-        numbering.blocks = std::move(*blocks);
     }
 
     KdmTransaction tx(m_kdm->db);
@@ -218,7 +244,7 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
     WaybillRows rows(L109Columns);
     // Every row is numbered before any is stored, so that the caller can write the
     // order file's copy while the statements go out, in the order they were made.
-    QList<std::pair<const InsertBuffer *, InsertBuffer::Chunk>> statements;
+    Statements statements;
     const bool customs = m_s.customs == u"Y"_s;
     Routing routing;
     const OrderRowReader reader(m_rows, m_s);
@@ -288,17 +314,8 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         return stop(u" 송장체번 오류 입니다.  전산팀에 문의 해 주세요 ."_s);
     if (numberedAll)
         numberedAll(result);
-    int stored = 0;
-    for (const auto &[buffer, chunk] : std::as_const(statements)) {
-        QString error;
-        int failedRow = chunk.gridRows.first();
-        if (!buffer->send(m_kdm->db, chunk, error, failedRow))
-            return failure(failedRow, error);
-        if (progress && chunk.gridRows.last() + 1 > stored)
-            progress(stored = chunk.gridRows.last() + 1, count);
-    }
-    if (progress && stored < count)
-        progress(count, count);
+    if (const std::optional<RefusedRow> refused = sendSealed(m_kdm->db, statements, count, progress))
+        return failure(refused->row, refused->error);
     commitRun(tx, result);
     return result;
 }

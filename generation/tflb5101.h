@@ -88,6 +88,14 @@ public:
     void wf_nick2_CA();
     // What the screen holds for the generation's checks, with what they may ask of it.
     generation::GenerationRequest generationRequest();
+    // The collected file's row of layout 900 (J720): none, or whether it has numbers already.
+    platform::Result<std::optional<bool>> collectedFileNumbered(const QString &customer);
+    // The sender title's row (L008), none when there is none.
+    platform::Result<std::optional<generation::SenderTitleRow>> senderTitleRow(const QString &customer,
+                                                                               const QString &sender);
+    // The layout's waybill and fare columns of the order sheet (J117 TYPE01, TYPE06), none without its row.
+    platform::Result<std::optional<generation::SheetColumns>> layoutSheetColumns(const QString &customer,
+                                                                                 const QString &layout);
     void showRefusal(const generation::GenerationRefusal &refusal);
     // The return batch, once the user confirms it; " 접수되었습니다." after a commit.
     void generateReturns();

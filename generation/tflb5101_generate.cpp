@@ -72,10 +72,81 @@ bool TfLB5101::refineQueuedAddresses(generation::OrderRows &rows)
     return true;
 }
 
-generation::GenerationRequest TfLB5101::generationRequest()
+platform::Result<std::optional<bool>> TfLB5101::collectedFileNumbered(const QString &customer)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT * FROM J720 WHERE CUSCDE = :CUSCDE AND FLDNME = :FLDNME"_s);
+    q.setParam(u"CUSCDE"_s, customer);
+    q.setParam(u"FLDNME"_s, state.gLoadFile);
+    if (!q.Open())
+        return platform::failure(databaseFailure());
+    if (q.IsEmpty())
+        return std::optional<bool>();
+    return std::optional<bool>(q.FieldByName(u"DUNCHK"_s).AsString() == u"Y"_s);
+}
+
+platform::Result<std::optional<generation::SenderTitleRow>> TfLB5101::senderTitleRow(const QString &customer,
+                                                                                     const QString &sender)
 {
     using generation::SenderTitleRow;
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT A.*, B.TAKCDE FROM L008 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
+             u"WHERE A.CUSCDE = :CUSCDE AND A.SNDCDE = :SNDCDE"_s);
+    q.setParam(u"CUSCDE"_s, customer);
+    q.setParam(u"SNDCDE"_s, sender);
+    if (!q.Open())
+        return platform::failure(databaseFailure());
+    if (q.IsEmpty())
+        return std::optional<SenderTitleRow>();
+    return std::optional<SenderTitleRow>(
+        SenderTitleRow{q.FieldByName(u"SNDNME"_s).AsString(), q.FieldByName(u"SNDZIP"_s).AsString(),
+                       q.FieldByName(u"SNDAD1"_s).AsString(), q.FieldByName(u"SNDTEL"_s).AsString()});
+}
+
+platform::Result<std::optional<generation::SheetColumns>>
+TfLB5101::layoutSheetColumns(const QString &customer, const QString &layout)
+{
     using generation::SheetColumns;
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT TYPE01, TYPE06 FROM J117 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN"_s);
+    q.setParam(u"CUSCDE"_s, customer);
+    q.setParam(u"CUSSLN"_s, layout);
+    if (!q.Open())
+        return platform::failure(databaseFailure());
+    if (q.IsEmpty())
+        return std::optional<SheetColumns>();
+    const auto letters = [](const QString &text) {
+        const QString t = text.trimmed().toUpper();
+        if (t.isEmpty() || t.size() > 2)
+            return 0;
+        for (const QChar c : t)
+            if (c < u'A' || c > u'Z')
+                return 0;
+        return TfKDM::gm_ExlnumericCel_Find(t) - 1;
+    };
+    SheetColumns columns;
+    const QString type01 = q.FieldByName(u"TYPE01"_s).AsString();
+    if (!type01.trimmed().isEmpty()) {
+        columns.waybill = letters(type01);
+    } else {
+        // Without a waybill column of its own the copy gets one: the
+        // numbers must not take the place of the customer's first column.
+        columns.waybill = -1;
+        const int titleRow = state.gTitleRow - 1; // the view holds the sheet from its row 1
+        if (titleRow >= 0 && titleRow < grd2view->RecordCount()) {
+            for (int c = 0; c < grd2view->ColCount() - 1 && columns.waybill < 0; ++c) {
+                const QString title = sheetCell(titleRow, c).trimmed();
+                if (title == u"운송장번호"_s || title == u"송장번호"_s || title == u"등기번호"_s)
+                    columns.waybill = c;
+            }
+        }
+    }
+    columns.fare = letters(q.FieldByName(u"TYPE06"_s).AsString());
+    return std::optional<SheetColumns>(columns);
+}
+
+generation::GenerationRequest TfLB5101::generationRequest()
+{
     generation::GenerationRequest r;
     r.customer = CUSCDE_SA->text().trimmed();
     r.layout = CUSSLN_SA->text().trimmed();
@@ -115,17 +186,7 @@ generation::GenerationRequest TfLB5101::generationRequest()
             wf_error_count();
         }
     };
-    r.collectedNumbered = [this, customer = r.customer]() -> platform::Result<std::optional<bool>> {
-        TXDataset q(fKDM->db);
-        q.setSQL(u"SELECT * FROM J720 WHERE CUSCDE = :CUSCDE AND FLDNME = :FLDNME"_s);
-        q.setParam(u"CUSCDE"_s, customer);
-        q.setParam(u"FLDNME"_s, state.gLoadFile);
-        if (!q.Open())
-            return platform::failure(databaseFailure());
-        if (q.IsEmpty())
-            return std::optional<bool>();
-        return std::optional<bool>(q.FieldByName(u"DUNCHK"_s).AsString() == u"Y"_s);
-    };
+    r.collectedNumbered = [this, customer = r.customer] { return collectedFileNumbered(customer); };
     r.confirmRenumbering = [this] {
         return ShowMessageDlg(
                    u" 헤당 주문서 파일로 등록된 송장번호가 이미 존재 합니다..\r  신규 송장번호로 강제로 "
@@ -133,20 +194,8 @@ generation::GenerationRequest TfLB5101::generationRequest()
                    u"하시겠습니까?."_s,
                    dkConfirmation, {dlgYes, dlgNo}, parentWidget(), u"업데이트"_s) == mrYes;
     };
-    r.senderTitle = [this, customer = r.customer,
-                     sender = r.sender]() -> platform::Result<std::optional<SenderTitleRow>> {
-        TXDataset q(fKDM->db);
-        q.setSQL(u"SELECT A.*, B.TAKCDE FROM L008 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
-                 u"WHERE A.CUSCDE = :CUSCDE AND A.SNDCDE = :SNDCDE"_s);
-        q.setParam(u"CUSCDE"_s, customer);
-        q.setParam(u"SNDCDE"_s, sender);
-        if (!q.Open())
-            return platform::failure(databaseFailure());
-        if (q.IsEmpty())
-            return std::optional<SenderTitleRow>();
-        return std::optional<SenderTitleRow>(
-            SenderTitleRow{q.FieldByName(u"SNDNME"_s).AsString(), q.FieldByName(u"SNDZIP"_s).AsString(),
-                           q.FieldByName(u"SNDAD1"_s).AsString(), q.FieldByName(u"SNDTEL"_s).AsString()});
+    r.senderTitle = [this, customer = r.customer, sender = r.sender] {
+        return senderTitleRow(customer, sender);
     };
     r.stampToday = [this] {
         ADDDAT_SA->setText(fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s));
@@ -157,45 +206,8 @@ generation::GenerationRequest TfLB5101::generationRequest()
         generation::rememberBoxPerQuantity(boxdunchk->isChecked());
         state.gLastLayout = CUSSLN_SA->text();
     };
-    // The view keeps repainting: the generators let the window repaint while they work.
-    r.sheetColumns = [this, customer = r.customer,
-                      layout = r.layout]() -> platform::Result<std::optional<SheetColumns>> {
-        TXDataset q(fKDM->db);
-        q.setSQL(u"SELECT TYPE01, TYPE06 FROM J117 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN"_s);
-        q.setParam(u"CUSCDE"_s, customer);
-        q.setParam(u"CUSSLN"_s, layout);
-        if (!q.Open())
-            return platform::failure(databaseFailure());
-        if (q.IsEmpty())
-            return std::optional<SheetColumns>();
-        const auto letters = [](const QString &text) {
-            const QString t = text.trimmed().toUpper();
-            if (t.isEmpty() || t.size() > 2)
-                return 0;
-            for (const QChar c : t)
-                if (c < u'A' || c > u'Z')
-                    return 0;
-            return TfKDM::gm_ExlnumericCel_Find(t) - 1;
-        };
-        SheetColumns columns;
-        const QString type01 = q.FieldByName(u"TYPE01"_s).AsString();
-        if (!type01.trimmed().isEmpty()) {
-            columns.waybill = letters(type01);
-        } else {
-            // Without a waybill column of its own the copy gets one: the
-            // numbers must not take the place of the customer's first column.
-            columns.waybill = -1;
-            const int titleRow = state.gTitleRow - 1; // the view holds the sheet from its row 1
-            if (titleRow >= 0 && titleRow < grd2view->RecordCount()) {
-                for (int c = 0; c < grd2view->ColCount() - 1 && columns.waybill < 0; ++c) {
-                    const QString title = sheetCell(titleRow, c).trimmed();
-                    if (title == u"운송장번호"_s || title == u"송장번호"_s || title == u"등기번호"_s)
-                        columns.waybill = c;
-                }
-            }
-        }
-        columns.fare = letters(q.FieldByName(u"TYPE06"_s).AsString());
-        return std::optional<SheetColumns>(columns);
+    r.sheetColumns = [this, customer = r.customer, layout = r.layout] {
+        return layoutSheetColumns(customer, layout);
     };
     return r;
 }
