@@ -143,6 +143,109 @@ QList<QPair<int, int>> bundleRuns(const OrderRows &rows)
     return runs;
 }
 
+namespace {
+
+// Every bundle of the keyworded rows with its item lines, sums and fare class; why not when a
+// quantity, amount or piece count is no integer.
+platform::Result<QList<Bundle>> bundlesOf(const OrderRows &rows, const BundleSettings &settings,
+                                          const QStringList &words)
+{
+    const SingleOrderSettings &s = settings.base;
+    const ResultGridLayout &layout = rows.layout();
+    const bool prepaidUse = s.prepaidUse == u"Y"_s;
+    QList<Bundle> bundles;
+    for (const auto &[first, last] : bundleRuns(rows)) {
+        Bundle b;
+        b.first = first;
+        b.last = last;
+        b.smallestRowNumber = rows.rowNumber(first);
+        QString rowFare;
+        for (int r = first; r <= last; ++r) {
+            Values line;
+            for (const QString &code : {u"ITMLST"_s, u"ITMOPT"_s, u"ITMOP1"_s, u"ADMEMO"_s, u"ORDCDE"_s,
+                                        u"ORDNME"_s, u"ITMSIN"_s, u"ITMSPC"_s, u"HSCODE"_s})
+                line[code] = lineText(rows.value(r, code));
+            const std::optional<qint64> quantity = lineNumber(rows.value(r, u"ORDQTY"_s), u"0"_s);
+            const std::optional<qint64> amount = lineNumber(rows.value(r, u"ORDAMT"_s), u"0"_s);
+            const std::optional<qint64> pieces = lineNumber(rows.value(r, u"ITMCNT"_s), u"1"_s);
+            if (!quantity || !amount || !pieces)
+                return platform::failure(u"row "_s + QString::number(rows.rowNumber(r)) + u": no integer"_s);
+            line[u"ORDQTY"_s] = QString::number(*quantity);
+            line[u"ORDAMT"_s] = QString::number(*amount);
+            line[u"ORDSER"_s] = rows.value(first, u"ORDSER"_s);
+            line[u"GRIDROW"_s] = QString::number(r);
+            rowFare = layout.has(u"WIPGBN"_s)
+                          ? delivery::fareClass(words, rows.value(r, u"WIPGBN"_s).trimmed())
+                          : u"3"_s;
+            if (rowFare == u"3"_s || (rowFare == u"1"_s && !prepaidUse))
+                b.nonCollect = true;
+            b.item = joined(b.item, line.value(u"ITMLST"_s));
+            b.option = joined(b.option, line.value(u"ITMOPT"_s));
+            b.option1 = joined(b.option1, line.value(u"ITMOP1"_s));
+            b.memo = joined(b.memo, line.value(u"ADMEMO"_s));
+            b.quantity += *quantity;
+            b.amount += *amount;
+            b.pieces += *pieces;
+            b.smallestRowNumber = qMin(b.smallestRowNumber, rows.rowNumber(r));
+            b.lines.append(line);
+        }
+        const bool single = first == last;
+        if (!layout.has(u"WIPGBN"_s))
+            b.fare = u"3"_s;
+        else if (single)
+            b.fare = rowFare;
+        else if (b.nonCollect)
+            b.fare = u"3"_s;
+        else if (settings.creditAbove < 1)
+            b.fare = rowFare; // the tail row's
+        else
+            b.fare = b.amount > settings.creditAbove ? u"3"_s : u"2"_s;
+        b.fareAmount = b.fare == u"2"_s ? s.collectFare : s.fare;
+        if (b.fare == u"1"_s && !prepaidUse)
+            b.fare = u"3"_s;
+        bundles.append(b);
+    }
+    return bundles;
+}
+
+// The waybill values of a bundle: its head row's, with the bundle's sums and item texts.
+Values headValues(const OrderRows &rows, const BundleSettings &settings, const OrderRowReader &reader,
+                  const Bundle &b)
+{
+    const SingleOrderSettings &s = settings.base;
+    const ResultGridLayout &layout = rows.layout();
+    const int head = b.first;
+    const Values &tail = b.lines.last();
+    Values v = reader.read(head);
+    // The sender's address keeps its double quotes.
+    for (const QString &code : {u"SNDAD1"_s, u"SNDAD2"_s})
+        if (layout.has(code))
+            v[code] = senderAddressText(rows.value(head, code), s.deleteCodes.value(code));
+    // The consignee's telephones from the whole cell.
+    for (const QString &code : {u"OWNTEL"_s, u"MODTEL"_s}) {
+        if (!layout.has(code))
+            continue;
+        const QString cell = rows.value(head, code).trimmed();
+        v[code] = gf_DelStrings(TfKDM::gm_telnumer_remake(TfKDM::gm_telnumer_StringReplace(cell), cell),
+                                s.deleteCodes.value(code));
+    }
+    v[u"SNDADD"_s] = QString(v.value(u"SNDAD1"_s) + u" "_s + v.value(u"SNDAD2"_s)).trimmed();
+    if (!layout.has(u"ORDSER"_s))
+        v[u"ORDSER"_s] = QStringLiteral("%1").arg(b.smallestRowNumber, 4, 10, QChar(u'0'));
+    v[u"ORDNME"_s] = tail.value(u"ORDNME"_s);
+    v[u"ORDQTY"_s] = QString::number(b.quantity);
+    v[u"ORDAMT"_s] = QString::number(b.amount);
+    v[u"ITMCNT"_s] = QString::number(b.pieces);
+    v[u"ITMLST"_s] = b.item;
+    v[u"ITMOPT"_s] = b.option;
+    v[u"ITMOP1"_s] = b.option1;
+    v[u"ADMEMO"_s] = settings.firstMemo == u"1"_s ? b.memo.section(u'$', 0, 0) : b.memo;
+    v[u"ITMAMT"_s] = b.fareAmount;
+    return v;
+}
+
+} // namespace
+
 BundleRun::BundleRun(TfKDM *kdm, const BundleSettings &settings, const OrderRows &rows)
     : m_kdm(kdm), m_b(settings), m_s(settings.base), m_rows(rows)
 {
@@ -159,8 +262,9 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
     const QString &courier = m_s.courier;
     const QString customer = m_s.customer.trimmed();
     const QString date = m_s.date.trimmed();
-    const bool registered = QStringList{u"04"_s, u"44"_s, u"12"_s, u"01"_s}.contains(courier);
-    const bool prepaidUse = m_s.prepaidUse == u"Y"_s;
+    Numbering numbering;
+    numbering.registered = QStringList{u"04"_s, u"44"_s, u"12"_s, u"01"_s}.contains(courier);
+    numbering.bundle = true;
     const auto runError = [&](const QString &why) {
         qCWarning(lcGeneration).noquote() << "bundles:" << why;
         result.runError = true;
@@ -172,105 +276,54 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
     };
 
     // Every bundle with its item lines, sums and fare class, before anything is taken.
-    QList<Bundle> bundles;
-    for (const auto &[first, last] : bundleRuns(m_rows)) {
-        Bundle b;
-        b.first = first;
-        b.last = last;
-        b.smallestRowNumber = m_rows.rowNumber(first);
-        QString rowFare;
-        for (int r = first; r <= last; ++r) {
-            Values line;
-            for (const QString &code : {u"ITMLST"_s, u"ITMOPT"_s, u"ITMOP1"_s, u"ADMEMO"_s, u"ORDCDE"_s,
-                                        u"ORDNME"_s, u"ITMSIN"_s, u"ITMSPC"_s, u"HSCODE"_s})
-                line[code] = lineText(m_rows.value(r, code));
-            const std::optional<qint64> quantity = lineNumber(m_rows.value(r, u"ORDQTY"_s), u"0"_s);
-            const std::optional<qint64> amount = lineNumber(m_rows.value(r, u"ORDAMT"_s), u"0"_s);
-            const std::optional<qint64> pieces = lineNumber(m_rows.value(r, u"ITMCNT"_s), u"1"_s);
-            if (!quantity || !amount || !pieces)
-                return runError(u"row "_s + QString::number(m_rows.rowNumber(r)) + u": no integer"_s);
-            line[u"ORDQTY"_s] = QString::number(*quantity);
-            line[u"ORDAMT"_s] = QString::number(*amount);
-            line[u"ORDSER"_s] = m_rows.value(first, u"ORDSER"_s);
-            line[u"GRIDROW"_s] = QString::number(r);
-            rowFare = layout.has(u"WIPGBN"_s)
-                          ? delivery::fareClass(m_collectWords, m_rows.value(r, u"WIPGBN"_s).trimmed())
-                          : u"3"_s;
-            if (rowFare == u"3"_s || (rowFare == u"1"_s && !prepaidUse))
-                b.nonCollect = true;
-            b.item = joined(b.item, line.value(u"ITMLST"_s));
-            b.option = joined(b.option, line.value(u"ITMOPT"_s));
-            b.option1 = joined(b.option1, line.value(u"ITMOP1"_s));
-            b.memo = joined(b.memo, line.value(u"ADMEMO"_s));
-            b.quantity += *quantity;
-            b.amount += *amount;
-            b.pieces += *pieces;
-            b.smallestRowNumber = qMin(b.smallestRowNumber, m_rows.rowNumber(r));
-            b.lines.append(line);
-        }
-        const bool single = first == last;
-        if (!layout.has(u"WIPGBN"_s))
-            b.fare = u"3"_s;
-        else if (single)
-            b.fare = rowFare;
-        else if (b.nonCollect)
-            b.fare = u"3"_s;
-        else if (m_b.creditAbove < 1)
-            b.fare = rowFare; // the tail row's
-        else
-            b.fare = b.amount > m_b.creditAbove ? u"3"_s : u"2"_s;
-        b.fareAmount = b.fare == u"2"_s ? m_s.collectFare : m_s.fare;
-        if (b.fare == u"1"_s && !prepaidUse)
-            b.fare = u"3"_s;
-        bundles.append(b);
-    }
+    const platform::Result<QList<Bundle>> bundles = bundlesOf(m_rows, m_b, m_collectWords);
+    if (!bundles)
+        return runError(bundles.error());
 
     platform::SerialLock serialLock(m_kdm->db, platform::admserLockName(customer, date));
     if (!serialLock) {
         result.message = serialLock.lastError();
         return result;
     }
-    if (registered && m_s.registrations.isEmpty()) {
-        result.message = withRegistrationFailure(u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다."_s,
-                                                 m_s.registrationFailure);
+    if (const platform::Result<> given =
+            numbering.registered ? registrationsGiven(m_s) : platform::Result<>();
+        !given) {
+        result.message = given.error();
         return result;
     }
-    result.batch = takeBatch(m_kdm, customer, date, result.message);
-    if (result.batch.isEmpty())
+    const platform::Result<RunDay> day = takeDay(m_kdm, customer, date);
+    if (!day) {
+        result.message = day.error();
         return result;
-    int serial = m_kdm->gm_MaxSer_Find(customer, date);
-    NumberBlocks blocks;
+    }
+    result.batch = day->batch;
+    int serial = day->serial;
     int collectCount = 0, otherCount = 0;
-    if (!registered) {
-        for (const Bundle &b : bundles)
+    if (!numbering.registered) {
+        for (const Bundle &b : *bundles)
             (b.fare == u"2"_s ? collectCount : otherCount)++;
-        if (!blocks.reserve(m_kdm, courier, collectCount, otherCount, result.message))
+        if (const platform::Result<> reserved = numbering.reserve(m_kdm, courier, collectCount, otherCount);
+            !reserved) {
+            result.message = reserved.error();
             return result;
+        }
     }
 
     KdmTransaction tx(m_kdm->db);
-    if (!transactionBegun(tx, result))
+    if (const platform::Result<> opened = openBatch(tx, m_kdm->db, m_s, result.batch, true); !opened) {
+        result.message = opened.error();
         return result;
+    }
     const auto stop = [&](const QString &message) {
         stopRun(tx, result, message);
         return result;
-    };
-    if (!registerBatch(m_kdm->db, m_s, result.batch, true))
-        return stop(batchRegisterMessage());
-
-    InsertBuffer l111(u"L111"_s, L111Columns);
-    InsertBuffer l109(u"L109"_s, BundleL109Columns);
-    InsertBuffer jobs(u"L111_JOBS"_s, QStringList{u"DUNCDE"_s, u"ADDDAT"_s, u"TONCDE"_s} + CustomsFields);
-    InsertBuffer j722(u"J722"_s, J722Columns);
-    const auto flushAll = [&](QString &error) {
-        int failedRow = 0;
-        return l111.flush(m_kdm->db, error, failedRow) && jobs.flush(m_kdm->db, error, failedRow) &&
-               l109.flush(m_kdm->db, error, failedRow) && j722.flush(m_kdm->db, error, failedRow);
     };
     const auto failed = [&](const QString &why) {
         tx.rollback();
         return runError(why);
     };
+
+    WaybillRows rows(BundleL109Columns);
     result.numbers = QStringList(count);
     result.surcharges = QStringList(count);
     Routing routing;
@@ -279,51 +332,20 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
     bool firstTested = false;
     const OrderRowReader reader(m_rows, m_s);
     routing.prefetch(m_kdm, u"1"_s, reader.zips(), courier);
-    for (const Bundle &b : bundles) {
+    for (const Bundle &b : *bundles) {
         const int head = b.first;
         const Values &tail = b.lines.last();
-        Values v = reader.read(head);
-        // The sender's address keeps its double quotes.
-        for (const QString &code : {u"SNDAD1"_s, u"SNDAD2"_s})
-            if (layout.has(code))
-                v[code] = senderAddressText(m_rows.value(head, code), m_s.deleteCodes.value(code));
-        // The consignee's telephones from the whole cell.
-        for (const QString &code : {u"OWNTEL"_s, u"MODTEL"_s}) {
-            if (!layout.has(code))
-                continue;
-            const QString cell = m_rows.value(head, code).trimmed();
-            v[code] = gf_DelStrings(TfKDM::gm_telnumer_remake(TfKDM::gm_telnumer_StringReplace(cell), cell),
-                                    m_s.deleteCodes.value(code));
-        }
-        v[u"SNDADD"_s] = QString(v.value(u"SNDAD1"_s) + u" "_s + v.value(u"SNDAD2"_s)).trimmed();
-        if (!layout.has(u"ORDSER"_s))
-            v[u"ORDSER"_s] = QStringLiteral("%1").arg(b.smallestRowNumber, 4, 10, QChar(u'0'));
-        v[u"ORDNME"_s] = tail.value(u"ORDNME"_s);
-        v[u"ORDQTY"_s] = QString::number(b.quantity);
-        v[u"ORDAMT"_s] = QString::number(b.amount);
-        v[u"ITMCNT"_s] = QString::number(b.pieces);
-        v[u"ITMLST"_s] = b.item;
-        v[u"ITMOPT"_s] = b.option;
-        v[u"ITMOP1"_s] = b.option1;
-        v[u"ADMEMO"_s] = m_b.firstMemo == u"1"_s ? b.memo.section(u'$', 0, 0) : b.memo;
-        v[u"ITMAMT"_s] = b.fareAmount;
+        Values v = headValues(m_rows, m_b, reader, b);
         const QString &fare = b.fare;
 
-        QString letter;
-        if (!routing.route(m_kdm, u"1"_s, v.value(u"OWNZIP"_s), courier, letter))
-            return stop(courierMissingMessage(m_s.supportPhone));
-        v[u"BUNRUU"_s] = letter;
+        const platform::Result<QString> letter =
+            routing.letter(m_kdm, u"1"_s, v.value(u"OWNZIP"_s), courier, m_s.supportPhone);
+        if (!letter)
+            return stop(letter.error());
+        v[u"BUNRUU"_s] = *letter;
 
-        QString number;
         const RegistrationEntry *entry = nullptr;
-        if (registered) {
-            number = registeredNumber(m_s.registrations, numbered, v.value(u"OWNADD"_s), entry, true);
-            if (entry)
-                ++result.registered;
-        } else {
-            number = blocks.next(fare == u"2"_s, fare);
-        }
-        noteApiError(result.apiErrors, v, number);
+        QString number = numbering.next(m_s, v, fare, numbered, entry, result);
         QString error;
         if (const NumberCheck check = checkNumber(m_kdm->db, number, firstTested, m_s.supportPhone, error);
             check != NumberCheck::Good)
@@ -346,39 +368,32 @@ BundleResult BundleRun::run(const std::function<void(int, int)> &progress)
 
         if (!number.isEmpty()) {
             if (gf_IsNumber(number)) {
-                setRunValues(v, m_s, number, result.batch, serial, u"1"_s);
-                v[u"SNDNME"_s] = SanitizeSqlText(v.value(u"SNDNME"_s));
-                l111.add(v, head);
+                rows.addWaybill(v, m_s, number, result.batch, serial, entry, head);
                 Values c = v;
                 for (const QString &code : {u"ITMSPC"_s, u"ITMSIN"_s, u"HSCODE"_s})
                     c[code] = tail.value(code);
-                if (c.value(u"TONCDE"_s).isEmpty())
-                    c[u"TONCDE"_s] = number;
-                jobs.add(c, head);
+                rows.addJob(c, number, head);
                 for (qsizetype i = 0; i < b.lines.size(); ++i) {
                     Values line = b.lines.at(i);
                     line[u"DUNCDE"_s] = number;
                     line[u"ADMSLN"_s] = QString::number(i + 1);
-                    l109.add(line, head);
+                    rows.l109.add(line, head);
                 }
-                if (entry && courier != u"12"_s)
-                    j722.add(terminalRow(*entry, number, courier), head);
                 ++result.written;
             }
             ++serial;
         }
-        if (l111.pending() >= SingleOrderRun::RowsPerStatement) {
-            if (!flushAll(error))
-                return failed(error);
+        if (rows.pending() >= SingleOrderRun::RowsPerStatement) {
+            if (const platform::Result<> sent = rows.flush(m_kdm->db); !sent)
+                return failed(sent.error());
         }
         joinedRows += int(b.lines.size());
         if (progress)
             progress(joinedRows, count);
     }
-    QString error;
-    if (!flushAll(error))
-        return failed(error);
-    if (!registered && collectCount + otherCount != numbered)
+    if (const platform::Result<> sent = rows.flush(m_kdm->db); !sent)
+        return failed(sent.error());
+    if (!numbering.registered && collectCount + otherCount != numbered)
         return stop(u" 송장체번 오류 입니다.  전산팀에 문의해 주세요 ."_s);
     commitRun(tx, result);
     return result;

@@ -4,6 +4,7 @@
 #include "framework/lib_general.h"
 #include "framework/lib_norlik.h"
 #include "logging.h"
+#include "platform/kdmtransaction.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
 #include "platform/webfailure.h"
@@ -149,8 +150,8 @@ void Routing::prefetch(TfKDM *kdm, const QString &pickup, const QStringList &zip
         m_cache.insert(kdm->gm_TakbaesaCod2Many(pickup, asked, courier));
 }
 
-bool Routing::route(TfKDM *kdm, const QString &pickup, const QString &zip, const QString &courier,
-                    QString &letter)
+platform::Result<QString> Routing::letter(TfKDM *kdm, const QString &pickup, const QString &zip,
+                                          const QString &courier, const QString &supportPhone)
 {
     auto found = m_cache.constFind(zip);
     if (found == m_cache.constEnd()) {
@@ -158,8 +159,9 @@ bool Routing::route(TfKDM *kdm, const QString &pickup, const QString &zip, const
         const QString code = kdm->gm_TakbaesaCod2(pickup, zip, courier, alpha);
         found = m_cache.insert(zip, {code, alpha});
     }
-    letter = found->second;
-    return !found->first.isEmpty();
+    if (found->first.isEmpty())
+        return platform::failure(courierMissingMessage(supportPhone));
+    return found->second;
 }
 
 QString courierMissingMessage(const QString &supportPhone)
@@ -167,19 +169,30 @@ QString courierMissingMessage(const QString &supportPhone)
     return u"출고지정 택배사가 지정되지 않았습니다. 전산팀 "_s + supportPhone + u" 로 문의해 주세요."_s;
 }
 
-QString takeBatch(TfKDM *kdm, const QString &customer, const QString &date, QString &message)
+platform::Result<QString> takeBatch(TfKDM *kdm, const QString &customer, const QString &date)
 {
     const QString batch = kdm->gm_MaxChh_Find(customer, date);
-    if (batch.isEmpty()) {
-        message = u"차수 생성에러가 발생하였습니다. 다시 작업해 주세요. "_s;
-        if (!kdm->counterError().isEmpty())
-            message += u"\r"_s + kdm->counterError();
-    }
-    return batch;
+    if (!batch.isEmpty())
+        return batch;
+    QString message = u"차수 생성에러가 발생하였습니다. 다시 작업해 주세요. "_s;
+    if (!kdm->counterError().isEmpty())
+        message += u"\r"_s + kdm->counterError();
+    return platform::failure(message);
 }
 
-bool registerBatch(TRemoteDBDatabase *db, const SingleOrderSettings &s, const QString &batch, bool bundled)
+platform::Result<RunDay> takeDay(TfKDM *kdm, const QString &customer, const QString &date)
 {
+    const platform::Result<QString> batch = takeBatch(kdm, customer, date);
+    if (!batch)
+        return platform::failureOf(batch);
+    return RunDay{*batch, kdm->gm_MaxSer_Find(customer, date)};
+}
+
+platform::Result<> openBatch(KdmTransaction &tx, TRemoteDBDatabase *db, const SingleOrderSettings &s,
+                             const QString &batch, bool bundled)
+{
+    if (!tx)
+        return platform::failure(tx.lastError());
     TXDataset q(db);
     q.setSQL(
         u"INSERT INTO L133 (ADDDAT, CUSCDE, ADMCHH, MUKGBN) VALUES (:ADDDAT, :CUSCDE, :ADMCHH, :MUKGBN)"_s);
@@ -188,9 +201,10 @@ bool registerBatch(TRemoteDBDatabase *db, const SingleOrderSettings &s, const QS
     q.setParam(u"ADMCHH"_s, batch);
     q.setParam(u"MUKGBN"_s, bundled ? u"Y"_s : u"N"_s);
     if (q.ExecSQL())
-        return true;
+        return {};
     qCWarning(lcGeneration).noquote() << "batch register:" << q.lastError();
-    return false;
+    tx.rollback();
+    return platform::failure(batchRegisterMessage());
 }
 
 QString batchRegisterMessage()
@@ -394,26 +408,97 @@ QString registeredNumber(const QList<RegistrationEntry> &registrations, int ordi
     return number;
 }
 
-bool NumberBlocks::reserve(TfKDM *kdm, const QString &generationCourier, int collectCount, int otherCount,
-                           QString &message, bool returnBlocks)
+platform::Result<NumberBlocks> reserveNumbers(TfKDM *kdm, const QString &generationCourier, int collectCount,
+                                              int otherCount, bool returnBlocks)
 {
+    NumberBlocks blocks;
     QString alpha;
-    courier = TfKDM::gm_TakbaesaCode(generationCourier, alpha);
-    if (returnBlocks && QStringList{u"04"_s, u"12"_s, u"01"_s}.contains(courier))
-        courier = u"44"_s;
+    blocks.courier = TfKDM::gm_TakbaesaCode(generationCourier, alpha);
+    if (returnBlocks && QStringList{u"04"_s, u"12"_s, u"01"_s}.contains(blocks.courier))
+        blocks.courier = u"44"_s;
     const auto one = [&](const QString &group, int n, qint64 &fix, qint64 &ser) {
         if (n <= 0)
             return true;
-        kdm->gm_LastSongJangNumber_Fix(courier, group, n, fix, ser);
+        kdm->gm_LastSongJangNumber_Fix(blocks.courier, group, n, fix, ser);
         return ser != 0;
     };
-    if (one(u"2"_s, collectCount, collectFix, collectSerial) &&
-        one(u"3"_s, otherCount, otherFix, otherSerial))
-        return true;
-    message = u" 송장체번 오류 입니다. 전산팀에 문의해 주세요..."_s;
+    if (one(u"2"_s, collectCount, blocks.collectFix, blocks.collectSerial) &&
+        one(u"3"_s, otherCount, blocks.otherFix, blocks.otherSerial))
+        return blocks;
+    QString message = u" 송장체번 오류 입니다. 전산팀에 문의해 주세요..."_s;
     if (!kdm->counterError().isEmpty())
         message += u"\r"_s + kdm->counterError();
-    return false;
+    return platform::failure(message);
+}
+
+platform::Result<> Numbering::reserve(TfKDM *kdm, const QString &generationCourier, int collectCount,
+                                      int otherCount)
+{
+    platform::Result<NumberBlocks> reserved =
+        reserveNumbers(kdm, generationCourier, collectCount, otherCount);
+    if (!reserved)
+        return platform::failureOf(reserved);
+    blocks = std::move(*reserved);
+    return {};
+}
+
+QString Numbering::next(const SingleOrderSettings &s, const Values &v, const QString &fare, int ordinal,
+                        const RegistrationEntry *&entry, SingleOrderResult &result)
+{
+    entry = nullptr;
+    QString number;
+    if (own) {
+        number = v.value(u"DUNCDE"_s);
+    } else if (registered) {
+        number = registeredNumber(s.registrations, ordinal, v.value(u"OWNADD"_s), entry, bundle);
+        if (entry)
+            ++result.registered;
+    } else {
+        number = blocks.next(fare == u"2"_s, fare);
+    }
+    noteApiError(result.apiErrors, v, number);
+    return number;
+}
+
+WaybillRows::WaybillRows(const QStringList &itemColumns)
+    : l111(u"L111"_s, L111Columns), l109(u"L109"_s, itemColumns),
+      jobs(u"L111_JOBS"_s, QStringList{u"DUNCDE"_s, u"ADDDAT"_s, u"TONCDE"_s} + CustomsFields),
+      j722(u"J722"_s, J722Columns)
+{
+}
+
+void WaybillRows::addWaybill(Values &v, const SingleOrderSettings &s, const QString &number,
+                             const QString &batch, int serial, const RegistrationEntry *entry, int gridRow)
+{
+    setRunValues(v, s, number, batch, serial, u"1"_s);
+    v[u"SNDNME"_s] = SanitizeSqlText(v.value(u"SNDNME"_s));
+    l111.add(v, gridRow);
+    if (entry && s.courier != u"12"_s)
+        j722.add(terminalRow(*entry, number, s.courier), gridRow);
+}
+
+void WaybillRows::addJob(Values v, const QString &number, int gridRow)
+{
+    if (v.value(u"TONCDE"_s).isEmpty())
+        v[u"TONCDE"_s] = number;
+    jobs.add(v, gridRow);
+}
+
+platform::Result<> WaybillRows::flush(TRemoteDBDatabase *db)
+{
+    QString error;
+    int failedRow = 0;
+    if (l111.flush(db, error, failedRow) && jobs.flush(db, error, failedRow) &&
+        l109.flush(db, error, failedRow) && j722.flush(db, error, failedRow))
+        return {};
+    return platform::failure(error);
+}
+
+void WaybillRows::seal(QList<std::pair<const InsertBuffer *, InsertBuffer::Chunk>> &statements)
+{
+    for (InsertBuffer *buffer : {&l111, &l109, &jobs, &j722})
+        if (buffer->pending() > 0)
+            statements.append({buffer, buffer->take()});
 }
 
 QString NumberBlocks::next(bool collect, const QString &fare)
@@ -490,6 +575,14 @@ QString withRegistrationFailure(const QString &message, const QString &failure)
     if (failure.isEmpty())
         return message;
     return message + u"\r"_s + platform::unreachableText(service::relay, failure) + u"."_s;
+}
+
+platform::Result<> registrationsGiven(const SingleOrderSettings &s)
+{
+    if (!s.registrations.isEmpty())
+        return {};
+    return platform::failure(withRegistrationFailure(
+        u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다."_s, s.registrationFailure));
 }
 
 } // namespace generation::delivery

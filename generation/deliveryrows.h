@@ -4,6 +4,7 @@
 // share: the column lists, the multi-row insert buffer, the fare classes, the
 // surcharges, the sender override and the number sources.
 
+#include "platform/result.h"
 #include "singleorder.h"
 
 #include <QHash>
@@ -11,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
+class KdmTransaction;
 class TRemoteDBDatabase;
 
 namespace generation::delivery {
@@ -63,9 +67,9 @@ Values terminalRow(const RegistrationEntry &entry, const QString &number, const 
 class Routing
 {
 public:
-    // False when the zip has no courier (the run stops with courierMissingMessage()).
-    bool route(TfKDM *kdm, const QString &pickup, const QString &zip, const QString &courier,
-               QString &letter);
+    // The sorting letter; the stop's text (courierMissingMessage()) when the zip has no courier.
+    platform::Result<QString> letter(TfKDM *kdm, const QString &pickup, const QString &zip,
+                                     const QString &courier, const QString &supportPhone);
     // Asks the zips of a whole run at once: route() then finds them known.
     void prefetch(TfKDM *kdm, const QString &pickup, const QStringList &zips, const QString &courier);
 
@@ -74,11 +78,19 @@ private:
 };
 QString courierMissingMessage(const QString &supportPhone);
 
-// The day's batch number of the customer; empty with the message when none was given.
-QString takeBatch(TfKDM *kdm, const QString &customer, const QString &date, QString &message);
-// The batch register row (L133); false after logging the failure (the run
-// stops with batchRegisterMessage()).
-bool registerBatch(TRemoteDBDatabase *db, const SingleOrderSettings &s, const QString &batch, bool bundled);
+// The day's batch number of the customer.
+platform::Result<QString> takeBatch(TfKDM *kdm, const QString &customer, const QString &date);
+// A run's batch number and the serial of its first waybill.
+struct RunDay
+{
+    QString batch;
+    int serial = 0;
+};
+platform::Result<RunDay> takeDay(TfKDM *kdm, const QString &customer, const QString &date);
+// The run's transaction begun and its batch register row (L133) written in it; a
+// refused row is logged and rolled back (the run stops with batchRegisterMessage()).
+platform::Result<> openBatch(KdmTransaction &tx, TRemoteDBDatabase *db, const SingleOrderSettings &s,
+                             const QString &batch, bool bundled);
 QString batchRegisterMessage();
 // "N번째 작업중 에러가 발생하였습니다. ..." after finished rows.
 QString rowFailureMessage(int finished);
@@ -145,6 +157,8 @@ QString registeredNumber(const QList<RegistrationEntry> &registrations, int ordi
 // The stop of a registration without records, with why the relay could not be reached when
 // failure (its cause) says it could not.
 QString withRegistrationFailure(const QString &message, const QString &failure);
+// The courier's registration gave records to number the run with.
+platform::Result<> registrationsGiven(const SingleOrderSettings &s);
 
 // Two number blocks reserved for a run: collect ("2") and the others ("3").
 struct NumberBlocks
@@ -152,13 +166,51 @@ struct NumberBlocks
     QString courier; // the numbering courier
     qint64 collectFix = 0, collectSerial = 0, otherFix = 0, otherSerial = 0;
     int collectTaken = 0, otherTaken = 0;
-    // The numbering courier of the generation courier's code (gm_TakbaesaCode), then
-    // reserves its blocks for the counts; false with the message when a block gave
-    // no first serial. Returns (returnBlocks) of couriers 04, 12 and 01 use the "44" blocks.
-    bool reserve(TfKDM *kdm, const QString &generationCourier, int collectCount, int otherCount,
-                 QString &message, bool returnBlocks = false);
     // The next number of the collect block, or of the other block.
     QString next(bool collect, const QString &fare);
+};
+// The numbering courier of the generation courier's code (gm_TakbaesaCode) and its
+// blocks reserved for the counts; the stop's text when a block gave no first serial.
+// Returns (returnBlocks) of couriers 04, 12 and 01 use the "44" blocks.
+platform::Result<NumberBlocks> reserveNumbers(TfKDM *kdm, const QString &generationCourier, int collectCount,
+                                              int otherCount, bool returnBlocks = false);
+
+// Where the waybill numbers of an outgoing run come from: the order file's
+// own, the courier's registration (couriers 04, 12, 01, 44) or the reserved blocks.
+struct Numbering
+{
+    bool own = false;
+    bool registered = false;
+    bool bundle = false; // the bundles' run words the registration's error texts its own way
+    NumberBlocks blocks;
+
+    // The blocks reserved for the counts (reserveNumbers()).
+    platform::Result<> reserve(TfKDM *kdm, const QString &generationCourier, int collectCount,
+                               int otherCount);
+    // The number of a waybill with values v and that fare class, the ordinal-th numbered; a
+    // registration entry that matched comes back in entry and is counted in the result, a
+    // registration's error text is listed as left out.
+    QString next(const SingleOrderSettings &s, const Values &v, const QString &fare, int ordinal,
+                 const RegistrationEntry *&entry, SingleOrderResult &result);
+};
+
+// The rows of an outgoing run's waybills: L111, the item lines (L109), the
+// customs and job rows (L111_JOBS) and the terminal rows (J722).
+struct WaybillRows
+{
+    explicit WaybillRows(const QStringList &itemColumns);
+    // The waybill row (L111) with the run's values, and the terminal row of a registered number.
+    void addWaybill(Values &v, const SingleOrderSettings &s, const QString &number, const QString &batch,
+                    int serial, const RegistrationEntry *entry, int gridRow);
+    // The job row of a waybill, its number as the default TONCDE.
+    void addJob(Values v, const QString &number, int gridRow);
+    int pending() const { return l111.pending(); }
+    // Every buffer's rows sent now, in the order L111, L111_JOBS, L109, J722.
+    platform::Result<> flush(TRemoteDBDatabase *db);
+    // Every buffer's rows taken for later, in the order L111, L109, L111_JOBS, J722.
+    void seal(QList<std::pair<const InsertBuffer *, InsertBuffer::Chunk>> &statements);
+
+    InsertBuffer l111, l109, jobs, j722;
 };
 
 // The test of a run's first number, which must not be stored yet; later numbers

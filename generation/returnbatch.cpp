@@ -66,13 +66,16 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
     int serial = m_kdm->gm_MaxSer_Find3(customer, date);
 
     // Returns of the registering couriers are numbered from the "44" blocks.
-    NumberBlocks blocks;
     const bool fareMapped = layout.has(u"WIPGBN"_s);
     int notPrepaid = 0, prepaid = 0;
     for (int r = 0; r < count; ++r)
         (fareClass(fareMapped, m_rows.value(r, u"WIPGBN"_s).trimmed()) == u"1"_s ? prepaid : notPrepaid)++;
-    if (!blocks.reserve(m_kdm, courier, notPrepaid, prepaid, result.message, /*returnBlocks=*/true))
+    platform::Result<NumberBlocks> blocks =
+        reserveNumbers(m_kdm, courier, notPrepaid, prepaid, /*returnBlocks=*/true);
+    if (!blocks) {
+        result.message = blocks.error();
         return result;
+    }
 
     KdmTransaction tx(m_kdm->db);
     if (!transactionBegun(tx, result))
@@ -97,13 +100,14 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
         QString fare = fareClass(fareMapped, v.value(u"WIPGBN"_s));
 
         // Courier and sorting letter of the pickup address.
-        QString letter;
-        if (!routing.route(m_kdm, u"2"_s, v.value(u"OWNZIP"_s), courier, letter))
-            return stop(courierMissingMessage(m_s.supportPhone));
+        const platform::Result<QString> letter =
+            routing.letter(m_kdm, u"2"_s, v.value(u"OWNZIP"_s), courier, m_s.supportPhone);
+        if (!letter)
+            return stop(letter.error());
 
         QString number = ownNumbers ? v.value(u"DUNCDE"_s) : QString();
         if (number.isEmpty())
-            number = blocks.next(fare != u"1"_s, fare);
+            number = blocks->next(fare != u"1"_s, fare);
         QString error;
         if (const NumberCheck check = checkNumber(m_kdm->db, number, firstTested, m_s.supportPhone, error);
             check != NumberCheck::Good)
@@ -150,7 +154,7 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
             for (const QString &c : {u"ITMAMT"_s, u"AIRAMT"_s, u"DOOAMT"_s})
                 w[c] = u"0"_s;
             w[u"ITMCNT"_s] = u"1"_s;
-            w[u"BUNRUU"_s] = letter;
+            w[u"BUNRUU"_s] = *letter;
             if (!layout.has(u"DAAJNG"_s))
                 w[u"DAAJNG"_s] =
                     QStringList{u"04"_s, u"44"_s, u"01"_s}.contains(courier) ? m_s.fareType : QString();

@@ -11,6 +11,7 @@
 #include "shell/tfkdm.h"
 #include "textlists.h"
 
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,32 @@ QString removeLineBreaks(QString text)
     text.remove(u'\r');
     text.remove(u'\n');
     return text;
+}
+
+using Statements = QList<std::pair<const InsertBuffer *, InsertBuffer::Chunk>>;
+
+// A statement the server refused: the grid row whose values it refused, and why.
+struct RefusedRow
+{
+    int row = 0;
+    QString error;
+};
+
+// The sealed statements sent in the order they were made, the gauge at the rows stored.
+std::optional<RefusedRow> sendSealed(TRemoteDBDatabase *db, const Statements &statements, int count,
+                                     const std::function<void(int, int)> &progress)
+{
+    int stored = 0;
+    for (const auto &[buffer, chunk] : statements) {
+        RefusedRow refused{chunk.gridRows.first(), {}};
+        if (!buffer->send(db, chunk, refused.error, refused.row))
+            return refused;
+        if (progress && chunk.gridRows.last() + 1 > stored)
+            progress(stored = chunk.gridRows.last() + 1, count);
+    }
+    if (progress && stored < count)
+        progress(count, count);
+    return std::nullopt;
 }
 
 } // namespace
@@ -160,8 +187,11 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         return result;
     const ResultGridLayout &layout = m_rows.layout();
     const QString &courier = m_s.courier;
-    const bool ownNumbers = layout.has(u"DUNCDE"_s);
-    const bool registered = QStringList{u"04"_s, u"12"_s, u"01"_s, u"44"_s}.contains(courier);
+    Numbering numbering;
+    numbering.own = layout.has(u"DUNCDE"_s);
+    numbering.registered =
+        !numbering.own && QStringList{u"04"_s, u"12"_s, u"01"_s, u"44"_s}.contains(courier);
+    const bool reserves = !numbering.own && !numbering.registered;
 
     // The serials of the customer's day are taken under the lock the waybill screens take.
     platform::SerialLock serialLock(m_kdm->db,
@@ -170,63 +200,57 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         result.message = serialLock.lastError();
         return result;
     }
-    result.batch = takeBatch(m_kdm, m_s.customer.trimmed(), m_s.date.trimmed(), result.message);
-    if (result.batch.isEmpty())
-        return result;
-    int serial = m_kdm->gm_MaxSer_Find(m_s.customer.trimmed(), m_s.date.trimmed());
-
-    // The number source: the courier's registration, or a block per fare group.
-    NumberBlocks blocks;
-    int collectCount = 0, otherCount = 0;
-    const bool reserves = !ownNumbers && !registered;
-    if (!ownNumbers && registered && m_s.registrations.isEmpty()) {
-        result.message = withRegistrationFailure(u"한진api 통신오류로 인하여 등록 생성활 자료가 없습니다."_s,
-                                                 m_s.registrationFailure);
+    const platform::Result<RunDay> day = takeDay(m_kdm, m_s.customer.trimmed(), m_s.date.trimmed());
+    if (!day) {
+        result.message = day.error();
         return result;
     }
+    result.batch = day->batch;
+    int serial = day->serial;
+
+    // The number source: the courier's registration, or a block per fare group.
+    if (const platform::Result<> given =
+            numbering.registered ? registrationsGiven(m_s) : platform::Result<>();
+        !given) {
+        result.message = given.error();
+        return result;
+    }
+    int collectCount = 0, otherCount = 0;
     if (reserves) {
         for (int r = 0; r < count; ++r)
             (fareClass(m_rows.value(r, u"WIPGBN"_s)) == u"2"_s && layout.has(u"WIPGBN"_s) ? collectCount
                                                                                           : otherCount)++;
-        if (!blocks.reserve(m_kdm, courier, collectCount, otherCount, result.message))
+        if (const platform::Result<> reserved = numbering.reserve(m_kdm, courier, collectCount, otherCount);
+            !reserved) {
+            result.message = reserved.error();
             return result;
+        }
     }
 
     KdmTransaction tx(m_kdm->db);
-    if (!transactionBegun(tx, result))
+    if (const platform::Result<> opened = openBatch(tx, m_kdm->db, m_s, result.batch, false); !opened) {
+        result.message = opened.error();
         return result;
+    }
     const auto failure = [&](int finished, const QString &why) {
         failRun(tx, result, "single orders:", finished, why);
         return result;
     };
-    if (!registerBatch(m_kdm->db, m_s, result.batch, false)) {
-        tx.rollback();
-        result.message = batchRegisterMessage();
+    const auto stop = [&](const QString &message) {
+        stopRun(tx, result, message);
         return result;
-    }
+    };
 
-    InsertBuffer l111(u"L111"_s, L111Columns);
-    InsertBuffer l109(u"L109"_s, L109Columns);
-    InsertBuffer jobs(u"L111_JOBS"_s, QStringList{u"DUNCDE"_s, u"ADDDAT"_s, u"TONCDE"_s} + CustomsFields);
-    InsertBuffer j722(u"J722"_s, J722Columns);
+    WaybillRows rows(L109Columns);
     // Every row is numbered before any is stored, so that the caller can write the
     // order file's copy while the statements go out, in the order they were made.
-    QList<std::pair<const InsertBuffer *, InsertBuffer::Chunk>> statements;
-    const auto seal = [&] {
-        for (InsertBuffer *buffer : {&l111, &l109, &jobs, &j722})
-            if (buffer->pending() > 0)
-                statements.append({buffer, buffer->take()});
-    };
+    Statements statements;
     const bool customs = m_s.customs == u"Y"_s;
     Routing routing;
     const OrderRowReader reader(m_rows, m_s);
     routing.prefetch(m_kdm, u"1"_s, reader.zips(), courier);
     int numbered = 0;
     bool firstTested = false;
-    const auto stop = [&](const QString &message) {
-        stopRun(tx, result, message);
-        return result;
-    };
 
     for (int r = 0; r < count; ++r) {
         Values v = reader.read(r);
@@ -236,30 +260,19 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
             v[u"ITMAMT"_s] = m_s.collectFare;
 
         // Surcharges; collect rows carry none.
-        const QString zip = v.value(u"OWNZIP"_s);
         applySurcharges(v, m_s, fare,
                         layout.ferryColumn() > 0 ? m_rows.cell(r, layout.ferryColumn()) : QString(),
                         layout.jejuColumn() > 0 ? m_rows.cell(r, layout.jejuColumn()) : QString());
 
         // Courier and sorting letter.
-        QString letter;
-        if (!routing.route(m_kdm, u"1"_s, zip, courier, letter))
-            return stop(courierMissingMessage(m_s.supportPhone));
-        v[u"BUNRUU"_s] = letter;
+        const platform::Result<QString> letter =
+            routing.letter(m_kdm, u"1"_s, v.value(u"OWNZIP"_s), courier, m_s.supportPhone);
+        if (!letter)
+            return stop(letter.error());
+        v[u"BUNRUU"_s] = *letter;
 
-        // The waybill number.
-        QString number;
         const RegistrationEntry *entry = nullptr;
-        if (!ownNumbers && registered) {
-            number = registeredNumber(m_s.registrations, numbered, v.value(u"OWNADD"_s), entry);
-            if (entry)
-                ++result.registered;
-        } else if (!ownNumbers) {
-            number = blocks.next(fare == u"2"_s, fare);
-        } else {
-            number = v.value(u"DUNCDE"_s);
-        }
-        noteApiError(result.apiErrors, v, number);
+        QString number = numbering.next(m_s, v, fare, numbered, entry, result);
         QString error;
         if (const NumberCheck check = checkNumber(m_kdm->db, number, firstTested, m_s.supportPhone, error);
             check != NumberCheck::Good)
@@ -279,46 +292,30 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
 
         if (!number.isEmpty()) {
             if (gf_IsNumber(number)) {
-                setRunValues(v, m_s, number, result.batch, serial, u"1"_s);
-                v[u"SNDNME"_s] = SanitizeSqlText(v.value(u"SNDNME"_s));
-                l111.add(v, r);
+                rows.addWaybill(v, m_s, number, result.batch, serial, entry, r);
                 if (customs) {
                     QHash<QString, QString> item = v;
                     item[u"ADMSLN"_s] = u"1"_s;
-                    l109.add(item, r);
-                    QHash<QString, QString> c = v;
-                    if (c.value(u"TONCDE"_s).isEmpty())
-                        c[u"TONCDE"_s] = number;
-                    jobs.add(c, r);
+                    rows.l109.add(item, r);
+                    rows.addJob(v, number, r);
                 }
-                if (entry && courier != u"12"_s)
-                    j722.add(terminalRow(*entry, number, courier), r);
                 ++result.written;
             }
             ++serial;
         }
-        if (l111.pending() >= RowsPerStatement)
-            seal();
+        if (rows.pending() >= RowsPerStatement)
+            rows.seal(statements);
         // The window keeps painting; the gauge counts the rows stored.
         if (progress && r % RowsPerStatement == 0)
             progress(0, count);
     }
-    seal();
+    rows.seal(statements);
     if (reserves && collectCount + otherCount != numbered)
         return stop(u" 송장체번 오류 입니다.  전산팀에 문의 해 주세요 ."_s);
     if (numberedAll)
         numberedAll(result);
-    int stored = 0;
-    for (const auto &[buffer, chunk] : std::as_const(statements)) {
-        QString error;
-        int failedRow = chunk.gridRows.first();
-        if (!buffer->send(m_kdm->db, chunk, error, failedRow))
-            return failure(failedRow, error);
-        if (progress && chunk.gridRows.last() + 1 > stored)
-            progress(stored = chunk.gridRows.last() + 1, count);
-    }
-    if (progress && stored < count)
-        progress(count, count);
+    if (const std::optional<RefusedRow> refused = sendSealed(m_kdm->db, statements, count, progress))
+        return failure(refused->row, refused->error);
     commitRun(tx, result);
     return result;
 }

@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/tsuperform.h"
+#include "generationcheck.h"
 #include "generationoptions.h"
 #include "generationstate.h"
 #include "orderimport.h"
@@ -83,8 +84,28 @@ public:
     bool wf_boxqty_type1();
     // Writes the box-quantity view as the temporary workbook name; false after its message.
     bool wf_temp_save(QString &name);
-    // The generation of the loaded rows.
+    // The generation of the loaded rows: the checks, the run, the order sheets, the fields reset.
     void wf_nick2_CA();
+    // What the screen holds for the generation's checks, with what they may ask of it.
+    generation::GenerationRequest generationRequest();
+    // The collected file's row of layout 900 (J720): none, or whether it has numbers already.
+    platform::Result<std::optional<bool>> collectedFileNumbered(const QString &customer);
+    // The sender title's row (L008), none when there is none.
+    platform::Result<std::optional<generation::SenderTitleRow>> senderTitleRow(const QString &customer,
+                                                                               const QString &sender);
+    // The layout's waybill and fare columns of the order sheet (J117 TYPE01, TYPE06), none without its row.
+    platform::Result<std::optional<generation::SheetColumns>> layoutSheetColumns(const QString &customer,
+                                                                                 const QString &layout);
+    void showRefusal(const generation::GenerationRefusal &refusal);
+    // The return batch, once the user confirms it; " 접수되었습니다." after a commit.
+    void generateReturns();
+    // The bundling box's choice into L004.MUKGBN, the options read again; false after its message.
+    bool saveBundlingChoice(const QString &customer, bool bundling);
+    // Single orders or bundles, then the order sheets and the fields for the next file.
+    void generateOrders(const QString &customer, bool openMarket, bool collected);
+    // The numbers into the collected order rows (layout 900) and the upload copy.
+    void updateOrderSheets(const QString &customer, bool collected);
+    void resetAfterGeneration();
     // Writes the result grid as single orders; false when it stopped or failed (its message shown).
     bool wf_BatchJob1();
     // Writes the result grid as bundles (L004.MUKFIL, MUKSRT, MUKAMT, MUKOPT); false when it

@@ -6,6 +6,7 @@
 #include "bundleorder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
+#include "generationcheck.h"
 #include "logging.h"
 #include "platform/installationconfig.h"
 #include "platform/txdataset.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,87 +72,178 @@ bool TfLB5101::refineQueuedAddresses(generation::OrderRows &rows)
     return true;
 }
 
+platform::Result<std::optional<bool>> TfLB5101::collectedFileNumbered(const QString &customer)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT * FROM J720 WHERE CUSCDE = :CUSCDE AND FLDNME = :FLDNME"_s);
+    q.setParam(u"CUSCDE"_s, customer);
+    q.setParam(u"FLDNME"_s, state.gLoadFile);
+    if (!q.Open())
+        return platform::failure(databaseFailure());
+    if (q.IsEmpty())
+        return std::optional<bool>();
+    return std::optional<bool>(q.FieldByName(u"DUNCHK"_s).AsString() == u"Y"_s);
+}
+
+platform::Result<std::optional<generation::SenderTitleRow>> TfLB5101::senderTitleRow(const QString &customer,
+                                                                                     const QString &sender)
+{
+    using generation::SenderTitleRow;
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT A.*, B.TAKCDE FROM L008 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
+             u"WHERE A.CUSCDE = :CUSCDE AND A.SNDCDE = :SNDCDE"_s);
+    q.setParam(u"CUSCDE"_s, customer);
+    q.setParam(u"SNDCDE"_s, sender);
+    if (!q.Open())
+        return platform::failure(databaseFailure());
+    if (q.IsEmpty())
+        return std::optional<SenderTitleRow>();
+    return std::optional<SenderTitleRow>(
+        SenderTitleRow{q.FieldByName(u"SNDNME"_s).AsString(), q.FieldByName(u"SNDZIP"_s).AsString(),
+                       q.FieldByName(u"SNDAD1"_s).AsString(), q.FieldByName(u"SNDTEL"_s).AsString()});
+}
+
+platform::Result<std::optional<generation::SheetColumns>>
+TfLB5101::layoutSheetColumns(const QString &customer, const QString &layout)
+{
+    using generation::SheetColumns;
+    TXDataset q(fKDM->db);
+    q.setSQL(u"SELECT TYPE01, TYPE06 FROM J117 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN"_s);
+    q.setParam(u"CUSCDE"_s, customer);
+    q.setParam(u"CUSSLN"_s, layout);
+    if (!q.Open())
+        return platform::failure(databaseFailure());
+    if (q.IsEmpty())
+        return std::optional<SheetColumns>();
+    const auto letters = [](const QString &text) {
+        const QString t = text.trimmed().toUpper();
+        if (t.isEmpty() || t.size() > 2)
+            return 0;
+        for (const QChar c : t)
+            if (c < u'A' || c > u'Z')
+                return 0;
+        return TfKDM::gm_ExlnumericCel_Find(t) - 1;
+    };
+    SheetColumns columns;
+    const QString type01 = q.FieldByName(u"TYPE01"_s).AsString();
+    if (!type01.trimmed().isEmpty()) {
+        columns.waybill = letters(type01);
+    } else {
+        // Without a waybill column of its own the copy gets one: the
+        // numbers must not take the place of the customer's first column.
+        columns.waybill = -1;
+        const int titleRow = state.gTitleRow - 1; // the view holds the sheet from its row 1
+        if (titleRow >= 0 && titleRow < grd2view->RecordCount()) {
+            for (int c = 0; c < grd2view->ColCount() - 1 && columns.waybill < 0; ++c) {
+                const QString title = sheetCell(titleRow, c).trimmed();
+                if (title == u"운송장번호"_s || title == u"송장번호"_s || title == u"등기번호"_s)
+                    columns.waybill = c;
+            }
+        }
+    }
+    columns.fare = letters(q.FieldByName(u"TYPE06"_s).AsString());
+    return std::optional<SheetColumns>(columns);
+}
+
+generation::GenerationRequest TfLB5101::generationRequest()
+{
+    generation::GenerationRequest r;
+    r.customer = CUSCDE_SA->text().trimmed();
+    r.layout = CUSSLN_SA->text().trimmed();
+    r.customerValue = CUSCDE_SA->valueText();
+    r.layoutValue = CUSSLN_SA->valueText();
+    r.loadedRows = grdview->RecordCount();
+    r.loadedCustomer = state.gLoadedCustomer;
+    r.loadedLayout = state.gLoadedLayout;
+    r.fixedSender = state.gFixLay.toUpper() == u"Y"_s;
+    r.defaultSender = CheckBox1->isChecked();
+    r.sender = SNDCDE_SA->text().trimmed();
+    r.loadFailed = state.gLoadFailed;
+    r.loadFailRow = state.gLoadFailRow;
+    r.rowsRead = state.gRowsRead;
+    r.sheetRows = state.gSheetRows;
+    r.generating = state.gGenerating;
+    r.filePath = EdFilePath->text();
+    r.outgoing = pikgbnOut->isChecked();
+    r.openMarket = optionValue(u"OPNBAT"_s) == u"Y"_s;
+    r.sheetColumnCount = grd2view->ColCount();
+    r.courier = state.gCusCourier;
+    r.zipRefine = juso_chk2->isChecked();
+    r.refineDone = state.gRefineDone;
+    r.zipRefineOff = state.gZipRefineOff;
+    r.ownNumbering = optionValue(u"DUNPRN"_s) == u"Y"_s;
+    r.bundlingSet = optionValue(u"MUKGBN"_s) == u"Y"_s;
+    r.bundlingShown = mukgbn_chk->isVisible();
+    r.bundling = mukgbn_chk->isChecked();
+    r.bundleRule = optionValue(u"MUKFIL"_s);
+
+    // Only a row being edited: the re-check of an untouched row disagrees with the import's checks.
+    r.recheckEditedRow = [this] {
+        if (const int row = grdview->CurrentDataRow();
+            (grdview->isRowEditState() || grdview->isCellEditState()) && row >= 0 &&
+            row < grdview->RecordCount()) {
+            wf_err_chk(row);
+            wf_error_count();
+        }
+    };
+    r.collectedNumbered = [this, customer = r.customer] { return collectedFileNumbered(customer); };
+    r.confirmRenumbering = [this] {
+        return ShowMessageDlg(
+                   u" 헤당 주문서 파일로 등록된 송장번호가 이미 존재 합니다..\r  신규 송장번호로 강제로 "
+                   u"업데이트 "
+                   u"하시겠습니까?."_s,
+                   dkConfirmation, {dlgYes, dlgNo}, parentWidget(), u"업데이트"_s) == mrYes;
+    };
+    r.senderTitle = [this, customer = r.customer, sender = r.sender] {
+        return senderTitleRow(customer, sender);
+    };
+    r.stampToday = [this] {
+        ADDDAT_SA->setText(fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s));
+        return ADDDAT_SA->valueText();
+    };
+    r.rememberChoices = [this] {
+        generation::rememberLastLayout(lastlay_chk->isChecked(), CUSSLN_SA->text());
+        generation::rememberBoxPerQuantity(boxdunchk->isChecked());
+        state.gLastLayout = CUSSLN_SA->text();
+    };
+    r.sheetColumns = [this, customer = r.customer, layout = r.layout] {
+        return layoutSheetColumns(customer, layout);
+    };
+    return r;
+}
+
+void TfLB5101::showRefusal(const generation::GenerationRefusal &refusal)
+{
+    if (refusal.text.isEmpty())
+        return;
+    if (!refusal.confirmation) {
+        ShowMessageDlg(refusal.text, dkInformation, {dlgOK}, this, windowTitle());
+        return;
+    }
+    ShowMessageDlg(refusal.text, dkConfirmation, {dlgYes}, parentWidget(), u"확인"_s);
+    switch (refusal.field) {
+    case generation::RequiredField::Date:
+        ADDDAT_SA->setFocus();
+        break;
+    case generation::RequiredField::Customer:
+        CUSCDE_SA->setFocus();
+        break;
+    case generation::RequiredField::Layout:
+        CUSSLN_SA->setFocus();
+        break;
+    case generation::RequiredField::None:
+        break;
+    }
+}
+
 void TfLB5101::wf_nick2_CA()
 {
-    const auto stop = [this](const QString &text) {
-        ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
-    };
-    const auto ask = [this](const QString &text, const QString &caption) {
-        return ShowMessageDlg(text, dkConfirmation, {dlgYes, dlgNo}, parentWidget(), caption) == mrYes;
-    };
-    const QString customer = CUSCDE_SA->text().trimmed();
-    const QString layout = CUSSLN_SA->text().trimmed();
-
-    // The rows were checked and refined for the customer and layout they were loaded with.
-    if (grdview->RecordCount() > 0 && (customer != state.gLoadedCustomer || layout != state.gLoadedLayout))
-        return stop(u"불러온 주문서는 거래처 "_s + state.gLoadedCustomer + u", 주문서 타입 "_s +
-                    state.gLoadedLayout +
-                    u"(으)로 불러온 것입니다.\r거래처나 주문서 타입을 되돌리거나 "
-                    u"주문서를 다시 불러와 주세요."_s);
-
-    // 1. The row being edited counts as corrected.
-    // Only a row being edited: the re-check of an untouched row disagrees with the import's checks.
-    if (const int row = grdview->CurrentDataRow();
-        (grdview->isRowEditState() || grdview->isCellEditState()) && row >= 0 &&
-        row < grdview->RecordCount()) {
-        wf_err_chk(row);
-        wf_error_count();
-    }
-    if (state.gFixLay.toUpper() == u"Y"_s && SNDCDE_SA->text().trimmed().isEmpty())
-        return stop(u" 마스터 설정으로 인하여 현 업체는 송화주 타이틀 등록\r"
-                    u" 프로그램에서 등록한 송화주명으로 출력해야 합니다."_s);
-    bool collected = false;
-    if (layout == u"900"_s) {
-        TXDataset q(fKDM->db);
-        q.setSQL(u"SELECT * FROM J720 WHERE CUSCDE = :CUSCDE AND FLDNME = :FLDNME"_s);
-        q.setParam(u"CUSCDE"_s, customer);
-        q.setParam(u"FLDNME"_s, state.gLoadFile);
-        if (!q.Open())
-            return stop(databaseFailure());
-        if (q.IsEmpty())
-            return stop(u" 헤당 주문서 타입에 해당되는 주문서가  수집파일목록에 없습니다.\r"
-                        u" 900 타입은 주문서 수집을 통해서 자동으로 만들어진 파일만 적용 가능합니다."_s);
-        if (q.FieldByName(u"DUNCHK"_s).AsString() == u"Y"_s &&
-            !ask(u" 헤당 주문서 파일로 등록된 송장번호가 이미 존재 합니다..\r  신규 송장번호로 강제로 "
-                 u"업데이트 "
-                 u"하시겠습니까?."_s,
-                 u"업데이트"_s))
-            return;
-        collected = true;
-    }
-    if (!CheckBox1->isChecked()) {
-        TXDataset q(fKDM->db);
-        q.setSQL(u"SELECT A.*, B.TAKCDE FROM L008 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
-                 u"WHERE A.CUSCDE = :CUSCDE AND A.SNDCDE = :SNDCDE"_s);
-        q.setParam(u"CUSCDE"_s, customer);
-        q.setParam(u"SNDCDE"_s, SNDCDE_SA->text().trimmed());
-        if (!q.Open())
-            return stop(databaseFailure());
-        const auto blank = [&q](const QString &field) {
-            return q.IsEmpty() || q.FieldByName(field).AsString().trimmed().isEmpty();
-        };
-        if (blank(u"SNDNME"_s))
-            return stop(u"  송화주 타이틀 등록 프로그램의 송화주명이 비어 있습니다. 확인해 주세요"_s);
-        if (blank(u"SNDZIP"_s))
-            return stop(u"  송화주 타이틀 등록 프로그램의 우편번호가 비어 있습니다. 확인해 주세요"_s);
-        if (blank(u"SNDAD1"_s))
-            return stop(u"  송화주 타이틀 등록 프로그램의 주소가 비어 있습니다. 확인해 주세요"_s);
-        if (blank(u"SNDTEL"_s))
-            return stop(u"  송화주 타이틀 등록 프로그램의 전화번호가 비어 있습니다. 확인해 주세요"_s);
-    }
-    const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
-    ADDDAT_SA->setText(today);
-    if (state.gLoadFailed)
-        return stop(
-            u"액셀 파일"_s + QString::number(state.gLoadFailRow) +
-            u"행번에 오류데이터가 있습니다.\r 오류데이터를 수정하신 다음에 다시 실행시켜 주세요. 같은 "
-            u"에러가 반복되면 노를릭에 문의해 주세요. "_s);
-    if (state.gRowsRead + 1 != state.gSheetRows || state.gSheetRows == 0)
-        return stop(u"엑셀을 온전하게 로드하지 못했습니다.  다시 불러와 주세요."_s);
-
-    // 8. A second click while a generation runs does nothing.
-    if (state.gGenerating)
-        return;
+    const generation::GenerationRequest request = generationRequest();
+    const generation::GenerationCheck check = generation::checkGeneration(request);
+    if (check.refusal)
+        return showRefusal(*check.refusal);
+    state.gDunCol = check.plan.columns.waybill;
+    state.gFareCol = check.plan.columns.fare;
     state.gGenerating = true;
     const auto finished = qScopeGuard([this] {
         state.gGenerating = false;
@@ -160,123 +251,48 @@ void TfLB5101::wf_nick2_CA()
         grdview->update();
         grd2view->update();
     });
-
-    const auto required = [this](TkcCustomEdit *edit, const QString &text) {
-        if (!edit->valueText().trimmed().isEmpty())
-            return true;
-        ShowMessageDlg(text, dkConfirmation, {dlgYes}, parentWidget(), u"확인"_s);
-        edit->setFocus();
-        return false;
-    };
-    if (!required(ADDDAT_SA, u"생성일자를 입력하여 주세요."_s) ||
-        !required(CUSCDE_SA, u"거래처를 입력하여 주세요."_s) ||
-        !required(CUSSLN_SA, u"주문서 타입을 입력하여 주세요."_s))
-        return;
-    if (EdFilePath->text().trimmed().isEmpty())
-        return stop(u"생성파일을 선택하여 주세요..."_s);
-    if (!QFileInfo::exists(EdFilePath->text())) {
-        ShowMessageDlg(EdFilePath->text() + u"이 존재하지 않습니다"_s, dkConfirmation, {dlgYes},
-                       parentWidget(), u"확인"_s);
-        return;
-    }
-    generation::rememberLastLayout(lastlay_chk->isChecked(), CUSSLN_SA->text());
-    generation::rememberBoxPerQuantity(boxdunchk->isChecked());
-    state.gLastLayout = CUSSLN_SA->text();
-
-    // 12-13. The order sheet's waybill and fare columns. The view keeps repainting: the
-    // generators let the window repaint while they work.
-    state.gDunCol = 0;
-    state.gFareCol = 0;
-    const bool outgoing = pikgbnOut->isChecked();
-    const bool openMarket = optionValue(u"OPNBAT"_s) == u"Y"_s;
-    if (outgoing && openMarket) {
-        TXDataset q(fKDM->db);
-        q.setSQL(u"SELECT TYPE01, TYPE06 FROM J117 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN"_s);
-        q.setParam(u"CUSCDE"_s, customer);
-        q.setParam(u"CUSSLN"_s, layout);
-        if (!q.Open())
-            return stop(databaseFailure());
-        if (!q.IsEmpty()) {
-            const auto letters = [](const QString &text) {
-                const QString t = text.trimmed().toUpper();
-                if (t.isEmpty() || t.size() > 2)
-                    return 0;
-                for (const QChar c : t)
-                    if (c < u'A' || c > u'Z')
-                        return 0;
-                return TfKDM::gm_ExlnumericCel_Find(t) - 1;
-            };
-            const QString type01 = q.FieldByName(u"TYPE01"_s).AsString();
-            if (!type01.trimmed().isEmpty()) {
-                state.gDunCol = letters(type01);
-            } else {
-                // Without a waybill column of its own the copy gets one: the
-                // numbers must not take the place of the customer's first column.
-                state.gDunCol = -1;
-                const int titleRow = state.gTitleRow - 1; // the view holds the sheet from its row 1
-                if (titleRow >= 0 && titleRow < grd2view->RecordCount()) {
-                    for (int c = 0; c < grd2view->ColCount() - 1 && state.gDunCol < 0; ++c) {
-                        const QString title = sheetCell(titleRow, c).trimmed();
-                        if (title == u"운송장번호"_s || title == u"송장번호"_s || title == u"등기번호"_s)
-                            state.gDunCol = c;
-                    }
-                }
-            }
-            state.gFareCol = letters(q.FieldByName(u"TYPE06"_s).AsString());
-            if (grd2view->ColCount() < state.gFareCol)
-                return stop(
-                    u" 주문서 매칭마스터 안에   주가운임  표시열 위치가 원본파일 열 위치 범위내에 있어야 "
-                    u"합니다.   ."_s);
-            if (state.gDunCol == 0 || state.gDunCol < -1)
-                state.gDunCol = 0;
-            if (state.gDunCol >= grd2view->ColCount())
-                state.gDunCol = grd2view->ColCount() - 1;
-        }
-    }
-
-    // 14. The load's address refinement must fit the courier.
-    const QString courier = state.gCusCourier;
-    const bool zipCourier = QStringList{u"01"_s, u"02"_s, u"04"_s, u"44"_s}.contains(courier);
-    if ((courier == u"06"_s || (zipCourier && juso_chk2->isChecked())) && !state.gRefineDone)
-        return stop(u" 정제시스템 오류 입니다. 주문서를 다시 불러서 작업해 주세요."_s);
-    if (zipCourier && !juso_chk2->isChecked() && !state.gZipRefineOff)
-        return stop(u" 주문서를 다시 불러와 주세요."_s);
-
     state.gGenFailed = true;
-    if (!outgoing) {
-        if (!ask(u"반품데이터를 생성하시겠습니까.?"_s, u"삭제"_s))
-            return;
-        wf_BatchJob3();
-        // Only a committed run is reported as received.
-        if (LblErrLine->text().isEmpty() && !state.gGenFailed) {
-            rows().reset(0);
-            grd2view->ClearAll();
-            if (!state.gOneLayout) {
-                CUSSLN_SA->clear();
-                CUSSLNDSC_SA->clear();
-            }
-            EdFilePath->clear();
-            stop(u" 접수되었습니다."_s);
-        }
+    if (!request.outgoing)
+        return generateReturns();
+    if (request.bundlingShown && !saveBundlingChoice(request.customer, request.bundling))
         return;
-    }
-    if (optionValue(u"DUNPRN"_s) == u"Y"_s && optionValue(u"MUKGBN"_s) == u"Y"_s)
-        return stop(
-            u" 자체송장체번 업로드설정  셋팅시에는 묶음처리를 할수 없습니다. 전산 담당자한테 문의 주세요."_s);
-    if (mukgbn_chk->isVisible()) {
-        if (customer.isEmpty())
-            return stop(u"업체코드는 필수 등록입니다.."_s);
-        const bool bundling = mukgbn_chk->isChecked();
-        if (bundling && optionValue(u"MUKFIL"_s).trimmed().isEmpty())
-            return stop(u"기초정보 등록에서 묶음 기준을 설정해 주세요."_s);
-        TXDataset q(fKDM->db);
-        q.setSQL(u"UPDATE L004 SET MUKGBN = :MUKGBN WHERE CUSCDE = :CUSCDE"_s);
-        q.setParam(u"MUKGBN"_s, bundling ? u"Y"_s : QString());
-        q.setParam(u"CUSCDE"_s, customer);
-        if (!q.ExecSQL() || !readCustomerOptions(customer))
-            return stop(u"합포 처리 작업중 에러가 발생했습니다. 다시 작업해 주세요."_s);
-    }
+    generateOrders(request.customer, request.openMarket, check.plan.collected);
+}
 
+void TfLB5101::generateReturns()
+{
+    if (ShowMessageDlg(u"반품데이터를 생성하시겠습니까.?"_s, dkConfirmation, {dlgYes, dlgNo}, parentWidget(),
+                       u"삭제"_s) != mrYes)
+        return;
+    wf_BatchJob3();
+    // Only a committed run is reported as received.
+    if (!LblErrLine->text().isEmpty() || state.gGenFailed)
+        return;
+    rows().reset(0);
+    grd2view->ClearAll();
+    if (!state.gOneLayout) {
+        CUSSLN_SA->clear();
+        CUSSLNDSC_SA->clear();
+    }
+    EdFilePath->clear();
+    ShowMessageDlg(u" 접수되었습니다."_s, dkInformation, {dlgOK}, this, windowTitle());
+}
+
+bool TfLB5101::saveBundlingChoice(const QString &customer, bool bundling)
+{
+    TXDataset q(fKDM->db);
+    q.setSQL(u"UPDATE L004 SET MUKGBN = :MUKGBN WHERE CUSCDE = :CUSCDE"_s);
+    q.setParam(u"MUKGBN"_s, bundling ? u"Y"_s : QString());
+    q.setParam(u"CUSCDE"_s, customer);
+    if (q.ExecSQL() && readCustomerOptions(customer))
+        return true;
+    ShowMessageDlg(u"합포 처리 작업중 에러가 발생했습니다. 다시 작업해 주세요."_s, dkInformation, {dlgOK},
+                   this, windowTitle());
+    return false;
+}
+
+void TfLB5101::generateOrders(const QString &customer, bool openMarket, bool collected)
+{
     state.gApiErrors.clear();
     state.gGenCount = 0;
     state.gRegistered = 0;
@@ -287,38 +303,48 @@ void TfLB5101::wf_nick2_CA()
         wf_BatchJob2();
     else
         wf_BatchJob1();
-    if (!LblErrLine->text().isEmpty())
+    // A run that stopped, or stored nothing, keeps the rows and the fields for another try.
+    if (!LblErrLine->text().isEmpty() || state.gGenFailed)
         return;
-    // A run that stored nothing keeps the rows and the fields for another try.
-    if (state.gGenFailed)
-        return;
-    if (openMarket) {
-        if (collected) {
-            QString message;
-            if (!wf_L224_dun_Update(message)) {
-                stop(message + u"\r전산 담당자에게 말씀해 주세요."_s);
-            } else {
-                TXDataset q(fKDM->db);
-                q.setSQL(u"UPDATE J720 SET DUNCHK = 'Y' WHERE CUSCDE = :CUSCDE AND FLDNME = :FLDNME"_s);
-                q.setParam(u"CUSCDE"_s, customer);
-                q.setParam(u"FLDNME"_s, state.gLoadFile);
-                if (!q.ExecSQL())
-                    stop(u"송장 파일 등록 작업중 에러가 발생하였습니니다.\r전산 담당자에게 말씀해 주세요."_s);
-            }
-        }
-        wf_upload_save();
-        grd2view->ClearAll();
-    }
+    if (openMarket)
+        updateOrderSheets(customer, collected);
     if (!state.gApiErrors.isEmpty()) {
         TfBB5102W dialog(this);
         dialog.setErrors(state.gApiErrors, state.gGenCount);
         if (dialog.exec() == QDialog::Accepted && state.gGenCount == 0) {
-            stop(u" 생성할 자료가 없습니다."_s);
+            ShowMessageDlg(u" 생성할 자료가 없습니다."_s, dkInformation, {dlgOK}, this, windowTitle());
             rows().reset(0);
             EdFilePath->clear();
             return;
         }
     }
+    resetAfterGeneration();
+}
+
+void TfLB5101::updateOrderSheets(const QString &customer, bool collected)
+{
+    const auto tell = [this](const QString &text) {
+        ShowMessageDlg(text, dkInformation, {dlgOK}, this, windowTitle());
+    };
+    if (collected) {
+        QString message;
+        if (!wf_L224_dun_Update(message)) {
+            tell(message + u"\r전산 담당자에게 말씀해 주세요."_s);
+        } else {
+            TXDataset q(fKDM->db);
+            q.setSQL(u"UPDATE J720 SET DUNCHK = 'Y' WHERE CUSCDE = :CUSCDE AND FLDNME = :FLDNME"_s);
+            q.setParam(u"CUSCDE"_s, customer);
+            q.setParam(u"FLDNME"_s, state.gLoadFile);
+            if (!q.ExecSQL())
+                tell(u"송장 파일 등록 작업중 에러가 발생하였습니니다.\r전산 담당자에게 말씀해 주세요."_s);
+        }
+    }
+    wf_upload_save();
+    grd2view->ClearAll();
+}
+
+void TfLB5101::resetAfterGeneration()
+{
     rows().reset(0);
     if (!state.gOneLayout && !(lastlay_chk->isChecked() && !state.gLastLayout.isEmpty())) {
         CUSSLN_SA->clear();

@@ -479,6 +479,15 @@ bool TfLogin::decideUserKind(const TXDataset &row, QString &endDate)
 
 bool TfLogin::loginAttempt()
 {
+    if (!loginInputComplete() || !connectToServer())
+        return false;
+    TXDataset q(fKDM->db);
+    QString endDate;
+    return authenticate(q, endDate) && loadSession(q, endDate) && afterLogin(endDate);
+}
+
+bool TfLogin::loginInputComplete()
+{
     if (USERID_1->text().trimmed().isEmpty() || PASSWD_1->text().trimmed().isEmpty()) {
         message(u"아이디나 패스워드가 맞지 않습니다..."_s);
         return false;
@@ -488,13 +497,21 @@ bool TfLogin::loginAttempt()
         PC1->setCurrentWidget(ts1);
         return false;
     }
+    return true;
+}
+
+bool TfLogin::connectToServer()
+{
     gServerEdit = SVRIPP_P3->text();
     if (!KDM_Open()) {
         endProgram();
         return false;
     }
+    return true;
+}
 
-    TXDataset q(fKDM->db);
+bool TfLogin::authenticate(TXDataset &q, QString &endDate)
+{
     // The version gate does not open on a failed read.
     if (!openRow(q, u"SELECT LSTVER FROM S100 WHERE FIXKEY = '1'  "_s)) {
         ShowPlainMessage(q.lastError(), this);
@@ -522,7 +539,7 @@ bool TfLogin::loginAttempt()
             u" WHERE A.USERID = :USERID AND A.NEWPASS = :NEWPASS "_s,
             {{u"USERID"_s, USERID_1->text()}, {u"NEWPASS"_s, TfKDM::gm_sha256(PASSWD_1->text())}}))
         return false;
-    QString endDate = field(q, "CUSEND");
+    endDate = field(q, "CUSEND");
     for (QString *v :
          {&gCUSCDE, &gCUSNME, &gDPTCDE, &gDPTNME, &gSABUNN, &gKORNME, &gAgencyEmployee, &gUserClass})
         v->clear();
@@ -545,7 +562,11 @@ bool TfLogin::loginAttempt()
         dlg.reset();
         message(u"비번이 변경되었습니다"_s);
     }
+    return true;
+}
 
+bool TfLogin::loadSession(TXDataset &q, QString &endDate)
+{
     gDPTCDE = field(q, "DPTCDE");
     gUSERID = field(q, "USERID");
     gUSERNM = field(q, "USERNM");
@@ -586,7 +607,11 @@ bool TfLogin::loginAttempt()
     gLoginOK = u"Y"_s;
     gLoginFlagY2 = u"Y"_s;
     gSiteCode = u"DORHEIM"_s;
+    return true;
+}
 
+bool TfLogin::afterLogin(const QString &endDate)
+{
     if (!endDate.isEmpty()) {
         message(u"현재 고객님의 서비스가 종료 되었습니다."_s);
         return false;

@@ -77,7 +77,16 @@ private:
     QString param(int index) const;
     void message(const QString &text);
     void endProgram();
+    // The login in its phases; each false after its message.
     bool loginAttempt();
+    bool loginInputComplete();
+    bool connectToServer();
+    // The version gate and the user's row (into q, with the customer's end date).
+    bool authenticate(TXDataset &q, QString &endDate);
+    // The session values of the user's row; q is read again for the fixed addresses.
+    bool loadSession(TXDataset &q, QString &endDate);
+    // The refusal of an ended customer, the remembered id and server, the login-log row.
+    bool afterLogin(const QString &endDate);
     // True, after its message, when the login or its employee row has ended.
     bool endedUser(const TXDataset &row);
     bool decideUserKind(const TXDataset &row, QString &endDate);
