@@ -15,7 +15,7 @@ QString dashedDate(const QString &column)
            u", 4), '-', SUBSTRING("_s + column + u", 5, 2), '-', SUBSTRING("_s + column + u", 7, 2)))"_s;
 }
 
-// The conditions on the C/S record of alias a, after a first condition; with
+// The search's conditions on the C/S record of alias a, from its date range on;
 // the waybill's own ones (customer, number) only when whole.
 framework::SqlConditions recordConditions(const CsProgressFilter &f, const QString &a, bool whole)
 {
@@ -68,8 +68,6 @@ CsProgressQuery csProgressQuery(const CsProgressFilter &f)
                u" AND NOT EXISTS (SELECT 1 FROM L114 A2 WHERE A2.DUNCDE = A.DUNCDE AND "_s + same +
                u" AND (A2.CSSDAT, A2.CSSTIM, A2.SLINEE) > (A.CSSDAT, A.CSSTIM, A.SLINEE)) "
                u"ORDER BY A.CSSDAT DESC, A.CSSTIM DESC, A.DUNCDE"_s;
-    // Of a number on two waybill rows, the first by receipt date (the one the
-    // waybill index gives first).
     q.columns =
         u"SELECT 0 AS COLCNT, (SELECT "_s + dashedDate(u"MIN(A2.CSSDAT)"_s) +
         u" FROM L114 A2 WHERE A2.DUNCDE = A.DUNCDE AND "_s + same +
@@ -84,6 +82,8 @@ CsProgressQuery csProgressQuery(const CsProgressFilter &f)
         u" AS GIPDAT, L.CDENME AS INDNME, F.CDENME AS INSNME, U.JNGCDE, "
         u"IF(B.PIKCHK = '1', E.KORNME, G.KORNME) AS SMNAME, Z.CDENME AS CSSCDDDSC, T.CDENME AS CSSCDEDSC, "
         u"D.KORNME, B.MEMNME, B.OWNZIP, B.OWNADD, A.CUSRMK AS REMAR1, A.RESRMK AS REMAR2, B.ADDDAT, B.ORDCDE "_s;
+    // Of a number on two waybill rows, the first by receipt date (the one the
+    // waybill index gives first).
     q.listed =
         u"JOIN L114 A ON (A.DUNCDE = P.DUNCDE AND A.SLINEE = P.SLINEE) "
         u"LEFT OUTER JOIN L111 B ON (B.DUNCDE = A.DUNCDE AND B.ADDDAT = (SELECT MIN(B2.ADDDAT) FROM L111 B2 "

@@ -43,7 +43,8 @@ QString referenceList(const QString &where)
            dashedDate(u"B.GIPDAT"_s) +
            u" AS GIPDAT, L.CDENME AS INDNME, F.CDENME AS INSNME, U.JNGCDE, "
            u"IF(B.PIKCHK = '1', E.KORNME, G.KORNME) AS SMNAME, Z.CDENME AS CSSCDDDSC, T.CDENME AS CSSCDEDSC, "
-           u"D.KORNME, B.MEMNME, B.OWNZIP, B.OWNADD, A.CUSRMK AS REMAR1, A.RESRMK AS REMAR2, B.ADDDAT, B.ORDCDE "
+           u"D.KORNME, B.MEMNME, B.OWNZIP, B.OWNADD, A.CUSRMK AS REMAR1, A.RESRMK AS REMAR2, B.ADDDAT, "
+           u"B.ORDCDE "
            u"FROM ("_s +
            matched +
            u") A "
@@ -73,7 +74,7 @@ QString referenceWhere(const tracking::CsProgressFilter &f)
     QString w = u"WHERE A.CSSDAT BETWEEN :FRMDAT AND :TOODAT "_s;
     if (!f.customer.isEmpty())
         w += u" AND B.CUSCDE = :CUSCDE"_s;
-    w += f.state == State::Open ? u" AND A.CSSGBN = '1' "_s
+    w += f.state == State::Open   ? u" AND A.CSSGBN = '1' "_s
          : f.state == State::Done ? u" AND A.CSSGBN = '2' "_s
                                   : u" AND A.CSSGBN IN ('1', '2') "_s;
     if (!f.employee.isEmpty())
@@ -167,7 +168,8 @@ void tst_CsProgressQuery::initTestCase()
         u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, MEMNME, GIPDAT, PIKCHK, CODAMT) VALUES "_s +
         waybills.join(u", "_s)));
     QVERIFY(TestDatabase::exec(u"DELETE FROM L222 WHERE DUNCDE LIKE '40000000%'"_s));
-    QVERIFY(TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN) VALUES "_s + deliveries.join(u", "_s)));
+    QVERIFY(TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN) VALUES "_s +
+                               deliveries.join(u", "_s)));
 }
 
 void tst_CsProgressQuery::pagesAsTheWholeList_data()
@@ -226,8 +228,8 @@ void tst_CsProgressQuery::pagesAsTheWholeList()
     QCOMPARE(paged, whole);
     // The count, by its value.
     const QString referenceCount = u"SELECT COUNT(DISTINCT A.DUNCDE) FROM L114 A LEFT OUTER JOIN L111 B ON "
-                                    u"(A.DUNCDE = B.DUNCDE) "_s +
-                                    referenceWhere(filter);
+                                   u"(A.DUNCDE = B.DUNCDE) "_s +
+                                   referenceWhere(filter);
     QCOMPARE(rows(&db, query.count, query.params, &error).value(0).section(u'=', 1),
              rows(&db, referenceCount, query.params, &error).value(0).section(u'=', 1));
 }
