@@ -109,14 +109,14 @@ int main(int argc, char **argv)
         q.setSQL(query.count);
         q.Open();
         const qint64 countMs = t.elapsed();
-        q.setSQL(query.list + u" LIMIT 0, 5000"_s);
+        q.setSQL(query.page(0, 5000));
         q.Open();
         std::printf("tracking bench: count %lld ms, list statement %lld ms (%d rows)\n", countMs,
                     t.elapsed() - countMs, q.RecordCount());
     }
     std::printf("tracking bench: %d of %s waybills with C/S records in 31 days on the first page\n",
                 inquiry->grd->RecordCount(), qPrintable(inquiry->NumTotCount->text()));
-    std::printf("first page ms: %lld\n", firstPage);
+    std::printf("first page ms: %lld (goal: under 1000 at 10x)\n", firstPage);
     if (inquiry->grd->RecordCount() == 0 && f.messages().count() > 0)
         std::printf("tracking bench: %s\n", qPrintable(f.messages().last().text));
     f.closeScreens();

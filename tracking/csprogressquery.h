@@ -21,13 +21,19 @@ struct CsProgressFilter
 
 // The waybill list, one row per waybill with C/S records the search matches
 // (the C/S columns from the latest of them, the reception date the earliest as
-// "YYYY-MM-DD"), newest first and then by number, without its row limit; its
-// count; their parameters.
+// "YYYY-MM-DD", the waybill columns from its first L111 row by receipt date),
+// newest first and then by number; its count; their parameters.
 struct CsProgressQuery
 {
-    QString list;
+    // The list's rows from offset on, at most rows of them: the page's waybills
+    // are chosen first, and only they are joined.
+    QString page(int offset, int rows) const;
     QString count;
     QVariantHash params;
+
+    QString chosen;  // the select of the waybills' latest records, in order
+    QString listed;  // the joins and the order over them
+    QString columns; // the list's columns
 };
 CsProgressQuery csProgressQuery(const CsProgressFilter &filter);
 

@@ -307,7 +307,8 @@ void TfLI5128::wf_Display()
     filter.customer = CUSCDE_SA->text().trimmed();
     filter.waybill = duncde;
     const tracking::CsProgressQuery query = tracking::csProgressQuery(filter);
-    const int total = pager->open(query.list, query.params, query.count);
+    const int total = pager->open([query](int offset, int rows) { return query.page(offset, rows); },
+                                  query.params, query.count);
     if (total < 0) {
         ShowMessageDlg(pager->lastError(), dkError, {dlgOK}, this, windowTitle());
         return;

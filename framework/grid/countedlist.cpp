@@ -47,31 +47,39 @@ void CountedList::close()
     m_pending = false;
     m_total = 0;
     m_loaded = 0;
-    m_base.clear();
+    m_page = nullptr;
     m_params.clear();
 }
 
 bool CountedList::open(TRemoteDBDatabase *db, const QString &baseSql, const QHash<QString, QVariant> &params,
                        const QString &countSql, TXDataset &page)
 {
+    return open(
+        db, [baseSql](int offset, int size) { return pageSql(baseSql, offset, size); }, params,
+        countSql.isEmpty() ? framework::grid::countSql(baseSql) : countSql, page);
+}
+
+bool CountedList::open(TRemoteDBDatabase *db, const PageStatement &pageStatement,
+                       const QHash<QString, QVariant> &params, const QString &countSql, TXDataset &page)
+{
     close();
     m_error.clear();
     if (!connected(db))
         return false;
     TXDataset count(db);
-    count.setSQL(countSql.isEmpty() ? framework::grid::countSql(baseSql) : countSql);
+    count.setSQL(countSql);
     bind(count, params);
     if (!count.Open())
         return fail(count.lastError());
     const int total = count.IsEmpty() ? 0 : int(count.Fields(0).AsInteger());
 
     page.setDatabase(db);
-    page.setSQL(pageSql(baseSql, 0, m_pageSize));
+    page.setSQL(pageStatement(0, m_pageSize));
     page.clearParams();
     bind(page, params);
     if (!page.Open())
         return fail(page.lastError());
-    m_base = baseSql;
+    m_page = pageStatement;
     m_params = params;
     m_total = total;
     m_open = true;
@@ -86,7 +94,7 @@ bool CountedList::next(TRemoteDBDatabase *db, TXDataset &page)
     if (!connected(db))
         return false;
     page.setDatabase(db);
-    page.setSQL(pageSql(m_base, m_loaded, m_pageSize));
+    page.setSQL(m_page(m_loaded, m_pageSize));
     page.clearParams();
     bind(page, m_params);
     if (!page.Open())

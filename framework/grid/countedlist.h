@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class TRemoteDBDatabase;
 class TXDataset;
 
@@ -23,6 +25,11 @@ namespace framework::grid {
 class CountedList
 {
 public:
+    // The statement of one page: at most size rows from offset on. For a list
+    // whose rows are chosen before they are joined, where a limit on the whole
+    // statement would join every row first.
+    using PageStatement = std::function<QString(int offset, int size)>;
+
     int pageSize() const { return m_pageSize; }
     void setPageSize(int rows);
 
@@ -31,6 +38,9 @@ public:
     // with lastError() when a statement failed; the list is then closed.
     bool open(TRemoteDBDatabase *db, const QString &baseSql, const QHash<QString, QVariant> &params,
               const QString &countSql, TXDataset &page);
+    // The same with the page statement of its own and its count (not empty).
+    bool open(TRemoteDBDatabase *db, const PageStatement &pageStatement,
+              const QHash<QString, QVariant> &params, const QString &countSql, TXDataset &page);
     // Reads the page after the rows read so far into page. False with
     // lastError() when it failed; the list is then closed.
     bool next(TRemoteDBDatabase *db, TXDataset &page);
@@ -54,7 +64,7 @@ private:
     bool connected(TRemoteDBDatabase *db);
 
     int m_pageSize = 5000;
-    QString m_base;
+    PageStatement m_page;
     QHash<QString, QVariant> m_params;
     bool m_open = false;
     bool m_pending = false;

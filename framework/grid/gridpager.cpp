@@ -26,8 +26,21 @@ GridPager::~GridPager()
 
 int GridPager::open(const QString &baseSql, const QHash<QString, QVariant> &params, const QString &countSql)
 {
+    return openWith(baseSql, params, countSql);
+}
+
+int GridPager::open(const CountedList::PageStatement &pageStatement, const QHash<QString, QVariant> &params,
+                    const QString &countSql)
+{
+    return openWith(pageStatement, params, countSql);
+}
+
+template <class Statement>
+int GridPager::openWith(const Statement &statement, const QHash<QString, QVariant> &params,
+                        const QString &countSql)
+{
     TXDataset page;
-    if (!m_grid || !m_list.open(m_grid->database(), baseSql, params, countSql, page))
+    if (!m_grid || !m_list.open(m_grid->database(), statement, params, countSql, page))
         return -1;
     m_list.pageRead(m_grid->SelectFromDB2(&page));
     emit pageLoaded(loadedRows(), totalCount());

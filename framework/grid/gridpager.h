@@ -40,6 +40,10 @@ public:
     // and the grid is then left as it was.
     int open(const QString &baseSql, const QHash<QString, QVariant> &params = {},
              const QString &countSql = {});
+    // The same with a page statement of its own (CountedList::PageStatement)
+    // and its count.
+    int open(const CountedList::PageStatement &pageStatement, const QHash<QString, QVariant> &params,
+             const QString &countSql);
     // Appends the next page; false when none is left or it failed.
     bool fetchMore();
     bool canFetchMore() const { return m_list.canFetchMore(); }
@@ -56,6 +60,9 @@ signals:
     void pageFailed(const QString &error);
 
 private:
+    template <class Statement>
+    int openWith(const Statement &statement, const QHash<QString, QVariant> &params, const QString &countSql);
+
     QPointer<TktGrid> m_grid;
     // The grid's model is its first child: it goes before the pager when the
     // grid is destroyed, while the grid pointer still reads as set.

@@ -286,7 +286,9 @@ CREATE TABLE L114 (
   GIITAR VARCHAR(500) NOT NULL DEFAULT '',
   CLISAB VARCHAR(20) NOT NULL DEFAULT '' COMMENT 'claim agency',
   PRIMARY KEY (DUNCDE, SLINEE),
-  KEY L114_CSSDAT (CSSDAT, CSSGBN)
+  KEY L114_CSSDAT (CSSDAT, CSSGBN),
+  -- The C/S progress list's order: a page's waybills are read in it.
+  KEY L114_CSSORD (CSSDAT DESC, CSSTIM DESC, DUNCDE, CSSGBN)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Linked numbers of a waybill (partner couriers' numbers).
