@@ -46,6 +46,7 @@ namespace {
 constexpr int kRows = 10'000;
 constexpr int kIslandEvery = 100;
 constexpr int kWritten = kRows - kRows / kIslandEvery;
+constexpr int kStoringRounds = 11;
 
 double msSince(const QElapsedTimer &t)
 {
@@ -75,7 +76,6 @@ void directly(MYSQL *c, const char *sql)
 // each; only the storing is timed. The medians of interleaved rounds.
 Storing measureStoring(const QString &customer, int expected)
 {
-    constexpr int kRounds = 7;
     auto remote = TestDatabase::newConnection(TestDatabase::dataUri(), u"bench_generation"_s);
     TXDataset q(remote.get());
     q.setSQL(u"SELECT "_s + generation::delivery::L111Columns.join(u", "_s) +
@@ -164,7 +164,7 @@ Storing measureStoring(const QString &customer, int expected)
         return ms;
     };
     std::vector<double> bound, text, floor;
-    for (int r = 0; r < kRounds; ++r) {
+    for (int r = 0; r < kStoringRounds; ++r) {
         bound.push_back(throughServer(true));
         text.push_back(throughServer(false));
         floor.push_back(straight());
@@ -271,9 +271,9 @@ int main(int argc, char **argv)
                 readMs);
     f.closeScreens();
     const Storing storing = measureStoring(u"PX00002"_s, kWritten);
-    std::printf("storing %d rows in one transaction (median of 7): bound %.0f ms, insert text %.0f ms, "
+    std::printf("storing %d rows in one transaction (median of %d): bound %.0f ms, insert text %.0f ms, "
                 "floor (the same binding straight to MariaDB) %.0f ms\n",
-                kWritten, storing.boundMs, storing.textMs, storing.floorMs);
+                kWritten, kStoringRounds, storing.boundMs, storing.textMs, storing.floorMs);
     std::printf("storing over its floor: %.2f (goal: at most 1.3); insert text over its floor: %.2f\n",
                 storing.boundMs / storing.floorMs, storing.textMs / storing.floorMs);
     std::printf("load average: %s\n", qPrintable(loadAverage()));
