@@ -148,7 +148,8 @@ private slots:
             const std::string done = rdbproto::encodeExecResult(1, 0, 0);
             FakeHttpService::Answer a = FakeHttpService::Answer::text(
                 QByteArray(done.data(), qsizetype(done.size())), rdbproto::kContentType);
-            a.headers.append(FakeHttpService::Header(rdbproto::kHeaderInstance, "0123456789abcdef0123456789abcdef"));
+            a.headers.append(
+                FakeHttpService::Header(rdbproto::kHeaderInstance, "0123456789abcdef0123456789abcdef"));
             return a;
         });
         TRemoteDBDatabase db;
