@@ -1,7 +1,7 @@
 #pragma once
 
 // What the writers of delivery rows (single orders, bundles, the return batch)
-// share: the column lists, the multi-row insert buffer, the fare classes, the
+// share: the column lists, the insert buffer, the fare classes, the
 // surcharges, the sender override and the number sources.
 
 #include "rdbproto/rdbproto.h"
