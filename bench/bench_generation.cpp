@@ -11,9 +11,14 @@
 // Needs the private database of scripts/devdb.sh (PARVEX_TEST_ENV), as the tests.
 
 #include "bench/benchrounds.h"
+#include "dbserver/rowsbinding.h"
 #include "framework/session.h"
 #include "generation/addressservices.h"
+#include "generation/deliveryrows.h"
 #include "generation/tflb5101.h"
+#include "platform/sqlquote.h"
+#include "platform/tremotedbdatabase.h"
+#include "platform/txdataset.h"
 #include "platform/workbook/workbook.h"
 #include "tests/support/commands.h"
 #include "tests/support/filedialogspy.h"
@@ -29,8 +34,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
+#include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -39,10 +46,140 @@ namespace {
 constexpr int kRows = 10'000;
 constexpr int kIslandEvery = 100;
 constexpr int kWritten = kRows - kRows / kIslandEvery;
+constexpr int kStoringRounds = 11;
 
 double msSince(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+using generation::delivery::InsertBuffer;
+
+struct Storing
+{
+    double boundMs, textMs, floorMs;
+};
+
+void directly(MYSQL *c, const char *sql)
+{
+    if (mysql_query(c, sql) != 0)
+        bench::die("direct", QString::fromUtf8(mysql_error(c)));
+}
+
+// The run's rows stored again in one transaction each way, rolled back after
+// each; only the storing is timed. The medians of interleaved rounds.
+Storing measureStoring(const QString &customer, int expected)
+{
+    auto remote = TestDatabase::newConnection(TestDatabase::dataUri(), u"bench_generation"_s);
+    TXDataset q(remote.get());
+    q.setSQL(u"SELECT "_s + generation::delivery::L111Columns.join(u", "_s) +
+             u" FROM L111 WHERE CUSCDE = :CUSCDE ORDER BY ADMSER"_s);
+    q.setParam(u"CUSCDE"_s, customer);
+    if (!q.Open() || q.RecordCount() != expected)
+        bench::die("storing", u"%1 rows read: %2"_s.arg(q.RecordCount()).arg(q.lastError()));
+    InsertBuffer buffer(u"L111"_s, generation::delivery::L111Columns);
+    QList<InsertBuffer::Chunk> chunks;
+    for (int r = 0; !q.Eof(); q.Next(), ++r) {
+        generation::delivery::Values v;
+        for (const QString &c : generation::delivery::L111Columns)
+            v[c] = q.FieldByName(c).AsString();
+        buffer.add(v, r);
+        if (buffer.pending() == generation::SingleOrderRun::RowsPerStatement)
+            chunks << buffer.take();
+    }
+    if (buffer.pending() > 0)
+        chunks << buffer.take();
+    if (!TestDatabase::exec(u"DELETE FROM L111 WHERE CUSCDE = "_s + sqlQuote(customer)))
+        bench::die("storing", TestDatabase::errorText());
+
+    QSettings env(qEnvironmentVariable("PARVEX_TEST_ENV"), QSettings::IniFormat);
+    const QByteArray socket = env.value(u"env/socket"_s).toString().toUtf8();
+    MYSQL *direct = mysql_init(nullptr);
+    mysql_optionsv(direct, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    if (!mysql_real_connect(direct, "localhost", "root", nullptr,
+                            TestDatabase::databaseName().toUtf8().constData(), 0, socket.constData(), 0))
+        bench::die("direct connect", QString::fromUtf8(mysql_error(direct)));
+    directly(
+        direct,
+        "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'");
+    std::vector<std::string> requests;
+    for (const InsertBuffer::Chunk &chunk : std::as_const(chunks))
+        requests.push_back(buffer.rowsRequest(chunk.cells, int(chunk.gridRows.size())));
+    MYSQL_STMT *stmt = mysql_stmt_init(direct);
+    {
+        rdbproto::RowsRequest rows;
+        std::string error;
+        if (!rdbproto::decodeRows(requests.front(), rows, error) ||
+            mysql_stmt_prepare(stmt, rows.sql.data(), rows.sql.size()) != 0)
+            bench::die("direct prepare", QString::fromUtf8(mysql_stmt_error(stmt)));
+    }
+
+    const auto count = [&] {
+        return TestDatabase::scalar(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = "_s + sqlQuote(customer))
+            .toInt();
+    };
+    const auto throughServer = [&](bool bound) {
+        remote->setBoundRows(bound);
+        if (!remote->BeginTransaction())
+            bench::die("storing", remote->lastErrorText());
+        QElapsedTimer t;
+        t.start();
+        for (const InsertBuffer::Chunk &chunk : std::as_const(chunks)) {
+            QString error;
+            int failedRow = 0;
+            if (!buffer.send(remote.get(), chunk, error, failedRow))
+                bench::die("storing", error);
+        }
+        const double ms = msSince(t);
+        TXDataset n(remote.get());
+        n.setSQL(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = :CUSCDE"_s);
+        n.setParam(u"CUSCDE"_s, customer);
+        if (!n.Open() || n.Fields(0).AsInteger() != expected || remote->boundRows() != bound)
+            bench::die("storing", u"rows stored in the transaction: %1"_s.arg(n.Fields(0).AsString()));
+        remote->Rollback();
+        return ms;
+    };
+    const auto straight = [&] {
+        directly(direct, "START TRANSACTION");
+        QElapsedTimer t;
+        t.start();
+        for (const std::string &request : requests) {
+            rdbproto::RowsRequest rows;
+            std::string error;
+            dbserver::RowsBinding binding;
+            if (!rdbproto::decodeRows(request, rows, error) ||
+                !dbserver::RowsBinding::fits(stmt, rows, error) || !binding.bind(stmt, rows, request) ||
+                mysql_stmt_execute(stmt) != 0)
+                bench::die("direct",
+                           QString::fromStdString(error) + QString::fromUtf8(mysql_stmt_error(stmt)));
+        }
+        const double ms = msSince(t);
+        directly(direct, "ROLLBACK");
+        return ms;
+    };
+    std::vector<double> bound, text, floor;
+    for (int r = 0; r < kStoringRounds; ++r) {
+        bound.push_back(throughServer(true));
+        text.push_back(throughServer(false));
+        floor.push_back(straight());
+    }
+    if (count() != 0)
+        bench::die("storing", u"rows left after the rollbacks"_s);
+    mysql_stmt_close(stmt);
+    mysql_close(direct);
+    return {median(bound), median(text), median(floor)};
+}
+
+QString loadAverage()
+{
+    QFile f(u"/proc/loadavg"_s);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(u' ', 0, 2) : QString();
 }
 } // namespace
 
@@ -129,9 +266,16 @@ int main(int argc, char **argv)
     std::printf("undeliverable rows removed: %.0f ms\n", removeMs);
     std::printf("generation and upload copy: %.0f ms (%.0f rows/s), %d rows stored\n", generateMs,
                 kWritten * 1000.0 / generateMs, kWritten);
-    std::printf("end-to-end rows per second: %.0f (goal: at least 5000)\n", kRows * 1000.0 / totalMs);
+    std::printf("end-to-end rows per second: %.0f (goal: at least 10000)\n", kRows * 1000.0 / totalMs);
     std::printf("load ratio: %.1f (the whole over reading the workbook alone, %.0f ms)\n", totalMs / readMs,
                 readMs);
     f.closeScreens();
+    const Storing storing = measureStoring(u"PX00002"_s, kWritten);
+    std::printf("storing %d rows in one transaction (median of %d): bound %.0f ms, insert text %.0f ms, "
+                "floor (the same binding straight to MariaDB) %.0f ms\n",
+                kWritten, kStoringRounds, storing.boundMs, storing.textMs, storing.floorMs);
+    std::printf("storing over its floor: %.2f (goal: at most 1.3); insert text over its floor: %.2f\n",
+                storing.boundMs / storing.floorMs, storing.textMs / storing.floorMs);
+    std::printf("load average: %s\n", qPrintable(loadAverage()));
     return 0;
 }

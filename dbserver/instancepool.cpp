@@ -11,6 +11,8 @@ namespace dbserver {
 
 Instance::~Instance()
 {
+    for (const auto &kept : statements)
+        mysql_stmt_close(kept.second);
     if (conn) {
         mysql_rollback(conn);
         mysql_close(conn);

@@ -36,6 +36,8 @@ struct Instance
     // the interruption, so that the request reads it once that is done.
     std::mutex stopMutex;
     bool interruptedAtStop = false;
+    // The statements of rows requests, prepared once per instance by their text.
+    std::map<std::string, MYSQL_STMT *, std::less<>> statements;
 
     ~Instance();
 };

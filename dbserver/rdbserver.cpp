@@ -2,6 +2,7 @@
 
 #include "log.h"
 #include "rdbproto/rdbproto.h"
+#include "rowsbinding.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -393,8 +394,13 @@ bool RdbServer::admit(const RequestHeader &req, const std::string &peer, Respons
         fail(res, status, error);
         return false;
     }
-    if (req[rdbproto::kHeaderProtocol] != std::to_string(rdbproto::kVersion)) {
-        fail(res, 400, "unsupported protocol version");
+    // Each request announces the version it needs; every older one is still spoken.
+    const std::string_view version = req[rdbproto::kHeaderProtocol];
+    bool known = false;
+    for (int v = 1; v <= rdbproto::kVersion; ++v)
+        known = known || version == std::to_string(v);
+    if (!known) {
+        fail(res, 400, rdbproto::kUnsupportedVersion);
         return false;
     }
     return true;
@@ -453,6 +459,9 @@ void RdbServer::handle(const Request &req, const std::string &peer, Response &re
     case rdbproto::Op::Exec:
         runExec(*inst, sql, res);
         break;
+    case rdbproto::Op::Rows:
+        runRows(*inst, req.body(), res);
+        break;
     case rdbproto::Op::Query:
         runQuery(*inst, sql,
                  req[http::field::accept_encoding].find(rdbproto::kEncodingDeflate) != std::string_view::npos,
@@ -471,15 +480,67 @@ void RdbServer::handle(const Request &req, const std::string &peer, Response &re
 
 void RdbServer::sqlFailure(Instance &inst, Response &res)
 {
-    const unsigned int err = mysql_errno(inst.conn);
+    sqlFailure(inst, mysql_errno(inst.conn), mysql_error(inst.conn), mysql_sqlstate(inst.conn), res);
+}
+
+void RdbServer::sqlFailure(Instance &inst, unsigned int err, const char *message, const char *sqlState,
+                           Response &res)
+{
     if (err == 1317 /* interrupted */ && m_stopping) {
         fail(res, 503, "the server is stopping: the statement was interrupted", int(err));
     } else if (connectionLost(err)) {
+        fail(res, 410, std::string("database connection lost: ") + message, int(err));
         m_pool.remove(inst.id);
-        fail(res, 410, std::string("database connection lost: ") + mysql_error(inst.conn), int(err));
     } else {
-        fail(res, 422, mysql_error(inst.conn), int(err), mysql_sqlstate(inst.conn));
+        fail(res, 422, message, int(err), sqlState);
     }
+}
+
+MYSQL_STMT *RdbServer::preparedStatement(Instance &inst, std::string_view sql, Response &res)
+{
+    if (const auto kept = inst.statements.find(sql); kept != inst.statements.end())
+        return kept->second;
+    // A run alternates between a few tables; more than that are ones no longer used.
+    constexpr std::size_t kKept = 8;
+    if (inst.statements.size() >= kKept) {
+        for (const auto &old : inst.statements)
+            mysql_stmt_close(old.second);
+        inst.statements.clear();
+    }
+    MYSQL_STMT *stmt = mysql_stmt_init(inst.conn);
+    if (!stmt) {
+        sqlFailure(inst, res);
+        return nullptr;
+    }
+    if (mysql_stmt_prepare(stmt, sql.data(), sql.size()) != 0) {
+        sqlFailure(inst, mysql_stmt_errno(stmt), mysql_stmt_error(stmt), mysql_stmt_sqlstate(stmt), res);
+        mysql_stmt_close(stmt);
+        return nullptr;
+    }
+    inst.statements.emplace(std::string(sql), stmt);
+    return stmt;
+}
+
+void RdbServer::runRows(Instance &inst, std::string_view body, Response &res)
+{
+    rdbproto::RowsRequest rows;
+    std::string error;
+    if (!rdbproto::decodeRows(body, rows, error))
+        return fail(res, 400, "malformed request: " + error);
+    Running running(inst);
+    MYSQL_STMT *stmt = preparedStatement(inst, rows.sql, res);
+    if (!stmt)
+        return;
+    if (!RowsBinding::fits(stmt, rows, error))
+        return fail(res, 400, "malformed request: " + error);
+    RowsBinding binding;
+    if (!binding.bind(stmt, rows, body) || mysql_stmt_execute(stmt) != 0)
+        return sqlFailure(inst, mysql_stmt_errno(stmt), mysql_stmt_error(stmt), mysql_stmt_sqlstate(stmt),
+                          res);
+    std::uint64_t affected = mysql_stmt_affected_rows(stmt);
+    if (affected == std::uint64_t(-1))
+        affected = 0;
+    ok(res, rdbproto::encodeExecResult(affected, mysql_stmt_insert_id(stmt), mysql_warning_count(inst.conn)));
 }
 
 void RdbServer::runExec(Instance &inst, std::string_view sql, Response &res)

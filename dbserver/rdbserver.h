@@ -43,7 +43,11 @@ private:
                          std::string &error) const;
     void runQuery(Instance &inst, std::string_view sql, bool compress, Response &res);
     void runExec(Instance &inst, std::string_view sql, Response &res);
+    void runRows(Instance &inst, std::string_view body, Response &res);
+    MYSQL_STMT *preparedStatement(Instance &inst, std::string_view sql, Response &res);
     void sqlFailure(Instance &inst, Response &res);
+    void sqlFailure(Instance &inst, unsigned int err, const char *message, const char *sqlState,
+                    Response &res);
 
     ServerConfig m_config;
     InstancePool m_pool;

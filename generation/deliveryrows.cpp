@@ -6,6 +6,7 @@
 #include "logging.h"
 #include "platform/kdmtransaction.h"
 #include "platform/sqlquote.h"
+#include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
 #include "platform/webfailure.h"
 #include "shell/tfkdm.h"
@@ -234,43 +235,62 @@ InsertBuffer::InsertBuffer(QString table, QStringList columns)
     m_numeric.reserve(m_columns.size());
     for (const QString &c : std::as_const(m_columns))
         m_numeric << kNumeric.contains(c);
+    // Every value goes as text, as a quoted literal did: MariaDB converts it
+    // for its column the same way, so both ways store the same.
+    m_types.assign(std::size_t(m_columns.size()), rdbproto::FieldType::String);
+    QStringList marks;
+    for (qsizetype i = 0; i < m_columns.size(); ++i)
+        marks << u"?"_s;
+    const QString sql = u"INSERT INTO "_s + m_table + u" ("_s + m_columns.join(u", "_s) + u") VALUES ("_s +
+                        marks.join(u", "_s) + u")"_s;
+    m_boundSql = sql.toStdString();
 }
 
 void InsertBuffer::add(const Values &values, int gridRow)
 {
     m_gridRows << gridRow;
-    QString row;
-    row.reserve(m_rowSize);
-    row += u'(';
+    m_rowStarts << qsizetype(m_cells.size());
     for (qsizetype i = 0; i < m_columns.size(); ++i) {
-        if (i > 0)
-            row += u',';
         const auto v = values.constFind(m_columns.at(i));
-        if (v == values.cend() || v->isEmpty())
-            row += m_numeric.at(i) ? u"'0'"_s : u"''"_s;
-        else
-            appendSqlQuoted(row, *v);
+        if (v == values.cend() || v->isEmpty()) {
+            rdbproto::appendCell(m_cells, m_numeric.at(i) ? "0" : "");
+        } else {
+            const QByteArray utf8 = v->toUtf8();
+            rdbproto::appendCell(m_cells, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        }
     }
-    row += u')';
-    m_rowSize = qMax(m_rowSize, row.size());
-    m_rows << row;
 }
 
 InsertBuffer::Chunk InsertBuffer::take()
 {
-    return {std::exchange(m_rows, {}), std::exchange(m_gridRows, {})};
+    Chunk chunk{std::exchange(m_cells, {}), std::exchange(m_rowStarts, {}), std::exchange(m_gridRows, {})};
+    m_cells.reserve(chunk.cells.size());
+    return chunk;
 }
 
 bool InsertBuffer::send(TRemoteDBDatabase *db, const Chunk &chunk, QString &error, int &failedRow) const
 {
-    if (chunk.rows.isEmpty())
+    if (chunk.gridRows.isEmpty())
         return true;
-    if (exec(db, chunk.rows.join(u","_s), error))
+    const bool bound = db->boundRows();
+    if (bound && execBound(db, chunk.cells, int(chunk.gridRows.size()), error))
+        return true;
+    // An older server refused the bound rows before anything ran: the same rows go as text.
+    const bool asText = !bound || !db->boundRows();
+    const QStringList texts = asText ? rowTexts(chunk) : QStringList();
+    if (asText && exec(db, texts.join(u","_s), error))
         return true;
     failedRow = chunk.gridRows.first();
-    for (qsizetype i = 0; i < chunk.rows.size(); ++i) {
+    for (qsizetype i = 0; i < chunk.gridRows.size(); ++i) {
         QString single;
-        if (!exec(db, chunk.rows.at(i), single)) {
+        const qsizetype end = i + 1 < chunk.rowStarts.size() ? chunk.rowStarts.at(i + 1) : chunk.cells.size();
+        const bool stored = asText ? exec(db, texts.at(i), single)
+                                   : execBound(db,
+                                               std::string_view(chunk.cells)
+                                                   .substr(std::size_t(chunk.rowStarts.at(i)),
+                                                           std::size_t(end - chunk.rowStarts.at(i))),
+                                               1, single);
+        if (!stored) {
             failedRow = chunk.gridRows.at(i);
             error = single;
             break;
@@ -287,6 +307,46 @@ bool InsertBuffer::exec(TRemoteDBDatabase *db, const QString &values, QString &e
         return true;
     error = q.lastError();
     return false;
+}
+
+std::string InsertBuffer::rowsRequest(std::string_view cells, int rows) const
+{
+    std::string request = rdbproto::encodeRowsHead(m_boundSql, m_types, std::uint32_t(rows));
+    request.append(cells);
+    return request;
+}
+
+bool InsertBuffer::execBound(TRemoteDBDatabase *db, std::string_view cells, int rows, QString &error) const
+{
+    const std::string request = rowsRequest(cells, rows);
+    const platform::Result<qint64> stored =
+        db->runRows(QByteArray(request.data(), qsizetype(request.size())));
+    if (!stored)
+        error = stored.error();
+    return bool(stored);
+}
+
+QStringList InsertBuffer::rowTexts(const Chunk &chunk) const
+{
+    const std::string request = rowsRequest(chunk.cells, int(chunk.gridRows.size()));
+    rdbproto::RowsRequest rows;
+    std::string error;
+    rdbproto::decodeRows(request, rows, error); // made by add(): well formed
+    QStringList texts;
+    const std::size_t ncols = m_types.size();
+    for (std::size_t r = 0; r < rows.rows; ++r) {
+        QString text;
+        text += u'(';
+        for (std::size_t c = 0; c < ncols; ++c) {
+            const rdbproto::Cell &cell = rows.cells[r * ncols + c];
+            if (c > 0)
+                text += u',';
+            appendSqlQuoted(text, QString::fromUtf8(request.data() + cell.offset, qsizetype(cell.length)));
+        }
+        text += u')';
+        texts << text;
+    }
+    return texts;
 }
 
 QStringList collectWords(const QString &chkbul)

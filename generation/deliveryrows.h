@@ -1,10 +1,11 @@
 #pragma once
 
 // What the writers of delivery rows (single orders, bundles, the return batch)
-// share: the column lists, the multi-row insert buffer, the fare classes, the
+// share: the column lists, the insert buffer, the fare classes, the
 // surcharges, the sender override and the number sources.
 
 #include "platform/result.h"
+#include "rdbproto/rdbproto.h"
 #include "singleorder.h"
 
 #include <QHash>
@@ -12,7 +13,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 class KdmTransaction;
 class TRemoteDBDatabase;
@@ -98,18 +102,20 @@ QString rowFailureMessage(int finished);
 bool isZero(const QString &text);
 qint64 amount(const QString &text);
 
-// Rows of one table collected into multi-row inserts; an empty numeric column
-// is written as 0.
+// Rows of one table collected into one insert: bound to it on the server when
+// the server takes that, as multi-row insert text when not; an empty numeric
+// column is written as 0.
 class InsertBuffer
 {
 public:
     InsertBuffer(QString table, QStringList columns);
     void add(const Values &values, int gridRow);
-    int pending() const { return int(m_rows.size()); }
+    int pending() const { return int(m_gridRows.size()); }
     // The rows added since the last take, for one statement; the buffer starts again empty.
     struct Chunk
     {
-        QStringList rows;
+        std::string cells;          // the rows' values, row by row (rdbproto cells)
+        QList<qsizetype> rowStarts; // where each row's cells begin
         QList<int> gridRows;
     };
     Chunk take();
@@ -121,15 +127,22 @@ public:
     {
         return send(db, take(), error, failedRow);
     }
+    // The rows request of that many rows' cells (rdbproto): the insert with a ? per column.
+    std::string rowsRequest(std::string_view cells, int rows) const;
 
 private:
     bool exec(TRemoteDBDatabase *db, const QString &values, QString &error) const;
+    bool execBound(TRemoteDBDatabase *db, std::string_view cells, int rows, QString &error) const;
+    // The rows as "(...)" value lists of statement text, for a server that takes no bound rows.
+    QStringList rowTexts(const Chunk &chunk) const;
 
     QString m_table;
     QStringList m_columns;
-    QList<bool> m_numeric;   // per column: an empty value is written as 0
-    qsizetype m_rowSize = 0; // the longest row so far: the next one is reserved as long
-    QStringList m_rows;
+    QList<bool> m_numeric; // per column: an empty value is written as 0
+    std::string m_boundSql;
+    std::vector<rdbproto::FieldType> m_types;
+    std::string m_cells;
+    QList<qsizetype> m_rowStarts;
     QList<int> m_gridRows;
 };
 

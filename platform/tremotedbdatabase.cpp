@@ -144,6 +144,11 @@ bool TRemoteDBDatabase::run(const QString &sql, bool wantRows, RdbResultSet &out
         }
         return true;
     }
+    return readExecResult(body, out);
+}
+
+bool TRemoteDBDatabase::readExecResult(const QByteArray &body, RdbResultSet &out)
+{
     std::uint64_t affected = 0, insertId = 0;
     std::uint32_t warnings = 0;
     std::string err;
@@ -156,6 +161,21 @@ bool TRemoteDBDatabase::run(const QString &sql, bool wantRows, RdbResultSet &out
     out.affectedRows = qint64(affected);
     out.insertId = qint64(insertId);
     return true;
+}
+
+platform::Result<qint64> TRemoteDBDatabase::runRows(const QByteArray &request)
+{
+    QByteArray body;
+    if (!this->request(char(rdbproto::Op::Rows), request, body)) {
+        if (m_lastError.kind == RdbErrorKind::Service && m_lastError.code == 400 &&
+            m_lastError.message == QLatin1StringView(rdbproto::kUnsupportedVersion))
+            m_boundRows = false;
+        return platform::failure(m_lastError.message);
+    }
+    RdbResultSet result;
+    if (!readExecResult(body, result))
+        return platform::failure(m_lastError.message);
+    return result.affectedRows;
 }
 
 bool TRemoteDBDatabase::prepare()
@@ -185,7 +205,8 @@ bool TRemoteDBDatabase::prepare()
     m_fixedHeaders.clear();
     m_fixedHeaders.append(
         {QByteArray("Authorization"), "Basic " + (m_userName + u':' + m_password).toUtf8().toBase64()});
-    m_fixedHeaders.append({QByteArray(rdbproto::kHeaderProtocol), QByteArray::number(rdbproto::kVersion)});
+    m_fixedHeaders.append(
+        {QByteArray(rdbproto::kHeaderProtocol), QByteArray::number(rdbproto::kPlainVersion)});
     m_fixedHeaders.append({QByteArray("Content-Type"), QByteArray(rdbproto::kContentType)});
     if (!m_clientId.isEmpty())
         m_fixedHeaders.append({QByteArray(rdbproto::kHeaderClient), m_clientId.toUtf8().toPercentEncoding()});
@@ -203,6 +224,10 @@ bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &
     QList<QPair<QByteArray, QByteArray>> headers = m_fixedHeaders;
     if (!m_instanceId.isEmpty())
         headers.append({QByteArray(rdbproto::kHeaderInstance), m_instanceId.toLatin1()});
+    if (op == char(rdbproto::Op::Rows))
+        for (auto &h : headers)
+            if (h.first == rdbproto::kHeaderProtocol)
+                h.second = QByteArray::number(rdbproto::kRowsVersion);
 
     const QByteArray reqBody = payload.isEmpty() ? QByteArray(1, op) : payload;
 

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/result.h"
+
 #include <functional>
 #include <memory>
 
@@ -99,8 +101,19 @@ public:
     // result set; otherwise only the affected-row count comes back.
     bool run(const QString &sql, bool wantRows, rdb::RdbResultSet &out);
 
+    // Runs a rows request (rdbproto::encodeRowsHead and its cells): the rows
+    // bound to one statement with a ? per column, as one statement in this
+    // connection's instance; the affected rows. A server that does not take
+    // them refuses before anything runs, and boundRows() turns false: the
+    // caller then sends the rows as statement text.
+    platform::Result<qint64> runRows(const QByteArray &request);
+    // Rows go bound while the server takes them; off sends them as text.
+    bool boundRows() const { return m_boundRows; }
+    void setBoundRows(bool on) { m_boundRows = on; }
+
 private:
     bool request(char op, const QByteArray &payload, QByteArray &body);
+    bool readExecResult(const QByteArray &body, rdb::RdbResultSet &out);
     bool prepare();
     void resetTransport();
 
@@ -120,5 +133,6 @@ private:
     rdb::RdbError m_lastError;
     std::unique_ptr<rdb::RdbTransport> m_transport;
     bool m_inTransaction = false;
+    bool m_boundRows = true;
     QList<QPair<QPointer<QObject>, std::function<void()>>> m_afterCommit;
 };

@@ -107,6 +107,29 @@ struct Reader
     }
 };
 
+// Cells as varints: 0 is NULL, n means n-1 bytes follow. Every cell takes at
+// least one byte, which bounds a hostile count.
+bool readCells(Reader &r, const unsigned char *base, std::uint64_t count, std::vector<Cell> &cells)
+{
+    if (count > r.left())
+        return false;
+    cells.resize(static_cast<std::size_t>(count));
+    for (Cell &cell : cells) {
+        std::uint64_t v = 0;
+        if (!r.varint(v) || (v > 0 && v - 1 > r.left()))
+            return false;
+        if (v == 0) {
+            cell = Cell{};
+            continue;
+        }
+        cell.offset = static_cast<std::uint32_t>(r.p - base);
+        cell.length = static_cast<std::uint32_t>(v - 1);
+        cell.null = false;
+        r.p += cell.length;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string encodeRequest(Op op, std::string_view sql)
@@ -138,6 +161,10 @@ bool decodeRequest(std::string_view body, Op &op, std::string_view &sql, std::st
             return false;
         }
         return true;
+    case 'B':
+        op = Op::Rows;
+        sql = {};
+        return true;
     case 'Q':
     case 'E': {
         op = static_cast<Op>(c);
@@ -154,6 +181,129 @@ bool decodeRequest(std::string_view body, Op &op, std::string_view &sql, std::st
         error = "unknown operation";
         return false;
     }
+}
+
+std::string encodeRowsHead(std::string_view sql, const std::vector<FieldType> &types, std::uint32_t rows)
+{
+    std::string out;
+    out.reserve(sql.size() + types.size() + 12);
+    out.push_back(static_cast<char>(Op::Rows));
+    putU32(out, static_cast<std::uint32_t>(sql.size()));
+    out.append(sql);
+    putU16(out, static_cast<std::uint16_t>(types.size()));
+    for (const FieldType t : types)
+        putU8(out, static_cast<std::uint8_t>(t));
+    putU32(out, rows);
+    return out;
+}
+
+void appendCell(std::string &out, std::string_view value)
+{
+    putVarint(out, static_cast<std::uint64_t>(value.size()) + 1);
+    out.append(value);
+}
+
+void appendNullCell(std::string &out)
+{
+    putVarint(out, 0);
+}
+
+void appendIntegerCell(std::string &out, std::int64_t value)
+{
+    putVarint(out, 9);
+    putU64(out, static_cast<std::uint64_t>(value));
+}
+
+std::int64_t integerCell(std::string_view body, const Cell &cell)
+{
+    Reader r(body.substr(cell.offset, 8));
+    std::uint64_t v = 0;
+    r.u64(v);
+    return static_cast<std::int64_t>(v);
+}
+
+namespace {
+
+bool isDecimal(std::string_view s)
+{
+    std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+    std::size_t digits = 0, before = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] == '.' && !point) {
+            point = true;
+            before = digits;
+        } else if (s[i] >= '0' && s[i] <= '9') {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && digits <= kMaxDecimalDigits && (!point || (before > 0 && digits > before));
+}
+
+} // namespace
+
+bool decodeRows(std::string_view body, RowsRequest &out, std::string &error)
+{
+    out = RowsRequest{};
+    if (body.empty() || body[0] != static_cast<char>(Op::Rows)) {
+        error = "not a rows request";
+        return false;
+    }
+    if (body.size() > 0xffffffffu) {
+        error = "rows too large";
+        return false;
+    }
+    const auto *base = reinterpret_cast<const unsigned char *>(body.data());
+    Reader r(body.substr(1));
+    std::uint32_t n = 0;
+    if (!r.u32(n) || r.left() < n || n == 0) {
+        error = "bad statement length";
+        return false;
+    }
+    out.sql = std::string_view(reinterpret_cast<const char *>(r.p), n);
+    r.p += n;
+    std::uint16_t ncols = 0;
+    if (!r.u16(ncols) || ncols == 0 || r.left() < ncols) {
+        error = "bad column count";
+        return false;
+    }
+    out.types.resize(ncols);
+    for (FieldType &t : out.types) {
+        std::uint8_t v = 0;
+        r.u8(v);
+        t = static_cast<FieldType>(v);
+        if (t != FieldType::String && t != FieldType::Integer && t != FieldType::Decimal) {
+            error = "bad column type";
+            return false;
+        }
+    }
+    if (!r.u32(out.rows) || out.rows == 0) {
+        error = "bad row count";
+        return false;
+    }
+    if (!readCells(r, base, static_cast<std::uint64_t>(out.rows) * ncols, out.cells)) {
+        error = "truncated rows";
+        return false;
+    }
+    for (std::size_t i = 0; i < out.cells.size(); ++i) {
+        const Cell &cell = out.cells[i];
+        if (cell.null)
+            continue;
+        const std::string_view value(body.data() + cell.offset, cell.length);
+        const FieldType t = out.types[i % ncols];
+        if ((t == FieldType::Integer && cell.length != 8) || (t == FieldType::Decimal && !isDecimal(value))) {
+            error = "bad value in row " + std::to_string(i / ncols + 1) + ", column " +
+                    std::to_string(i % ncols + 1);
+            return false;
+        }
+    }
+    if (r.left() != 0) {
+        error = "trailing bytes after rows";
+        return false;
+    }
+    return true;
 }
 
 void ResultWriter::begin(const std::vector<Column> &columns)
@@ -231,32 +381,9 @@ bool parseResult(std::string_view body, std::vector<Column> &columns, std::vecto
         error = "bad row count";
         return false;
     }
-    // Every cell takes at least one byte, which bounds a hostile row count.
-    const std::uint64_t ncells = static_cast<std::uint64_t>(rows) * ncols;
-    if (ncells > r.left()) {
+    if (!readCells(r, base, static_cast<std::uint64_t>(rows) * ncols, cells)) {
         error = "truncated result";
         return false;
-    }
-    cells.resize(static_cast<std::size_t>(ncells));
-    for (Cell &cell : cells) {
-        std::uint64_t v = 0;
-        if (!r.varint(v)) {
-            error = "truncated result";
-            return false;
-        }
-        if (v == 0) {
-            cell = Cell{};
-            continue;
-        }
-        const std::uint64_t len = v - 1;
-        if (len > r.left()) {
-            error = "truncated result";
-            return false;
-        }
-        cell.offset = static_cast<std::uint32_t>(r.p - base);
-        cell.length = static_cast<std::uint32_t>(len);
-        cell.null = false;
-        r.p += len;
     }
     if (r.left() != 0) {
         error = "trailing bytes after result";

@@ -10,7 +10,13 @@
 
 namespace rdbproto {
 
-constexpr int kVersion = 1;
+// The newest version this build speaks. A request announces the version it
+// needs: 1 for every operation but Rows, which needs 2, so that a server of
+// version 1 refuses only that one (400, "unsupported protocol version").
+constexpr int kVersion = 2;
+constexpr int kPlainVersion = 1;
+constexpr int kRowsVersion = 2;
+constexpr const char *kUnsupportedVersion = "unsupported protocol version";
 
 // HTTP headers of the protocol (standard ones are Beast's http::field).
 constexpr const char *kHeaderProtocol = "X-Parvex-Protocol";
@@ -27,6 +33,7 @@ enum class Op : char {
     Disconnect = 'X', // end the instance; no payload
     Query = 'Q',      // payload: SQL text; answer: result set
     Exec = 'E',       // payload: SQL text; answer: exec result
+    Rows = 'B', // payload: a statement with one ? per column and the rows bound to it; answer: exec result
 };
 
 enum class FieldType : std::uint8_t {
@@ -58,6 +65,28 @@ struct Cell
 // Request body: one op byte, then for Query/Exec a u32 length and the SQL text (UTF-8).
 std::string encodeRequest(Op op, std::string_view sql = {});
 bool decodeRequest(std::string_view body, Op &op, std::string_view &sql, std::string &error);
+
+// Rows request body:
+//   'B' u32 sqlLength sql u16 columnCount { u8 type } u32 rowCount { per cell as in a result set }*
+// The types a cell may have: String (UTF-8 text), Integer (8 bytes, little-endian,
+// signed) and Decimal (ASCII: an optional '-', digits, an optional '.' and digits).
+constexpr std::uint32_t kMaxRowsColumns = 65535; // a prepared statement's parameters
+constexpr std::size_t kMaxDecimalDigits = 65;
+std::string encodeRowsHead(std::string_view sql, const std::vector<FieldType> &types, std::uint32_t rows);
+void appendCell(std::string &out, std::string_view value);
+void appendNullCell(std::string &out);
+void appendIntegerCell(std::string &out, std::int64_t value);
+
+struct RowsRequest
+{
+    std::string_view sql;
+    std::vector<FieldType> types;
+    std::uint32_t rows = 0;
+    std::vector<Cell> cells; // row by row; offsets into the request body
+};
+// Checks every cell against its column's type.
+bool decodeRows(std::string_view body, RowsRequest &out, std::string &error);
+std::int64_t integerCell(std::string_view body, const Cell &cell);
 
 // Result set body:
 //   'R' u32 columnCount { u16 nameLength name u8 type u32 length }*

@@ -3,6 +3,7 @@
 #include "platform/sqlquote.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
+#include "rdbproto/rdbproto.h"
 #include "tests/support/testdatabase.h"
 
 #include <QElapsedTimer>
@@ -71,6 +72,35 @@ QByteArray post(const QByteArray &path, const QByteArray &body, bool auth = true
     return r;
 }
 
+using rdbproto::FieldType;
+
+// A cell of a rows request: its bytes, or NULL.
+struct RowsCell
+{
+    QByteArray text;
+    bool null = false;
+};
+
+QByteArray rowsRequest(const QByteArray &sql, const std::vector<FieldType> &types, std::uint32_t rows,
+                       const QList<RowsCell> &cells)
+{
+    std::string out = rdbproto::encodeRowsHead(sql.toStdString(), types, rows);
+    for (const RowsCell &c : cells) {
+        if (c.null)
+            rdbproto::appendNullCell(out);
+        else
+            rdbproto::appendCell(out, c.text.toStdString());
+    }
+    return QByteArray(out.data(), qsizetype(out.size()));
+}
+
+RowsCell integer(qint64 v)
+{
+    std::string out;
+    rdbproto::appendIntegerCell(out, v);
+    return {QByteArray(out.data() + 1, 8)};
+}
+
 QByteArray dbQuery()
 {
     return "/PARVEX/Server1?db=" + TestDatabase::databaseName().toUtf8();
@@ -89,6 +119,8 @@ private slots:
         QVERIFY(
             TestDatabase::exec(u"CREATE TABLE T1 (ID INT PRIMARY KEY, TXT VARCHAR(200)) ENGINE=InnoDB"_s));
         QVERIFY(TestDatabase::exec(u"CREATE TABLE T2 (ID INT PRIMARY KEY) ENGINE=InnoDB"_s));
+        QVERIFY(TestDatabase::exec(u"CREATE TABLE T3 (ID INT PRIMARY KEY, TXT VARCHAR(200) NULL, "
+                                   "AMT DECIMAL(12,3) NULL) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4"_s));
     }
 
     void init() { QVERIFY(TestDatabase::exec(u"DELETE FROM T1"_s)); }
@@ -277,6 +309,97 @@ private slots:
         QCOMPARE(rawStatus(request), status);
         auto c = openConnection();
         QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
+    }
+
+    void rowsRequestsAreCheckedBeforeAnythingIsBound_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QString>("refusal");
+        const QByteArray insert = "insert into T1 values (?, ?)";
+        const std::vector<FieldType> both{FieldType::Integer, FieldType::String};
+        const QByteArray good = rowsRequest(insert, both, 1, {integer(1), {"x"}});
+        QTest::newRow("fewer values than marks")
+            << rowsRequest(insert, {FieldType::Integer}, 1, {integer(1)}) << u"takes 2 values"_s;
+        QTest::newRow("more values than marks")
+            << rowsRequest(insert, {FieldType::Integer, FieldType::String, FieldType::String}, 1,
+                           {integer(1), {"x"}, {"y"}})
+            << u"takes 2 values"_s;
+        QTest::newRow("statement with rows")
+            << rowsRequest("select ?, ?", both, 1, {integer(1), {"x"}}) << u"returns 2 columns"_s;
+        QTest::newRow("date type") << rowsRequest(insert, {FieldType::Integer, FieldType::Date}, 1,
+                                                  {integer(1), {"2026-12-30"}})
+                                   << u"bad column type"_s;
+        QTest::newRow("integer of 4 bytes")
+            << rowsRequest(insert, both, 2, {integer(1), {"x"}, {"1234"}, {"y"}})
+            << u"bad value in row 2, column 1"_s;
+        QTest::newRow("decimal with exponent")
+            << rowsRequest("insert into T3 values (?, ?, ?)",
+                           {FieldType::Integer, FieldType::String, FieldType::Decimal}, 1,
+                           {integer(1), {"x"}, {"1e5"}})
+            << u"bad value in row 1, column 3"_s;
+        QTest::newRow("decimal without digits")
+            << rowsRequest("insert into T3 values (?, ?, ?)",
+                           {FieldType::Integer, FieldType::String, FieldType::Decimal}, 1,
+                           {integer(1), {"x"}, {"-."}})
+            << u"bad value in row 1, column 3"_s;
+        QTest::newRow("fewer rows than told")
+            << rowsRequest(insert, both, 2, {integer(1), {"x"}}) << u"truncated rows"_s;
+        QTest::newRow("cell past the end") << good.left(good.size() - 1) << u"truncated rows"_s;
+        QTest::newRow("trailing byte") << good + 'x' << u"trailing bytes"_s;
+        QTest::newRow("no rows") << rowsRequest(insert, both, 0, {}) << u"bad row count"_s;
+        QTest::newRow("no statement")
+            << rowsRequest({}, both, 1, {integer(1), {"x"}}) << u"bad statement length"_s;
+    }
+
+    void rowsRequestsAreCheckedBeforeAnythingIsBound()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QString, refusal);
+        auto c = openConnection();
+        const platform::Result<qint64> stored = c->runRows(request);
+        QVERIFY(!stored);
+        QCOMPARE(c->lastError().code, 400);
+        QVERIFY2(stored.error().contains(refusal), qPrintable(stored.error()));
+        QVERIFY(c->boundRows()); // a malformed request, not an older server
+        QCOMPARE(scalar(c.get(), u"select count(*) from T1"_s), u"0"_s);
+        QCOMPARE(scalar(c.get(), u"select 1"_s), u"1"_s);
+    }
+
+    void boundRowsStoreTheirValuesInTheClientsTransaction()
+    {
+        QVERIFY(TestDatabase::exec(u"DELETE FROM T3"_s));
+        auto c = openConnection();
+        const QByteArray insert = "insert into T3 (ID, TXT, AMT) values (?, ?, ?)";
+        const std::vector<FieldType> types{FieldType::Integer, FieldType::String, FieldType::Decimal};
+        QVERIFY(c->BeginTransaction());
+        const platform::Result<qint64> stored = c->runRows(rowsRequest(insert, types, 3,
+                                                                       {integer(-7),
+                                                                        {"O'Brien \\ 😀 서울\r\n"},
+                                                                        {"12.345"},
+                                                                        integer(2),
+                                                                        {{}, true},
+                                                                        {{}, true},
+                                                                        integer(3),
+                                                                        {""},
+                                                                        {"-0.5"}}));
+        QVERIFY2(stored, qPrintable(stored.error()));
+        QCOMPARE(*stored, 3);
+        const QString rows = u"select group_concat(concat_ws('|', ID, ifnull(hex(TXT), 'NULL'), "
+                             "ifnull(AMT, 'NULL')) order by ID) from T3"_s;
+        QCOMPARE(scalar(c.get(), rows),
+                 u"-7|"_s + QString::fromLatin1(QByteArray("O'Brien \\ 😀 서울\r\n").toHex().toUpper()) +
+                     u"|12.345,2|NULL|NULL,3||-0.500"_s);
+        QCOMPARE(TestDatabase::scalar(u"select count(*) from T3"_s), u"0"_s); // not committed yet
+        QVERIFY(c->Rollback());
+        QCOMPARE(scalar(c.get(), u"select count(*) from T3"_s), u"0"_s);
+
+        // A refused statement stores none of its rows.
+        const platform::Result<qint64> twice =
+            c->runRows(rowsRequest(insert, types, 2, {integer(5), {"a"}, {"1"}, integer(5), {"b"}, {"2"}}));
+        QVERIFY(!twice);
+        QCOMPARE(c->lastError().kind, rdb::RdbErrorKind::Sql);
+        QCOMPARE(c->lastError().code, 1062);
+        QCOMPARE(scalar(c.get(), u"select count(*) from T3"_s), u"0"_s);
     }
 
     void valuesRoundTripThroughQuoting_data()
