@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -265,6 +266,44 @@ QStringList differences(const Picture &before, const Picture &after,
     }
     lines.sort();
     return lines;
+}
+
+void allowRows(Allowed &allowed, const Picture &picture, const QString &table, const Row &match,
+               const QStringList &columns)
+{
+    const QString name = tableOf(table);
+    const QHash<QString, Row> rows = picture.value(name);
+    for (auto r = rows.cbegin(); r != rows.cend(); ++r)
+        if (std::all_of(match.keyValueBegin(), match.keyValueEnd(),
+                        [&](const auto &kv) { return r->value(kv.first) == kv.second; }))
+            allowed[{name, r.key()}] << columns;
+}
+
+Picture renumberedBack(const Picture &before, Picture after, const QString &from, const QString &to)
+{
+    for (auto t = after.begin(); t != after.end(); ++t) {
+        const QHash<QString, Row> old = before.value(t.key());
+        const QStringList moved = t->keys();
+        for (const QString &key : moved) {
+            if (old.contains(key))
+                continue;
+            QStringList parts = key.split(u'|');
+            if (!parts.contains(to))
+                continue;
+            parts.replaceInStrings(QRegularExpression(u"^"_s + QRegularExpression::escape(to) + u"$"_s),
+                                   from);
+            const QString back = parts.join(u'|');
+            if (!old.contains(back) || t->contains(back))
+                continue;
+            Row row = t->take(key);
+            const Row &was = old.value(back);
+            for (auto c = row.begin(); c != row.end(); ++c)
+                if (c.value() == to && was.value(c.key()) == from)
+                    c.value() = from;
+            t->insert(back, row);
+        }
+    }
+    return after;
 }
 
 Press editedTwice(const StoredRow &c, TNickName command)
