@@ -281,9 +281,20 @@ void allowRows(Allowed &allowed, const Picture &picture, const QString &table, c
 
 Picture renumberedBack(const Picture &before, Picture after, const QString &from, const QString &to)
 {
+    if (from == to)
+        return after;
     for (auto t = after.begin(); t != after.end(); ++t) {
         const QHash<QString, Row> old = before.value(t.key());
         const QStringList moved = t->keys();
+        // A value the renumbering left on the old number differs.
+        for (const QString &key : moved) {
+            if (!old.contains(key))
+                continue;
+            Row &row = (*t)[key];
+            for (auto c = row.begin(); c != row.end(); ++c)
+                if (c.value() == from && old.value(key).value(c.key()) == from)
+                    c.value() = from + u" (not renumbered)"_s;
+        }
         for (const QString &key : moved) {
             if (old.contains(key))
                 continue;

@@ -64,7 +64,7 @@ void allowRows(Allowed &allowed, const Picture &picture, const QString &table, c
                const QStringList &columns);
 // The picture after a save that renumbered from one number to another, with every row moved to the
 // new number back under its old key and the columns that held the old number holding it again: what
-// still differs from before is what else the save wrote (a row left behind shows as added and removed).
+// still differs from before is what else the save wrote, and every value still on the old number.
 Picture renumberedBack(const Picture &before, Picture after, const QString &from, const QString &to);
 
 // A user's edit of one field.
