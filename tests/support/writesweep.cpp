@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -301,8 +300,7 @@ Picture renumberedBack(const Picture &before, Picture after, const QString &from
             QStringList parts = key.split(u'|');
             if (!parts.contains(to))
                 continue;
-            parts.replaceInStrings(QRegularExpression(u"^"_s + QRegularExpression::escape(to) + u"$"_s),
-                                   from);
+            std::replace(parts.begin(), parts.end(), to, from);
             const QString back = parts.join(u'|');
             if (!old.contains(back) || t->contains(back))
                 continue;
