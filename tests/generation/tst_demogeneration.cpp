@@ -179,6 +179,7 @@ void tst_DemoGeneration::generatesEveryCourier_data()
         {u"PX00008", u"", Numbers::Registration, u"", 0, {}},
         {u"PX00009", u"", Numbers::Registration, u"", 0, {}},
         {u"PX00010", u"", Numbers::Registration, u"", 0, {}},
+        {u"PX00012", u"", Numbers::Registration, u"", 0, {}}, // customs orders
         {u"PX00013", u"", Numbers::Block, u"", 5, {}},
         {u"PX00014", u"", Numbers::Block, u"", 5, {}}, // after 동네배송's, from the same block
     };

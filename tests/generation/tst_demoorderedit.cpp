@@ -61,6 +61,7 @@ private slots:
     void failedRunKeepsTheRows();
     void hiddenSenderChoiceDoesNotApply();
     void maximiseAsksNothing();
+    void boxQuantityGeneration();
 };
 
 void tst_DemoOrderEdit::pointRelay(quint16 port)
@@ -316,6 +317,54 @@ void tst_DemoOrderEdit::maximiseAsksNothing()
     QCOMPARE(QApplication::focusWidget(), s->CUSCDE_SA);
     typeText(s->CUSCDE_SA, u"PX00004"_s);
     QCOMPARE(s->CUSCDE_SA->text(), u"PX00004"_s);
+}
+
+void tst_DemoOrderEdit::boxQuantityGeneration()
+{
+    // 해외구매대행's customs orders, "박스수량별 운송장번호 생성" ticked: one row per box, each passing the
+    // customs checks, and one waybill per box with its item line and customs row.
+    auto *s = f.open<TfLB5101>(u"LB5101"_s);
+    QVERIFY(s);
+    QVERIFY(orderfileload::typeAndLeave(s->CUSCDE_SA, u"PX00012"_s));
+    QVERIFY(!s->boxdunchk->isChecked());
+    QTest::mouseClick(s->boxdunchk, Qt::LeftButton, {}, QPoint(4, s->boxdunchk->height() / 2));
+    QVERIFY(s->boxdunchk->isChecked());
+    QVERIFY(load(u"PX00012"_s, {}, s));
+    QVERIFY2(s->grdview->RecordCount() == 8 && s->LblErrLine->text().isEmpty(),
+             qPrintable(QString::number(s->grdview->RecordCount()) + u": "_s + s->LblErrLine->text() +
+                        u" / "_s + said()));
+    // The expanded copy the load read is gone again.
+    QCOMPARE(QDir(m_dir.filePath(u"orders"_s)).entryList({u"TempNorlik_*"_s}, QDir::Files), QStringList());
+    f.messages().clear();
+    QVERIFY(clickCommand(s, Nick2B));
+    QVERIFY2(!s->state.gGenFailed && s->grdview->RecordCount() == 0, qPrintable(said()));
+    const QString stored = TestDatabase::scalar(sqlFormat(
+        u"SELECT GROUP_CONCAT(CONCAT_WS('|', W.ORDCDE, W.MEMNME, W.ORDQTY, I.ITMLST, J.PANGBN, J.PANREG, "
+        u"J.TRDGBN, J.BYRGBN, J.GTBUHO, J.MEMENG, J.HSCODE, J.HWUNBU) ORDER BY W.ORDCDE, W.DUNCDE SEPARATOR "
+        u"'\n') FROM L111 W JOIN L109 I ON I.DUNCDE = W.DUNCDE JOIN L111_JOBS J ON J.DUNCDE = W.DUNCDE "
+        u"WHERE W.CUSCDE = 'PX00012' AND W.ADDDAT = %s AND W.ADMCHH = %s"_s,
+        {today(), s->state.gBatchNo}));
+    QCOMPARE(
+        stored,
+        QStringList(
+            {
+                u"GX-2001|김민준|1|주방세제 세트|A|SELLER101|A|1|P123456789010|KIM MINJUN|3304990010|FWD0000001"_s,
+                u"GX-2002|이서연|2|면 티셔츠|A|SELLER102|A|1|P123456789011|LEE SEOYEON|3304990011|FWD0000001"_s,
+                u"GX-2002|이서연|2|면 티셔츠|A|SELLER102|A|1|P123456789011|LEE SEOYEON|3304990011|FWD0000001"_s,
+                u"GX-2003|박지훈|3|무선 키보드|A|SELLER103|A|1|P123456789012|PARK JIHOON|3304990012|FWD0000001"_s,
+                u"GX-2004|최하은|1|건강즙 30포|A|SELLER104|A|1|P123456789013|CHOI HAEUN|3304990013|FWD0000001"_s,
+                u"GX-2004|최하은|1|건강즙 30포|A|SELLER104|A|1|P123456789013|CHOI HAEUN|3304990013|FWD0000001"_s,
+                u"GX-2004|최하은|1|건강즙 30포|A|SELLER104|A|1|P123456789013|CHOI HAEUN|3304990013|FWD0000001"_s,
+                u"GX-2005|정도윤|2|아동 도서|A|SELLER105|A|1|P123456789014|JUNG DOYUN|3304990014|FWD0000001"_s,
+            })
+            .join(u'\n'));
+    // No waybill without its item line and customs row.
+    QCOMPARE(TestDatabase::scalar(sqlFormat(
+                 u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = 'PX00012' AND ADDDAT = %s AND ADMCHH = %s"_s,
+                 {today(), s->state.gBatchNo})),
+             u"8"_s);
+    QVERIFY(TestDatabase::exec(
+        sqlFormat(u"DELETE FROM L111 WHERE CUSCDE = 'PX00012' AND ADDDAT = %s"_s, {today()})));
 }
 
 QTEST_MAIN(tst_DemoOrderEdit)

@@ -1,7 +1,8 @@
 // The demo as a new user meets the customer daily rate, the next-day rate by
-// customer, the return pickup rates by branch and by date and return delivery
-// completion: each opened from the menu by its program id over the demo rows
-// and the generated demo data, searched over the generated days, shows rows.
+// customer, the return pickup rates by branch and by date, return delivery
+// completion and the month's box-type settlement: each opened from the menu by
+// its program id over the demo rows and the generated demo data, searched over
+// the generated days, shows rows.
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
@@ -19,6 +20,7 @@
 #include "rates/tfli3004.h"
 #include "rates/tfli3011.h"
 #include "rates/tfli3066.h"
+#include "settlement/tfle2111.h"
 #include "shell/tfkdm.h"
 #include "tests/rates/ratefixture.h"
 #include "tests/support/commands.h"
@@ -88,6 +90,21 @@ private slots:
         s->resize(1400, 520);
         QVERIFY(doubleClickSummary(s, 0, u"YEACNT"_s));
         QVERIFY(s->grd2->RecordCount() > 0);
+    }
+
+    // The demo's month, as the screen opens on it: its settled round gives it a period, and the
+    // generated pickups of the month are listed, closed by the totals row.
+    void boxTypeSettlementOfTheMonth()
+    {
+        TfLE2111::fileOpener() = [](const QString &) {};
+        auto *s = f.open<TfLE2111>(u"LE2111"_s);
+        QVERIFY(s);
+        QCOMPARE(s->JUUMON_SA->valueText(), today.left(6));
+        QVERIFY(clickCommand(s, FindB));
+        QCOMPARE(f.messages().count(), 1);
+        QCOMPARE(f.messages().last().text, u"완료 되었습니다.. "_s);
+        QVERIFY(s->cxGrid2->RecordCount() > 1);
+        QVERIFY(QString(s->cxGrid2->text(0, u"GIPDAT"_s)).remove(u'-').startsWith(today.left(6)));
     }
 
     void nextDayByCustomer()

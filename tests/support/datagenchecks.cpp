@@ -97,9 +97,8 @@ QList<Check> invariants(const QString &today)
          u"AND (A.DUNCDE IS NULL OR A.PIKCHK <> '2' OR A.CUSCDE <> M.CUSCDE OR A.INNEND <> 'Y' OR "
          u"M.GIPDAT < A.GIPDAT OR M.GIPDAT > "_s +
              t + u" OR M.WIPGBN NOT IN ('1', '2') OR LEFT(M.ENTTME, 8) <> M.GIPDAT)"_s},
-        {u"settlement periods end before the month of the date"_s,
-         u"SELECT COUNT(*) FROM J733 WHERE TOODAT >= CONCAT(LEFT("_s + t +
-             u", 6), '01') OR FRMDAT > TOODAT"_s},
+        {u"settlement periods end before the date"_s,
+         u"SELECT COUNT(*) FROM J733 WHERE TOODAT >= "_s + t + u" OR FRMDAT > TOODAT"_s},
         {u"arrivals are dated, at a terminal, with a customer or none"_s,
          u"SELECT COUNT(*) FROM M008 A LEFT JOIN L003 C ON C.CUSCDE = A.CUSCDE LEFT JOIN L101 T ON "
          u"T.SABUNN = A.TLRCDE WHERE A.INPDAT = '' OR A.INPDAT > GREATEST("_s +

@@ -50,6 +50,13 @@ QString zip(int i)
     return address(i).zip;
 }
 
+// The consignee's name, zip code, street and detail, in that order.
+QStringList nameAndAddress(int i)
+{
+    const Consignee &c = kConsignees[i];
+    return {QString::fromUtf16(c.name), zip(i), street(i), QString::fromUtf16(c.detail)};
+}
+
 // The numbers a customer prints itself: twelve digits with the check digit (the first eleven mod 7),
 // from its J127 block where it has one. Empty for the customers the system or the courier numbers.
 QString ownNumber(const QString &customer, int i)
@@ -77,17 +84,13 @@ QList<QStringList> standardRows(const QString &customer, bool titleRow)
                             u"수량"_s,     u"배송메모"_s, u"송장번호"_s};
     for (int i = 0; i < kOrders; ++i) {
         const Consignee &c = kConsignees[i];
-        rows << QStringList{u"ORD-%1"_s.arg(1001 + i),
-                            QString::fromUtf16(c.name),
-                            zip(i),
-                            street(i),
-                            QString::fromUtf16(c.detail),
-                            QString::fromUtf16(c.phone),
-                            QString::fromUtf16(c.mobile),
-                            QString::fromUtf16(c.goods),
-                            QString::number(1 + i % 3),
-                            i % 2 ? u"부재시 문앞에 놓아주세요"_s : QString(),
-                            ownNumber(customer, i)};
+        rows << QStringList{u"ORD-%1"_s.arg(1001 + i)} + nameAndAddress(i) +
+                    QStringList{QString::fromUtf16(c.phone),
+                                QString::fromUtf16(c.mobile),
+                                QString::fromUtf16(c.goods),
+                                QString::number(1 + i % 3),
+                                i % 2 ? u"부재시 문앞에 놓아주세요"_s : QString(),
+                                ownNumber(customer, i)};
     }
     return rows;
 }
@@ -125,6 +128,94 @@ QList<QStringList> smartStoreRows()
     return rows;
 }
 
+// Layout 1 "박스주문" of 해외구매대행 (customs, second broker): A to AM, every customs field its rows
+// are checked for, the box quantity in J (the boxes of an order: one waybill each when the file is
+// loaded box by box), AM the waybill column of the upload copy.
+QList<QStringList> customsRows()
+{
+    static const char16_t *const english[kOrders] = {u"KIM MINJUN", u"LEE SEOYEON", u"PARK JIHOON",
+                                                     u"CHOI HAEUN", u"JUNG DOYUN"};
+    static const int boxes[kOrders] = {1, 2, 1, 3, 1};
+    QList<QStringList> rows{{u"주문번호"_s,
+                             u"수화인명"_s,
+                             u"수화인우편번호"_s,
+                             u"수화인주소1"_s,
+                             u"수화인주소2"_s,
+                             u"수화인핸드폰번호"_s,
+                             u"상품명"_s,
+                             u"상품수량"_s,
+                             u"상품금액"_s,
+                             u"박스수량"_s,
+                             u"실중량"_s,
+                             u"내품단가"_s,
+                             u"품목개수"_s,
+                             u"HS코드"_s,
+                             u"판매자유형"_s,
+                             u"판매자등록부호"_s,
+                             u"판매자상호"_s,
+                             u"구매대행자등록부호"_s,
+                             u"구매대행자상호"_s,
+                             u"판매중개자부호"_s,
+                             u"판매중개자상호"_s,
+                             u"화물거래유형"_s,
+                             u"받는이구분"_s,
+                             u"사이트주소"_s,
+                             u"개인통관부호"_s,
+                             u"발송국가"_s,
+                             u"송화인영문명"_s,
+                             u"송화인영문주소"_s,
+                             u"송화인도시코드"_s,
+                             u"수취인영문명"_s,
+                             u"수취인영문주소"_s,
+                             u"수취인국가"_s,
+                             u"수취인도시코드"_s,
+                             u"신고용상품명"_s,
+                             u"통지처국가"_s,
+                             u"통지처도시코드"_s,
+                             u"화물운송주선자부호"_s,
+                             u"수화인전화번호"_s,
+                             u"운송장번호"_s}};
+    for (int i = 0; i < kOrders; ++i) {
+        const Consignee &c = kConsignees[i];
+        rows << QStringList{u"GX-%1"_s.arg(2001 + i)} + nameAndAddress(i) +
+                    QStringList{QString::fromUtf16(c.mobile),
+                                QString::fromUtf16(c.goods),
+                                QString::number(1 + i % 3),
+                                QString::number(30000 + 5000 * i),
+                                QString::number(boxes[i]),
+                                QString::number(2 + i),
+                                QString::number(25000 + 5000 * i),
+                                QString::number(1 + i % 3),
+                                u"33049900%1"_s.arg(10 + i),
+                                u"A"_s,
+                                u"SELLER%1"_s.arg(101 + i),
+                                u"Global Goods Inc"_s,
+                                QString(),
+                                QString(),
+                                u"MID000001"_s,
+                                u"Overseas Market"_s,
+                                u"A"_s,
+                                u"1"_s,
+                                u"www.example.com"_s,
+                                u"P1234567890%1"_s.arg(10 + i),
+                                u"US"_s,
+                                u"GLOBAL GOODS INC"_s,
+                                u"100 MAIN ST LOS ANGELES CA"_s,
+                                u"LAX"_s,
+                                QString::fromUtf16(english[i]),
+                                u"%1 SEOUL KOREA"_s.arg(i + 1),
+                                u"KR"_s,
+                                u"SEL"_s,
+                                u"HEALTH SUPPLEMENT"_s,
+                                u"KR"_s,
+                                u"SEL"_s,
+                                u"FWD0000001"_s,
+                                QString::fromUtf16(c.phone),
+                                QString()};
+    }
+    return rows;
+}
+
 } // namespace
 
 QStringList ownNumbers(const QString &customer)
@@ -148,6 +239,7 @@ const QList<OrderFile> &files()
         {u"PX00008"_s, u"한진직배상사"_s, u"01"_s, u"1"_s},
         {u"PX00009"_s, u"미소코스메틱"_s, u"12"_s, u"1"_s},
         {u"PX00010"_s, u"반품센터"_s, u"44"_s, u"1"_s},
+        {u"PX00012"_s, u"해외구매대행"_s, u"04"_s, u"1"_s},
         {u"PX00013"_s, u"동네배송"_s, u"10"_s, u"1"_s},
         {u"PX00014"_s, u"제휴마켓"_s, u"10"_s, u"1"_s},
     };
@@ -163,8 +255,9 @@ bool write(const QString &folder, QString *error)
     }
     for (const OrderFile &f : files()) {
         // 바른우체국몰 has no options row.
-        const QList<QStringList> rows = f.customer == u"PX00001"_s
-                                            ? smartStoreRows()
+        const QList<QStringList> rows = f.customer == u"PX00001"_s ? smartStoreRows()
+                                        : f.customer == u"PX00012"_s
+                                            ? customsRows()
                                             : standardRows(f.customer, f.customer != u"PX00004"_s);
         workbook::WorkbookWriter writer(QDir(folder).filePath(f.fileName()));
         const int sheet = writer.addSheet(u"주문서"_s);

@@ -22,7 +22,7 @@ struct OrderFile
 };
 
 // The customers with an order file: one of every courier the generation screen routes (01, 02,
-// 04, 05, 06, 10, 12, 44) and 한빛상사 of courier 03.
+// 04, 05, 06, 10, 12, 44), 한빛상사 and 해외구매대행 (customs orders with box quantities).
 const QList<OrderFile> &files();
 // The waybill numbers a customer's file prints itself, in row order; empty for a customer the
 // system or its courier numbers.

@@ -267,6 +267,54 @@ QStringList differences(const Picture &before, const Picture &after,
     return lines;
 }
 
+void allowRows(Allowed &allowed, const Picture &picture, const QString &table, const Row &match,
+               const QStringList &columns)
+{
+    const QString name = tableOf(table);
+    const QHash<QString, Row> rows = picture.value(name);
+    for (auto r = rows.cbegin(); r != rows.cend(); ++r)
+        if (std::all_of(match.keyValueBegin(), match.keyValueEnd(),
+                        [&](const auto &kv) { return r->value(kv.first) == kv.second; }))
+            allowed[{name, r.key()}] << columns;
+}
+
+Picture renumberedBack(const Picture &before, Picture after, const QString &from, const QString &to)
+{
+    if (from == to)
+        return after;
+    for (auto t = after.begin(); t != after.end(); ++t) {
+        const QHash<QString, Row> old = before.value(t.key());
+        const QStringList moved = t->keys();
+        // A value the renumbering left on the old number differs.
+        for (const QString &key : moved) {
+            if (!old.contains(key))
+                continue;
+            Row &row = (*t)[key];
+            for (auto c = row.begin(); c != row.end(); ++c)
+                if (c.value() == from && old.value(key).value(c.key()) == from)
+                    c.value() = from + u" (not renumbered)"_s;
+        }
+        for (const QString &key : moved) {
+            if (old.contains(key))
+                continue;
+            QStringList parts = key.split(u'|');
+            if (!parts.contains(to))
+                continue;
+            std::replace(parts.begin(), parts.end(), to, from);
+            const QString back = parts.join(u'|');
+            if (!old.contains(back) || t->contains(back))
+                continue;
+            Row row = t->take(key);
+            const Row &was = old.value(back);
+            for (auto c = row.begin(); c != row.end(); ++c)
+                if (c.value() == to && was.value(c.key()) == from)
+                    c.value() = from;
+            t->insert(back, row);
+        }
+    }
+    return after;
+}
+
 Press editedTwice(const StoredRow &c, TNickName command)
 {
     return {.open = c.open,

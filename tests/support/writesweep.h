@@ -57,6 +57,15 @@ QStringList differences(const Picture &before, const Picture &after,
                         const QMap<std::pair<QString, QString>, QStringList> &allowed = {});
 // The key a row of the table has in a picture.
 QString keyOf(const QString &table, const Row &row);
+// Rows ("schema.table" and key) with the columns each may differ in, for differences().
+using Allowed = QMap<std::pair<QString, QString>, QStringList>;
+// Lets every row of the table in the picture that holds the values of match differ in the columns given.
+void allowRows(Allowed &allowed, const Picture &picture, const QString &table, const Row &match,
+               const QStringList &columns);
+// The picture after a save that renumbered from one number to another, with every row moved to the
+// new number back under its old key and the columns that held the old number holding it again: what
+// still differs from before is what else the save wrote, and every value still on the old number.
+Picture renumberedBack(const Picture &before, Picture after, const QString &from, const QString &to);
 
 // A user's edit of one field.
 struct Edit

@@ -301,8 +301,8 @@ private slots:
     void listedNewestFirstAndCorrected()
     {
         auto *s = f.open<TfLE5227>();
-        s->ADDDAT_SA->setText(u"20261201"_s);
-        s->ADDDA1_SA->setText(u"20261203"_s);
+        s->ADDDAT_SA->setText(u"20261208"_s);
+        s->ADDDA1_SA->setText(u"20261210"_s);
         s->BIZSAB_SA->setText(u"22600008"_s);
         QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->NumTotCount->text(), u"6"_s);
@@ -317,7 +317,7 @@ private slots:
         pressKey(Qt::Key_F4);
         QCOMPARE(f.messages().count(), 0);
         QCOMPARE(scanned(u"310000000066"_s, u"CONCAT(YOOGUM, '/', SNDNME)"_s), u"700.00/정새봄2"_s);
-        QCOMPARE(scanned(u"310000000066"_s, u"GIPDAT"_s), u"20261203"_s);
+        QCOMPARE(scanned(u"310000000066"_s, u"GIPDAT"_s), u"20261210"_s);
     }
 
     void closedRowsStayAsTheyAre()
@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(scanned(u"340000000001"_s, u"GIPDAT"_s), today());
         QCOMPARE(TestDatabase::scalar(u"SELECT COUNT(*) FROM M007 WHERE DUNCDE LIKE '34000000000%'"_s),
                  u"2"_s);
-        QCOMPARE(scanned(u"310000000011"_s, u"ENTTME"_s), u"20261201 09:12:30"_s); // already scanned
+        QCOMPARE(scanned(u"310000000011"_s, u"ENTTME"_s), u"20261208 09:12:30"_s); // already scanned
     }
 
     void storedXlsNamedEitherWay_data()
@@ -481,8 +481,8 @@ private slots:
         auto *s = f.open<TfLE5227>();
         auto *d = new TfMR0008(s);
         const auto freed = qScopeGuard([d] { delete d; });
-        d->FRMDAT_SA->setText(u"20261201"_s);
-        d->TOODAT_SA->setText(u"20261202"_s);
+        d->FRMDAT_SA->setText(u"20261208"_s);
+        d->TOODAT_SA->setText(u"20261209"_s);
         d->BIZSAB_SA->setText(u"22600008"_s);
         QVERIFY(d->OpenReportData());
         QStringList numbered;
@@ -537,8 +537,8 @@ private slots:
         auto *s = f.open<TfLE5227>(u"LE5227"_s);
         QVERIFY(s);
         QCOMPARE(s->windowTitle(), u"반품 입고스캔등록-[LE5227]"_s);
-        s->ADDDAT_SA->setText(u"20261201"_s);
-        s->ADDDA1_SA->setText(u"20261203"_s);
+        s->ADDDAT_SA->setText(u"20261208"_s);
+        s->ADDDA1_SA->setText(u"20261210"_s);
         QVERIFY(pressCommand(s, FindB));
         QVERIFY(s->grd->RecordCount() > 0);
         QStringList shown;

@@ -16,6 +16,7 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/secondprogram.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/writesweep.h"
 #include "tests/support/zipsearchdriver.h"
 #include "tests/waybills/companions.h"
 #include "tracking/pagedlistbar.h"
@@ -344,33 +345,44 @@ private slots:
             QVERIFY(twice ? pressCommandTwice(s, SaveB) : pressCommand(s, SaveB));
             QVERIFY2(f.messages().count() == 0, qPrintable(f.messages().last().text));
         };
-        const auto progressOf = [](const QString &number) {
-            return TestDatabase::row(u"SELECT GROUP_CONCAT(CONCAT_WS('|', ADDDAT, GIPDAT, GIPDAE, GIPSAB) "
-                                     u"ORDER BY ADDDAT) AS PROGRESS FROM L222 WHERE DUNCDE = '"_s +
-                                     number + u"'"_s);
-        };
-        const QHash<QString, QString> fixture = progressOf(start);
         auto *s = openOn(start, department);
-        typeAndSave(s, first);
+        // Every table pictured before the first save: each save may change the waybill in the fields
+        // edited so far and its stamp, and only a pickup the progress rows' pickup agency and employee.
+        const writesweep::Picture before = writesweep::picture();
         const QString number = first.startsWith(u"DUNCDE="_s) ? first.section(u'=', 1) : start;
+        const QString firstField = first.section(u'=', 0, 0);
+        writesweep::Allowed allowed;
+        writesweep::allowRows(allowed, before, u"L111"_s, {{u"DUNCDE"_s, start}}, {u"DATETM"_s, firstField});
+        if (firstField == u"GIPDAT"_s)
+            writesweep::allowRows(allowed, before, u"L222"_s, {{u"DUNCDE"_s, start}},
+                                  {u"GIPDAT"_s, u"GIPDAE"_s, u"GIPSAB"_s});
+        // A renumbering moves the waybill's rows to the new number: they are followed there.
+        const auto alsoWritten = [&] {
+            return writesweep::differences(
+                before, writesweep::renumberedBack(before, writesweep::picture(), start, number), allowed);
+        };
+        typeAndSave(s, first);
         const QString waybillSql = u"SELECT * FROM L111 WHERE DUNCDE = '"_s + number + u"'"_s;
         const QHash<QString, QString> waybill = TestDatabase::row(waybillSql);
-        const QHash<QString, QString> progress = progressOf(number);
         QVERIFY(!waybill.isEmpty());
-        // Only a pickup changes the progress rows' pickup agency and employee.
-        if (!first.startsWith(u"GIPDAT="_s))
-            QCOMPARE(progress, fixture);
+        QStringList wrote = alsoWritten();
+        QVERIFY2(wrote.isEmpty(),
+                 qPrintable(u"saving "_s + firstField + u" also wrote\n"_s + wrote.join(u'\n')));
         // A new search shows what was stored.
         s->DUNCDE_SA->setText(number);
         s->DUNCDE_SA->setFocus();
         QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->grd->RecordCount(), 1);
-        const QString firstField = first.section(u'=', 0, 0);
         QCOMPARE(s->grd->GetCellOfTextArray(col(s, firstField), 0).toString(), waybill.value(firstField));
         typeAndSave(s, second);
-        QCOMPARE(TestDatabase::changedColumns(waybill, TestDatabase::row(waybillSql)),
-                 QStringList{second.section(u'=', 0, 0)});
-        QCOMPARE(TestDatabase::changedColumns(progress, progressOf(number)), QStringList());
+        const QString secondField = second.section(u'=', 0, 0);
+        // A typed double quote is kept as "＂".
+        QCOMPARE(TestDatabase::row(waybillSql).value(secondField),
+                 second.section(u'=', 1).replace(u'"', u"＂"_s));
+        writesweep::allowRows(allowed, before, u"L111"_s, {{u"DUNCDE"_s, start}}, {secondField});
+        wrote = alsoWritten();
+        QVERIFY2(wrote.isEmpty(), qPrintable(u"saving "_s + firstField + u", then "_s + secondField +
+                                             u" also wrote\n"_s + wrote.join(u'\n')));
     }
 
     void twoWindowsOnOneWaybill_data()

@@ -20,6 +20,7 @@
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/writesweep.h"
 #include "tests/waybills/failedupdate.h"
 #include "tracking/pagedlistbar.h"
 #include "waybills/tfte5014.h"
@@ -40,8 +41,10 @@ const QString kClosed = u"마감일자 이전으로는 작업하실 수 없습�
 // A waybill of 한빛상사 picked up on 2025-01-05, delivered by 강남대리점; the
 // result, its day (a failed delivery's in MIIDAT) and the delivery employee
 // are on both rows, as a completion leaves them; relation 본인, remark 이전.
+// dispatch: the employee the parcel went out with (L222.SACSAB).
 bool addWaybill(const QString &number, const QString &result = {}, const QString &date = {},
-                const QString &staff = u"32600001"_s, const QString &agency = u"22600006"_s)
+                const QString &staff = u"32600001"_s, const QString &agency = u"22600006"_s,
+                const QString &dispatch = {})
 {
     const bool failed = result == u"05"_s;
     const QString delivered = failed ? QString() : date;
@@ -52,10 +55,10 @@ bool addWaybill(const QString &number, const QString &result = {}, const QString
                          {number, result, delivered})) &&
            TestDatabase::exec(sqlFormat(
                u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, GIPDAT, WIPDAT, BAECDE, BAEDAT, MIIDAT, BAESAB, "
-               u"BAEDAE, REVCON, REMARK) VALUES ('20250105', %s, %s, '20250105', '20250106', %s, %s, %s, %s, "
-               u"%s, '01', '이전')"_s,
+               u"BAEDAE, SACSAB, SACDAE, REVCON, REMARK) VALUES ('20250105', %s, %s, '20250105', '20250106', "
+               u"%s, %s, %s, %s, %s, %s, %s, '01', '이전')"_s,
                {number, agency, result, delivered, failed ? date : QString(), staff,
-                staff.isEmpty() ? QString() : agency}));
+                staff.isEmpty() ? QString() : agency, dispatch, dispatch.isEmpty() ? QString() : agency}));
 }
 
 QString stored(const QString &sql)
@@ -245,7 +248,9 @@ void tst_TfTE5014::editAgainKeepsEveryStoredValue()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(bool, twice);
-    QVERIFY(addWaybill(kNumber, startResult, startResult.isEmpty() ? QString() : u"20261215"_s));
+    // No delivery employee yet: the grid shows the dispatch one, which only a new result stores.
+    QVERIFY(addWaybill(kNumber, startResult, startResult.isEmpty() ? QString() : u"20261215"_s, QString(),
+                       u"22600006"_s, u"32600001"_s));
     const auto typeAndSave = [this, twice](TfTE5014 *s, const QString &edits) {
         for (const QString &edit : edits.split(u',')) {
             const QString field = edit.section(u'=', 0, 0);
@@ -256,30 +261,31 @@ void tst_TfTE5014::editAgainKeepsEveryStoredValue()
     };
     const QString waybillSql = sqlFormat(u"SELECT * FROM L111 WHERE DUNCDE = %s"_s, {kNumber});
     const QString progressSql = sqlFormat(u"SELECT * FROM L222 WHERE DUNCDE = %s"_s, {kNumber});
-    const QHash<QString, QString> waybillAtStart = TestDatabase::row(waybillSql);
-    const QHash<QString, QString> progressAtStart = TestDatabase::row(progressSql);
-    // What the saves may write: the fields typed, with a new result its day and the receiver
-    // where none was typed, and the entry time.
+    auto *s = search();
+    QCOMPARE(shown(s, u"KORNME"_s), u"오준호"_s);
+    // Every table pictured before the first save. What the saves may write: the fields typed, with a
+    // new result its day, the receiver where none was typed and the employee shown, and the entry time.
+    const writesweep::Picture before = writesweep::picture();
     QStringList written{u"DATETM"_s};
     for (const QString &edit : first.split(u','))
         written << edit.section(u'=', 0, 0);
-    if (first.contains(u"BAECDE="_s))
+    const bool newResult = first.contains(u"BAECDE="_s);
+    if (newResult)
         written << u"BAEDAT"_s << u"MIIDAT"_s << u"REVMAN"_s;
-    const auto beyond = [&written](const QHash<QString, QString> &before,
-                                   const QHash<QString, QString> &after) {
-        QStringList columns = TestDatabase::changedColumns(before, after);
-        columns.removeIf([&written](const QString &c) { return written.contains(c); });
-        return columns;
+    writesweep::Allowed allowed;
+    writesweep::allowRows(allowed, before, u"L111"_s, {{u"DUNCDE"_s, kNumber}}, written);
+    writesweep::allowRows(allowed, before, u"L222"_s, {{u"DUNCDE"_s, kNumber}},
+                          newResult ? QStringList(written) << u"BAESAB"_s << u"BAEDAE"_s : written);
+    const auto alsoWrote = [&](const QString &saved) {
+        const QStringList lines = writesweep::differences(before, writesweep::picture(), allowed);
+        QVERIFY2(lines.isEmpty(), qPrintable(u"saving "_s + saved + u" also wrote\n"_s + lines.join(u'\n')));
     };
-    auto *s = search();
     typeAndSave(s, first);
     const QHash<QString, QString> waybill = TestDatabase::row(waybillSql);
     const QHash<QString, QString> progress = TestDatabase::row(progressSql);
     QVERIFY(!waybill.value(u"DATETM"_s).isEmpty());
-    QVERIFY2(beyond(waybillAtStart, waybill).isEmpty(),
-             qPrintable(beyond(waybillAtStart, waybill).join(u", "_s)));
-    QVERIFY2(beyond(progressAtStart, progress).isEmpty(),
-             qPrintable(beyond(progressAtStart, progress).join(u", "_s)));
+    QCOMPARE(progress.value(u"BAESAB"_s), newResult ? u"32600001"_s : QString());
+    alsoWrote(first);
 
     // A new search shows what both rows store.
     QVERIFY(pressCommand(s, FindB));
@@ -297,11 +303,9 @@ void tst_TfTE5014::editAgainKeepsEveryStoredValue()
     QCOMPARE(TestDatabase::changedColumns(waybill, TestDatabase::row(waybillSql)), QStringList{edited});
     QCOMPARE(TestDatabase::changedColumns(progress, TestDatabase::row(progressSql)), QStringList{edited});
     QCOMPARE(TestDatabase::row(progressSql).value(edited), shown(s, edited));
-    written << edited;
-    QVERIFY2(beyond(waybillAtStart, TestDatabase::row(waybillSql)).isEmpty(),
-             qPrintable(beyond(waybillAtStart, TestDatabase::row(waybillSql)).join(u", "_s)));
-    QVERIFY2(beyond(progressAtStart, TestDatabase::row(progressSql)).isEmpty(),
-             qPrintable(beyond(progressAtStart, TestDatabase::row(progressSql)).join(u", "_s)));
+    writesweep::allowRows(allowed, before, u"L111"_s, {{u"DUNCDE"_s, kNumber}}, {edited});
+    writesweep::allowRows(allowed, before, u"L222"_s, {{u"DUNCDE"_s, kNumber}}, {edited});
+    alsoWrote(first + u", then "_s + second);
 }
 
 void tst_TfTE5014::completionReachesTheRates_data()

@@ -19,6 +19,7 @@
 #include "tests/support/gridtyping.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
+#include "tests/support/writesweep.h"
 #include "tests/waybills/failedupdate.h"
 #include "waybills/tfte5017.h"
 
@@ -266,34 +267,30 @@ void tst_TfTE5017::editAgainKeepsEveryStoredValue()
     };
     const QString waybillSql = sqlFormat(u"SELECT * FROM L111 WHERE DUNCDE = %s"_s, {kNumber});
     const QString progressSql = sqlFormat(u"SELECT * FROM L222 WHERE DUNCDE = %s"_s, {kNumber});
-    const QString scansSql =
-        sqlFormat(u"SELECT GROUP_CONCAT(CONCAT(JNGDAT, '/', POSTSA) ORDER BY DUNSLN) AS SCANS FROM L117 "
-                  u"WHERE DUNCDE = %s"_s,
-                  {kNumber});
-    const QHash<QString, QString> waybillAtStart = TestDatabase::row(waybillSql);
-    const QHash<QString, QString> progressAtStart = TestDatabase::row(progressSql);
     // What the saves may write: the fields typed, with a pickup or its reason the employee
-    // shown and the agency, and the entry time.
+    // shown and the agency, and the entry time; every table pictured before the first save.
     QStringList written{u"MIGDTM"_s};
     for (const QString &edit : first.split(u','))
         written << edit.section(u'=', 0, 0);
     if (first.contains(u"GIPDAT="_s) || first.contains(u"MIGGBN="_s))
         written << u"GIPSAB"_s << u"GIPDAE"_s << u"MIGDAT"_s << u"INNEND"_s;
-    const auto beyond = [&written](const QHash<QString, QString> &before,
-                                   const QHash<QString, QString> &after) {
-        QStringList columns = TestDatabase::changedColumns(before, after);
-        columns.removeIf([&written](const QString &c) { return written.contains(c); });
-        return columns;
-    };
     auto *s = search();
+    const writesweep::Picture before = writesweep::picture();
+    writesweep::Allowed allowed;
+    writesweep::allowRows(allowed, before, u"L111"_s, {{u"DUNCDE"_s, kNumber}}, written);
+    writesweep::allowRows(allowed, before, u"L222"_s, {{u"DUNCDE"_s, kNumber}}, written);
+    // The latest pickup scan follows a new pickup employee.
+    if (first.contains(u"GIPSAB="_s))
+        writesweep::allowRows(allowed, before, u"L117"_s, {{u"DUNCDE"_s, kNumber}, {u"DUNSLN"_s, u"2"_s}},
+                              {u"POSTSA"_s});
+    const auto alsoWrote = [&](const QString &saved) {
+        const QStringList lines = writesweep::differences(before, writesweep::picture(), allowed);
+        QVERIFY2(lines.isEmpty(), qPrintable(u"saving "_s + saved + u" also wrote\n"_s + lines.join(u'\n')));
+    };
     typeAndSave(s, first);
     const QHash<QString, QString> waybill = TestDatabase::row(waybillSql);
     const QHash<QString, QString> progress = TestDatabase::row(progressSql);
-    const QHash<QString, QString> scans = TestDatabase::row(scansSql);
-    QVERIFY2(beyond(waybillAtStart, waybill).isEmpty(),
-             qPrintable(beyond(waybillAtStart, waybill).join(u", "_s)));
-    QVERIFY2(beyond(progressAtStart, progress).isEmpty(),
-             qPrintable(beyond(progressAtStart, progress).join(u", "_s)));
+    alsoWrote(first);
 
     // A new search shows what the progress row stores.
     QVERIFY(pressCommand(s, FindB));
@@ -307,10 +304,8 @@ void tst_TfTE5017::editAgainKeepsEveryStoredValue()
     const QString edited = second.section(u'=', 0, 0);
     QCOMPARE(TestDatabase::changedColumns(progress, TestDatabase::row(progressSql)), QStringList{edited});
     QCOMPARE(TestDatabase::changedColumns(waybill, TestDatabase::row(waybillSql)), QStringList());
-    QCOMPARE(TestDatabase::changedColumns(scans, TestDatabase::row(scansSql)), QStringList());
-    written << edited;
-    QVERIFY2(beyond(progressAtStart, TestDatabase::row(progressSql)).isEmpty(),
-             qPrintable(beyond(progressAtStart, TestDatabase::row(progressSql)).join(u", "_s)));
+    writesweep::allowRows(allowed, before, u"L222"_s, {{u"DUNCDE"_s, kNumber}}, {edited});
+    alsoWrote(first + u", then "_s + second);
 }
 
 void tst_TfTE5017::pickupReachesTheReturnRates()

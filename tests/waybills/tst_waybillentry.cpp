@@ -24,6 +24,7 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
+#include "tests/support/writesweep.h"
 #include "tests/waybills/companions.h"
 #include "waybills/tfle5138.h"
 #include "waybills/tfle5161.h"
@@ -271,19 +272,23 @@ private slots:
 
     void priorKeepsItsFollowUpLink()
     {
-        // A manual waybill with a return registered for it: it names the return, no row names it.
+        // A manual waybill with a return registered for it: it names the return, no row names it. Both
+        // sorted and with their progress rows, as saved waybills are.
         const QString prior = u"400000001203"_s, follow = u"700000000018"_s;
         QVERIFY(TestDatabase::exec(
             u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, MEMNME, OWNZIP, OWNAD1, OWNAD2, "
-            u"OWNADD, MODTEL, SNDNME, SNDADD, WIPGBN, ITMAMT, ORDQTY, PIKCHK, INNEND, NEWCDE) VALUES "
-            u"('20261201', '"_s +
+            u"OWNADD, MODTEL, SNDNME, SNDADD, WIPGBN, ITMAMT, ORDQTY, PIKCHK, INNEND, NEWCDE, BUNRUU, "
+            u"TAKCDE) "
+            u"VALUES ('20261201', '"_s +
             prior +
             u"', 'PX00001', 993, 1, '홍길동', '06236', '서울특별시 강남구 테헤란로 152', '12층', "
             u"'서울특별시 강남구 테헤란로 152 12층', '010-1234-5678', '한빛상사', '', '1', 3000, 1, '1', "
             u"'Y', '"_s +
-            follow + u"'), ('20261215', '"_s + follow +
+            follow + u"', 'F', 'K'), ('20261215', '"_s + follow +
             u"', 'PX00001', 994, 1, '한빛상사', '', '', '', '', "
-            u"'', '홍길동', '', '1', 3000, 1, '2', '', '')"_s));
+            u"'', '홍길동', '', '1', 3000, 1, '2', '', '', 'F', 'K')"_s));
+        QVERIFY(TestDatabase::exec(u"INSERT INTO L222 (ADDDAT, DUNCDE) VALUES ('20261201', '"_s + prior +
+                                   u"'), ('20261215', '"_s + follow + u"')"_s));
         auto *s = f.open<TfLE5138>();
         const auto list = [&] {
             s->ADDDAT_SA->setText(u"20261201"_s);
@@ -304,18 +309,26 @@ private slots:
         };
         list();
         QCOMPARE(s->NEWCDE_MR->text(), QString());
+        // Every table pictured before the first save: each save changes the prior in the fields edited
+        // so far and its entry stamp alone.
+        const writesweep::Picture before = writesweep::picture();
+        writesweep::Allowed allowed;
+        writesweep::allowRows(allowed, before, u"L111"_s, {{u"DUNCDE"_s, prior}},
+                              {u"ENTCDE"_s, u"ENTTME"_s, u"ADMEMO"_s});
         edit(s->ADMEMO_MR, u"\"문 앞\" 두세요"_s);
         // A typed double quote is kept as "＂".
         QCOMPARE(stored(prior, u"NEWCDE, ADMEMO"_s), follow + u"|＂문 앞＂ 두세요"_s);
-        const QHash<QString, QString> waybill = rowOf(u"L111"_s, prior);
-        const QHash<QString, QString> progress = rowOf(u"L222"_s, prior);
+        QStringList wrote = writesweep::differences(before, writesweep::picture(), allowed);
+        QVERIFY2(wrote.isEmpty(), qPrintable(u"saving ADMEMO also wrote\n"_s + wrote.join(u'\n')));
         // Searched again, another field edited: nothing else changes.
         list();
-        QCOMPARE(s->ADMEMO_MR->text(), waybill.value(u"ADMEMO"_s));
+        QCOMPARE(s->ADMEMO_MR->text(), stored(prior, u"ADMEMO"_s));
         edit(s->MEMNME_MR, u"김수취"_s, true);
-        QCOMPARE(changedOf(waybill, rowOf(u"L111"_s, prior)), QStringList{u"MEMNME"_s});
-        QCOMPARE(changedOf(progress, rowOf(u"L222"_s, prior)), QStringList());
-        QCOMPARE(stored(follow, u"NEWCDE"_s), QString());
+        QCOMPARE(stored(prior, u"MEMNME"_s), u"김수취"_s);
+        writesweep::allowRows(allowed, before, u"L111"_s, {{u"DUNCDE"_s, prior}}, {u"MEMNME"_s});
+        wrote = writesweep::differences(before, writesweep::picture(), allowed);
+        QVERIFY2(wrote.isEmpty(),
+                 qPrintable(u"saving ADMEMO, then MEMNME also wrote\n"_s + wrote.join(u'\n')));
     }
 
     // A waybill (its insert), its progress row with the columns given, and a row in every companion table.
@@ -627,18 +640,25 @@ private slots:
         };
         auto *s = returnOf(kPickedUp);
         QCOMPARE(s->DUNCDE_MR->text(), follow);
+        // Every table pictured before the first save: each save changes the follow-up in the fields
+        // edited so far and its entry stamp alone, its prior and progress row not at all.
+        const writesweep::Picture before = writesweep::picture();
+        writesweep::Allowed allowed;
+        writesweep::allowRows(allowed, before, u"L111"_s, {{u"DUNCDE"_s, follow}},
+                              {u"ENTCDE"_s, u"ENTTME"_s, u"ADMEMO"_s});
         edit(s, s->ADMEMO_MR, u"\"경비실\" 맡김"_s);
-        const QHash<QString, QString> waybill = rowOf(u"L111"_s, follow);
-        const QHash<QString, QString> progress = rowOf(u"L222"_s, follow);
-        const QHash<QString, QString> prior = rowOf(u"L111"_s, kPickedUp);
-        QCOMPARE(waybill.value(u"ADMEMO"_s), u"＂경비실＂ 맡김"_s);
+        QCOMPARE(stored(follow, u"ADMEMO"_s), u"＂경비실＂ 맡김"_s);
+        QStringList wrote = writesweep::differences(before, writesweep::picture(), allowed);
+        QVERIFY2(wrote.isEmpty(), qPrintable(u"saving ADMEMO also wrote\n"_s + wrote.join(u'\n')));
         f.closeScreens();
         s = returnOf(kPickedUp);
-        QCOMPARE(s->ADMEMO_MR->text(), waybill.value(u"ADMEMO"_s));
+        QCOMPARE(s->ADMEMO_MR->text(), u"＂경비실＂ 맡김"_s);
         edit(s, s->ITMLST_MR, u"셔츠 2벌"_s, true);
-        QCOMPARE(changedOf(waybill, rowOf(u"L111"_s, follow)), QStringList{u"ITMLST"_s});
-        QCOMPARE(changedOf(progress, rowOf(u"L222"_s, follow)), QStringList());
-        QCOMPARE(changedOf(prior, rowOf(u"L111"_s, kPickedUp)), QStringList());
+        QCOMPARE(stored(follow, u"ITMLST"_s), u"셔츠 2벌"_s);
+        writesweep::allowRows(allowed, before, u"L111"_s, {{u"DUNCDE"_s, follow}}, {u"ITMLST"_s});
+        wrote = writesweep::differences(before, writesweep::picture(), allowed);
+        QVERIFY2(wrote.isEmpty(),
+                 qPrintable(u"saving ADMEMO, then ITMLST also wrote\n"_s + wrote.join(u'\n')));
     }
 
     // Two windows on one waybill of the manual waybill screen (manual) or of the
