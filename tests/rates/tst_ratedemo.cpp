@@ -44,7 +44,7 @@ class tst_RateDemo : public QObject
 {
     Q_OBJECT
     ScreenFixture f;
-    QString today, first;
+    QString today, first, settledMonth;
 
     template <class T> T *search(const QString &id)
     {
@@ -63,6 +63,12 @@ private slots:
         datagen::GeneratorOptions o = datagen::GeneratorOptions::demo();
         today = f.kdm()->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
         o.today = today;
+        // The demo's own settled month is the current one only while the demo's month lasts: the
+        // generated days reach back to its start, so the month holds pickups on any day.
+        settledMonth = TestDatabase::scalar(u"SELECT MAX(JUUMON) FROM J733"_s);
+        const QDate monthStart = QDate::fromString(settledMonth + u"01"_s, u"yyyyMMdd"_s);
+        QVERIFY(monthStart.isValid());
+        o.days = qMax(o.days, int(monthStart.daysTo(QDate::fromString(today, u"yyyyMMdd"_s))) + 1);
         datagen::DataGenerator generator(f.kdm()->db);
         QVERIFY2(generator.run(o), qPrintable(generator.errorText()));
         // A month of the generated days.
@@ -100,11 +106,16 @@ private slots:
         auto *s = f.open<TfLE2111>(u"LE2111"_s);
         QVERIFY(s);
         QCOMPARE(s->JUUMON_SA->valueText(), today.left(6));
+        if (settledMonth != today.left(6)) { // past the demo's month, the user types it
+            QVERIFY(focusByTab(s->JUUMON_SA));
+            QTest::keyClick(s->JUUMON_SA, Qt::Key_A, Qt::ControlModifier);
+            typeText(s->JUUMON_SA, settledMonth);
+        }
         QVERIFY(clickCommand(s, FindB));
         QCOMPARE(f.messages().count(), 1);
         QCOMPARE(f.messages().last().text, u"완료 되었습니다.. "_s);
         QVERIFY(s->cxGrid2->RecordCount() > 1);
-        QVERIFY(QString(s->cxGrid2->text(0, u"GIPDAT"_s)).remove(u'-').startsWith(today.left(6)));
+        QVERIFY(QString(s->cxGrid2->text(0, u"GIPDAT"_s)).remove(u'-').startsWith(settledMonth));
     }
 
     void nextDayByCustomer()
