@@ -61,7 +61,7 @@ int main(int argc, char **argv)
     }
     std::printf("agency %s, %s to %s: %s rows, shown: %s\n", qPrintable(agency), qPrintable(from),
                 qPrintable(last), qPrintable(total), qPrintable(shown));
-    std::printf("first page ms: %.0f\n", firstPage);
+    bench::report("first page", firstPage, "ms", bench::kPageGoal);
     bench::keepData();
     return 0;
 }

@@ -33,6 +33,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench: %s\n", qPrintable(generator.errorText()));
         return 1;
     }
+    bench::dropExpiredConnection();
     for (const datagen::Step &s : generator.steps())
         if (s.ms >= 100)
             std::printf("  %-24s %9lld rows %7lld ms\n", qPrintable(s.name), s.rows, s.ms);

@@ -76,7 +76,7 @@ int main(int argc, char **argv)
         f.closeScreens();
     }
     std::printf("rows in 31 days: %lld, shown: %lld\n", total, shown);
-    std::printf("first page ms: %.0f\n", firstPage);
+    bench::report("first page", firstPage, "ms", bench::kPageGoal);
 
     // About 50,000 rows: the last 21 days.
     auto *s = f.open<TfLI5135>();
@@ -127,7 +127,7 @@ int main(int argc, char **argv)
     QFile::remove(path);
     std::printf("exported rows: %lld in %.0f ms, fetched alone: %lld in %.0f ms\n", exported, exportMs,
                 fetched, fetchMs);
-    std::printf("export ratio: %.2f\n", exportMs / fetchMs);
+    bench::report("export ratio", exportMs / fetchMs, "", bench::kRatioGoal, 2);
     f.closeScreens();
     bench::keepData();
     return 0;

@@ -56,7 +56,7 @@ int main(int argc, char **argv)
         f.closeScreens();
     }
     std::printf("rows in the month: %s, loaded: %d\n", qPrintable(total), loaded);
-    std::printf("freight first page ms: %.0f\n", firstPage);
+    bench::report("freight first page", firstPage, "ms", bench::kPageGoal);
     bench::keepData();
     return 0;
 }

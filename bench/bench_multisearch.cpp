@@ -97,8 +97,8 @@ int main(int argc, char **argv)
     std::printf("receiver telephone \"%s\", %s to %s: %d rows in %d month slices\n", qPrintable(typed),
                 qPrintable(from), qPrintable(today), rows, int(plan->slices.size()));
     std::printf("slice statements alone ms: %.1f\n", ms[1]);
-    std::printf("search ms: %.0f\n", ms[0]);
-    std::printf("search ratio: %.2f\n", ms[0] / ms[1]);
+    bench::report("search", ms[0], "ms", bench::kPageGoal);
+    bench::report("search ratio", ms[0] / ms[1], "", bench::kRatioGoal, 2);
     f.closeScreens();
     bench::keepData();
     return 0;

@@ -104,9 +104,10 @@ void pickupStatementPerCustomer(ScreenFixture &f, const Month &month)
     std::printf("month %s..%s: %d rows with subtotals, %s waybills behind the total\n",
                 qPrintable(month.from), qPrintable(month.to), rows, qPrintable(listed));
     std::printf("search ms: %.0f, statement alone ms: %.0f\n", searchMs, statementMs);
-    std::printf("summary ratio: %.2f\n", searchMs / statementMs);
+    bench::report("summary", searchMs, "ms", bench::kPageGoal);
+    bench::report("summary ratio", searchMs / statementMs, "", bench::kRatioGoal, 2);
     std::printf("first page statement alone ms: %.0f\n", pageAlone);
-    std::printf("first page ms: %.0f\n", firstPage);
+    bench::report("first page", firstPage, "ms", bench::kPageGoal);
 }
 
 } // namespace
@@ -124,7 +125,7 @@ int main(int argc, char **argv)
     const double daily = benchDailyStatementsMs(f);
     if (daily < 0)
         die("daily statements", u"no days shown"_s);
-    std::printf("daily statements ms: %.0f\n", daily);
+    bench::report("daily statements", daily, "ms", bench::kPageGoal);
     bench::keepData();
     return 0;
 }

@@ -81,8 +81,9 @@ int main(int argc, char **argv)
     }
     std::printf("month %s..%s, picked up: %s\n", qPrintable(from), qPrintable(last), qPrintable(picked));
     std::printf("search ms: %.0f, statement alone ms: %.0f\n", searchMs, statementMs);
-    std::printf("summary ratio: %.2f\n", searchMs / statementMs);
-    std::printf("first page ms: %.0f\n", firstPage);
+    bench::report("summary", searchMs, "ms", bench::kPageGoal);
+    bench::report("summary ratio", searchMs / statementMs, "", bench::kRatioGoal, 2);
+    bench::report("first page", firstPage, "ms", bench::kPageGoal);
 
     auto *s = f.open<TfLI3001>();
     s->FRMDAT_SA->setText(from);
@@ -99,7 +100,7 @@ int main(int argc, char **argv)
     const QString written = s->Label8->text().section(u':', 1).trimmed();
     QFile::remove(path);
     std::printf("exported rows: %s in %.1f s\n", qPrintable(written), seconds);
-    std::printf("export rows per second: %.0f\n", written.toDouble() / seconds);
+    bench::report("export rows per second", written.toDouble() / seconds, "", "");
     f.closeScreens();
     bench::keepData();
     return 0;

@@ -68,7 +68,8 @@ int main(int argc, char **argv)
     std::printf("agencies: %d, requests: %s, screen %.0f ms, statement alone %.0f ms\n",
                 s->cxGrid1BandedTableView1->RecordCount() - 1,
                 qPrintable(s->cxGrid1BandedTableView1->text(0, u"YEACNT"_s)), screenMs, aloneMs);
-    std::printf("summary ratio: %.2f\n", screenMs / aloneMs);
+    bench::report("summary", screenMs, "ms", bench::kPageGoal);
+    bench::report("summary ratio", screenMs / aloneMs, "", bench::kRatioGoal, 2);
 
     // 5,000 waybill numbers of the data in column A.
     TXDataset numbers(fKDM->db);
@@ -98,7 +99,7 @@ int main(int argc, char **argv)
                               .front();
     QFile::remove(path);
     std::printf("numbers: %lld in %.0f ms\n", qlonglong(looked), toolMs);
-    std::printf("lookups per second: %.0f\n", looked / (toolMs / 1000.0));
+    bench::report("lookups per second", looked / (toolMs / 1000.0), "", "");
     f.closeScreens();
     bench::keepData();
     return 0;

@@ -81,10 +81,10 @@ int main(int argc, char **argv)
     };
     const std::vector<double> ms = bench::bestOfRounds({statement, aggregated, alone}, 3);
     std::printf("month %s: %d agencies, %d customers of the first\n", qPrintable(month), agencies, customers);
-    std::printf("statement ms: %.0f\n", ms[0]);
+    bench::report("statement", ms[0], "ms", bench::kPageGoal);
     std::printf("box type rows: %lld in %.0f ms, statements alone: %lld rows in %.0f ms\n", qint64(rows),
                 ms[1], fetched, ms[2]);
-    std::printf("aggregation ratio: %.2f\n", ms[1] / ms[2]);
+    bench::report("aggregation ratio", ms[1] / ms[2], "", bench::kRatioGoal, 2);
     bench::keepData();
     return 0;
 }

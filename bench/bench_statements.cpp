@@ -95,8 +95,9 @@ int main(int argc, char **argv)
     std::printf("agency %s, %s picked up in 31 days, %d branches; list rows: %s\n", qPrintable(agency),
                 qPrintable(picked), groups, qPrintable(listed));
     std::printf("summary ms: %.0f, statement alone ms: %.0f\n", screenMs, aloneMs);
-    std::printf("summary ratio: %.2f\n", screenMs / aloneMs);
-    std::printf("first page ms: %.0f\n", pageMs);
+    bench::report("summary", screenMs, "ms", bench::kPageGoal);
+    bench::report("summary ratio", screenMs / aloneMs, "", bench::kRatioGoal, 2);
+    bench::report("first page", pageMs, "ms", bench::kPageGoal);
 
     double monthMs = 1e300;
     int customers = 0;
@@ -114,7 +115,7 @@ int main(int argc, char **argv)
         f.closeScreens();
     }
     std::printf("month %s: %d customers\n", qPrintable(today.left(6)), customers);
-    std::printf("month grid ms: %.0f\n", monthMs);
+    bench::report("month grid", monthMs, "ms", bench::kPageGoal);
 
     // The shipments by fare of all customers over the 31 days, each
     // customer's prices read on its own.

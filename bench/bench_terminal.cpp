@@ -105,7 +105,7 @@ void measureAggregation(ScreenFixture &f, const QString &day)
     const double ratio = residualsSlower ? ms[0] / ms[1] : ms[2] / ms[3];
     std::printf("terminal bench: the slower search is the %s inquiry\n",
                 residualsSlower ? "residual" : "loading");
-    std::printf("aggregation ratio: %.2f\n", ratio);
+    bench::report("aggregation ratio", ratio, "", bench::kRatioGoal, 2);
     f.closeScreens();
 }
 
@@ -133,7 +133,7 @@ void measureRegistration(ScreenFixture &f, int n)
                    u"%1 of %2 rows queued, %3 left in the list"_s.arg(queued).arg(n).arg(s->listCount()));
     std::printf("terminal bench: registration of %d waybills: %lld ms (goal under 3000)\n", n,
                 static_cast<long long>(ms));
-    std::printf("registration rows per second: %.0f\n", ms > 0 ? n * 1000.0 / double(ms) : 0.0);
+    bench::report("registration rows per second", ms > 0 ? n * 1000.0 / double(ms) : 0.0, "", ">= 1000");
     f.closeScreens();
 }
 

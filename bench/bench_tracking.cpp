@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     std::printf(
         "tracking bench: %d of %d waybills shown with their C/S records; median %lld ms, max %lld ms\n",
         shown, int(times.size()), times.at(times.size() / 2), times.last());
-    std::printf("display ms: %lld\n", sum / times.size());
+    bench::report("display", double(sum / times.size()), "ms", bench::kPageGoal);
 
     auto *inquiry = f.open<TfLI5128>();
     const QDate today = QDate::fromString(bench::dataDay(), u"yyyyMMdd"_s);
@@ -116,7 +116,7 @@ int main(int argc, char **argv)
     }
     std::printf("tracking bench: %d of %s waybills with C/S records in 31 days on the first page\n",
                 inquiry->grd->RecordCount(), qPrintable(inquiry->NumTotCount->text()));
-    std::printf("first page ms: %lld (goal: under 1000 at 10x)\n", firstPage);
+    bench::report("first page", double(firstPage), "ms", bench::kPageGoal);
     if (inquiry->grd->RecordCount() == 0 && f.messages().count() > 0)
         std::printf("tracking bench: %s\n", qPrintable(f.messages().last().text));
     f.closeScreens();

@@ -120,8 +120,9 @@ int main(int argc, char **argv)
                 rows[1], ms[2], ms[3]);
     std::printf("staff counts of %s: %d rows, %.0f ms (statement %.0f ms)\n", qPrintable(agency), rows[2],
                 ms[4], ms[5]);
-    std::printf("summary ms: %.0f\n", ms[0]);
-    std::printf("aggregation ratio: %.2f\n", std::max({ms[0] / ms[1], ms[2] / ms[3], ms[4] / ms[5]}));
+    bench::report("summary", ms[0], "ms", bench::kPageGoal);
+    bench::report("aggregation ratio", std::max({ms[0] / ms[1], ms[2] / ms[3], ms[4] / ms[5]}), "",
+                  bench::kRatioGoal, 2);
     f.closeScreens();
     bench::keepData();
     return 0;

@@ -15,6 +15,15 @@
 
 namespace bench {
 
+// At ten times the data a generation can outlast the server's idle timeout,
+// which ends the test database's connection meanwhile: its next statement fails
+// and drops it, and the one after opens a new one. A statement of no effect
+// takes that failure.
+inline void dropExpiredConnection()
+{
+    TestDatabase::exec(u"DO 0"_qs);
+}
+
 // Generates the data through a connection of its own, then refreshes the
 // statistics of the tables the bench reads: freshly loaded tables lack them,
 // while a database in use has them. Gives up on any failure.
@@ -25,6 +34,7 @@ inline void generateData(const QString &analyzeTables, const datagen::GeneratorO
     datagen::DataGenerator generator(&db);
     if (!generator.run(options))
         die("datagen", generator.errorText());
+    dropExpiredConnection();
     if (!analyzeTables.isEmpty() && !TestDatabase::exec(u"ANALYZE TABLE "_qs + analyzeTables))
         die("analyze", u"ANALYZE TABLE"_qs);
 }

@@ -125,17 +125,29 @@ SliceQuery sliceQuery(const Conditions &c, const Scope &scope)
         for (const auto &[column, n] : columns)
             masked += framework::lists::maskTailSql(u"A."_s + column, n) + u" AS "_s + column + u", "_s;
     }
+    // A receiver telephone matches anywhere in the number, so no index can seek
+    // it: the slice is read on the index that holds both numbers beside the date
+    // (L111_ADDTEL), each entry tested there and only the matching rows read. The
+    // rows keep the order the whole rows of the slice gave.
+    const bool byTelephone = !c.owntel.trimmed().isEmpty();
+    QString index, order;
+    if (byTelephone) {
+        index = c.cuscde.isEmpty() ? u" FORCE INDEX (L111_ADDTEL)"_s
+                                   : u" FORCE INDEX (L111_ADDTEL, L111_CUSDAT)"_s;
+        order = u" ORDER BY A.ADDDAT, A.DUNCDE"_s;
+    }
     q.sql = u" SELECT 0 as COLCNT, "_s + masked +
             u"A.*, IF(A.INNEND = 'Y','등록','미등록') AS INNENDDSC, H.CUSNME AS CUSNME,"
             u" P.CDENME AS PIKCHKDSC, W.CDENME AS WIPGBNDSC, B.CDENME AS BAECDEDSC, N.LAYNME AS LAYNMEDSC"
-            u" FROM L111 A"
+            u" FROM L111 A"_s +
+            index +
             u" LEFT OUTER JOIN L003 H ON(A.CUSCDE = H.CUSCDE)"
             u" LEFT OUTER JOIN J104 P ON(P.JOBCDE = 'C-008' AND P.CDEKEY = A.PIKCHK)"
             u" LEFT OUTER JOIN J104 W ON(W.JOBCDE = 'C-010' AND W.CDEKEY = A.WIPGBN)"
             u" LEFT OUTER JOIN J104 B ON(B.JOBCDE = 'C-001' AND B.CDEKEY = A.BAECDE)"
             u" LEFT OUTER JOIN J117 N ON(A.CUSCDE = N.CUSCDE AND A.CUSSLN = N.CUSSLN)"
             u" WHERE A.ADDDAT BETWEEN :FRMDAT AND :TOODAT "_s +
-            customer + state + text;
+            customer + state + text + order;
     return q;
 }
 

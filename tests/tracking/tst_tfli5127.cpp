@@ -7,6 +7,8 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "platform/sqlquote.h"
+#include "platform/txdataset.h"
+#include "shell/tfkdm.h"
 #include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -15,6 +17,7 @@
 #include "tracking/tfli5127.h"
 
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -41,6 +44,50 @@ const char *const kWaybills =
     "('20260320', '900000000044', 'PXT0002', 'Y', '홍길동', '', '010-2222-5678', '누리', '031-777-9999', "
     "'', 'X''Y'),"
     "('20250110', '900000000055', 'PXT0001', 'Y', '가나다', '', '010-1234-5678', '한빛상사', '', '', '')";
+
+// One receiver's number written in every way over four months of 2024 (no other
+// test searches that year), rows of a day whose numbers sort against their
+// waybill numbers, one waybill on two days, and numbers that do not match.
+const char *const kTelephoneWaybills =
+    "INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, INNEND, MEMNME, OWNTEL, MODTEL) VALUES "
+    "('20240105', '900000000101', 'PXT0001', 'Y', '이순신', '', '010-4321-8765'),"
+    "('20240105', '900000000102', 'PXT0001', 'Y', '이순신', '01043218765', ''),"
+    "('20240105', '900000000103', 'PXT0001', '', '이몽룡', '', '(010)4321-8765'),"
+    "('20240120', '900000000100', 'PXT0004', '', '이몽룡', '02-4321-8765', '010 4321 8765'),"
+    "('20240214', '900000000104', 'PXT0004', 'Y', '성춘향', '010-4321-8765', '010-4321-8765'),"
+    "('20240214', '900000000105', 'PXT0001', '', '성춘향', '', '010-9999-0000'),"
+    "('20240301', '900000000106', 'PXT0001', 'Y', '이순신', '010 4321 8765', ''),"
+    "('20240331', '900000000107', 'PXT0001', 'Y', '이순신', '0104321-8765', '02-1-8765'),"
+    "('20240401', '900000000101', 'PXT0001', 'Y', '이순신', '', '010-4321-8765')";
+
+// The search's statement as it was before the telephone index: without the
+// index named and without the order, the whole rows of the slice tested one by
+// one, in the order they came.
+QString wholeRowStatement(QString sql)
+{
+    static const QRegularExpression index(u" FORCE INDEX \\([^)]*\\)"_s);
+    return sql.remove(index).remove(u" ORDER BY A.ADDDAT, A.DUNCDE"_s);
+}
+
+// Every row of a statement with every column, in the order they came.
+QStringList rowsOf(TfKDM *kdm, const QString &sql, const QVariantHash &params, QString *error)
+{
+    TXDataset q(kdm->db);
+    q.setSQL(sql);
+    q.setParams(params);
+    if (!q.Open()) {
+        *error = q.lastError();
+        return {};
+    }
+    QStringList rows;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList values;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            values << q.FieldNameAt(i) + u'=' + q.Fields(i).AsString();
+        rows << values.join(u'|');
+    }
+    return rows;
+}
 
 // Runs a check at every paint of a widget while it lives.
 class PaintWatch : public QObject
@@ -306,6 +353,63 @@ private slots:
             QCOMPARE(f.messages().last().text, u"조회된 결과가 없습니다..."_s);
         else
             QCOMPARE(f.messages().count(), 0);
+    }
+
+    void telephoneSearchAsBefore_data()
+    {
+        QTest::addColumn<QString>("owntel");
+        QTest::addColumn<QString>("memnme");
+        QTest::addColumn<int>("registration"); // 0 등록, 1 미등록, 2 전체
+        QTest::addColumn<QString>("cuscde");
+        const QString n = QString();
+        QTest::newRow("last four digits") << u"8765"_s << n << 2 << n;
+        QTest::newRow("typed with a dash") << u"4321-8765"_s << n << 2 << n;
+        QTest::newRow("whole number with dashes, registered") << u"010-4321-8765"_s << n << 0 << n;
+        QTest::newRow("whole number without dashes") << u"01043218765"_s << n << 2 << n;
+        QTest::newRow("last four digits, unregistered") << u"8765"_s << n << 1 << n;
+        QTest::newRow("typed with a space") << u"4321 8765"_s << n << 2 << n;
+        QTest::newRow("a dash between the digits") << u"21-87"_s << n << 2 << n;
+        QTest::newRow("one digit") << u"1"_s << n << 2 << n;
+        QTest::newRow("a wildcard typed") << u"%"_s << n << 2 << n;
+        QTest::newRow("with a receiver name") << u"8765"_s << u"이순"_s << 2 << n;
+        QTest::newRow("one customer") << u"8765"_s << n << 2 << u"PXT0004"_s;
+    }
+    void telephoneSearchAsBefore()
+    {
+        QFETCH(QString, owntel);
+        QFETCH(QString, memnme);
+        QFETCH(int, registration);
+        QFETCH(QString, cuscde);
+        QVERIFY(TestDatabase::exec(QString::fromUtf8(kTelephoneWaybills)));
+        const auto gone = qScopeGuard(
+            [] { TestDatabase::exec(u"DELETE FROM L111 WHERE ADDDAT BETWEEN '20240101' AND '20241231'"_s); });
+        Conditions c;
+        c.owntel = owntel;
+        c.memnme = memnme;
+        c.registration = Registration(registration);
+        c.cuscde = cuscde;
+        const SliceQuery query = sliceQuery(c, Scope::fromSession());
+        const QString before = wholeRowStatement(query.sql);
+        int found = 0;
+        const auto plan = monthSlices(u"20240101"_s, u"20240430"_s);
+        for (const MonthSlice &slice : plan->slices) {
+            QString error;
+            const QStringList rows = rowsOf(f.kdm(), query.sql, query.paramsFor(slice), &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(rows, rowsOf(f.kdm(), before, query.paramsFor(slice), &error));
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            found += rows.size();
+            // The slice is read on the index of the numbers, not row by row.
+            TXDataset explain(f.kdm()->db);
+            explain.setSQL(u"EXPLAIN"_s + query.sql);
+            explain.setParams(query.paramsFor(slice));
+            QVERIFY2(explain.Open(), qPrintable(explain.lastError()));
+            QCOMPARE(explain.FieldByName(u"table"_s).AsString(), u"A"_s);
+            const QString key = explain.FieldByName(u"key"_s).AsString();
+            QVERIFY2(key == u"L111_ADDTEL"_s || (!cuscde.isEmpty() && key == u"L111_CUSDAT"_s),
+                     qPrintable(key));
+        }
+        QVERIFY(found > 0);
     }
 
     void enterSearchesAndRowsAreNumbered()

@@ -10,3 +10,8 @@ CREATE TABLE L111_HJ (
 -- The delivery data inquiry's order within a receipt-date range: its first
 -- page is read off the index instead of sorting the whole range.
 CREATE INDEX L111_RECEIPT_ORDER ON L111 (ADDDAT, CUSCDE, ADMCHH, ADMSER, DUNCDE);
+
+-- The multi-condition search by receiver telephone: the number is matched
+-- anywhere, so its test runs on these entries within the date range and only
+-- the matching waybills are read.
+CREATE INDEX L111_ADDTEL ON L111 (ADDDAT, OWNTEL, MODTEL);
