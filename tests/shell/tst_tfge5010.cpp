@@ -14,6 +14,7 @@
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
 #include "tests/support/typetext.h"
+#include "tests/support/writesweep.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -315,19 +316,30 @@ private slots:
             QCOMPARE(f.messages().count(), 1);
             QCOMPARE(f.messages().last().text, u"저장 되었습니다. "_s);
         };
+        // Every table pictured before the first save: only the staff row's typed fields and its
+        // stamp may differ after each save.
+        const writesweep::Picture before = writesweep::picture();
+        const writesweep::Row staff{{u"SABUNN"_s, u"22600006"_s}, {u"SABUN1"_s, u"32600002"_s}};
+        writesweep::Allowed allowed;
+        const auto allowedAfter = [&](const QString &edit) {
+            writesweep::allowRows(allowed, before, u"G101"_s, staff,
+                                  {edit.section(u'=', 0, 0).chopped(3), u"ENTTME"_s});
+            const QStringList lines = writesweep::differences(before, writesweep::picture(), allowed);
+            QVERIFY2(lines.isEmpty(),
+                     qPrintable(u"saving "_s + edit + u" also wrote\n"_s + lines.join(u'\n')));
+        };
         TfGE5010 *s = openFor(u"22600006"_s);
         editAndSave(s, first);
+        allowedAfter(first);
         const QHash<QString, QString> saved = TestDatabase::row(row);
-        QStringList firstChanged = TestDatabase::changedColumns(demo, saved);
-        firstChanged.removeAll(u"ENTTME"_s);
-        QCOMPARE(firstChanged, QStringList{first.section(u'=', 0, 0).chopped(3)});
+        const QString firstColumn = first.section(u'=', 0, 0).chopped(3);
+        QVERIFY(saved.value(firstColumn) != demo.value(firstColumn)); // the typed value stored
         f.closeScreens();
         s = openFor(u"22600006"_s);
         editAndSave(s, second);
-        QStringList changed = TestDatabase::changedColumns(saved, TestDatabase::row(row));
-        changed.removeAll(u"ENTTME"_s); // the stamp of each save
+        allowedAfter(second);
         const QString column = second.section(u'=', 0, 0).chopped(3);
-        QCOMPARE(changed, QStringList{column});
+        QVERIFY(TestDatabase::row(row).value(column) != saved.value(column));
         // The demo row back for the other tests.
         QStringList sets;
         for (auto it = demo.cbegin(); it != demo.cend(); ++it)
