@@ -34,8 +34,7 @@ inline Failure failure(QString reason)
     return Failure{std::move(reason)};
 }
 
-template <typename T = void>
-class [[nodiscard]] Result
+template <typename T = void> class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_value(std::move(value)) {}
@@ -53,8 +52,7 @@ public:
     T &&operator*() && { return std::move(*m_value); }
     const T *operator->() const { return &*m_value; }
     T *operator->() { return &*m_value; }
-    template <typename U>
-    T valueOr(U &&fallback) const
+    template <typename U> T valueOr(U &&fallback) const
     {
         return m_value ? *m_value : static_cast<T>(std::forward<U>(fallback));
     }
@@ -67,8 +65,7 @@ private:
     QString m_error;
 };
 
-template <>
-class [[nodiscard]] Result<void>
+template <> class [[nodiscard]] Result<void>
 {
 public:
     Result() = default;
@@ -84,8 +81,7 @@ private:
 };
 
 // A failure of one kind passed on as a failure of another.
-template <typename T>
-Failure failureOf(const Result<T> &result)
+template <typename T> Failure failureOf(const Result<T> &result)
 {
     return Failure{result.error()};
 }

@@ -96,10 +96,12 @@ public:
     QString instanceId() const { return m_instanceId; }
 
     // Runs one statement in this connection's instance. wantRows selects a
-    // result set; otherwise only the affected-row count comes back.
+    // result set; otherwise only the affected-row count comes back. A failure
+    // is logged here (parvex.rdb), a trace of every request under parvex.rdb.debug.
     bool run(const QString &sql, bool wantRows, rdb::RdbResultSet &out);
 
 private:
+    bool runStatement(const QString &sql, bool wantRows, rdb::RdbResultSet &out);
     bool request(char op, const QByteArray &payload, QByteArray &body);
     bool prepare();
     void resetTransport();

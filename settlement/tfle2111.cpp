@@ -399,7 +399,7 @@ void TfLE2111::wf_DetailDisplay(const QString &cuscde, const QString &gipdat, co
         q.setParam(u"BOXTYP"_s, boxtyp);
     q.setSQL(sql);
     if (!q.Open()) {
-        qCWarning(lcSettlement).noquote() << "box type settlement: waybill detail failed:" << q.lastError();
+        qCDebug(lcSettlement).noquote() << "box type settlement: waybill detail failed:" << q.lastError();
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }

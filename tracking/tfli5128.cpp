@@ -326,7 +326,7 @@ void TfLI5128::wf_AddDisplay_Grd()
     if (grd->RecordCount() == 0)
         return;
     if (!pager->fetchMore() && !pager->lastError().isEmpty() && !pager->canFetchMore())
-        qCWarning(lcTracking).noquote() << "next page:" << pager->lastError();
+        qCDebug(lcTracking).noquote() << "next page:" << pager->lastError();
 }
 
 void TfLI5128::wf_Display1()
