@@ -618,7 +618,7 @@ void TfLI5126::wf_Display1()
 {
     // The records of the waybill on display, under which new ones are stored.
     if (!csRecords->load(DUNCDE_MR->text().trimmed()))
-        qCWarning(lcTracking) << "C/S records not loaded";
+        qCDebug(lcTracking) << "C/S records not loaded";
 }
 
 void TfLI5126::wf_Display3()

@@ -368,7 +368,7 @@ void TfLE5127::wf_InitForm()
     CUSCDE_SAChange();
     m_closingRead = m_closing.load(fKDM->db);
     if (!m_closingRead)
-        qCWarning(lcWaybills).noquote() << "closing month not read:" << m_closing.error();
+        qCDebug(lcWaybills).noquote() << "closing month not read:" << m_closing.error();
     ADDDAT_SA->setFocus(Qt::OtherFocusReason);
 }
 
@@ -654,7 +654,7 @@ void TfLE5127::grdEndRowEdit(int DataRow, bool &Cancel)
         if (!m_closingRead)
             m_closingRead = m_closing.load(fKDM->db);
         if (!m_closingRead) {
-            qCWarning(lcWaybills).noquote() << "closing month not read:" << m_closing.error();
+            qCDebug(lcWaybills).noquote() << "closing month not read:" << m_closing.error();
             info(kNotWritten);
             refuseRow(u"CHNCDE"_s, DataRow, Cancel);
             return;

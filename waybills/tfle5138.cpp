@@ -376,7 +376,7 @@ void TfLE5138::MODTEL_MRExit()
     qry.setParam(u"MODTEL"_s, MODTEL_MR->text());
     qry.setParam(u"DIGITS"_s, QString(MODTEL_MR->text()).remove(u'-'));
     if (!qry.Open()) {
-        qCWarning(lcWaybills) << "recent receivers not read";
+        qCDebug(lcWaybills) << "recent receivers not read";
         return;
     }
     if (qry.IsEmpty())

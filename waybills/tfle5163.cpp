@@ -146,7 +146,7 @@ void TfLE5163::MEMNME_MRExit()
     qry.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
     qry.setParam(u"MEMNME"_s, MEMNME_MR->text());
     if (!qry.Open()) {
-        qCWarning(lcWaybills) << "receiver look-up failed";
+        qCDebug(lcWaybills) << "receiver look-up failed";
         return;
     }
     const bool found = !qry.IsEmpty();

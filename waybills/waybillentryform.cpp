@@ -728,7 +728,7 @@ void WaybillEntryForm::SNDNME_MRExit()
     qry.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
     qry.setParam(u"SNDNME"_s, SNDNME_MR->text());
     if (!qry.Open()) {
-        qCWarning(lcWaybills) << "sender look-up failed";
+        qCDebug(lcWaybills) << "sender look-up failed";
         return;
     }
     const bool found = !qry.IsEmpty();
@@ -761,7 +761,7 @@ bool WaybillEntryForm::wf_compare_add(const QString &zip, const QString &address
              u"WHERE ZIPCDE = :ZIPCDE ORDER BY ZIPCDE"_s);
     q.setParam(u"ZIPCDE"_s, zip);
     if (!q.Open()) {
-        qCWarning(lcWaybills) << "zip places not read";
+        qCDebug(lcWaybills) << "zip places not read";
         return false;
     }
     QStringList candidates;
