@@ -15,16 +15,13 @@ QString boxPriceSql()
            u"ORDER BY P.BOXTYP, P.SRC"_s;
 }
 
-std::optional<BoxPrices> boxPrices(TRemoteDBDatabase *db, const QString &cuscde, QString *error)
+platform::Result<BoxPrices> boxPrices(TRemoteDBDatabase *db, const QString &cuscde)
 {
     TXDataset q(db);
     q.setSQL(boxPriceSql());
     q.setParam(u"CUSCDE"_s, cuscde);
-    if (!q.Open()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
+    if (!q.Open())
+        return platform::failure(q.lastError());
     BoxPrices prices;
     for (q.First(); !q.Eof(); q.Next()) {
         const QString boxClass = q.FieldByName(u"BOXTYP"_s).AsString();

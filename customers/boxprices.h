@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QHash>
 #include <QString>
-
-#include <optional>
 
 class TRemoteDBDatabase;
 
@@ -27,7 +27,7 @@ struct BoxPrices
 // class first.
 QString boxPriceSql();
 
-// Nullopt with error set when the statement failed.
-std::optional<BoxPrices> boxPrices(TRemoteDBDatabase *db, const QString &cuscde, QString *error = nullptr);
+// The reason when the statement failed.
+platform::Result<BoxPrices> boxPrices(TRemoteDBDatabase *db, const QString &cuscde);
 
 } // namespace customers

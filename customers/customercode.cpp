@@ -25,7 +25,7 @@ QStringList customerCodeTables()
     return tables;
 }
 
-std::optional<QString> nextCustomerCode(TRemoteDBDatabase *db, QString *error)
+platform::Result<QString> nextCustomerCode(TRemoteDBDatabase *db)
 {
     // Each table's highest code read backwards off its key.
     QStringList highest;
@@ -35,14 +35,11 @@ std::optional<QString> nextCustomerCode(TRemoteDBDatabase *db, QString *error)
                        u"LIMIT 1)"_s;
     TXDataset q(db);
     q.setSQL(u"SELECT MAX(C) AS C FROM ("_s + highest.join(u" UNION ALL "_s) + u") X"_s);
-    if (!q.Open() || q.IsEmpty()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
+    if (!q.Open() || q.IsEmpty())
+        return platform::failure(q.lastError());
     const QString code = q.FieldByName(u"C"_s).AsString();
     const int n = code.isEmpty() ? 1 : int(code.mid(2).toInt()) + 1;
-    return u"PX"_s + QStringLiteral("%1").arg(n, 5, 10, QChar(u'0'));
+    return QString(u"PX"_s + QStringLiteral("%1").arg(n, 5, 10, QChar(u'0')));
 }
 
 } // namespace customers

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 class TRemoteDBDatabase;
 
@@ -13,8 +13,8 @@ namespace customers {
 // number after the highest "PX" + 5 digits code found in any table keyed by
 // customer code, so that no rows a deleted customer left behind (its box-type
 // amounts, sender titles, waybills, settlements ...) pass to the new one.
-// Empty, with the reason in error, when the codes cannot be read.
-std::optional<QString> nextCustomerCode(TRemoteDBDatabase *db, QString *error = nullptr);
+// The reason when the codes cannot be read.
+platform::Result<QString> nextCustomerCode(TRemoteDBDatabase *db);
 
 // The tables it reads: every table with a key on the customer code.
 QStringList customerCodeTables();

@@ -15,23 +15,19 @@ LayoutKind layoutKind(const QString &KGBOXT, const QString &TONBIZ)
     return {u"D-031"_s, 3, u"sampleLogis3.XLSX"_s};
 }
 
-std::optional<LayoutKind> customerLayoutKind(TRemoteDBDatabase *db, const QString &CUSCDE, QString *error)
+platform::Result<LayoutKind> customerLayoutKind(TRemoteDBDatabase *db, const QString &CUSCDE)
 {
     TXDataset q(db);
     q.setSQL(u" SELECT KGBOXT, TONBIZ FROM L003 WHERE CUSCDE = :CUSCDE "_s);
     q.setParam(u"CUSCDE"_s, CUSCDE);
-    if (!q.Open()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
+    if (!q.Open())
+        return platform::failure(q.lastError());
     if (q.IsEmpty())
         return layoutKind({}, {});
     return layoutKind(q.FieldByName(u"KGBOXT"_s).AsString(), q.FieldByName(u"TONBIZ"_s).AsString());
 }
 
-std::optional<int> nextLayoutNumber(TRemoteDBDatabase *db, const QString &CUSCDE, std::optional<int> below,
-                                    QString *error)
+platform::Result<int> nextLayoutNumber(TRemoteDBDatabase *db, const QString &CUSCDE, std::optional<int> below)
 {
     QString union_;
     for (const char *table : {"J117", "J118", "J119"}) {
@@ -45,12 +41,9 @@ std::optional<int> nextLayoutNumber(TRemoteDBDatabase *db, const QString &CUSCDE
     q.setParam(u"CUSCDE"_s, CUSCDE);
     if (below)
         q.setParam(u"BELOW"_s, *below);
-    if (!q.Open() || q.IsEmpty()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
-    return q.FieldByName(u"NEXTSLN"_s).AsInteger();
+    if (!q.Open() || q.IsEmpty())
+        return platform::failure(q.lastError());
+    return int(q.FieldByName(u"NEXTSLN"_s).AsInteger());
 }
 
 QStringList offeredCategories(bool hasOptionsRow, const QString &SONPRN, const QString &DUNPRN)

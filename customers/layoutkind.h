@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -34,16 +36,15 @@ LayoutKind layoutKind(const QString &KGBOXT, const QString &TONBIZ);
 // The layout kind of a customer from its master row; a customer without one
 // counts as a customer without customs information. Empty, with the reason in
 // error, when the row cannot be read.
-std::optional<LayoutKind> customerLayoutKind(TRemoteDBDatabase *db, const QString &CUSCDE,
-                                             QString *error = nullptr);
+platform::Result<LayoutKind> customerLayoutKind(TRemoteDBDatabase *db, const QString &CUSCDE);
 
 // The number of a customer's new layout: its highest number in the layout
 // header J117, the matches J118 and the title rows J119 (rows of a deleted
 // type stay there), + 1; 1 for its first. below: only numbers under it count
 // (the dialog's numbers stay under the standard types' 900). Empty, with the
 // reason in error, when the numbers cannot be read.
-std::optional<int> nextLayoutNumber(TRemoteDBDatabase *db, const QString &CUSCDE,
-                                    std::optional<int> below = std::nullopt, QString *error = nullptr);
+platform::Result<int> nextLayoutNumber(TRemoteDBDatabase *db, const QString &CUSCDE,
+                                       std::optional<int> below = std::nullopt);
 
 // The categories (J104.REMAR2) of the C-031 catalogue that the matching grid
 // of a chosen layout offers: the base list, with 'O', 'P', 'AB' for a customer

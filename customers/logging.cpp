@@ -1,3 +1,3 @@
 #include "logging.h"
 
-Q_LOGGING_CATEGORY(lcCustomers, "parvex.customers")
+Q_LOGGING_CATEGORY(lcCustomers, "parvex.customers", QtInfoMsg)

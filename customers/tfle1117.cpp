@@ -143,7 +143,7 @@ void TfLE1117::grdEndRowEdit(int DataRow, bool &Cancel)
     const int row = DataRow - 1;
     if (grd->GetCurStateMode() == smInsert) {
         const QString cuscde = CUSCDE_SA->text().trimmed();
-        const std::optional<int> number = customers::nextLayoutNumber(fKDM->db, cuscde);
+        const platform::Result<int> number = customers::nextLayoutNumber(fKDM->db, cuscde);
         if (!number) {
             shell::refuseUnwrittenRow(this, grd, u"LAYNME"_s, DataRow, Cancel);
             return;

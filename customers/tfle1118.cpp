@@ -62,6 +62,15 @@ const QString kOption2 = u"상품옵션2"_s;
 // The drag of a title: the screen it comes from and the title list's data row.
 const QString kTitleMime = u"application/x-parvex-layout-title"_s;
 constexpr TColor kHighlight = 0xFFBBFF;
+// A title the table does not take: the file's first row is no title row.
+const QString kNotATitleRow =
+    u"주문서 첫행의 타이틀은 각 칼럼의 제목명이 와야 합니다.  주문서 편집후 다시 작업해 주세요."_s;
+
+// The database refused the value itself (too long, not text of the column's kind).
+bool refusedValue(int errorCode)
+{
+    return errorCode == 1406 || errorCode == 1366 || errorCode == 1265;
+}
 
 // A hidden key column of the matching grid.
 TkcGridColAttr keyColumn(const QString &field, const QString &title, int length, TDataType type)
@@ -333,20 +342,26 @@ void TfLE1118::wf_Save_CA()
     Gauge1->setValue(0);
     pnlProgress->show();
     pnlProgress->raise();
-    QString error;
     KdmTransaction tx(fKDM->db);
-    if (!tx || !layoutRowsAsRead({u"J119"_s})) {
+    if (!tx) {
+        pnlProgress->hide();
+        shell::showSaveFailed(this, "titles not saved:", tx.lastError());
+        return;
+    }
+    if (!layoutRowsAsRead({u"J119"_s})) {
         pnlProgress->hide();
         return;
     }
-    const bool written = writeTitles(error);
-    if (written)
+    platform::Result<> saved = writeTitles();
+    if (saved) {
         keepLayoutRowsRead({u"J119"_s});
-    const bool committed = written && tx.commit();
+        if (!tx.commit())
+            saved = platform::failure(tx.lastError());
+    }
     pnlProgress->hide();
-    if (!committed) {
+    if (!saved) {
         m_rowsRead.remove(rowsKey(u"J119"_s)); // read again at the next display
-        info(u"주문서 첫행의 타이틀은 각 칼럼의 제목명이 와야 합니다.  주문서 편집후 다시 작업해 주세요."_s);
+        showTitlesFailed(saved.error());
         return;
     }
     m_titlesLoaded = false;
@@ -362,7 +377,7 @@ QString TfLE1118::layoutRowsPrint(const QString &table, bool lock)
         for (const auto &[name, value] : key)
             header.setParam(name, value);
         if (!header.Open()) {
-            qCWarning(lcCustomers).noquote() << "layout not locked:" << header.lastError();
+            qCDebug(lcCustomers).noquote() << "layout not locked:" << header.lastError();
             return QString();
         }
     }
@@ -378,7 +393,7 @@ QString TfLE1118::layoutRowsPrint(const QString &table, bool lock)
     for (const auto &[name, value] : key)
         q.setParam(name, value);
     if (!q.Open()) {
-        qCWarning(lcCustomers).noquote() << table << "rows not read:" << q.lastError();
+        qCDebug(lcCustomers).noquote() << table << "rows not read:" << q.lastError();
         return QString();
     }
     return q.FieldByName(u"N"_s).AsString() + u':' + q.FieldByName(u"P"_s).AsString();
@@ -412,16 +427,14 @@ QString TfLE1118::rowsKey(const QString &table) const
     return table + u'|' + customer() + u'|' + layout();
 }
 
-bool TfLE1118::writeTitles(QString &error)
+platform::Result<> TfLE1118::writeTitles()
 {
     TXDataset q(fKDM->db);
     q.setSQL(u"delete from J119 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN"_s);
     q.setParam(u"CUSCDE"_s, customer());
     q.setParam(u"CUSSLN"_s, layout().toInt());
-    if (!q.ExecSQL()) {
-        error = q.lastError();
-        return false;
-    }
+    if (!q.ExecSQL())
+        return platform::failure(q.lastError());
     const int rows = grd->TextArrayRows() > 0 ? grd->RecordCount() : 0;
     for (int i = 0; i < rows; ++i) {
         TXDataset insert(fKDM->db);
@@ -432,15 +445,22 @@ bool TfLE1118::writeTitles(QString &error)
         insert.setParam(u"EXLSER"_s, i + 1);
         insert.setParam(u"EXLNME"_s, SanitizeSqlText(cell(grd, u"EXLNME"_s, i)));
         insert.setParam(u"EXLCDE"_s, SanitizeSqlText(cell(grd, u"EXLCDE"_s, i)));
-        if (!insert.ExecSQL()) {
-            error = insert.lastError();
-            return false;
-        }
+        if (!insert.ExecSQL())
+            return platform::failure(refusedValue(insert.lastErrorCode()) ? kNotATitleRow
+                                                                          : insert.lastError());
         Gauge1->setValue(i * 100 / rows);
         Gauge1->repaint();
         framework::keepPainted();
     }
-    return true;
+    return {};
+}
+
+void TfLE1118::showTitlesFailed(const QString &reason)
+{
+    if (reason == kNotATitleRow)
+        info(reason);
+    else
+        shell::showSaveFailed(this, "titles not saved:", reason);
 }
 
 void TfLE1118::wf_Cancel_CA()
@@ -499,7 +519,11 @@ void TfLE1118::wf_Nick2_CA()
     const QList<std::pair<QString, QVariant>> key{{u"CUSCDE"_s, customer()}, {u"CUSSLN"_s, layout().toInt()}};
     // The old matches and the title row go only together with the new ones.
     KdmTransaction tx(fKDM->db);
-    if (!tx || !layoutRowsAsRead({u"J118"_s, u"J119"_s}) ||
+    if (!tx) {
+        shell::showSaveFailed(this, "matches not saved:", tx.lastError());
+        return;
+    }
+    if (!layoutRowsAsRead({u"J118"_s, u"J119"_s}) ||
         !run(u"DELETE FROM J118 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s, key) ||
         !run(u"DELETE FROM J119 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN "_s, key))
         return;
@@ -535,12 +559,14 @@ void TfLE1118::wf_Nick2_CA()
             return;
         }
     }
-    QString error;
-    const bool written = writeTitles(error);
-    if (written)
+    platform::Result<> saved = writeTitles();
+    if (saved) {
         keepLayoutRowsRead({u"J118"_s, u"J119"_s});
-    if (!written || !tx.commit()) {
-        info(u"주문서 첫행의 타이틀은 각 칼럼의 제목명이 와야 합니다.  주문서 편집후 다시 작업해 주세요."_s);
+        if (!tx.commit())
+            saved = platform::failure(tx.lastError());
+    }
+    if (!saved) {
+        showTitlesFailed(saved.error());
         wf_Display();
         return;
     }
@@ -759,13 +785,14 @@ void TfLE1118::cxButton1Click()
     }
     if (!ask(u"표준 양식을 등록 하시겠습니까.?"_s))
         return;
-    QString error;
-    const std::optional<customers::LayoutKind> kind =
-        customers::customerLayoutKind(fKDM->db, customer(), &error);
-    const std::optional<int> next =
-        kind ? customers::nextLayoutNumber(fKDM->db, customer(), {}, &error) : std::nullopt;
+    const platform::Result<customers::LayoutKind> kind = customers::customerLayoutKind(fKDM->db, customer());
+    if (!kind) {
+        ShowMessageDlg(kind.error(), dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    const platform::Result<int> next = customers::nextLayoutNumber(fKDM->db, customer());
     if (!next) {
-        ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(next.error(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
     const int number = *next;
@@ -830,11 +857,9 @@ void TfLE1118::cxButton2Click()
         info(u"업체코드를 등로해  주세요."_s);
         return;
     }
-    QString error;
-    const std::optional<customers::LayoutKind> kind =
-        customers::customerLayoutKind(fKDM->db, customer(), &error);
+    const platform::Result<customers::LayoutKind> kind = customers::customerLayoutKind(fKDM->db, customer());
     if (!kind) {
-        ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(kind.error(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
     const platform::InstallationConfig &config = platform::InstallationConfig::instance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tsuperform.h"
+#include "platform/result.h"
 
 #include <QHash>
 
@@ -118,7 +119,9 @@ private:
     // A title dropped on the field of the row: stored over the match the row lists.
     bool storeDroppedMatch(int row, const QString &letters, const QString &title);
     // Deletes and rewrites the layout's title rows from the list, inside the caller's transaction.
-    bool writeTitles(QString &error);
+    platform::Result<> writeTitles();
+    // The title-row message for a title the table refused, the save failure for anything else.
+    void showTitlesFailed(const QString &reason);
     // Column position matched to the first "상품명" field; 0 when none.
     int productColumn() const;
     // The highest column position matched to any field.

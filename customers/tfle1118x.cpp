@@ -76,12 +76,14 @@ void TfLE1118X::Button1Click()
         ShowMessageDlg(u"타입명을 등록해 주세요."_s, dkInformation, {dlgOK}, this, windowTitle());
         return;
     }
-    QString error;
-    const std::optional<int> next = customers::nextLayoutNumber(fKDM->db, mCuscde, 900, &error);
-    const std::optional<customers::LayoutKind> kind =
-        next ? customers::customerLayoutKind(fKDM->db, mCuscde, &error) : std::nullopt;
-    if (!next || !kind) {
-        ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle());
+    const platform::Result<int> next = customers::nextLayoutNumber(fKDM->db, mCuscde, 900);
+    if (!next) {
+        ShowMessageDlg(next.error(), dkError, {dlgOK}, this, windowTitle());
+        return;
+    }
+    const platform::Result<customers::LayoutKind> kind = customers::customerLayoutKind(fKDM->db, mCuscde);
+    if (!kind) {
+        ShowMessageDlg(kind.error(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
     const int number = *next;

@@ -560,10 +560,9 @@ void TfLE5020::wf_New_CA()
     TONBIZ_com->setCurrentIndex(-1);
     IDENME_MG->clear();
 
-    QString error;
-    const std::optional<QString> code = customers::nextCustomerCode(fKDM->db, &error);
+    const platform::Result<QString> code = customers::nextCustomerCode(fKDM->db);
     if (!code) {
-        shell::showSaveFailed(this, "highest customer code:", error);
+        shell::showSaveFailed(this, "highest customer code:", code.error());
         return;
     }
     CUSCDE_MR->setText(*code);

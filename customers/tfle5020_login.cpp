@@ -122,7 +122,7 @@ void TfLE5020::btn3Click()
                 return;
             }
             if (!w) {
-                qCWarning(lcCustomers).noquote() << "login not renamed:" << w.error;
+                qCDebug(lcCustomers).noquote() << "login not renamed:" << w.error;
                 info(u"중복된 아이디가 있습니다.  중복입력하지 않았는지 확인해 주세요."_s);
                 return;
             }
@@ -136,7 +136,7 @@ void TfLE5020::btn3Click()
                        {u"EEMAIL"_s, CUSMAL_MR->text().trimmed()},
                        {u"MODTEL"_s, CUSTEL_MR->text().trimmed()}},
                       error)) {
-                qCWarning(lcCustomers).noquote() << "login not created:" << error;
+                qCDebug(lcCustomers).noquote() << "login not created:" << error;
                 info(u"중복된 아이디가 있습니다.  중복입력하지 않았는지 확인해 주세요."_s);
                 return;
             }
@@ -144,7 +144,7 @@ void TfLE5020::btn3Click()
                 // Nobody would learn the password: the login goes again, so the next try mails one.
                 if (!exec(u" DELETE FROM L001 WHERE USERID = :USERID AND CUSCDE = :CUSCDE "_s,
                           {{u"USERID"_s, id}, {u"CUSCDE"_s, cuscde}}, error))
-                    qCWarning(lcCustomers).noquote() << "unmailed login not removed:" << error;
+                    qCDebug(lcCustomers).noquote() << "unmailed login not removed:" << error;
                 info(u"메일 전송도중 에러가 발생하였습니다. 관리자에게 문의해 주세요 "_s);
                 return;
             }

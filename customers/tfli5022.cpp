@@ -125,7 +125,7 @@ void TfLI5022::wf_Fare_Display()
     if (!cuscde.isEmpty())
         q.setParam(u"CUSCDE"_s, cuscde);
     if (!q.Open()) {
-        qCWarning(lcCustomers).noquote() << "fare settings:" << q.lastError();
+        qCDebug(lcCustomers).noquote() << "fare settings:" << q.lastError();
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }

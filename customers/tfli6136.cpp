@@ -147,7 +147,7 @@ void TfLI6136::wf_Display()
     if (byZip)
         q.setParam(u"ZIPCDE"_s, zip);
     if (!q.Open()) {
-        qCWarning(lcCustomers).noquote() << "delivery areas:" << q.lastError();
+        qCDebug(lcCustomers).noquote() << "delivery areas:" << q.lastError();
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }

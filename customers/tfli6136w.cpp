@@ -115,7 +115,7 @@ bool TfLI6136W::wf_AddBarcode1(const QString &fileName)
         q.setParam(u"BUNRU1"_s, sheet.text(row, kSortCol).trimmed());
         q.setParam(u"YESNOO"_s, yes == u"가능"_s ? yes : QString());
         if (!q.ExecSQL()) {
-            qCWarning(lcCustomers).noquote() << "delivery area not updated:" << q.lastError();
+            qCDebug(lcCustomers).noquote() << "delivery area not updated:" << q.lastError();
             Gauge1->setValue(0);
             message(u" 업데이트 도중 에러가 발생하였습니다..."_s);
             return false;
@@ -126,7 +126,7 @@ bool TfLI6136W::wf_AddBarcode1(const QString &fileName)
     }
     Gauge1->setValue(0);
     if (!tx.commit()) {
-        qCWarning(lcCustomers).noquote() << "delivery areas not committed:" << tx.lastError();
+        qCDebug(lcCustomers).noquote() << "delivery areas not committed:" << tx.lastError();
         message(u" 업데이트 도중 에러가 발생하였습니다..."_s);
         return false;
     }

@@ -1,3 +1,3 @@
 #include "logging.h"
 
-Q_LOGGING_CATEGORY(lcFramework, "parvex.framework")
+Q_LOGGING_CATEGORY(lcFramework, "parvex.framework", QtInfoMsg)

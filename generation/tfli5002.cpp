@@ -410,11 +410,11 @@ bool TfLI5002::wf_Save_Exl(const QString &aName)
         pln->hide();
         Gauge1->setValue(0);
     };
-    QString error;
-    if (!framework::grid::saveGridAsXlsx(
-            grd, path, u"Sheet1"_s, [this](int p) { Gauge1->setValue(p); }, error)) {
+    if (const platform::Result<> saved =
+            framework::grid::saveGridAsXlsx(grd, path, u"Sheet1"_s, [this](int p) { Gauge1->setValue(p); });
+        !saved) {
         // Export failures end without a message.
-        qCWarning(lcGeneration).noquote() << "daily inquiry export:" << error;
+        qCWarning(lcGeneration).noquote() << "daily inquiry export:" << saved.error();
         hide();
         return false;
     }

@@ -10,8 +10,7 @@ KdmTransaction::KdmTransaction(TRemoteDBDatabase *db) : m_db(db)
 {
     PARVEX_CHECK(db, m_error = u"데이터베이스가 지정되지 않았습니다."_s; return );
     if (!db->BeginTransaction()) {
-        m_error = db->lastErrorText();
-        qCWarning(lcRdb).noquote() << "transaction: begin failed:" << m_error;
+        m_error = db->lastErrorText(); // logged by the connection
         return;
     }
     m_instance = db->instanceId();
@@ -42,7 +41,9 @@ bool KdmTransaction::commit()
         qCWarning(lcRdb) << "transaction: the database instance ended before commit";
         return false;
     }
-    return end(m_db, true, &m_error);
+    const platform::Result<> ended = end(m_db, true);
+    m_error = ended.error();
+    return bool(ended);
 }
 
 bool KdmTransaction::rollback()
@@ -53,19 +54,20 @@ bool KdmTransaction::rollback()
     // An instance the server has ended took the transaction with it.
     if (!sameInstance())
         return true;
-    return end(m_db, false, &m_error);
+    const platform::Result<> ended = end(m_db, false);
+    m_error = ended.error();
+    return bool(ended);
 }
 
-bool KdmTransaction::end(TRemoteDBDatabase *db, bool commit, QString *error)
+platform::Result<> KdmTransaction::end(TRemoteDBDatabase *db, bool commit)
 {
     if (!db)
-        return false;
+        return platform::failure(u"데이터베이스가 지정되지 않았습니다."_s);
     if (commit ? db->Commit() : db->Rollback())
-        return true;
+        return {};
+    // The connection logged the failed end.
     const QString reason = db->lastErrorText();
-    qCWarning(lcRdb).noquote() << "transaction:" << (commit ? "commit" : "rollback") << "failed:" << reason;
-    if (error)
-        *error = reason;
-    const bool rolledBack = db->Rollback();
-    return !commit && rolledBack;
+    if (db->Rollback() && !commit)
+        return {};
+    return platform::failure(reason);
 }

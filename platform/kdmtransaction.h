@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -45,9 +47,9 @@ public:
     QString lastError() const { return m_error; }
 
     // Ends whatever transaction the connection has open with "Commit" or
-    // "RollBack"; a failed end is followed by one "RollBack". True only when
-    // the end asked for happened.
-    static bool end(TRemoteDBDatabase *db, bool commit, QString *error = nullptr);
+    // "RollBack"; a failed end is followed by one "RollBack". A value only
+    // when the end asked for happened.
+    static platform::Result<> end(TRemoteDBDatabase *db, bool commit);
 
 private:
     bool sameInstance() const;

@@ -1,4 +1,4 @@
 #include "logging.h"
 
-Q_LOGGING_CATEGORY(lcRdb, "parvex.rdb")
-Q_LOGGING_CATEGORY(lcPlatform, "parvex.platform")
+Q_LOGGING_CATEGORY(lcRdb, "parvex.rdb", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPlatform, "parvex.platform", QtInfoMsg)

@@ -1,7 +1,8 @@
 #pragma once
 
 // Logging categories of the platform stand-ins (defined in platform_core).
-// Switch them with QT_LOGGING_RULES, e.g. "parvex.rdb.debug=true".
+// Their debug lines are off until QT_LOGGING_RULES switches them on, e.g.
+// "parvex.rdb.debug=true" for the trace of every request.
 
 #include <QLoggingCategory>
 

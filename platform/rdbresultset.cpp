@@ -14,7 +14,7 @@ void RdbResultSet::clear()
     insertId = 0;
 }
 
-bool RdbResultSet::load(QByteArray data, QString &error)
+platform::Result<> RdbResultSet::load(QByteArray data)
 {
     clear();
     body = std::move(data);
@@ -22,9 +22,8 @@ bool RdbResultSet::load(QByteArray data, QString &error)
     std::string err;
     if (!rdbproto::parseResult(std::string_view(body.constData(), std::size_t(body.size())), columns, cells,
                                n, err)) {
-        error = QString::fromStdString(err);
         clear();
-        return false;
+        return platform::failure(QString::fromStdString(err));
     }
     rows = int(n);
     names.reserve(int(columns.size()));
@@ -35,7 +34,7 @@ bool RdbResultSet::load(QByteArray data, QString &error)
         if (!index.contains(key))
             index.insert(key, i);
     }
-    return true;
+    return {};
 }
 
 } // namespace rdb

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rdbproto/rdbproto.h"
+#include "result.h"
 
 namespace rdb {
 
@@ -40,8 +41,8 @@ struct RdbResultSet
     int find(const QString &name) const { return index.value(name.toLower(), -1); }
 
     void clear();
-    // Takes over a result-set body; false with error text when it is malformed.
-    bool load(QByteArray data, QString &error);
+    // Takes over a result-set body; the reason when it is malformed.
+    platform::Result<> load(QByteArray data);
 };
 
 } // namespace rdb

@@ -307,10 +307,12 @@ void RdbTransport::close()
     d->close();
 }
 
-bool RdbTransport::post(const QByteArray &target, const QList<QPair<QByteArray, QByteArray>> &headers,
-                        const QByteArray &body, int timeoutMs, HttpResponse &out, QString &error)
+platform::Result<HttpResponse> RdbTransport::post(const QByteArray &target,
+                                                  const QList<QPair<QByteArray, QByteArray>> &headers,
+                                                  const QByteArray &body, int timeoutMs)
 {
-    out = HttpResponse{};
+    HttpResponse out;
+    QString error;
     const auto now = Clock::now();
     const auto deadline = now + std::chrono::milliseconds(timeoutMs);
     // A kept-alive connection that the server closed while it was idle is
@@ -319,7 +321,7 @@ bool RdbTransport::post(const QByteArray &target, const QList<QPair<QByteArray, 
         d->close();
     if (!d->isOpen() &&
         !d->connect(std::min(deadline, now + std::chrono::milliseconds(kConnectTimeoutMs)), error))
-        return false;
+        return platform::failure(error);
 
     http::request<QByteArrayBody> req{http::verb::post, view(target), 11};
     req.set(http::field::host, view(d->hostHeader));
@@ -331,9 +333,11 @@ bool RdbTransport::post(const QByteArray &target, const QList<QPair<QByteArray, 
     d->socket().setDeadline(deadline);
     const bool done =
         d->plain ? d->exchange(*d->plain, req, out, error) : d->exchange(*d->secure, req, out, error);
-    if (!done)
+    if (!done) {
         d->close();
-    return done;
+        return platform::failure(error);
+    }
+    return out;
 }
 
 } // namespace rdb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -37,8 +39,10 @@ public:
     explicit RdbTransport(Endpoint endpoint);
     ~RdbTransport();
 
-    bool post(const QByteArray &target, const QList<QPair<QByteArray, QByteArray>> &headers,
-              const QByteArray &body, int timeoutMs, HttpResponse &out, QString &error);
+    // The answer, or why there is none.
+    platform::Result<HttpResponse> post(const QByteArray &target,
+                                        const QList<QPair<QByteArray, QByteArray>> &headers,
+                                        const QByteArray &body, int timeoutMs);
     void close();
 
     static constexpr qint64 kMaxBody = qint64(1) << 30;

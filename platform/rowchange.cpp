@@ -172,11 +172,8 @@ RowWrite writeRow(TRemoteDBDatabase *db, const RowChange &change)
         return {WriteOutcome::Unchanged, QString()};
     TXDataset ds(db);
     ds.setSQL(sql);
-    if (!ds.ExecSQL()) {
-        // The statement holds what was typed: the log names the table only.
-        qCWarning(lcRdb).noquote() << "update of" << change.table() << "failed:" << ds.lastError();
+    if (!ds.ExecSQL()) // logged by the connection
         return {WriteOutcome::Failed, ds.lastError()};
-    }
     if (ds.RowsAffected() == 0) {
         qCInfo(lcRdb).noquote() << "update of" << change.table() << "refused: changed by another user"
                                 << change.changedColumns().join(u',');

@@ -9,17 +9,13 @@ namespace platform {
 
 namespace {
 
-std::optional<int> nextOf(TRemoteDBDatabase *db, const QString &sql, const QVariantHash &params,
-                          QString *error)
+Result<int> nextOf(TRemoteDBDatabase *db, const QString &sql, const QVariantHash &params)
 {
     TXDataset q(db);
     q.setSQL(sql);
     q.setParams(params);
-    if (!q.Open()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
+    if (!q.Open())
+        return failure(q.lastError());
     const qint64 highest = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
     return int(qMax<qint64>(highest, 0) + 1);
 }
@@ -52,7 +48,7 @@ SerialLock::~SerialLock()
     q.setParam(u"NAME"_s, m_name);
     // A lock that cannot be released ends with its database session.
     if (!q.Open())
-        qCWarning(lcPlatform).noquote() << "serial lock not released:" << m_name << q.lastError();
+        qCDebug(lcPlatform).noquote() << "serial lock not released:" << m_name << q.lastError();
 }
 
 QString admserLockName(const QString &cuscde, const QString &adddat)
@@ -65,18 +61,17 @@ QString rangeSerialLockName(const QString &sabunn)
     return u"J126.SLINEE:"_s + sabunn;
 }
 
-std::optional<int> nextAdmser(TRemoteDBDatabase *db, const QString &cuscde, const QString &adddat,
-                              QString *error)
+Result<int> nextAdmser(TRemoteDBDatabase *db, const QString &cuscde, const QString &adddat)
 {
     return nextOf(db,
                   u"SELECT MAX(ADMSER) AS ADMSER FROM L111 WHERE CUSCDE = :CUSCDE AND ADDDAT = :ADDDAT "_s,
-                  {{u"CUSCDE"_s, cuscde}, {u"ADDDAT"_s, adddat}}, error);
+                  {{u"CUSCDE"_s, cuscde}, {u"ADDDAT"_s, adddat}});
 }
 
-std::optional<int> nextRangeSerial(TRemoteDBDatabase *db, const QString &sabunn, QString *error)
+Result<int> nextRangeSerial(TRemoteDBDatabase *db, const QString &sabunn)
 {
     return nextOf(db, u"select max(SLINEE) AS SLINEE from J126 where SABUNN = :SABUNN "_s,
-                  {{u"SABUNN"_s, sabunn}}, error);
+                  {{u"SABUNN"_s, sabunn}});
 }
 
 } // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "result.h"
+
 #include <QString>
 #include <QVariantHash>
-
-#include <optional>
 
 class TRemoteDBDatabase;
 
@@ -18,7 +18,7 @@ namespace platform {
 //   if (!lock)
 //       return fail(lock.lastError());
 //   KdmTransaction tx(fKDM->db);                   // ends before the lock goes
-//   const std::optional<int> serial = platform::nextAdmser(fKDM->db, cuscde, adddat, &error);
+//   const platform::Result<int> serial = platform::nextAdmser(fKDM->db, cuscde, adddat);
 //   ... insert with *serial, tx.commit() ...
 //
 // Every writer of those serials must take the same lock name.
@@ -47,10 +47,9 @@ QString admserLockName(const QString &cuscde, const QString &adddat);
 QString rangeSerialLockName(const QString &sabunn);
 
 // The highest ADMSER of the customer's L111 rows of that receipt date, any
-// batch, + 1 (1 when there is none); nothing when the read failed.
-std::optional<int> nextAdmser(TRemoteDBDatabase *db, const QString &cuscde, const QString &adddat,
-                              QString *error = nullptr);
+// batch, + 1 (1 when there is none); the reason when the read failed.
+Result<int> nextAdmser(TRemoteDBDatabase *db, const QString &cuscde, const QString &adddat);
 // The highest SLINEE of the employee's J126 rows + 1 (1 when there is none).
-std::optional<int> nextRangeSerial(TRemoteDBDatabase *db, const QString &sabunn, QString *error = nullptr);
+Result<int> nextRangeSerial(TRemoteDBDatabase *db, const QString &sabunn);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 namespace sql {
@@ -29,5 +30,16 @@ struct Piece
 // starts a comment only before a blank, a control character or the end, as in
 // MySQL ("1--1" is arithmetic).
 QList<Piece> scan(QStringView text);
+
+// What a statement does and to which table, read from its code alone: what a
+// log may name of it (its values never). Kind is the first word in upper case
+// ("SELECT", "INSERT", "START"); table the first one it names outside
+// parentheses ("L222", "pda.P400"), empty when it names none.
+struct Shape
+{
+    QString kind;
+    QString table;
+};
+Shape shapeOf(QStringView statement);
 
 } // namespace sql

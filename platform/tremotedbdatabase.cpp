@@ -1,9 +1,12 @@
 #include "tremotedbdatabase.h"
 
+#include "logging.h"
 #include "rdbproto/rdbproto.h"
 #include "rdbresultset.h"
 #include "rdbtransport.h"
+#include "sqlscanner.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QUrl>
 
@@ -58,21 +61,63 @@ void TRemoteDBDatabase::resetTransport()
     m_transport.reset();
 }
 
+namespace {
+
+// What a log may say of a statement: its kind and table, never its text.
+QString shapeText(const QString &sql)
+{
+    const sql::Shape shape = sql::shapeOf(sql);
+    return shape.table.isEmpty() ? shape.kind : shape.kind + u' ' + shape.table;
+}
+
+// The failure as the log gives it: the database's error without the values it
+// quotes. Everything from the first opening quote to the last closing one goes,
+// as a quoted value may hold quotes of its own ("near ''x' WHERE ...' at line 1");
+// a quote between letters ("doesn't") is none.
+QString errorText(const RdbError &error)
+{
+    const QString &m = error.message;
+    const auto isLetter = [&m](qsizetype i) { return i >= 0 && i < m.size() && m.at(i).isLetterOrNumber(); };
+    qsizetype open = -1, close = -1;
+    for (qsizetype i = 0; i < m.size(); ++i) {
+        if (m.at(i) != u'\'' && m.at(i) != u'"')
+            continue;
+        if (open < 0 && !isLetter(i - 1))
+            open = i;
+        else if (open >= 0 && !isLetter(i + 1))
+            close = i;
+    }
+    const QString message =
+        open < 0 ? m : m.left(open) + u"'…'"_s + (close > open ? m.mid(close + 1) : QString());
+    return error.code ? QString::number(error.code) + u' ' + message : message;
+}
+
+} // namespace
+
 bool TRemoteDBDatabase::Connect()
 {
     if (Connected())
         return true;
+    QElapsedTimer clock;
+    clock.start();
     QByteArray body;
-    return request(char(rdbproto::Op::Connect), QByteArray(), body);
+    const bool connected = request(char(rdbproto::Op::Connect), QByteArray(), body);
+    if (!connected)
+        qCWarning(lcRdb).noquote() << "connect failed:" << errorText(m_lastError);
+    qCDebug(lcRdb).noquote() << "connect:" << (connected ? "ok," : "failed,") << clock.elapsed() << "ms";
+    return connected;
 }
 
 void TRemoteDBDatabase::Disconnect()
 {
     if (!Connected())
         return;
+    QElapsedTimer clock;
+    clock.start();
     QByteArray body;
     const RdbError keep = m_lastError;
-    request(char(rdbproto::Op::Disconnect), QByteArray(), body);
+    const bool told = request(char(rdbproto::Op::Disconnect), QByteArray(), body);
+    qCDebug(lcRdb).noquote() << "disconnect:" << (told ? "ok," : "not told,") << clock.elapsed() << "ms";
     m_lastError = keep;
     m_instanceId.clear();
     m_inTransaction = false;
@@ -129,6 +174,21 @@ void TRemoteDBDatabase::afterCommit(QObject *context, std::function<void()> work
 
 bool TRemoteDBDatabase::run(const QString &sql, bool wantRows, RdbResultSet &out)
 {
+    QElapsedTimer clock;
+    clock.start();
+    const bool done = runStatement(sql, wantRows, out);
+    // The one place a failed statement is logged: by its kind and table, never its values.
+    if (!done)
+        qCWarning(lcRdb).noquote() << "statement failed:" << shapeText(sql) << "|" << errorText(m_lastError);
+    qCDebug(lcRdb).noquote() << u"%1: %2 rows, %3 ms%4"_s.arg(shapeText(sql))
+                                    .arg(wantRows ? qint64(out.rowCount()) : out.affectedRows)
+                                    .arg(clock.elapsed())
+                                    .arg(done ? QString() : u", failed"_s);
+    return done;
+}
+
+bool TRemoteDBDatabase::runStatement(const QString &sql, bool wantRows, RdbResultSet &out)
+{
     out.clear();
     const QByteArray text = sql.toUtf8();
     const rdbproto::Op op = wantRows ? rdbproto::Op::Query : rdbproto::Op::Exec;
@@ -137,9 +197,8 @@ bool TRemoteDBDatabase::run(const QString &sql, bool wantRows, RdbResultSet &out
     if (!request(char(op), QByteArray(payload.data(), qsizetype(payload.size())), body))
         return false;
     if (wantRows) {
-        QString err;
-        if (!out.load(std::move(body), err)) {
-            m_lastError = {RdbErrorKind::Service, 0, u"잘못된 결과를 받았습니다: %1"_s.arg(err)};
+        if (const platform::Result<> loaded = out.load(std::move(body)); !loaded) {
+            m_lastError = {RdbErrorKind::Service, 0, u"잘못된 결과를 받았습니다: %1"_s.arg(loaded.error())};
             return false;
         }
         return true;
@@ -231,15 +290,15 @@ bool TRemoteDBDatabase::request(char op, const QByteArray &payload, QByteArray &
 
     const QByteArray reqBody = payload.isEmpty() ? QByteArray(1, op) : payload;
 
-    rdb::HttpResponse resp;
-    QString err;
     // Ending an instance must not hold up the caller (or the end of the program) for long.
     const int timeoutMs =
         op == char(rdbproto::Op::Disconnect) ? qMin(m_requestTimeout, 5) * 1000 : m_requestTimeout * 1000;
-    if (!m_transport->post(m_target, headers, reqBody, timeoutMs, resp, err)) {
-        m_lastError = {RdbErrorKind::Connection, 0, err};
+    platform::Result<rdb::HttpResponse> answer = m_transport->post(m_target, headers, reqBody, timeoutMs);
+    if (!answer) {
+        m_lastError = {RdbErrorKind::Connection, 0, answer.error()};
         return false;
     }
+    rdb::HttpResponse &resp = *answer;
 
     const QByteArray instance = resp.header(rdbproto::kHeaderInstance);
     if (resp.status == 410 || (op == char(rdbproto::Op::Disconnect) && resp.status == 200)) {

@@ -98,7 +98,8 @@ public:
     QString instanceId() const { return m_instanceId; }
 
     // Runs one statement in this connection's instance. wantRows selects a
-    // result set; otherwise only the affected-row count comes back.
+    // result set; otherwise only the affected-row count comes back. A failure
+    // is logged here (parvex.rdb), a trace of every request under parvex.rdb.debug.
     bool run(const QString &sql, bool wantRows, rdb::RdbResultSet &out);
 
     // Runs a rows request (rdbproto::encodeRowsHead and its cells): the rows
@@ -112,6 +113,7 @@ public:
     void setBoundRows(bool on) { m_boundRows = on; }
 
 private:
+    bool runStatement(const QString &sql, bool wantRows, rdb::RdbResultSet &out);
     bool request(char op, const QByteArray &payload, QByteArray &body);
     bool readExecResult(const QByteArray &body, rdb::RdbResultSet &out);
     bool prepare();

@@ -1,5 +1,6 @@
 #include "txdataset.h"
 
+#include "logging.h"
 #include "sqlquote.h"
 #include "sqlscanner.h"
 #include "tremotedbdatabase.h"
@@ -156,11 +157,13 @@ bool TXDataset::run(bool wantRows)
     }
     if (!m_db) {
         m_error = u"데이터베이스가 지정되지 않았습니다."_s;
+        qCWarning(lcRdb) << "statement not run: no database";
         return false;
     }
     const QString sql = preparedSql();
     if (sql.trimmed().isEmpty()) {
         m_error = u"실행할 SQL 문이 없습니다."_s;
+        qCWarning(lcRdb) << "statement not run: no SQL text";
         return false;
     }
     if (!m_db->run(sql, wantRows, m_set)) {

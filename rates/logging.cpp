@@ -1,3 +1,3 @@
 #include "logging.h"
 
-Q_LOGGING_CATEGORY(lcRates, "parvex.rates")
+Q_LOGGING_CATEGORY(lcRates, "parvex.rates", QtInfoMsg)

@@ -228,12 +228,11 @@ bool RateScreen::wf_Save_Exl2(const QString &fileName)
         return false;
     }
     gf_ShowStatus(u"엑셀 파일 생성 중"_s, true);
-    QString error;
-    const bool saved = cxGrid1BandedTableView1->saveAsXlsx(fileName, screenId(), {}, error);
+    const platform::Result<> saved = cxGrid1BandedTableView1->saveAsXlsx(fileName, screenId(), {});
     gf_ShowStatus({}, false);
     if (!saved) {
-        qCWarning(lcRates).noquote() << "summary workbook:" << fileName << error;
-        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n"_s + error, dkError, {dlgOK}, this,
+        qCWarning(lcRates).noquote() << "summary workbook:" << fileName << saved.error();
+        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n"_s + saved.error(), dkError, {dlgOK}, this,
                        windowTitle());
         return false;
     }
@@ -721,7 +720,7 @@ void RateScreen::noResult()
 
 void RateScreen::serverError(const QString &what, const QString &detail)
 {
-    qCWarning(lcRates).noquote() << screenId() << what << "failed:" << detail;
+    qCDebug(lcRates).noquote() << screenId() << what << "failed:" << detail;
     ShowMessageDlg(u"자료를 조회하지 못했습니다. 잠시 후 다시 조회해 주세요."_s, dkError, {dlgOK}, this,
                    windowTitle());
 }

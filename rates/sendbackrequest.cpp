@@ -37,9 +37,10 @@ QStringList waybillNumbers(const workbook::Sheet &sheet, const std::function<voi
     return numbers;
 }
 
-bool lookUp(TRemoteDBDatabase *db, const QStringList &numbers, QList<Record> &records, QString &error,
-            const std::function<void(int)> &progress)
+platform::Result<QList<Record>> lookUp(TRemoteDBDatabase *db, const QStringList &numbers,
+                                       const std::function<void(int)> &progress)
 {
+    QList<Record> records;
     TXDataset q(db);
     q.setSQL(u"SELECT A.ADDDAT, A.ORDAMT, A.ORDCDE, A.MEMNME, A.OWNZIP, A.OWNADD, A.OWNTEL, A.ITMLST, "
              u"A.ORDQTY, A.GIPDAT, A.SNDNME, A.SNDADD, A.SNDTEL, B.ALIGBN AS BANGBN FROM L111 A "
@@ -48,10 +49,8 @@ bool lookUp(TRemoteDBDatabase *db, const QStringList &numbers, QList<Record> &re
     int done = 0;
     for (const QString &number : numbers) {
         q.setParam(u"DUNCDE"_s, number);
-        if (!q.Open()) {
-            error = q.lastError();
-            return false;
-        }
+        if (!q.Open())
+            return platform::failure(q.lastError());
         Record r;
         r.duncde = number;
         if (!q.IsEmpty()) {
@@ -77,7 +76,7 @@ bool lookUp(TRemoteDBDatabase *db, const QStringList &numbers, QList<Record> &re
         if (progress)
             progress(++done);
     }
-    return true;
+    return records;
 }
 
 QString outputPath(const QString &folder, const QString &serverTime)
@@ -90,7 +89,7 @@ QString outputPath(const QString &folder, const QString &serverTime)
     return path;
 }
 
-bool write(const QString &path, const QList<Record> &records, QString &error)
+platform::Result<> write(const QString &path, const QList<Record> &records)
 {
     workbook::WorkbookWriter w(path);
     const int sheet = w.addSheet(u"Sheet2H_V4"_s);
@@ -109,11 +108,9 @@ bool write(const QString &path, const QList<Record> &records, QString &error)
             w.writeText(sheet, row, 7 + i, rest.at(i));
         ++row;
     }
-    if (!w.save()) {
-        error = w.errorText();
-        return false;
-    }
-    return true;
+    if (!w.save())
+        return platform::failure(w.errorText());
+    return {};
 }
 
 } // namespace rates::sendback

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,15 +36,15 @@ QStringList waybillNumbers(const workbook::Sheet &sheet,
                            const std::function<void(int percent)> &progress = {});
 
 // One look-up per number, in order; a number not in L111 gives a record with
-// the number alone. False, with the server's error, when a look-up failed.
-bool lookUp(TRemoteDBDatabase *db, const QStringList &numbers, QList<Record> &records, QString &error,
-            const std::function<void(int done)> &progress = {});
+// the number alone. The server's error when a look-up failed.
+platform::Result<QList<Record>> lookUp(TRemoteDBDatabase *db, const QStringList &numbers,
+                                       const std::function<void(int done)> &progress = {});
 
 // "BanSong_" + time + "_.xlsx" in folder; when that file exists (a second
 // run within the minute), " (2)", " (3)" ... before ".xlsx".
 QString outputPath(const QString &folder, const QString &serverTime);
 
 // Sheet "Sheet2H_V4": the titles, then a row per record, numbers as numbers.
-bool write(const QString &path, const QList<Record> &records, QString &error);
+platform::Result<> write(const QString &path, const QList<Record> &records);
 
 } // namespace rates::sendback

@@ -170,29 +170,30 @@ bool TfLI3011::wf_Grd_Display(const QString &fileName)
     }
     Gauge1->setValue(0);
     const QStringList numbers = rates::sendback::waybillNumbers(read.workbook->activeSheet());
-    QString error;
-    const bool ok = rates::sendback::lookUp(fKDM->db, numbers, records, error, [this, &numbers](int done) {
-        Gauge1->setValue(int(qint64(done) * 100 / numbers.size()));
-        if (done % 50 == 0)
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    if (!ok) {
-        qCWarning(lcRates).noquote() << "send-back look-up:" << error;
+    const platform::Result<QList<rates::sendback::Record>> found =
+        rates::sendback::lookUp(fKDM->db, numbers, [this, &numbers](int done) {
+            Gauge1->setValue(int(qint64(done) * 100 / numbers.size()));
+            if (done % 50 == 0)
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    if (!found) {
+        qCDebug(lcRates).noquote() << "send-back look-up:" << found.error();
         records.clear();
         ShowMessageDlg(u" 작업도중 에러가 발생하였습니다.다시 작업해주세요."_s, dkConfirmation, {dlgYes},
                        this, u"확인"_s);
         return false;
     }
+    records += *found;
     Gauge1->setValue(100);
     return !records.isEmpty();
 }
 
 bool TfLI3011::wf_save_yoorat(const QString &fileName)
 {
-    QString error;
-    if (!rates::sendback::write(fileName, records, error)) {
-        qCWarning(lcRates).noquote() << "send-back workbook:" << fileName << error;
-        ShowMessageDlg(u" 파일 저장도중에러발생- "_s + error, dkError, {dlgOK}, this, windowTitle());
+    if (const platform::Result<> written = rates::sendback::write(fileName, records); !written) {
+        qCWarning(lcRates).noquote() << "send-back workbook:" << fileName << written.error();
+        ShowMessageDlg(u" 파일 저장도중에러발생- "_s + written.error(), dkError, {dlgOK}, this,
+                       windowTitle());
         return false;
     }
     ShowMessageDlg(u"완료되었습니다."_s, dkConfirmation, {dlgYes}, this, u"확인"_s);

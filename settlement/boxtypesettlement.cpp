@@ -45,7 +45,7 @@ QString key(const QString &cuscde, const QString &boxtyp, const QString &gipdat)
 
 bool fail(BoxTypeResult &r, const TXDataset &q, const char *what)
 {
-    qCWarning(lcSettlement).noquote() << "box type settlement:" << what << "failed:" << q.lastError();
+    qCDebug(lcSettlement).noquote() << "box type settlement:" << what << "failed:" << q.lastError();
     r.error = q.lastError();
     return false;
 }

@@ -44,16 +44,14 @@ QString monthStatement(bool allCustomers)
 
 } // namespace
 
-bool generateCommissions(TRemoteDBDatabase *db, const CommissionRun &run, QString &error,
-                         const std::function<void(int done, int total)> &progress)
+platform::Result<> generateCommissions(TRemoteDBDatabase *db, const CommissionRun &run,
+                                       const std::function<void(int done, int total)> &progress)
 {
     const bool allCustomers = run.cuscde.trimmed().isEmpty();
     const int total = run.years.months();
     KdmTransaction tx(db);
-    if (!tx) {
-        error = tx.lastError();
-        return false;
-    }
+    if (!tx)
+        return platform::failure(tx.lastError());
     TXDataset q(db);
     q.setSQL(monthStatement(allCustomers));
     q.setParam(u"CUSCDE"_s, run.cuscde.trimmed());
@@ -64,19 +62,16 @@ bool generateCommissions(TRemoteDBDatabase *db, const CommissionRun &run, QStrin
             q.setParam(u"JUKDAT"_s,
                        QString(QString::number(year) + QString::number(month).rightJustified(2, u'0')));
             if (!q.ExecSQL()) {
-                error = q.lastError();
-                qCWarning(lcSettlement) << "commission generation refused at month" << done + 1;
-                return false; // rolled back: no month of the run stays
+                qCDebug(lcSettlement) << "commission generation refused at month" << done + 1;
+                return platform::failure(q.lastError()); // rolled back: no month of the run stays
             }
             if (progress)
                 progress(++done, total);
         }
     }
-    if (!tx.commit()) {
-        error = tx.lastError();
-        return false;
-    }
-    return true;
+    if (!tx.commit())
+        return platform::failure(tx.lastError());
+    return {};
 }
 
 } // namespace settlement

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 
 #include <functional>
@@ -37,8 +39,8 @@ struct CommissionRun
 // that already has a row keeps the columns the run does not set (BAESAB, and
 // BANSUU in the one-customer form); an empty value of the customer master
 // counts as 0 or the empty code. progress gets the months done and the
-// months in all. False with the reason in error.
-bool generateCommissions(TRemoteDBDatabase *db, const CommissionRun &run, QString &error,
-                         const std::function<void(int done, int total)> &progress = {});
+// months in all. The reason when nothing was written.
+platform::Result<> generateCommissions(TRemoteDBDatabase *db, const CommissionRun &run,
+                                       const std::function<void(int done, int total)> &progress = {});
 
 } // namespace settlement

@@ -20,19 +20,15 @@ QString costSerialLockName(const QString &table, const QString &baldat)
     return table + u".BALSLN:"_s + baldat;
 }
 
-std::optional<int> nextCostSerial(TRemoteDBDatabase *db, const QString &table, const QString &baldat,
-                                  QString *error)
+platform::Result<int> nextCostSerial(TRemoteDBDatabase *db, const QString &table, const QString &baldat)
 {
     // The table name is one of three fixed names, never typed.
-    PARVEX_CHECK(isCostTable(table), return std::nullopt);
+    PARVEX_CHECK(isCostTable(table), return platform::failure(u"no cost table: "_s + table));
     TXDataset q(db);
     q.setSQL(u"select max(BALSLN) AS BALSLN from "_s + table + u" where BALDAT = :BALDAT "_s);
     q.setParam(u"BALDAT"_s, baldat);
-    if (!q.Open()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
+    if (!q.Open())
+        return platform::failure(q.lastError());
     const qint64 highest = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
     return int(qMax<qint64>(highest, 0) + 1);
 }

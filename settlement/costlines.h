@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/result.h"
 
-#include <optional>
+#include <QString>
 
 class TRemoteDBDatabase;
 
@@ -12,7 +12,7 @@ class TRemoteDBDatabase;
 // line to one date never take the same one:
 //
 //   platform::SerialLock lock(fKDM->db, settlement::costSerialLockName(u"L501"_s, baldat));
-//   const std::optional<int> serial = settlement::nextCostSerial(fKDM->db, u"L501"_s, baldat, &error);
+//   const platform::Result<int> serial = settlement::nextCostSerial(fKDM->db, u"L501"_s, baldat);
 //   ... the line written with *serial while the lock is held ...
 namespace settlement {
 
@@ -21,9 +21,8 @@ bool isCostTable(const QString &table);
 
 QString costSerialLockName(const QString &table, const QString &baldat);
 
-// The highest BALSLN of the date + 1 (1 for a date without lines); nothing
+// The highest BALSLN of the date + 1 (1 for a date without lines); the reason
 // when the read failed or the table is none of the three.
-std::optional<int> nextCostSerial(TRemoteDBDatabase *db, const QString &table, const QString &baldat,
-                                  QString *error = nullptr);
+platform::Result<int> nextCostSerial(TRemoteDBDatabase *db, const QString &table, const QString &baldat);
 
 } // namespace settlement

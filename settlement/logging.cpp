@@ -1,3 +1,3 @@
 #include "logging.h"
 
-Q_LOGGING_CATEGORY(lcSettlement, "parvex.settlement")
+Q_LOGGING_CATEGORY(lcSettlement, "parvex.settlement", QtInfoMsg)

@@ -399,7 +399,7 @@ void TfLE2111::wf_DetailDisplay(const QString &cuscde, const QString &gipdat, co
         q.setParam(u"BOXTYP"_s, boxtyp);
     q.setSQL(sql);
     if (!q.Open()) {
-        qCWarning(lcSettlement).noquote() << "box type settlement: waybill detail failed:" << q.lastError();
+        qCDebug(lcSettlement).noquote() << "box type settlement: waybill detail failed:" << q.lastError();
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
@@ -422,10 +422,9 @@ void TfLE2111::wf_nick1_ca()
     const QString fileName = wf_ExcelFileName();
     if (fileName.isEmpty())
         return;
-    QString error;
-    if (!cxGrid2->saveAsXlsx(fileName, u"정산내역"_s, {}, error)) {
-        qCWarning(lcSettlement).noquote() << "box type settlement: export failed:" << error;
-        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n"_s + error, dkError, {dlgOK}, this,
+    if (const platform::Result<> saved = cxGrid2->saveAsXlsx(fileName, u"정산내역"_s, {}); !saved) {
+        qCWarning(lcSettlement).noquote() << "box type settlement: export failed:" << saved.error();
+        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n"_s + saved.error(), dkError, {dlgOK}, this,
                        windowTitle());
         return;
     }

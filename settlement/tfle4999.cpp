@@ -263,10 +263,9 @@ bool TfLE4999::saveLine(int DataRow, TStateMode state, QString &message)
         message = lock.lastError();
         return false;
     }
-    QString error;
-    const std::optional<int> serial = settlement::nextCostSerial(fKDM->db, m_kind.table, date, &error);
+    const platform::Result<int> serial = settlement::nextCostSerial(fKDM->db, m_kind.table, date);
     if (!serial) {
-        qCWarning(lcSettlement).noquote() << m_kind.table << "serial not read:" << error;
+        qCDebug(lcSettlement).noquote() << m_kind.table << "serial not read:" << serial.error();
         message = kSaveError;
         return false;
     }

@@ -35,7 +35,7 @@ void TfLE5003::grdColChanged(int OldCol, int)
     q.setSQL(u" SELECT BANDAN FROM L003 WHERE CUSCDE = :CUSCDE "_s);
     q.setParam(u"CUSCDE"_s, cell(u"CUSCDE"_s, row));
     if (!q.Open()) {
-        qCWarning(lcSettlement).noquote() << "return unit price not read:" << q.lastError();
+        qCDebug(lcSettlement).noquote() << "return unit price not read:" << q.lastError();
         return;
     }
     if (q.IsEmpty())

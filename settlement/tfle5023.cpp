@@ -260,13 +260,12 @@ void TfLE5023::RbButton2Click()
             return;
         run.bansuu = std::llround(BANSUU_SA->Value());
     }
-    QString error;
-    const bool done = settlement::generateCommissions(fKDM->db, run, error, [](int month, int total) {
+    const platform::Result<> done = settlement::generateCommissions(fKDM->db, run, [](int month, int total) {
         gf_ShowStatus(u"수수료 생성중... (%1/%2)"_s.arg(month).arg(total), true);
     });
     gf_ShowStatus(QString(), false);
     if (!done) {
-        qCWarning(lcSettlement).noquote() << "commission generation failed:" << error;
+        qCDebug(lcSettlement).noquote() << "commission generation failed:" << done.error();
         ShowMessageDlg(u"수수료 일괄생성중 에러가 발생하여 생성되지 않았습니다."_s, dkError, {dlgOK}, this,
                        windowTitle());
     }

@@ -122,7 +122,7 @@ bool sideSums(const QString &sql, const QString &month, const QString &customer,
     if (!customer.isEmpty())
         q.setParam(u"CUSCDE"_s, customer);
     if (!q.Open()) {
-        qCWarning(lcSettlement).noquote() << "monthly statement: side sums failed:" << q.lastError();
+        qCDebug(lcSettlement).noquote() << "monthly statement: side sums failed:" << q.lastError();
         return false;
     }
     for (q.First(); !q.Eof(); q.Next())
@@ -263,7 +263,7 @@ void TfLI5005::wf_display1()
     inc_qry.setSQL(u" SELECT A.BANGBN FROM J733 A WHERE A.JUUMON = :MONTH ORDER BY A.ADMCHH "_s);
     inc_qry.setParam(u"MONTH"_s, month);
     if (!inc_qry.Open()) {
-        qCWarning(lcSettlement).noquote() << "monthly statement: return basis failed:" << inc_qry.lastError();
+        qCDebug(lcSettlement).noquote() << "monthly statement: return basis failed:" << inc_qry.lastError();
         ShowMessageDlg(inc_qry.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
@@ -287,7 +287,7 @@ void TfLI5005::wf_display1()
     if (!customer.isEmpty())
         SA_QRY.setParam(u"CUSCDE"_s, customer);
     if (!SA_QRY.Open()) {
-        qCWarning(lcSettlement).noquote() << "monthly statement: agency list failed:" << SA_QRY.lastError();
+        qCDebug(lcSettlement).noquote() << "monthly statement: agency list failed:" << SA_QRY.lastError();
         ShowMessageDlg(SA_QRY.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
@@ -365,7 +365,7 @@ void TfLI5005::wf_display2()
     if (!customer.isEmpty())
         SA_QRY.setParam(u"CUSCDE"_s, customer);
     if (!SA_QRY.Open()) {
-        qCWarning(lcSettlement).noquote()
+        qCDebug(lcSettlement).noquote()
             << "monthly statement: customer statement failed:" << SA_QRY.lastError();
         ShowMessageDlg(SA_QRY.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;

@@ -1,4 +1,4 @@
 #include "logging.h"
 
-Q_LOGGING_CATEGORY(lcKdm, "parvex.kdm")
-Q_LOGGING_CATEGORY(lcShell, "parvex.shell")
+Q_LOGGING_CATEGORY(lcKdm, "parvex.kdm", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcShell, "parvex.shell", QtInfoMsg)

@@ -120,7 +120,7 @@ void MemberInfoForm::registerRow(const sql::RowChange &change)
 {
     const sql::RowWrite written = sql::writeRow(fKDM->db, change);
     if (!written) {
-        qCWarning(lcShell).noquote() << "member registration: update failed:" << written.error;
+        qCDebug(lcShell).noquote() << "member registration: update failed:" << written.error;
         message(saveFailureText(written.error, u" 등록중 에러가 발생하였습니다.."_s));
         return;
     }

@@ -55,7 +55,7 @@ bool ProgramRights::exec(const QString &sql, const QVariantHash &params)
     if (q.ExecSQL())
         return true;
     m_error = q.lastError();
-    qCWarning(lcShell).noquote() << "program grants not written:" << m_error;
+    qCDebug(lcShell).noquote() << "program grants not written:" << m_error;
     return false;
 }
 
@@ -66,7 +66,7 @@ int ProgramRights::count(const QString &sql, const QVariantHash &params)
     q.setParams(params);
     if (!q.Open()) {
         m_error = q.lastError();
-        qCWarning(lcShell).noquote() << "program grants not read:" << m_error;
+        qCDebug(lcShell).noquote() << "program grants not read:" << m_error;
         return -1;
     }
     return q.IsEmpty() ? 0 : q.Fields(0).AsInteger();

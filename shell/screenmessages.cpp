@@ -18,7 +18,8 @@ void showInfo(QWidget *screen, const QString &text)
 
 void showSaveFailed(QWidget *screen, const char *what, const QString &reason)
 {
-    qCWarning(lcShell).noquote() << what << reason;
+    // The statement's failure was logged where it failed; this says what it was for.
+    qCDebug(lcShell).noquote() << what << reason;
     ShowMessageDlg(
         saveFailureText(reason, u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s), dkError,
         {dlgOK}, screen, screen ? screen->windowTitle() : QString());

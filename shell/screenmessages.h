@@ -11,8 +11,8 @@ namespace shell {
 
 // An information message with OK, titled with the screen's caption.
 void showInfo(QWidget *screen, const QString &text);
-// A statement that did not go through: the reason logged under what, and the
-// standard "not completed" message shown.
+// A statement that did not go through (logged where it failed): the standard
+// "not completed" message shown, what it was for in the debug log.
 void showSaveFailed(QWidget *screen, const char *what, const QString &reason);
 
 // A row the grid did not write: "데이타가 저장이 안되었습니다", the cursor back

@@ -40,7 +40,7 @@ QString callCentreNumber()
     return platform::InstallationConfig::instance().value(u"Sms/CallCentreNumber"_s);
 }
 
-bool queue(TRemoteDBDatabase *db, const Message &message, QString &error)
+platform::Result<> queue(TRemoteDBDatabase *db, const Message &message)
 {
     const QString table =
         platform::InstallationConfig::pdaSchema() + (message.mms ? u".SDK_MMS_SEND"_s : u".SDK_SMS_SEND"_s);
@@ -68,9 +68,8 @@ bool queue(TRemoteDBDatabase *db, const Message &message, QString &error)
     q.setParam(u"ORIGIN"_s, message.origin);
     q.setParam(u"EMPLOYEE"_s, message.employee);
     if (q.ExecSQL())
-        return true;
-    error = q.lastError();
-    return false;
+        return {};
+    return platform::failure(q.lastError());
 }
 
 } // namespace shell::sms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 
 class TRemoteDBDatabase;
@@ -36,8 +38,8 @@ struct Message
     QString subject;  // MMS only
 };
 
-// Queues one row, stamped with the local time of this call. False with the
-// database's reason in error.
-bool queue(TRemoteDBDatabase *db, const Message &message, QString &error);
+// Queues one row, stamped with the local time of this call; else the
+// database's reason.
+platform::Result<> queue(TRemoteDBDatabase *db, const Message &message);
 
 } // namespace shell::sms

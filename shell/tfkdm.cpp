@@ -97,23 +97,17 @@ int TfKDM::gm_Rtn_MaxCount(const QString &strSQL)
 
 bool TfKDM::gm_VTRANS_Start()
 {
-    if (db->BeginTransaction())
-        return true;
-    qCWarning(lcKdm).noquote() << "data module: begin failed:" << db->lastErrorText();
-    return false;
+    return db->BeginTransaction(); // a failure is logged by the connection
 }
 
 bool TfKDM::gm_VTRANS_End(bool ainput)
 {
-    return KdmTransaction::end(db, ainput);
+    return bool(KdmTransaction::end(db, ainput));
 }
 
 bool TfKDM::gm_VTRANS_Row_End()
 {
-    if (db->Commit())
-        return true;
-    qCWarning(lcKdm).noquote() << "data module: commit failed:" << db->lastErrorText();
-    return false;
+    return db->Commit(); // a failure is logged by the connection
 }
 
 bool TfKDM::gm_VLOCK_Start(const QString &aTable)

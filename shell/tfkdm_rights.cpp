@@ -29,7 +29,7 @@ bool openQuery(TXDataset &q, const QString &sql, const QVariantHash &params)
     q.setParams(params);
     if (q.Open())
         return true;
-    qCWarning(lcKdm).noquote() << "data module: select failed:" << q.lastError();
+    qCDebug(lcKdm).noquote() << "data module: select failed:" << q.lastError();
     return false;
 }
 
@@ -342,7 +342,7 @@ bool TfKDM::gm_SCAN_UPLOAD(const QString &DUNCDE, const QString &UPPGBN, const Q
     q.setParam(u"SCNTIM"_s, SCNTIM);
     if (q.ExecSQL())
         return true;
-    qCWarning(lcKdm).noquote() << "data module: scan upload failed:" << q.lastError();
+    qCDebug(lcKdm).noquote() << "data module: scan upload failed:" << q.lastError();
     return false;
 }
 

@@ -27,7 +27,7 @@ bool TfKDM::loadHeadOfficeSettings()
     TXDataset q(db);
     q.setSQL(u"SELECT * FROM J100 where BONKEY = '1'  "_s);
     if (!q.Open()) {
-        qCWarning(lcKdm).noquote() << "data module: head-office settings:" << q.lastError();
+        qCDebug(lcKdm).noquote() << "data module: head-office settings:" << q.lastError();
         return false;
     }
     if (!q.IsEmpty())
@@ -53,7 +53,7 @@ bool TfKDM::loadCustomerCourierSettings(const QString &acuscde)
     q.setSQL(u"SELECT TAKCDE,FIXBAR,SNJUSE,BANTAK,PSTLOC,DOOAIR FROM L005 where CUSCDE = :CUSCDE  "_s);
     q.setParam(u"CUSCDE"_s, acuscde);
     if (!q.Open()) {
-        qCWarning(lcKdm).noquote() << "data module: customer courier settings:" << q.lastError();
+        qCDebug(lcKdm).noquote() << "data module: customer courier settings:" << q.lastError();
         return false;
     }
     if (!q.IsEmpty())

@@ -225,10 +225,10 @@ void TfLB7002::run()
     int count = 0;
     for (const QString &line : lines) {
         m.number = line;
-        QString error;
-        if (!shell::sms::queue(fKDM->db, m, error)) {
+        if (const platform::Result<> queued = shell::sms::queue(fKDM->db, m); !queued) {
             // What was queued stays queued; the run ends here.
-            qCWarning(lcShell).noquote() << "bulk message row failed:" << error;
+            const QString &error = queued.error();
+            qCDebug(lcShell).noquote() << "bulk message row failed:" << error;
             if (m.mms) {
                 Label1->setText(u"MMS 발송 오류 !!"_s);
             } else {

@@ -125,7 +125,7 @@ void TfLE5013::wf_Display()
         u"C.CDEKEY "
         u"AND C.JOBCDE = 'C-025') order by A.TAKCDE "_s);
     if (!q.Open()) {
-        qCWarning(lcShell).noquote() << "number blocks:" << q.lastError();
+        qCDebug(lcShell).noquote() << "number blocks:" << q.lastError();
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
@@ -165,7 +165,7 @@ void TfLE5013::wf_Delete_CA()
         mrYes)
         return;
     if (!grd->DeleteRecord()) {
-        qCWarning(lcShell).noquote() << "number block delete:" << grd->lastError();
+        qCDebug(lcShell).noquote() << "number block delete:" << grd->lastError();
         ShowMessageDlg(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s, dkError, {dlgOK},
                        this, windowTitle());
     }
@@ -254,7 +254,7 @@ bool TfLE5013::writeRow(int DataRow, QString &reason)
         cur.setParam(u"FIXNUM"_s, qint64(framework::grid::valueNumber(now(u"FIXNUM"_s))));
         written = cur.ExecSQL();
         if (!written)
-            qCWarning(lcShell).noquote() << "number block:" << cur.lastError();
+            qCDebug(lcShell).noquote() << "number block:" << cur.lastError();
         reason = cur.lastError();
     }
     if (written && tx.commit()) {
@@ -262,7 +262,7 @@ bool TfLE5013::writeRow(int DataRow, QString &reason)
             grd->SetCellOfTextArray(now(u"FRMNUM"_s), grd->FindCi(u"CURNUM"_s), DataRow - 1);
         return true;
     }
-    qCWarning(lcShell).noquote() << "number block:" << grd->lastError() << tx.lastError();
+    qCDebug(lcShell).noquote() << "number block:" << grd->lastError() << tx.lastError();
     // Rolled back: the row is still to be written.
     grd->SetRecordCount(count);
     grd->SetCurStateMode(state);

@@ -118,7 +118,7 @@ void TfLE5401::Button1Click()
 
 void TfLE5401::saveFailed(QWidget *owner, const QString &caption, const QString &error)
 {
-    qCWarning(lcShell).noquote() << "notice board statement failed:" << error;
+    qCDebug(lcShell).noquote() << "notice board statement failed:" << error;
     ShowMessageDlg(saveFailureText(error, u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s),
                    dkError, {dlgOK}, owner, caption);
 }

@@ -158,7 +158,7 @@ bool TfLI0002::openFiltered(TXDataset &q)
 
 void TfLI0002::failed(const QString &error)
 {
-    qCWarning(lcShell).noquote() << "login log:" << error;
+    qCDebug(lcShell).noquote() << "login log:" << error;
     ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle());
 }
 

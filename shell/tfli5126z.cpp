@@ -123,9 +123,8 @@ void TfLI5126Z::send()
     m.origin = u"CS"_s;
     m.employee = gSABUNN;
     m.subject = u"캄셀물류"_s;
-    QString error;
-    if (!shell::sms::queue(fKDM->db, m, error)) {
-        qCWarning(lcShell).noquote() << "tracking message row failed:" << error;
+    if (const platform::Result<> queued = shell::sms::queue(fKDM->db, m); !queued) {
+        qCDebug(lcShell).noquote() << "tracking message row failed:" << queued.error();
         ShowPlainMessage(u"SMS 전송시 에러 발생 !!"_s, this);
         return;
     }

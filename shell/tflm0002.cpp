@@ -317,7 +317,7 @@ void TfLM0002::showNewestNotice()
     TXDataset q(fKDM->db);
     q.setSQL(u" SELECT * FROM S105  order by BBSSER desc limit 1 "_s);
     if (!q.Open()) {
-        qCWarning(lcShell).noquote() << "newest notice not read:" << q.lastError();
+        qCDebug(lcShell).noquote() << "newest notice not read:" << q.lastError();
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }

@@ -159,7 +159,7 @@ bool TfLM0002::wf_Make_TreeView(QWidget *)
         q.setParam(u"USERID"_s, gUSERID);
     }
     if (!q.Open()) {
-        qCWarning(lcShell).noquote() << "program catalogue not read:" << q.lastError();
+        qCDebug(lcShell).noquote() << "program catalogue not read:" << q.lastError();
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return true;
     }

@@ -1,3 +1,3 @@
 #include "logging.h"
 
-Q_LOGGING_CATEGORY(lcStatements, "parvex.statements")
+Q_LOGGING_CATEGORY(lcStatements, "parvex.statements", QtInfoMsg)

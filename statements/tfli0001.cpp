@@ -284,11 +284,10 @@ bool TfLI0001::wf_ExcelSave(const QString &path)
         info(u" 조회를 한 다음 작업해 주세요 ."_s);
         return false;
     }
-    QString error;
-    if (!cxGrid3TableView1->saveAsXlsx(path, u"Sheet1"_s, {}, error)) {
+    if (const platform::Result<> saved = cxGrid3TableView1->saveAsXlsx(path, u"Sheet1"_s, {}); !saved) {
         // A silent failure would leave the user waiting for a file that never opens.
-        qCWarning(lcStatements).noquote() << "LI0001 export failed:" << error;
-        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n%1"_s.arg(error), dkError, {dlgOK}, this,
+        qCWarning(lcStatements).noquote() << "LI0001 export failed:" << saved.error();
+        ShowMessageDlg(u"엑셀 파일을 저장하지 못했습니다.\n%1"_s.arg(saved.error()), dkError, {dlgOK}, this,
                        windowTitle());
         return false;
     }

@@ -106,10 +106,9 @@ void TfLI5133::wf_DisplayFare()
     }
     // Each customer's prices as the customer master shows them.
     for (Customer &c : records) {
-        QString error;
-        const std::optional<customers::BoxPrices> prices = customers::boxPrices(fKDM->db, c.CUSCDE, &error);
+        const platform::Result<customers::BoxPrices> prices = customers::boxPrices(fKDM->db, c.CUSCDE);
         if (!prices) {
-            qCWarning(lcStatements).noquote() << screenId() << "box prices failed:" << error;
+            qCDebug(lcStatements).noquote() << screenId() << "box prices failed:" << prices.error();
             ShowMessageDlg(u"거래처 단가를 읽지 못했습니다. 잠시 후 다시 조회해 주세요."_s, dkError, {dlgOK},
                            this, windowTitle());
             return;

@@ -244,7 +244,7 @@ bool TfLI5154::loadMonth(TktGrid *grid, bool returns, bool &found)
     for (int d = d1; d <= d2; ++d) {
         q.setParam(u"DAY"_s, QString(month + u"%1"_s.arg(d, 2, 10, QLatin1Char(u'0'))));
         if (!q.Open()) {
-            qCWarning(lcStatements).noquote() << screenId() << "day statement failed:" << q.lastError();
+            qCDebug(lcStatements).noquote() << screenId() << "day statement failed:" << q.lastError();
             Pln->hide();
             ShowMessageDlg(u"자료를 조회하지 못했습니다. 잠시 후 다시 조회해 주세요."_s, dkError, {dlgOK},
                            this, windowTitle());

@@ -327,58 +327,50 @@ bool CsRecordGrid::saveRow(int dataRow, bool &Cancel)
         return false;
     }
     put(u"CSSTIM"_s, dataRow, csTime(cell(u"CSSTIM"_s, dataRow)));
-    QString error;
-    if (!write(dataRow, error)) {
-        refuse(saveFailureText(error, kNotSaved), caption, false, u"COLCNT"_s, dataRow, Cancel);
+    if (const platform::Result<> written = write(dataRow); !written) {
+        refuse(saveFailureText(written.error(), kNotSaved), caption, false, u"COLCNT"_s, dataRow, Cancel);
         return false;
     }
     return true;
 }
 
-bool CsRecordGrid::write(int dataRow, QString &error)
+platform::Result<> CsRecordGrid::write(int dataRow)
 {
     const TStateMode state = m_grid->GetCurStateMode();
     const bool insert = state == smInsert;
     const QString duncde = cell(u"DUNCDE"_s, dataRow);
     const int slinee = m_grid->FindCi(u"SLINEE"_s);
-    const bool written = inCsTransaction(
-        fKDM->db,
-        [&](QString &why) {
-            if (insert) {
-                const std::optional<int> serial = nextCsSerial(fKDM->db, duncde, why);
-                if (!serial)
-                    return false;
-                m_grid->SetCellOfTextArray(double(*serial), slinee, dataRow - 1);
-            }
-            // The grid's own statement of the row (an update writes what changed,
-            // guarded by its values as read); the grid takes the row as saved
-            // only once the transaction is committed.
-            const QString sql = m_grid->MakeTransSQL(insert ? tmInsert : tmUpdate);
-            if (sql.isEmpty())
-                return true; // nothing changed
-            TXDataset q(fKDM->db);
-            q.setSQL(sql);
-            if (!q.ExecSQL()) {
-                why = q.lastError();
-                return false;
-            }
-            if (!insert && q.RowsAffected() == 0) {
-                why = sql::conflictText(); // changed by another user since it was listed
-                return false;
-            }
-            return markFirstCsDate(fKDM->db, duncde, cell(u"CSSDAT"_s, dataRow), why);
-        },
-        error);
+    const platform::Result<> written = inCsTransaction(fKDM->db, [&]() -> platform::Result<> {
+        if (insert) {
+            const platform::Result<int> serial = nextCsSerial(fKDM->db, duncde);
+            if (!serial)
+                return platform::failureOf(serial);
+            m_grid->SetCellOfTextArray(double(*serial), slinee, dataRow - 1);
+        }
+        // The grid's own statement of the row (an update writes what changed,
+        // guarded by its values as read); the grid takes the row as saved
+        // only once the transaction is committed.
+        const QString sql = m_grid->MakeTransSQL(insert ? tmInsert : tmUpdate);
+        if (sql.isEmpty())
+            return {}; // nothing changed
+        TXDataset q(fKDM->db);
+        q.setSQL(sql);
+        if (!q.ExecSQL())
+            return platform::failure(q.lastError());
+        if (!insert && q.RowsAffected() == 0)
+            return platform::failure(sql::conflictText()); // changed by another user since it was listed
+        return markFirstCsDate(fKDM->db, duncde, cell(u"CSSDAT"_s, dataRow));
+    });
     if (!written) {
         if (insert)
             m_grid->SetCellOfTextArray(0.0, slinee, dataRow - 1);
-        qCWarning(lcTracking).noquote() << "C/S record not written:" << error;
-        return false;
+        qCDebug(lcTracking).noquote() << "C/S record not written:" << written.error();
+        return written;
     }
     if (insert)
         m_grid->SetRecordCount(m_grid->RecordCount() + 1);
     m_grid->SetCurStateMode(smBrowse);
-    return true;
+    return {};
 }
 
 void CsRecordGrid::save()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/grid/tktgrid.h"
+#include "platform/result.h"
 
 #include <QObject>
 #include <QPointer>
@@ -67,7 +68,7 @@ private:
     bool claimConfirmed(const QString &duncde);
     QString serverDate() const;
     // False with the reason (the conflict text when another user changed the record first).
-    bool write(int dataRow, QString &error);
+    platform::Result<> write(int dataRow);
     void newRecord(int oldCount, int newCount);
     void cellEnded(int col, int dataRow);
     void findCsType(int dataRow, const QString &typed);

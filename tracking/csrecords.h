@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class TRemoteDBDatabase;
 
@@ -14,17 +15,17 @@ namespace tracking {
 // one waybill at once meet on its serial: nextCsSerial() makes the second wait
 // for the first, and where there was nothing to wait on (the waybill's first
 // record) the second fails on the key; work then runs again in a new
-// transaction, up to three times in all. work answers false on a failure,
-// after which nothing of it stays. False with error when nothing was committed.
-bool inCsTransaction(TRemoteDBDatabase *db, const std::function<bool(QString &error)> &work, QString &error);
+// transaction, up to three times in all. work answers a failure with its
+// reason, after which nothing of it stays. The reason when nothing was committed.
+platform::Result<> inCsTransaction(TRemoteDBDatabase *db, const std::function<platform::Result<>()> &work);
 
 // The serial of a new record of the waybill (its highest + 1, 1 for its
 // first), read under a lock on its records; inside inCsTransaction().
-std::optional<int> nextCsSerial(TRemoteDBDatabase *db, const QString &duncde, QString &error);
+platform::Result<int> nextCsSerial(TRemoteDBDatabase *db, const QString &duncde);
 
 // After a record was written: L111.CSSDAT of the waybill takes the record's
 // date when the waybill has exactly one record (its first).
-bool markFirstCsDate(TRemoteDBDatabase *db, const QString &duncde, const QString &cssDat, QString &error);
+platform::Result<> markFirstCsDate(TRemoteDBDatabase *db, const QString &duncde, const QString &cssDat);
 
 // A new receiver address of one waybill row, with its C/S note.
 struct AddressChange
@@ -46,8 +47,8 @@ struct AddressChange
 
 // Writes the address into the waybill row and adds the completed C/S record
 // "<author>: 주소수정" with "원주소:<old address>", both or neither. When another
-// user changed the address since it was read, nothing is written and error is
-// sql::conflictText().
-bool changeReceiverAddress(TRemoteDBDatabase *db, const AddressChange &change, QString &error);
+// user changed the address since it was read, nothing is written and the
+// reason is sql::conflictText().
+platform::Result<> changeReceiverAddress(TRemoteDBDatabase *db, const AddressChange &change);
 
 } // namespace tracking

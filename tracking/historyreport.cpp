@@ -45,10 +45,10 @@ QString scanTime(const QString &date, const QString &time)
 
 } // namespace
 
-bool loadHistory(TRemoteDBDatabase *db, const QString &duncde, const QString &callCentre,
-                 QList<HistoryRow> &rows, QString &error)
+platform::Result<QList<HistoryRow>> loadHistory(TRemoteDBDatabase *db, const QString &duncde,
+                                                const QString &callCentre)
 {
-    rows.clear();
+    QList<HistoryRow> rows;
     TXDataset q(db);
     q.setSQL(u"SELECT A.DUNCDE, A.BUNRUU,"
              u" IF(A.WIPGBN='3','신용', IF(A.WIPGBN='2','착불','선불')) AS WIPGBN,"
@@ -78,10 +78,8 @@ bool loadHistory(TRemoteDBDatabase *db, const QString &duncde, const QString &ca
              u" WHERE A.DUNCDE = :DUNCDE"
              u" ORDER BY B.JNGDAT, B.JNGTIM"_s);
     q.setParam(u"DUNCDE"_s, duncde);
-    if (!q.Open()) {
-        error = q.lastError();
-        return false;
-    }
+    if (!q.Open())
+        return platform::failure(q.lastError());
     const auto f = [&q](const char *name) { return q.FieldByName(QString::fromLatin1(name)).AsString(); };
     for (q.First(); !q.Eof(); q.Next()) {
         HistoryRow r;
@@ -120,7 +118,7 @@ bool loadHistory(TRemoteDBDatabase *db, const QString &duncde, const QString &ca
                                      callCentre);
         rows.append(r);
     }
-    return true;
+    return rows;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // scan.
 
 #include "framework/report/report.h"
+#include "platform/result.h"
 
 #include <QDateTime>
 #include <QList>
@@ -46,10 +47,10 @@ struct HistoryRow
 };
 
 // The waybill's rows in scan order; a waybill without scans gives one row
-// whose scan fields are empty. False with the reason when the query fails;
-// an unknown number gives no row.
-bool loadHistory(TRemoteDBDatabase *db, const QString &duncde, const QString &callCentre,
-                 QList<HistoryRow> &rows, QString &error);
+// whose scan fields are empty. The reason when the query fails; an unknown
+// number gives no row.
+platform::Result<QList<HistoryRow>> loadHistory(TRemoteDBDatabase *db, const QString &duncde,
+                                                const QString &callCentre);
 
 // Layout units of the page body's height: the bands' heights are in them.
 inline constexpr double kPageUnits = 1040;

@@ -105,7 +105,7 @@ bool openStatement(TXDataset &q, const InquiryStatement &s, QWidget *screen)
     q.setParams(s.params);
     if (q.Open())
         return true;
-    qCWarning(lcTracking).noquote() << screen->objectName() << q.lastError();
+    qCDebug(lcTracking).noquote() << screen->objectName() << q.lastError();
     ShowMessageDlg(q.lastError(), dkError, {dlgOK}, screen, screen->windowTitle());
     return false;
 }

@@ -1,3 +1,3 @@
 #include "logging.h"
 
-Q_LOGGING_CATEGORY(lcTracking, "parvex.tracking")
+Q_LOGGING_CATEGORY(lcTracking, "parvex.tracking", QtInfoMsg)

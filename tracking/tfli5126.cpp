@@ -528,10 +528,9 @@ void TfLI5126::wf_Display()
     kcEdit3->clear();
     CA1->SetCurStateMode(smInsert);
 
-    QString error;
-    const std::optional<tracking::WaybillMatch> match = tracking::resolveWaybill(fKDM->db, number, &error);
+    const platform::Result<tracking::WaybillMatch> match = tracking::resolveWaybill(fKDM->db, number);
     if (!match) {
-        qCWarning(lcTracking).noquote() << "waybill lookup failed:" << error;
+        qCDebug(lcTracking).noquote() << "waybill lookup failed:" << match.error();
         return;
     }
     const tracking::Scope scope = tracking::userScope();
@@ -619,7 +618,7 @@ void TfLI5126::wf_Display1()
 {
     // The records of the waybill on display, under which new ones are stored.
     if (!csRecords->load(DUNCDE_MR->text().trimmed()))
-        qCWarning(lcTracking) << "C/S records not loaded";
+        qCDebug(lcTracking) << "C/S records not loaded";
 }
 
 void TfLI5126::wf_Display3()
@@ -766,12 +765,11 @@ void TfLI5126::cxButton1Click()
                                          .author = gKORNME,
                                          .employee = tracking::actingEmployee(),
                                          .date = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s)};
-    QString error;
-    if (!tracking::changeReceiverAddress(fKDM->db, change, error)) {
+    if (const platform::Result<> changed = tracking::changeReceiverAddress(fKDM->db, change); !changed) {
         // Neither the address nor its note was written: the edits keep the old address.
-        qCWarning(lcTracking).noquote() << "address change failed:" << error;
-        ShowMessageDlg(saveFailureText(error, u"운송장번호를 입력해 주세요."_s), dkInformation, {dlgOK}, this,
-                       windowTitle());
+        qCDebug(lcTracking).noquote() << "address change failed:" << changed.error();
+        ShowMessageDlg(saveFailureText(changed.error(), u"운송장번호를 입력해 주세요."_s), dkInformation,
+                       {dlgOK}, this, windowTitle());
         return;
     }
     // What is stored now is what a next change is read from.

@@ -106,7 +106,7 @@ void TfLI5126::wf_note_Giisaa()
     q.setParam(u"TOODAT"_s, QString(today + u"2400"_s));
     q.setParam(u"SABUNN"_s, agency);
     if (!q.Open()) {
-        qCWarning(lcTracking).noquote() << "notices not loaded:" << q.lastError();
+        qCDebug(lcTracking).noquote() << "notices not loaded:" << q.lastError();
         return;
     }
     if (q.IsEmpty())

@@ -327,13 +327,13 @@ void TfLI5128::wf_AddDisplay_Grd()
     if (grd->RecordCount() == 0)
         return;
     if (!pager->fetchMore() && !pager->lastError().isEmpty() && !pager->canFetchMore())
-        qCWarning(lcTracking).noquote() << "next page:" << pager->lastError();
+        qCDebug(lcTracking).noquote() << "next page:" << pager->lastError();
 }
 
 void TfLI5128::wf_Display1()
 {
     if (!csRecords->load(listCell(u"DUNCDE"_s)))
-        qCWarning(lcTracking) << "C/S records not loaded";
+        qCDebug(lcTracking) << "C/S records not loaded";
 }
 
 void TfLI5128::CA1Click(TkcNavigator *, TNickName Button)
@@ -369,20 +369,17 @@ void TfLI5128::wf_Nick1_CA()
         path += u".xlsx"_s;
     pln->show();
     Gauge1->setValue(0);
-    QString error;
-    const bool saved = framework::grid::saveGridAsXlsx(
-        grd, path, u"Sheet1"_s,
-        [this](int percent) {
+    const platform::Result<> saved =
+        framework::grid::saveGridAsXlsx(grd, path, u"Sheet1"_s, [this](int percent) {
             if (percent != Gauge1->value()) {
                 Gauge1->setValue(percent);
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             }
-        },
-        error);
+        });
     pln->hide();
     Gauge1->setValue(0);
     if (!saved) {
-        qCWarning(lcTracking).noquote() << "export failed:" << error;
+        qCWarning(lcTracking).noquote() << "export failed:" << saved.error();
         return;
     }
     ShowMessageDlg(u"작업을 완료하였습니다.."_s, dkInformation, {dlgOK}, this, windowTitle());

@@ -89,11 +89,10 @@ void TfLI5132::wf_Find_CA()
     if (!tracking::openStatement(SA_QRY, s, this)) {
         return;
     }
-    QString error;
-    const std::optional<customers::BoxPrices> prices =
-        customers::boxPrices(fKDM->db, s.params.value(u"CUSCDE"_s).toString(), &error);
+    const platform::Result<customers::BoxPrices> prices =
+        customers::boxPrices(fKDM->db, s.params.value(u"CUSCDE"_s).toString());
     if (!prices) {
-        ShowMessageDlg(error, dkError, {dlgOK}, this, windowTitle());
+        ShowMessageDlg(prices.error(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
     for (SA_QRY.First(); !SA_QRY.Eof(); SA_QRY.Next()) {

@@ -36,10 +36,10 @@ bool TfLR5127::OpenReportData()
         gf_ShowStatus(u"송장 번호를 넣어주세요"_s, false);
         return false;
     }
-    QString error;
     // The call centre answers for scans no point answers for.
-    if (!tracking::history::loadHistory(fKDM->db, duncde, shell::sms::callCentreNumber(), *m_rows, error))
-        m_rows->clear();
+    const platform::Result<QList<tracking::history::HistoryRow>> rows =
+        tracking::history::loadHistory(fKDM->db, duncde, shell::sms::callCentreNumber());
+    *m_rows = rows.valueOr(QList<tracking::history::HistoryRow>());
     return !m_rows->isEmpty();
 }
 

@@ -7,24 +7,18 @@ using namespace Qt::StringLiterals;
 
 namespace tracking {
 
-std::optional<WaybillMatch> resolveWaybill(TRemoteDBDatabase *db, const QString &number, QString *error)
+platform::Result<WaybillMatch> resolveWaybill(TRemoteDBDatabase *db, const QString &number)
 {
     TXDataset q(db);
     q.setSQL(u"SELECT 1 FROM L111 WHERE DUNCDE = :DUNCDE AND CUSCDE = '미등록' LIMIT 1"_s);
     q.setParam(u"DUNCDE"_s, number);
-    if (!q.Open()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
+    if (!q.Open())
+        return platform::failure(q.lastError());
     if (q.IsEmpty())
         return WaybillMatch::Number;
     q.setSQL(u"SELECT 1 FROM L111 WHERE CHNCDE = :DUNCDE LIMIT 1"_s);
-    if (!q.Open()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
+    if (!q.Open())
+        return platform::failure(q.lastError());
     return q.IsEmpty() ? WaybillMatch::Number : WaybillMatch::LinkedNumber;
 }
 

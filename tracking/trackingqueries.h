@@ -2,9 +2,9 @@
 
 #include "trackingscope.h"
 
-#include <QString>
+#include "platform/result.h"
 
-#include <optional>
+#include <QString>
 
 class TRemoteDBDatabase;
 
@@ -18,8 +18,8 @@ enum class WaybillMatch {
 
 // A number whose only row is known from scans (customer "미등록") shows the
 // waybill that names it as its linked number, when there is one; every other
-// number its own rows. Nothing when a statement failed (error says why).
-std::optional<WaybillMatch> resolveWaybill(TRemoteDBDatabase *db, const QString &number, QString *error);
+// number its own rows. The reason when a statement failed.
+platform::Result<WaybillMatch> resolveWaybill(TRemoteDBDatabase *db, const QString &number);
 
 // The display statement of the tracking screen over L111 A with its progress
 // row, customer, agencies, last scan, layout, return place and names, for the

@@ -318,11 +318,12 @@ bool CompletionForm::setColumn(sql::RowChange &change, int DataRow, const QStrin
     return changed;
 }
 
-bool CompletionForm::write(const sql::RowChange &change, QString &error)
+platform::Result<> CompletionForm::write(const sql::RowChange &change)
 {
     const sql::RowWrite written = sql::writeRow(fKDM->db, change);
-    error = written.error;
-    return bool(written);
+    if (!written)
+        return platform::failure(written.error);
+    return {};
 }
 
 void CompletionForm::put(const QString &field, int DataRow, const QString &value)
@@ -375,25 +376,24 @@ bool CompletionForm::closedFor(const QString &date)
 }
 
 bool CompletionForm::writeRow(int DataRow, const QString &failField,
-                              const std::function<bool(QString &error)> &statements, bool &Cancel)
+                              const std::function<platform::Result<>()> &statements, bool &Cancel)
 {
     const int count = grd->RecordCount();
     const TStateMode state = grd->GetCurStateMode();
     KdmTransaction tx(fKDM->db);
-    QString error = tx ? QString() : tx.lastError();
-    bool written = bool(tx) && statements(error);
-    if (written && !tx.commit()) {
-        error = tx.lastError();
-        written = false;
-    }
+    platform::Result<> written = tx ? statements() : platform::failure(tx.lastError());
+    if (written && !tx.commit())
+        written = platform::failure(tx.lastError());
     if (!written) {
-        qCWarning(lcWaybills).noquote() << windowTitle() << "row not saved:" << error;
+        // A failed statement was logged where it failed; this says which screen's row.
+        qCDebug(lcWaybills).noquote() << windowTitle() << "row not saved:" << written.error();
         // The grid counts and states as it did before the statements.
         grd->SetRecordCount(count);
         grd->SetCurStateMode(state);
-        refuse(saveFailureText(error, u"데이타가 저장이 안되었습니다"_s), Cancel, failField, DataRow);
+        refuse(saveFailureText(written.error(), u"데이타가 저장이 안되었습니다"_s), Cancel, failField,
+               DataRow);
     }
-    return written;
+    return bool(written);
 }
 
 } // namespace waybills

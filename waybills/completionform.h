@@ -3,6 +3,7 @@
 #include "framework/areas/fwd.h"
 #include "framework/areas/tkcgridcolattrs.h"
 #include "framework/tsuperform.h"
+#include "platform/result.h"
 
 #include <QHash>
 #include <QVariant>
@@ -104,7 +105,7 @@ protected:
     // reported with the save message (the refusal when another user changed
     // the row first), the cursor on failField, and the grid keeps the row in edit.
     bool writeRow(int DataRow, const QString &failField,
-                  const std::function<bool(QString &error)> &statements, bool &Cancel);
+                  const std::function<platform::Result<>()> &statements, bool &Cancel);
     // A column of the change: its value as read from readField (a kept column
     // where the list shows another value) and its value now, a change only when
     // their trimmed texts differ. Once the transaction commits, readField takes
@@ -112,8 +113,8 @@ protected:
     // True when the column changes.
     bool setColumn(sql::RowChange &change, int DataRow, const QString &column, const QString &readField,
                    const QString &now);
-    // Runs the change; false with the reason when it failed or was refused.
-    static bool write(const sql::RowChange &change, QString &error);
+    // Runs the change; the reason when it failed or was refused.
+    static platform::Result<> write(const sql::RowChange &change);
 
     // Grid columns, none written by the grid (the screens write their rows):
     // the row number and the waybill key; read-only ones; an editable code

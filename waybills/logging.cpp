@@ -1,3 +1,3 @@
 #include "logging.h"
 
-Q_LOGGING_CATEGORY(lcWaybills, "parvex.waybills")
+Q_LOGGING_CATEGORY(lcWaybills, "parvex.waybills", QtInfoMsg)

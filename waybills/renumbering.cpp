@@ -53,54 +53,50 @@ QString rowsOf(By by)
     return by == By::Key ? u" WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s : u" WHERE DUNCDE = :OLD"_s;
 }
 
-bool run(TRemoteDBDatabase *db, const QStringList &statements, const QVariantHash &params, QString *error)
+platform::Result<> run(TRemoteDBDatabase *db, const QStringList &statements, const QVariantHash &params)
 {
     for (const QString &sql : statements) {
         TXDataset q(db);
         q.setSQL(sql);
         q.setParams(params);
-        if (!q.ExecSQL()) {
-            *error = q.lastError();
-            return false;
-        }
+        if (!q.ExecSQL())
+            return platform::failure(q.lastError());
     }
-    return true;
+    return {};
 }
 
 } // namespace
 
-bool moveCompanions(TRemoteDBDatabase *db, const QString &adddat, const QString &from, const QString &to,
-                    QString *error)
+platform::Result<> moveCompanions(TRemoteDBDatabase *db, const QString &adddat, const QString &from,
+                                  const QString &to)
 {
     QStringList statements;
     for (const Companion &c : companions())
         statements << u"UPDATE "_s + c.table + u" SET DUNCDE = :NEW"_s + rowsOf(c.moved);
     statements << u"UPDATE L111 SET NEWCDE = :NEW WHERE NEWCDE = :OLD"_s
                << u"UPDATE L111 SET CHNCDE = :NEW WHERE CHNCDE = :OLD"_s;
-    return run(db, statements, {{u"NEW"_s, to}, {u"OLD"_s, from}, {u"ADDDAT"_s, adddat}}, error);
+    return run(db, statements, {{u"NEW"_s, to}, {u"OLD"_s, from}, {u"ADDDAT"_s, adddat}});
 }
 
-bool removeCompanions(TRemoteDBDatabase *db, const QString &adddat, const QString &number, QString *error)
+platform::Result<> removeCompanions(TRemoteDBDatabase *db, const QString &adddat, const QString &number)
 {
     QStringList statements;
     for (const Companion &c : companions())
         statements << u"DELETE FROM "_s + c.table + rowsOf(c.removed);
     // A linked waybill's number stays in CHNCDE: it tells whose history was taken over.
     statements << u"UPDATE L111 SET NEWCDE = '' WHERE NEWCDE = :OLD"_s;
-    return run(db, statements, {{u"OLD"_s, number}, {u"ADDDAT"_s, adddat}}, error);
+    return run(db, statements, {{u"OLD"_s, number}, {u"ADDDAT"_s, adddat}});
 }
 
-NumberUse numberInUse(TRemoteDBDatabase *db, const QString &number, QString *error)
+platform::Result<NumberUse> numberInUse(TRemoteDBDatabase *db, const QString &number)
 {
     // A locking read: it sees what others committed, and holds the number's
     // index range so that none writes the number before the caller's commit.
     TXDataset q(db);
     q.setSQL(u"SELECT ADDDAT FROM L111 WHERE DUNCDE = :DUNCDE FOR UPDATE"_s);
     q.setParam(u"DUNCDE"_s, number);
-    if (!q.Open()) {
-        *error = q.lastError();
-        return NumberUse::Unread;
-    }
+    if (!q.Open())
+        return platform::failure(q.lastError());
     return q.IsEmpty() ? NumberUse::Free : NumberUse::Taken;
 }
 

@@ -9,20 +9,15 @@
 
 namespace waybills {
 
-bool renewConnection(TRemoteDBDatabase *db, QString *error)
+platform::Result<> renewConnection(TRemoteDBDatabase *db)
 {
     gOnline = 0;
     db->Disconnect();
     QThread::msleep(50);
-    if (!db->Connect()) {
-        if (error)
-            *error = db->lastErrorText();
-        qCWarning(lcWaybills).noquote()
-            << "scan upload: the connection did not open again:" << db->lastErrorText();
-        return false;
-    }
+    if (!db->Connect()) // logged by the connection
+        return platform::failure(db->lastErrorText());
     gOnline = 1;
-    return true;
+    return {};
 }
 
 ScanUpload::Result ScanUpload::run(const QList<ScanUploadRow> &rows, const scan::ScanCodes &codes,
@@ -32,9 +27,12 @@ ScanUpload::Result ScanUpload::run(const QList<ScanUploadRow> &rows, const scan:
     Result result;
     const int n = int(rows.size());
     for (int i = 0; i < n; ++i) {
-        if (i % kRenewEvery == 0 && !renewConnection(m_kdm->db, &result.error)) {
-            result.broken = true;
-            return result;
+        if (i % kRenewEvery == 0) {
+            if (const platform::Result<> renewed = renewConnection(m_kdm->db); !renewed) {
+                result.error = renewed.error();
+                result.broken = true;
+                return result;
+            }
         }
         const ScanUploadRow &row = rows[i];
         const bool own = !row.SCNDAT.isEmpty();

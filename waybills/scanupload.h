@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/result.h"
 #include "scancodes.h"
 
 #include <QList>
@@ -18,8 +19,8 @@ namespace waybills {
 inline constexpr int kRenewEvery = 300;
 
 // Closes the connection, waits 50 ms and opens it again, with gOnline
-// cleared meanwhile. False (with the connection's error) when it did not open.
-bool renewConnection(TRemoteDBDatabase *db, QString *error = nullptr);
+// cleared meanwhile; the connection's error when it did not open.
+platform::Result<> renewConnection(TRemoteDBDatabase *db);
 
 // One waybill of a registration; a row without its own scan date and time is
 // written with the registration's.

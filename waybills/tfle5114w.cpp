@@ -144,7 +144,7 @@ void TfLE5114W::FormShow(QObject *Sender)
             CUSCDE_SA->addItem(returnscans::customerText(q.FieldByName(u"CUSNME"_s).AsString(),
                                                          q.FieldByName(u"CUSCDE"_s).AsString()));
     } else {
-        qCWarning(lcWaybills).noquote() << "customers of the scan dialog not read:" << q.lastError();
+        qCDebug(lcWaybills).noquote() << "customers of the scan dialog not read:" << q.lastError();
     }
     CUSCDE_SA->setCurrentIndex(-1);
     CUSCDE_SA->setEditText(QString());
@@ -194,11 +194,10 @@ void TfLE5114W::DUNCDE_SAKeyDown()
 {
     YOOGUM_SA->setText(u"0"_s);
     SNDNME_SA->clear();
-    QString error;
-    const std::optional<QString> cutoff = returnscans::settlementCutoff(fKDM->db, &error);
+    const platform::Result<QString> cutoff = returnscans::settlementCutoff(fKDM->db);
     const QString today = fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s);
     if (!cutoff || today.isEmpty()) {
-        qCWarning(lcWaybills).noquote() << "scan date not checked:" << error;
+        qCDebug(lcWaybills).noquote() << "scan date not checked:" << cutoff.error();
         info(u" 송장번호등록중 에러가 발생했습니다. 다시 작업해 주세요. "_s, DUNCDE_SA);
         return;
     }
@@ -223,7 +222,7 @@ void TfLE5114W::DUNCDE_SAKeyDown()
                  u"(B.CUSCDE = A.CUSCDE) WHERE A.DUNCDE = :DUNCDE"_s);
         q.setParam(u"DUNCDE"_s, number);
         if (!q.Open()) {
-            qCWarning(lcWaybills).noquote() << "scanned waybill not looked up:" << q.lastError();
+            qCDebug(lcWaybills).noquote() << "scanned waybill not looked up:" << q.lastError();
             info(u" 송장번호등록중 에러가 발생했습니다. 다시 작업해 주세요. "_s, DUNCDE_SA);
             return;
         }
@@ -298,7 +297,7 @@ bool TfLE5114W::addRow()
     q.setParam(u"DUNCDE"_s, number);
     q.setParam(u"TAKCUS"_s, TAKCUS_SA->text());
     if (!q.Open()) {
-        qCWarning(lcWaybills).noquote() << "return scan not looked up:" << q.lastError();
+        qCDebug(lcWaybills).noquote() << "return scan not looked up:" << q.lastError();
         info(failed, DUNCDE_SA);
         return false;
     }
@@ -321,7 +320,7 @@ bool TfLE5114W::addRow()
                       {u"DUNCDE"_s, number},
                       {u"ENTTME"_s, entryStamp(QDateTime::currentDateTime())}});
     if (!insert.ExecSQL()) {
-        qCWarning(lcWaybills).noquote() << "return scan not added:" << insert.lastError();
+        qCDebug(lcWaybills).noquote() << "return scan not added:" << insert.lastError();
         info(failed, DUNCDE_SA);
         return false;
     }

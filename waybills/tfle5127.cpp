@@ -368,7 +368,7 @@ void TfLE5127::wf_InitForm()
     CUSCDE_SAChange();
     m_closingRead = m_closing.load(fKDM->db);
     if (!m_closingRead)
-        qCWarning(lcWaybills).noquote() << "closing month not read:" << m_closing.error();
+        qCDebug(lcWaybills).noquote() << "closing month not read:" << m_closing.error();
     ADDDAT_SA->setFocus(Qt::OtherFocusReason);
 }
 
@@ -445,7 +445,7 @@ void TfLE5127::wf_Find_CA()
     const QString list = kListColumns + kFerryJoin + u"WHERE "_s + where + kOrder;
     const int total = bar->open(list, params, count);
     if (total < 0) {
-        qCWarning(lcWaybills).noquote() << "freight list not read:" << pager->lastError();
+        qCDebug(lcWaybills).noquote() << "freight list not read:" << pager->lastError();
         return;
     }
     grd->setFocus(Qt::OtherFocusReason);
@@ -466,7 +466,7 @@ void TfLE5127::findByNumber()
     q.setSQL(kListColumns + u"WHERE  A.DUNCDE = :DUNCDE "_s + kOrder);
     q.setParam(u"DUNCDE"_s, number);
     if (!q.Open()) {
-        qCWarning(lcWaybills).noquote() << "freight row not read:" << q.lastError();
+        qCDebug(lcWaybills).noquote() << "freight row not read:" << q.lastError();
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
@@ -545,23 +545,24 @@ void TfLE5127::grdColChanged(int OldCol, int)
     }
 }
 
-bool TfLE5127::writeRow(int DataRow, QString &error, bool &taken)
+platform::Result<> TfLE5127::writeRow(int DataRow, bool &taken)
 {
-    const auto run = [&error](TXDataset &q) {
-        if (q.ExecSQL())
-            return true;
-        error = q.lastError();
-        return false;
+    const auto run = [](TXDataset &q) -> platform::Result<> {
+        if (!q.ExecSQL())
+            return platform::failure(q.lastError());
+        return {};
     };
     const QString duncde = cell(u"DUNCDE"_s, DataRow);
     const QString number = before(u"DUNCDE"_s);
     const bool renumbered = !number.isEmpty() && number != duncde;
     // Onto another waybill's number the two would become one: refused first.
     if (renumbered) {
-        const NumberUse use = numberInUse(fKDM->db, duncde, &error);
-        taken = use == NumberUse::Taken;
-        if (use != NumberUse::Free)
-            return false;
+        const platform::Result<NumberUse> use = numberInUse(fKDM->db, duncde);
+        if (!use)
+            return platform::failureOf(use);
+        taken = *use == NumberUse::Taken;
+        if (taken)
+            return platform::failure({});
     }
     const QString linked = cell(u"CHNCDE"_s, DataRow);
     if (linked != before(u"CHNCDE"_s) && linked != duncde && !linked.isEmpty()) {
@@ -571,10 +572,8 @@ bool TfLE5127::writeRow(int DataRow, QString &error, bool &taken)
             u"SELECT A.HISDAT, A.SABUNN, B.KORNME FROM L115 A LEFT OUTER JOIN L101 B ON "
             u"(B.SABUNN = A.SABUNN) WHERE A.DUNCDE = :CHNCDE AND A.HISGBN = '05' ORDER BY A.HISDAT"_s);
         history.setParam(u"CHNCDE"_s, linked);
-        if (!history.Open()) {
-            error = history.lastError();
-            return false;
-        }
+        if (!history.Open())
+            return platform::failure(history.lastError());
         TXDataset q(fKDM->db);
         q.setSQL(u"UPDATE L110 SET BAEDAT = :BAEDAT WHERE DUNCDE = :DUNCDE"_s);
         q.setParam(u"DUNCDE"_s, duncde);
@@ -586,26 +585,24 @@ bool TfLE5127::writeRow(int DataRow, QString &error, bool &taken)
                 setRowCell(u"GIPSABDSC"_s, DataRow, history.FieldByName(u"KORNME"_s).AsString());
             }
             q.setParam(u"BAEDAT"_s, hisdat);
-            if (!run(q))
-                return false;
+            if (platform::Result<> done = run(q); !done)
+                return done;
         } else if (!cell(u"GIPDAT"_s, DataRow).isEmpty()) {
             q.setParam(u"BAEDAT"_s, cell(u"GIPDAT"_s, DataRow));
-            if (!run(q))
-                return false;
+            if (platform::Result<> done = run(q); !done)
+                return done;
         }
         setRowCell(u"INNEND"_s, DataRow, u"Y"_s);
         TXDataset move(fKDM->db);
         move.setSQL(u"UPDATE L115 SET DUNCDE = :DUNCDE WHERE DUNCDE = :CHNCDE"_s);
         move.setParams({{u"DUNCDE"_s, duncde}, {u"CHNCDE"_s, linked}});
-        if (!run(move))
-            return false;
+        if (platform::Result<> done = run(move); !done)
+            return done;
         TXDataset old(fKDM->db);
         old.setSQL(u"SELECT ADDDAT FROM L111 WHERE DUNCDE = :CHNCDE"_s);
         old.setParam(u"CHNCDE"_s, linked);
-        if (!old.Open()) {
-            error = old.lastError();
-            return false;
-        }
+        if (!old.Open())
+            return platform::failure(old.lastError());
         TXDataset drop(fKDM->db);
         drop.setParam(u"CHNCDE"_s, linked);
         if (!old.IsEmpty()) {
@@ -614,23 +611,24 @@ bool TfLE5127::writeRow(int DataRow, QString &error, bool &taken)
         } else {
             drop.setSQL(u"DELETE FROM L111 WHERE DUNCDE = :CHNCDE"_s);
         }
-        if (!run(drop))
-            return false;
+        if (platform::Result<> done = run(drop); !done)
+            return done;
     }
     const bool pickupChanged = cell(u"GIPDAT"_s, DataRow) != before(u"GIPDAT"_s) ||
                                cell(u"GIPSAB"_s, DataRow) != before(u"GIPSAB"_s);
     bool unused = false;
-    if (!grd->TransactionRow(DataRow, unused)) {
-        error = grd->lastError();
-        return false;
-    }
+    if (!grd->TransactionRow(DataRow, unused))
+        return platform::failure(grd->lastError());
     // A renumbered waybill keeps its progress, history and the rest of its rows.
-    if (renumbered && !moveCompanions(fKDM->db, cell(u"ADDDAT"_s, DataRow), number, duncde, &error))
-        return false;
+    if (renumbered) {
+        if (platform::Result<> moved = moveCompanions(fKDM->db, cell(u"ADDDAT"_s, DataRow), number, duncde);
+            !moved)
+            return moved;
+    }
     // Only a pickup that changed: the progress rows keep their own staff otherwise. They follow
     // the waybill row, whose own write above was guarded.
     if (!pickupChanged)
-        return true;
+        return {};
     TXDataset progress(fKDM->db);
     progress.setSQL(u"UPDATE L222 SET GIPDAT = :GIPDAT, GIPSAB = :GIPSAB WHERE DUNCDE = :DUNCDE"_s);
     progress.setParams({{u"GIPDAT"_s, cell(u"GIPDAT"_s, DataRow)},
@@ -656,7 +654,7 @@ void TfLE5127::grdEndRowEdit(int DataRow, bool &Cancel)
         if (!m_closingRead)
             m_closingRead = m_closing.load(fKDM->db);
         if (!m_closingRead) {
-            qCWarning(lcWaybills).noquote() << "closing month not read:" << m_closing.error();
+            qCDebug(lcWaybills).noquote() << "closing month not read:" << m_closing.error();
             info(kNotWritten);
             refuseRow(u"CHNCDE"_s, DataRow, Cancel);
             return;
@@ -685,15 +683,13 @@ void TfLE5127::grdEndRowEdit(int DataRow, bool &Cancel)
     // The takeover, the row and its progress rows: all of them or none.
     const TStateMode state = CA->GetCurStateMode();
     const int count = grd->RecordCount();
-    QString error;
-    bool written = false;
+    platform::Result<> written;
     bool taken = false;
     {
         KdmTransaction tx(fKDM->db);
-        if (!tx)
-            error = tx.lastError();
-        else if (writeRow(DataRow, error, taken))
-            written = tx.commit() || (error = tx.lastError(), false);
+        written = tx ? writeRow(DataRow, taken) : platform::failure(tx.lastError());
+        if (written && !tx.commit())
+            written = platform::failure(tx.lastError());
     }
     if (written)
         return;
@@ -707,8 +703,8 @@ void TfLE5127::grdEndRowEdit(int DataRow, bool &Cancel)
         grd->SetRecordCount(count);
         grd->SetCurStateMode(state);
     }
-    qCWarning(lcWaybills).noquote() << "freight row not saved:" << error;
-    info(saveFailureText(error, kNotWritten));
+    qCDebug(lcWaybills).noquote() << "freight row not saved:" << written.error();
+    info(saveFailureText(written.error(), kNotWritten));
     refuseRow(u"CHNCDE"_s, DataRow, Cancel);
 }
 
@@ -722,20 +718,14 @@ void TfLE5127::wf_Delete_CA()
     const QString duncde = cell(u"DUNCDE"_s, row);
     const QString adddat = cell(u"ADDDAT"_s, row);
     // The waybill and its companions: all of them or none.
-    QString error;
-    bool done = false;
+    platform::Result<> done;
     {
         KdmTransaction tx(fKDM->db);
-        done = bool(tx);
-        if (!done)
-            error = tx.lastError();
-        done = done && removeCompanions(fKDM->db, adddat, duncde, &error);
+        done = tx ? removeCompanions(fKDM->db, adddat, duncde) : platform::failure(tx.lastError());
         if (done && !grd->DeleteRecord()) {
-            error = grd->lastError();
-            done = false;
+            done = platform::failure(grd->lastError());
         } else if (done && !tx.commit()) {
-            error = tx.lastError();
-            done = false;
+            done = platform::failure(tx.lastError());
             // The grid dropped a row the table still has.
             if (pc->currentIndex() == 1)
                 findByNumber();
@@ -744,7 +734,7 @@ void TfLE5127::wf_Delete_CA()
         }
     }
     if (!done) {
-        qCWarning(lcWaybills).noquote() << "waybill not deleted:" << error;
+        qCDebug(lcWaybills).noquote() << "waybill not deleted:" << done.error();
         info(u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/areas/fwd.h"
 #include "framework/tsuperform.h"
+#include "platform/result.h"
 #include "waybills/closingmonth.h"
 
 #include <optional>
@@ -82,7 +83,7 @@ private:
     // The statements of a row's save after its own checks, inside the
     // caller's transaction; false (with error) when one failed.
     // taken: refused, the new number is another waybill's (nothing written).
-    bool writeRow(int DataRow, QString &error, bool &taken);
+    platform::Result<> writeRow(int DataRow, bool &taken);
 
     waybills::ClosingMonth m_closing;
     bool m_closingRead = false;

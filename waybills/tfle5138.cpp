@@ -376,7 +376,7 @@ void TfLE5138::MODTEL_MRExit()
     qry.setParam(u"MODTEL"_s, MODTEL_MR->text());
     qry.setParam(u"DIGITS"_s, QString(MODTEL_MR->text()).remove(u'-'));
     if (!qry.Open()) {
-        qCWarning(lcWaybills) << "recent receivers not read";
+        qCDebug(lcWaybills) << "recent receivers not read";
         return;
     }
     if (qry.IsEmpty())
@@ -473,51 +473,57 @@ bool TfLE5138::checkBeforeWrite(bool inserting)
     return true;
 }
 
-bool TfLE5138::writeWaybill(bool inserting, QString *error, Refused *refused)
+platform::Result<> TfLE5138::writeWaybill(bool inserting, Refused *refused)
 {
     TRemoteDBDatabase *db = fKDM->db;
     // The serial is read and its row written while no other client takes one.
     WriteHold hold;
-    if (!beginWrite(hold, inserting, error))
-        return false;
-    if (inserting && !takeSerial(error))
-        return false;
+    platform::Result<> done = beginWrite(hold, inserting);
+    if (done && inserting)
+        done = takeSerial();
+    if (!done)
+        return done;
     const QString prior = NEWCDE_MR->text();
     const QString number = DUNCDE_MR->text();
     const QString before = DUNCDE_MR->GetPriviousValue();
     if (!prior.isEmpty()) {
         // The prior's follow-up is this waybill, or one another window made meanwhile.
-        QString follow;
-        if (!followUpOf(prior, &follow, error))
-            return false;
-        if (!follow.isEmpty() && follow != number && follow != before) {
+        const platform::Result<QString> follow = followUpOf(prior);
+        if (!follow)
+            return platform::failureOf(follow);
+        if (!follow->isEmpty() && *follow != number && *follow != before) {
             *refused = Refused::PriorHasFollowUp;
-            return false;
+            return platform::failure({});
         }
-        if (!exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
-                  {{u"NEWCDE"_s, number}, {u"DUNCDE"_s, prior}}, error))
-            return false;
+        done = exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :DUNCDE"_s,
+                    {{u"NEWCDE"_s, number}, {u"DUNCDE"_s, prior}});
+        if (!done)
+            return done;
     }
     // A new number keeps the row's columns the area does not hold, and every row of the waybill;
     // another waybill's number is refused.
     if (!inserting && !before.isEmpty() && before != number) {
-        const NumberUse use = numberInUse(db, number, error);
-        if (use == NumberUse::Taken)
+        const platform::Result<NumberUse> use = numberInUse(db, number);
+        if (!use)
+            return platform::failureOf(use);
+        if (*use == NumberUse::Taken) {
             *refused = Refused::NumberTaken;
-        if (use != NumberUse::Free)
-            return false;
-        if (!exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
-                  {{u"NEW"_s, number}, {u"OLD"_s, before}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}}, error) ||
-            !moveCompanions(db, ADDDAT_MR->valueText(), before, number, error))
-            return false;
+            return platform::failure({});
+        }
+        done = exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s,
+                    {{u"NEW"_s, number}, {u"OLD"_s, before}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}});
+        if (done)
+            done = moveCompanions(db, ADDDAT_MR->valueText(), before, number);
+        if (!done)
+            return done;
     }
-    if (inserting ? !exec(db, MR->MakeTransSQL(tmInsert), {}, error) : !updateMaster(error))
-        return false;
-    if (prior != NEWCDE_MR->GetPriviousValue() &&
-        !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s,
-              {{u"NEWCDE"_s, prior}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}, {u"DUNCDE"_s, number}}, error))
-        return false;
-    return commitWithProgress(*hold.tx, error);
+    done = inserting ? exec(db, MR->MakeTransSQL(tmInsert)) : updateMaster();
+    if (done && prior != NEWCDE_MR->GetPriviousValue())
+        done = exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE ADDDAT = :ADDDAT AND DUNCDE = :DUNCDE"_s,
+                    {{u"NEWCDE"_s, prior}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}, {u"DUNCDE"_s, number}});
+    if (!done)
+        return done;
+    return commitWithProgress(*hold.tx);
 }
 
 void TfLE5138::wf_Save_CA()
@@ -565,9 +571,8 @@ void TfLE5138::wf_Save_CA()
         reloadCourierSettings(CUSCDE_MR->text());
     if (inserting || BUNRUU_MR->text().isEmpty())
         setSortingClass();
-    QString error;
     Refused refused = Refused::No;
-    if (!writeWaybill(inserting, &error, &refused)) {
+    if (const platform::Result<> written = writeWaybill(inserting, &refused); !written) {
         if (refused == Refused::NumberTaken) {
             refuseTakenNumber();
             return;
@@ -576,8 +581,8 @@ void TfLE5138::wf_Save_CA()
             info(u"이미 처리된 송장입니다.."_s, NEWCDE_MR);
             return;
         }
-        qCWarning(lcWaybills).noquote() << "manual waybill not saved:" << error;
-        info(saveFailureText(error, u"데이타 저장중 오류가 발생하였습니다."_s), SNDNME_MR);
+        qCDebug(lcWaybills).noquote() << "manual waybill not saved:" << written.error();
+        info(saveFailureText(written.error(), u"데이타 저장중 오류가 발생하였습니다."_s), SNDNME_MR);
         return;
     }
     grd->GridByDataAdd(MR);
@@ -605,17 +610,8 @@ void TfLE5138::wf_Delete_CA()
     if (!ask(u"자료를 삭제 하시겠습니까..?"_s, u"삭제"_s))
         return;
     // The companion rows and the waybill go together or not at all.
-    QString error;
-    bool done = false;
-    {
-        KdmTransaction tx(fKDM->db);
-        done = bool(tx);
-        done = done && removeCompanions(fKDM->db, ADDDAT_MR->valueText(), number, &error);
-        done = done && exec(fKDM->db, MR->MakeTransSQL(tmDelete), {}, &error);
-        done = done && tx.commit();
-    }
-    if (!done) {
-        qCWarning(lcWaybills).noquote() << "manual waybill not deleted:" << error;
+    if (const platform::Result<> done = deleteWithCompanions(); !done) {
+        qCDebug(lcWaybills).noquote() << "manual waybill not deleted:" << done.error();
         info(kSaveFailed, SNDNME_MR);
         return;
     }

@@ -61,5 +61,5 @@ private:
     // The save's checks up to the write; false after the message.
     bool checkBeforeWrite(bool inserting);
     // The row, the prior's link and the progress row, in one transaction.
-    bool writeWaybill(bool inserting, QString *error, Refused *refused);
+    platform::Result<> writeWaybill(bool inserting, Refused *refused);
 };

@@ -412,7 +412,7 @@ void TfLE5161::wf_CUSCDE_Find()
         u"WHERE A.DUNCDE = :DUNCDE AND A.DUNCDE <> ''"_s);
     q.setParam(u"DUNCDE"_s, DUNCDE_SA->text().trimmed());
     if (!q.Open() || q.IsEmpty()) {
-        qCWarning(lcWaybills).noquote() << "prior waybill not read:" << q.lastError();
+        qCDebug(lcWaybills).noquote() << "prior waybill not read:" << q.lastError();
         info(u"존재하지 않는 운송장번호 입니다.."_s, DUNCDE_SA);
         return;
     }
@@ -533,20 +533,20 @@ QString TfLE5161::newNumber(QString *letter)
     return fKDM->gm_LastSongJangNumber(courier, WIPGBN_MR->text(), 1);
 }
 
-bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error, Refused *refused)
+platform::Result<> TfLE5161::write(bool inserting, const QString &renumberTo, Refused *refused)
 {
     TRemoteDBDatabase *db = fKDM->db;
     WriteHold hold;
-    if (!beginWrite(hold, inserting, error))
-        return false;
+    if (platform::Result<> begun = beginWrite(hold, inserting); !begun)
+        return begun;
     // Two windows that searched the same prior: the second makes no second follow-up.
     if (inserting && !m_prior.isEmpty()) {
-        QString follow;
-        if (!followUpOf(m_prior, &follow, error))
-            return false;
-        if (!follow.isEmpty()) {
+        const platform::Result<QString> follow = followUpOf(m_prior);
+        if (!follow)
+            return platform::failureOf(follow);
+        if (!follow->isEmpty()) {
             *refused = Refused::PriorHasFollowUp;
-            return false;
+            return platform::failure({});
         }
     }
     const QString number = DUNCDE_MR->text();
@@ -558,38 +558,39 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error, 
                      {u"DUNCDE"_s, renumberTo.isEmpty() ? number : renumberTo},
                      {u"CHLDAT"_s, today()},
                      {u"CHLTIM"_s, QTime::currentTime().toString(u"HHmm"_s)},
-                     {u"SABUNN"_s, gSABUNN}},
-                    error);
+                     {u"SABUNN"_s, gSABUNN}});
     };
+    platform::Result<> done;
     if (inserting) {
-        if (!takeSerial(error))
-            return false;
-        if (!exec(db, MR->MakeTransSQL(tmInsert), {}, error))
-            return false;
-        if (kind() == u"3"_s && !insertProgress())
-            return false;
-        if (!m_prior.isEmpty() && !exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :PRIOR"_s,
-                                        {{u"NEWCDE"_s, number}, {u"PRIOR"_s, m_prior}}, error))
-            return false;
+        done = takeSerial();
+        if (done)
+            done = exec(db, MR->MakeTransSQL(tmInsert));
+        if (done && kind() == u"3"_s)
+            done = insertProgress();
+        if (done && !m_prior.isEmpty())
+            done = exec(db, u"UPDATE L111 SET NEWCDE = :NEWCDE WHERE DUNCDE = :PRIOR"_s,
+                        {{u"NEWCDE"_s, number}, {u"PRIOR"_s, m_prior}});
+        if (!done)
+            return done;
     } else {
         if (!renumberTo.isEmpty()) {
-            switch (numberInUse(db, renumberTo, error)) {
-            case NumberUse::Free:
-                break;
-            case NumberUse::Taken:
+            const platform::Result<NumberUse> use = numberInUse(db, renumberTo);
+            if (!use)
+                return platform::failureOf(use);
+            if (*use == NumberUse::Taken) {
                 *refused = Refused::NumberTaken;
-                return false;
-            case NumberUse::Unread:
-                return false;
+                return platform::failure({});
             }
             // The row moves to the new number, and every row of it and the prior's link with it.
             // Its other values follow in the area's update, each guarded by its value as read.
             const QVariantHash moved{
                 {u"NEW"_s, renumberTo}, {u"OLD"_s, number}, {u"ADDDAT"_s, ADDDAT_MR->valueText()}};
-            if (!exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s, moved,
-                      error) ||
-                !moveCompanions(db, ADDDAT_MR->valueText(), number, renumberTo, error))
-                return false;
+            done =
+                exec(db, u"UPDATE L111 SET DUNCDE = :NEW WHERE ADDDAT = :ADDDAT AND DUNCDE = :OLD"_s, moved);
+            if (done)
+                done = moveCompanions(db, ADDDAT_MR->valueText(), number, renumberTo);
+            if (!done)
+                return done;
             DUNCDE_MR->setText(renumberTo);
             DUNCDE_MR->SetPriviousValue(renumberTo);
         }
@@ -598,19 +599,19 @@ bool TfLE5161::write(bool inserting, const QString &renumberTo, QString *error, 
             TXDataset has(db);
             has.setSQL(u"SELECT 1 FROM L222 WHERE DUNCDE = :DUNCDE"_s);
             has.setParam(u"DUNCDE"_s, current);
-            if (!has.Open()) {
-                *error = has.lastError();
-                return false;
-            }
-            if (has.IsEmpty() && !insertProgress())
-                return false;
-        } else if (!exec(db, u"DELETE FROM L222 WHERE DUNCDE = :DUNCDE"_s, {{u"DUNCDE"_s, current}}, error)) {
-            return false;
+            if (!has.Open())
+                return platform::failure(has.lastError());
+            if (has.IsEmpty())
+                done = insertProgress();
+        } else {
+            done = exec(db, u"DELETE FROM L222 WHERE DUNCDE = :DUNCDE"_s, {{u"DUNCDE"_s, current}});
         }
-        if (!updateMaster(error))
-            return false;
+        if (done)
+            done = updateMaster();
+        if (!done)
+            return done;
     }
-    return committed(*hold.tx, error);
+    return committed(*hold.tx);
 }
 
 void TfLE5161::wf_Save_CA()
@@ -717,9 +718,8 @@ void TfLE5161::wf_Save_CA()
         info(u"데이타 저장중 오류가 발생하였습니다."_s, ADDDAT_MR);
         return;
     }
-    QString error;
     Refused refused = Refused::No;
-    if (!write(inserting, renumberTo, &error, &refused)) {
+    if (const platform::Result<> written = write(inserting, renumberTo, &refused); !written) {
         if (refused == Refused::NumberTaken) {
             refuseTakenNumber();
             return;
@@ -728,8 +728,8 @@ void TfLE5161::wf_Save_CA()
             info(u"이 원송장번호로 이미 반품이 등록되었습니다.\r다시 조회하여 주세요."_s, DUNCDE_SA);
             return;
         }
-        qCWarning(lcWaybills).noquote() << "follow-up waybill not saved:" << error;
-        info(saveFailureText(error, u"데이타 저장중 오류가 발생하였습니다."_s), ADDDAT_MR);
+        qCDebug(lcWaybills).noquote() << "follow-up waybill not saved:" << written.error();
+        info(saveFailureText(written.error(), u"데이타 저장중 오류가 발생하였습니다."_s), ADDDAT_MR);
         return;
     }
     if (grd->RecordCount() > 0 && !inserting)
@@ -752,7 +752,7 @@ void TfLE5161::wf_Delete_CA()
     check.setSQL(u"SELECT "_s + flag + u" AS FLAG FROM L111 WHERE DUNCDE = :DUNCDE"_s);
     check.setParam(u"DUNCDE"_s, number);
     if (!check.Open()) {
-        qCWarning(lcWaybills).noquote() << "follow-up waybill's state not read:" << check.lastError();
+        qCDebug(lcWaybills).noquote() << "follow-up waybill's state not read:" << check.lastError();
         info(kSaveFailed, ADDDAT_MR);
         return;
     }
@@ -760,18 +760,9 @@ void TfLE5161::wf_Delete_CA()
         info(u" 입력된 자료가 이미 접수 되어서  삭제가 불가능 합니다. "_s);
         return;
     }
-    QString error;
-    bool done = false;
-    {
-        KdmTransaction tx(fKDM->db);
-        done = bool(tx);
-        // With the link of the prior that names this follow-up, whatever stands in the search field.
-        done = done && removeCompanions(fKDM->db, ADDDAT_MR->valueText(), number, &error);
-        done = done && exec(fKDM->db, MR->MakeTransSQL(tmDelete), {}, &error);
-        done = done && tx.commit();
-    }
-    if (!done) {
-        qCWarning(lcWaybills).noquote() << "follow-up waybill not deleted:" << error;
+    // With the link of the prior that names this follow-up, whatever stands in the search field.
+    if (const platform::Result<> done = deleteWithCompanions(); !done) {
+        qCDebug(lcWaybills).noquote() << "follow-up waybill not deleted:" << done.error();
         info(kSaveFailed, ADDDAT_MR);
         return;
     }

@@ -56,7 +56,7 @@ private:
     void ComboBox2Exit();
     // A new number of the customer's courier (or the postal service's).
     QString newNumber(QString *letter);
-    bool write(bool inserting, const QString &renumberTo, QString *error, Refused *refused);
+    platform::Result<> write(bool inserting, const QString &renumberTo, Refused *refused);
 
     // The prior waybill the search found; its link is what a save and a delete touch.
     QString m_prior;

@@ -256,9 +256,11 @@ void TfLE5162::grdEndRowEdit(int DataRow, bool &Cancel)
             if ((lock && !*lock) || !tx)
                 return;
             if (state == smInsert) {
-                const std::optional<int> serial = platform::nextRangeSerial(fKDM->db, sabunn, &error);
-                if (!serial)
+                const platform::Result<int> serial = platform::nextRangeSerial(fKDM->db, sabunn);
+                if (!serial) {
+                    error = serial.error();
                     return;
+                }
                 grd->SetCellOfTextArray(*serial, grd->FindCi(u"SLINEE"_s), DataRow - 1);
                 grd->SetCellOfTextArray(fKDM->gm_Rtn_SysDateTime(u"YYYYMMDD"_s), grd->FindCi(u"BULDAT"_s),
                                         DataRow - 1);
@@ -305,7 +307,7 @@ void TfLE5162::grdEndRowEdit(int DataRow, bool &Cancel)
         ShowMessageDlg(u"중복된 송장 권역이 존재합니다.."_s, dkInformation, {dlgOK}, this, windowTitle());
         break;
     case RowWrite::Failed:
-        qCWarning(lcWaybills).noquote() << "range not saved:" << error;
+        qCDebug(lcWaybills).noquote() << "range not saved:" << error;
         ShowMessageDlg(saveFailureText(error, u"데이타가 저장이 안되었습니다"_s), dkInformation, {dlgOK},
                        this, windowTitle());
         break;

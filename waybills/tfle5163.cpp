@@ -146,7 +146,7 @@ void TfLE5163::MEMNME_MRExit()
     qry.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
     qry.setParam(u"MEMNME"_s, MEMNME_MR->text());
     if (!qry.Open()) {
-        qCWarning(lcWaybills) << "receiver look-up failed";
+        qCDebug(lcWaybills) << "receiver look-up failed";
         return;
     }
     const bool found = !qry.IsEmpty();
@@ -199,14 +199,15 @@ void TfLE5163::wf_Cancel_CA()
         CUSCDE_MR->setFocus();
 }
 
-bool TfLE5163::writeCompletion(QString *error)
+platform::Result<> TfLE5163::writeCompletion()
 {
     KdmTransaction tx(fKDM->db);
-    if (!begun(tx, error))
-        return false;
-    if (!updateMaster(error))
-        return false;
-    return commitWithProgress(tx, error);
+    platform::Result<> done = begun(tx);
+    if (done)
+        done = updateMaster();
+    if (!done)
+        return done;
+    return commitWithProgress(tx);
 }
 
 void TfLE5163::wf_Save_CA()
@@ -249,10 +250,9 @@ void TfLE5163::wf_Save_CA()
     // The screen completes rows; it never inserts one.
     if (CA->GetCurStateMode() == smInsert)
         return;
-    QString error;
-    if (!writeCompletion(&error)) {
-        qCWarning(lcWaybills).noquote() << "unregistered waybill not completed:" << error;
-        info(saveFailureText(error, u"데이타 저장중 오류가 발생하였습니다."_s), CUSCDE_MR);
+    if (const platform::Result<> written = writeCompletion(); !written) {
+        qCDebug(lcWaybills).noquote() << "unregistered waybill not completed:" << written.error();
+        info(saveFailureText(written.error(), u"데이타 저장중 오류가 발생하였습니다."_s), CUSCDE_MR);
         return;
     }
     grd->GridByDataAdd(MR);

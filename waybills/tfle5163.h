@@ -33,5 +33,5 @@ private:
     void ITMAMT_MRExit();
     void MREnter();
     void sb_MRClick();
-    bool writeCompletion(QString *error);
+    platform::Result<> writeCompletion();
 };

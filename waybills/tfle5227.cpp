@@ -229,7 +229,7 @@ void TfLE5227::wf_Find_CA()
              where + u" ORDER BY A.ENTTME DESC, A.TAKCUS, A.DUNCDE"_s);
     q.setParams(params);
     if (!q.Open()) {
-        qCWarning(lcWaybills).noquote() << "return scans not listed:" << q.lastError();
+        qCDebug(lcWaybills).noquote() << "return scans not listed:" << q.lastError();
         ShowMessageDlg(q.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
@@ -255,10 +255,9 @@ void TfLE5227::wf_Cancel_CA()
 
 bool TfLE5227::rowOpen(int DataRow)
 {
-    QString error;
-    const std::optional<QString> cutoff = returnscans::settlementCutoff(fKDM->db, &error);
+    const platform::Result<QString> cutoff = returnscans::settlementCutoff(fKDM->db);
     if (!cutoff) {
-        qCWarning(lcWaybills).noquote() << "settlement cut-off not read:" << error;
+        qCDebug(lcWaybills).noquote() << "settlement cut-off not read:" << cutoff.error();
         info(kNotWritten);
         return false;
     }
@@ -291,7 +290,7 @@ void TfLE5227::grdEndRowEdit(int DataRow, bool &Cancel)
     bool unused = false;
     if (!grd->TransactionRow(DataRow, unused)) {
         const QString error = grd->lastError();
-        qCWarning(lcWaybills).noquote() << "return scan not saved:" << error;
+        qCDebug(lcWaybills).noquote() << "return scan not saved:" << error;
         info(saveFailureText(error, kNotWritten));
         grd->goCell(grd->FindCi(u"GIPDAT"_s), DataRow);
         Cancel = true;
@@ -315,7 +314,7 @@ void TfLE5227::wf_Delete_CA()
     if (!rowOpen(grd->CurrentDataRow()))
         return;
     if (!grd->DeleteRecord()) {
-        qCWarning(lcWaybills).noquote() << "return scan not deleted:" << grd->lastError();
+        qCDebug(lcWaybills).noquote() << "return scan not deleted:" << grd->lastError();
         info(kNotWritten);
         return;
     }

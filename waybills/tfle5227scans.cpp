@@ -9,15 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace waybills::returnscans {
 
-std::optional<QString> settlementCutoff(TRemoteDBDatabase *db, QString *error)
+platform::Result<QString> settlementCutoff(TRemoteDBDatabase *db)
 {
     TXDataset q(db);
     q.setSQL(u"SELECT TOODAT FROM J733 ORDER BY TOODAT DESC LIMIT 1"_s);
-    if (!q.Open()) {
-        if (error)
-            *error = q.lastError();
-        return std::nullopt;
-    }
+    if (!q.Open())
+        return platform::failure(q.lastError());
     return q.IsEmpty() ? QString() : q.FieldByName(u"TOODAT"_s).AsString().trimmed();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,9 +13,8 @@ class TRemoteDBDatabase;
 namespace waybills::returnscans {
 
 // The latest settlement period's end (J733.TOODAT of the greatest TOODAT),
-// "YYYYMMDD"; empty when no period is settled. Nothing when the read failed
-// (error then says why).
-std::optional<QString> settlementCutoff(TRemoteDBDatabase *db, QString *error = nullptr);
+// "YYYYMMDD"; empty when no period is settled. The reason when the read failed.
+platform::Result<QString> settlementCutoff(TRemoteDBDatabase *db);
 
 // A scan date may still be written or changed: it lies after the cut-off
 // (text compared, as the dates are "YYYYMMDD").

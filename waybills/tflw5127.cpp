@@ -132,7 +132,7 @@ bool TfLW5127::wf_addBarCode(const QString &path)
             q.setParam(u"DUNCDE"_s, r.DUNCDE);
             q.setParam(u"TAKCUS"_s, r.TAKCUS);
             if (!q.Open()) {
-                qCWarning(lcWaybills).noquote() << "return scans not looked up:" << q.lastError();
+                qCDebug(lcWaybills).noquote() << "return scans not looked up:" << q.lastError();
                 m_rows.clear();
                 Label3->clear();
                 info(u"등록중 에러가 발생하였습니다. 중복 송장이 있는지 확인하시고  다시 작업해 주세요.."_s);
@@ -191,7 +191,7 @@ bool TfLW5127::wf_inser_excel()
     if (error.isEmpty() && !tx.commit())
         error = tx.lastError();
     if (!error.isEmpty()) {
-        qCWarning(lcWaybills).noquote() << "return scans not registered:" << error;
+        qCDebug(lcWaybills).noquote() << "return scans not registered:" << error;
         Label3->clear();
         return false;
     }

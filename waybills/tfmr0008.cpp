@@ -134,7 +134,7 @@ bool TfMR0008::OpenReportData()
     }
     q.setSQL(sql + u" Order by A.CUSCDE, A.GIPDAT, A.ENTTME, A.DUNCDE"_s);
     if (!q.Open()) {
-        qCWarning(lcWaybills).noquote() << "return list not read:" << q.lastError();
+        qCDebug(lcWaybills).noquote() << "return list not read:" << q.lastError();
         m_error = q.lastError();
         return false;
     }

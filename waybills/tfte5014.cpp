@@ -292,7 +292,7 @@ void TfTE5014::convertRows(int fromRow, int toRow)
                                 point, row);
 }
 
-bool TfTE5014::writeRows(int DataRow, bool staffChanged, bool newEntry, QString &error)
+platform::Result<> TfTE5014::writeRows(int DataRow, bool staffChanged, bool newEntry)
 {
     // The rate and undelivered screens read the progress row, the tracking
     // screens the waybill row: both take the same result. A failed delivery
@@ -327,7 +327,9 @@ bool TfTE5014::writeRows(int DataRow, bool staffChanged, bool newEntry, QString 
             fKDM->db->afterCommit(this,
                                   [this, DataRow, stamp] { put(waybillRead(u"DATETM"_s), DataRow, stamp); });
     }
-    return write(progress, error) && write(waybill, error);
+    if (platform::Result<> written = write(progress); !written)
+        return written;
+    return write(waybill);
 }
 
 void TfTE5014::grdEndRowEdit(int DataRow, bool &Cancel)
@@ -387,9 +389,7 @@ void TfTE5014::grdEndRowEdit(int DataRow, bool &Cancel)
     // The progress row and the waybill row together, or neither.
     const bool written = writeRow(
         DataRow, u"REVCON"_s,
-        [this, DataRow, staffChanged, newEntry](QString &error) {
-            return writeRows(DataRow, staffChanged, newEntry, error);
-        },
+        [this, DataRow, staffChanged, newEntry] { return writeRows(DataRow, staffChanged, newEntry); },
         Cancel);
     if (!written)
         return;

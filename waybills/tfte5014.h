@@ -51,7 +51,7 @@ private:
     // The result's changed values into the progress row and the waybill row,
     // each guarded by its value as read; the delivery employee (with the row's
     // agency) only when it was set, the entry time with a new result or day.
-    bool writeRows(int DataRow, bool staffChanged, bool newEntry, QString &error);
+    platform::Result<> writeRows(int DataRow, bool staffChanged, bool newEntry);
 
     framework::lists::StaffNames m_staffNames; // read once per window
 };

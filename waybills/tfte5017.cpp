@@ -142,8 +142,8 @@ void TfTE5017::grdCellEdit(int ACol, int ARow)
         put(u"GIPDAT"_s, ARow, QString());
 }
 
-bool TfTE5017::moveScan(int DataRow, const QString &jngnum, const QString &column, const QString &value,
-                        QString &error)
+platform::Result<> TfTE5017::moveScan(int DataRow, const QString &jngnum, const QString &column,
+                                      const QString &value)
 {
     // The latest scan of the kind follows the row's pickup: not a value the
     // list shows, it moves with the progress row's guarded update.
@@ -152,12 +152,10 @@ bool TfTE5017::moveScan(int DataRow, const QString &jngnum, const QString &colum
                    u"ORDER BY DUNSLN DESC LIMIT 1"_s);
     chk_qry.setParam(u"DUNCDE"_s, cell(u"DUNCDE"_s, DataRow));
     chk_qry.setParam(u"JNGNUM"_s, jngnum);
-    if (!chk_qry.Open()) {
-        error = chk_qry.lastError();
-        return false;
-    }
+    if (!chk_qry.Open())
+        return platform::failure(chk_qry.lastError());
     if (chk_qry.IsEmpty())
-        return true;
+        return {};
     // column is one of this screen's own names, never typed.
     TXDataset inc_qry(fKDM->db);
     inc_qry.setSQL(u"UPDATE L117 SET "_s + column +
@@ -165,14 +163,13 @@ bool TfTE5017::moveScan(int DataRow, const QString &jngnum, const QString &colum
     inc_qry.setParam(u"VALUE"_s, value);
     inc_qry.setParam(u"DUNCDE"_s, cell(u"DUNCDE"_s, DataRow));
     inc_qry.setParam(u"DUNSLN"_s, chk_qry.FieldByName(u"DUNSLN"_s).AsInteger());
-    if (inc_qry.ExecSQL())
-        return true;
-    error = inc_qry.lastError();
-    return false;
+    if (!inc_qry.ExecSQL())
+        return platform::failure(inc_qry.lastError());
+    return {};
 }
 
-bool TfTE5017::writeProgress(int DataRow, const QString &mode, bool staffChanged, bool dateChanged,
-                             QString &error)
+platform::Result<> TfTE5017::writeProgress(int DataRow, const QString &mode, bool staffChanged,
+                                           bool dateChanged)
 {
     sql::RowChange progress(u"L222"_s);
     sql::RowChange waybill(u"L111"_s);
@@ -204,7 +201,9 @@ bool TfTE5017::writeProgress(int DataRow, const QString &mode, bool staffChanged
         if (mode == u"1"_s)
             waybill.stamp(u"GIPSAB"_s, cell(u"YEADAE"_s, DataRow)).stamp(u"INNEND"_s, u"Y"_s);
     }
-    return write(progress, error) && write(waybill, error);
+    if (platform::Result<> written = write(progress); !written)
+        return written;
+    return write(waybill);
 }
 
 void TfTE5017::grdEndRowEdit(int DataRow, bool &Cancel)
@@ -257,11 +256,19 @@ void TfTE5017::grdEndRowEdit(int DataRow, bool &Cancel)
     // The scan moves and the progress row together, or none of them.
     const bool written = writeRow(
         DataRow, u"GIPSAB"_s,
-        [&](QString &error) {
-            return (!moveDate || moveScan(DataRow, u"11"_s, u"JNGDAT"_s, pickup, error)) &&
-                   (!moveStaff || moveScan(DataRow, pickup.isEmpty() ? u"12"_s : u"11"_s, u"POSTSA"_s,
-                                           cell(u"GIPSAB"_s, DataRow), error)) &&
-                   writeProgress(DataRow, mode, moveStaff, moveDate, error);
+        [&]() -> platform::Result<> {
+            if (moveDate) {
+                if (platform::Result<> moved = moveScan(DataRow, u"11"_s, u"JNGDAT"_s, pickup); !moved)
+                    return moved;
+            }
+            if (moveStaff) {
+                const QString jngnum = pickup.isEmpty() ? u"12"_s : u"11"_s;
+                if (platform::Result<> moved =
+                        moveScan(DataRow, jngnum, u"POSTSA"_s, cell(u"GIPSAB"_s, DataRow));
+                    !moved)
+                    return moved;
+            }
+            return writeProgress(DataRow, mode, moveStaff, moveDate);
         },
         Cancel);
     if (written)

@@ -27,10 +27,10 @@ public:
 
 private:
     // The waybill's latest scan of the kind takes the value in column; none: nothing.
-    bool moveScan(int DataRow, const QString &jngnum, const QString &column, const QString &value,
-                  QString &error);
+    platform::Result<> moveScan(int DataRow, const QString &jngnum, const QString &column,
+                                const QString &value);
     // The progress row's changed values by the write mode ("1" a new pickup,
     // "16" a reason for none, empty any other edit), and a new or moved pickup
     // on the waybill row, each guarded by its value as read.
-    bool writeProgress(int DataRow, const QString &mode, bool staffChanged, bool dateChanged, QString &error);
+    platform::Result<> writeProgress(int DataRow, const QString &mode, bool staffChanged, bool dateChanged);
 };

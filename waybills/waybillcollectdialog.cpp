@@ -152,7 +152,7 @@ WaybillCollectDialog::Lookup WaybillCollectDialog::lookup(const QString &number,
     q.setParam(u"DUNCDE"_s, number);
     Lookup result;
     if (!q.Open()) {
-        qCWarning(lcWaybills).noquote() << "waybill collection: the look-up failed:" << q.lastError();
+        qCDebug(lcWaybills).noquote() << "waybill collection: the look-up failed:" << q.lastError();
         return result;
     }
     result.ok = true;

@@ -14,6 +14,7 @@
 #include "platform/serialnumber.h"
 #include "platform/txdataset.h"
 #include "platform/webfailure.h"
+#include "renumbering.h"
 #include "shell/tfkdm.h"
 #include "waybillrules.h"
 
@@ -117,24 +118,22 @@ const ListColumn kColumns[] = {
 
 } // namespace
 
-bool WaybillEntryForm::exec(TRemoteDBDatabase *db, const QString &sql, const QVariantHash &params,
-                            QString *error)
+platform::Result<> WaybillEntryForm::exec(TRemoteDBDatabase *db, const QString &sql,
+                                          const QVariantHash &params)
 {
     TXDataset q(db);
     q.setSQL(sql);
     q.setParams(params);
-    if (q.ExecSQL())
-        return true;
-    *error = q.lastError();
-    return false;
+    if (!q.ExecSQL())
+        return platform::failure(q.lastError());
+    return {};
 }
 
-bool WaybillEntryForm::updateMaster(QString *error)
+platform::Result<> WaybillEntryForm::updateMaster()
 {
-    if (MR->ExecTransaction(tmUpdate))
-        return true;
-    *error = MR->lastError();
-    return false;
+    if (!MR->ExecTransaction(tmUpdate))
+        return platform::failure(MR->lastError());
+    return {};
 }
 
 void WaybillEntryForm::declareBarAndSearch(TButtonSet buttons, int searchColumns)
@@ -420,13 +419,12 @@ bool WaybillEntryForm::customerCourier(QString *takcde)
     return true;
 }
 
-bool WaybillEntryForm::lockSerial(std::optional<platform::SerialLock> &lock, QString *error)
+platform::Result<> WaybillEntryForm::lockSerial(std::optional<platform::SerialLock> &lock)
 {
     lock.emplace(fKDM->db, platform::admserLockName(CUSCDE_MR->text(), ADDDAT_MR->valueText()));
-    if (*lock)
-        return true;
-    *error = lock->lastError();
-    return false;
+    if (!*lock)
+        return platform::failure(lock->lastError());
+    return {};
 }
 
 bool WaybillEntryForm::priorCollected(TXDataset &q, const QString &number, QWidget *edit)
@@ -447,61 +445,69 @@ bool WaybillEntryForm::priorCollected(TXDataset &q, const QString &number, QWidg
     return true;
 }
 
-bool WaybillEntryForm::beginWrite(WriteHold &hold, bool inserting, QString *error)
+platform::Result<> WaybillEntryForm::beginWrite(WriteHold &hold, bool inserting)
 {
-    if (inserting && !lockSerial(hold.lock, error))
-        return false;
+    if (inserting) {
+        if (platform::Result<> locked = lockSerial(hold.lock); !locked)
+            return locked;
+    }
     hold.tx.emplace(fKDM->db);
-    return begun(*hold.tx, error);
+    return begun(*hold.tx);
 }
 
-bool WaybillEntryForm::takeSerial(QString *error)
+platform::Result<> WaybillEntryForm::takeSerial()
 {
-    const std::optional<int> serial =
-        platform::nextAdmser(fKDM->db, CUSCDE_MR->text(), ADDDAT_MR->valueText(), error);
+    const platform::Result<int> serial =
+        platform::nextAdmser(fKDM->db, CUSCDE_MR->text(), ADDDAT_MR->valueText());
     if (!serial)
-        return false;
+        return platform::failureOf(serial);
     ADMSER_MR->setValue(*serial);
-    return true;
+    return {};
 }
 
-bool WaybillEntryForm::followUpOf(const QString &prior, QString *follow, QString *error)
+platform::Result<QString> WaybillEntryForm::followUpOf(const QString &prior)
 {
     TXDataset q(fKDM->db);
     q.setSQL(u"SELECT B.DUNCDE FROM L111 A JOIN L111 B ON (B.DUNCDE = A.NEWCDE) "
              u"WHERE A.DUNCDE = :PRIOR AND A.NEWCDE <> '' FOR UPDATE"_s);
     q.setParam(u"PRIOR"_s, prior);
-    if (!q.Open()) {
-        *error = q.lastError();
-        return false;
-    }
-    *follow = q.IsEmpty() ? QString() : q.FieldByName(u"DUNCDE"_s).AsString();
-    return true;
+    if (!q.Open())
+        return platform::failure(q.lastError());
+    return q.IsEmpty() ? QString() : q.FieldByName(u"DUNCDE"_s).AsString();
 }
 
-bool WaybillEntryForm::commitWithProgress(KdmTransaction &tx, QString *error)
+platform::Result<> WaybillEntryForm::commitWithProgress(KdmTransaction &tx)
 {
-    if (!fKDM->gm_L222_Giisaa_Find(DUNCDE_MR->text())) {
-        *error = u"진행 정보를 저장하지 못했습니다."_s;
-        return false;
-    }
-    return committed(tx, error);
+    if (!fKDM->gm_L222_Giisaa_Find(DUNCDE_MR->text()))
+        return platform::failure(u"진행 정보를 저장하지 못했습니다."_s);
+    return committed(tx);
 }
 
-bool WaybillEntryForm::begun(const KdmTransaction &tx, QString *error)
+platform::Result<> WaybillEntryForm::deleteWithCompanions()
 {
-    if (tx)
-        return true;
-    *error = tx.lastError();
-    return false;
+    KdmTransaction tx(fKDM->db);
+    platform::Result<> done = begun(tx);
+    if (done)
+        done = removeCompanions(fKDM->db, ADDDAT_MR->valueText(), DUNCDE_MR->text());
+    if (done)
+        done = exec(fKDM->db, MR->MakeTransSQL(tmDelete));
+    if (!done)
+        return done;
+    return committed(tx);
 }
 
-bool WaybillEntryForm::committed(KdmTransaction &tx, QString *error)
+platform::Result<> WaybillEntryForm::begun(const KdmTransaction &tx)
 {
-    if (tx.commit())
-        return true;
-    *error = tx.lastError();
-    return false;
+    if (!tx)
+        return platform::failure(tx.lastError());
+    return {};
+}
+
+platform::Result<> WaybillEntryForm::committed(KdmTransaction &tx)
+{
+    if (!tx.commit())
+        return platform::failure(tx.lastError());
+    return {};
 }
 
 void WaybillEntryForm::stampEntry()
@@ -722,7 +728,7 @@ void WaybillEntryForm::SNDNME_MRExit()
     qry.setParam(u"CUSCDE"_s, CUSCDE_MR->text());
     qry.setParam(u"SNDNME"_s, SNDNME_MR->text());
     if (!qry.Open()) {
-        qCWarning(lcWaybills) << "sender look-up failed";
+        qCDebug(lcWaybills) << "sender look-up failed";
         return;
     }
     const bool found = !qry.IsEmpty();
@@ -755,7 +761,7 @@ bool WaybillEntryForm::wf_compare_add(const QString &zip, const QString &address
              u"WHERE ZIPCDE = :ZIPCDE ORDER BY ZIPCDE"_s);
     q.setParam(u"ZIPCDE"_s, zip);
     if (!q.Open()) {
-        qCWarning(lcWaybills) << "zip places not read";
+        qCDebug(lcWaybills) << "zip places not read";
         return false;
     }
     QStringList candidates;

@@ -8,6 +8,7 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/tsuperform.h"
 #include "platform/kdmtransaction.h"
+#include "platform/result.h"
 #include "platform/serialnumber.h"
 
 #include <optional>
@@ -153,8 +154,8 @@ protected:
     bool customerCourier(QString *takcde);
     // The customer's day held for its next ADMSER (before the transaction), and
     // the serial read into ADMSER_MR (inside it).
-    bool lockSerial(std::optional<platform::SerialLock> &lock, QString *error);
-    bool takeSerial(QString *error);
+    platform::Result<> lockSerial(std::optional<platform::SerialLock> &lock);
+    platform::Result<> takeSerial();
     // What a write holds while it runs: an insert the customer's day (for its
     // serial), taken first, then the transaction on the data module's connection.
     struct WriteHold
@@ -164,26 +165,30 @@ protected:
     };
     // What refused a write that changed nothing; the screen says so.
     enum class Refused { No, NumberTaken, PriorHasFollowUp };
-    // Takes both for a write; false with the reason.
-    bool beginWrite(WriteHold &hold, bool inserting, QString *error);
-    // The transaction has begun, else false with its reason.
-    static bool begun(const KdmTransaction &tx, QString *error);
-    // The commit; false with the database's reason.
-    static bool committed(KdmTransaction &tx, QString *error);
+    // Takes both for a write; the reason when it could not.
+    platform::Result<> beginWrite(WriteHold &hold, bool inserting);
+    // The transaction has begun, else its reason.
+    static platform::Result<> begun(const KdmTransaction &tx);
+    // The commit; else the database's reason.
+    static platform::Result<> committed(KdmTransaction &tx);
     // The follow-up a prior waybill names, when that waybill exists (else
     // empty), read under a lock on the prior's row inside the save's
     // transaction: another window's follow-up is seen once it committed.
-    bool followUpOf(const QString &prior, QString *follow, QString *error);
+    platform::Result<QString> followUpOf(const QString &prior);
     // The progress row of DUNCDE_MR, then the commit.
-    bool commitWithProgress(KdmTransaction &tx, QString *error);
+    platform::Result<> commitWithProgress(KdmTransaction &tx);
+    // Deletes the master area's waybill with its companion rows (and the link
+    // of the prior that names it), all or nothing.
+    platform::Result<> deleteWithCompanions();
     // Who entered the row and when.
     void stampEntry();
     // The sorting letter and courier of the session's courier code.
     void setSortingClass();
-    static bool exec(TRemoteDBDatabase *db, const QString &sql, const QVariantHash &params, QString *error);
+    static platform::Result<> exec(TRemoteDBDatabase *db, const QString &sql,
+                                   const QVariantHash &params = {});
     // The master area's changed values, each guarded by its value as read; a
-    // value another user changed first makes error sql::conflictText().
-    bool updateMaster(QString *error);
+    // value another user changed first fails with sql::conflictText().
+    platform::Result<> updateMaster();
 
     // After the screen declared its edits.
     void connectEntryHandlers();

@@ -417,7 +417,7 @@ TRemoteDBDatabase *DataArea::connectedDatabase()
     PARVEX_CHECK(db, m_lastError = u"데이터베이스가 지정되지 않았습니다."_s; return nullptr);
     if (!db->Connected() && !db->Connect()) {
         m_lastError = db->lastErrorText();
-        qCWarning(lcAreas).noquote() << m_self->objectName() << "cannot connect:" << m_lastError;
+        qCDebug(lcAreas).noquote() << m_self->objectName() << "cannot connect:" << m_lastError;
         return nullptr;
     }
     return db;
@@ -442,10 +442,11 @@ bool DataArea::runStatement(const QString &sql, TTransactionMode mode, qint64 *a
     } else if (ds.Open()) {
         return !ds.IsEmpty();
     }
-    // The statement holds what was typed: the log names the table and the mode only.
+    // The statement holds what was typed: the log names the table and the mode only. The
+    // failure was logged where it failed; this says which area ran it.
     m_lastError = ds.lastError();
-    qCWarning(lcAreas).noquote() << m_self->objectName() << FTableName << enumName(mode)
-                                 << "failed:" << m_lastError;
+    qCDebug(lcAreas).noquote() << m_self->objectName() << FTableName << enumName(mode)
+                               << "failed:" << m_lastError;
     return false;
 }
 
@@ -466,7 +467,7 @@ std::unique_ptr<TXDataset> DataArea::RunSelect(const QString &strSQL, TTransacti
     ds->setSQL(strSQL);
     if (!ds->Open()) {
         m_lastError = ds->lastError();
-        qCWarning(lcAreas).noquote() << m_self->objectName() << FTableName << "select failed:" << m_lastError;
+        qCDebug(lcAreas).noquote() << m_self->objectName() << FTableName << "select failed:" << m_lastError;
         return nullptr;
     }
     return ds;

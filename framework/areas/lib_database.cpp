@@ -27,7 +27,7 @@ bool gf_CodeLookup(QObject *database, const QString &query, TkcPopEdit *edit, QW
             ret->clear();
         return false;
     case framework::areas::CodeLookupAnswer::Failed:
-        qCWarning(lcAreas).noquote() << "code lookup failed:" << answer.error;
+        qCDebug(lcAreas).noquote() << "code lookup failed:" << answer.error;
         return false;
     }
     return false;

@@ -1,3 +1,3 @@
 #include "logging.h"
 
-Q_LOGGING_CATEGORY(lcAreas, "parvex.areas")
+Q_LOGGING_CATEGORY(lcAreas, "parvex.areas", QtInfoMsg)

@@ -185,8 +185,8 @@ void BandedGrid::paintTotalRow()
         setCellColor(c + 1, m_totalRow + 1, m_totalColor);
 }
 
-bool BandedGrid::saveAsXlsx(const QString &path, const QString &sheetName,
-                            const std::function<void(int percent)> &progress, QString &error) const
+platform::Result<> BandedGrid::saveAsXlsx(const QString &path, const QString &sheetName,
+                                          const std::function<void(int percent)> &progress) const
 {
     const auto header = [this](workbook::WorkbookWriter &book, int sheet, const QList<int> &shown) {
         for (int k = 0; k < shown.size(); ++k) {
@@ -208,7 +208,7 @@ bool BandedGrid::saveAsXlsx(const QString &path, const QString &sheetName,
         }
         return 2;
     };
-    return saveGridAsXlsx(this, path, sheetName, progress, error, header,
+    return saveGridAsXlsx(this, path, sheetName, progress, header,
                           [this](int column) { return numberFormat(column); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/grid/tktgrid.h"
+#include "platform/result.h"
 
 #include <QStringList>
 
@@ -72,9 +73,9 @@ public:
     // their shown columns, column captions in row 2 (a column of a band without
     // caption merged over both), then every record as shown, the figures of
     // a column with a number format as numbers. Nothing at path unless
-    // complete; false with the reason in error.
-    bool saveAsXlsx(const QString &path, const QString &sheetName,
-                    const std::function<void(int percent)> &progress, QString &error) const;
+    // complete; else the reason.
+    platform::Result<> saveAsXlsx(const QString &path, const QString &sheetName,
+                                  const std::function<void(int percent)> &progress) const;
 
 signals:
     // A double click on a shown cell of a record: its index and column name.

@@ -28,7 +28,7 @@ bool CountedList::fail(const QString &error)
 {
     m_open = false;
     m_error = error;
-    qCWarning(lcFramework).noquote() << "paged list:" << error;
+    qCDebug(lcFramework).noquote() << "paged list:" << error;
     return false;
 }
 

@@ -8,9 +8,9 @@
 
 namespace framework::grid {
 
-bool saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &sheetName,
-                    const std::function<void(int percent)> &progress, QString &error,
-                    const ExportHeader &header, const ExportNumberFormat &numberFormat)
+platform::Result<> saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &sheetName,
+                                  const std::function<void(int percent)> &progress,
+                                  const ExportHeader &header, const ExportNumberFormat &numberFormat)
 {
     QList<int> shown;
     QStringList formats;
@@ -50,11 +50,9 @@ bool saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &she
             progress(r * 100 / rows);
         keepPainted();
     }
-    if (!book.save()) {
-        error = book.errorText();
-        return false;
-    }
-    return true;
+    if (!book.save())
+        return platform::failure(book.errorText());
+    return {};
 }
 
 } // namespace framework::grid

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/result.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,13 +27,14 @@ using ExportNumberFormat = std::function<QString(int column)>;
 // Saves a list as a new xlsx workbook of one sheet: the title row, then every
 // record, the shown columns from left to right, each cell as the text it
 // shows. progress gets the share written (0 to 100). A file of that name is
-// replaced only by a complete workbook. False with the reason in error.
+// replaced only by a complete workbook; else the reason.
 // A header of the caller's replaces the title row. The cells of a column
 // with a number format are numbers in that format, so that the sheet sums
 // them: "1,200" is 1200, a rate "12.34%" is 0.1234 shown as 12.34%; an empty
 // cell stays empty, a text that is no number stays a text.
-bool saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &sheetName,
-                    const std::function<void(int percent)> &progress, QString &error,
-                    const ExportHeader &header = {}, const ExportNumberFormat &numberFormat = {});
+platform::Result<> saveGridAsXlsx(const TktGrid *grid, const QString &path, const QString &sheetName,
+                                  const std::function<void(int percent)> &progress,
+                                  const ExportHeader &header = {},
+                                  const ExportNumberFormat &numberFormat = {});
 
 } // namespace framework::grid

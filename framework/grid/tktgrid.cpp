@@ -873,9 +873,10 @@ void TktGrid::failed(const QString &why, const QString &sql)
 {
     m_lastError = why;
     // The table and the kind of statement, never its values (passwords' hashes, personal numbers).
+    // A failed statement was logged where it failed; this says which grid ran it.
     const QString kind = sql.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
-    qCWarning(lcFramework).noquote() << objectName() << "grid statement failed:" << FTableName << kind << "|"
-                                     << why;
+    qCDebug(lcFramework).noquote() << objectName() << "grid statement failed:" << FTableName << kind << "|"
+                                   << why;
 }
 
 bool TktGrid::RunSQL(const QString &strSQL, TTransactionMode tmMode, qint64 *affected)
@@ -1079,7 +1080,7 @@ QString TktGrid::wf_Chk_GridValidation(QObject *db, const QString &strSQL, int D
             m_model->setCell(DataCol, DataRow - 1, QString());
         return QString();
     case framework::areas::CodeLookupAnswer::Failed:
-        qCWarning(lcFramework).noquote() << "grid code check failed:" << answer.error;
+        qCDebug(lcFramework).noquote() << "grid code check failed:" << answer.error;
         ShowPlainMessage(u"Popup Query Error!"_s, ownerForm());
         return QString();
     }
@@ -1099,7 +1100,7 @@ int TktGrid::customLookup(QObject *db, const QString &sql, int DataCol, int Data
     const framework::areas::CodeLookupAnswer answer =
         framework::areas::runCodeLookup(database, framework::grid::gridCodeLookupSql(sql, code));
     if (answer.result == framework::areas::CodeLookupAnswer::Failed) {
-        qCWarning(lcFramework).noquote() << "grid code check failed:" << answer.error;
+        qCDebug(lcFramework).noquote() << "grid code check failed:" << answer.error;
         ShowPlainMessage(u"Popup Query Error!"_s, ownerForm());
         return -1;
     }

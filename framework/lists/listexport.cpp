@@ -49,7 +49,7 @@ public:
             for (auto it = m_source.params.cbegin(); it != m_source.params.cend(); ++it)
                 page.setParam(it.key(), it.value());
             if (!page.Open()) {
-                qCWarning(lcFramework).noquote() << "list export:" << page.lastError();
+                qCDebug(lcFramework).noquote() << "list export:" << page.lastError();
                 error = u"SQL 문장 오류 !!"_s;
                 detail = page.lastError();
                 return false;
@@ -84,7 +84,7 @@ qint64 countRows(const ExportSource &source, QString &error, QString &detail)
     for (auto it = source.params.cbegin(); it != source.params.cend(); ++it)
         count.setParam(it.key(), it.value());
     if (!count.Open()) {
-        qCWarning(lcFramework).noquote() << "list export count:" << count.lastError();
+        qCDebug(lcFramework).noquote() << "list export count:" << count.lastError();
         error = u"SQL 문장 오류 !!"_s;
         detail = count.lastError();
         return -1;

@@ -15,7 +15,7 @@ const QPair<QString, QString> *StaffNames::find(const QString &sabunn)
         q.setSQL(u"select SABUNN, DAENME, KORNME from V101 order by 2"_s);
         m_ok = q.Open();
         if (!m_ok)
-            qCWarning(lcFramework).noquote() << "staff names:" << q.lastError();
+            qCDebug(lcFramework).noquote() << "staff names:" << q.lastError();
         // A number listed twice keeps its first row, in the listing's order.
         for (q.First(); !q.Eof(); q.Next()) {
             const QString code = q.Fields(0).AsString();

@@ -188,36 +188,30 @@ bool PopupForm::displayGrid(const TkcGridColAttrs &columns)
     return true;
 }
 
-bool PopupForm::runSearch(const QString &sql, QString *error)
+platform::Result<> PopupForm::runSearch(const QString &sql)
 {
     auto *db = qobject_cast<TRemoteDBDatabase *>(PopDB.data());
-    PARVEX_CHECK(db, return false);
-    if (!db->Connected() && !db->Connect()) {
-        *error = db->lastErrorText();
-        return false;
-    }
+    PARVEX_CHECK(db, return platform::failure(u"데이터베이스가 지정되지 않았습니다."_s));
+    if (!db->Connected() && !db->Connect())
+        return platform::failure(db->lastErrorText());
     if (!popQR7x)
         popQR7x = std::make_unique<TXDataset>(db);
     popQR7x->Close();
     popQR7x->setDatabase(db);
     popQR7x->setSQL(sql);
     grd->clearSelection();
-    if (!popQR7x->Open()) {
-        *error = popQR7x->lastError();
-        return false;
-    }
+    if (!popQR7x->Open())
+        return platform::failure(popQR7x->lastError());
     grd->SelectFromDB2(popQR7x.get());
     grd->clearSelection();
-    return true;
+    return {};
 }
 
 void PopupForm::searchFirst(const QString &query, bool removeStars)
 {
     m_statements = rewritePopupQuery(query, popupAliases(grd->gridColAttrs()), removeStars);
-    QString error;
-    if (!runSearch(m_statements.first, &error)) {
-        qCWarning(lcFramework).noquote() << "popup search failed:" << error;
-        ShowPlainMessage(error, this);
+    if (const platform::Result<> found = runSearch(m_statements.first); !found) {
+        ShowPlainMessage(found.error(), this); // logged by the connection
         return;
     }
     if (grd->RecordCount() == 0)
@@ -241,10 +235,8 @@ void PopupForm::searchFirst(const QString &query, bool removeStars)
 void PopupForm::typedSearch()
 {
     const QString sql = typedSearchSql(m_statements, searchOption() == 0, CDENME_SA->text());
-    QString error;
-    if (!runSearch(sql, &error)) {
-        qCWarning(lcFramework).noquote() << "popup search failed:" << error;
-        showError(error);
+    if (const platform::Result<> found = runSearch(sql); !found) {
+        showError(found.error()); // logged by the connection
         return;
     }
     if (grd->RecordCount() > 0) {

@@ -2,6 +2,7 @@
 
 #include "framework/tsuperform.h"
 #include "modalloop.h"
+#include "platform/result.h"
 #include "popupquery.h"
 
 #include <QPointer>
@@ -95,8 +96,8 @@ protected:
     void grdDblClick();
 
 private:
-    // Runs sql into the grid; false with the database's error text.
-    bool runSearch(const QString &sql, QString *error);
+    // Runs sql into the grid; else the database's error text.
+    platform::Result<> runSearch(const QString &sql);
     void typedSearch();
     void choose();
     bool inGrid(QObject *receiver) const;

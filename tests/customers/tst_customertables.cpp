@@ -53,9 +53,8 @@ void tst_CustomerTables::customerKind()
     QFETCH(QString, cuscde);
     QFETCH(QString, catalogue);
     QFETCH(int, templateLayout);
-    QString error;
-    const auto kind = customers::customerLayoutKind(fKDM->db, cuscde, &error);
-    QVERIFY2(kind.has_value(), qPrintable(error));
+    const auto kind = customers::customerLayoutKind(fKDM->db, cuscde);
+    QVERIFY2(kind.hasValue(), qPrintable(kind.error()));
     QCOMPARE(kind->catalogue, catalogue);
     QCOMPARE(kind->templateLayout, templateLayout);
 }
@@ -63,9 +62,9 @@ void tst_CustomerTables::customerKind()
 void tst_CustomerTables::failedRead()
 {
     TRemoteDBDatabase offline;
-    QString error;
-    QVERIFY(!customers::customerLayoutKind(&offline, u"PX00001"_s, &error).has_value());
-    QVERIFY(!error.isEmpty());
+    const auto kind = customers::customerLayoutKind(&offline, u"PX00001"_s);
+    QVERIFY(!kind.hasValue());
+    QVERIFY(!kind.error().isEmpty());
 }
 
 void tst_CustomerTables::demoCouriers()

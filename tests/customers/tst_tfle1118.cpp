@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -134,6 +135,8 @@ private slots:
     void sampleWorkbook();
     void deleteMatchesAndLayout();
     void uploadCondition();
+    void titleSaveFailures_data();
+    void titleSaveFailures();
     void twoWindowsRewriteTheTitles_data();
     void twoWindowsRewriteTheTitles();
     void twoWindowsDropOnOneField_data();
@@ -672,6 +675,50 @@ void tst_TfLE1118::uploadCondition()
     QVERIFY(pressCommand(s, FindB));
     QCOMPARE(s->ComboBox2->currentIndex(), 4);
     QCOMPARE(s->GUUMSK_MR->text(), u"/"_s);
+}
+
+void tst_TfLE1118::titleSaveFailures_data()
+{
+    // The title-row message only for a title the table refuses; any other failure is a failed save.
+    // Each is logged once, by table and kind, without a value.
+    QTest::addColumn<QString>("refusing");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("line");
+    const QString failed = u"데이타 처리가 완료되지 않았습니다\r관리자에게 문의하여 주세요"_s;
+    QTest::newRow("the old titles' delete refused")
+        << u"BEFORE DELETE"_s << u"받는분"_s << failed << u"statement failed: DELETE J119 \\| 1644 refused"_s;
+    QTest::newRow("a title's insert refused")
+        << u"BEFORE INSERT"_s << u"받는분"_s << failed << u"statement failed: INSERT J119 \\| 1644 refused"_s;
+    QTest::newRow("a title longer than the column")
+        << QString() << QString(201, u'가')
+        << u"주문서 첫행의 타이틀은 각 칼럼의 제목명이 와야 합니다.  주문서 편집후 다시 작업해 주세요."_s
+        << u"statement failed: INSERT J119 \\| 1406 Data too long for column '…' at row 1"_s;
+}
+
+void tst_TfLE1118::titleSaveFailures()
+{
+    QFETCH(QString, refusing);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(QString, line);
+    TfLE1118 *s = openOn(u"PX00001"_s, 1);
+    QVERIFY(s);
+    const QString stored = titleRow(u"PX00001"_s, 1);
+    if (!refusing.isEmpty())
+        QVERIFY(TestDatabase::exec(
+            u"CREATE TRIGGER J119_REFUSE "_s + refusing +
+            u" ON J119 FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"_s));
+    const auto dropTrigger = qScopeGuard([] { TestDatabase::exec(u"DROP TRIGGER IF EXISTS J119_REFUSE"_s); });
+    FileDialogSpy files;
+    files.answer(orderWorkbook(u"titles.xlsx"_s, {u"주문번호"_s, title}));
+    f.messages().clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u'^' + line + u'$'));
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    QVERIFY(pressCommand(s, Nick3B));
+    QCOMPARE(f.messages().count(), 1);
+    QCOMPARE(f.messages().last().text, message);
+    QCOMPARE(titleRow(u"PX00001"_s, 1), stored);
 }
 
 void tst_TfLE1118::twoWindowsRewriteTheTitles_data()

@@ -7,6 +7,9 @@
 #include "tests/support/testdatabase.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTest>
 #include <QThread>
@@ -284,6 +287,61 @@ private slots:
         QCOMPARE(q.lastErrorCode(), 1146);
         QVERIFY(q.lastError().contains(u"no_such_table"_s, Qt::CaseInsensitive));
         QVERIFY(c->Connected()); // the instance survives a refused statement
+    }
+
+    void failedStatementIsLoggedOnceWithoutItsValues_data()
+    {
+        // Every statement holds the value "secret-7"; the line must not.
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("duplicate key") << u"insert into T1 (ID, TXT) values (1, 'secret-7')"_s
+                                       << u"statement failed: INSERT T1 \\| 1062 Duplicate entry '…'"_s;
+        QTest::newRow("syntax error, quotes in the value")
+            << u"update T1 set TXT = 'it''s secret-7' wher ID = 1"_s
+            << u"statement failed: UPDATE T1 \\| 1064 You have an error in your SQL syntax; .* near '…' at line 1"_s;
+        QTest::newRow("missing table")
+            << u"select * from `NO_SUCH` where TXT = 'secret-7'"_s
+            << u"statement failed: SELECT NO_SUCH \\| 1146 Table '…' doesn't exist"_s;
+        QTest::newRow("trigger refuses") << u"insert into T2 (ID) select length('secret-7')"_s
+                                         << u"statement failed: INSERT T2 \\| 1644 T2 takes no rows"_s;
+    }
+
+    void failedStatementIsLoggedOnceWithoutItsValues()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, line);
+        auto c = openConnection();
+        QVERIFY(exec(c.get(), u"insert into T1 (ID, TXT) values (1, 'x')"_s));
+        QVERIFY(
+            TestDatabase::exec(u"CREATE TRIGGER IF NOT EXISTS T2_REFUSES BEFORE INSERT ON T2 FOR EACH ROW "
+                               u"SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'T2 takes no rows'"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u'^' + line + u'$'));
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        TXDataset q(c.get());
+        q.setSQL(sql);
+        QVERIFY(!(sql.startsWith(u"select"_s) ? q.Open() : q.ExecSQL()));
+        QVERIFY(!q.lastError().isEmpty());
+    }
+
+    void debugTracesEveryRequestWithoutValues()
+    {
+        QLoggingCategory::setFilterRules(u"parvex.rdb.debug=true"_s);
+        auto off = qScopeGuard([] { QLoggingCategory::setFilterRules(u"parvex.rdb.debug=false"_s); });
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        const auto expect = [](const char *line) {
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^%1$"_s.arg(QLatin1StringView(line))));
+        };
+        expect("connect: ok, \\d+ ms");
+        expect("INSERT T1: 2 rows, \\d+ ms");
+        expect("SELECT T1: 1 rows, \\d+ ms");
+        expect("UPDATE T1: 0 rows, \\d+ ms");
+        expect("disconnect: ok, \\d+ ms");
+        auto c = openConnection();
+        QVERIFY(c->Connect());
+        QVERIFY(exec(c.get(), u"insert into T1 (ID, TXT) values (1, 'secret-7'), (2, 'secret-7')"_s));
+        QCOMPARE(scalar(c.get(), u"select TXT from T1 where ID = 1"_s), u"secret-7"_s);
+        QVERIFY(exec(c.get(), u"update T1 set TXT = 'secret-8' where ID = 3"_s));
+        c->Disconnect();
     }
 
     void badRequestsGetClearErrorsAndServingGoesOn_data()

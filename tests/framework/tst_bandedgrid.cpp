@@ -232,11 +232,9 @@ void TestBandedGrid::exportWritesBothHeaderLevels()
     h.grid->setTotalRow(0);
     h.grid->setBandVisible(Ferry, false);
     const QString path = scratchFolder() + u"/banded.xlsx"_s;
-    QString error;
     int last = -1;
-    QVERIFY2(h.grid->saveAsXlsx(
-                 path, u"집계"_s, [&](int p) { last = p; }, error),
-             qPrintable(error));
+    const platform::Result<> saved = h.grid->saveAsXlsx(path, u"집계"_s, [&](int p) { last = p; });
+    QVERIFY2(saved, qPrintable(saved.error()));
     QCOMPARE(last, 100);
     const workbook::ReadResult r = workbook::Workbook::open(path);
     QVERIFY(r);
@@ -292,8 +290,8 @@ void TestBandedGrid::exportWritesFiguresAsNumbers()
     h.grid->setNumberFormat(u"TOTAMT"_s, u"##0.00%"_s);
     h.grid->setText(1, column, shown);
     const QString path = scratchFolder() + u"/figures.xlsx"_s;
-    QString error;
-    QVERIFY2(h.grid->saveAsXlsx(path, u"집계"_s, {}, error), qPrintable(error));
+    const platform::Result<> saved = h.grid->saveAsXlsx(path, u"집계"_s, {});
+    QVERIFY2(saved, qPrintable(saved.error()));
     const workbook::ReadResult r = workbook::Workbook::open(path);
     QVERIFY2(r, qPrintable(r.error.message));
     // Shown columns from A: 행번, the two of 운임타입(S), of 도선료 and of 합계; record 1 on sheet row 4.

@@ -28,6 +28,8 @@ private slots:
     void namedParametersOnlyInCode();
     void harnessSplitsLikeMySql_data();
     void harnessSplitsLikeMySql();
+    void shapeNamesKindAndTable_data();
+    void shapeNamesKindAndTable();
 };
 
 void tst_SqlScanner::piecesCoverTheText()
@@ -183,6 +185,38 @@ void tst_SqlScanner::harnessSplitsLikeMySql()
     QFETCH(QString, text);
     QFETCH(QStringList, statements);
     QCOMPARE(TestDatabase::splitStatements(text), statements);
+}
+
+void tst_SqlScanner::shapeNamesKindAndTable_data()
+{
+    // What a log names of a statement: the first word and the table outside
+    // parentheses, never a word of a quoted value or a comment.
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("select") << u"select a, 'FROM X' from L222 where b = 1"_s << u"SELECT"_s << u"L222"_s;
+    QTest::newRow("subquery first") << u"SELECT (SELECT MAX(A) FROM J110) FROM `pda`.`P400`"_s << u"SELECT"_s
+                                    << u"pda.P400"_s;
+    QTest::newRow("insert ignore") << u"/* FROM Z */ INSERT IGNORE INTO L111 (A) VALUES ('x')"_s
+                                   << u"INSERT"_s << u"L111"_s;
+    QTest::newRow("update") << u"update low_priority I102 set DPTNME = 'FROM Q'"_s << u"UPDATE"_s
+                            << u"I102"_s;
+    QTest::newRow("delete") << u"DELETE FROM L222 WHERE DUNCDE = '1'"_s << u"DELETE"_s << u"L222"_s;
+    QTest::newRow("replace") << u"REPLACE INTO J119 VALUES (1)"_s << u"REPLACE"_s << u"J119"_s;
+    QTest::newRow("lock") << u"lock tables J110 write"_s << u"LOCK"_s << u"J110"_s;
+    QTest::newRow("select without table") << u"select 'from L1'"_s << u"SELECT"_s << QString();
+    QTest::newRow("transaction") << u"START TRANSACTION"_s << u"START"_s << QString();
+    QTest::newRow("only a comment") << u"-- x"_s << QString() << QString();
+}
+
+void tst_SqlScanner::shapeNamesKindAndTable()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, kind);
+    QFETCH(QString, table);
+    const sql::Shape shape = sql::shapeOf(statement);
+    QCOMPARE(shape.kind, kind);
+    QCOMPARE(shape.table, table);
 }
 
 QTEST_GUILESS_MAIN(tst_SqlScanner)

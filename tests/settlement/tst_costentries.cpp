@@ -260,12 +260,12 @@ void tst_CostEntries::twoUsersAddToOneDate()
         }
         platform::SerialLock lock(&db, settlement::costSerialLockName(u"L501"_s, u"20270201"_s));
         KdmTransaction tx(&db);
-        const std::optional<int> serial =
-            settlement::nextCostSerial(&db, u"L501"_s, u"20270201"_s, &otherError);
+        const platform::Result<int> serial = settlement::nextCostSerial(&db, u"L501"_s, u"20270201"_s);
+        otherError = serial.error();
         TXDataset q(&db);
         q.setSQL(u"INSERT INTO L501 (BALDAT, BALSLN, CUSCDE, BALAMT, REMARK) "
                  u"VALUES ('20270201', :BALSLN, 'PX00002', 500, '먼저')"_s);
-        q.setParam(u"BALSLN"_s, serial.value_or(0));
+        q.setParam(u"BALSLN"_s, serial.valueOr(0));
         if (!lock || !tx || !serial || !q.ExecSQL())
             otherError = u"the other user's line: "_s + q.lastError() + lock.lastError();
         holding = true;

@@ -22,29 +22,23 @@ namespace {
 const QString kWaybill = u"555000000202"_s;
 
 // Adds a record under the next serial; the serial in *serial.
-bool addRecord(TRemoteDBDatabase *db, const QString &text, int *serial, QString &error)
+platform::Result<> addRecord(TRemoteDBDatabase *db, const QString &text, int *serial)
 {
-    return tracking::inCsTransaction(
-        db,
-        [&](QString &why) {
-            const std::optional<int> next = tracking::nextCsSerial(db, kWaybill, why);
-            if (!next)
-                return false;
-            *serial = *next;
-            TXDataset q(db);
-            q.setSQL(
-                u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT, CUSRMK) VALUES (:DUNCDE, :SLINEE, '20261229', "
-                u":CUSRMK)"_s);
-            q.setParam(u"DUNCDE"_s, kWaybill);
-            q.setParam(u"SLINEE"_s, *next);
-            q.setParam(u"CUSRMK"_s, text);
-            if (!q.ExecSQL()) {
-                why = q.lastError();
-                return false;
-            }
-            return tracking::markFirstCsDate(db, kWaybill, u"20261229"_s, why);
-        },
-        error);
+    return tracking::inCsTransaction(db, [&]() -> platform::Result<> {
+        const platform::Result<int> next = tracking::nextCsSerial(db, kWaybill);
+        if (!next)
+            return platform::failureOf(next);
+        *serial = *next;
+        TXDataset q(db);
+        q.setSQL(u"INSERT INTO L114 (DUNCDE, SLINEE, CSSDAT, CUSRMK) VALUES (:DUNCDE, :SLINEE, '20261229', "
+                 u":CUSRMK)"_s);
+        q.setParam(u"DUNCDE"_s, kWaybill);
+        q.setParam(u"SLINEE"_s, *next);
+        q.setParam(u"CUSRMK"_s, text);
+        if (!q.ExecSQL())
+            return platform::failure(q.lastError());
+        return tracking::markFirstCsDate(db, kWaybill, u"20261229"_s);
+    });
 }
 
 } // namespace
@@ -89,8 +83,8 @@ void tst_CsRecords::serialAfterAGap()
     TestDatabase::configureConnections(&db, nullptr);
     QVERIFY(db.Connect());
     int serial = 0;
-    QString error;
-    QVERIFY2(addRecord(&db, u"새 문의"_s, &serial, error), qPrintable(error));
+    const platform::Result<> added = addRecord(&db, u"새 문의"_s, &serial);
+    QVERIFY2(added, qPrintable(added.error()));
     QCOMPARE(serial, 4);
     QCOMPARE(TestDatabase::scalar(sqlFormat(
                  u"SELECT GROUP_CONCAT(SLINEE ORDER BY SLINEE) FROM L114 WHERE DUNCDE = %s"_s, {kWaybill})),
@@ -119,9 +113,8 @@ void tst_CsRecords::concurrentSerials()
     // The first user holds its new record uncommitted while the second adds one.
     KdmTransaction tx(&first);
     QVERIFY(tx);
-    QString error;
-    const std::optional<int> serial = tracking::nextCsSerial(&first, kWaybill, error);
-    QVERIFY2(serial, qPrintable(error));
+    const platform::Result<int> serial = tracking::nextCsSerial(&first, kWaybill);
+    QVERIFY2(serial, qPrintable(serial.error()));
     QCOMPARE(*serial, existing + 1);
     TXDataset q(&first);
     q.setSQL(
@@ -137,12 +130,14 @@ void tst_CsRecords::concurrentSerials()
     std::thread second([&] {
         TRemoteDBDatabase db;
         TestDatabase::configureConnections(&db, nullptr);
-        added = addRecord(&db, u"나중"_s, &secondSerial, secondError);
+        const platform::Result<> result = addRecord(&db, u"나중"_s, &secondSerial);
+        added = bool(result);
+        secondError = result.error();
         done = true;
     });
     QThread::msleep(500);
     const bool waited = !done;
-    QVERIFY(tracking::markFirstCsDate(&first, kWaybill, u"20261229"_s, error));
+    QVERIFY(tracking::markFirstCsDate(&first, kWaybill, u"20261229"_s));
     QVERIFY(tx.commit());
     second.join();
     QVERIFY(waited);

@@ -26,6 +26,7 @@
 #include "waybills/tfte5014.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -362,6 +363,10 @@ void tst_TfTE5014::failedWaybillWriteLeavesTheProgressRow()
     {
         FailedUpdate fault(u"L111"_s, kNumber);
         QVERIFY(fault.ok());
+        // Logged once, where it failed, by table and kind.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"^statement failed: UPDATE L111 \\| 1644 no$"_s));
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
         pressKey(Qt::Key_F4);
     }
     QCOMPARE(f.messages().last().text, u"데이타가 저장이 안되었습니다"_s);
