@@ -222,7 +222,38 @@ bool TRemoteDBDatabase::readExecResult(const QByteArray &body, RdbResultSet &out
     return true;
 }
 
+namespace {
+
+// The kind and table of a rows request's statement, for the log.
+QString rowsShape(const QByteArray &request)
+{
+    rdbproto::RowsRequest rows;
+    std::string error;
+    if (!rdbproto::decodeRows(std::string_view(request.constData(), request.size()), rows, error))
+        return u"rows request"_s;
+    return shapeText(QString::fromUtf8(rows.sql.data(), qsizetype(rows.sql.size())));
+}
+
+} // namespace
+
 platform::Result<qint64> TRemoteDBDatabase::runRows(const QByteArray &request)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const platform::Result<qint64> stored = runRowsRequest(request);
+    // An old server's refusal is no failure: the caller sends the rows as text.
+    if (!stored && m_boundRows)
+        qCWarning(lcRdb).noquote() << "statement failed:" << rowsShape(request) << "(bound rows) |"
+                                   << errorText(m_lastError);
+    if (lcRdb().isDebugEnabled())
+        qCDebug(lcRdb).noquote() << u"%1 (bound rows): %2 rows, %3 ms%4"_s.arg(rowsShape(request))
+                                        .arg(stored ? *stored : 0)
+                                        .arg(clock.elapsed())
+                                        .arg(stored ? QString() : u", failed"_s);
+    return stored;
+}
+
+platform::Result<qint64> TRemoteDBDatabase::runRowsRequest(const QByteArray &request)
 {
     QByteArray body;
     if (!this->request(char(rdbproto::Op::Rows), request, body)) {

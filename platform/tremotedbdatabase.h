@@ -114,6 +114,7 @@ public:
 
 private:
     bool runStatement(const QString &sql, bool wantRows, rdb::RdbResultSet &out);
+    platform::Result<qint64> runRowsRequest(const QByteArray &request);
     bool request(char op, const QByteArray &payload, QByteArray &body);
     bool readExecResult(const QByteArray &body, rdb::RdbResultSet &out);
     bool prepare();

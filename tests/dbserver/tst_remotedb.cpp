@@ -451,7 +451,10 @@ private slots:
         QVERIFY(c->Rollback());
         QCOMPARE(scalar(c.get(), u"select count(*) from T3"_s), u"0"_s);
 
-        // A refused statement stores none of its rows.
+        // A refused statement stores none of its rows, and is logged once without its values.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"^statement failed: INSERT T3 \\(bound rows\\) "
+                                                u"\\| 1062 Duplicate entry '…'$"_s));
         const platform::Result<qint64> twice =
             c->runRows(rowsRequest(insert, types, 2, {integer(5), {"a"}, {"1"}, integer(5), {"b"}, {"2"}}));
         QVERIFY(!twice);
