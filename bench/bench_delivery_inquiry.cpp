@@ -112,6 +112,8 @@ int main(int argc, char **argv)
         fetchMs = std::min(fetchMs, t.nsecsElapsed() / 1e6);
     }
     QFile::remove(path);
+    if (exported != fetched)
+        bench::die("export", u"the export wrote %1 rows of %2"_s.arg(exported).arg(fetched));
     std::printf("exported rows: %lld in %.0f ms, fetched alone: %lld in %.0f ms\n", exported, exportMs,
                 fetched, fetchMs);
     std::printf("export ratio: %.2f\n", exportMs / fetchMs);

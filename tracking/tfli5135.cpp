@@ -59,6 +59,9 @@ const platform::RegistrySetting kColumnOrder{SettingsKey, u"LI5135_column_order"
 const platform::RegistrySetting kColumnSize{SettingsKey, u"LI5135_column_size"_s};
 const QString kDateMessage = u"조회일자 기간은 31일 범위 이내여야 합니다. "_s;
 const QString kNoRows = u"조회된 결과가 없습니다..."_s;
+const QString kOutgoing = u"AND A.PIKCHK =  '1' "_s;
+const QString kReturns = u"AND A.PIKCHK =  '2' "_s;
+const QString kSeparateBatch = u"AND A.ADMCHH = '998' "_s;
 
 struct DetailColumn
 {
@@ -516,11 +519,11 @@ TfLI5135::Where TfLI5135::wf_Conditions(bool daily) const
     w.addIfSet(u"AND A.WIPGBN = :WIPGBN "_s, u"WIPGBN"_s, WIPGBN_SA->text());
     w.addIfSet(u"AND A.CUSSLN = :CUSSLN "_s, u"CUSSLN"_s, CUSSLN_SA->text());
     if (cxRB1->isChecked())
-        w.add(u"AND A.PIKCHK =  '1' "_s);
+        w.add(kOutgoing);
     else if (cxRB2->isChecked())
-        w.add(u"AND A.PIKCHK =  '2' "_s);
+        w.add(kReturns);
     if (cb1->isChecked())
-        w.add(u"AND A.ADMCHH = '998' "_s);
+        w.add(kSeparateBatch);
     if (cb2->isChecked())
         w.add(u"AND A.BUNRUU = '' "_s);
     if (cb3->isChecked())
@@ -568,8 +571,18 @@ QString TfLI5135::wf_ListSql(bool forExport) const
 
 QString TfLI5135::countSql(const Where &w)
 {
-    return u"SELECT count(*) AS ALLCNT FROM L111 A LEFT OUTER JOIN L003 H ON (A.CUSCDE = H.CUSCDE) WHERE "_s +
-           w.sql;
+    // By receipt dates, kind and batch alone the receipt order index holds all
+    // the count reads, yet the optimizer reads the rows themselves by the
+    // primary key: four times as long over a month of ten times the data.
+    Where dates;
+    dates.addDateRange(u"A.ADDDAT"_s, {}, {});
+    QString rest = w.sql;
+    for (const QString &held : {kOutgoing, kReturns, kSeparateBatch})
+        rest.remove(held);
+    const bool byIndex = rest == dates.sql;
+    return u"SELECT count(*) AS ALLCNT FROM L111 A "_s +
+           (byIndex ? u"FORCE INDEX (L111_RECEIPT_ORDER) "_s : QString()) +
+           u"LEFT OUTER JOIN L003 H ON (A.CUSCDE = H.CUSCDE) WHERE "_s + w.sql;
 }
 
 framework::lists::ExportSource TfLI5135::exportSource(int pageSize) const

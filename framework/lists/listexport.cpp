@@ -12,6 +12,13 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace framework::lists {
@@ -142,6 +149,106 @@ qint64 countRows(const ExportSource &source, QString &error, QString &detail)
     return count.IsEmpty() ? 0 : count.Fields(0).AsInteger();
 }
 
+// The rows of a workbook's sheet written on a thread of their own, so that the
+// writing and its save overlap the reading of the next pages. The book is not
+// touched by its owner from the first row handed over until finish().
+class SheetFeed
+{
+public:
+    SheetFeed(workbook::WorkbookWriter &book, int sheet, const QList<ExportColumn> &columns)
+        : m_book(book), m_sheet(sheet), m_columns(columns), m_worker([this] { work(); })
+    {
+    }
+    ~SheetFeed() { finish(false); }
+    SheetFeed(const SheetFeed &) = delete;
+    SheetFeed &operator=(const SheetFeed &) = delete;
+
+    // False once the book failed: reading may stop.
+    bool add(qint64 number, const QStringList &values)
+    {
+        m_batch.append({number, values});
+        if (m_batch.size() >= kBatchRows) {
+            std::unique_lock lock(m_mutex);
+            m_room.wait(lock, [this] { return m_queue.size() < kQueuedBatches; });
+            m_queue.push_back(std::exchange(m_batch, {}));
+            m_ready.notify_one();
+        }
+        return !m_failed;
+    }
+    // Waits, repainting, until every row is written and, when complete, the book written aside.
+    void finish(bool complete)
+    {
+        if (!m_worker.joinable())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (complete && !m_batch.isEmpty())
+                m_queue.push_back(std::exchange(m_batch, {}));
+            m_complete = complete;
+            m_closing = true;
+            m_ready.notify_one();
+        }
+        for (;;) {
+            std::unique_lock lock(m_mutex);
+            if (m_done.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_finished; }))
+                break;
+            lock.unlock();
+            keepPainted();
+        }
+        m_worker.join();
+    }
+
+private:
+    static constexpr int kBatchRows = 500;
+    static constexpr size_t kQueuedBatches = 4;
+    using Batch = QList<QPair<qint64, QStringList>>;
+
+    void work()
+    {
+        QStringList cells;
+        for (;;) {
+            Batch batch;
+            {
+                std::unique_lock lock(m_mutex);
+                m_ready.wait(lock, [this] { return !m_queue.empty() || m_closing; });
+                if (m_queue.empty())
+                    break;
+                batch = std::move(m_queue.front());
+                m_queue.pop_front();
+                m_room.notify_one();
+            }
+            for (const auto &[number, values] : std::as_const(batch)) {
+                if (m_book.failed())
+                    break;
+                cells.clear();
+                for (int i = 0; i < m_columns.size(); ++i) {
+                    const ExportColumn::Kind kind = m_columns.at(i).kind;
+                    cells << (kind == ExportColumn::Kind::RowNumber ? QString::number(number)
+                                                                    : exportCellText(kind, values.at(i)));
+                }
+                m_book.writeRow(m_sheet, int(number + 1), cells);
+            }
+            m_failed = m_book.failed();
+        }
+        if (m_complete && !m_book.failed())
+            m_book.saveAside();
+        const std::lock_guard lock(m_mutex);
+        m_finished = true;
+        m_done.notify_one();
+    }
+
+    workbook::WorkbookWriter &m_book;
+    const int m_sheet;
+    const QList<ExportColumn> &m_columns;
+    Batch m_batch; // the owner's, until handed over
+    std::mutex m_mutex;
+    std::condition_variable m_ready, m_room, m_done;
+    std::deque<Batch> m_queue;
+    bool m_closing = false, m_complete = false, m_finished = false;
+    std::atomic_bool m_failed = false;
+    std::thread m_worker; // last: starts once the rest is made
+};
+
 } // namespace
 
 QString exportCellText(ExportColumn::Kind kind, const QString &value)
@@ -197,26 +304,24 @@ ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn
     for (const ExportColumn &c : columns)
         captions << c.caption;
     book.writeRow(sheet, 1, captions);
-    QStringList cells;
-    const bool read = readPages(
-        source, columns,
-        [&](qint64 number, const QStringList &values) {
-            if (number + 1 > kWorkbookMaxRows)
-                return false;
-            cells.clear();
-            for (int i = 0; i < columns.size(); ++i) {
-                const ExportColumn::Kind kind = columns.at(i).kind;
-                cells << (kind == ExportColumn::Kind::RowNumber ? QString::number(number)
-                                                                : exportCellText(kind, values.at(i)));
-            }
-            book.writeRow(sheet, int(number + 1), cells);
-            result.rows = number;
-            if (progress)
-                progress(number);
-            keepPainted();
-            return !book.failed();
-        },
-        result);
+    bool read = false;
+    {
+        SheetFeed feed(book, sheet, columns);
+        read = readPages(
+            source, columns,
+            [&](qint64 number, const QStringList &values) {
+                if (number + 1 > kWorkbookMaxRows)
+                    return false;
+                const bool writing = feed.add(number, values);
+                result.rows = number;
+                if (progress)
+                    progress(number);
+                keepPainted();
+                return writing;
+            },
+            result);
+        feed.finish(read);
+    }
     if (!read)
         return result; // the writer's temporary file goes with it
     if (!book.save()) {
