@@ -8,12 +8,10 @@
 
 #include "bench/benchdata.h"
 #include "framework/areas/tkccaledit.h"
-#include "framework/grid/gridpaging.h"
 #include "framework/lists/listexport.h"
 #include "framework/lists/listview.h"
 #include "framework/session.h"
 #include "platform/tremotedbdatabase.h"
-#include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 #include "tests/support/screenfixture.h"
 #include "tests/support/testdatabase.h"
@@ -83,8 +81,7 @@ int main(int argc, char **argv)
     s->cxRB3->setChecked(true);
     s->FRMDAT_SA->setText(QDate::fromString(today, u"yyyyMMdd"_s).addDays(-21).toString(u"yyyyMMdd"_s));
     s->TOODAT_SA->setText(today);
-    const TfLI5135::Where w = s->wf_Conditions(false);
-    const framework::lists::ExportSource source{fKDM->db, s->wf_ListSql(true), w.params, 5000};
+    const framework::lists::ExportSource source = s->exportSource(5000);
     QList<framework::lists::ExportColumn> columns;
     const auto &model = *s->cxGridTableView1->list();
     for (const int c : s->cxGridTableView1->shownColumnsInViewOrder())
@@ -103,28 +100,20 @@ int main(int argc, char **argv)
         exportMs = std::min(exportMs, t.nsecsElapsed() / 1e6);
         exported = result.rows;
 
+        // The same rows read the export's way, page by page, and nothing done with them.
         t.restart();
-        fetched = 0;
-        for (int offset = 0;; offset += source.pageSize) {
-            TXDataset page(source.db);
-            page.setSQL(framework::grid::pageSql(source.sql, offset, source.pageSize));
-            page.setParams(QVariantHash(source.params.cbegin(), source.params.cend()));
-            if (!page.Open()) {
-                if (page.lastError().contains(u"Errcode: 2"_s))
-                    lostTemporaryFiles(page.lastError());
-                bench::die("fetch", page.lastError());
-            }
-            for (page.First(); !page.Eof(); page.Next()) {
-                for (int i = 0; i < page.FieldCount(); ++i)
-                    (void)page.Fields(i).AsString();
-                ++fetched;
-            }
-            if (page.RecordCount() < source.pageSize)
-                break;
-        }
+        const auto read = framework::lists::readExportRows(source, columns,
+                                                           [](qint64, const QStringList &) { return true; });
+        if (!read.ok && read.detail.contains(u"Errcode: 2"_s))
+            lostTemporaryFiles(read.detail);
+        if (!read.ok)
+            bench::die("fetch", read.error + u' ' + read.detail);
+        fetched = read.rows;
         fetchMs = std::min(fetchMs, t.nsecsElapsed() / 1e6);
     }
     QFile::remove(path);
+    if (exported != fetched)
+        bench::die("export", u"the export wrote %1 rows of %2"_s.arg(exported).arg(fetched));
     std::printf("exported rows: %lld in %.0f ms, fetched alone: %lld in %.0f ms\n", exported, exportMs,
                 fetched, fetchMs);
     bench::report("export ratio", exportMs / fetchMs, "", bench::kRatioGoal, 2);

@@ -59,6 +59,9 @@ const platform::RegistrySetting kColumnOrder{SettingsKey, u"LI5135_column_order"
 const platform::RegistrySetting kColumnSize{SettingsKey, u"LI5135_column_size"_s};
 const QString kDateMessage = u"조회일자 기간은 31일 범위 이내여야 합니다. "_s;
 const QString kNoRows = u"조회된 결과가 없습니다..."_s;
+const QString kOutgoing = u"AND A.PIKCHK =  '1' "_s;
+const QString kReturns = u"AND A.PIKCHK =  '2' "_s;
+const QString kSeparateBatch = u"AND A.ADMCHH = '998' "_s;
 
 struct DetailColumn
 {
@@ -516,11 +519,11 @@ TfLI5135::Where TfLI5135::wf_Conditions(bool daily) const
     w.addIfSet(u"AND A.WIPGBN = :WIPGBN "_s, u"WIPGBN"_s, WIPGBN_SA->text());
     w.addIfSet(u"AND A.CUSSLN = :CUSSLN "_s, u"CUSSLN"_s, CUSSLN_SA->text());
     if (cxRB1->isChecked())
-        w.add(u"AND A.PIKCHK =  '1' "_s);
+        w.add(kOutgoing);
     else if (cxRB2->isChecked())
-        w.add(u"AND A.PIKCHK =  '2' "_s);
+        w.add(kReturns);
     if (cb1->isChecked())
-        w.add(u"AND A.ADMCHH = '998' "_s);
+        w.add(kSeparateBatch);
     if (cb2->isChecked())
         w.add(u"AND A.BUNRUU = '' "_s);
     if (cb3->isChecked())
@@ -547,13 +550,54 @@ TfLI5135::Where TfLI5135::wf_Conditions(bool daily) const
     return w;
 }
 
+QList<framework::lists::ExportKey> TfLI5135::orderKeys() const
+{
+    // The waybill key last: pages neither repeat nor skip rows of equal sort keys.
+    return {{u"A.ADDDAT"_s, u"ADDDAT"_s},
+            {u"A.CUSCDE"_s, u"CUSCDE"_s},
+            {u"A.ADMCHH"_s, u"ADMCHH"_s},
+            radio2->isChecked() ? framework::lists::ExportKey{u"A.ORDSER"_s, u"ORDSER"_s}
+                                : framework::lists::ExportKey{u"A.ADMSER"_s, u"ADMSER"_s},
+            {u"A.DUNCDE"_s, u"DUNCDE"_s}};
+}
+
 QString TfLI5135::wf_ListSql(bool forExport) const
+{
+    QStringList order;
+    for (const framework::lists::ExportKey &k : orderKeys())
+        order << k.column;
+    return listSelect(forExport) + u"order by "_s + order.join(u", "_s) + u' ';
+}
+
+QString TfLI5135::countSql(const Where &w)
+{
+    // By receipt dates, kind and batch alone the receipt order index holds all
+    // the count reads, yet the optimizer reads the rows themselves by the
+    // primary key: four times as long over a month of ten times the data.
+    Where dates;
+    dates.addDateRange(u"A.ADDDAT"_s, {}, {});
+    QString rest = w.sql;
+    for (const QString &held : {kOutgoing, kReturns, kSeparateBatch})
+        rest.remove(held);
+    const bool byIndex = rest == dates.sql;
+    return u"SELECT count(*) AS ALLCNT FROM L111 A "_s +
+           (byIndex ? u"FORCE INDEX (L111_RECEIPT_ORDER) "_s : QString()) +
+           u"LEFT OUTER JOIN L003 H ON (A.CUSCDE = H.CUSCDE) WHERE "_s + w.sql;
+}
+
+framework::lists::ExportSource TfLI5135::exportSource(int pageSize) const
+{
+    const Where w = wf_Conditions(false);
+    return {fKDM->db, listSelect(true), w.params, pageSize, orderKeys(), countSql(w)};
+}
+
+QString TfLI5135::listSelect(bool forExport) const
 {
     const bool maskReceiver = !cxRB2->isChecked();
     const bool maskSender = !cxRB1->isChecked();
-    QString sql =
-        u"SELECT 0 AS COLCNT, A.WIPGBN, A.CUSCDE, A.ADDDAT, A.ADMCHH, A.ADMSER, A.DUNCDE, A.NEWCDE, "
-        u"A.CHNCDE, A.PIKCDE, A.ORDNME, A.ORDCDE, "_s;
+    QString sql = u"SELECT 0 AS COLCNT, A.WIPGBN, A.CUSCDE, A.ADDDAT, A.ADMCHH, A.ADMSER, A.ORDSER, "
+                  u"A.DUNCDE, A.NEWCDE, "
+                  u"A.CHNCDE, A.PIKCDE, A.ORDNME, A.ORDCDE, "_s;
     sql += masked(maskReceiver, u"MEMNME"_s, false) + u", "_s + masked(maskReceiver, u"OWNTEL"_s, true) +
            u", "_s + masked(maskReceiver, u"MODTEL"_s, true) + u", "_s;
     sql += u"A.OWNZIP, A.OWNADD, A.DAAJNG, A.ITMLST, A.ITMOPT, A.ITMOP1, A.ADMEMO, "_s;
@@ -594,11 +638,7 @@ QString TfLI5135::wf_ListSql(bool forExport) const
     sql += u"LEFT OUTER JOIN L101 G ON (H.BIZSAB = G.SABUNN) "
            u"LEFT OUTER JOIN L111_JOBS K FORCE INDEX (L111_JOBS_DUNCDE) ON (A.DUNCDE = K.DUNCDE) "
            u"LEFT OUTER JOIN L111_HJ B ON (A.DUNCDE = B.DUNCDE) WHERE "_s;
-    sql += wf_Conditions(false).sql;
-    // The waybill key last: pages neither repeat nor skip rows of equal sort keys.
-    sql += radio2->isChecked() ? u"order by A.ADDDAT, A.CUSCDE, A.ADMCHH, A.ORDSER, A.DUNCDE "_s
-                               : u"order by A.ADDDAT, A.CUSCDE, A.ADMCHH, A.ADMSER, A.DUNCDE "_s;
-    return sql;
+    return sql + wf_Conditions(false).sql;
 }
 
 void TfLI5135::wf_Display()
@@ -616,13 +656,9 @@ void TfLI5135::wf_Display()
 void TfLI5135::showDetail()
 {
     const Where w = wf_Conditions(false);
-    const QString count =
-        u"SELECT count(*) AS ALLCNT FROM L111 A LEFT OUTER JOIN L003 H ON (A.CUSCDE = H.CUSCDE) "
-        u"WHERE "_s +
-        w.sql;
     cxGridTableView1->list()->clear();
     TXDataset page;
-    if (!m_list.open(fKDM->db, wf_ListSql(false), w.params, count, page)) {
+    if (!m_list.open(fKDM->db, wf_ListSql(false), w.params, countSql(w), page)) {
         ShowMessageDlg(m_list.lastError(), dkError, {dlgOK}, this, windowTitle());
         return;
     }
@@ -809,11 +845,9 @@ bool TfLI5135::wf_Save_Exl(const QString &path)
 {
     if (!dateRuleHolds())
         return false;
-    const Where w = wf_Conditions(false);
-    framework::lists::ExportSource source{fKDM->db, wf_ListSql(true), w.params, 5000};
     gf_ShowStatus(u"자 료 생 성 중"_s, true);
     const auto result = framework::lists::exportWorkbook(
-        source, exportColumns(true), path, u"Sheet1H_V4"_s,
+        exportSource(5000), exportColumns(true), path, u"Sheet1H_V4"_s,
         [this](qint64 rows) { exportProgress(u"엑셀파일 생성중..   "_s, rows); });
     gf_ShowStatus(QString(), false);
     Label8->clear();
@@ -829,11 +863,9 @@ bool TfLI5135::wf_Save_Exl3(const QString &path)
 {
     if (!dateRuleHolds())
         return false;
-    const Where w = wf_Conditions(false);
-    framework::lists::ExportSource source{fKDM->db, wf_ListSql(true), w.params, 20000};
     gf_ShowStatus(u"자 료 생 성 중"_s, true);
     const auto result =
-        framework::lists::exportText(source, exportColumns(false), path, "windows-949",
+        framework::lists::exportText(exportSource(20000), exportColumns(false), path, "windows-949",
                                      [this](qint64 rows) { exportProgress(u"TXT파일 생성중..   "_s, rows); });
     gf_ShowStatus(QString(), false);
     Label8->setText(u"TXT 파일 생성완료 :   "_s + QString::number(result.rows));

@@ -36,7 +36,9 @@ public:
     // The conditions of the search area; daily: the day totals' form (L003 as B, no courier class).
     using Where = framework::SqlConditions;
     Where wf_Conditions(bool daily) const;
+    // The list's select, ordered; the export's reads it page by page by its order's key.
     QString wf_ListSql(bool forExport) const;
+    framework::lists::ExportSource exportSource(int pageSize) const;
 
     // Exports into path (the dialog already answered); true when written.
     bool wf_Save_Exl(const QString &path);
@@ -94,6 +96,10 @@ private:
     bool dateRuleHolds();
     // The agency of the customer row of the login: BIZSAB and its name, MUKGBN.
     bool customerRow(QString &bizsab, QString &bizsabdsc, QString &mukgbn);
+    // The select up to its conditions, without its order.
+    QString listSelect(bool forExport) const;
+    QList<framework::lists::ExportKey> orderKeys() const;
+    static QString countSql(const Where &w);
 
     framework::grid::CountedList m_list;
     bool m_opened = false;

@@ -36,12 +36,29 @@ struct ExportColumn
     Kind kind = Kind::Field;
 };
 
+// A column of a keyed order: as the statement names it and as its result field.
+struct ExportKey
+{
+    QString column; // "A.ADDDAT"
+    QString field;  // "ADDDAT"
+};
+
 struct ExportSource
 {
     TRemoteDBDatabase *db = nullptr;
-    QString sql; // a select without its limit, with a unique order
+    QString sql; // a select without its limit, with a unique order (unless keys)
     QHash<QString, QVariant> params;
     int pageSize = 5000;
+    // Keyed pages, for long lists: sql then ends in its conditions, without its
+    // order ("... WHERE A.ADDDAT BETWEEN :F AND :T "), and keys are its order,
+    // ascending, never NULL. A page after the first is read from the last key
+    // on instead of past an offset, so the last page costs what the first does.
+    // The rows of one key are read by one statement: a key may repeat (a joined
+    // table with two rows), though not over a whole page.
+    QList<ExportKey> keys;
+    // A count of the same rows of its own, with the same parameters; empty:
+    // sql is counted as a whole.
+    QString countSql;
 };
 
 struct ExportResult
@@ -69,6 +86,14 @@ ExportResult exportWorkbook(const ExportSource &source, const QList<ExportColumn
 // keeps the lines written before it and answers its error.
 ExportResult exportText(const ExportSource &source, const QList<ExportColumn> &columns, const QString &path,
                         const QByteArray &encoding = "windows-949", const ExportProgress &progress = {});
+
+using ExportRow = std::function<bool(qint64 number, const QStringList &values)>;
+
+// Reads the rows of source as the exports do: row gets each row's number from
+// 1 and the field texts of columns (empty where the result has no such field);
+// reading stops when it answers false. rows: the rows given to row.
+ExportResult readExportRows(const ExportSource &source, const QList<ExportColumn> &columns,
+                            const ExportRow &row);
 
 // One cell's text by its column's kind (the row number and the text file's
 // "'" aside).

@@ -7,6 +7,7 @@
 #include "framework/lists/listexport.h"
 #include "framework/lists/listview.h"
 #include "framework/session.h"
+#include "platform/txdataset.h"
 #include "platform/workbook/workbook.h"
 #include "shell/tfkdm.h"
 #include "tests/support/commands.h"
@@ -68,6 +69,27 @@ INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, PIKCHK, MEMNME)
    WHERE N <= 5001;
 )";
 
+// A third customer's waybills of 2025-03-20 and -21 with the traps of paging
+// by key: equal sort keys, batches and serials 9 and 10, order serials "10"
+// and "2", waybill numbers of two lengths, a waybill with two customs rows (one
+// key, two rows), quotes and line breaks.
+const char16_t *const kTraps = uR"(
+INSERT INTO L003 (CUSCDE, CUSNME, BIZSAB) VALUES ('IQ00003', '함정상사', 'IQAG0001');
+INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMCHH, ADMSER, ORDSER, PIKCHK, MEMNME, ITMLST, ADMEMO) VALUES
+  ('20250320', '700000000001', 'IQ00003', 1, 1, '2', '1', '가', '', ''),
+  ('20250320', '700000000002', 'IQ00003', 1, 1, '10', '1', '나', '', ''),
+  ('20250320', '70000000003', 'IQ00003', 1, 1, '10', '1', '다', '', ''),
+  ('20250320', '700000000004', 'IQ00003', 9, 2, '1', '1', '라', '', ''),
+  ('20250320', '700000000005', 'IQ00003', 10, 1, '1', '2', '마', '', ''),
+  ('20250320', '700000000006', 'IQ00003', 10, 10, '1', '1', '바', '', ''),
+  ('20250320', '700000000007', 'IQ00003', 10, 2, '1', '1', '사', '', ''),
+  ('20250321', '700000000008', 'IQ00003', 1, 1, '', '1', '아', '', ''),
+  ('20250321', '700000000009', 'IQ00003', 1, 1, '', '1', '자', '사과 "특"\r\n한 상자', '첫째\n메모$둘째'),
+  ('20250321', '700000000010', 'IQ00003', 1, 1, '', '1', '차', '"배"', '');
+INSERT INTO L111_JOBS (DUNCDE, ADDDAT, BYRGBN) VALUES
+  ('700000000008', '20250321', '갑'), ('700000000008', '20250321', '을'), ('700000000009', '20250321', '병');
+)";
+
 struct Session
 {
     QString userClass, cuscde, cusnme, customerSelect, sabunn, topSabunn, lvlcde, userid;
@@ -116,8 +138,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(f.setUp(/*withDemo=*/true), qPrintable(f.errorText()));
-        for (const QString &sql : TestDatabase::splitStatements(QString::fromUtf16(kRows)))
-            QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
+        for (const char16_t *rows : {kRows, kTraps}) {
+            for (const QString &sql : TestDatabase::splitStatements(QString::fromUtf16(rows)))
+                QVERIFY2(TestDatabase::exec(sql), qPrintable(sql));
+        }
     }
     void init() { setSession({.userClass = u"사원"_s, .customerSelect = u"N"_s, .userid = u"staff"_s}); }
     void cleanup() { f.closeScreens(); }
@@ -369,6 +393,94 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()),
                  u"행번\t송장\r\n1\t900000000011\r\n2\t900000000022\r\n3\t900000000033\r\n"_s);
+    }
+
+    // The export reads page by page by the order's key: the same rows, values
+    // and order as its ordered statement in one piece.
+    void exportPagesByKeyReadTheWholeList_data()
+    {
+        QTest::addColumn<bool>("excelOrder");
+        QTest::addColumn<int>("pageSize");
+        for (const bool excelOrder : {false, true}) {
+            for (const int pageSize : {2, 3, 4, 100})
+                QTest::addRow("%s, pages of %d", excelOrder ? "order serial" : "serial", pageSize)
+                    << excelOrder << pageSize;
+        }
+    }
+    void exportPagesByKeyReadTheWholeList()
+    {
+        QFETCH(bool, excelOrder);
+        QFETCH(int, pageSize);
+        auto *s = open(u"20250320"_s, u"20250321"_s, u"IQ00003"_s);
+        s->cxRB3->setChecked(true);
+        (excelOrder ? s->radio2 : s->radio1)->setChecked(true);
+        TXDataset whole(fKDM->db);
+        whole.setSQL(s->wf_ListSql(true));
+        whole.setParams(s->wf_Conditions(false).params);
+        QVERIFY2(whole.Open(), qPrintable(whole.lastError()));
+        QList<framework::lists::ExportColumn> columns;
+        for (int i = 0; i < whole.FieldCount(); ++i)
+            columns << framework::lists::ExportColumn{whole.FieldNameAt(i), {}};
+        QList<QStringList> expected;
+        for (whole.First(); !whole.Eof(); whole.Next()) {
+            QStringList row;
+            for (int i = 0; i < whole.FieldCount(); ++i)
+                row << whole.Fields(i).AsString();
+            expected << row;
+        }
+        QCOMPARE(expected.size(), 11); // ten waybills, one of them twice
+
+        const framework::lists::ExportSource source = s->exportSource(pageSize);
+        QList<QStringList> read;
+        const auto result =
+            framework::lists::readExportRows(source, columns, [&](qint64 number, const QStringList &values) {
+                read << values;
+                return number == read.size();
+            });
+        QVERIFY2(result.ok, qPrintable(result.detail));
+        QCOMPARE(result.rows, expected.size());
+        QCOMPARE(read, expected);
+    }
+
+    void exportByKeyMatchesTheOffsetPages()
+    {
+        auto *s = open(u"20250320"_s, u"20250321"_s, u"IQ00003"_s);
+        s->cxRB3->setChecked(true);
+        QList<framework::lists::ExportColumn> columns;
+        const auto *m = s->cxGridTableView1->list();
+        for (const int c : s->cxGridTableView1->shownColumnsInViewOrder())
+            columns << framework::lists::ExportColumn{m->columns().at(c).name, m->columns().at(c).caption};
+        columns[0].kind = framework::lists::ExportColumn::Kind::RowNumber;
+        const QString dir = scratchFolder();
+        const auto sheetOf = [&](const framework::lists::ExportSource &source, const QString &name) {
+            const QString path = dir + u'/' + name + u".xlsx"_s;
+            QFile::remove(path);
+            const auto result = framework::lists::exportWorkbook(source, columns, path, u"Sheet1H_V4"_s);
+            QList<QStringList> rows;
+            const workbook::ReadResult book = workbook::Workbook::open(path);
+            if (!result.ok || !book)
+                return rows;
+            const workbook::Sheet &sheet = book.workbook->sheet(0);
+            for (int r = 1; r <= sheet.usedRowCount(); ++r) {
+                QStringList row;
+                for (int c = 1; c <= columns.size(); ++c)
+                    row << sheet.text(r, c);
+                rows << row;
+            }
+            return rows;
+        };
+        // Before: the ordered statement read past offsets.
+        const QList<QStringList> before =
+            sheetOf({fKDM->db, s->wf_ListSql(true), s->wf_Conditions(false).params, 2}, u"offsets"_s);
+        const QList<QStringList> after = sheetOf(s->exportSource(2), u"keys"_s);
+        QCOMPARE(before.size(), 12); // the captions and eleven rows
+        QCOMPARE(after, before);
+        int items = 0;
+        while (columns.at(items).name != u"ITMLST"_s)
+            ++items;
+        QVERIFY(std::any_of(after.cbegin(), after.cend(), [&](const QStringList &row) {
+            return row.at(items) == u"사과 \"특\"한 상자"_s;
+        }));
     }
 
     void customerDaysListed()

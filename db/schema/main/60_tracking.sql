@@ -8,8 +8,9 @@ CREATE TABLE L111_HJ (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- The delivery data inquiry's order within a receipt-date range: its first
--- page is read off the index instead of sorting the whole range.
-CREATE INDEX L111_RECEIPT_ORDER ON L111 (ADDDAT, CUSCDE, ADMCHH, ADMSER, DUNCDE);
+-- page is read off the index instead of sorting the whole range. The pickup
+-- kind last: its count by receipt dates and kind reads the index alone.
+CREATE INDEX L111_RECEIPT_ORDER ON L111 (ADDDAT, CUSCDE, ADMCHH, ADMSER, DUNCDE, PIKCHK);
 
 -- The multi-condition search by receiver telephone: the number is matched
 -- anywhere, so its test runs on these entries within the date range and only
