@@ -252,9 +252,8 @@ void TfLE5020::buildRecordForm()
     // Carriers of the check boxes and the broker's position.
     for (auto [target, field] : {std::pair{&KGBOXT_MR, u"KGBOXT"_s}, std::pair{&APICHK_MR, u"APICHK"_s},
                                  std::pair{&TONBIZ_MR, u"TONBIZ"_s}}) {
-        auto *e = new TkcEdit(MR);
-        e->setObjectName(field + u"_MR"_s);
-        e->Init({.FieldName = field, .Visible = false, .Length = 60});
+        TkcEdit *e = MR->addEdit({.FieldName = field, .Visible = false, .Length = 60},
+                                 {.maxLength = 0, .inGrid = false});
         e->hide();
         *target = e;
     }
