@@ -10,6 +10,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridpaging.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/lib_general_ui.h"
 #include "framework/libmessage.h"
@@ -78,12 +79,9 @@ RateScreen::RateScreen(const QString &id, const QString &title, const Shape &sha
     PC->addTab(DG, shape.summaryTab);
 
     auto *detail = new QWidget(PC);
-    auto *detailRows = new QVBoxLayout(detail);
-    detailRows->setContentsMargins(0, 0, 0, 0);
     DDG = new TkcPanel(detail);
     DDG->setObjectName(u"DDG"_s);
     DDG->init({.AreaMode = amDDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L999"_s});
-    detailRows->addWidget(DDG, 1);
     Panel1 = new PagedListBar(this);
     Panel1->setParent(detail);
     NumTotCount = Panel1->NumTotCount;
@@ -91,17 +89,17 @@ RateScreen::RateScreen(const QString &id, const QString &title, const Shape &sha
     sbnext = Panel1->SpeedButton2;
     sbnext->setObjectName(u"sbnext"_s);
     connect(sbnext, &QToolButton::clicked, this, &RateScreen::sbNextClick);
-    detailRows->addWidget(Panel1);
+    using namespace framework::layout;
+    Column{stretch(1, DDG), Panel1}.margins(0).attachTo(detail);
     PC->addTab(detail, u" 상세내역 "_s);
     PC->setCurrentIndex(0);
     body()->addWidget(PC, 1);
 
     pln = new QWidget(this);
     pln->setObjectName(u"pln"_s);
-    auto *plnRow = new QHBoxLayout(pln);
     Label8 = new QLabel(u"   엑셀 파일 생성 중"_s, pln);
     Label8->setObjectName(u"Label8"_s);
-    plnRow->addWidget(Label8);
+    Row{Label8}.attachTo(pln);
     body()->addWidget(pln);
     pln->hide();
 }
