@@ -92,23 +92,17 @@ TfLI5126::TfLI5126() : TSuperForm(u"LI5126"_s, u"배송추적 조회"_s)
     declarePages();
     Panel1 = new QWidget(this);
     Panel1->setObjectName(u"Panel1"_s);
-    auto *top = new QHBoxLayout(Panel1);
-    top->setContentsMargins(0, 0, 0, 0);
     Splitter1 = new QSplitter(Qt::Horizontal, Panel1);
     Splitter1->setObjectName(u"Splitter1"_s);
     Splitter1->addWidget(MR);
     Splitter1->addWidget(pg1);
     Splitter1->setStretchFactor(1, 1);
-    top->addWidget(Splitter1);
+    Row{Splitter1}.margins(0).attachTo(Panel1);
 
     declareRecords();
     auto *bottom = new QWidget(this);
     bottom->setObjectName(u"MGPanel"_s);
-    auto *records = new QVBoxLayout(bottom);
-    records->setContentsMargins(0, 0, 0, 0);
-    records->setSpacing(0);
-    records->addWidget(CAPanel);
-    records->addWidget(MG, 1);
+    Column{CAPanel, stretch(1, MG)}.margins(0).spacing(0).attachTo(bottom);
 
     Splitter2 = new QSplitter(Qt::Vertical, this);
     Splitter2->setObjectName(u"Splitter2"_s);
@@ -322,14 +316,12 @@ void TfLI5126::declarePages()
     TabSheet2->setObjectName(u"TabSheet2"_s);
     TabSheet3 = new QWidget(pg1);
     TabSheet3->setObjectName(u"TabSheet3"_s);
-    auto *notices = new QVBoxLayout(TabSheet3);
-    notices->setContentsMargins(0, 0, 0, 0);
     gMemo = new QPlainTextEdit(TabSheet3);
     gMemo->setObjectName(u"gMemo"_s);
     gMemo->setReadOnly(true);
     // The notices come in lines of 40 units already.
     gMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    notices->addWidget(gMemo);
+    framework::layout::Column{gMemo}.margins(0).attachTo(TabSheet3);
     declareBranchSearch();
     TabSheet4 = new tracking::TrackingPage(pg1);
     TabSheet4->setObjectName(u"TabSheet4"_s);
@@ -343,16 +335,13 @@ void TfLI5126::declareRecords()
 {
     CAPanel = new QWidget(this);
     CAPanel->setObjectName(u"CAPanel"_s);
-    auto *strip = new QHBoxLayout(CAPanel);
-    strip->setContentsMargins(0, 2, 0, 2);
     CA1 = new TkcNavigator(CAPanel);
     CA1->setObjectName(u"CA1"_s);
     CA1->setVisibleButtons({FindB, SaveB, CancelB, DeleteB});
     CA1->setDataSource(fKDM->db);
     CA1->SetCurAreaMode(amMG);
     connect(CA1, &TkcNavigator::OnClick, this, &TfLI5126::CA1Click);
-    strip->addWidget(CA1);
-    strip->addStretch(1);
+    framework::layout::Row{CA1, framework::layout::Stretch{}}.margins(0, 2, 0, 2).attachTo(CAPanel);
 
     MG = new TkcPanel(this);
     MG->setObjectName(u"MG"_s);

@@ -162,14 +162,12 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
     connect(SpeedButton2, &QPushButton::clicked, this, &TfLI5128::wf_AddDisplay_Grd);
     pln = new QWidget(this);
     pln->setObjectName(u"pln"_s);
-    auto *gauge = new QHBoxLayout(pln);
-    gauge->setContentsMargins(0, 0, 0, 0);
     Gauge1 = new QProgressBar(pln);
     Gauge1->setObjectName(u"Gauge1"_s);
     Gauge1->setRange(0, 100);
-    gauge->addWidget(Gauge1);
-    pln->hide();
     using namespace framework::layout;
+    Row{Gauge1}.margins(0).attachTo(pln);
+    pln->hide();
     Row{new TkcLabel(u"전체레코드 :"_s, counts),
         NumTotCount,
         Space{12},
@@ -182,15 +180,9 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
         .attachTo(counts);
 
     auto *list = new QWidget(this);
-    auto *listLayout = new QVBoxLayout(list);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->setSpacing(0);
-    listLayout->addWidget(DG, 1);
-    listLayout->addWidget(counts);
+    Column{stretch(1, DG), counts}.margins(0).spacing(0).attachTo(list);
 
     auto *records = new QWidget(this);
-    auto *recordRow = new QHBoxLayout(records);
-    recordRow->setContentsMargins(0, 0, 0, 0);
     MG = new TkcPanel(records);
     MG->setObjectName(u"MG"_s);
     CA1 = new TkcNavigator(records);
@@ -207,8 +199,7 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
     csRecords->newRecordWaybill = [this] { return listCell(u"DUNCDE"_s); };
     csRecords->newRecordOrder = [this] { return listCell(u"ORDCDE"_s); };
     csRecords->waybillMissing = [this] { return listCell(u"CUSCDE"_s).isEmpty(); };
-    recordRow->addWidget(MG, 1);
-    recordRow->addWidget(CA1, 0, Qt::AlignTop);
+    Row{stretch(1, MG), align(Qt::AlignTop, CA1)}.margins(0).attachTo(records);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->setObjectName(u"Splitter1"_s);
