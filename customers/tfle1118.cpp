@@ -202,11 +202,10 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     pnlProgress->setObjectName(u"pnlProgress"_s);
     pnlProgress->setFrameShape(QFrame::Panel);
     pnlProgress->setFrameShadow(QFrame::Raised);
-    auto *progressLayout = new QHBoxLayout(pnlProgress);
     Gauge1 = new QProgressBar(pnlProgress);
     Gauge1->setObjectName(u"Gauge1"_s);
     Gauge1->setRange(0, 100);
-    progressLayout->addWidget(Gauge1);
+    Row{Gauge1}.attachTo(pnlProgress);
     pnlProgress->resize(200, 36);
     pnlProgress->hide();
 
@@ -255,11 +254,8 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
             wf_Save_CA();
     });
 
-    auto *grids = new QHBoxLayout;
-    grids->addWidget(DG, 2);
-    grids->addWidget(DG1, 3);
     body()->addWidget(SA);
-    body()->addLayout(grids, 1);
+    body()->addLayout(Row{stretch(2, DG), stretch(3, DG1)}.create(), 1);
 }
 
 // ---- Start and commands ----
