@@ -108,25 +108,25 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
             wf_Find_CA();
     });
     // The print layout: kept, not shown.
-    LAYTYPDSC_SA = new TkcEdit(SA);
-    LAYTYPDSC_SA->setObjectName(u"LAYTYPDSC_SA"_s);
-    LAYTYPDSC_SA->Init({.FieldName = u"LAYTYPDSC"_s,
-                        .TransactionType = ttSelectOnly,
+    const framework::areas::FieldPlace kept{.maxLength = 0, .inGrid = false};
+    LAYTYPDSC_SA = SA->addEdit({.FieldName = u"LAYTYPDSC"_s,
+                                .TransactionType = ttSelectOnly,
+                                .IsModeChange = false,
+                                .Visible = false,
+                                .Length = 20},
+                               kept);
+    LAYTYP_SA =
+        SA->addPopEdit({.FieldName = u"LAYTYP"_s,
                         .IsModeChange = false,
                         .Visible = false,
-                        .Length = 20});
-    LAYTYP_SA = new TkcPopEdit(SA);
-    LAYTYP_SA->setObjectName(u"LAYTYP_SA"_s);
-    LAYTYP_SA->Init({.FieldName = u"LAYTYP"_s,
-                     .IsModeChange = false,
-                     .Visible = false,
-                     .Length = 4,
-                     .Query = u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-026' "_s,
-                     .JoinTable = u"J104"_s,
-                     .JoinField = u"JOBCDE"_s,
-                     .JoinCritiriaValue = u"C-026"_s,
-                     .IsChkValidation = true,
-                     .ChkReturnControl = LAYTYPDSC_SA});
+                        .Length = 4,
+                        .Query = u"Select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-026' "_s,
+                        .JoinTable = u"J104"_s,
+                        .JoinField = u"JOBCDE"_s,
+                        .JoinCritiriaValue = u"C-026"_s,
+                        .IsChkValidation = true,
+                        .ChkReturnControl = LAYTYPDSC_SA},
+                       kept);
     body()->addWidget(SA);
 
     // The options: caption, controls, explanation.

@@ -16,6 +16,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/keeppainted.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_norlik.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -90,30 +91,8 @@ TkcGridColAttr shownColumn(const QString &field, const QString &title, int width
             .Length = double(length)};
 }
 
-// A row of controls in one cell of the search area, from the left.
-QWidget *buttonRow(QWidget *parent)
-{
-    auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch(1);
-    return row;
-}
-
-template <class T> T *addToRow(QWidget *row, T *widget)
-{
-    auto *layout = static_cast<QHBoxLayout *>(row->layout());
-    layout->insertWidget(layout->count() - 1, widget);
-    return widget;
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *row)
-{
-    auto *b = new QPushButton(caption, row);
-    b->setObjectName(name);
-    b->setFont(framework::fonts::screen());
-    return addToRow(row, b);
-}
+// A row of controls in a cell is spaced as the style spaces the controls of a widget's row.
+constexpr int kRowSpacing = 6;
 
 QString sqlList(const QStringList &values)
 {
@@ -147,10 +126,16 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     CUSSLN_SA = layoutField.code;
     CUSSLNDSC_SA = layoutField.name;
     CUSSLNDSC_SA->setWidthInChars(20);
-    auto *layoutButtons = buttonRow(SA);
-    BitBtn1 = button(u"BitBtn1"_s, u"레이아웃 추가"_s, layoutButtons);
-    BitBtn2 = button(u"BitBtn2"_s, u"레이아웃 삭제"_s, layoutButtons);
-    SA->addWidget(layoutButtons, {}, 2);
+    using namespace framework::layout;
+    const auto button = [this](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, SA);
+        b->setObjectName(name);
+        b->setFont(framework::fonts::screen());
+        return b;
+    };
+    BitBtn1 = button(u"BitBtn1"_s, u"레이아웃 추가"_s);
+    BitBtn2 = button(u"BitBtn2"_s, u"레이아웃 삭제"_s);
+    SA->addWidget(Row{BitBtn1, BitBtn2, Stretch{}}.margins(0).spacing(kRowSpacing), {}, 2);
     SA->nextRow();
 
     ComboBox2 = new QComboBox(SA);
@@ -170,21 +155,17 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     ADDWUN_MR = optionEdit(u"ADDWUN"_s, u"추가운임표시 열"_s, 4);
     GUUMSK_MR = optionEdit(u"GUUMSK"_s, u"품목구분자"_s, 20);
     SA->nextRow();
-    auto *optionButtons = buttonRow(SA);
-    BitBtn4 = button(u"BitBtn4"_s, u"매칭조건 저장"_s, optionButtons);
-    chk_itmList = new QCheckBox(u"상품리스트 가로나열방식 사용"_s, optionButtons);
+    BitBtn4 = button(u"BitBtn4"_s, u"매칭조건 저장"_s);
+    chk_itmList = new QCheckBox(u"상품리스트 가로나열방식 사용"_s, SA);
     chk_itmList->setObjectName(u"chk_itmList"_s);
     chk_itmList->setFont(framework::fonts::screen());
-    addToRow(optionButtons, chk_itmList);
-    chk_itmopt = new QCheckBox(u"옵션 개행 사용"_s, optionButtons);
+    chk_itmopt = new QCheckBox(u"옵션 개행 사용"_s, SA);
     chk_itmopt->setObjectName(u"chk_itmopt"_s);
     chk_itmopt->setFont(framework::fonts::screen());
-    addToRow(optionButtons, chk_itmopt);
-    SA->addWidget(optionButtons, {}, 2);
-    auto *templateButtons = buttonRow(SA);
-    cxButton1 = button(u"cxButton1"_s, u"기본타입등록"_s, templateButtons);
-    cxButton2 = button(u"cxButton2"_s, u"기본양식 다운"_s, templateButtons);
-    SA->addWidget(templateButtons, {}, 2);
+    SA->addWidget(Row{BitBtn4, chk_itmList, chk_itmopt, Stretch{}}.margins(0).spacing(kRowSpacing), {}, 2);
+    cxButton1 = button(u"cxButton1"_s, u"기본타입등록"_s);
+    cxButton2 = button(u"cxButton2"_s, u"기본양식 다운"_s);
+    SA->addWidget(Row{cxButton1, cxButton2, Stretch{}}.margins(0).spacing(kRowSpacing), {}, 2);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TfLE1118::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TfLE1118::BitBtn2Click);
@@ -230,11 +211,10 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
     pnlProgress->setObjectName(u"pnlProgress"_s);
     pnlProgress->setFrameShape(QFrame::Panel);
     pnlProgress->setFrameShadow(QFrame::Raised);
-    auto *progressLayout = new QHBoxLayout(pnlProgress);
     Gauge1 = new QProgressBar(pnlProgress);
     Gauge1->setObjectName(u"Gauge1"_s);
     Gauge1->setRange(0, 100);
-    progressLayout->addWidget(Gauge1);
+    Row{Gauge1}.attachTo(pnlProgress);
     pnlProgress->resize(200, 36);
     pnlProgress->hide();
 
@@ -283,11 +263,8 @@ TfLE1118::TfLE1118() : TSuperForm(u"LE1118"_s, u"주문서매칭마스터 등록
             wf_Save_CA();
     });
 
-    auto *grids = new QHBoxLayout;
-    grids->addWidget(DG, 2);
-    grids->addWidget(DG1, 3);
     body()->addWidget(SA);
-    body()->addLayout(grids, 1);
+    body()->addLayout(Row{stretch(2, DG), stretch(3, DG1)}.create(), 1);
 }
 
 // ---- Start and commands ----

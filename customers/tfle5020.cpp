@@ -13,6 +13,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -93,13 +94,10 @@ TfLE5020::TfLE5020() : TSuperForm(u"LE5020"_s, u"거래처마스터입력"_s)
     body()->addWidget(SA);
 
     auto *middle = new QWidget(this);
-    auto *row = new QHBoxLayout(middle);
-    row->setContentsMargins(0, 0, 0, 0);
     buildRecordForm();
-    row->addWidget(MR, 1);
     auto *side = new QWidget(middle);
     buildSideControls(side);
-    row->addWidget(side);
+    framework::layout::Row{framework::layout::stretch(1, MR), side}.margins(0).attachTo(middle);
     body()->addWidget(middle);
 
     buildList();
@@ -252,9 +250,8 @@ void TfLE5020::buildRecordForm()
     // Carriers of the check boxes and the broker's position.
     for (auto [target, field] : {std::pair{&KGBOXT_MR, u"KGBOXT"_s}, std::pair{&APICHK_MR, u"APICHK"_s},
                                  std::pair{&TONBIZ_MR, u"TONBIZ"_s}}) {
-        auto *e = new TkcEdit(MR);
-        e->setObjectName(field + u"_MR"_s);
-        e->Init({.FieldName = field, .Visible = false, .Length = 60});
+        TkcEdit *e = MR->addEdit({.FieldName = field, .Visible = false, .Length = 60},
+                                 {.maxLength = 0, .inGrid = false});
         e->hide();
         *target = e;
     }
@@ -262,52 +259,44 @@ void TfLE5020::buildRecordForm()
 
 void TfLE5020::buildSideControls(QWidget *side)
 {
-    auto *v = new QVBoxLayout(side);
-    v->setContentsMargins(4, 0, 0, 0);
-    v->addWidget(new QLabel(u"위탁출고 택배사 선택"_s, side));
-    auto *courierRow = new QHBoxLayout;
     Combo = new QComboBox(side);
     Combo->setObjectName(u"Combo"_s);
     Combo->setMinimumContentsLength(14);
     btn2 = new QPushButton(u"저장"_s, side);
     btn2->setObjectName(u"btn2"_s);
-    courierRow->addWidget(Combo, 1);
-    courierRow->addWidget(btn2);
-    v->addLayout(courierRow);
 
     KGBOXT_chk = new QCheckBox(u"세관정보등록"_s, side);
     KGBOXT_chk->setObjectName(u"KGBOXT_chk"_s);
     APICHK_chk = new QCheckBox(u"API 출고 "_s, side);
     APICHK_chk->setObjectName(u"APICHK_chk"_s);
-    v->addWidget(KGBOXT_chk);
-    v->addWidget(APICHK_chk);
-    auto *brokerRow = new QHBoxLayout;
-    brokerRow->addWidget(new QLabel(u"통관사"_s, side));
     TONBIZ_com = new QComboBox(side);
     TONBIZ_com->setObjectName(u"TONBIZ_com"_s);
-    brokerRow->addWidget(TONBIZ_com, 1);
-    v->addLayout(brokerRow);
 
     cxButton3 = new QPushButton(u"박스타입별단가등록"_s, side);
     cxButton3->setObjectName(u"cxButton3"_s);
-    v->addWidget(cxButton3);
     btnCommission = new QPushButton(u"집화/영업수수료월별생성"_s, side);
     btnCommission->setObjectName(u"btnCommission"_s);
-    v->addWidget(btnCommission);
 
     GroupBox1 = new QGroupBox(u" 터미널 츨고 및 패스워드 설정 사항 "_s, side);
     GroupBox1->setObjectName(u"GroupBox1"_s);
-    auto *g = new QHBoxLayout(GroupBox1);
-    g->addWidget(new QLabel(u"아이디"_s, GroupBox1));
     IDENME_MG = new QLineEdit(GroupBox1);
     IDENME_MG->setObjectName(u"IDENME_MG"_s);
     IDENME_MG->setMaxLength(25); // L001.USERID
-    g->addWidget(IDENME_MG, 1);
     btn3 = new QPushButton(u"저 장"_s, GroupBox1);
     btn3->setObjectName(u"btn3"_s);
-    g->addWidget(btn3);
-    v->addWidget(GroupBox1);
-    v->addStretch(1);
+    using namespace framework::layout;
+    Group(GroupBox1, Row{u"아이디"_s, stretch(1, IDENME_MG), btn3});
+    Column{u"위탁출고 택배사 선택"_s,
+           Row{stretch(1, Combo), btn2},
+           KGBOXT_chk,
+           APICHK_chk,
+           Row{u"통관사"_s, stretch(1, TONBIZ_com)},
+           cxButton3,
+           btnCommission,
+           GroupBox1,
+           Stretch{}}
+        .margins(4, 0, 0, 0)
+        .attachTo(side);
 
     connect(btn2, &QPushButton::clicked, this, &TfLE5020::btn2Click);
     connect(btn3, &QPushButton::clicked, this, &TfLE5020::btn3Click);

@@ -4,6 +4,7 @@
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "logging.h"
 #include "platform/workbook/workbookwriter.h"
@@ -66,42 +67,35 @@ TfBB5102W::TfBB5102W(QWidget *owner) : QDialog(owner)
     setFixedSize(799, 376);
     setModal(true);
 
-    auto *layout = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
     finda = new QPushButton(u"확인"_s, this);
     finda->setObjectName(u"finda"_s);
     finda->setFixedWidth(116);
-    top->addWidget(finda);
-    top->addWidget(
+    QLabel *topNote =
         note(this, u"\n 확인을 누르시면  오류난 건을 제외한  배송정보 자료가 생성됩니다.\n"
-                   u" 오류난 내역은 자동으로 생성된 업로드용 엑셀 파일의 송장번호 열을 참조해  주세요.."_s));
-    layout->addLayout(top);
+                   u" 오류난 내역은 자동으로 생성된 업로드용 엑셀 파일의 송장번호 열을 참조해  주세요.."_s);
 
     gridPanel = new TkcPanel(this);
-    auto *gridLayout = new QVBoxLayout(gridPanel);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
     cxGrid1TableView1 = new TktGrid(gridPanel);
     cxGrid1TableView1->setObjectName(u"cxGrid1TableView1"_s);
-    gridLayout->addWidget(cxGrid1TableView1);
     TkcGridColAttrs cols;
     for (const Column &c : kColumns)
         cols.add(
             {.Title = c.caption, .Width = c.width, .Align = alLeft, .ReadOnly = true, .FieldName = c.name});
     cxGrid1TableView1->init({.ParentArea = gridPanel, .GridType = gtInquiry, .EntryType = etNone}, cols);
-    layout->addWidget(gridPanel, 1);
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(u"미등록 개수 :"_s, this));
+    auto *missingCaption = new QLabel(u"미등록 개수 :"_s, this);
     NumTotCount = countEdit(this, u"NumTotCount"_s);
-    bottom->addWidget(NumTotCount);
-    bottom->addWidget(new QLabel(u"등록 개수 :"_s, this));
+    auto *doneCaption = new QLabel(u"등록 개수 :"_s, this);
     NumTotCount2 = countEdit(this, u"NumTotCount2"_s);
-    bottom->addWidget(NumTotCount2);
-    bottom->addWidget(note(this, u"개수는 송장번호가 생성되는 단위 기준입니다."_s), 1);
+    QLabel *unitNote = note(this, u"개수는 송장번호가 생성되는 단위 기준입니다."_s);
     cxButton1 = new QPushButton(u"오류내역엑셀저장"_s, this);
     cxButton1->setObjectName(u"cxButton1"_s);
-    bottom->addWidget(cxButton1);
-    layout->addLayout(bottom);
+    // The grid fills its area by itself (TktGrid::init).
+    namespace layout = framework::layout;
+    layout::Column{layout::Row{finda, topNote}, layout::stretch(1, gridPanel),
+                   layout::Row{missingCaption, NumTotCount, doneCaption, NumTotCount2,
+                               layout::stretch(1, unitNote), cxButton1}}
+        .attachTo(this);
 
     connect(finda, &QPushButton::clicked, this, [this] {
         m_closing = true;

@@ -7,6 +7,7 @@
 #include "addressservices.h"
 #include "addresstest.h"
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "generationoptions.h"
@@ -138,92 +139,75 @@ void TfLB5101::buildSearchArea()
     PARVEX_CHECK(declared, return );
 
     // The code edits name their name edits, so the names come first.
-    CUSNME_SA = new TkcEdit(SA);
-    CUSNME_SA->setObjectName(u"CUSNME_SA"_s);
-    CUSNME_SA->Init({.FieldName = u"CUSNME"_s,
-                     .TransactionType = ttSelectOnly,
-                     .FieldType = ftForeignKeyName,
-                     .IsModeChange = false,
-                     .Length = 10,
-                     .ParentArea = SA});
-    CUSNME_SA->setWidthInChars(18);
-    CUSCDE_SA = new TkcPopEdit(SA);
-    CUSCDE_SA->setObjectName(u"CUSCDE_SA"_s);
-    CUSCDE_SA->Init({.FieldName = u"CUSCDE"_s,
-                     .Title = u"거래처"_s,
-                     .TransactionType = ttAll,
-                     .FieldType = ftPrimaryKey,
-                     .IsModeChange = false,
-                     .Length = 13,
-                     .PopupType = ptDefault,
-                     .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
-                     .JoinTable = u"L003"_s,
-                     .JoinField = u"CUSCDE"_s,
-                     .IsChkPilsoo = true,
-                     .IsChkValidation = true,
-                     .ChkReturnControl = CUSNME_SA,
-                     .ParentArea = SA});
-    CUSCDE_SA->setMaxLength(13);
-    CUSCDE_SA->setWidthInChars(9);
+    // Made here, laid out below in two rows.
+    CUSNME_SA = SA->addEdit({.FieldName = u"CUSNME"_s,
+                             .TransactionType = ttSelectOnly,
+                             .FieldType = ftForeignKeyName,
+                             .IsModeChange = false,
+                             .Length = 10,
+                             .ParentArea = SA},
+                            {.maxLength = 0, .chars = 18, .inGrid = false});
+    CUSCDE_SA = SA->addPopEdit({.FieldName = u"CUSCDE"_s,
+                                .Title = u"거래처"_s,
+                                .TransactionType = ttAll,
+                                .FieldType = ftPrimaryKey,
+                                .IsModeChange = false,
+                                .Length = 13,
+                                .PopupType = ptDefault,
+                                .Query = TfKDM::gm_cuscdeauthority_make(gLVLCDE),
+                                .JoinTable = u"L003"_s,
+                                .JoinField = u"CUSCDE"_s,
+                                .IsChkPilsoo = true,
+                                .IsChkValidation = true,
+                                .ChkReturnControl = CUSNME_SA,
+                                .ParentArea = SA},
+                               {.chars = 9, .inGrid = false});
 
-    ADDDAT_SA = new TkcCalEdit(SA);
-    ADDDAT_SA->setObjectName(u"ADDDAT_SA"_s);
-    ADDDAT_SA->setEditMask(u"####-##-##;0;_"_s);
-    ADDDAT_SA->Init(
-        {.FieldName = u"ADDDAT"_s, .TransactionType = ttNone, .IsModeChange = false, .ParentArea = SA});
-    ADDDAT_SA->setWidthInChars(10);
+    ADDDAT_SA = SA->addCalEdit(
+        {.FieldName = u"ADDDAT"_s, .TransactionType = ttNone, .IsModeChange = false, .ParentArea = SA},
+        {.mask = u"####-##-##;0;_"_s, .inGrid = false});
     ADDDAT_SA->setEnabled(false);
     lbladmchh = new QLabel(SA);
     lbladmchh->setObjectName(u"lbladmchh"_s);
     lbladmchh->setMinimumWidth(40);
 
-    CUSSLNDSC_SA = new TkcEdit(SA);
-    CUSSLNDSC_SA->setObjectName(u"CUSSLNDSC_SA"_s);
-    CUSSLNDSC_SA->Init({.FieldName = u"LAYNME"_s,
-                        .TransactionType = ttSelectOnly,
-                        .IsModeChange = false,
-                        .Length = 10,
-                        .ParentArea = SA});
-    CUSSLNDSC_SA->setWidthInChars(16);
-    CUSSLN_SA = new TkcPopEdit(SA);
-    CUSSLN_SA->setObjectName(u"CUSSLN_SA"_s);
-    CUSSLN_SA->Init({.FieldName = u"CUSSLN"_s,
-                     .Title = u"레이아웃"_s,
-                     .IsModeChange = false,
-                     .Length = 5,
-                     .PopupType = ptDefault,
-                     .Query = layoutQuery(gCUSCDE),
-                     .JoinTable = u"J117"_s,
-                     .JoinField = u"LAYNME"_s,
-                     .ChkReturnControl = CUSSLNDSC_SA,
-                     .ParentArea = SA});
-    CUSSLN_SA->setMaxLength(5);
-    CUSSLN_SA->setWidthInChars(5);
+    CUSSLNDSC_SA = SA->addEdit({.FieldName = u"LAYNME"_s,
+                                .TransactionType = ttSelectOnly,
+                                .IsModeChange = false,
+                                .Length = 10,
+                                .ParentArea = SA},
+                               {.maxLength = 0, .chars = 16, .name = u"CUSSLNDSC_SA"_s, .inGrid = false});
+    CUSSLN_SA = SA->addPopEdit({.FieldName = u"CUSSLN"_s,
+                                .Title = u"레이아웃"_s,
+                                .IsModeChange = false,
+                                .Length = 5,
+                                .PopupType = ptDefault,
+                                .Query = layoutQuery(gCUSCDE),
+                                .JoinTable = u"J117"_s,
+                                .JoinField = u"LAYNME"_s,
+                                .ChkReturnControl = CUSSLNDSC_SA,
+                                .ParentArea = SA},
+                               {.chars = 5, .inGrid = false});
 
     CheckBox1 = new QCheckBox(u"기본"_s, SA);
     CheckBox1->setObjectName(u"CheckBox1"_s);
     CheckBox1->setChecked(true);
-    SNDCDEDSC_SA = new TkcEdit(SA);
-    SNDCDEDSC_SA->setObjectName(u"SNDCDEDSC_SA"_s);
-    SNDCDEDSC_SA->Init({.FieldName = u"SNDCDEDSC"_s,
-                        .TransactionType = ttSelectOnly,
-                        .IsModeChange = false,
-                        .Length = 10,
-                        .ParentArea = SA});
-    SNDCDEDSC_SA->setWidthInChars(16);
-    SNDCDE_SA = new TkcPopEdit(SA);
-    SNDCDE_SA->setObjectName(u"SNDCDE_SA"_s);
-    SNDCDE_SA->Init({.FieldName = u"SNDCDE"_s,
-                     .IsModeChange = false,
-                     .Length = 2,
-                     .PopupType = ptDefault,
-                     .Query = senderQuery(gCUSCDE),
-                     .JoinTable = u"L008"_s,
-                     .JoinField = u"SNDNME"_s,
-                     .ChkReturnControl = SNDCDEDSC_SA,
-                     .ParentArea = SA});
-    SNDCDE_SA->setMaxLength(2);
-    SNDCDE_SA->setWidthInChars(4);
+    SNDCDEDSC_SA = SA->addEdit({.FieldName = u"SNDCDEDSC"_s,
+                                .TransactionType = ttSelectOnly,
+                                .IsModeChange = false,
+                                .Length = 10,
+                                .ParentArea = SA},
+                               {.maxLength = 0, .chars = 16, .inGrid = false});
+    SNDCDE_SA = SA->addPopEdit({.FieldName = u"SNDCDE"_s,
+                                .IsModeChange = false,
+                                .Length = 2,
+                                .PopupType = ptDefault,
+                                .Query = senderQuery(gCUSCDE),
+                                .JoinTable = u"L008"_s,
+                                .JoinField = u"SNDNME"_s,
+                                .ChkReturnControl = SNDCDEDSC_SA,
+                                .ParentArea = SA},
+                               {.chars = 4, .inGrid = false});
     SNDCDE_SA->setEnabled(false);
 
     EdFilePath = new QLineEdit(SA);
@@ -235,36 +219,16 @@ void TfLB5101::buildSearchArea()
     kcPanel6 = caption(u"주문서 타입"_s, SA);
     kcPanel8 = caption(u"송화주 변경"_s, SA);
 
-    auto *grid = new QGridLayout(SA);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
-    grid->addWidget(kcPanel1, 0, 0);
-    auto *customer = new QHBoxLayout;
-    customer->setSpacing(2);
-    customer->addWidget(CUSCDE_SA);
-    customer->addWidget(CUSNME_SA);
-    customer->addStretch(1);
-    grid->addLayout(customer, 0, 1, 1, 3);
-
-    grid->addWidget(kcPanel4, 1, 0);
-    auto *input = new QHBoxLayout;
-    input->setSpacing(2);
-    input->addWidget(ADDDAT_SA);
-    input->addWidget(lbladmchh);
-    input->addSpacing(8);
-    input->addWidget(kcPanel6);
-    input->addWidget(CUSSLN_SA);
-    input->addWidget(CUSSLNDSC_SA);
-    input->addSpacing(8);
-    input->addWidget(kcPanel8);
-    input->addWidget(CheckBox1);
-    input->addWidget(SNDCDE_SA);
-    input->addWidget(SNDCDEDSC_SA);
-    input->addSpacing(8);
-    input->addWidget(EdFilePath, 1);
-    grid->addLayout(input, 1, 1, 1, 3);
-    grid->setColumnStretch(3, 1);
+    using namespace framework::layout;
+    Grid{
+        {kcPanel1, span(3, Row{CUSCDE_SA, CUSNME_SA, Stretch{}}.spacing(2))},
+        {kcPanel4, span(3, Row{ADDDAT_SA, lbladmchh, Space{8}, kcPanel6, CUSSLN_SA, CUSSLNDSC_SA, Space{8},
+                               kcPanel8, CheckBox1, SNDCDE_SA, SNDCDEDSC_SA, Space{8}, stretch(1, EdFilePath)}
+                               .spacing(2))}}
+        .margins(4)
+        .spacing(4, 3)
+        .columnStretch(3, 1)
+        .attachTo(SA);
     body()->addWidget(SA);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/grid/gridmodel.h"
 #include "framework/inputbox.h"
 #include "framework/keeppainted.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "logging.h"
 #include "platform/check.h"
@@ -44,13 +45,11 @@ QFrame *progressPanel(QWidget *parent, const QString &name, const QString &text,
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setAutoFillBackground(true);
-    auto *layout = new QVBoxLayout(panel);
     label = new QLabel(text, panel);
     label->setAlignment(Qt::AlignCenter);
     gauge = new QProgressBar(panel);
     gauge->setRange(0, 100);
-    layout->addWidget(label);
-    layout->addWidget(gauge);
+    framework::layout::Column{label, gauge}.attachTo(panel);
     panel->resize(320, 70);
     panel->hide();
     return panel;

@@ -12,6 +12,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridexport.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -131,8 +132,6 @@ TfLI5002::TfLI5002() : TSuperForm(u"LI5002"_s, u"일자별 생성및 집하조�
     pages = new QTabWidget(this);
     pages->setObjectName(u"pages"_s);
     auto *page = new QWidget(pages);
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
     TkcGridColAttrs cols;
     TkcGridColAttr rowNumber = column(u"행번"_s, 40, u"COLCNT"_s, alCenter);
     rowNumber.BackColor = kRowNumberColor;
@@ -165,17 +164,15 @@ TfLI5002::TfLI5002() : TSuperForm(u"LI5002"_s, u"일자별 생성및 집하조�
         else if (m_kinds.at(row) == RowKind::Total && kTotalCells.contains(field))
             Value = QVariant::fromValue<TColor>(clYellow);
     };
-    pageLayout->addWidget(DG);
+    framework::layout::Column{DG}.margins(0).attachTo(page);
     pages->addTab(page, u"그룹조회"_s);
 
     pln = new QWidget(grd);
     pln->setObjectName(u"pln"_s);
-    auto *gauge = new QHBoxLayout(pln);
-    gauge->setContentsMargins(4, 4, 4, 4);
     Gauge1 = new QProgressBar(pln);
     Gauge1->setObjectName(u"Gauge1"_s);
     Gauge1->setRange(0, 100);
-    gauge->addWidget(Gauge1);
+    framework::layout::Row{Gauge1}.margins(4).attachTo(pln);
     pln->setAutoFillBackground(true);
     pln->hide();
 

@@ -10,6 +10,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridpaging.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/lib_general_ui.h"
 #include "framework/libmessage.h"
@@ -78,12 +79,9 @@ RateScreen::RateScreen(const QString &id, const QString &title, const Shape &sha
     PC->addTab(DG, shape.summaryTab);
 
     auto *detail = new QWidget(PC);
-    auto *detailRows = new QVBoxLayout(detail);
-    detailRows->setContentsMargins(0, 0, 0, 0);
     DDG = new TkcPanel(detail);
     DDG->setObjectName(u"DDG"_s);
     DDG->init({.AreaMode = amDDG, .AreaType = atGridOnly, .Navigator = CA, .TableName = u"L999"_s});
-    detailRows->addWidget(DDG, 1);
     Panel1 = new PagedListBar(this);
     Panel1->setParent(detail);
     NumTotCount = Panel1->NumTotCount;
@@ -91,17 +89,17 @@ RateScreen::RateScreen(const QString &id, const QString &title, const Shape &sha
     sbnext = Panel1->SpeedButton2;
     sbnext->setObjectName(u"sbnext"_s);
     connect(sbnext, &QToolButton::clicked, this, &RateScreen::sbNextClick);
-    detailRows->addWidget(Panel1);
+    using namespace framework::layout;
+    Column{stretch(1, DDG), Panel1}.margins(0).attachTo(detail);
     PC->addTab(detail, u" 상세내역 "_s);
     PC->setCurrentIndex(0);
     body()->addWidget(PC, 1);
 
     pln = new QWidget(this);
     pln->setObjectName(u"pln"_s);
-    auto *plnRow = new QHBoxLayout(pln);
     Label8 = new QLabel(u"   엑셀 파일 생성 중"_s, pln);
     Label8->setObjectName(u"Label8"_s);
-    plnRow->addWidget(Label8);
+    Row{Label8}.attachTo(pln);
     body()->addWidget(pln);
     pln->hide();
 }
@@ -622,13 +620,16 @@ rates::detaillist::Statement RateScreen::rowListSql(const QList<rates::CountSpec
 QList<RateScreen::BandSpec> RateScreen::customerBands()
 {
     return {
-        {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
-        {{}, true, 90, {{u"CUSCDE"_s, u"업체"_s}, {u"CUSNME"_s, u"업체명"_s}}, {u"CUSCDE"_s}, alLeft},
-        {{}, true, 65, {{u"GIPCNT"_s, u"집하"_s}}},
-        {{}, true, 75, {{u"WIPCNT"_s, u"입고"_s}}},
-        {{}, true, 68, {{u"WIMCNT"_s, u"미입고"_s}}},
-        {{}, true, 76, {{u"SACCNT"_s, u"배송출발"_s}}},
-        {{}, true, 60, {{u"BAECNT"_s, u"배송완료"_s}}},
+        {.width = 50, .columns = {{u"COLCNT"_s, u"행번"_s}}, .align = alCenter},
+        {.width = 90,
+         .columns = {{u"CUSCDE"_s, u"업체"_s}, {u"CUSNME"_s, u"업체명"_s}},
+         .hiddenColumns = {u"CUSCDE"_s},
+         .align = alLeft},
+        {.width = 65, .columns = {{u"GIPCNT"_s, u"집하"_s}}},
+        {.width = 75, .columns = {{u"WIPCNT"_s, u"입고"_s}}},
+        {.width = 68, .columns = {{u"WIMCNT"_s, u"미입고"_s}}},
+        {.width = 76, .columns = {{u"SACCNT"_s, u"배송출발"_s}}},
+        {.width = 60, .columns = {{u"BAECNT"_s, u"배송완료"_s}}},
     };
 }
 
@@ -662,36 +663,61 @@ RateScreen::BandSpec RateScreen::rateBand(const QString &caption, int width, con
                                           const QString &rate, const QString &countCaption,
                                           const QString &rateCaption)
 {
-    return {caption, true, width, {{count, countCaption}, {rate, rateCaption}}};
+    return {.caption = caption, .width = width, .columns = {{count, countCaption}, {rate, rateCaption}}};
 }
 
 QList<RateScreen::BandSpec> RateScreen::shipmentBands()
 {
     return {
-        {{}, true, 60, {{u"GIPCNT"_s, u"집하수량"_s}}},
-        {{}, true, 60, {{u"WIPCNT"_s, u" 입고"_s}}},
-        {{}, true, 60, {{u"SACCNT"_s, u"배송출발"_s}}},
-        {{}, true, 60, {{u"BAECNT"_s, u"배송완료"_s}}},
-        {{}, false, 120, {{u"D00CNT"_s, u"건수"_s}, {u"D00RTO"_s, u"배송률"_s}}},
-        {u"D+0.5 (정오)"_s, false, 120, {{u"D05CNT"_s, u"건수"_s}, {u"D05RTO"_s, u"배송률"_s}}},
-        {u"D+1"_s, true, 120, {{u"D10CNT"_s, u"건수"_s}, {u"D10RTO"_s, u"배송률"_s}}},
-        {u"D+1.5(오전10시)"_s, false, 120, {{u"D15CNT"_s, u"건수"_s}, {u"D15RTO"_s, u"배송률"_s}}},
-        {u"D+2"_s, true, 120, {{u"D20CNT"_s, u"건수"_s}, {u"D20RTO"_s, u"배송률"_s}}},
-        {u"D+3 이상"_s, true, 120, {{u"D30CNT"_s, u"건수"_s}, {u"D30RTO"_s, u"배송률"_s}}},
-        {u"집하기준"_s, true, 120, {{u"GIPMII"_s, u"미배송"_s}, {u"GIPRTO"_s, u"배송률"_s}}},
-        {u"배송출발기준"_s, true, 120, {{u"SACMII"_s, u"미배송"_s}, {u"SACRTO"_s, u"배송률"_s}}},
-        {{}, true, 70, {{u"MIICNT"_s, u"미배송사유"_s}}},
-        {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
-        {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
+        {.width = 60, .columns = {{u"GIPCNT"_s, u"집하수량"_s}}},
+        {.width = 60, .columns = {{u"WIPCNT"_s, u" 입고"_s}}},
+        {.width = 60, .columns = {{u"SACCNT"_s, u"배송출발"_s}}},
+        {.width = 60, .columns = {{u"BAECNT"_s, u"배송완료"_s}}},
+        {.visible = false, .width = 120, .columns = {{u"D00CNT"_s, u"건수"_s}, {u"D00RTO"_s, u"배송률"_s}}},
+        {.caption = u"D+0.5 (정오)"_s,
+         .visible = false,
+         .width = 120,
+         .columns = {{u"D05CNT"_s, u"건수"_s}, {u"D05RTO"_s, u"배송률"_s}}},
+        {.caption = u"D+1"_s,
+         .width = 120,
+         .columns = {{u"D10CNT"_s, u"건수"_s}, {u"D10RTO"_s, u"배송률"_s}}},
+        {.caption = u"D+1.5(오전10시)"_s,
+         .visible = false,
+         .width = 120,
+         .columns = {{u"D15CNT"_s, u"건수"_s}, {u"D15RTO"_s, u"배송률"_s}}},
+        {.caption = u"D+2"_s,
+         .width = 120,
+         .columns = {{u"D20CNT"_s, u"건수"_s}, {u"D20RTO"_s, u"배송률"_s}}},
+        {.caption = u"D+3 이상"_s,
+         .width = 120,
+         .columns = {{u"D30CNT"_s, u"건수"_s}, {u"D30RTO"_s, u"배송률"_s}}},
+        {.caption = u"집하기준"_s,
+         .width = 120,
+         .columns = {{u"GIPMII"_s, u"미배송"_s}, {u"GIPRTO"_s, u"배송률"_s}}},
+        {.caption = u"배송출발기준"_s,
+         .width = 120,
+         .columns = {{u"SACMII"_s, u"미배송"_s}, {u"SACRTO"_s, u"배송률"_s}}},
+        {.width = 70, .columns = {{u"MIICNT"_s, u"미배송사유"_s}}},
+        {.width = 60, .columns = {{u"BANCNT"_s, u"반송"_s}}},
+        {.width = 60, .columns = {{u"CHBCNT"_s, u"착지변경"_s}}},
     };
 }
 
 QList<RateScreen::BandSpec> RateScreen::leadTimeBands()
 {
     return QList<BandSpec>{
-               {u"당일배송률(자정)"_s, false, 130, {{u"D00CNT"_s, u"건수"_s}, {u"D00RTO"_s, u"배송률"_s}}},
-               {u"D+0.3(오전10시)"_s, false, 130, {{u"D05CNT"_s, u"건수"_s}, {u"D05RTO"_s, u"배송률"_s}}},
-               {u"D+0.5 (정오)"_s, false, 130, {{u"D07CNT"_s, u"건수"_s}, {u"D07RTO"_s, u"배송률"_s}}},
+               {.caption = u"당일배송률(자정)"_s,
+                .visible = false,
+                .width = 130,
+                .columns = {{u"D00CNT"_s, u"건수"_s}, {u"D00RTO"_s, u"배송률"_s}}},
+               {.caption = u"D+0.3(오전10시)"_s,
+                .visible = false,
+                .width = 130,
+                .columns = {{u"D05CNT"_s, u"건수"_s}, {u"D05RTO"_s, u"배송률"_s}}},
+               {.caption = u"D+0.5 (정오)"_s,
+                .visible = false,
+                .width = 130,
+                .columns = {{u"D07CNT"_s, u"건수"_s}, {u"D07RTO"_s, u"배송률"_s}}},
            } +
            nextDayBands();
 }
@@ -699,15 +725,28 @@ QList<RateScreen::BandSpec> RateScreen::leadTimeBands()
 QList<RateScreen::BandSpec> RateScreen::nextDayBands()
 {
     return {
-        {u"D+1"_s, true, 130, {{u"D10CNT"_s, u"건수"_s}, {u"D10RTO"_s, u"배송률"_s}}},
-        {u"D+1.5(오전10시)"_s, false, 130, {{u"D15CNT"_s, u"건수"_s}, {u"D15RTO"_s, u"배송률"_s}}},
-        {u"D+2"_s, true, 130, {{u"D20CNT"_s, u"건수"_s}, {u"D20RTO"_s, u"배송률"_s}}},
-        {u"D+3 이상"_s, true, 130, {{u"D30CNT"_s, u"건수"_s}, {u"D30RTO"_s, u"배송률"_s}}},
-        {u"집하기준"_s, true, 130, {{u"GIPMII"_s, u"미배송"_s}, {u"GIPRTO"_s, u"배송률"_s}}},
-        {u"배송출발기준"_s, true, 130, {{u"SACMII"_s, u"미배송"_s}, {u"SACRTO"_s, u"배송률"_s}}},
-        {{}, true, 70, {{u"MIICNT"_s, u"미배송사유"_s}}},
-        {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
-        {{}, true, 80, {{u"CHBCNT"_s, u"착지변경"_s}}},
+        {.caption = u"D+1"_s,
+         .width = 130,
+         .columns = {{u"D10CNT"_s, u"건수"_s}, {u"D10RTO"_s, u"배송률"_s}}},
+        {.caption = u"D+1.5(오전10시)"_s,
+         .visible = false,
+         .width = 130,
+         .columns = {{u"D15CNT"_s, u"건수"_s}, {u"D15RTO"_s, u"배송률"_s}}},
+        {.caption = u"D+2"_s,
+         .width = 130,
+         .columns = {{u"D20CNT"_s, u"건수"_s}, {u"D20RTO"_s, u"배송률"_s}}},
+        {.caption = u"D+3 이상"_s,
+         .width = 130,
+         .columns = {{u"D30CNT"_s, u"건수"_s}, {u"D30RTO"_s, u"배송률"_s}}},
+        {.caption = u"집하기준"_s,
+         .width = 130,
+         .columns = {{u"GIPMII"_s, u"미배송"_s}, {u"GIPRTO"_s, u"배송률"_s}}},
+        {.caption = u"배송출발기준"_s,
+         .width = 130,
+         .columns = {{u"SACMII"_s, u"미배송"_s}, {u"SACRTO"_s, u"배송률"_s}}},
+        {.width = 70, .columns = {{u"MIICNT"_s, u"미배송사유"_s}}},
+        {.width = 60, .columns = {{u"BANCNT"_s, u"반송"_s}}},
+        {.width = 80, .columns = {{u"CHBCNT"_s, u"착지변경"_s}}},
     };
 }
 

@@ -50,17 +50,19 @@ QStringList ReturnRateScreen::pickupCountNames()
 QList<RateScreen::BandSpec> ReturnRateScreen::pickupBands()
 {
     return {
-        {{}, true, 60, {{u"YEACNT"_s, u"접수수량"_s}}},
-        {{}, true, 65, {{u"GIIPYO"_s, u"기표지출력"_s}}},
-        {{}, true, 75, {{u"GICCNT"_s, u"집하출발"_s}}},
+        {.width = 60, .columns = {{u"YEACNT"_s, u"접수수량"_s}}},
+        {.width = 65, .columns = {{u"GIIPYO"_s, u"기표지출력"_s}}},
+        {.width = 75, .columns = {{u"GICCNT"_s, u"집하출발"_s}}},
         rateBand(u"D+1이하(접수)"_s, 118, u"D10CNT"_s, u"D10RTO"_s),
         rateBand(u"D+2(접수)"_s, 164, u"D15CNT"_s, u"D15RTO"_s),
         rateBand(u"D+3"_s, 139, u"D30CNT"_s, u"D30RTO"_s),
         rateBand(u"D+4 이상"_s, 160, u"D40CNT"_s, u"D40RTO"_s),
         rateBand(u"집하 완료"_s, 130, u"GIPCNT"_s, u"GIPRTO"_s, u"건수"_s, u"집하률"_s),
         rateBand(u"미집하"_s, 130, u"YEAMII"_s, u"YEARTO"_s, u"건수"_s, u"집하률"_s),
-        {u"집하출발"_s, true, 153, {{u"GICMII"_s, u"미집하"_s}, {u"GICRTO"_s, u"집하율"_s}}},
-        {{}, true, 133, {{u"MIICNT"_s, u"미집하사유"_s}}},
+        {.caption = u"집하출발"_s,
+         .width = 153,
+         .columns = {{u"GICMII"_s, u"미집하"_s}, {u"GICRTO"_s, u"집하율"_s}}},
+        {.width = 133, .columns = {{u"MIICNT"_s, u"미집하사유"_s}}},
     };
 }
 

@@ -66,17 +66,17 @@ TfLI3001::TfLI3001()
     connect(baeRadio, &QComboBox::currentIndexChanged, this, [this] { baeRadioClick(); });
 
     declareBands(QList<BandSpec>{
-                     {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
-                     {{}, true, 90, {{u"GIPDAT"_s, u"집하일자"_s}}, {}, alCenter},
-                     {{}, true, 65, {{u"GIPCNT"_s, u"집하수량"_s}}},
-                     {{}, true, 75, {{u"WIPCNT"_s, u" 입고"_s}}},
-                     {{}, true, 68, {{u"WIMCNT"_s, u"미입고"_s}}},
-                     {{}, true, 76, {{u"SACCNT"_s, u"사원출고"_s}}},
-                     {{}, true, 74, {{u"BAECNT"_s, u"배송완료"_s}}},
+                     {.width = 50, .columns = {{u"COLCNT"_s, u"행번"_s}}, .align = alCenter},
+                     {.width = 90, .columns = {{u"GIPDAT"_s, u"집하일자"_s}}, .align = alCenter},
+                     {.width = 65, .columns = {{u"GIPCNT"_s, u"집하수량"_s}}},
+                     {.width = 75, .columns = {{u"WIPCNT"_s, u" 입고"_s}}},
+                     {.width = 68, .columns = {{u"WIMCNT"_s, u"미입고"_s}}},
+                     {.width = 76, .columns = {{u"SACCNT"_s, u"사원출고"_s}}},
+                     {.width = 74, .columns = {{u"BAECNT"_s, u"배송완료"_s}}},
                  } +
                  leadTimeBands() +
                  QList<BandSpec>{
-                     {{}, true, 60, {{u"JANRUU"_s, u"잔류"_s}}},
+                     {.width = 60, .columns = {{u"JANRUU"_s, u"잔류"_s}}},
                  });
     declareDetailList(rates::detaillist::defaultOrder());
 }

@@ -49,8 +49,8 @@ TfLI3003::TfLI3003()
                       u"select SABUNN[사번], KORNME[사원명] from L101 WHERE DPTCDE='601' AND ENDDAT = ''"_s);
     WIPGBN_SA = addFareCombo();
 
-    const BandSpec number{{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter};
-    const BandSpec key{{}, true, 90, {{u"YEADAT"_s, u"접수일자"_s}}, {}, alCenter};
+    const BandSpec number{.width = 50, .columns = {{u"COLCNT"_s, u"행번"_s}}, .align = alCenter};
+    const BandSpec key{.width = 90, .columns = {{u"YEADAT"_s, u"접수일자"_s}}, .align = alCenter};
     declareBands(QList<BandSpec>{number, key} + pickupBands());
     declareReturnList({u"COLCNT"_s, u"CUSNME"_s,    u"DUNCDE"_s,    u"DUNGBN"_s, u"YEADAT"_s,
                        u"JNGCDE"_s, u"SCNJIS"_s,    u"WIPGBN"_s,    u"ORDCDE"_s, u"MEMNME"_s,

@@ -29,9 +29,11 @@ TfLI3004::TfLI3004()
     addCustomerFareFields(*this, u"거래처"_s);
     std::tie(BIZSAB_SA, BIZSABDSC_SA) = addSalesAgencyEdit();
 
-    const BandSpec number{{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter};
-    const BandSpec key{
-        {}, true, 90, {{u"YEADAE"_s, u"집하대리점"_s}, {u"GISNME"_s, u"집하점"_s}}, {u"YEADAE"_s}, alLeft};
+    const BandSpec number{.width = 50, .columns = {{u"COLCNT"_s, u"행번"_s}}, .align = alCenter};
+    const BandSpec key{.width = 90,
+                       .columns = {{u"YEADAE"_s, u"집하대리점"_s}, {u"GISNME"_s, u"집하점"_s}},
+                       .hiddenColumns = {u"YEADAE"_s},
+                       .align = alLeft};
     declareBands(QList<BandSpec>{number, key} + pickupBands());
     declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s, u"DUNGBN"_s,    u"ADMCHH"_s,    u"ADDDAT"_s,
                        u"JNGCDE"_s, u"WIPGBN"_s, u"ORDCDE"_s, u"SNDNME"_s,    u"MEMNME"_s,    u"OWNTEL"_s,

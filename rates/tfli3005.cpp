@@ -107,22 +107,24 @@ TfLI3005::TfLI3005()
     baeRadio->hide();
     connect(baeRadio, &QComboBox::currentIndexChanged, this, [this] { baeRadioClick(); });
 
-    declareBands(
-        QList<BandSpec>{
-            {{}, true, 60, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
-            {{}, true, 90, {{u"SABUNN"_s, u"대리점"_s}, {u"GISNME"_s, u"배송점"_s}}, {u"SABUNN"_s}, alLeft},
-            {{}, true, 65, {{u"ADDCNT"_s, u"예정수량"_s}}},
-            {{}, true, 75, {{u"GIPCNT"_s, u"집하수량"_s}}},
-            {{}, true, 68, {{u"WIPCNT"_s, u"대리점 입고"_s}}},
-            {{}, true, 76, {{u"SACCNT"_s, u"배송출발"_s}}},
-            {{}, true, 74, {{u"BAECNT"_s, u"배송완료"_s}}},
-        } +
-        leadTimeBands() +
-        QList<BandSpec>{
-            {{}, true, 60, {{u"BUNSIL"_s, u"분실"_s}}},
-            {{}, true, 60, {{u"PAASON"_s, u"파손"_s}}},
-            {{}, true, 60, {{u"JANRUU"_s, u"잔류"_s}}},
-        });
+    declareBands(QList<BandSpec>{
+                     {.width = 60, .columns = {{u"COLCNT"_s, u"행번"_s}}, .align = alCenter},
+                     {.width = 90,
+                      .columns = {{u"SABUNN"_s, u"대리점"_s}, {u"GISNME"_s, u"배송점"_s}},
+                      .hiddenColumns = {u"SABUNN"_s},
+                      .align = alLeft},
+                     {.width = 65, .columns = {{u"ADDCNT"_s, u"예정수량"_s}}},
+                     {.width = 75, .columns = {{u"GIPCNT"_s, u"집하수량"_s}}},
+                     {.width = 68, .columns = {{u"WIPCNT"_s, u"대리점 입고"_s}}},
+                     {.width = 76, .columns = {{u"SACCNT"_s, u"배송출발"_s}}},
+                     {.width = 74, .columns = {{u"BAECNT"_s, u"배송완료"_s}}},
+                 } +
+                 leadTimeBands() +
+                 QList<BandSpec>{
+                     {.width = 60, .columns = {{u"BUNSIL"_s, u"분실"_s}}},
+                     {.width = 60, .columns = {{u"PAASON"_s, u"파손"_s}}},
+                     {.width = 60, .columns = {{u"JANRUU"_s, u"잔류"_s}}},
+                 });
     // The branch list carries the sort code last and never the customer name.
     declareDetailList(rates::detaillist::sortCodeLastOrder(), {u"CUSNME"_s});
 }

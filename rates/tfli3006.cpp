@@ -47,22 +47,39 @@ TfLI3006::TfLI3006()
     addCustomerFareFields(*this, u"거래처"_s);
     std::tie(BIZSAB_SA, BIZSABDSC_SA) = addSalesAgencyEdit();
 
-    declareBands(
-        customerBands() +
-        QList<BandSpec>{
-            {u"당일배송율(자정)"_s, false, 136, {{u"D00CNT"_s, u"건수"_s}, {u"D00RTO"_s, u"배송률"_s}}},
-            {u"D+0.3(오전10시)"_s, false, 130, {{u"D05CNT"_s, u"건수"_s}, {u"D05RTO"_s, u"배송률"_s}}},
-            {u"D+1"_s, true, 130, {{u"D10CNT"_s, u"건수"_s}, {u"D10RTO"_s, u"배송률"_s}}},
-            {u"D+1.5(오전10시)"_s, false, 153, {{u"D15CNT"_s, u"건수"_s}, {u"D15RTO"_s, u"배송률"_s}}},
-            {u"D+2"_s, true, 133, {{u"D20CNT"_s, u"건수"_s}, {u"D20RTO"_s, u"배송률"_s}}},
-            {u"D+3 이상"_s, true, 128, {{u"D30CNT"_s, u"건수"_s}, {u"D30RTO"_s, u"배송률"_s}}},
-            {u"집하기준"_s, true, 103, {{u"GIPMII"_s, u"미배송"_s}, {u"GIPRTO"_s, u"배송률"_s}}},
-            {u"배송출발기준"_s, true, 99, {{u"SACMII"_s, u"미배송"_s}, {u"SACRTO"_s, u"배송률"_s}}},
-            {{}, true, 80, {{u"MIICNT"_s, u"미배송사유"_s}}},
-            {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
-            {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
-            {{}, true, 60, {{u"JANRUU"_s, u"잔류"_s}}},
-        });
+    declareBands(customerBands() + QList<BandSpec>{
+                                       {.caption = u"당일배송율(자정)"_s,
+                                        .visible = false,
+                                        .width = 136,
+                                        .columns = {{u"D00CNT"_s, u"건수"_s}, {u"D00RTO"_s, u"배송률"_s}}},
+                                       {.caption = u"D+0.3(오전10시)"_s,
+                                        .visible = false,
+                                        .width = 130,
+                                        .columns = {{u"D05CNT"_s, u"건수"_s}, {u"D05RTO"_s, u"배송률"_s}}},
+                                       {.caption = u"D+1"_s,
+                                        .width = 130,
+                                        .columns = {{u"D10CNT"_s, u"건수"_s}, {u"D10RTO"_s, u"배송률"_s}}},
+                                       {.caption = u"D+1.5(오전10시)"_s,
+                                        .visible = false,
+                                        .width = 153,
+                                        .columns = {{u"D15CNT"_s, u"건수"_s}, {u"D15RTO"_s, u"배송률"_s}}},
+                                       {.caption = u"D+2"_s,
+                                        .width = 133,
+                                        .columns = {{u"D20CNT"_s, u"건수"_s}, {u"D20RTO"_s, u"배송률"_s}}},
+                                       {.caption = u"D+3 이상"_s,
+                                        .width = 128,
+                                        .columns = {{u"D30CNT"_s, u"건수"_s}, {u"D30RTO"_s, u"배송률"_s}}},
+                                       {.caption = u"집하기준"_s,
+                                        .width = 103,
+                                        .columns = {{u"GIPMII"_s, u"미배송"_s}, {u"GIPRTO"_s, u"배송률"_s}}},
+                                       {.caption = u"배송출발기준"_s,
+                                        .width = 99,
+                                        .columns = {{u"SACMII"_s, u"미배송"_s}, {u"SACRTO"_s, u"배송률"_s}}},
+                                       {.width = 80, .columns = {{u"MIICNT"_s, u"미배송사유"_s}}},
+                                       {.width = 60, .columns = {{u"BANCNT"_s, u"반송"_s}}},
+                                       {.width = 60, .columns = {{u"CHBCNT"_s, u"착지변경"_s}}},
+                                       {.width = 60, .columns = {{u"JANRUU"_s, u"잔류"_s}}},
+                                   });
     declareDetailList(rates::detaillist::sortCodeLastOrder(), {u"CUSNME"_s});
 }
 

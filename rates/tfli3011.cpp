@@ -62,22 +62,26 @@ TfLI3011::TfLI3011()
 
     const auto band = [](const QString &caption, int width, const QString &count, const QString &countCaption,
                          const QString &rate, const QString &rateCaption) {
-        return BandSpec{caption, true, width, {{count, countCaption}, {rate, rateCaption}}};
+        return BandSpec{
+            .caption = caption, .width = width, .columns = {{count, countCaption}, {rate, rateCaption}}};
     };
     declareBands({
-        {{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter},
-        {{}, true, 90, {{u"CUSCDE"_s, u"업체명"_s}, {u"CUSNME"_s, u"업체명"_s}}, {u"CUSCDE"_s}, alLeft},
-        {{}, true, 80, {{u"GIPNME"_s, u"집하대리점"_s}}, {}, alLeft},
-        {{}, true, 75, {{u"YEACNT"_s, u"접수수량"_s}}},
-        {{}, true, 68, {{u"GIPCNT"_s, u"집하완료"_s}}},
-        {{}, true, 76, {{u"YEAMII"_s, u"미집하"_s}}},
+        {.width = 50, .columns = {{u"COLCNT"_s, u"행번"_s}}, .align = alCenter},
+        {.width = 90,
+         .columns = {{u"CUSCDE"_s, u"업체명"_s}, {u"CUSNME"_s, u"업체명"_s}},
+         .hiddenColumns = {u"CUSCDE"_s},
+         .align = alLeft},
+        {.width = 80, .columns = {{u"GIPNME"_s, u"집하대리점"_s}}, .align = alLeft},
+        {.width = 75, .columns = {{u"YEACNT"_s, u"접수수량"_s}}},
+        {.width = 68, .columns = {{u"GIPCNT"_s, u"집하완료"_s}}},
+        {.width = 76, .columns = {{u"YEAMII"_s, u"미집하"_s}}},
         band(u"D+1(접수)"_s, 154, u"D10CNT"_s, u"건수"_s, u"D10RTO"_s, u"배송률"_s),
         band(u"D+2(접수)"_s, 132, u"D15CNT"_s, u"건수"_s, u"D15RTO"_s, u"배송률"_s),
         band(u"D+3(접수)"_s, 130, u"D30CNT"_s, u"건수"_s, u"D30RTO"_s, u"배송률"_s),
         band(u"D+4(접수)"_s, 122, u"D40CNT"_s, u"건수"_s, u"D40RTO"_s, u"배송률"_s),
         band(u"배송완료"_s, 119, u"BAECNT"_s, u"배송완료"_s, u"YEARTO"_s, u"배송률"_s),
         band(u"미배송"_s, 118, u"MIIBAE"_s, u"미배송"_s, u"GICRTO"_s, u"미배송률"_s),
-        {{}, true, 73, {{u"MIICNT"_s, u"미배송사유"_s}}},
+        {.width = 73, .columns = {{u"MIICNT"_s, u"미배송사유"_s}}},
     });
     declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s,    u"DUNGBN"_s,    u"ADDDAT"_s, u"JNGCDE"_s,
                        u"WIPGBN"_s, u"ORDCDE"_s, u"SNDNME"_s,    u"MEMNME"_s,    u"OWNTEL"_s, u"MODTEL"_s,

@@ -53,9 +53,9 @@ TfLI3066::TfLI3066()
                                        rateBand(u"D+3 이상"_s, 128, u"D30CNT"_s, u"D30RTO"_s),
                                        rateBand(u"집하기준"_s, 103, u"GIPMII"_s, u"GIPRTO"_s, u"미배송"_s),
                                        rateBand(u"배송출발기준"_s, 99, u"SACMII"_s, u"SACRTO"_s, u"미배송"_s),
-                                       {{}, true, 80, {{u"MIICNT"_s, u"미배송사유"_s}}},
-                                       {{}, true, 60, {{u"BANCNT"_s, u"반송"_s}}},
-                                       {{}, true, 60, {{u"CHBCNT"_s, u"착지변경"_s}}},
+                                       {.width = 80, .columns = {{u"MIICNT"_s, u"미배송사유"_s}}},
+                                       {.width = 60, .columns = {{u"BANCNT"_s, u"반송"_s}}},
+                                       {.width = 60, .columns = {{u"CHBCNT"_s, u"착지변경"_s}}},
                                    });
     declareReturnList({u"COLCNT"_s, u"CUSNME"_s, u"DUNCDE"_s, u"DUNGBN"_s, u"ADDDAT"_s,    u"JNGCDE"_s,
                        u"SCNJIS"_s, u"WIPGBN"_s, u"ORDCDE"_s, u"SNDNME"_s, u"MEMNME"_s,    u"OWNTEL"_s,

@@ -14,6 +14,7 @@
 #include "framework/grid/gridstatements.h"
 #include "framework/grid/rowtowrite.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "logging.h"
@@ -149,20 +150,17 @@ TfLE4999::TfLE4999(const Kind &kind) : TSuperForm(kind.id, kind.title), m_kind(k
 
     kcPanel1 = new TkcPanel(this);
     kcPanel1->setObjectName(u"kcPanel1"_s);
-    auto *bottom = new QHBoxLayout(kcPanel1);
-    bottom->setContentsMargins(4, 2, 4, 2);
-    bottom->addStretch(1);
-    bottom->addWidget(new QLabel(u"총금액 :"_s, kcPanel1));
-    totamt_1 = new TkcNumEdit(kcPanel1);
-    totamt_1->setObjectName(u"totamt_1"_s);
-    totamt_1->Init({.FieldName = u"totamt"_s, .TransactionType = ttNone, .IsModeChange = false});
+    auto *totalLabel = new QLabel(u"총금액 :"_s, kcPanel1);
+    totamt_1 =
+        kcPanel1->addNumEdit({.FieldName = u"totamt"_s, .TransactionType = ttNone, .IsModeChange = false},
+                             {.chars = 16, .name = u"totamt_1"_s, .inGrid = false});
     totamt_1->setDigits(0);
     totamt_1->setMin(-1e15);
     totamt_1->setMax(1e15);
     totamt_1->setReadOnly(true);
     totamt_1->setFocusPolicy(Qt::NoFocus);
-    totamt_1->setWidthInChars(16);
-    bottom->addWidget(totamt_1);
+    using namespace framework::layout;
+    Row{Stretch{}, totalLabel, totamt_1}.margins(4, 2, 4, 2).attachTo(kcPanel1);
     body()->addWidget(kcPanel1);
 
     resize(800, 750);

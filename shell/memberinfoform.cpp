@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kLabelX = 16;
 constexpr int kLabelWidth = 150;
-constexpr int kEditX = kLabelX + kLabelWidth + 8;
+constexpr int kEditGap = 8;
 constexpr int kEditWidth = 190;
 constexpr int kRowHeight = 22;
 
@@ -58,23 +58,33 @@ void MemberInfoForm::setPanelSize(int width, int height)
     setFixedSize(width, height);
 }
 
-QLineEdit *MemberInfoForm::addRow(const QString &label, const QString &name, const QString &hint, int y)
+QLineEdit *MemberInfoForm::addRow(const QString &label, const QString &name, const QString &hint)
 {
     auto *l = new QLabel(label, sa);
-    l->setGeometry(kLabelX, y, kLabelWidth, kRowHeight);
+    l->setFixedWidth(kLabelWidth);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *e = new QLineEdit(sa);
     e->setObjectName(name);
-    e->setGeometry(kEditX, y, kEditWidth, kRowHeight);
+    e->setFixedSize(kEditWidth, kRowHeight);
     e->setToolTip(hint);
     l->setBuddy(e);
+    m_labels.insert(e, l);
     return e;
 }
 
-QLabel *MemberInfoForm::addNote(const QString &text, int x, int y, int width)
+framework::layout::Row MemberInfoForm::fieldRow(QLineEdit *edit,
+                                                const QList<framework::layout::Item> &after) const
+{
+    using namespace framework::layout;
+    QList<Item> items{Space{kLabelX}, m_labels.value(edit), Space{kEditGap}, edit};
+    items << after << Stretch{};
+    return Row(items);
+}
+
+QLabel *MemberInfoForm::addNote(const QString &text, int width)
 {
     auto *l = new QLabel(text, sa);
-    l->setGeometry(x, y, width, 18);
+    l->setFixedSize(width, 18);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, QColor(0xC0, 0x20, 0x20));
     l->setPalette(pal);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "framework/layoutbuilder.h"
 #include "framework/tsuperform.h"
 #include "platform/rowchange.h"
+
+#include <QHash>
 
 class QLabel;
 class QLineEdit;
@@ -31,9 +34,12 @@ public:
 protected:
     MemberInfoForm(const QString &id, QWidget *owner);
 
-    // A label and an edit on one row of the panel; hint is the edit's tool tip.
-    QLineEdit *addRow(const QString &label, const QString &name, const QString &hint, int y);
-    QLabel *addNote(const QString &text, int x, int y, int width);
+    // A label and an edit of the panel, for fieldRow to lay out; hint is the edit's tool tip.
+    QLineEdit *addRow(const QString &label, const QString &name, const QString &hint);
+    // The edit's row: its label right-aligned before it, then the controls after it.
+    framework::layout::Row fieldRow(QLineEdit *edit, const QList<framework::layout::Item> &after = {}) const;
+    // A red note of the panel, width wide.
+    QLabel *addNote(const QString &text, int width);
     void setPanelSize(int width, int height);
     void message(const QString &text);
     // The first empty edit of the list gets the focus and its hint + "(이)가 비어있습니다. ".
@@ -53,6 +59,7 @@ protected:
     virtual void wf_Reenter() {}
 
 private:
+    QHash<QLineEdit *, QLabel *> m_labels;
     QString m_readModtel;
     QString m_readEemail;
 };

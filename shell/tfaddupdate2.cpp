@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcnumedit.h"
 #include "framework/fonts.h"
+#include "framework/layoutbuilder.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
 
@@ -22,9 +23,6 @@ Tfaddupdate2::Tfaddupdate2(QWidget *owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(524, 348);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     cxMemo1 = new QPlainTextEdit(this);
     cxMemo1->setObjectName(u"cxMemo1"_s);
     cxMemo1->setReadOnly(true);
@@ -34,7 +32,6 @@ Tfaddupdate2::Tfaddupdate2(QWidget *owner)
     cxMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cxMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cxMemo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(cxMemo1, 1);
 
     auto *bottom = new QWidget(this);
     bottom->setAutoFillBackground(true);
@@ -42,14 +39,12 @@ Tfaddupdate2::Tfaddupdate2(QWidget *owner)
     pal.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xDC)); // cream
     bottom->setPalette(pal);
     bottom->setFixedHeight(34);
-    auto *row = new QHBoxLayout(bottom);
-    row->setContentsMargins(10, 0, 10, 0);
-    row->addStretch(1);
     chkbox1 = new QCheckBox(u"다시 보이지 않기"_s, bottom);
     chkbox1->setObjectName(u"chkbox1"_s);
     chkbox1->setFont(framework::fonts::screen());
-    row->addWidget(chkbox1);
-    layout->addWidget(bottom);
+    using namespace framework::layout;
+    Row{Stretch{}, chkbox1}.margins(10, 0, 10, 0).attachTo(bottom);
+    Column{stretch(1, cxMemo1), bottom}.margins(0).spacing(0).attachTo(this);
 
     kcNumEdit1 = new TkcNumEdit(this);
     kcNumEdit1->setObjectName(u"kcNumEdit1"_s);

@@ -2,6 +2,7 @@
 
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "listcolumns.h"
@@ -35,8 +36,6 @@ TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
     TV = left->TV;
 
     auto *right = new QWidget(split);
-    auto *rightBox = new QVBoxLayout(right);
-    rightBox->setContentsMargins(0, 0, 0, 0);
     MR = new TkcPanel(right);
     MR->setObjectName(u"MR"_s);
     MR->init(
@@ -48,7 +47,6 @@ TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
                             {.maxLength = 25, .chars = 20});
     REMARK_MR = MR->addEdit({.FieldName = u"REMARK"_s, .Title = u"비고"_s, .Length = 200},
                             {.maxLength = 16, .chars = 16});
-    rightBox->addWidget(MR);
 
     TkcGridColAttrs cols;
     TkcGridColAttr rowNumber = shell::rowNumberColumn();
@@ -83,7 +81,7 @@ TfLE5022::TfLE5022() : TSuperForm(u"LE5022"_s, u"부서마스터입력"_s)
                                   .table = u"L008"_s,
                                   .grid = {.GridType = gtListBox, .EntryType = etOutARec, .LinkWorkR = MR}},
                                  cols);
-    rightBox->addWidget(DG, 1);
+    framework::layout::Column{MR, framework::layout::stretch(1, DG)}.margins(0).attachTo(right);
 
     split->addWidget(left);
     split->addWidget(right);

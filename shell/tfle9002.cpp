@@ -14,26 +14,41 @@ static const bool registered = framework::formclasses::add<TfLE9002>(u"TfLE9002"
 
 TfLE9002::TfLE9002(QWidget *owner) : shell::MemberInfoForm(u"LE9002"_s, owner)
 {
-    USERID_MR = addRow(u"ID"_s, u"USERID_MR"_s, u"ID"_s, 20);
+    USERID_MR = addRow(u"ID"_s, u"USERID_MR"_s, u"ID"_s);
     USERID_MR->setEnabled(false);
-    PASSWD_MR = addRow(u"신규 Password"_s, u"PASSWD_MR"_s, u"패스워드"_s, 52);
+    PASSWD_MR = addRow(u"신규 Password"_s, u"PASSWD_MR"_s, u"패스워드"_s);
     PASSWD_MR->setEchoMode(QLineEdit::Password);
-    addNote(u"8자리 이상 20자리 이하 여야 합니다."_s, 174, 75, 290);
-    REPASS_MR = addRow(u"신규 Password 재입력"_s, u"REPASS_MR"_s, QString(), 98);
+    QLabel *lengthNote = addNote(u"8자리 이상 20자리 이하 여야 합니다."_s, 290);
+    REPASS_MR = addRow(u"신규 Password 재입력"_s, u"REPASS_MR"_s, QString());
     REPASS_MR->setEchoMode(QLineEdit::Password);
-    MODTEL_MR = addRow(u"휴대폰번호"_s, u"MODTEL_MR"_s, u"휴대폰번호"_s, 132);
+    MODTEL_MR = addRow(u"휴대폰번호"_s, u"MODTEL_MR"_s, u"휴대폰번호"_s);
     MODTEL_MR->setMaxLength(16);
-    EEMAIL_MR = addRow(u"이메일"_s, u"EEMAIL_MR"_s, u"이메일"_s, 164);
+    EEMAIL_MR = addRow(u"이메일"_s, u"EEMAIL_MR"_s, u"이메일"_s);
     EEMAIL_MR->setMaxLength(40);
-    addNote(u"(임시비번 발행시 필요한 메일 주소이므로 정확히 입려해 주세요.)"_s, 40, 190, 420);
-    addNote(u"* 필수 입력 입니다."_s, 16, 214, 200);
+    QLabel *mailNote = addNote(u"(임시비번 발행시 필요한 메일 주소이므로 정확히 입려해 주세요.)"_s, 420);
+    QLabel *requiredNote = addNote(u"* 필수 입력 입니다."_s, 200);
 
     cxButton3 = new QPushButton(u"확인"_s, sa);
     cxButton3->setObjectName(u"cxButton3"_s);
-    cxButton3->setGeometry(370, 97, 46, 24);
-    cxButton4->setGeometry(420, 97, 50, 24);
-    cxButton5->setGeometry(150, 244, 80, 28);
-    cxButton6->setGeometry(250, 244, 80, 28);
+    cxButton3->setFixedSize(46, 24);
+    cxButton4->setFixedSize(50, 24);
+    cxButton5->setFixedSize(80, 28);
+    cxButton6->setFixedSize(80, 28);
+    using namespace framework::layout;
+    // The confirm and re-enter buttons beside the repeated password; the note under the new one.
+    Column{Space{20}, fieldRow(USERID_MR),
+           Space{10}, fieldRow(PASSWD_MR),
+           Space{1},  Row{Space{174}, lengthNote, Stretch{}},
+           Space{4},  fieldRow(REPASS_MR, {Space{6}, cxButton3, Space{4}, cxButton4}),
+           Space{11}, fieldRow(MODTEL_MR),
+           Space{10}, fieldRow(EEMAIL_MR),
+           Space{4},  Row{Space{40}, mailNote, Stretch{}},
+           Space{6},  Row{Space{16}, requiredNote, Stretch{}},
+           Space{12}, Row{Space{150}, cxButton5, Space{20}, cxButton6, Stretch{}},
+           Stretch{}}
+        .margins(0)
+        .spacing(0)
+        .attachTo(sa);
     connect(cxButton3, &QPushButton::clicked, this, &TfLE9002::wf_Confirm);
 
     for (QLineEdit *e : {USERID_MR, PASSWD_MR, REPASS_MR, MODTEL_MR})

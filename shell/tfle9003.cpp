@@ -12,18 +12,27 @@ static const bool registered = framework::formclasses::add<TfLE9003>(u"TfLE9003"
 
 TfLE9003::TfLE9003(QWidget *owner) : shell::MemberInfoForm(u"LE9003"_s, owner)
 {
-    USERID_MR = addRow(u"ID"_s, u"USERID_MR"_s, u"ID"_s, 20);
+    USERID_MR = addRow(u"ID"_s, u"USERID_MR"_s, u"ID"_s);
     USERID_MR->setEnabled(false);
-    MODTEL_MR = addRow(u"휴대폰번호"_s, u"MODTEL_MR"_s, u"휴대폰번호"_s, 52);
+    MODTEL_MR = addRow(u"휴대폰번호"_s, u"MODTEL_MR"_s, u"휴대폰번호"_s);
     MODTEL_MR->setMaxLength(16);
-    EEMAIL_MR = addRow(u"이메일"_s, u"EEMAIL_MR"_s, u"이메일"_s, 84);
+    EEMAIL_MR = addRow(u"이메일"_s, u"EEMAIL_MR"_s, u"이메일"_s);
     EEMAIL_MR->setMaxLength(40);
-    addNote(u"(임시비번 발행시 필요한 메일 주소이므로 정확히 입려해 주세요.)"_s, 40, 110, 420);
-    addNote(u"* 필수 입력 입니다."_s, 16, 134, 200);
-
-    cxButton4->setGeometry(110, 164, 80, 28);
-    cxButton5->setGeometry(200, 164, 80, 28);
-    cxButton6->setGeometry(290, 164, 80, 28);
+    QLabel *mailNote = addNote(u"(임시비번 발행시 필요한 메일 주소이므로 정확히 입려해 주세요.)"_s, 420);
+    QLabel *requiredNote = addNote(u"* 필수 입력 입니다."_s, 200);
+    for (QPushButton *b : {cxButton4, cxButton5, cxButton6})
+        b->setFixedSize(80, 28);
+    using namespace framework::layout;
+    Column{Space{20}, fieldRow(USERID_MR),
+           Space{10}, fieldRow(MODTEL_MR),
+           Space{10}, fieldRow(EEMAIL_MR),
+           Space{4},  Row{Space{40}, mailNote, Stretch{}},
+           Space{6},  Row{Space{16}, requiredNote, Stretch{}},
+           Space{12}, Row{Space{110}, cxButton4, Space{10}, cxButton5, Space{10}, cxButton6, Stretch{}},
+           Stretch{}}
+        .margins(0)
+        .spacing(0)
+        .attachTo(sa);
     filterKeys(MODTEL_MR);
 
     setPanelSize(484, 206);

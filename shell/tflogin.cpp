@@ -2,6 +2,7 @@
 
 #include "captiondrag.h"
 #include "framework/fonts.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
@@ -109,30 +110,6 @@ QPixmap closePicture()
     return pm;
 }
 
-QLabel *fieldLabel(const QString &text, QWidget *parent, int x, int y, int width = 100)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(x, y, width, 24);
-    return l;
-}
-
-QLineEdit *fieldEdit(const QString &name, QWidget *parent, int x, int y, int width)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(x, y, width, 24);
-    return e;
-}
-
-QPushButton *button(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // A select with named parameters; failures are logged without values.
 bool openRow(TXDataset &q, const QString &sql, const QVariantHash &params = {})
 {
@@ -173,7 +150,6 @@ void TfLogin::FormCreate()
 
     PC1 = new QTabWidget(this);
     PC1->setObjectName(u"PC1"_s);
-    PC1->setGeometry(0, 0, kClientWidth, kClientHeight);
     PC1->setStyleSheet(
         u"QTabWidget::pane { border: 1px solid #5B7DB1; top: -1px; background: #F3F6FB; }"
         u"QTabWidget::tab-bar { left: 26px; }"
@@ -190,15 +166,23 @@ void TfLogin::FormCreate()
     buildOptionPage();
     PC1->setCurrentIndex(0);
 
-    cxButton2 = button(u"cxButton2"_s, QString(), this, QRect(kClientWidth - 30, 30, 24, 22));
+    cxButton2 = new QPushButton(this);
+    cxButton2->setObjectName(u"cxButton2"_s);
+    cxButton2->setFixedSize(24, 22);
+    cxButton2->setAutoDefault(false);
     cxButton2->setIcon(closePicture());
     cxButton2->setFlat(true);
     cxButton2->setToolTip(u"닫기"_s);
     cxButton2->setFocusPolicy(Qt::NoFocus);
     cxButton2->setStyleSheet(u"QPushButton { border: none; background: transparent; }"
                              u"QPushButton:hover { background: rgba(255,255,255,60); }"_s);
-    cxButton2->raise();
     connect(cxButton2, &QPushButton::clicked, this, [this] { close(); });
+    using namespace framework::layout;
+    // The close button over the pages' top right corner.
+    Stack{PC1, Column{Space{30}, Row{Stretch{}, cxButton2, Space{6}}, Stretch{}}.spacing(0)}
+        .margins(0)
+        .attachTo(this);
+    cxButton2->raise();
 
     new shell::CaptionDrag(this, {Image2, ts2});
     m_lockServiceUri = platform::InstallationConfig::instance().value(u"RemoteDB/LockServiceUri"_s);
@@ -206,39 +190,69 @@ void TfLogin::FormCreate()
 
 void TfLogin::buildLoginPage()
 {
-    Image2 = new QLabel(ts1);
+    using namespace framework::layout;
+    Image2 = new QLabel;
     Image2->setObjectName(u"Image2"_s);
-    Image2->setGeometry(0, 0, kClientWidth - 2, 100);
+    Image2->setFixedSize(kClientWidth - 2, 100);
     Image2->setPixmap(bannerPicture(kClientWidth - 2, 100));
 
-    auto *title = new QLabel(u"VeskLogistics system"_s, ts1);
-    title->setGeometry(24, 24, 300, 32);
+    auto *title = new QLabel(u"VeskLogistics system"_s);
+    title->setFixedSize(300, 32);
     title->setFont(framework::fonts::bold(framework::fonts::screen(17)));
     title->setStyleSheet(u"color: white; background: transparent;"_s);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    lblVer = new QLabel(u"Version : 1.01"_s, ts1);
+    lblVer = new QLabel(u"Version : 1.01"_s);
     lblVer->setObjectName(u"lblVer"_s);
-    lblVer->setGeometry(26, 60, 200, 20);
+    lblVer->setFixedSize(200, 20);
     lblVer->setStyleSheet(u"color: #DCE8FA; background: transparent;"_s);
     lblVer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The title and the version on the banner.
+    Column{title, Row{Space{2}, lblVer, Stretch{}}, Stretch{}}
+        .margins(24, 24, 0, 0)
+        .spacing(4)
+        .attachTo(Image2);
 
-    cxGroupBox1 = new QGroupBox(ts1);
+    cxGroupBox1 = new QGroupBox;
     cxGroupBox1->setObjectName(u"cxGroupBox1"_s);
-    cxGroupBox1->setGeometry(36, 124, 365, 116);
-    // The captions end before their edits.
-    fieldLabel(u"User ID"_s, cxGroupBox1, 22, 22, 84);
-    fieldLabel(u"Password"_s, cxGroupBox1, 22, 64, 84);
-    USERID_1 = fieldEdit(u"USERID_1"_s, cxGroupBox1, 110, 22, 150);
-    PASSWD_1 = fieldEdit(u"PASSWD_1"_s, cxGroupBox1, 110, 64, 150);
+    cxGroupBox1->setFixedSize(365, 116);
+    USERID_1 = new QLineEdit;
+    USERID_1->setObjectName(u"USERID_1"_s);
+    USERID_1->setFixedSize(150, 24);
+    PASSWD_1 = new QLineEdit;
+    PASSWD_1->setObjectName(u"PASSWD_1"_s);
+    PASSWD_1->setFixedSize(150, 24);
     PASSWD_1->setEchoMode(QLineEdit::Password);
-    btLogin = button(u"btLogin"_s, u"Login"_s, cxGroupBox1, QRect(274, 22, 74, 66));
+    btLogin = new QPushButton(u"Login"_s);
+    btLogin->setObjectName(u"btLogin"_s);
+    btLogin->setFixedSize(74, 66);
+    btLogin->setAutoDefault(false);
     btLogin->setFont(framework::fonts::bold(framework::fonts::screen(10)));
     connect(btLogin, &QPushButton::clicked, this, &TfLogin::btLoginClick);
     connect(PASSWD_1, &QLineEdit::returnPressed, btLogin, &QPushButton::click);
+    // The captions end before their edits.
+    Group(cxGroupBox1,
+          Column{
+              Row{Form{{u"User ID"_s, USERID_1}, {u"Password"_s, PASSWD_1}}.spacing(4, 18).columnMinimumWidth(
+                      0, 84),
+                  Space{14}, btLogin, Stretch{}},
+              Stretch{}}
+              .margins(22, 22, 0, 0)
+              .spacing(0)
+              .fromEdge());
 
-    cxButton1 = button(u"cxButton1"_s, u"비번찾기"_s, ts1, QRect(301, 254, 100, 28));
+    cxButton1 = new QPushButton(u"비번찾기"_s);
+    cxButton1->setObjectName(u"cxButton1"_s);
+    cxButton1->setFixedSize(100, 28);
+    cxButton1->setAutoDefault(false);
     connect(cxButton1, &QPushButton::clicked, this, &TfLogin::cxButton1Click);
+
+    Column{align(Qt::AlignLeft, Image2),           Space{24},
+           Row{Space{36}, cxGroupBox1, Stretch{}}, Space{14},
+           Row{Space{301}, cxButton1, Stretch{}},  Stretch{}}
+        .margins(0)
+        .spacing(0)
+        .attachTo(ts1);
 
     setTabOrder(USERID_1, PASSWD_1);
     setTabOrder(PASSWD_1, btLogin);
@@ -247,26 +261,60 @@ void TfLogin::buildLoginPage()
 
 void TfLogin::buildOptionPage()
 {
-    cxGroupBox2 = new QGroupBox(u" 비밀번호 변경 "_s, ts2);
+    using namespace framework::layout;
+    cxGroupBox2 = new QGroupBox(u" 비밀번호 변경 "_s);
     cxGroupBox2->setObjectName(u"cxGroupBox2"_s);
-    cxGroupBox2->setGeometry(20, 20, 397, 152);
-    fieldLabel(u"User ID"_s, cxGroupBox2, 20, 30, 110);
-    fieldLabel(u"기존 Password"_s, cxGroupBox2, 20, 68, 110);
-    fieldLabel(u"New Password"_s, cxGroupBox2, 20, 106, 110);
-    USERID_2 = fieldEdit(u"USERID_2"_s, cxGroupBox2, 130, 30, 160);
-    PASSWD_2 = fieldEdit(u"PASSWD_2"_s, cxGroupBox2, 130, 68, 160);
+    cxGroupBox2->setFixedSize(397, 152);
+    USERID_2 = new QLineEdit;
+    USERID_2->setObjectName(u"USERID_2"_s);
+    PASSWD_2 = new QLineEdit;
+    PASSWD_2->setObjectName(u"PASSWD_2"_s);
     PASSWD_2->setEchoMode(QLineEdit::Password);
-    PASSWD_3 = fieldEdit(u"PASSWD_3"_s, cxGroupBox2, 130, 106, 160);
+    PASSWD_3 = new QLineEdit;
+    PASSWD_3->setObjectName(u"PASSWD_3"_s);
     PASSWD_3->setEchoMode(QLineEdit::Password);
-    btChange = button(u"btChange"_s, u"적용"_s, cxGroupBox2, QRect(302, 104, 76, 28));
+    for (QLineEdit *e : {USERID_2, PASSWD_2, PASSWD_3})
+        e->setFixedSize(160, 24);
+    btChange = new QPushButton(u"적용"_s);
+    btChange->setObjectName(u"btChange"_s);
+    btChange->setFixedSize(76, 28);
+    btChange->setAutoDefault(false);
     connect(btChange, &QPushButton::clicked, this, &TfLogin::btChangeClick);
+    // The apply button beside the new password, a little higher than its row.
+    Group(
+        cxGroupBox2,
+        Column{Row{Form{{u"User ID"_s, USERID_2}, {u"기존 Password"_s, PASSWD_2}}
+                       .spacing(0, 14)
+                       .columnMinimumWidth(0, 110),
+                   Stretch{}},
+               Space{12},
+               Row{Form{{u"New Password"_s, PASSWD_3, Space{12}, btChange}}.spacing(0, 0).columnMinimumWidth(
+                       0, 110),
+                   Stretch{}},
+               Stretch{}}
+            .margins(20, 30, 0, 0)
+            .spacing(0)
+            .fromEdge());
 
-    cxGroupBox3 = new QGroupBox(u" 서버 변경 "_s, ts2);
+    cxGroupBox3 = new QGroupBox(u" 서버 변경 "_s);
     cxGroupBox3->setObjectName(u"cxGroupBox3"_s);
-    cxGroupBox3->setGeometry(20, 188, 397, 72);
-    fieldLabel(u"Server addr."_s, cxGroupBox3, 20, 30, 110);
-    SVRIPP_P3 = fieldEdit(u"SVRIPP_P3"_s, cxGroupBox3, 130, 30, 248);
+    cxGroupBox3->setFixedSize(397, 72);
+    SVRIPP_P3 = new QLineEdit;
+    SVRIPP_P3->setObjectName(u"SVRIPP_P3"_s);
+    SVRIPP_P3->setFixedSize(248, 24);
     SVRIPP_P3->setReadOnly(true);
+    Group(
+        cxGroupBox3,
+        Column{Row{Form{{u"Server addr."_s, SVRIPP_P3}}.spacing(0, 0).columnMinimumWidth(0, 110), Stretch{}},
+               Stretch{}}
+            .margins(20, 30, 0, 0)
+            .spacing(0)
+            .fromEdge());
+
+    Column{align(Qt::AlignLeft, cxGroupBox2), Space{16}, align(Qt::AlignLeft, cxGroupBox3), Stretch{}}
+        .margins(20, 20, 0, 0)
+        .spacing(0)
+        .attachTo(ts2);
 }
 
 void TfLogin::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 
 #include "captiondrag.h"
 #include "framework/fonts.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "platform/installationconfig.h"
@@ -28,28 +29,35 @@ TfPasswdForm::TfPasswdForm(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Fra
     pal.setColor(QPalette::Window, QColor(0xEE, 0xF1, 0xF6));
     setPalette(pal);
 
-    Title_CB = new QLabel(u" ▣ 로그 오프-[파벡스물류시스템]"_s, this);
+    Title_CB = new QLabel(u" ▣ 로그 오프-[파벡스물류시스템]"_s);
     Title_CB->setObjectName(u"Title_CB"_s);
-    Title_CB->setGeometry(0, 0, 346, 22);
+    Title_CB->setFixedHeight(22);
     Title_CB->setFont(framework::fonts::bold(framework::fonts::screen(9)));
     Title_CB->setStyleSheet(u"color: white; background: #000080; padding-left: 2px;"_s);
-    new shell::CaptionDrag(this, {Title_CB});
 
-    auto *label = new QLabel(u"패스워드"_s, this);
-    label->setGeometry(10, 31, 56, 22);
-    PASSWD_1 = new QLineEdit(this);
+    auto *label = new QLabel(u"패스워드"_s);
+    label->setFixedWidth(56);
+    PASSWD_1 = new QLineEdit;
     PASSWD_1->setObjectName(u"PASSWD_1"_s);
-    PASSWD_1->setGeometry(68, 31, 136, 22);
+    PASSWD_1->setFixedSize(136, 22);
     PASSWD_1->setEchoMode(QLineEdit::Password);
     label->setBuddy(PASSWD_1);
-    BitBtn1 = new QPushButton(u"OK"_s, this);
+    BitBtn1 = new QPushButton(u"OK"_s);
     BitBtn1->setObjectName(u"BitBtn1"_s);
-    BitBtn1->setGeometry(212, 30, 60, 24);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(u"종료"_s, this);
+    BitBtn2 = new QPushButton(u"종료"_s);
     BitBtn2->setObjectName(u"BitBtn2"_s);
-    BitBtn2->setGeometry(278, 30, 60, 24);
     BitBtn2->setAutoDefault(false);
+    for (QPushButton *b : {BitBtn1, BitBtn2})
+        b->setFixedSize(60, 24);
+    using namespace framework::layout;
+    Column{Title_CB, Space{8},
+           Row{Space{10}, label, Space{2}, PASSWD_1, Space{8}, BitBtn1, Space{6}, BitBtn2, Stretch{}},
+           Stretch{}}
+        .margins(0)
+        .spacing(0)
+        .attachTo(this);
+    new shell::CaptionDrag(this, {Title_CB});
     connect(BitBtn1, &QPushButton::clicked, this, &TfPasswdForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TfPasswdForm::BitBtn2Click);
 }

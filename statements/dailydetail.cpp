@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/lists/exportdialog.h"
 #include "framework/mainform.h"
@@ -49,11 +50,10 @@ DailyDetail::DailyDetail(const QString &id, const QString &caption, TButtonSet b
 
     Pln = new QWidget(this);
     Pln->setObjectName(u"Pln"_s);
-    auto *plnRow = new QHBoxLayout(Pln);
     Gauge1 = new QProgressBar(Pln);
     Gauge1->setObjectName(u"Gauge1"_s);
     Gauge1->setRange(0, 100);
-    plnRow->addWidget(Gauge1);
+    framework::layout::Row{Gauge1}.attachTo(Pln);
     body()->addWidget(Pln);
     Pln->hide();
     resize(800, 750);

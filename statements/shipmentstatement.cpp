@@ -88,7 +88,7 @@ ShipmentStatement::ShipmentStatement(const Grouping &grouping)
         YCAPCM_SA = branch.name;
     }
 
-    QList<BandSpec> bands = {{{}, true, 50, {{u"COLCNT"_s, u"행번"_s}}, {}, alCenter}};
+    QList<BandSpec> bands = {{.width = 50, .columns = {{u"COLCNT"_s, u"행번"_s}}, .align = alCenter}};
     bands << grouping.groupBands;
     bands << shipmentBands();
     declareBands(bands);

@@ -5,6 +5,7 @@
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
@@ -55,32 +56,21 @@ TfLI0001::TfLI0001()
     setObjectName(u"fLI0001"_s);
     setWindowTitle(u"edi연계정보"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto *layout = new QVBoxLayout(this);
-
     auto *Panel2 = new QWidget(this);
     Panel2->setObjectName(u"Panel2"_s);
-    auto *search = new QHBoxLayout(Panel2);
-    search->setContentsMargins(4, 4, 4, 4);
     combodat = new QComboBox(Panel2);
     combodat->setObjectName(u"combodat"_s);
     combodat->addItems({u"접수일자"_s, u"등록일자"_s});
-    search->addWidget(combodat);
     FRMDAT_SA = new TkcCalEdit(Panel2);
     FRMDAT_SA->setObjectName(u"FRMDAT_SA"_s);
-    search->addWidget(FRMDAT_SA);
-    search->addWidget(new QLabel(u"~"_s, Panel2));
     TOODAT_SA = new TkcCalEdit(Panel2);
     TOODAT_SA->setObjectName(u"TOODAT_SA"_s);
-    search->addWidget(TOODAT_SA);
     cxButton1 = new QPushButton(u"조회"_s, Panel2);
     cxButton1->setObjectName(u"cxButton1"_s);
-    search->addWidget(cxButton1);
-    search->addStretch(1);
-    layout->addWidget(Panel2);
+    using namespace framework::layout;
+    Row{combodat, FRMDAT_SA, u"~"_s, TOODAT_SA, cxButton1, Stretch{}}.margins(4).attachTo(Panel2);
 
     auto *counts = new QWidget(this);
-    auto *countsLayout = new QVBoxLayout(counts);
-    countsLayout->setContentsMargins(0, 0, 0, 0);
     cxGrid2TableView1 = new BandedGrid(counts);
     cxGrid2TableView1->setObjectName(u"cxGrid2TableView1"_s);
     cxGrid2TableView1->setToolTip(u"더블클릭 하시면 미전송 데이터 조회를 할 수 있습니다."_s);
@@ -89,21 +79,15 @@ TfLI0001::TfLI0001()
                                    {u"JUNNUM"_s, u"전송건수"_s, 100, alRight},
                                    {u"MIINUM"_s, u"미전송건수"_s, 100, alRight}});
     cxGrid2TableView1->init(counts);
-    countsLayout->addWidget(cxGrid2TableView1);
-    layout->addWidget(counts, 1);
+    Column{cxGrid2TableView1}.margins(0).attachTo(counts);
 
     auto *title = new QWidget(this);
-    auto *titleRow = new QHBoxLayout(title);
-    titleRow->setContentsMargins(4, 2, 4, 2);
-    titleRow->addWidget(new QLabel(u"미전송 데이터 조회"_s, title), 1);
+    auto *titleText = new QLabel(u"미전송 데이터 조회"_s, title);
     cxButton2 = new QPushButton(u"엑셀저장"_s, title);
     cxButton2->setObjectName(u"cxButton2"_s);
-    titleRow->addWidget(cxButton2);
-    layout->addWidget(title);
+    Row{stretch(1, titleText), cxButton2}.margins(4, 2, 4, 2).attachTo(title);
 
     auto *list = new QWidget(this);
-    auto *listLayout = new QVBoxLayout(list);
-    listLayout->setContentsMargins(0, 0, 0, 0);
     cxGrid3TableView1 = new BandedGrid(list);
     cxGrid3TableView1->setObjectName(u"cxGrid3TableView1"_s);
     addColumns(cxGrid3TableView1, {{u"COLCN2"_s, u"행번"_s, 40, alCenter},
@@ -116,8 +100,8 @@ TfLI0001::TfLI0001()
                                    {u"OWNADD"_s, u"주소"_s, 200, alLeft},
                                    {u"ENTTME"_s, u"등록시간"_s, 100, alLeft}});
     cxGrid3TableView1->init(list);
-    listLayout->addWidget(cxGrid3TableView1);
-    layout->addWidget(list, 1);
+    Column{cxGrid3TableView1}.margins(0).attachTo(list);
+    Column{Panel2, stretch(1, counts), title, stretch(1, list)}.attachTo(this);
 
     connect(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connect(cxButton2, &QPushButton::clicked, this, &TfLI0001::cxButton2Click);

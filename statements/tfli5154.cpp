@@ -5,6 +5,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/tkcnavigator.h"
 #include "platform/txdataset.h"
@@ -89,27 +90,26 @@ TfLI5154::TfLI5154() : TSuperForm(u"LI5154"_s, u"거래처별 출고 현황 조�
     FRMDAT_SA = SA->addCalEdit({.FieldName = u"FRMDAT"_s, .Title = u"집하년월"_s, .IsModeChange = false},
                                {.mask = u"####-##;0;_"_s, .name = u"FRMDAT_SA"_s});
     auto *days = new QWidget(SA);
-    auto *daysRow = new QHBoxLayout(days);
-    daysRow->setContentsMargins(0, 0, 0, 0);
     NUM1 = new QSpinBox(days);
     NUM1->setObjectName(u"NUM1"_s);
     NUM1->setRange(1, 999);
     NUM2 = new QSpinBox(days);
     NUM2->setObjectName(u"NUM2"_s);
     NUM2->setRange(1, 31);
-    daysRow->addWidget(NUM1);
-    daysRow->addWidget(new QLabel(u"~"_s, days));
-    daysRow->addWidget(NUM2);
+    // The screen's own Row (a statement row) hides the layout's.
+    using framework::layout::Item;
+    framework::layout::Row{NUM1, u"~"_s, NUM2}.margins(0).attachTo(days);
     SA->addWidget(days, u"일자 범위"_s);
     auto *box = new QGroupBox(u"구  분"_s, SA);
-    auto *boxRow = new QHBoxLayout(box);
     RG2 = new QButtonGroup(box);
     const QStringList fares = {u"전체"_s, u"선불"_s, u"착불"_s, u"신용"_s};
+    QList<Item> fareButtons;
     for (int i = 0; i < fares.size(); ++i) {
         auto *b = new QRadioButton(fares.at(i), box);
         RG2->addButton(b, i);
-        boxRow->addWidget(b);
+        fareButtons << b;
     }
+    framework::layout::Row(fareButtons).attachTo(box);
     RG2->button(0)->setChecked(true);
     SA->addWidget(box, {}, 2);
     body()->addWidget(SA);
@@ -126,10 +126,9 @@ TfLI5154::TfLI5154() : TSuperForm(u"LI5154"_s, u"거래처별 출고 현황 조�
 
     Pln = new QWidget(this);
     Pln->setObjectName(u"Pln"_s);
-    auto *plnRow = new QHBoxLayout(Pln);
     Gauge1 = new QProgressBar(Pln);
     Gauge1->setRange(0, 100);
-    plnRow->addWidget(Gauge1);
+    framework::layout::Row{Gauge1}.attachTo(Pln);
     body()->addWidget(Pln);
     Pln->hide();
 }

@@ -3,6 +3,7 @@
 #include "framework/areas/tkcnumedit.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/tkcnavigator.h"
 #include "statements/tfli5117.h"
 
@@ -14,31 +15,23 @@ using namespace Qt::StringLiterals;
 
 static const bool registered = framework::formclasses::add<TfLW5117>(u"TfLW5117"_s);
 
-namespace {
-
-TkcNumEdit *countEdit(QWidget *parent, QHBoxLayout *row, const QString &name, const QString &caption)
-{
-    row->addWidget(new QLabel(caption, parent));
-    auto *edit = new TkcNumEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    edit->setMaximumWidth(100);
-    row->addWidget(edit);
-    return edit;
-}
-
-} // namespace
-
 TfLW5117::TfLW5117() : DailyDetail(u"LW5117"_s, u"일별내역서상세조회"_s, {Nick1B, CloseB}, waybillColumns())
 {
     CA->SetBtnCaption(Nick1B, u"엑셀 저장"_s);
     auto *counts = new QWidget(this);
-    auto *row = new QHBoxLayout(counts);
-    row->setContentsMargins(4, 2, 4, 2);
-    SINQTY_MR = countEdit(counts, row, u"SINQTY_MR"_s, u"신용수량 :"_s);
-    CHKQTY_MR = countEdit(counts, row, u"CHKQTY_MR"_s, u"착불수량 :"_s);
-    row->addStretch(1);
+    SINQTY_MR = new TkcNumEdit(counts);
+    SINQTY_MR->setObjectName(u"SINQTY_MR"_s);
+    CHKQTY_MR = new TkcNumEdit(counts);
+    CHKQTY_MR->setObjectName(u"CHKQTY_MR"_s);
+    for (TkcNumEdit *edit : {SINQTY_MR, CHKQTY_MR}) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setMaximumWidth(100);
+    }
+    using namespace framework::layout;
+    Row{u"신용수량 :"_s, SINQTY_MR, u"착불수량 :"_s, CHKQTY_MR, Stretch{}}
+        .margins(4, 2, 4, 2)
+        .attachTo(counts);
     body()->insertWidget(0, counts);
     loaded();
 }

@@ -10,14 +10,14 @@ TfTI5103::TfTI5103()
     : ShipmentStatement(
           {.id = u"TI5103"_s,
            .title = u"지점별 출고 조회"_s,
-           .groupBands =
-               {{{}, false, 50, {{u"SACDAE"_s, u"대리점"_s}, {u"SACDAEDSC"_s, u"대리점"_s}}, {}, alLeft},
-                {{},
-                 true,
-                 70,
-                 {{u"YCAPCD"_s, u"배송지점"_s}, {u"YCAPCM"_s, u"배송지점"_s}},
-                 {u"YCAPCD"_s},
-                 alLeft}},
+           .groupBands = {{.visible = false,
+                           .width = 50,
+                           .columns = {{u"SACDAE"_s, u"대리점"_s}, {u"SACDAEDSC"_s, u"대리점"_s}},
+                           .align = alLeft},
+                          {.width = 70,
+                           .columns = {{u"YCAPCD"_s, u"배송지점"_s}, {u"YCAPCM"_s, u"배송지점"_s}},
+                           .hiddenColumns = {u"YCAPCD"_s},
+                           .align = alLeft}},
            // Staff without a staff row and those of an empty branch code are one group.
            .keys = {{u"YCAPCD"_s, u"COALESCE(C.YCAPCD, '')"_s}},
            .nameColumn = u"YCAPCM"_s,

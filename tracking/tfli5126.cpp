@@ -10,6 +10,7 @@
 #include "framework/areas/tkcscrollbox.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
@@ -51,103 +52,6 @@ namespace {
 const QString kNotFound = u"조회된 결과가 없습니다..."_s;
 constexpr int kPanelWidth = 668;
 
-// The detail panel's field grid: four fields a row, each a caption (a label or
-// a button) and its edits; the edit columns share the width.
-class PanelGrid
-{
-public:
-    explicit PanelGrid(TkcScrollBox *area) : m_area(area), m_grid(area->fieldLayout())
-    {
-        m_grid->setVerticalSpacing(2);
-        for (int c = 0; c < 4; ++c)
-            m_grid->setColumnStretch(2 * c + 1, 1);
-    }
-
-    TkcEdit *edit(const QString &field, const QString &title, const QString &name = {})
-    {
-        auto *e = new TkcEdit(m_area->contents());
-        e->setObjectName(name.isEmpty() ? field + u"_MR"_s : name);
-        e->Init({.FieldName = field, .Title = title, .TransactionType = ttNone, .IsModeChange = false});
-        return shown(e);
-    }
-    TkcNumEdit *number(const QString &field, const QString &title)
-    {
-        auto *e = new TkcNumEdit(m_area->contents());
-        e->setObjectName(field + u"_MR"_s);
-        e->Init({.FieldName = field,
-                 .Title = title,
-                 .TransactionType = ttNone,
-                 .IsModeChange = false,
-                 .DataType = dttNumeric});
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return shown(e);
-    }
-    TkcCalEdit *date(const QString &field, const QString &title)
-    {
-        auto *e = new TkcCalEdit(m_area->contents());
-        e->setObjectName(field + u"_MR"_s);
-        e->Init({.FieldName = field,
-                 .Title = title,
-                 .TransactionType = ttNone,
-                 .IsModeChange = false,
-                 .DataType = dttDate});
-        shown(e);
-        // The whole date beside the calendar button.
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
-        return e;
-    }
-    // Room for a value as long as the sample (an order number, a name) besides the shared width.
-    template <class E> E *fit(E *e, const QString &sample)
-    {
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(sample) + 12); // frame and margins
-        return e;
-    }
-    // An edit only the screen reads.
-    TkcEdit *hidden(const QString &field)
-    {
-        TkcEdit *e = edit(field, {});
-        e->hide();
-        return e;
-    }
-
-    // A caption and its widgets in the field cell col of the row, over span cells.
-    void place(int row, int col, QWidget *caption, const QList<QWidget *> &widgets, int span = 1,
-               const QList<int> &stretch = {})
-    {
-        if (caption)
-            m_grid->addWidget(caption, row, 2 * col);
-        auto *cell = new QHBoxLayout;
-        cell->setSpacing(2);
-        for (int i = 0; i < widgets.size(); ++i)
-            cell->addWidget(widgets.at(i), stretch.value(i, 1));
-        m_grid->addLayout(cell, row, 2 * col + 1, 1, 2 * span - 1);
-    }
-    void place(int row, int col, const QString &caption, const QList<QWidget *> &widgets, int span = 1,
-               const QList<int> &stretch = {})
-    {
-        place(row, col, new TkcLabel(caption, m_area->contents()), widgets, span, stretch);
-    }
-    QPushButton *button(const QString &caption, const QString &name)
-    {
-        auto *b = new QPushButton(caption, m_area->contents());
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    }
-
-private:
-    template <class E> E *shown(E *e)
-    {
-        e->setReadOnly(true);
-        e->setWidthInChars(4);
-        return e;
-    }
-
-    TkcScrollBox *m_area;
-    QGridLayout *m_grid;
-};
-
 } // namespace
 
 TfLI5126::TfLI5126() : TSuperForm(u"LI5126"_s, u"배송추적 조회"_s)
@@ -158,63 +62,47 @@ TfLI5126::TfLI5126() : TSuperForm(u"LI5126"_s, u"배송추적 조회"_s)
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L111"_s});
-    auto *search = new QHBoxLayout(SA);
-    search->setContentsMargins(6, 4, 6, 4);
     auto *numberLabel = new TkcLabel(u"운송장번호(F1)"_s, SA);
-    DUNCDE_SA = new TkcEdit(SA);
-    DUNCDE_SA->setObjectName(u"DUNCDE_SA"_s);
-    DUNCDE_SA->Init({.FieldName = u"DUNCDE"_s,
-                     .Title = u"주문번호"_s,
-                     .TransactionType = ttNone,
-                     .FieldType = ftPrimaryKey,
-                     .IsModeChange = false,
-                     .Length = 13});
     // Room for a 13-character number typed with its dashes.
-    DUNCDE_SA->setMaxLength(20);
-    DUNCDE_SA->setWidthInChars(16);
+    DUNCDE_SA = SA->addEdit({.FieldName = u"DUNCDE"_s,
+                             .Title = u"주문번호"_s,
+                             .TransactionType = ttNone,
+                             .FieldType = ftPrimaryKey,
+                             .IsModeChange = false,
+                             .Length = 13},
+                            {.maxLength = 20, .chars = 16, .inGrid = false});
     DUNCDE_SA->installEventFilter(this);
     connect(DUNCDE_SA, &QLineEdit::textChanged, this, &TfLI5126::numberChanged);
     backpan = new QWidget(SA);
     backpan->setObjectName(u"backpan"_s);
-    auto *hand = new QHBoxLayout(backpan);
-    hand->setContentsMargins(0, 0, 0, 0);
     Button1 = new QPushButton(u"다중조회"_s, backpan);
     Button1->setObjectName(u"Button1"_s);
     Button2 = new QPushButton(u"사고등록"_s, backpan);
     Button2->setObjectName(u"Button2"_s);
-    for (QPushButton *b : {Button1, Button2}) {
+    for (QPushButton *b : {Button1, Button2})
         b->setAutoDefault(false);
-        hand->addWidget(b);
-    }
     connect(Button1, &QPushButton::clicked, this, &TfLI5126::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfLI5126::Button2Click);
-    search->addWidget(numberLabel);
-    search->addWidget(DUNCDE_SA);
-    search->addStretch(1);
-    search->addWidget(backpan);
+    using namespace framework::layout;
+    Row{Button1, Button2}.margins(0).attachTo(backpan);
+    Row{numberLabel, DUNCDE_SA, Stretch{}, backpan}.margins(6, 4, 6, 4).attachTo(SA);
     connect(SA, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
 
     declarePanel();
     declarePages();
     Panel1 = new QWidget(this);
     Panel1->setObjectName(u"Panel1"_s);
-    auto *top = new QHBoxLayout(Panel1);
-    top->setContentsMargins(0, 0, 0, 0);
     Splitter1 = new QSplitter(Qt::Horizontal, Panel1);
     Splitter1->setObjectName(u"Splitter1"_s);
     Splitter1->addWidget(MR);
     Splitter1->addWidget(pg1);
     Splitter1->setStretchFactor(1, 1);
-    top->addWidget(Splitter1);
+    Row{Splitter1}.margins(0).attachTo(Panel1);
 
     declareRecords();
     auto *bottom = new QWidget(this);
     bottom->setObjectName(u"MGPanel"_s);
-    auto *records = new QVBoxLayout(bottom);
-    records->setContentsMargins(0, 0, 0, 0);
-    records->setSpacing(0);
-    records->addWidget(CAPanel);
-    records->addWidget(MG, 1);
+    Column{CAPanel, stretch(1, MG)}.margins(0).spacing(0).attachTo(bottom);
 
     Splitter2 = new QSplitter(Qt::Vertical, this);
     Splitter2->setObjectName(u"Splitter2"_s);
@@ -235,24 +123,63 @@ void TfLI5126::declarePanel()
     MR = new TkcScrollBox(this);
     MR->setObjectName(u"MR"_s);
     MR->init({.AreaMode = amMR, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"L111"_s});
-    PanelGrid g(MR);
-    ADDDAT_MR = g.date(u"ADDDAT"_s, u"접수일자"_s);
-    INNENDDSC_MR = g.edit(u"INNENDDSC"_s, u"등록구분"_s);
-    PIKCHKDSC_MR = g.fit(g.edit(u"PIKCHKDSC"_s, {}), u"반품집하"_s);
-    CUSNME_MR = g.edit(u"CUSNME"_s, u"거래처명"_s);
-    g.place(0, 0, u"접수일자"_s, {ADDDAT_MR});
-    g.place(0, 1, u"등록구분"_s, {INNENDDSC_MR, PIKCHKDSC_MR});
-    g.place(0, 2, u"거래처명"_s, {CUSNME_MR}, 2);
+    using namespace framework::layout;
+    // The panel's fields are shown only, four a row; the edit columns share the width.
+    const auto shown = [](auto *e) {
+        e->setReadOnly(true);
+        return e;
+    };
+    const framework::areas::FieldPlace laidOut{.chars = 4, .inGrid = false};
+    const auto edit = [this, &shown, &laidOut](const QString &field, const QString &title,
+                                               const QString &name = {}) {
+        framework::areas::FieldPlace place = laidOut;
+        place.name = name.isEmpty() ? field + u"_MR"_s : name;
+        return shown(MR->addEdit(
+            {.FieldName = field, .Title = title, .TransactionType = ttNone, .IsModeChange = false}, place));
+    };
+    const auto number = [this, &shown, &laidOut](const QString &field, const QString &title) {
+        return shown(MR->addNumEdit({.FieldName = field,
+                                     .Title = title,
+                                     .TransactionType = ttNone,
+                                     .IsModeChange = false,
+                                     .DataType = dttNumeric},
+                                    laidOut));
+    };
+    const auto date = [this, &shown, &laidOut](const QString &field, const QString &title) {
+        TkcCalEdit *e = shown(MR->addCalEdit({.FieldName = field,
+                                              .Title = title,
+                                              .TransactionType = ttNone,
+                                              .IsModeChange = false,
+                                              .DataType = dttDate},
+                                             laidOut));
+        // The whole date beside the calendar button.
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(u"0000-00-00"_s) + 40);
+        return e;
+    };
+    // Room for a value as long as the sample (an order number, a name) besides the shared width.
+    const auto fit = [](TkcEdit *e, const QString &sample) {
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(sample) + 12); // frame and margins
+        return e;
+    };
+    const auto button = [this](const QString &caption, const QString &name) {
+        auto *b = new QPushButton(caption, MR->contents());
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
 
-    BAENME_MR = g.edit(u"BAENME"_s, u"최종스캔"_s);
-    btnWONCDE = g.button(u"원송장"_s, u"btnWONCDE"_s);
-    WONCDE_MR = g.edit(u"WONCDE"_s, u"원송장"_s);
-    btnCHNCDE = g.button(u"연결송장"_s, u"btnCHNCDE"_s);
-    CHNCDE1_MR = g.edit(u"CHNCDE1"_s, u"연결송장"_s);
-    kcEdit3 = g.edit({}, {}, u"kcEdit3"_s);
-    g.place(1, 0, u"최종스캔"_s, {BAENME_MR}, 2);
-    g.place(1, 2, btnWONCDE, {WONCDE_MR});
-    g.place(1, 3, btnCHNCDE, {CHNCDE1_MR, kcEdit3}, 1, {3, 2});
+    ADDDAT_MR = date(u"ADDDAT"_s, u"접수일자"_s);
+    INNENDDSC_MR = edit(u"INNENDDSC"_s, u"등록구분"_s);
+    PIKCHKDSC_MR = fit(edit(u"PIKCHKDSC"_s, {}), u"반품집하"_s);
+    CUSNME_MR = edit(u"CUSNME"_s, u"거래처명"_s);
+
+    BAENME_MR = edit(u"BAENME"_s, u"최종스캔"_s);
+    btnWONCDE = button(u"원송장"_s, u"btnWONCDE"_s);
+    WONCDE_MR = edit(u"WONCDE"_s, u"원송장"_s);
+    btnCHNCDE = button(u"연결송장"_s, u"btnCHNCDE"_s);
+    CHNCDE1_MR = edit(u"CHNCDE1"_s, u"연결송장"_s);
+    kcEdit3 = edit({}, {}, u"kcEdit3"_s);
     const auto follow = [this](TkcEdit *field) {
         if (!field->text().trimmed().isEmpty())
             openNumber(field);
@@ -260,32 +187,21 @@ void TfLI5126::declarePanel()
     connect(btnWONCDE, &QPushButton::clicked, this, [this, follow] { follow(WONCDE_MR); });
     connect(btnCHNCDE, &QPushButton::clicked, this, [this, follow] { follow(CHNCDE1_MR); });
 
-    ENDDAT_MR = g.edit(u"ENDDAT"_s, u"종료"_s);
-    TAKNME_MR = g.edit(u"TAKNME"_s, u"협력택배사"_s);
-    BANSON_MR = g.edit(u"BANTME"_s, u"반송처"_s, u"BANSON_MR"_s);
-    g.place(2, 0, u"종료"_s, {ENDDAT_MR});
-    g.place(2, 1, u"협력택배사"_s, {TAKNME_MR});
-    g.place(2, 2, u"반송처"_s, {BANSON_MR}, 2);
+    ENDDAT_MR = edit(u"ENDDAT"_s, u"종료"_s);
+    TAKNME_MR = edit(u"TAKNME"_s, u"협력택배사"_s);
+    BANSON_MR = edit(u"BANTME"_s, u"반송처"_s, u"BANSON_MR"_s);
 
-    CUSCDE_MR = g.edit(u"CUSCDE"_s, u"마스터코드"_s);
+    CUSCDE_MR = edit(u"CUSCDE"_s, u"마스터코드"_s);
     cb1 = new QComboBox(MR->contents());
     cb1->setObjectName(u"cb1"_s);
     cb1->setPlaceholderText(u"연계송장번호"_s);
-    TONCDE_MR = g.edit(u"TONCDE"_s, u"통관바코드"_s);
-    BUNRUU_MR = g.edit(u"BUNRUU"_s, u"분류코드"_s);
-    g.place(3, 0, u"마스터코드"_s, {CUSCDE_MR});
-    g.place(3, 1, u"연계송장"_s, {cb1});
-    g.place(3, 2, u"통관바코드"_s, {TONCDE_MR});
-    g.place(3, 3, u"분류코드"_s, {BUNRUU_MR});
+    TONCDE_MR = edit(u"TONCDE"_s, u"통관바코드"_s);
+    BUNRUU_MR = edit(u"BUNRUU"_s, u"분류코드"_s);
 
-    MEMNME_MR = g.edit(u"MEMNME"_s, u"수화인성명"_s);
-    OWNTEL_MR = g.edit(u"OWNTEL"_s, u"전화번호"_s);
-    MODTEL_MR = g.edit(u"MODTEL"_s, u"모바일"_s);
-    ORDCDE_MR = g.fit(g.edit(u"ORDCDE"_s, u"주문번호"_s), u"OD000000-00000"_s);
-    g.place(4, 0, u"수화인성명"_s, {MEMNME_MR});
-    g.place(4, 1, u"전화번호"_s, {OWNTEL_MR});
-    g.place(4, 2, u"모바일"_s, {MODTEL_MR});
-    g.place(4, 3, u"주문번호"_s, {ORDCDE_MR});
+    MEMNME_MR = edit(u"MEMNME"_s, u"수화인성명"_s);
+    OWNTEL_MR = edit(u"OWNTEL"_s, u"전화번호"_s);
+    MODTEL_MR = edit(u"MODTEL"_s, u"모바일"_s);
+    ORDCDE_MR = fit(edit(u"ORDCDE"_s, u"주문번호"_s), u"OD000000-00000"_s);
     // The receiver's SMS is on its telephone's menu.
     OWNTEL_MR->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(OWNTEL_MR, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
@@ -295,89 +211,96 @@ void TfLI5126::declarePanel()
         menu->exec(OWNTEL_MR->mapToGlobal(at));
     });
 
-    cxButton1 = g.button(u"주 소"_s, u"cxButton1"_s);
-    OWNZIP_MR = g.edit(u"OWNZIP"_s, u"우편번호"_s);
-    OWNAD1_MR = g.edit(u"OWNAD1"_s, u"주소"_s);
-    OWNAD2_MR = g.edit(u"OWNAD2"_s, u"상세주소"_s);
-    g.place(5, 0, cxButton1, {OWNZIP_MR, OWNAD1_MR, OWNAD2_MR}, 4, {1, 5, 3});
+    cxButton1 = button(u"주 소"_s, u"cxButton1"_s);
+    OWNZIP_MR = edit(u"OWNZIP"_s, u"우편번호"_s);
+    OWNAD1_MR = edit(u"OWNAD1"_s, u"주소"_s);
+    OWNAD2_MR = edit(u"OWNAD2"_s, u"상세주소"_s);
     connect(cxButton1, &QPushButton::clicked, this, &TfLI5126::cxButton1Click);
 
-    SNDNME_MR = g.edit(u"SNDNME"_s, u"송화인성명"_s);
-    SNDTEL_MR = g.edit(u"SNDTEL"_s, u"전화번호"_s);
-    SNDMOD_MR = g.edit(u"SNDMOD"_s, u"모바일"_s);
-    boxnme_mr = g.edit(u"BOXNME"_s, u"화물규격"_s, u"boxnme_mr"_s);
-    g.place(6, 0, u"송화인성명"_s, {SNDNME_MR});
-    g.place(6, 1, u"전화번호"_s, {SNDTEL_MR});
-    g.place(6, 2, u"모바일"_s, {SNDMOD_MR});
-    g.place(6, 3, u"화물규격"_s, {boxnme_mr});
+    SNDNME_MR = edit(u"SNDNME"_s, u"송화인성명"_s);
+    SNDTEL_MR = edit(u"SNDTEL"_s, u"전화번호"_s);
+    SNDMOD_MR = edit(u"SNDMOD"_s, u"모바일"_s);
+    boxnme_mr = edit(u"BOXNME"_s, u"화물규격"_s, u"boxnme_mr"_s);
 
-    SNDZIP_MR = g.edit(u"SNDZIP"_s, u"우편번호"_s);
-    SNDAD1_MR = g.edit(u"SNDAD1"_s, u"주소"_s);
-    SNDAD2_MR = g.edit(u"SNDAD2"_s, u"상세주소"_s);
-    g.place(7, 0, u"주   소"_s, {SNDZIP_MR, SNDAD1_MR, SNDAD2_MR}, 4, {1, 5, 3});
+    SNDZIP_MR = edit(u"SNDZIP"_s, u"우편번호"_s);
+    SNDAD1_MR = edit(u"SNDAD1"_s, u"주소"_s);
+    SNDAD2_MR = edit(u"SNDAD2"_s, u"상세주소"_s);
 
-    ITMLST_1_MR = g.edit(u"ITMLST_1"_s, u"상품명"_s);
+    ITMLST_1_MR = edit(u"ITMLST_1"_s, u"상품명"_s);
     ITMLST_1_MR->installEventFilter(this);
-    WIPGBNDSC_MR = g.edit(u"WIPGBNDSC"_s, u"요금구분"_s);
-    g.place(8, 0, u"상품명"_s, {ITMLST_1_MR}, 3);
-    g.place(8, 3, u"요금구분"_s, {WIPGBNDSC_MR});
+    WIPGBNDSC_MR = edit(u"WIPGBNDSC"_s, u"요금구분"_s);
 
-    ADMEMO_MR = g.edit(u"ADMEMO"_s, u"비  고"_s);
-    DOOAMT_MR = g.number(u"DOOAMT"_s, u"도선료"_s);
-    AIRAMT_MR = g.number(u"AIRAMT"_s, u"항공료"_s);
-    g.place(9, 0, u"비  고"_s, {ADMEMO_MR}, 2);
-    g.place(9, 2, u"도선료"_s, {DOOAMT_MR});
-    g.place(9, 3, u"항공료"_s, {AIRAMT_MR});
+    ADMEMO_MR = edit(u"ADMEMO"_s, u"비  고"_s);
+    DOOAMT_MR = number(u"DOOAMT"_s, u"도선료"_s);
+    AIRAMT_MR = number(u"AIRAMT"_s, u"항공료"_s);
 
-    ORDQTY_MR = g.number(u"ORDQTY"_s, u"수 량"_s);
-    WEIGHT_MR = g.number(u"WEIGHT"_s, u"중 량(g)"_s);
-    ORDAMT_MR = g.number(u"ORDAMT"_s, u"상품가(cent)"_s);
-    SGAROO_MR = g.number(u"SGAROO"_s, u"Length"_s);
-    g.place(10, 0, u"수 량"_s, {ORDQTY_MR});
-    g.place(10, 1, u"중 량(g)"_s, {WEIGHT_MR});
-    g.place(10, 2, u"상품가(cent)"_s, {ORDAMT_MR});
-    g.place(10, 3, u"Length"_s, {SGAROO_MR});
+    ORDQTY_MR = number(u"ORDQTY"_s, u"수 량"_s);
+    WEIGHT_MR = number(u"WEIGHT"_s, u"중 량(g)"_s);
+    ORDAMT_MR = number(u"ORDAMT"_s, u"상품가(cent)"_s);
+    SGAROO_MR = number(u"SGAROO"_s, u"Length"_s);
 
-    SSEROO_MR = g.number(u"SSEROO"_s, u"Width"_s);
-    HEIGHT_MR = g.number(u"HEIGHT"_s, u"Height"_s);
-    LAYNMEDSC_MR = g.edit(u"LAYNME"_s, u"주문처"_s, u"LAYNMEDSC_MR"_s);
-    g.place(11, 0, u"Width"_s, {SSEROO_MR});
-    g.place(11, 1, u"Height"_s, {HEIGHT_MR});
-    g.place(11, 2, u"주문처"_s, {LAYNMEDSC_MR}, 2);
+    SSEROO_MR = number(u"SSEROO"_s, u"Width"_s);
+    HEIGHT_MR = number(u"HEIGHT"_s, u"Height"_s);
+    LAYNMEDSC_MR = edit(u"LAYNME"_s, u"주문처"_s, u"LAYNMEDSC_MR"_s);
 
-    GIPSABDSC_MR = g.edit(u"GIPSABDSC"_s, u"집하대리점"_s);
-    GIPTELDSC_MR = g.edit(u"GIPTELDSC"_s, u"전화번호"_s);
-    GIPDAT_MR = g.date(u"GIPDAT"_s, u"집하일자"_s);
-    REVMAN_MR = g.edit(u"REVMAN"_s, u"인수자"_s);
-    g.place(12, 0, u"집하대리점"_s, {GIPSABDSC_MR});
-    g.place(12, 1, u"전화번호"_s, {GIPTELDSC_MR});
-    g.place(12, 2, u"집하일자"_s, {GIPDAT_MR});
-    g.place(12, 3, u"인수자"_s, {REVMAN_MR});
+    GIPSABDSC_MR = edit(u"GIPSABDSC"_s, u"집하대리점"_s);
+    GIPTELDSC_MR = edit(u"GIPTELDSC"_s, u"전화번호"_s);
+    GIPDAT_MR = date(u"GIPDAT"_s, u"집하일자"_s);
+    REVMAN_MR = edit(u"REVMAN"_s, u"인수자"_s);
 
-    JIISAA_MR = g.edit(u"JIISAA"_s, u"배송대리점"_s);
-    CHLTEL_MR = g.edit(u"CHLTEL"_s, u"전화번호"_s);
-    BAEDAT_MR = g.date(u"BAEDAT"_s, u"배송일자"_s);
-    YEADAE_MR = g.edit(u"YEADAE"_s, u"배송예정점"_s);
-    g.place(13, 0, u"배송대리점"_s, {JIISAA_MR});
-    g.place(13, 1, u"전화번호"_s, {CHLTEL_MR});
-    g.place(13, 2, u"배송일자"_s, {BAEDAT_MR});
-    g.place(13, 3, u"배송예정점"_s, {YEADAE_MR});
+    JIISAA_MR = edit(u"JIISAA"_s, u"배송대리점"_s);
+    CHLTEL_MR = edit(u"CHLTEL"_s, u"전화번호"_s);
+    BAEDAT_MR = date(u"BAEDAT"_s, u"배송일자"_s);
+    YEADAE_MR = edit(u"YEADAE"_s, u"배송예정점"_s);
 
-    BIZSABDSC_MR = g.edit(u"BIZSABDSC"_s, u"영업사원"_s);
-    BIZTELDSC_MR = g.edit(u"BIZTELDSC"_s, u"전화번호"_s);
-    ENTNME_MR = g.edit(u"ENTNME"_s, u"입력/접수"_s);
-    g.place(14, 0, u"영업사원"_s, {BIZSABDSC_MR});
-    g.place(14, 1, u"전화번호"_s, {BIZTELDSC_MR});
-    g.place(14, 2, u"입력/접수"_s, {ENTNME_MR}, 2);
+    BIZSABDSC_MR = edit(u"BIZSABDSC"_s, u"영업사원"_s);
+    BIZTELDSC_MR = edit(u"BIZTELDSC"_s, u"전화번호"_s);
+    ENTNME_MR = edit(u"ENTNME"_s, u"입력/접수"_s);
 
-    DUNCDE_MR = g.hidden(u"DUNCDE"_s);
-    TAKCDE_MR = g.hidden(u"TAKCDE"_s);
-    ADMCHH_MR = g.hidden(u"ADMCHH"_s);
-    ADMSER_MR = g.hidden(u"ADMSER"_s);
-    SNDAD11_MR = g.hidden(u"SNDAD11"_s);
-    SNDAD22_MR = g.hidden(u"SNDAD22"_s);
-    SNDTEL1_MR = g.hidden(u"SNDTEL1"_s);
-    BAEJII_MR = g.hidden(u"BAEJII"_s);
+    // Edits only the screen reads.
+    DUNCDE_MR = edit(u"DUNCDE"_s, {});
+    TAKCDE_MR = edit(u"TAKCDE"_s, {});
+    ADMCHH_MR = edit(u"ADMCHH"_s, {});
+    ADMSER_MR = edit(u"ADMSER"_s, {});
+    SNDAD11_MR = edit(u"SNDAD11"_s, {});
+    SNDAD22_MR = edit(u"SNDAD22"_s, {});
+    SNDTEL1_MR = edit(u"SNDTEL1"_s, {});
+    BAEJII_MR = edit(u"BAEJII"_s, {});
+    for (TkcEdit *hidden :
+         {DUNCDE_MR, TAKCDE_MR, ADMCHH_MR, ADMSER_MR, SNDAD11_MR, SNDAD22_MR, SNDTEL1_MR, BAEJII_MR})
+        hidden->hide();
+
+    const auto cell = [](std::initializer_list<Item> widgets) { return Row(widgets).spacing(2); };
+    MR->layFields(Grid{
+        {u"접수일자"_s, ADDDAT_MR, u"등록구분"_s, cell({INNENDDSC_MR, PIKCHKDSC_MR}), u"거래처명"_s,
+         span(3, CUSNME_MR)},
+        {u"최종스캔"_s, span(3, BAENME_MR), btnWONCDE, WONCDE_MR, btnCHNCDE,
+         cell({stretch(3, CHNCDE1_MR), stretch(2, kcEdit3)})},
+        {u"종료"_s, ENDDAT_MR, u"협력택배사"_s, TAKNME_MR, u"반송처"_s, span(3, BANSON_MR)},
+        {u"마스터코드"_s, CUSCDE_MR, u"연계송장"_s, cb1, u"통관바코드"_s, TONCDE_MR, u"분류코드"_s,
+         BUNRUU_MR},
+        {u"수화인성명"_s, MEMNME_MR, u"전화번호"_s, OWNTEL_MR, u"모바일"_s, MODTEL_MR, u"주문번호"_s,
+         ORDCDE_MR},
+        {cxButton1, span(7, cell({stretch(1, OWNZIP_MR), stretch(5, OWNAD1_MR), stretch(3, OWNAD2_MR)}))},
+        {u"송화인성명"_s, SNDNME_MR, u"전화번호"_s, SNDTEL_MR, u"모바일"_s, SNDMOD_MR, u"화물규격"_s,
+         boxnme_mr},
+        {u"주   소"_s, span(7, cell({stretch(1, SNDZIP_MR), stretch(5, SNDAD1_MR), stretch(3, SNDAD2_MR)}))},
+        {u"상품명"_s, span(5, ITMLST_1_MR), u"요금구분"_s, WIPGBNDSC_MR},
+        {u"비  고"_s, span(3, ADMEMO_MR), u"도선료"_s, DOOAMT_MR, u"항공료"_s, AIRAMT_MR},
+        {u"수 량"_s, ORDQTY_MR, u"중 량(g)"_s, WEIGHT_MR, u"상품가(cent)"_s, ORDAMT_MR, u"Length"_s,
+         SGAROO_MR},
+        {u"Width"_s, SSEROO_MR, u"Height"_s, HEIGHT_MR, u"주문처"_s, span(3, LAYNMEDSC_MR)},
+        {u"집하대리점"_s, GIPSABDSC_MR, u"전화번호"_s, GIPTELDSC_MR, u"집하일자"_s, GIPDAT_MR, u"인수자"_s,
+         REVMAN_MR},
+        {u"배송대리점"_s, JIISAA_MR, u"전화번호"_s, CHLTEL_MR, u"배송일자"_s, BAEDAT_MR, u"배송예정점"_s,
+         YEADAE_MR},
+        {u"영업사원"_s, BIZSABDSC_MR, u"전화번호"_s, BIZTELDSC_MR, u"입력/접수"_s, span(3, ENTNME_MR)},
+    }
+                      .spacing(4, 2)
+                      .columnStretch(1, 1)
+                      .columnStretch(3, 1)
+                      .columnStretch(5, 1)
+                      .columnStretch(7, 1));
 }
 
 void TfLI5126::declarePages()
@@ -393,14 +316,12 @@ void TfLI5126::declarePages()
     TabSheet2->setObjectName(u"TabSheet2"_s);
     TabSheet3 = new QWidget(pg1);
     TabSheet3->setObjectName(u"TabSheet3"_s);
-    auto *notices = new QVBoxLayout(TabSheet3);
-    notices->setContentsMargins(0, 0, 0, 0);
     gMemo = new QPlainTextEdit(TabSheet3);
     gMemo->setObjectName(u"gMemo"_s);
     gMemo->setReadOnly(true);
     // The notices come in lines of 40 units already.
     gMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    notices->addWidget(gMemo);
+    framework::layout::Column{gMemo}.margins(0).attachTo(TabSheet3);
     declareBranchSearch();
     TabSheet4 = new tracking::TrackingPage(pg1);
     TabSheet4->setObjectName(u"TabSheet4"_s);
@@ -414,16 +335,13 @@ void TfLI5126::declareRecords()
 {
     CAPanel = new QWidget(this);
     CAPanel->setObjectName(u"CAPanel"_s);
-    auto *strip = new QHBoxLayout(CAPanel);
-    strip->setContentsMargins(0, 2, 0, 2);
     CA1 = new TkcNavigator(CAPanel);
     CA1->setObjectName(u"CA1"_s);
     CA1->setVisibleButtons({FindB, SaveB, CancelB, DeleteB});
     CA1->setDataSource(fKDM->db);
     CA1->SetCurAreaMode(amMG);
     connect(CA1, &TkcNavigator::OnClick, this, &TfLI5126::CA1Click);
-    strip->addWidget(CA1);
-    strip->addStretch(1);
+    framework::layout::Row{CA1, framework::layout::Stretch{}}.margins(0, 2, 0, 2).attachTo(CAPanel);
 
     MG = new TkcPanel(this);
     MG->setObjectName(u"MG"_s);

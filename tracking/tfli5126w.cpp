@@ -3,6 +3,7 @@
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "platform/registrykeys.h"
 #include "platform/registrysetting.h"
 #include "shell/waybillhistoryfile.h"
@@ -17,16 +18,13 @@ using namespace Qt::StringLiterals;
 TfLI5126W::TfLI5126W(QWidget *parent) : PopupWindow(u"LI5126W"_s, u"[LI5126W]-운송장번호 검색"_s, parent)
 {
     QHBoxLayout *strip = addSearchStrip(SA);
-    ADDDAT_SA = new TkcCalEdit(SA);
-    ADDDAT_SA->setObjectName(u"ADDDAT_SA"_s);
-    ADDDAT_SA->Init({.FieldName = u"ADDDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
-    ADDDAT_SA->setWidthInChars(10);
+    ADDDAT_SA = SA->addCalEdit({.FieldName = u"ADDDAT"_s, .TransactionType = ttNone, .IsModeChange = false},
+                               {.inGrid = false});
     BitBtn1 = new QPushButton(u"검  색"_s, SA);
     BitBtn1->setObjectName(u"BitBtn1"_s);
     BitBtn1->setAutoDefault(false);
-    strip->addWidget(ADDDAT_SA);
-    strip->addWidget(BitBtn1);
-    strip->addStretch(1);
+    using namespace framework::layout;
+    Row{ADDDAT_SA, BitBtn1, Stretch{}}.addTo(strip);
     connect(BitBtn1, &QPushButton::clicked, this, &TfLI5126W::wf_Display);
 
     TkcGridColAttrs cols;

@@ -3,6 +3,7 @@
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "platform/txdataset.h"
 #include "shell/tfkdm.h"
 #include "trackingtext.h"
@@ -15,13 +16,11 @@ using namespace Qt::StringLiterals;
 TfLI5126X::TfLI5126X(QWidget *parent) : PopupWindow(u"LI5126X"_s, u"[LI5126X]-상품 검색"_s, parent)
 {
     QHBoxLayout *strip = addSearchStrip(SA);
-    DUNCDE_SA = new TkcEdit(SA);
-    DUNCDE_SA->setObjectName(u"DUNCDE_SA"_s);
-    DUNCDE_SA->Init({.FieldName = u"DUNCDE"_s, .TransactionType = ttNone, .IsModeChange = false});
+    DUNCDE_SA = SA->addEdit({.FieldName = u"DUNCDE"_s, .TransactionType = ttNone, .IsModeChange = false},
+                            {.chars = 16, .inGrid = false});
     DUNCDE_SA->setReadOnly(true);
-    DUNCDE_SA->setWidthInChars(16);
-    strip->addWidget(DUNCDE_SA);
-    strip->addStretch(1);
+    using namespace framework::layout;
+    Row{DUNCDE_SA, Stretch{}}.addTo(strip);
 
     TkcGridColAttrs cols;
     cols.add({.Title = u"상품명"_s, .Width = 546, .ReadOnly = true, .FieldName = u"ITMLST"_s});

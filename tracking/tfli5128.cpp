@@ -17,6 +17,7 @@
 #include "framework/grid/gridexport.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
@@ -145,8 +146,6 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
     });
 
     auto *counts = new QWidget(this);
-    auto *countRow = new QHBoxLayout(counts);
-    countRow->setContentsMargins(4, 2, 4, 2);
     NumTotCount = new TkcNumEdit(counts);
     NumTotCount->setObjectName(u"NumTotCount"_s);
     NumCurCount = new TkcNumEdit(counts);
@@ -161,34 +160,29 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
     SpeedButton2->setObjectName(u"SpeedButton2"_s);
     SpeedButton2->setAutoDefault(false);
     connect(SpeedButton2, &QPushButton::clicked, this, &TfLI5128::wf_AddDisplay_Grd);
-    countRow->addWidget(new TkcLabel(u"전체레코드 :"_s, counts));
-    countRow->addWidget(NumTotCount);
-    countRow->addSpacing(12);
-    countRow->addWidget(new TkcLabel(u"조회된 레코드 :"_s, counts));
-    countRow->addWidget(NumCurCount);
-    countRow->addWidget(SpeedButton2);
-    countRow->addStretch(1);
     pln = new QWidget(this);
     pln->setObjectName(u"pln"_s);
-    auto *gauge = new QHBoxLayout(pln);
-    gauge->setContentsMargins(0, 0, 0, 0);
     Gauge1 = new QProgressBar(pln);
     Gauge1->setObjectName(u"Gauge1"_s);
     Gauge1->setRange(0, 100);
-    gauge->addWidget(Gauge1);
+    using namespace framework::layout;
+    Row{Gauge1}.margins(0).attachTo(pln);
     pln->hide();
-    countRow->addWidget(pln, 1);
+    Row{new TkcLabel(u"전체레코드 :"_s, counts),
+        NumTotCount,
+        Space{12},
+        new TkcLabel(u"조회된 레코드 :"_s, counts),
+        NumCurCount,
+        SpeedButton2,
+        Stretch{},
+        stretch(1, pln)}
+        .margins(4, 2, 4, 2)
+        .attachTo(counts);
 
     auto *list = new QWidget(this);
-    auto *listLayout = new QVBoxLayout(list);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->setSpacing(0);
-    listLayout->addWidget(DG, 1);
-    listLayout->addWidget(counts);
+    Column{stretch(1, DG), counts}.margins(0).spacing(0).attachTo(list);
 
     auto *records = new QWidget(this);
-    auto *recordRow = new QHBoxLayout(records);
-    recordRow->setContentsMargins(0, 0, 0, 0);
     MG = new TkcPanel(records);
     MG->setObjectName(u"MG"_s);
     CA1 = new TkcNavigator(records);
@@ -205,8 +199,7 @@ TfLI5128::TfLI5128() : TSuperForm(u"LI5128"_s, u"C/S 진행내역 조회"_s)
     csRecords->newRecordWaybill = [this] { return listCell(u"DUNCDE"_s); };
     csRecords->newRecordOrder = [this] { return listCell(u"ORDCDE"_s); };
     csRecords->waybillMissing = [this] { return listCell(u"CUSCDE"_s).isEmpty(); };
-    recordRow->addWidget(MG, 1);
-    recordRow->addWidget(CA1, 0, Qt::AlignTop);
+    Row{stretch(1, MG), align(Qt::AlignTop, CA1)}.margins(0).attachTo(records);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->setObjectName(u"Splitter1"_s);

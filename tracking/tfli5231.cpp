@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
@@ -34,19 +35,18 @@ TfLI5231::TfLI5231() : TSuperForm(u"LI5231"_s, u"미배송사유/잔류 조회"_
 
     SA = newSearchArea(this, CA, u"L222"_s, 3);
     auto *day = new QWidget(SA);
-    auto *dayRow = new QHBoxLayout(day);
-    dayRow->setContentsMargins(0, 0, 0, 0);
     Combodat = new QComboBox(day);
     Combodat->setObjectName(u"Combodat"_s);
     Combodat->addItems({u"주문생성일자"_s, u"집하일자"_s});
     Combodat->setCurrentIndex(1);
-    FRMDAT_SA = new TkcCalEdit(day);
-    FRMDAT_SA->setObjectName(u"FRMDAT_SA"_s);
-    FRMDAT_SA->Init(
-        TkcCalEditAttr{.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false});
+    // The day's edit sits with its kind in a widget of its own, not among the area's fields.
+    FRMDAT_SA = SA->addCalEdit({.FieldName = u"FRMDAT"_s, .TransactionType = ttNone, .IsModeChange = false},
+                               {.inGrid = false});
+    // Its width is the whole date's, not the area's width of a date edit.
+    FRMDAT_SA->setWidthInChars(0);
     FRMDAT_SA->setMinimumWidth(FRMDAT_SA->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 16);
-    dayRow->addWidget(Combodat);
-    dayRow->addWidget(FRMDAT_SA);
+    using namespace framework::layout;
+    Row{Combodat, FRMDAT_SA}.margins(0).attachTo(day);
     SA->addWidget(day, u"기준일자"_s);
     const framework::areas::CodeField customer = addCustomerField(SA, u"거래처코드"_s);
     CUSCDE_SA = customer.code;

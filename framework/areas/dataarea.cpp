@@ -2,6 +2,7 @@
 
 #include "areastatements.h"
 #include "areavalidation.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/navigatormodes.h"
 #include "framework/tkcnavigator.h"
@@ -902,7 +903,8 @@ Edit *DataArea::addAreaEdit(Attr attr, const FieldPlace &place, int maxLength, i
         if (!place.mask.isEmpty())
             edit->setEditMask(place.mask);
     }
-    attr.LabelControl = placeField(edit, attr.Title, place.span);
+    if (place.inGrid)
+        attr.LabelControl = placeField(edit, attr.Title, place.span);
     attr.ParentArea = m_self;
     sizeEdit(edit, maxLength, chars);
     checkInit(edit->Init(attr), edit->objectName());
@@ -975,6 +977,28 @@ TkcLabel *DataArea::addWidget(QWidget *widget, const QString &caption, int span)
     if (label)
         label->setText(caption);
     return label;
+}
+
+std::function<QWidget *(const QString &)> DataArea::captionMaker() const
+{
+    return [host = contents()](const QString &caption) { return new TkcLabel(caption, host); };
+}
+
+TkcLabel *DataArea::addWidget(const framework::layout::Layout &cell, const QString &caption, int span)
+{
+    TkcLabel *label = placeField(nullptr, caption, span, cell.create(captionMaker()));
+    if (label)
+        label->setText(caption);
+    return label;
+}
+
+void DataArea::layFields(const framework::layout::Layout &fields)
+{
+    QGridLayout *grid = fieldLayout();
+    fields.addTo(grid, captionMaker());
+    // Fields added after it start below.
+    m_row = grid->rowCount();
+    m_cell = 0;
 }
 
 } // namespace framework::areas

@@ -32,6 +32,10 @@ class TXDataset;
 // The area's key edits in child order.
 using TkcObjectList = QList<TkcCustomEdit *>;
 
+namespace framework::layout {
+class Layout;
+}
+
 namespace framework::areas {
 
 enum class AreaKind : quint8 { Panel, ScrollBox, GroupBox };
@@ -44,6 +48,9 @@ struct FieldPlace
     int chars = 0;      // width in characters; 0: from the length
     QString mask;       // edit mask of code and date edits ("###-###;0;_")
     QString name;       // object name; empty: field name + "_" + the area's name
+    // false: made and declared only, without a caption label, for a layout of
+    // the area's (layFields, addWidget of a layout) to place with its caption.
+    bool inGrid = true;
 };
 
 // The value of the key edit of that field among keys (field names compare
@@ -198,6 +205,12 @@ public:
     CodeField addCodeEdit(TkcPopEditAttr codeAttr, TkcEditAttr nameAttr, const FieldPlace &place = {});
     // Puts any widget into the next cell, with an optional caption label; the label or null.
     TkcLabel *addWidget(QWidget *widget, const QString &caption = QString(), int span = 1);
+    // Puts controls laid out together (framework/layoutbuilder.h) into the next cell: a row of buttons.
+    TkcLabel *addWidget(const framework::layout::Layout &cell, const QString &caption = QString(),
+                        int span = 1);
+    // Lays the field grid out row by row (a Grid or Form of the edits made with
+    // inGrid false): captions given as text become the area's labels.
+    void layFields(const framework::layout::Layout &fields);
     // The next field starts a new row.
     void nextRow();
     // Field cells per row (each a label and an edit); 1 at the start.
@@ -231,6 +244,7 @@ private:
     void valuesSaved();
     void showWarning(const QString &text, const QString &caption) const;
     QWidget *ownerForm() const;
+    std::function<QWidget *(const QString &)> captionMaker() const;
     TkcLabel *placeField(QWidget *edit, const QString &caption, int span, QLayout *cell = nullptr);
     void sizeEdit(TkcCustomEdit *edit, int maxLength, int chars);
     // The add functions' common steps: the edit made, named, masked (mask edits), placed with its

@@ -12,14 +12,18 @@
 #include "shell/tfkdm.h"
 #include "shell/tfle9002.h"
 #include "shell/tfle9003.h"
+#include "shell/tfpasswdform.h"
 #include "tests/support/fakesmtpserver.h"
 #include "tests/support/kdmfixtures.h"
 #include "tests/support/screenfixture.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -64,6 +68,38 @@ QString decodedBody(const QByteArray &message)
     return QString::fromUtf8(QByteArray::fromBase64(b64));
 }
 
+bool holds(const QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && holds(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+// The dialog's own controls that no layout of their parent holds: placed at pixel positions.
+// The parts Qt's widgets place themselves (a tab bar's, an edit's) are theirs.
+QStringList placedByHand(const QWidget *dialog)
+{
+    QStringList found;
+    for (const QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!qobject_cast<const QLabel *>(w) && !qobject_cast<const QLineEdit *>(w) &&
+            !qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QGroupBox *>(w) &&
+            !qobject_cast<const QTabWidget *>(w))
+            continue;
+        const QWidget *parent = w->parentWidget();
+        if (parent->inherits("QTabBar") || parent->inherits("QLineEdit") ||
+            parent->inherits("QAbstractSpinBox"))
+            continue;
+        if (!parent->layout() || !holds(parent->layout(), w)) {
+            const auto *label = qobject_cast<const QLabel *>(w);
+            found << (w->objectName().isEmpty() && label ? label->text() : w->objectName());
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Expected)
@@ -78,6 +114,8 @@ private slots:
     void cleanup();
 
     void loginDialogLooks();
+    void dialogsAreLaidOut_data();
+    void dialogsAreLaidOut();
     void showTakesTheRegistry();
     void enterInThePasswordLogsIn();
     void userKinds_data();
@@ -239,6 +277,33 @@ void tst_Login::loginDialogLooks()
     reg.USERID_MR->setText(u"weak"_s);
     reg.show();
     QVERIFY(reg.grab().save(QDir(dir).filePath(u"le9002.png"_s)));
+    TfLE9003 contacts;
+    contacts.show();
+    QVERIFY(contacts.grab().save(QDir(dir).filePath(u"le9003.png"_s)));
+}
+
+void tst_Login::dialogsAreLaidOut_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char *dialog : {"TfLogin", "TfLE9002", "TfLE9003", "TfPasswdForm"})
+        QTest::newRow(dialog) << QString::fromLatin1(dialog);
+}
+
+// Their controls keep their places through the layouts, as every screen's.
+void tst_Login::dialogsAreLaidOut()
+{
+    QFETCH(QString, dialog);
+    std::unique_ptr<QWidget> w;
+    if (dialog == u"TfLogin"_s)
+        w = openLogin();
+    else if (dialog == u"TfLE9002"_s)
+        w = std::make_unique<TfLE9002>();
+    else if (dialog == u"TfLE9003"_s)
+        w = std::make_unique<TfLE9003>();
+    else
+        w = std::make_unique<TfPasswdForm>();
+    w->show();
+    QCOMPARE(placedByHand(w.get()), QStringList());
 }
 
 void tst_Login::showTakesTheRegistry()
