@@ -170,12 +170,12 @@ void TfAS1000X::wf_Juso_Search()
     const QString keyword = JUUSOO_SA->text().trimmed();
     QString reply;
     if (!keyword.isEmpty()) {
-        QString error;
-        reply = wf_Juso_Request(keyword, error);
-        if (!error.isEmpty()) {
-            ShowMessageDlg(error, dkInformation, {dlgOK}, this, windowTitle());
+        platform::Result<QString> answer = wf_Juso_Request(keyword);
+        if (!answer) {
+            ShowMessageDlg(answer.error(), dkInformation, {dlgOK}, this, windowTitle());
             return;
         }
+        reply = std::move(answer).value();
     }
     const customers::AddressReply answer = customers::readAddressReply(reply);
     if (answer.kind == customers::AddressReply::NotAnObject) {
@@ -187,29 +187,22 @@ void TfAS1000X::wf_Juso_Search()
         ShowPlainMessage(u"조건에 맞는 자료가 없습니다."_s, this);
 }
 
-QString TfAS1000X::wf_Juso_Request(const QString &keyword, QString &error) const
+platform::Result<QString> TfAS1000X::wf_Juso_Request(const QString &keyword) const
 {
-    error.clear();
     const QString prefix = searchPrefix().trimmed();
-    if (prefix.isEmpty()) {
-        error = kError;
-        return {};
-    }
+    if (prefix.isEmpty())
+        return platform::failure(kError);
     const int timeoutMs =
         qMax(1, platform::InstallationConfig::instance().intValue(u"AddressSearch/TimeoutSec"_s, 15)) * 1000;
     framework::WaitCursor wait;
     const platform::WebAnswer answer =
         platform::webGet(customers::addressSearchUrl(prefix, keyword),
                          {{"Content-Type", "application/x-www-form-urlencoded;charset=euc-kr"}}, timeoutMs);
-    if (!answer.ok) {
-        error = kError;
-        return {};
-    }
+    if (!answer.ok)
+        return platform::failure(kError);
     const QString text = answer.text();
-    if (!customers::hasReplyForm(text)) {
-        error = kError;
-        return {};
-    }
+    if (!customers::hasReplyForm(text))
+        return platform::failure(kError);
     return text;
 }
 

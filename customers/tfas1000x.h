@@ -3,6 +3,7 @@
 #include "customers/addresssearch.h"
 #include "framework/tsuperform.h"
 #include "framework/zipsearch.h"
+#include "platform/result.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,7 +32,7 @@ public:
     // the reply; failures and an empty result as messages.
     void wf_Juso_Search();
     // The request: the reply text, or empty with the error word in error.
-    QString wf_Juso_Request(const QString &keyword, QString &error) const;
+    platform::Result<QString> wf_Juso_Request(const QString &keyword) const;
     void wf_Juso_Fill(const QList<customers::FoundAddress> &addresses);
     // The focused row to the detail page (or, when takesZipOnly(), its zip code confirmed at once).
     void wf_Select_Address();
