@@ -7,10 +7,10 @@ using namespace Qt::StringLiterals;
 
 namespace generation {
 
-bool readLayoutFields(TRemoteDBDatabase *db, const QString &catalogueGroup, const QString &customer,
-                      const QString &layout, QList<LayoutField> &fields, QString &error)
+platform::Result<QList<LayoutField>> readLayoutFields(TRemoteDBDatabase *db, const QString &catalogueGroup,
+                                                      const QString &customer, const QString &layout)
 {
-    fields.clear();
+    QList<LayoutField> fields;
     TXDataset q(db);
     q.setSQL(u"SELECT A.EXLCDE, A.EXLNME, A.DELCDE, B.CDENME AS CDENME, B.REMARK AS LAYNME "
              u"FROM J118 AS A LEFT OUTER JOIN J104 AS B ON (A.MATCDE = B.CDEKEY AND B.JOBCDE = :JOBCDE) "
@@ -18,10 +18,8 @@ bool readLayoutFields(TRemoteDBDatabase *db, const QString &catalogueGroup, cons
     q.setParam(u"JOBCDE"_s, catalogueGroup);
     q.setParam(u"CUSCDE"_s, customer);
     q.setParam(u"CUSSLN"_s, layout.trimmed());
-    if (!q.Open()) {
-        error = q.lastError();
-        return false;
-    }
+    if (!q.Open())
+        return platform::failure(q.lastError());
     for (q.First(); !q.Eof(); q.Next()) {
         fields.append({.excelColumn = q.FieldByName(u"EXLCDE"_s).AsString(),
                        .excelTitle = q.FieldByName(u"EXLNME"_s).AsString(),
@@ -29,8 +27,7 @@ bool readLayoutFields(TRemoteDBDatabase *db, const QString &catalogueGroup, cons
                        .caption = q.FieldByName(u"CDENME"_s).AsString(),
                        .code = q.FieldByName(u"LAYNME"_s).AsString()});
     }
-    error.clear();
-    return true;
+    return fields;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/libtype.h"
+#include "platform/result.h"
 
 #include <QHash>
 #include <QList>
@@ -22,9 +23,9 @@ struct LayoutField
 };
 
 // The layout's fields in matching-code order, as the import and the grid read
-// them; false with the reason in error when the statement failed.
-bool readLayoutFields(TRemoteDBDatabase *db, const QString &catalogueGroup, const QString &customer,
-                      const QString &layout, QList<LayoutField> &fields, QString &error);
+// them; the database's reason when the statement failed.
+platform::Result<QList<LayoutField>> readLayoutFields(TRemoteDBDatabase *db, const QString &catalogueGroup,
+                                                      const QString &customer, const QString &layout);
 
 // Which zip search the ellipsis of a zip column opens.
 enum class ZipColumn : quint8 { None, Recipient, Sender };

@@ -56,14 +56,18 @@ bool TfLB5101::readImportLayout(QList<generation::LayoutField> &fields, generati
     titles.setSQL(u"SELECT COUNT(*) AS N FROM J119 WHERE CUSCDE = :CUSCDE AND CUSSLN = :CUSSLN"_s);
     titles.setParam(u"CUSCDE"_s, customer);
     titles.setParam(u"CUSSLN"_s, layout);
-    QString error;
-    if (!header.Open() || !titles.Open() ||
-        !generation::readLayoutFields(fKDM->db, header.FieldByName(u"JOBTAB"_s).AsString(), customer, layout,
-                                      fields, error)) {
-        qCWarning(lcGeneration).noquote()
-            << "layout of the import:" << header.lastError() << titles.lastError() << error;
+    if (!header.Open() || !titles.Open()) {
+        qCDebug(lcGeneration).noquote()
+            << "layout of the import:" << header.lastError() << titles.lastError();
         return false;
     }
+    platform::Result<QList<generation::LayoutField>> read =
+        generation::readLayoutFields(fKDM->db, header.FieldByName(u"JOBTAB"_s).AsString(), customer, layout);
+    if (!read) {
+        qCDebug(lcGeneration).noquote() << "layout of the import:" << read.error();
+        return false;
+    }
+    fields = std::move(read).value();
     const auto option = [this](const QString &field) { return optionValue(field); };
     settings.courier = customerValue(u"TAKCDE"_s);
     settings.fixedBoxType = customerValue(u"HYBOXT"_s);

@@ -276,10 +276,9 @@ void tst_TfLE1118::newTypeFromWorkbookMatchedByHandAndAutomatically()
     QCOMPARE(gridCell(s->grd1, u"EXLNME"_s, s->wf_find_grd1name(u"수화인주소2"_s)), u"주소2"_s);
 
     // The result grid of the order-file load follows the new layout.
-    QList<generation::LayoutField> fields;
-    QString error;
-    QVERIFY2(generation::readLayoutFields(fKDM->db, u"C-031"_s, u"PX00002"_s, u"2"_s, fields, error),
-             qPrintable(error));
+    const auto read = generation::readLayoutFields(fKDM->db, u"C-031"_s, u"PX00002"_s, u"2"_s);
+    QVERIFY2(read, qPrintable(read.error()));
+    const QList<generation::LayoutField> &fields = *read;
     QStringList columns;
     const generation::ResultGridLayout layout = generation::ResultGridLayout::build(fields, u"04"_s);
     for (const generation::ResultColumn &c : layout.columns())

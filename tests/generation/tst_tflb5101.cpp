@@ -105,12 +105,10 @@ QStringList titles(TktGrid *grid)
 // The layout rows of TX001 layout 1 in its catalogue T-031.
 QList<generation::LayoutField> layoutOfTX001()
 {
-    QList<generation::LayoutField> fields;
-    QString error;
-    const bool read = generation::readLayoutFields(fKDM->db, u"T-031"_s, u"TX001"_s, u"1"_s, fields, error);
+    const auto read = generation::readLayoutFields(fKDM->db, u"T-031"_s, u"TX001"_s, u"1"_s);
     if (!read)
-        qWarning() << error;
-    return fields;
+        qWarning() << read.error();
+    return read.valueOr(QList<generation::LayoutField>());
 }
 
 } // namespace
