@@ -50,7 +50,16 @@ struct Statement
     QString orderBy; // the rows' order; A.ADDDAT, A.DUNCDE always end it, so pages never repeat rows
     QString joins;   // a screen's own joins after the list's (aliases other than the list's)
     QHash<QString, int> masked; // field -> characters masked, done by the database
+    // A select of one value PG_FLOOR that no row's A.ADDDAT is below; with
+    // the rows in the key's order (no orderBy) a page then reads the keys in
+    // that order from it on and stops at the page's end. Empty: every
+    // matching row is sorted before the page is taken.
+    QString floor;
 };
+
+// The floor of a condition that starts with the pickup period
+// (B.GIPDAT BETWEEN :FRMDAT AND :TOODAT), empty for any other.
+QString floorOf(const QString &condition);
 
 // "SELECT ... FROM L222 A ... WHERE ... ORDER BY ...", without a limit.
 QString sql(const Statement &statement);

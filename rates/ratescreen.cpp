@@ -601,7 +601,8 @@ rates::detaillist::Statement RateScreen::countListSql(const QList<rates::CountSp
     }
     return {.where = recordCondition + m_filter + column,
             .orderBy = orderBy,
-            .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)};
+            .masked = rates::maskedFields(screenId(), gDPTCDE, forExport),
+            .floor = rates::detaillist::floorOf(recordCondition)};
 }
 
 rates::detaillist::Statement RateScreen::rowListSql(const QList<rates::CountSpec> &counts, int rcol,

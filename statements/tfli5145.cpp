@@ -311,24 +311,25 @@ QString agencyConditions(const QStringList &agency, const QString &column)
 
 } // namespace
 
-QString TfLI5145::summaryConditions(QVariantHash &params) const
-{
-    QStringList agency;
-    const QString where = sharedConditions(agency, params);
-    return where + agencyConditions(agency, u"B.GIPSAB"_s);
-}
-
 InquiryStatement TfLI5145::summaryStatement() const
 {
     InquiryStatement s;
-    s.sql = u"SELECT A.GIPDAT, A.CUSCDE, B.CUSNME, Count(*) AS GIPCNT, SUM(A.ITMAMT) AS ITMAMT, "
-            u"SUM(A.AIRAMT) AS AIRAMT, SUM(A.DOOAMT) AS DOOAMT, B.GIPSAB AS BIZSAB, D.KORNME AS BIZNME, "
-            u"Concat(B.GIPSAB) AS JINDEX "
-            u"FROM L111 A LEFT OUTER JOIN L003 AS B ON (A.CUSCDE = B.CUSCDE) "
+    QStringList agency;
+    const QString where = sharedConditions(agency, s.params);
+    // The waybills are summed per day and customer first, on an index that
+    // holds the pickup date, customer and fees (L111_GIPDAT), so that only the
+    // period's entries are read; the customers' names and agencies come after.
+    s.sql = u"SELECT STRAIGHT_JOIN S.GIPDAT, S.CUSCDE, B.CUSNME, S.GIPCNT, S.ITMAMT, S.AIRAMT, S.DOOAMT, "
+            u"B.GIPSAB AS BIZSAB, D.KORNME AS BIZNME, Concat(B.GIPSAB) AS JINDEX "
+            u"FROM (SELECT A.GIPDAT, A.CUSCDE, Count(*) AS GIPCNT, SUM(A.ITMAMT) AS ITMAMT, "
+            u"SUM(A.AIRAMT) AS AIRAMT, SUM(A.DOOAMT) AS DOOAMT FROM L111 A WHERE "_s +
+            where +
+            u" GROUP BY A.GIPDAT, A.CUSCDE) S JOIN L003 AS B ON (S.CUSCDE = B.CUSCDE) "
             u"LEFT OUTER JOIN L101 AS D ON (B.GIPSAB = D.SABUNN) "
-            u"LEFT OUTER JOIN J107 AS C ON (A.GIPDAT = C.CALDAT) WHERE "_s +
-            summaryConditions(s.params) +
-            u" GROUP BY  B.GIPSAB, A.CUSCDE, A.GIPDAT  ORDER BY  B.GIPSAB, B.CUSNME, A.GIPDAT "_s;
+            u"LEFT OUTER JOIN J107 AS C ON (S.GIPDAT = C.CALDAT) WHERE 1 = 1"_s +
+            agencyConditions(agency, u"B.GIPSAB"_s) +
+            // The customer code last: two customers of one agency may share a name.
+            u" ORDER BY B.GIPSAB, B.CUSNME, S.GIPDAT, S.CUSCDE"_s;
     return s;
 }
 
