@@ -204,14 +204,21 @@ QString rowsSql(const QString &select, const QString &joins, const Statement &st
            statement.where + u" ORDER BY "_s + orderOf(statement);
 }
 
+QString pickupFloor()
+{
+    // From the pickup date's index alone.
+    return u"SELECT MIN(F.ADDDAT) AS PG_FLOOR FROM L111 F WHERE F.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s;
+}
+
 QString floorOf(const QString &condition)
 {
     static const QString period = u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s;
-    if (!condition.startsWith(period))
-        return {};
-    // The lowest order date of the period's pickups, from the pickup date's
-    // index alone.
-    return u"SELECT MIN(F.ADDDAT) AS PG_FLOOR FROM L111 F WHERE F.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s;
+    return condition.startsWith(period) ? pickupFloor() : QString();
+}
+
+bool pagedByFloor(const Statement &statement)
+{
+    return statement.orderBy.trimmed().isEmpty() && !statement.floor.isEmpty();
 }
 
 QString rowsPageSql(const QString &select, const QString &joins, const Statement &statement, int offset,
@@ -220,14 +227,15 @@ QString rowsPageSql(const QString &select, const QString &joins, const Statement
     // The page's keys first, then the names and scans of those rows alone.
     const QString order = orderOf(statement);
     // In the key's order from the floor on, the keys stop at the page's end
-    // instead of sorting every matching row first.
+    // instead of sorting every matching row first. The floor is a value: the
+    // range on the key needs one.
     const QString keyRows =
-        statement.orderBy.trimmed().isEmpty() && !statement.floor.isEmpty()
-            ? u" STRAIGHT_JOIN A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE FROM ("_s + statement.floor +
-                  u") PGF JOIN L222 A FORCE INDEX (PRIMARY) ON (A.ADDDAT >= PGF.PG_FLOOR)"_s
+        pagedByFloor(statement)
+            ? u" STRAIGHT_JOIN A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE FROM L222 A FORCE INDEX (PRIMARY)"_s
             : u" A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE FROM L222 A"_s;
+    const QString from = pagedByFloor(statement) ? u"A.ADDDAT >= :PG_FLOOR AND "_s : QString();
     return u"SELECT "_s + select + u" FROM (SELECT"_s + keyRows + kRowJoins + statement.joins + u" WHERE "_s +
-           statement.where + u" ORDER BY "_s + order +
+           from + u"("_s + statement.where + u")"_s + u" ORDER BY "_s + order +
            u" LIMIT %1, %2) PG JOIN L222 A ON (A.ADDDAT = PG.PG_ADDDAT AND A.DUNCDE = PG.PG_DUNCDE)"_s
                .arg(offset)
                .arg(rows) +

@@ -39,9 +39,10 @@ private slots:
             const QString number = u"7100%1"_s.arg(100 - i, 8, 10, QChar(u'0'));
             const QString customer = i % 7 == 0 ? u"SK00003"_s : i % 2 ? u"DP00001"_s : u"DP00002"_s;
             waybills << u"(%1, %2, %3, %4, %5)"_s.arg(sqlQuote(entered), sqlQuote(number), sqlQuote(customer),
-                                                       sqlQuote(i % 5 == 0 ? u"2"_s : u"1"_s), sqlQuote(picked));
+                                                      sqlQuote(i % 5 == 0 ? u"2"_s : u"1"_s),
+                                                      sqlQuote(picked));
             progress << u"(%1, %2, %3, %4)"_s.arg(sqlQuote(entered), sqlQuote(number), sqlQuote(picked),
-                                                   sqlQuote(i % 3 == 0 ? picked : QString()));
+                                                  sqlQuote(i % 3 == 0 ? picked : QString()));
         }
         // A progress row without its waybill, within the period.
         progress << u"('20240201', '710099999999', '20240201', '')"_s;
@@ -73,17 +74,21 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(int, pageRows);
-        const rates::detaillist::Statement statement{.where = where, .floor = rates::detaillist::floorOf(where)};
-        QVERIFY(!statement.floor.isEmpty());
+        const rates::detaillist::Statement statement{.where = where,
+                                                     .floor = rates::detaillist::floorOf(where)};
+        QVERIFY(rates::detaillist::pagedByFloor(statement));
         const QVariantHash params{{u"FRMDAT"_s, from}, {u"TOODAT"_s, to}};
         QString error;
+        QVariantHash paging = params;
+        paging.insert(u"PG_FLOOR"_s, rows(&db, statement.floor, params, &error).value(0).section(u'=', 1));
         const QString whole = rates::detaillist::sql(statement);
         const QStringList all = rows(&db, whole, params, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(all.size() > pageRows);
         QStringList paged;
         for (int offset = 0; offset <= all.size(); offset += pageRows) {
-            const QStringList page = rows(&db, rates::detaillist::pageSql(statement, offset, pageRows), params, &error);
+            const QStringList page =
+                rows(&db, rates::detaillist::pageSql(statement, offset, pageRows), paging, &error);
             QVERIFY2(error.isEmpty(), qPrintable(error));
             QCOMPARE(page, rows(&db, whole + u" LIMIT %1, %2"_s.arg(offset).arg(pageRows), params, &error));
             paged << page;

@@ -327,28 +327,38 @@ private slots:
 
     void detailPerRowKind_data()
     {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
         QTest::addColumn<int>("basis");
         QTest::addColumn<int>("registration");
         QTest::addColumn<QString>("agency");
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("waybills");
-        QTest::newRow("data row") << 1 << 0 << QString() << 0
+        QTest::newRow("data row") << u"20250701"_s << u"20250702"_s << 1 << 0 << QString() << 0
                                   << QStringList{u"650000000011"_s, u"650000000022"_s};
         // A subtotal: every waybill of its agency in the range.
-        QTest::newRow("subtotal") << 1 << 0 << QString() << 3
+        QTest::newRow("subtotal") << u"20250701"_s << u"20250702"_s << 1 << 0 << QString() << 3
                                   << QStringList{u"650000000011"_s, u"650000000022"_s, u"650000000044"_s,
                                                  u"650000000033"_s};
         // The total: what the summary counts, not the customers without a pickup agency.
-        QTest::newRow("total") << 1 << 0 << QString() << 7
+        QTest::newRow("total") << u"20250701"_s << u"20250702"_s << 1 << 0 << QString() << 7
                                << QStringList{u"650000000011"_s, u"650000000022"_s, u"650000000044"_s,
                                               u"650000000055"_s, u"650000000033"_s, u"650000000066"_s};
-        QTest::newRow("total of an agency")
-            << 1 << 0 << u"PSAG02"_s << 3 << QStringList{u"650000000055"_s, u"650000000066"_s};
+        QTest::newRow("total of an agency") << u"20250701"_s << u"20250702"_s << 1 << 0 << u"PSAG02"_s << 3
+                                            << QStringList{u"650000000055"_s, u"650000000066"_s};
         // The row of the waybills not picked up lists only those.
-        QTest::newRow("not picked up") << 0 << 2 << u"PSAG0001"_s << 2 << QStringList{u"650000000099"_s};
+        // A waybill entered the day before the range and picked up in it.
+        QTest::newRow("total, entered before")
+            << u"20251001"_s << u"20251002"_s << 1 << 0 << QString() << 5
+            << QStringList{u"650000000377"_s, u"650000000322"_s, u"650000000311"_s,
+                           u"650000000344"_s, u"650000000355"_s, u"650000000333"_s};
+        QTest::newRow("not picked up") << u"20250701"_s << u"20250702"_s << 0 << 2 << u"PSAG0001"_s << 2
+                                       << QStringList{u"650000000099"_s};
     }
     void detailPerRowKind()
     {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
         QFETCH(int, basis);
         QFETCH(int, registration);
         QFETCH(QString, agency);
@@ -357,8 +367,8 @@ private slots:
         auto *s = f.open<TfLI5145>();
         s->Combodat->setCurrentIndex(basis);
         s->radio1->button(registration)->setChecked(true);
-        s->FRMDAT_SA->setText(u"20250701"_s);
-        s->TOODAT_SA->setText(u"20250702"_s);
+        s->FRMDAT_SA->setText(from);
+        s->TOODAT_SA->setText(to);
         s->GIPSAB_SA->setText(agency);
         QVERIFY(clickCommand(s, FindB));
         openDetail(s, row);
