@@ -228,11 +228,12 @@ QString rowsPageSql(const QString &select, const QString &joins, const Statement
     const QString order = orderOf(statement);
     // In the key's order from the floor on, the keys stop at the page's end
     // instead of sorting every matching row first. The floor is a value: the
-    // range on the key needs one.
-    const QString keyRows =
-        pagedByFloor(statement)
-            ? u" STRAIGHT_JOIN A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE FROM L222 A FORCE INDEX (PRIMARY)"_s
-            : u" A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE FROM L222 A"_s;
+    // range on the key needs one. An agency's rows come in the same order
+    // from its own index.
+    const QString keyRows = pagedByFloor(statement)
+                                ? u" STRAIGHT_JOIN A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE FROM L222 A"
+                                  u" FORCE INDEX (PRIMARY, L222_SABUNN)"_s
+                                : u" A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE FROM L222 A"_s;
     const QString from = pagedByFloor(statement) ? u"A.ADDDAT >= :PG_FLOOR AND "_s : QString();
     return u"SELECT "_s + select + u" FROM (SELECT"_s + keyRows + kRowJoins + statement.joins + u" WHERE "_s +
            from + u"("_s + statement.where + u")"_s + u" ORDER BY "_s + order +
