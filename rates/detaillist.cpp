@@ -204,14 +204,39 @@ QString rowsSql(const QString &select, const QString &joins, const Statement &st
            statement.where + u" ORDER BY "_s + orderOf(statement);
 }
 
+QString pickupFloor()
+{
+    // From the pickup date's index alone.
+    return u"SELECT MIN(F.ADDDAT) AS PG_FLOOR FROM L111 F WHERE F.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s;
+}
+
+QString floorOf(const QString &condition)
+{
+    static const QString period = u"B.GIPDAT BETWEEN :FRMDAT AND :TOODAT"_s;
+    return condition.startsWith(period) ? pickupFloor() : QString();
+}
+
+bool pagedByFloor(const Statement &statement)
+{
+    return statement.orderBy.trimmed().isEmpty() && !statement.floor.isEmpty();
+}
+
 QString rowsPageSql(const QString &select, const QString &joins, const Statement &statement, int offset,
                     int rows)
 {
     // The page's keys first, then the names and scans of those rows alone.
     const QString order = orderOf(statement);
-    return u"SELECT "_s + select + u" FROM (SELECT A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE"_s +
-           u" FROM L222 A"_s + kRowJoins + statement.joins + u" WHERE "_s + statement.where +
-           u" ORDER BY "_s + order +
+    // In the key's order from the floor on, the keys stop at the page's end
+    // instead of sorting every matching row first. The floor is a value: the
+    // range on the key needs one. An agency's rows come in the same order
+    // from its own index.
+    const QString keyRows = pagedByFloor(statement)
+                                ? u" STRAIGHT_JOIN A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE FROM L222 A"
+                                  u" FORCE INDEX (PRIMARY, L222_SABUNN)"_s
+                                : u" A.ADDDAT AS PG_ADDDAT, A.DUNCDE AS PG_DUNCDE FROM L222 A"_s;
+    const QString from = pagedByFloor(statement) ? u"A.ADDDAT >= :PG_FLOOR AND "_s : QString();
+    return u"SELECT "_s + select + u" FROM (SELECT"_s + keyRows + kRowJoins + statement.joins + u" WHERE "_s +
+           from + u"("_s + statement.where + u")"_s + u" ORDER BY "_s + order +
            u" LIMIT %1, %2) PG JOIN L222 A ON (A.ADDDAT = PG.PG_ADDDAT AND A.DUNCDE = PG.PG_DUNCDE)"_s
                .arg(offset)
                .arg(rows) +

@@ -50,12 +50,27 @@ struct Statement
     QString orderBy; // the rows' order; A.ADDDAT, A.DUNCDE always end it, so pages never repeat rows
     QString joins;   // a screen's own joins after the list's (aliases other than the list's)
     QHash<QString, int> masked; // field -> characters masked, done by the database
+    // A select of one value that no row's A.ADDDAT is below. With the rows
+    // in the key's order (no orderBy) a page reads the keys in that order from
+    // the parameter :PG_FLOOR, that value, on and stops at the page's end.
+    // Empty: every matching row is sorted before the page is taken.
+    QString floor;
 };
+
+// The lowest order date of the waybills picked up from :FRMDAT to :TOODAT:
+// one value, PG_FLOOR, NULL for none.
+QString pickupFloor();
+// The floor of a condition that starts with the pickup period
+// (B.GIPDAT BETWEEN :FRMDAT AND :TOODAT), empty for any other.
+QString floorOf(const QString &condition);
+// Whether a page of the statement reads from its floor.
+bool pagedByFloor(const Statement &statement);
 
 // "SELECT ... FROM L222 A ... WHERE ... ORDER BY ...", without a limit.
 QString sql(const Statement &statement);
 // One page of it: the rows offset.. (rows of them), the page's keys read
-// first so that the names and scans are looked up for its rows alone.
+// first so that the names and scans are looked up for its rows alone; with a
+// floor, :PG_FLOOR its value (pagedByFloor()).
 QString pageSql(const Statement &statement, int offset, int rows);
 
 // The same for a list over the same rows with columns of its own: select

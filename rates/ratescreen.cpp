@@ -367,14 +367,29 @@ void RateScreen::declareDetailList(const TkcGridColAttrs &columns)
     connect(grd2, &QAbstractItemView::doubleClicked, this, &RateScreen::grd2DblClick);
 }
 
-bool RateScreen::loadDetailPage(const rates::detaillist::Statement &statement,
+bool RateScreen::loadDetailPage(const rates::detaillist::Statement &listed,
                                 const QHash<QString, QVariant> &params, int rcnt)
 {
     const int page = state().page;
+    rates::detaillist::Statement statement = listed;
+    QVariantHash values(params.cbegin(), params.cend());
+    if (rates::detaillist::pagedByFloor(statement)) {
+        TXDataset floor(fKDM->db);
+        floor.setSQL(statement.floor);
+        floor.setParams(values);
+        if (!floor.Open()) {
+            serverError(u"detail list"_s, floor.lastError());
+            return false;
+        }
+        // No floor, no rows: the list as it reads without one.
+        if (floor.IsEmpty() || floor.Fields(0).IsNull())
+            statement.floor.clear();
+        else
+            values.insert(u"PG_FLOOR"_s, floor.Fields(0).AsString());
+    }
     TXDataset q(fKDM->db);
     q.setSQL(listPageSql(statement, page * framework::grid::kPageSize, framework::grid::kPageSize));
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.setParam(it.key(), it.value());
+    q.setParams(values);
     if (!q.Open()) {
         serverError(u"detail list"_s, q.lastError());
         return false;
@@ -598,7 +613,8 @@ rates::detaillist::Statement RateScreen::countListSql(const QList<rates::CountSp
     }
     return {.where = recordCondition + m_filter + column,
             .orderBy = orderBy,
-            .masked = rates::maskedFields(screenId(), gDPTCDE, forExport)};
+            .masked = rates::maskedFields(screenId(), gDPTCDE, forExport),
+            .floor = rates::detaillist::floorOf(recordCondition)};
 }
 
 rates::detaillist::Statement RateScreen::rowListSql(const QList<rates::CountSpec> &counts, int rcol,

@@ -17,6 +17,7 @@
 #include "framework/tkcnavigator.h"
 #include "platform/sqlquote.h"
 #include "platform/txdataset.h"
+#include "rates/detaillist.h"
 #include "rates/ratecounts.h"
 #include "shell/listcolumns.h"
 #include "shell/tfkdm.h"
@@ -311,24 +312,25 @@ QString agencyConditions(const QStringList &agency, const QString &column)
 
 } // namespace
 
-QString TfLI5145::summaryConditions(QVariantHash &params) const
-{
-    QStringList agency;
-    const QString where = sharedConditions(agency, params);
-    return where + agencyConditions(agency, u"B.GIPSAB"_s);
-}
-
 InquiryStatement TfLI5145::summaryStatement() const
 {
     InquiryStatement s;
-    s.sql = u"SELECT A.GIPDAT, A.CUSCDE, B.CUSNME, Count(*) AS GIPCNT, SUM(A.ITMAMT) AS ITMAMT, "
-            u"SUM(A.AIRAMT) AS AIRAMT, SUM(A.DOOAMT) AS DOOAMT, B.GIPSAB AS BIZSAB, D.KORNME AS BIZNME, "
-            u"Concat(B.GIPSAB) AS JINDEX "
-            u"FROM L111 A LEFT OUTER JOIN L003 AS B ON (A.CUSCDE = B.CUSCDE) "
+    QStringList agency;
+    const QString where = sharedConditions(agency, s.params);
+    // The waybills are summed per day and customer first, on an index that
+    // holds the pickup date, customer and fees (L111_GIPDAT), so that only the
+    // period's entries are read; the customers' names and agencies come after.
+    s.sql = u"SELECT STRAIGHT_JOIN S.GIPDAT, S.CUSCDE, B.CUSNME, S.GIPCNT, S.ITMAMT, S.AIRAMT, S.DOOAMT, "
+            u"B.GIPSAB AS BIZSAB, D.KORNME AS BIZNME, Concat(B.GIPSAB) AS JINDEX "
+            u"FROM (SELECT A.GIPDAT, A.CUSCDE, Count(*) AS GIPCNT, SUM(A.ITMAMT) AS ITMAMT, "
+            u"SUM(A.AIRAMT) AS AIRAMT, SUM(A.DOOAMT) AS DOOAMT FROM L111 A WHERE "_s +
+            where +
+            u" GROUP BY A.GIPDAT, A.CUSCDE) S JOIN L003 AS B ON (S.CUSCDE = B.CUSCDE) "
             u"LEFT OUTER JOIN L101 AS D ON (B.GIPSAB = D.SABUNN) "
-            u"LEFT OUTER JOIN J107 AS C ON (A.GIPDAT = C.CALDAT) WHERE "_s +
-            summaryConditions(s.params) +
-            u" GROUP BY  B.GIPSAB, A.CUSCDE, A.GIPDAT  ORDER BY  B.GIPSAB, B.CUSNME, A.GIPDAT "_s;
+            u"LEFT OUTER JOIN J107 AS C ON (S.GIPDAT = C.CALDAT) WHERE 1 = 1"_s +
+            agencyConditions(agency, u"B.GIPSAB"_s) +
+            // The customer code last: two customers of one agency may share a name.
+            u" ORDER BY B.GIPSAB, B.CUSNME, S.GIPDAT, S.CUSCDE"_s;
     return s;
 }
 
@@ -431,11 +433,25 @@ bool TfLI5145::detailStatement(int row, InquiryStatement &list) const
         agency << u"%1 = :ROWGIPSAB"_s;
         params.insert(u"ROWGIPSAB"_s, cell(u"BIZSAB"_s));
     }
+    // A subtotal or the total by pickup date lists many days: their waybills
+    // are read in the list's order (L111_RECEIPT_ORDER) from the period's
+    // lowest order date on, so that a page stops at its end instead of
+    // sorting them all.
+    QString from = u"FROM L111 A "_s;
     if (kind == RowKind::Data) {
         // An empty pickup date is the row of the waybills not picked up.
         where += u" AND A.GIPDAT = :ROWGIPDAT AND A.CUSCDE = :ROWCUSCDE "_s;
         params.insert(u"ROWGIPDAT"_s, cell(u"GIPDAT"_s));
         params.insert(u"ROWCUSCDE"_s, cell(u"CUSCDE"_s));
+    } else if (Combodat->currentIndex() == 1) {
+        TXDataset floor(fKDM->db);
+        floor.setSQL(rates::detaillist::pickupFloor());
+        floor.setParams(params);
+        if (floor.Open() && !floor.IsEmpty() && !floor.Fields(0).IsNull()) {
+            from = u"FROM L111 A FORCE INDEX (L111_RECEIPT_ORDER) "_s;
+            where += u" AND A.ADDDAT >= :PG_FLOOR "_s;
+            params.insert(u"PG_FLOOR"_s, floor.Fields(0).AsString());
+        }
     }
     // The list's conditions on its first table alone, so that a page sorts
     // the waybills first and looks the names and scans up for its rows only.
@@ -461,8 +477,9 @@ bool TfLI5145::detailStatement(int row, InquiryStatement &list) const
         u"J.CDENME AS WIPGBNDSC, L.CDENME AS BAECDEDSC, N.LAYNME AS LAYNMEDSC, O.MIIDAT AS MIIGIP, "
         u"P.CDENME AS MIIGIPDSC, Q1.KORNME AS GIPDAEDSC, Q2.KORNME AS GIPSABDSC, E.KORNME AS YEABAEDSC, "
         u"R1.KORNME AS BAEDAEDSC, U.JNGNUM, U.JNGCDE, A.ORDQTY, T.KORNME AS SCNSAB, O.WIPDAT, "
-        u"K.KORNME AS GIPJUM "
-        u"FROM L111 A LEFT OUTER JOIN L003 H ON (A.CUSCDE = H.CUSCDE) "
+        u"K.KORNME AS GIPJUM "_s +
+        from +
+        u"LEFT OUTER JOIN L003 H ON (A.CUSCDE = H.CUSCDE) "
         u"LEFT OUTER JOIN L101 K ON (H.GIPSAB = K.SABUNN) "
         u"LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-010' and A.WIPGBN = J.CDEKEY) "
         u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-001' and A.BAECDE = L.CDEKEY) "

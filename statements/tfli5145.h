@@ -72,7 +72,6 @@ private:
     // The conditions the summary and every row's list share on the waybill;
     // agency: those on the customer's pickup agency ("%1" its column).
     QString sharedConditions(QStringList &agency, QVariantHash &params) const;
-    QString summaryConditions(QVariantHash &params) const;
     void fillSummary(TXDataset &q);
     void fillResidual(int fromRow, int toRow);
     void info(const QString &text);

@@ -61,21 +61,20 @@ QString TfLI5154::dayStatement(bool returns, int fare)
 {
     static const QStringList fares = {QString(), u" AND A.WIPGBN = '1'"_s, u" AND A.WIPGBN = '2'"_s,
                                       u" AND A.WIPGBN = '3'"_s};
-    // The place: the customer's shipping place, its return place for returns.
-    return u"SELECT A.CUSCDE, COUNT(*) AS M, MIN(B.CUSNME) AS CUSNME, MIN(C.KORNME) AS KORNME, "
-           u"MIN(E.KORNME) AS GIPNME, MIN(B.CUSDAN) AS CUSDAN, MIN(B.GIPSUW) AS GIPSUW, MIN(B.BIZSUW) AS "
-           u"BIZSUW, "
-           u"MIN(B.TAXNME) AS TAXNME, MIN(B.EUBTAE) AS EUBTAE, MIN(B.JONMOK) AS JONMOK, MIN(B.CUSNUM) AS "
-           u"CUSNUM, "
-           u"MIN(B.OWNNME) AS OWNNME, MIN(CONCAT(B.DEFADD, ' ', B.DEFAD1)) AS DEFADD, MIN(D.BANTME) AS "
-           u"CHLNME "
-           u"FROM L111 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
+    // The day's waybills are counted per customer from the date's index
+    // first; the customer's columns are then read once a customer. The place:
+    // the customer's shipping place, its return place for returns.
+    return u"SELECT A.CUSCDE, A.M, B.CUSNME, C.KORNME, E.KORNME AS GIPNME, B.CUSDAN, B.GIPSUW, B.BIZSUW, "
+           u"B.TAXNME, B.EUBTAE, B.JONMOK, B.CUSNUM, B.OWNNME, CONCAT(B.DEFADD, ' ', B.DEFAD1) AS DEFADD, "
+           u"D.BANTME AS CHLNME "
+           u"FROM (SELECT A.CUSCDE, COUNT(*) AS M FROM L111 A WHERE "_s +
+           (returns ? u"A.BAEDAT = :DAY AND A.PIKCHK = '2'"_s
+                    : u"A.GIPDAT = :DAY AND A.PIKCHK = '1'"_s + fares.value(fare)) +
+           u" GROUP BY A.CUSCDE) A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
            u"LEFT OUTER JOIN L101 C ON (B.BIZSAB = C.SABUNN) LEFT OUTER JOIN L101 E ON (B.GIPSAB = E.SABUNN) "_s +
-           (returns
-                ? u"LEFT OUTER JOIN L225 D ON (D.BANCDE = B.BANCDE) WHERE A.BAEDAT = :DAY AND A.PIKCHK = '2'"_s
-                : u"LEFT OUTER JOIN L225 D ON (D.BANCDE = B.CHLCDE) WHERE A.GIPDAT = :DAY AND A.PIKCHK = '1'"_s +
-                      fares.value(fare)) +
-           u" GROUP BY A.CUSCDE ORDER BY MIN(B.CUSNME), A.CUSCDE"_s;
+           (returns ? u"LEFT OUTER JOIN L225 D ON (D.BANCDE = B.BANCDE)"_s
+                    : u"LEFT OUTER JOIN L225 D ON (D.BANCDE = B.CHLCDE)"_s) +
+           u" ORDER BY B.CUSNME, A.CUSCDE"_s;
 }
 
 TfLI5154::TfLI5154() : TSuperForm(u"LI5154"_s, u"거래처별 출고 현황 조회"_s)

@@ -10,10 +10,12 @@
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
 #include "framework/tcolor.h"
+#include "shell/tfkdm.h"
 #include "statements/tfli5145.h"
 #include "tests/support/commands.h"
 #include "tests/support/mouseclicks.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/statementrows.h"
 #include "tests/support/testdatabase.h"
 #include "tests/tracking/inquirytesting.h"
 #include "tracking/pagedlistbar.h"
@@ -72,6 +74,18 @@ INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, WIPGBN, ITMAMT, AIRAMT
   ('20250905', '650000000222', 'PS00001', '1', '20250905', '3', 1000, 220, 0, 'Y', 1, 2),
   ('20250905', '650000000233', 'PS00002', '1', '20250905', '3', 1000, 0, 45, 'Y', 1, 1),
   ('20250905', '650000000244', 'PS00003', '1', '20250905', '3', 1000, 1300, 900, 'Y', 1, 1);
+-- October: two customers of one agency under one name, on the same days, and a waybill entered
+-- in September and picked up in October.
+INSERT INTO L003 (CUSCDE, CUSNME, GIPSAB) VALUES ('PS00008', '가상사', 'PSAG0001');
+INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, WIPGBN, ITMAMT, AIRAMT, DOOAMT, ADMCHH, ADMSER) VALUES
+  ('20251001', '650000000311', 'PS00008', '1', '20251001', '3', 1100, 10, 1, 1, 1),
+  ('20251001', '650000000322', 'PS00001', '1', '20251001', '3', 1200, 20, 2, 1, 1),
+  ('20251002', '650000000333', 'PS00008', '1', '20251002', '1', 1300, 30, 3, 1, 1),
+  ('20251002', '650000000344', 'PS00001', '1', '20251002', '3', 1400, 40, 4, 1, 1),
+  ('20251002', '650000000355', 'PS00001', '1', '20251002', '3', 1500, 50, 5, 1, 2),
+  ('20251002', '650000000366', 'PS00003', '1', '', '3', 1600, 60, 6, 1, 1),
+  ('20250930', '650000000377', 'PS00008', '1', '20251001', '3', 1700, 70, 7, 1, 1),
+  ('20251001', '650000000388', 'PS00004', '2', '20251001', '3', 1800, 80, 8, 1, 1);
 -- A long list: 12,001 waybills of one customer on one day.
 INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, ADMCHH, ADMSER)
   SELECT '20250801', CONCAT('66', LPAD(n + 1, 10, '0')), 'PS00007', '1', '20250801', 1, n + 1
@@ -214,6 +228,72 @@ private slots:
         }
     }
 
+    // The summary against the statement it replaced, which joined every
+    // waybill to its customer before grouping; that one left the order of two
+    // customers of one agency and name open, the customer code orders them.
+    void summaryAsBefore_data()
+    {
+        QTest::addColumn<int>("basis");
+        QTest::addColumn<int>("registration");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("agency");
+        QTest::newRow("pickup date, every month")
+            << 1 << 0 << u"20250601"_s << u"20251031"_s << QString() << QString();
+        QTest::newRow("pickup date, one name twice")
+            << 1 << 0 << u"20251001"_s << u"20251002"_s << QString() << QString();
+        QTest::newRow("pickup date, an agency")
+            << 1 << 0 << u"20250601"_s << u"20251031"_s << QString() << u"PSAG0001"_s;
+        QTest::newRow("pickup date, a customer")
+            << 1 << 0 << u"20250601"_s << u"20251031"_s << u"PS00008"_s << QString();
+        QTest::newRow("order date, picked up")
+            << 0 << 0 << u"20250901"_s << u"20251002"_s << QString() << QString();
+        QTest::newRow("order date, not picked up")
+            << 0 << 1 << u"20250601"_s << u"20251031"_s << QString() << QString();
+        QTest::newRow("order date, all")
+            << 0 << 2 << u"20250601"_s << u"20251031"_s << QString() << QString();
+    }
+    void summaryAsBefore()
+    {
+        QFETCH(int, basis);
+        QFETCH(int, registration);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, customer);
+        QFETCH(QString, agency);
+        auto *s = search(from, to, basis, registration);
+        QVERIFY(s);
+        // The statement of the fields as they stand.
+        s->CUSCDE_SA->setText(customer);
+        s->GIPSAB_SA->setText(agency);
+        QString where = (basis == 0 ? u"A.ADDDAT"_s : u"A.GIPDAT"_s) +
+                        u" between :FRMDAT and :TOODAT AND A.PIKCHK = '1' "_s;
+        if (basis == 0 && registration < 2)
+            where += registration == 0 ? u" AND A.GIPDAT <> '' "_s : u" AND A.GIPDAT = '' "_s;
+        if (!customer.isEmpty())
+            where += u" and A.CUSCDE = :CUSCDE "_s;
+        where += u" AND B.GIPSAB <> '' "_s;
+        if (!agency.isEmpty())
+            where += u" AND B.GIPSAB = :GIPSAB "_s;
+        const QString reference =
+            u"SELECT A.GIPDAT, A.CUSCDE, B.CUSNME, Count(*) AS GIPCNT, SUM(A.ITMAMT) AS ITMAMT, "
+            u"SUM(A.AIRAMT) AS AIRAMT, SUM(A.DOOAMT) AS DOOAMT, B.GIPSAB AS BIZSAB, D.KORNME AS BIZNME, "
+            u"Concat(B.GIPSAB) AS JINDEX "
+            u"FROM L111 A LEFT OUTER JOIN L003 AS B ON (A.CUSCDE = B.CUSCDE) "
+            u"LEFT OUTER JOIN L101 AS D ON (B.GIPSAB = D.SABUNN) "
+            u"LEFT OUTER JOIN J107 AS C ON (A.GIPDAT = C.CALDAT) WHERE "_s +
+            where +
+            u" GROUP BY  B.GIPSAB, A.CUSCDE, A.GIPDAT  ORDER BY  B.GIPSAB, B.CUSNME, A.GIPDAT, A.CUSCDE"_s;
+        const InquiryStatement statement = s->summaryStatement();
+        QString error;
+        const QStringList expected = statementrows::rows(fKDM->db, reference, statement.params, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(statementrows::rows(fKDM->db, statement.sql, statement.params, &error), expected);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
     void registrationOnOrderDate_data()
     {
         QTest::addColumn<int>("basis");
@@ -247,28 +327,38 @@ private slots:
 
     void detailPerRowKind_data()
     {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
         QTest::addColumn<int>("basis");
         QTest::addColumn<int>("registration");
         QTest::addColumn<QString>("agency");
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("waybills");
-        QTest::newRow("data row") << 1 << 0 << QString() << 0
+        QTest::newRow("data row") << u"20250701"_s << u"20250702"_s << 1 << 0 << QString() << 0
                                   << QStringList{u"650000000011"_s, u"650000000022"_s};
         // A subtotal: every waybill of its agency in the range.
-        QTest::newRow("subtotal") << 1 << 0 << QString() << 3
+        QTest::newRow("subtotal") << u"20250701"_s << u"20250702"_s << 1 << 0 << QString() << 3
                                   << QStringList{u"650000000011"_s, u"650000000022"_s, u"650000000044"_s,
                                                  u"650000000033"_s};
         // The total: what the summary counts, not the customers without a pickup agency.
-        QTest::newRow("total") << 1 << 0 << QString() << 7
+        QTest::newRow("total") << u"20250701"_s << u"20250702"_s << 1 << 0 << QString() << 7
                                << QStringList{u"650000000011"_s, u"650000000022"_s, u"650000000044"_s,
                                               u"650000000055"_s, u"650000000033"_s, u"650000000066"_s};
-        QTest::newRow("total of an agency")
-            << 1 << 0 << u"PSAG02"_s << 3 << QStringList{u"650000000055"_s, u"650000000066"_s};
+        QTest::newRow("total of an agency") << u"20250701"_s << u"20250702"_s << 1 << 0 << u"PSAG02"_s << 3
+                                            << QStringList{u"650000000055"_s, u"650000000066"_s};
         // The row of the waybills not picked up lists only those.
-        QTest::newRow("not picked up") << 0 << 2 << u"PSAG0001"_s << 2 << QStringList{u"650000000099"_s};
+        // A waybill entered the day before the range and picked up in it.
+        QTest::newRow("total, entered before")
+            << u"20251001"_s << u"20251002"_s << 1 << 0 << QString() << 5
+            << QStringList{u"650000000377"_s, u"650000000322"_s, u"650000000311"_s,
+                           u"650000000344"_s, u"650000000355"_s, u"650000000333"_s};
+        QTest::newRow("not picked up") << u"20250701"_s << u"20250702"_s << 0 << 2 << u"PSAG0001"_s << 2
+                                       << QStringList{u"650000000099"_s};
     }
     void detailPerRowKind()
     {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
         QFETCH(int, basis);
         QFETCH(int, registration);
         QFETCH(QString, agency);
@@ -277,8 +367,8 @@ private slots:
         auto *s = f.open<TfLI5145>();
         s->Combodat->setCurrentIndex(basis);
         s->radio1->button(registration)->setChecked(true);
-        s->FRMDAT_SA->setText(u"20250701"_s);
-        s->TOODAT_SA->setText(u"20250702"_s);
+        s->FRMDAT_SA->setText(from);
+        s->TOODAT_SA->setText(to);
         s->GIPSAB_SA->setText(agency);
         QVERIFY(clickCommand(s, FindB));
         openDetail(s, row);

@@ -6,9 +6,11 @@
 #include "framework/areas/tkccaledit.h"
 #include "framework/grid/tktgrid.h"
 #include "platform/sqlquote.h"
+#include "shell/tfkdm.h"
 #include "statements/tfli5154.h"
 #include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
+#include "tests/support/statementrows.h"
 #include "tests/support/testdatabase.h"
 
 #include <QAbstractButton>
@@ -109,6 +111,49 @@ private slots:
         QCOMPARE(column(g, u"COLCNT"_s).last(), QString::number(codes.size()));
         QCOMPARE(f.messages().last().text, u"작업을 완료 하였습니다...."_s);
         QVERIFY((returns ? s->grd : s->grd2)->RecordCount() == 0); // the other tab untouched
+    }
+
+    // A day's statement against the one it replaced, which joined every
+    // waybill to its customer before grouping: the same rows, values and order,
+    // a waybill of no customer included.
+    void dayStatementAsBefore_data()
+    {
+        QTest::addColumn<bool>("returns");
+        QTest::addColumn<int>("fare");
+        QTest::addColumn<QString>("day");
+        QTest::newRow("general, all") << false << 0 << u"19990203"_s;
+        QTest::newRow("general, prepaid") << false << 1 << u"19990203"_s;
+        QTest::newRow("general, credit") << false << 3 << u"19990210"_s;
+        QTest::newRow("returns") << true << 0 << u"19990204"_s;
+    }
+    void dayStatementAsBefore()
+    {
+        QFETCH(bool, returns);
+        QFETCH(int, fare);
+        QFETCH(QString, day);
+        const QString reference =
+            u"SELECT A.CUSCDE, COUNT(*) AS M, MIN(B.CUSNME) AS CUSNME, MIN(C.KORNME) AS KORNME, "
+            u"MIN(E.KORNME) AS GIPNME, MIN(B.CUSDAN) AS CUSDAN, MIN(B.GIPSUW) AS GIPSUW, MIN(B.BIZSUW) AS "
+            u"BIZSUW, "
+            u"MIN(B.TAXNME) AS TAXNME, MIN(B.EUBTAE) AS EUBTAE, MIN(B.JONMOK) AS JONMOK, MIN(B.CUSNUM) AS "
+            u"CUSNUM, "
+            u"MIN(B.OWNNME) AS OWNNME, MIN(CONCAT(B.DEFADD, ' ', B.DEFAD1)) AS DEFADD, MIN(D.BANTME) AS "
+            u"CHLNME "
+            u"FROM L111 A LEFT OUTER JOIN L003 B ON (A.CUSCDE = B.CUSCDE) "
+            u"LEFT OUTER JOIN L101 C ON (B.BIZSAB = C.SABUNN) LEFT OUTER JOIN L101 E ON (B.GIPSAB = E.SABUNN) "_s +
+            (returns
+                 ? u"LEFT OUTER JOIN L225 D ON (D.BANCDE = B.BANCDE) WHERE A.BAEDAT = :DAY AND A.PIKCHK = '2'"_s
+                 : u"LEFT OUTER JOIN L225 D ON (D.BANCDE = B.CHLCDE) WHERE A.GIPDAT = :DAY AND A.PIKCHK = '1'"_s +
+                       (fare > 0 ? u" AND A.WIPGBN = '%1'"_s.arg(fare) : QString())) +
+            u" GROUP BY A.CUSCDE ORDER BY MIN(B.CUSNME), A.CUSCDE"_s;
+        const QVariantHash params{{u"DAY"_s, day}};
+        QString error;
+        const QStringList expected = statementrows::rows(fKDM->db, reference, params, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(statementrows::rows(fKDM->db, TfLI5154::dayStatement(returns, fare), params, &error),
+                 expected);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     void customerRow()

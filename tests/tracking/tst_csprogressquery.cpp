@@ -7,6 +7,7 @@
 #include "platform/sqlquote.h"
 #include "platform/tremotedbdatabase.h"
 #include "platform/txdataset.h"
+#include "tests/support/statementrows.h"
 #include "tests/support/testdatabase.h"
 #include "tracking/csprogressquery.h"
 
@@ -15,6 +16,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using statementrows::rows;
 
 QString dashedDate(const QString &column)
 {
@@ -84,26 +87,6 @@ QString referenceWhere(const tracking::CsProgressFilter &f)
     if (!f.waybill.isEmpty())
         w += u" AND A.DUNCDE = :DUNCDE "_s;
     return w;
-}
-
-// Every row of a select, each as its columns' names and values.
-QStringList rows(TRemoteDBDatabase *db, const QString &sql, const QVariantHash &params, QString *error)
-{
-    TXDataset q(db);
-    q.setSQL(sql);
-    q.setParams(params);
-    if (!q.Open()) {
-        *error = q.lastError();
-        return {};
-    }
-    QStringList out;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QStringList row;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            row << q.FieldNameAt(i) + u'=' + (q.Fields(i).IsNull() ? u"NULL"_s : q.Fields(i).AsString());
-        out << row.join(u'|');
-    }
-    return out;
 }
 
 QString number(int i)

@@ -99,9 +99,13 @@ CREATE TABLE L111 (
   PRIMARY KEY (ADDDAT, DUNCDE),
   KEY L111_DUNCDE (DUNCDE),
   KEY L111_CUSDAT (CUSCDE, ADDDAT),
-  KEY L111_GIPDAT (GIPDAT),
+  -- The pickup date, customer and fees: a period's pickups are summed from
+  -- the index alone.
+  KEY L111_GIPDAT (GIPDAT, CUSCDE, PIKCHK, ITMAMT, AIRAMT, DOOAMT),
   KEY L111_CUSGIP (CUSCDE, GIPDAT),
-  KEY L111_BAEDAT (BAEDAT),
+  -- With the kind and customer, so that a day's returns are counted from the
+  -- index alone.
+  KEY L111_BAEDAT (BAEDAT, PIKCHK, CUSCDE),
   KEY L111_CHNCDE (CHNCDE),
   KEY L111_NEWCDE (NEWCDE)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
