@@ -49,17 +49,30 @@ const QString kListColumns =
     u"SELECT A.*, 0 AS COLCNT, B.CUSNME AS CUSNME, "
     u"IFNULL(C.KORNME, (SELECT E.KORNME FROM G101 E WHERE E.SABUN1 = A.GIPSAB ORDER BY E.SABUNN LIMIT 1)) "
     u"AS GIPSABDSC, D.KORNME AS BANSABDSC, H.CDENME AS PIKCHKDSC, I.CDENME AS WIPGBNDSC, "
-    u"J.CDENME AS AIRGBNDSC, K.CDENME AS DOOGBNDSC, M.CDENME AS TAKCDEDSC FROM L111 A "
-    u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
-    u"LEFT OUTER JOIN L101 C ON (C.SABUNN = A.GIPSAB) "
-    u"LEFT OUTER JOIN L101 D ON (D.SABUNN = A.BANSAB) "
-    u"LEFT OUTER JOIN J104 H ON (H.JOBCDE = 'C-008' AND H.CDEKEY = A.PIKCHK) "
-    u"LEFT OUTER JOIN J104 I ON (I.JOBCDE = 'C-010' AND I.CDEKEY = A.WIPGBN) "
-    u"LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-010' AND J.CDEKEY = A.AIRGBN) "
-    u"LEFT OUTER JOIN J104 K ON (K.JOBCDE = 'C-010' AND K.CDEKEY = A.DOOGBN) "
-    u"LEFT OUTER JOIN J104 M ON (M.JOBCDE = 'C-025' AND M.CDEKEY = A.TAKCDE) "_s;
+    u"J.CDENME AS AIRGBNDSC, K.CDENME AS DOOGBNDSC, M.CDENME AS TAKCDEDSC FROM L111 A "_s;
+const QString kDescriptions = u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
+                              u"LEFT OUTER JOIN L101 C ON (C.SABUNN = A.GIPSAB) "
+                              u"LEFT OUTER JOIN L101 D ON (D.SABUNN = A.BANSAB) "
+                              u"LEFT OUTER JOIN J104 H ON (H.JOBCDE = 'C-008' AND H.CDEKEY = A.PIKCHK) "
+                              u"LEFT OUTER JOIN J104 I ON (I.JOBCDE = 'C-010' AND I.CDEKEY = A.WIPGBN) "
+                              u"LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-010' AND J.CDEKEY = A.AIRGBN) "
+                              u"LEFT OUTER JOIN J104 K ON (K.JOBCDE = 'C-010' AND K.CDEKEY = A.DOOGBN) "
+                              u"LEFT OUTER JOIN J104 M ON (M.JOBCDE = 'C-025' AND M.CDEKEY = A.TAKCDE) "_s;
 const QString kFerryJoin = u"LEFT OUTER JOIN J708 L ON (L.ZIPCDE = A.OWNZIP) "_s;
 const QString kOrder = u" order by A.CUSCDE,A.ADDDAT,A.ADMSER,A.DUNCDE"_s;
+
+// One page of the detailed search: its waybills chosen first on their keys and
+// order alone (an index holds them), only those read whole and described. J708
+// has one row a zip code at most, so the page neither gains nor loses rows.
+QString freightPage(const QString &where, int offset, int size)
+{
+    return kListColumns + u"JOIN (SELECT A.ADDDAT, A.DUNCDE, A.CUSCDE, A.ADMSER FROM L111 A "_s + kFerryJoin +
+           u"WHERE "_s + where + kOrder +
+           u" LIMIT %1 OFFSET %2) P ON (P.ADDDAT = A.ADDDAT AND P.DUNCDE = "
+           u"A.DUNCDE) "_s.arg(size)
+               .arg(offset) +
+           kDescriptions + kOrder;
+}
 
 const QStringList kSenderColumns = {u"SNDNME"_s, u"SNDZIP"_s, u"SNDAD1"_s,
                                     u"SNDAD2"_s, u"SNDTEL"_s, u"SNDMOD"_s};
@@ -442,8 +455,8 @@ void TfLE5127::wf_Find_CA()
         where += u" AND A.INNEND = '' "_s;
 
     const QString count = u"SELECT count(*) as ALLCNT FROM L111 A "_s + kFerryJoin + u"WHERE "_s + where;
-    const QString list = kListColumns + kFerryJoin + u"WHERE "_s + where + kOrder;
-    const int total = bar->open(list, params, count);
+    const int total =
+        bar->open([where](int offset, int size) { return freightPage(where, offset, size); }, params, count);
     if (total < 0) {
         qCWarning(lcWaybills).noquote() << "freight list not read:" << pager->lastError();
         return;
@@ -463,7 +476,7 @@ void TfLE5127::findByNumber()
     }
     bar->resetCounts();
     TXDataset q(fKDM->db);
-    q.setSQL(kListColumns + u"WHERE  A.DUNCDE = :DUNCDE "_s + kOrder);
+    q.setSQL(kListColumns + kDescriptions + u"WHERE  A.DUNCDE = :DUNCDE "_s + kOrder);
     q.setParam(u"DUNCDE"_s, number);
     if (!q.Open()) {
         qCWarning(lcWaybills).noquote() << "freight row not read:" << q.lastError();
