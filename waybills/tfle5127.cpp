@@ -62,11 +62,12 @@ const QString kFerryJoin = u"LEFT OUTER JOIN J708 L ON (L.ZIPCDE = A.OWNZIP) "_s
 const QString kOrder = u" order by A.CUSCDE,A.ADDDAT,A.ADMSER,A.DUNCDE"_s;
 
 // One page of the detailed search: its waybills chosen first on their keys and
-// order alone (an index holds them), only those read whole and described. J708
-// has one row a zip code at most, so the page neither gains nor loses rows.
-QString freightPage(const QString &where, int offset, int size)
+// order alone, only those read whole and described. from: L111 A with what the
+// conditions need joined (J708 has one row a zip code at most, so the page
+// neither gains nor loses rows by it).
+QString freightPage(const QString &from, const QString &where, int offset, int size)
 {
-    return kListColumns + u"JOIN (SELECT A.ADDDAT, A.DUNCDE, A.CUSCDE, A.ADMSER FROM L111 A "_s + kFerryJoin +
+    return kListColumns + u"JOIN (SELECT A.ADDDAT, A.DUNCDE, A.CUSCDE, A.ADMSER FROM "_s + from +
            u"WHERE "_s + where + kOrder +
            u" LIMIT %1 OFFSET %2) P ON (P.ADDDAT = A.ADDDAT AND P.DUNCDE = "
            u"A.DUNCDE) "_s.arg(size)
@@ -429,9 +430,14 @@ void TfLE5127::wf_Find_CA()
                                                   : u" A.ADDDAT BETWEEN :FRMDAT AND :TOODAT "_s;
     params.insert(u"FRMDAT"_s, ADDDAT_SA->valueText());
     params.insert(u"TOODAT"_s, gf_RPadHigh(ADDDA1_SA->valueText(), 8));
+    // A receipt-date range on the customer alone is counted and paged off
+    // L111_RECEIPT_ORDER, which holds those columns and the list's order; the
+    // server would read the whole rows of the range by the primary key.
+    bool onReceiptOrder = Combodat->currentIndex() != 1;
     const auto add = [&](const QString &sql, const QString &name, const QString &value) {
         where += sql;
         params.insert(name, value);
+        onReceiptOrder = onReceiptOrder && name == u"CUSCDE"_s;
     };
     if (!CUSCDE_SA->text().isEmpty())
         add(u" AND A.CUSCDE  = :CUSCDE "_s, u"CUSCDE"_s, CUSCDE_SA->text());
@@ -443,20 +449,27 @@ void TfLE5127::wf_Find_CA()
         add(u" AND A.WIPGBN = :WIPGBN "_s, u"WIPGBN"_s, WIPGBN_SA->text());
     if (!SAABUN_SA->text().isEmpty())
         add(u" AND A.GIPSAB = :GIPSAB "_s, u"GIPSAB"_s, SAABUN_SA->text());
-    if (rb_2->isChecked())
-        add(u" AND A.CUSCDE = :UNREG "_s, u"UNREG"_s, u"미등록"_s);
-    else if (rb_3->isChecked())
+    if (rb_2->isChecked()) {
+        where += u" AND A.CUSCDE = :UNREG "_s;
+        params.insert(u"UNREG"_s, u"미등록"_s);
+    } else if (rb_3->isChecked()) {
         add(u" AND SUBSTRING(A.OWNZIP,1,3) = :AIRZIP "_s, u"AIRZIP"_s, u"690"_s);
-    else if (rb_4->isChecked())
+    } else if (rb_4->isChecked()) {
         where += u" AND (L.ZIPCDE IS NOT NULL) "_s;
-    if (rb2->isChecked())
-        where += u" AND A.INNEND = 'Y' "_s;
-    else if (rb3->isChecked())
-        where += u" AND A.INNEND = '' "_s;
+        onReceiptOrder = false;
+    }
+    if (rb2->isChecked() || rb3->isChecked()) {
+        where += rb2->isChecked() ? u" AND A.INNEND = 'Y' "_s : u" AND A.INNEND = '' "_s;
+        onReceiptOrder = false;
+    }
 
-    const QString count = u"SELECT count(*) as ALLCNT FROM L111 A "_s + kFerryJoin + u"WHERE "_s + where;
+    const QString from = onReceiptOrder      ? u"L111 A FORCE INDEX (L111_RECEIPT_ORDER) "_s
+                         : rb_4->isChecked() ? u"L111 A "_s + kFerryJoin
+                                             : u"L111 A "_s;
+    const QString count = u"SELECT count(*) as ALLCNT FROM "_s + from + u"WHERE "_s + where;
     const int total =
-        bar->open([where](int offset, int size) { return freightPage(where, offset, size); }, params, count);
+        bar->open([from, where](int offset, int size) { return freightPage(from, where, offset, size); },
+                  params, count);
     if (total < 0) {
         qCWarning(lcWaybills).noquote() << "freight list not read:" << pager->lastError();
         return;

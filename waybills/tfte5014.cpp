@@ -179,6 +179,11 @@ void TfTE5014::wf_Display()
 
 namespace {
 const QString kWaybillJoin = u"LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "_s;
+// The range search tests each of the agency's progress rows on its waybill's
+// entry in L111_DUNCDE, which holds every column it tests: the server would
+// read the whole row by the primary key otherwise.
+const QString kWaybillTested =
+    u"LEFT OUTER JOIN L111 B FORCE INDEX (L111_DUNCDE) ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "_s;
 // The progress key: pages neither repeat nor skip rows.
 const QString kListOrder = u" ORDER BY A.ADDDAT, A.DUNCDE "_s;
 } // namespace
@@ -186,7 +191,7 @@ const QString kListOrder = u" ORDER BY A.ADDDAT, A.DUNCDE "_s;
 QString TfTE5014::pageSql(const QString &where, int offset, int size)
 {
     return listSql(false,
-                   u"(SELECT A.ADDDAT, A.DUNCDE FROM L222 A "_s + kWaybillJoin + u"WHERE "_s + where +
+                   u"(SELECT A.ADDDAT, A.DUNCDE FROM L222 A "_s + kWaybillTested + u"WHERE "_s + where +
                        kListOrder +
                        u"LIMIT %1 OFFSET %2) P JOIN L222 A ON (A.ADDDAT = P.ADDDAT AND A.DUNCDE = "
                        u"P.DUNCDE) "_s.arg(size)
@@ -265,7 +270,7 @@ void TfTE5014::displayRange()
     else if (rg1->checkedId() == 2)
         where += u" AND NOT "_s + kOwnCustomers;
     openList([where](int offset, int size) { return pageSql(where, offset, size); },
-             u"SELECT Count(*) as ALLCNT FROM L222 A "_s + kWaybillJoin + u"WHERE "_s + where, params);
+             u"SELECT Count(*) as ALLCNT FROM L222 A "_s + kWaybillTested + u"WHERE "_s + where, params);
 }
 
 void TfTE5014::displayNumber()

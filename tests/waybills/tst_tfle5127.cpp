@@ -591,19 +591,22 @@ private slots:
         QTest::addColumn<int>("dateKind");
         QTest::addColumn<QString>("customer");
         QTest::addColumn<bool>("ferryOnly");
+        QTest::addColumn<bool>("notEntered");
         QTest::addColumn<int>("pageSize");
         QTest::addColumn<QString>("condition");
-        QTest::newRow("receipt date, pages of 2") << 0 << QString() << false << 2 << u"A.ADDDAT"_s;
-        QTest::newRow("receipt date, pages of 3") << 0 << QString() << false << 3 << u"A.ADDDAT"_s;
-        QTest::newRow("pickup date") << 1 << QString() << false << 2 << u"A.GIPDAT"_s;
-        QTest::newRow("one customer") << 0 << u"FP00002"_s << false << 1 << u"A.ADDDAT"_s;
-        QTest::newRow("ferry zip codes") << 0 << QString() << true << 1 << u"A.ADDDAT"_s;
+        QTest::newRow("receipt date, pages of 2") << 0 << QString() << false << false << 2 << u"A.ADDDAT"_s;
+        QTest::newRow("receipt date, pages of 3") << 0 << QString() << false << false << 3 << u"A.ADDDAT"_s;
+        QTest::newRow("pickup date") << 1 << QString() << false << false << 2 << u"A.GIPDAT"_s;
+        QTest::newRow("one customer") << 0 << u"FP00002"_s << false << false << 1 << u"A.ADDDAT"_s;
+        QTest::newRow("ferry zip codes") << 0 << QString() << true << false << 1 << u"A.ADDDAT"_s;
+        QTest::newRow("not entered") << 0 << QString() << false << true << 1 << u"A.ADDDAT"_s;
     }
     void pagesAsTheWholeList()
     {
         QFETCH(int, dateKind);
         QFETCH(QString, customer);
         QFETCH(bool, ferryOnly);
+        QFETCH(bool, notEntered);
         QFETCH(int, pageSize);
         QFETCH(QString, condition);
         static bool inserted = false;
@@ -620,6 +623,7 @@ private slots:
                 u"('20230228', '381000000108', 'FP00001', 1, '20230301', '', '1'), "
                 u"('20230303', '381000000109', 'FP00002', 1, '20230302', '69001', '1')"_s));
             QVERIFY(TestDatabase::exec(u"INSERT INTO J708 (ZIPCDE) VALUES ('69001')"_s));
+            QVERIFY(TestDatabase::exec(u"UPDATE L111 SET INNEND = 'Y' WHERE DUNCDE = '381000000103'"_s));
             inserted = true;
         }
         QString where = condition + u" BETWEEN '20230301' AND '20230302' "_s;
@@ -627,6 +631,8 @@ private slots:
             where += u" AND A.CUSCDE = '"_s + customer + u"' "_s;
         if (ferryOnly)
             where += u" AND (L.ZIPCDE IS NOT NULL) "_s;
+        if (notEntered)
+            where += u" AND A.INNEND = '' "_s;
         TXDataset whole(fKDM->db);
         whole.setSQL(u"SELECT A.DUNCDE, A.ADMSER, B.CUSNME, H.CDENME AS PIKCHKDSC FROM L111 A "
                      u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
@@ -652,6 +658,7 @@ private slots:
         s->ADDDA1_SA->setText(u"20230302"_s);
         s->CUSCDE_SA->setText(customer);
         (ferryOnly ? s->rb_4 : s->rb_1)->setChecked(true);
+        (notEntered ? s->rb3 : s->rb1)->setChecked(true);
         s->ADDDAT_SA->setFocus();
         QVERIFY(pressCommand(s, FindB));
         QCOMPARE(s->bar->NumTotCount->text().toInt(), expected.size());
