@@ -6,7 +6,6 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/formclasses.h"
 #include "framework/grid/bandedgrid.h"
-#include "framework/sqljoins.h"
 #include "rates/returnlist.h"
 
 #include <QComboBox>
@@ -73,9 +72,13 @@ RateScreen::Summary TfLI3004::summaryStatement() const
         params.insert(u"BIZSAB"_s, BIZSAB_SA->text());
     }
     filter += u" AND A.YEADAE <> '' AND B.CUSCDE <> 'SK00003'"_s;
+    // Counted off two indexes that hold every column tested (L222_YEADAE in the
+    // agencies' order, L111_DUNCDE by the progress row's key) instead of the
+    // period's whole rows: the server would read those by the primary keys.
     const QString sql = u"SELECT A.YEADAE AS YEADAE, MIN(C.KORNME) AS GISNME, "_s +
-                        rates::countSelectSql(pickupCounts()) + u" FROM L222 A"_s +
-                        framework::sqljoins::progressWaybill() +
+                        rates::countSelectSql(pickupCounts()) +
+                        u" FROM L222 A FORCE INDEX (L222_YEADAE) JOIN L111 B FORCE INDEX (L111_DUNCDE) ON "
+                        u"(A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE)"
                         u" LEFT OUTER JOIN L101 C ON (A.YEADAE = C.SABUNN)"
                         u" WHERE B.ADDDAT BETWEEN :FRMDAT AND :TOODAT"_s +
                         filter + u" GROUP BY A.YEADAE ORDER BY A.YEADAE"_s;

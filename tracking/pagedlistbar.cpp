@@ -93,7 +93,18 @@ int PagedListBar::open(const QString &list, const QVariantHash &params, const QS
                        const QString &notFound)
 {
     resetCounts();
-    const int total = m_pager->open(list, params, count);
+    return opened(m_pager->open(list, params, count), notFound);
+}
+
+int PagedListBar::open(const std::function<QString(int offset, int size)> &page, const QVariantHash &params,
+                       const QString &count, const QString &notFound)
+{
+    resetCounts();
+    return opened(m_pager->open(page, params, count), notFound);
+}
+
+int PagedListBar::opened(int total, const QString &notFound)
+{
     if (total < 0)
         ShowMessageDlg(m_pager->lastError(), dkError, {dlgOK}, m_owner, m_owner->windowTitle());
     else if (total == 0 && !notFound.isEmpty())

@@ -4,6 +4,8 @@
 #include <QVariantHash>
 #include <QWidget>
 
+#include <functional>
+
 class QBoxLayout;
 class QLabel;
 class QToolButton;
@@ -41,6 +43,9 @@ public:
     // that is empty). The rows counted, -1 on failure.
     int open(const QString &list, const QVariantHash &params, const QString &count = {},
              const QString &notFound = {});
+    // The same with a page statement of its own (GridPager's) and its count.
+    int open(const std::function<QString(int offset, int size)> &page, const QVariantHash &params,
+             const QString &count, const QString &notFound = {});
 
     QLabel *NumTotCount = nullptr;
     QLabel *NumCurCount = nullptr;
@@ -53,6 +58,8 @@ signals:
 
 private:
     void showCounts(int loaded, int total);
+    // A list opened: its failure or emptiness shown.
+    int opened(int total, const QString &notFound);
 
     QPointer<TktGrid> m_grid;
     QPointer<framework::grid::GridPager> m_pager;

@@ -34,6 +34,10 @@ using namespace Qt::StringLiterals;
 
 namespace waybills {
 
+namespace {
+const QString kNotFound = QStringLiteral("검색된 데이타가 없습니다....");
+} // namespace
+
 CompletionForm::CompletionForm(const QString &id, const QString &title) : TSuperForm(id, title)
 {
     CA = addNavigator({FindB, SaveB, CancelB, CloseB});
@@ -287,7 +291,13 @@ void CompletionForm::wf_Cancel_CA()
 void CompletionForm::openList(const QString &list, const QString &count,
                               const QHash<QString, QVariant> &params)
 {
-    bar->open(list, params, count, u"검색된 데이타가 없습니다...."_s);
+    bar->open(list, params, count, kNotFound);
+}
+
+void CompletionForm::openList(const std::function<QString(int offset, int size)> &page, const QString &count,
+                              const QHash<QString, QVariant> &params)
+{
+    bar->open(page, params, count, kNotFound);
 }
 
 QString CompletionForm::cell(const QString &field, int DataRow) const

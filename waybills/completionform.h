@@ -83,6 +83,9 @@ protected:
 
     // Counts and loads the first page; the message when nothing was found.
     void openList(const QString &list, const QString &count, const QHash<QString, QVariant> &params);
+    // The same with a page statement of its own.
+    void openList(const std::function<QString(int offset, int size)> &page, const QString &count,
+                  const QHash<QString, QVariant> &params);
 
     // Cells of the data row (1-based) and their values when the row's edit began.
     QString cell(const QString &field, int DataRow) const;

@@ -49,17 +49,31 @@ const QString kListColumns =
     u"SELECT A.*, 0 AS COLCNT, B.CUSNME AS CUSNME, "
     u"IFNULL(C.KORNME, (SELECT E.KORNME FROM G101 E WHERE E.SABUN1 = A.GIPSAB ORDER BY E.SABUNN LIMIT 1)) "
     u"AS GIPSABDSC, D.KORNME AS BANSABDSC, H.CDENME AS PIKCHKDSC, I.CDENME AS WIPGBNDSC, "
-    u"J.CDENME AS AIRGBNDSC, K.CDENME AS DOOGBNDSC, M.CDENME AS TAKCDEDSC FROM L111 A "
-    u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
-    u"LEFT OUTER JOIN L101 C ON (C.SABUNN = A.GIPSAB) "
-    u"LEFT OUTER JOIN L101 D ON (D.SABUNN = A.BANSAB) "
-    u"LEFT OUTER JOIN J104 H ON (H.JOBCDE = 'C-008' AND H.CDEKEY = A.PIKCHK) "
-    u"LEFT OUTER JOIN J104 I ON (I.JOBCDE = 'C-010' AND I.CDEKEY = A.WIPGBN) "
-    u"LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-010' AND J.CDEKEY = A.AIRGBN) "
-    u"LEFT OUTER JOIN J104 K ON (K.JOBCDE = 'C-010' AND K.CDEKEY = A.DOOGBN) "
-    u"LEFT OUTER JOIN J104 M ON (M.JOBCDE = 'C-025' AND M.CDEKEY = A.TAKCDE) "_s;
+    u"J.CDENME AS AIRGBNDSC, K.CDENME AS DOOGBNDSC, M.CDENME AS TAKCDEDSC FROM L111 A "_s;
+const QString kDescriptions = u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
+                              u"LEFT OUTER JOIN L101 C ON (C.SABUNN = A.GIPSAB) "
+                              u"LEFT OUTER JOIN L101 D ON (D.SABUNN = A.BANSAB) "
+                              u"LEFT OUTER JOIN J104 H ON (H.JOBCDE = 'C-008' AND H.CDEKEY = A.PIKCHK) "
+                              u"LEFT OUTER JOIN J104 I ON (I.JOBCDE = 'C-010' AND I.CDEKEY = A.WIPGBN) "
+                              u"LEFT OUTER JOIN J104 J ON (J.JOBCDE = 'C-010' AND J.CDEKEY = A.AIRGBN) "
+                              u"LEFT OUTER JOIN J104 K ON (K.JOBCDE = 'C-010' AND K.CDEKEY = A.DOOGBN) "
+                              u"LEFT OUTER JOIN J104 M ON (M.JOBCDE = 'C-025' AND M.CDEKEY = A.TAKCDE) "_s;
 const QString kFerryJoin = u"LEFT OUTER JOIN J708 L ON (L.ZIPCDE = A.OWNZIP) "_s;
 const QString kOrder = u" order by A.CUSCDE,A.ADDDAT,A.ADMSER,A.DUNCDE"_s;
+
+// One page of the detailed search: its waybills chosen first on their keys and
+// order alone, only those read whole and described. from: L111 A with what the
+// conditions need joined (J708 has one row a zip code at most, so the page
+// neither gains nor loses rows by it).
+QString freightPage(const QString &from, const QString &where, int offset, int size)
+{
+    return kListColumns + u"JOIN (SELECT A.ADDDAT, A.DUNCDE, A.CUSCDE, A.ADMSER FROM "_s + from +
+           u"WHERE "_s + where + kOrder +
+           u" LIMIT %1 OFFSET %2) P ON (P.ADDDAT = A.ADDDAT AND P.DUNCDE = "
+           u"A.DUNCDE) "_s.arg(size)
+               .arg(offset) +
+           kDescriptions + kOrder;
+}
 
 const QStringList kSenderColumns = {u"SNDNME"_s, u"SNDZIP"_s, u"SNDAD1"_s,
                                     u"SNDAD2"_s, u"SNDTEL"_s, u"SNDMOD"_s};
@@ -416,9 +430,14 @@ void TfLE5127::wf_Find_CA()
                                                   : u" A.ADDDAT BETWEEN :FRMDAT AND :TOODAT "_s;
     params.insert(u"FRMDAT"_s, ADDDAT_SA->valueText());
     params.insert(u"TOODAT"_s, gf_RPadHigh(ADDDA1_SA->valueText(), 8));
+    // A receipt-date range on the customer alone is counted and paged off
+    // L111_RECEIPT_ORDER, which holds those columns and the list's order; the
+    // server would read the whole rows of the range by the primary key.
+    bool onReceiptOrder = Combodat->currentIndex() != 1;
     const auto add = [&](const QString &sql, const QString &name, const QString &value) {
         where += sql;
         params.insert(name, value);
+        onReceiptOrder = onReceiptOrder && name == u"CUSCDE"_s;
     };
     if (!CUSCDE_SA->text().isEmpty())
         add(u" AND A.CUSCDE  = :CUSCDE "_s, u"CUSCDE"_s, CUSCDE_SA->text());
@@ -430,20 +449,27 @@ void TfLE5127::wf_Find_CA()
         add(u" AND A.WIPGBN = :WIPGBN "_s, u"WIPGBN"_s, WIPGBN_SA->text());
     if (!SAABUN_SA->text().isEmpty())
         add(u" AND A.GIPSAB = :GIPSAB "_s, u"GIPSAB"_s, SAABUN_SA->text());
-    if (rb_2->isChecked())
-        add(u" AND A.CUSCDE = :UNREG "_s, u"UNREG"_s, u"미등록"_s);
-    else if (rb_3->isChecked())
+    if (rb_2->isChecked()) {
+        where += u" AND A.CUSCDE = :UNREG "_s;
+        params.insert(u"UNREG"_s, u"미등록"_s);
+    } else if (rb_3->isChecked()) {
         add(u" AND SUBSTRING(A.OWNZIP,1,3) = :AIRZIP "_s, u"AIRZIP"_s, u"690"_s);
-    else if (rb_4->isChecked())
+    } else if (rb_4->isChecked()) {
         where += u" AND (L.ZIPCDE IS NOT NULL) "_s;
-    if (rb2->isChecked())
-        where += u" AND A.INNEND = 'Y' "_s;
-    else if (rb3->isChecked())
-        where += u" AND A.INNEND = '' "_s;
+        onReceiptOrder = false;
+    }
+    if (rb2->isChecked() || rb3->isChecked()) {
+        where += rb2->isChecked() ? u" AND A.INNEND = 'Y' "_s : u" AND A.INNEND = '' "_s;
+        onReceiptOrder = false;
+    }
 
-    const QString count = u"SELECT count(*) as ALLCNT FROM L111 A "_s + kFerryJoin + u"WHERE "_s + where;
-    const QString list = kListColumns + kFerryJoin + u"WHERE "_s + where + kOrder;
-    const int total = bar->open(list, params, count);
+    const QString from = onReceiptOrder      ? u"L111 A FORCE INDEX (L111_RECEIPT_ORDER) "_s
+                         : rb_4->isChecked() ? u"L111 A "_s + kFerryJoin
+                                             : u"L111 A "_s;
+    const QString count = u"SELECT count(*) as ALLCNT FROM "_s + from + u"WHERE "_s + where;
+    const int total =
+        bar->open([from, where](int offset, int size) { return freightPage(from, where, offset, size); },
+                  params, count);
     if (total < 0) {
         qCDebug(lcWaybills).noquote() << "freight list not read:" << pager->lastError();
         return;
@@ -463,7 +489,7 @@ void TfLE5127::findByNumber()
     }
     bar->resetCounts();
     TXDataset q(fKDM->db);
-    q.setSQL(kListColumns + u"WHERE  A.DUNCDE = :DUNCDE "_s + kOrder);
+    q.setSQL(kListColumns + kDescriptions + u"WHERE  A.DUNCDE = :DUNCDE "_s + kOrder);
     q.setParam(u"DUNCDE"_s, number);
     if (!q.Open()) {
         qCDebug(lcWaybills).noquote() << "freight row not read:" << q.lastError();

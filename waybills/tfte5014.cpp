@@ -177,7 +177,29 @@ void TfTE5014::wf_Display()
         displayRange();
 }
 
-QString TfTE5014::listSql(bool byNumber, const QString &where)
+namespace {
+const QString kWaybillJoin = u"LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "_s;
+// The range search tests each of the agency's progress rows on its waybill's
+// entry in L111_DUNCDE, which holds every column it tests: the server would
+// read the whole row by the primary key otherwise.
+const QString kWaybillTested =
+    u"LEFT OUTER JOIN L111 B FORCE INDEX (L111_DUNCDE) ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "_s;
+// The progress key: pages neither repeat nor skip rows.
+const QString kListOrder = u" ORDER BY A.ADDDAT, A.DUNCDE "_s;
+} // namespace
+
+QString TfTE5014::pageSql(const QString &where, int offset, int size)
+{
+    return listSql(false,
+                   u"(SELECT A.ADDDAT, A.DUNCDE FROM L222 A "_s + kWaybillTested + u"WHERE "_s + where +
+                       kListOrder +
+                       u"LIMIT %1 OFFSET %2) P JOIN L222 A ON (A.ADDDAT = P.ADDDAT AND A.DUNCDE = "
+                       u"P.DUNCDE) "_s.arg(size)
+                           .arg(offset),
+                   {});
+}
+
+QString TfTE5014::listSql(bool byNumber, const QString &from, const QString &where)
 {
     // The number tab leaves out the dispatch date, telephones, fare and point.
     const QString rangeOnly =
@@ -197,18 +219,16 @@ QString TfTE5014::listSql(bool byNumber, const QString &where)
            u"B.BAECDE AS BAECDE_L111, B.BAEDAT AS BAEDAT_L111, B.REVMAN AS REVMAN_L111, "
            u"B.REVCON AS REVCON_L111, B.MIIGBN AS MIIGBN_L111, B.REMARK AS REMARK_L111, "
            u"B.DATETM AS DATETM_L111 "
-           u"FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "_s +
-           framework::sqljoins::staff(u"C"_s, u"A.BAEDAE"_s, u"A.BAESAB"_s) +
+           u"FROM "_s +
+           from + kWaybillJoin + framework::sqljoins::staff(u"C"_s, u"A.BAEDAE"_s, u"A.BAESAB"_s) +
            framework::sqljoins::staff(u"I"_s, u"A.SACDAE"_s, u"A.SACSAB"_s) +
            u"LEFT OUTER JOIN J104 D ON (D.JOBCDE = 'C-003' AND D.CDEKEY = A.REVCON) "
            u"LEFT OUTER JOIN J104 E ON (E.JOBCDE = 'C-001' AND E.CDEKEY = A.BAECDE) "
            u"LEFT OUTER JOIN J104 F ON (F.JOBCDE = 'C-007' AND F.CDEKEY = A.BANGBN) "
            u"LEFT OUTER JOIN J104 G ON (G.JOBCDE = 'C-007' AND G.CDEKEY = A.MIIGBN) "
            u"LEFT OUTER JOIN L117 K ON (B.DUNCDE = K.DUNCDE AND B.CODAMT = K.DUNSLN) "
-           u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-010' AND L.CDEKEY = B.WIPGBN) WHERE "_s +
-           where +
-           // The progress key: pages neither repeat nor skip rows.
-           u" ORDER BY A.ADDDAT, A.DUNCDE "_s;
+           u"LEFT OUTER JOIN J104 L ON (L.JOBCDE = 'C-010' AND L.CDEKEY = B.WIPGBN) "_s +
+           (where.isEmpty() ? QString() : u"WHERE "_s + where) + kListOrder;
 }
 
 void TfTE5014::displayRange()
@@ -249,11 +269,8 @@ void TfTE5014::displayRange()
         where += u" AND "_s + kOwnCustomers;
     else if (rg1->checkedId() == 2)
         where += u" AND NOT "_s + kOwnCustomers;
-    openList(listSql(false, where),
-             u"SELECT Count(*) as ALLCNT FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT "
-             u"AND A.DUNCDE = B.DUNCDE) WHERE "_s +
-                 where,
-             params);
+    openList([where](int offset, int size) { return pageSql(where, offset, size); },
+             u"SELECT Count(*) as ALLCNT FROM L222 A "_s + kWaybillTested + u"WHERE "_s + where, params);
 }
 
 void TfTE5014::displayNumber()
@@ -271,11 +288,8 @@ void TfTE5014::displayNumber()
         where += u"AND A.SABUNN = :OWN "_s;
         params.insert(u"OWN"_s, gSABUNN);
     }
-    openList(listSql(true, where),
-             u"SELECT Count(*) as ALLCNT FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT "
-             u"AND A.DUNCDE = B.DUNCDE) WHERE "_s +
-                 where,
-             params);
+    openList(listSql(true, u"L222 A "_s, where),
+             u"SELECT Count(*) as ALLCNT FROM L222 A "_s + kWaybillJoin + u"WHERE "_s + where, params);
 }
 
 QString TfTE5014::wf_Rtn_KORNME_V101(const QString &aSABUNN, const QString &gbn)

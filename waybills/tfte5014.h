@@ -46,7 +46,12 @@ protected:
 private:
     void displayRange();
     void displayNumber();
-    static QString listSql(bool byNumber, const QString &where);
+    // The list from the progress rows of from (L222 A, or a chosen page joined
+    // to it), on where when given.
+    static QString listSql(bool byNumber, const QString &from, const QString &where);
+    // One page of the range search: its progress rows chosen first on the
+    // conditions and the list's order, then only those joined.
+    static QString pageSql(const QString &where, int offset, int size);
     void convertRows(int fromRow, int toRow);
     // The result's changed values into the progress row and the waybill row,
     // each guarded by its value as read; the delivery employee (with the row's

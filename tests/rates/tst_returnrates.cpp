@@ -11,8 +11,10 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
+#include "platform/txdataset.h"
 #include "rates/tfli3003.h"
 #include "rates/tfli3004.h"
+#include "shell/tfkdm.h"
 #include "tests/rates/ratefixture.h"
 #include "tests/support/commands.h"
 #include "tests/support/screenfixture.h"
@@ -224,6 +226,24 @@ private slots:
         s->BIZSAB_SA->setText(agency);
         QVERIFY(clickCommand(s, FindB));
         QCOMPARE(cell(s, 0, u"YEACNT"_s), requests);
+        // Every column the summary tests of the progress rows and their waybills
+        // is on the indexes it reads: no whole row is read.
+        const RateScreen::Summary summary = s->summaryStatement();
+        TXDataset plan(fKDM->db);
+        plan.setSQL(u"EXPLAIN "_s + summary.sql);
+        plan.setParams(QVariantHash(summary.params.cbegin(), summary.params.cend()));
+        QVERIFY2(plan.Open(), qPrintable(plan.lastError()));
+        QStringList read;
+        for (plan.First(); !plan.Eof(); plan.Next()) {
+            const QString table = plan.FieldByName(u"table"_s).AsString();
+            const bool offIndex =
+                plan.FieldByName(u"Extra"_s).AsString().split(u"; "_s).contains(u"Using index"_s);
+            if (table == u"A"_s || table == u"B"_s)
+                read << table + u':' + plan.FieldByName(u"key"_s).AsString() +
+                            (offIndex ? u":index"_s : u":rows"_s);
+        }
+        read.sort();
+        QCOMPARE(read, QStringList({u"A:L222_YEADAE:index"_s, u"B:L111_DUNCDE:index"_s}));
     }
 
     void byDate()

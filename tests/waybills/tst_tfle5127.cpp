@@ -6,9 +6,12 @@
 
 #include "framework/areas/tkccaledit.h"
 #include "framework/areas/tkcedit.h"
+#include "framework/areas/tkcpopedit.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/session.h"
+#include "platform/txdataset.h"
+#include "shell/tfkdm.h"
 #include "shell/tflm0002.h"
 #include "tests/support/commands.h"
 #include "tests/support/fakehttpservice.h"
@@ -22,7 +25,9 @@
 #include "tracking/pagedlistbar.h"
 #include "waybills/tfle5127.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
@@ -575,6 +580,99 @@ private slots:
         QCOMPARE(count(u"L115"_s, u"380000000801"_s), u"1"_s);
         QCOMPARE(count(u"L222"_s, u"380000000801"_s), u"2"_s);
         QCOMPARE(s->grd->RecordCount(), 1);
+    }
+
+    // The detailed search page by page against the statement it replaced, the
+    // whole list ordered and limited at once: the same rows in the same order,
+    // on waybills tied in customer, date and serial, outside the dates, on a
+    // ferry zip code and picked up on another day than received.
+    void pagesAsTheWholeList_data()
+    {
+        QTest::addColumn<int>("dateKind");
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<bool>("ferryOnly");
+        QTest::addColumn<bool>("notEntered");
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("receipt date, pages of 2") << 0 << QString() << false << false << 2 << u"A.ADDDAT"_s;
+        QTest::newRow("receipt date, pages of 3") << 0 << QString() << false << false << 3 << u"A.ADDDAT"_s;
+        QTest::newRow("pickup date") << 1 << QString() << false << false << 2 << u"A.GIPDAT"_s;
+        QTest::newRow("one customer") << 0 << u"FP00002"_s << false << false << 1 << u"A.ADDDAT"_s;
+        QTest::newRow("ferry zip codes") << 0 << QString() << true << false << 1 << u"A.ADDDAT"_s;
+        QTest::newRow("not entered") << 0 << QString() << false << true << 1 << u"A.ADDDAT"_s;
+    }
+    void pagesAsTheWholeList()
+    {
+        QFETCH(int, dateKind);
+        QFETCH(QString, customer);
+        QFETCH(bool, ferryOnly);
+        QFETCH(bool, notEntered);
+        QFETCH(int, pageSize);
+        QFETCH(QString, condition);
+        static bool inserted = false;
+        if (!inserted) {
+            QVERIFY(TestDatabase::exec(
+                u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, ADMSER, GIPDAT, OWNZIP, PIKCHK) VALUES "
+                u"('20230301', '381000000105', 'FP00002', 1, '20230302', '', '1'), "
+                u"('20230301', '381000000101', 'FP00002', 1, '20230301', '69001', '1'), "
+                u"('20230301', '381000000103', 'FP00002', 1, '20230301', '', '1'), "
+                u"('20230302', '381000000102', 'FP00002', 0, '20230305', '', '1'), "
+                u"('20230302', '381000000104', 'FP00001', 7, '20230302', '69001', '1'), "
+                u"('20230301', '381000000106', 'FP00003', 2, '20230301', '', '2'), "
+                u"('20230302', '381000000107', 'FP00001', 7, '20230302', '', '1'), "
+                u"('20230228', '381000000108', 'FP00001', 1, '20230301', '', '1'), "
+                u"('20230303', '381000000109', 'FP00002', 1, '20230302', '69001', '1')"_s));
+            QVERIFY(TestDatabase::exec(u"INSERT INTO J708 (ZIPCDE) VALUES ('69001')"_s));
+            QVERIFY(TestDatabase::exec(u"UPDATE L111 SET INNEND = 'Y' WHERE DUNCDE = '381000000103'"_s));
+            inserted = true;
+        }
+        QString where = condition + u" BETWEEN '20230301' AND '20230302' "_s;
+        if (!customer.isEmpty())
+            where += u" AND A.CUSCDE = '"_s + customer + u"' "_s;
+        if (ferryOnly)
+            where += u" AND (L.ZIPCDE IS NOT NULL) "_s;
+        if (notEntered)
+            where += u" AND A.INNEND = '' "_s;
+        TXDataset whole(fKDM->db);
+        whole.setSQL(u"SELECT A.DUNCDE, A.ADMSER, B.CUSNME, H.CDENME AS PIKCHKDSC FROM L111 A "
+                     u"LEFT OUTER JOIN L003 B ON (B.CUSCDE = A.CUSCDE) "
+                     u"LEFT OUTER JOIN J104 H ON (H.JOBCDE = 'C-008' AND H.CDEKEY = A.PIKCHK) "
+                     u"LEFT OUTER JOIN J708 L ON (L.ZIPCDE = A.OWNZIP) WHERE "_s +
+                     where + u" order by A.CUSCDE,A.ADDDAT,A.ADMSER,A.DUNCDE"_s);
+        QVERIFY2(whole.Open(), qPrintable(whole.lastError()));
+        QStringList expected;
+        for (whole.First(); !whole.Eof(); whole.Next())
+            expected << QStringList{whole.FieldByName(u"DUNCDE"_s).AsString(),
+                                    whole.FieldByName(u"ADMSER"_s).AsString(),
+                                    whole.FieldByName(u"CUSNME"_s).AsString(),
+                                    whole.FieldByName(u"PIKCHKDSC"_s).AsString()}
+                            .join(u'|');
+        QVERIFY(expected.size() > pageSize);
+
+        gDPTCDE = u"601"_s;
+        auto *s = f.open<TfLE5127>(u"LE5127"_s);
+        QVERIFY(s);
+        s->pager->setPageSize(pageSize);
+        s->Combodat->setCurrentIndex(dateKind);
+        s->ADDDAT_SA->setText(u"20230301"_s);
+        s->ADDDA1_SA->setText(u"20230302"_s);
+        s->CUSCDE_SA->setText(customer);
+        (ferryOnly ? s->rb_4 : s->rb_1)->setChecked(true);
+        (notEntered ? s->rb3 : s->rb1)->setChecked(true);
+        s->ADDDAT_SA->setFocus();
+        QVERIFY(pressCommand(s, FindB));
+        QCOMPARE(s->bar->NumTotCount->text().toInt(), expected.size());
+        while (s->grd->RecordCount() < expected.size() && s->pager->canFetchMore())
+            s->bar->SpeedButton2->click();
+        QStringList shown;
+        for (int r = 0; r < s->grd->RecordCount(); ++r) {
+            QStringList row;
+            for (const QString &field : {u"DUNCDE"_s, u"ADMSER"_s, u"CUSNME"_s, u"PIKCHKDSC"_s})
+                row << s->grd->GetCellOfTextArray(col(s, field), r).toString();
+            shown << row.join(u'|');
+            QCOMPARE(s->grd->GetCellOfTextArray(col(s, u"COLCNT"_s), r).toInt(), r + 1);
+        }
+        QCOMPARE(shown, expected);
     }
 
     void searchesAndPages()

@@ -13,8 +13,10 @@
 #include "framework/mainform.h"
 #include "framework/session.h"
 #include "platform/sqlquote.h"
+#include "platform/txdataset.h"
 #include "rates/tfli3001.h"
 #include "rates/tfli3002.h"
+#include "shell/tfkdm.h"
 #include "tests/rates/ratefixture.h"
 #include "tests/support/commands.h"
 #include "tests/support/gridtyping.h"
@@ -25,6 +27,7 @@
 #include "tracking/pagedlistbar.h"
 #include "waybills/tfte5014.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -140,6 +143,8 @@ private slots:
     void numberTab();
     void numberTabKeepsAgenciesToTheirOwn();
     void pagesAndTheNumberTabsNextPage();
+    void pagesAsTheWholeList_data();
+    void pagesAsTheWholeList();
     void agencyStaffPopup();
     void openedByNumberFromAnotherScreen();
 };
@@ -452,6 +457,101 @@ void tst_TfTE5014::pagesAndTheNumberTabsNextPage()
     s->bar->SpeedButton2->click();
     QCOMPARE(s->grd->RecordCount(), 1);
     QCOMPARE(shown(s, u"DUNCDE"_s), u"600000000002"_s);
+}
+
+void tst_TfTE5014::pagesAsTheWholeList_data()
+{
+    QTest::addColumn<int>("dateKind");
+    QTest::addColumn<QString>("employee");
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<QString>("condition");
+    QTest::newRow("pickup date, pages of 2") << 0 << QString() << 2 << u"B.GIPDAT"_s;
+    QTest::newRow("pickup date, pages of 3") << 0 << QString() << 3 << u"B.GIPDAT"_s;
+    QTest::newRow("arrival date") << 1 << QString() << 1 << u"A.WIPDAT"_s;
+    QTest::newRow("delivery date") << 2 << QString() << 1 << u"A.BAEDAT"_s;
+    QTest::newRow("dispatch employee") << 0 << u"32600001"_s << 1 << u"B.GIPDAT"_s;
+}
+
+// The range search page by page against the statement it replaced, the whole
+// list joined, ordered and limited at once: the same rows in the same order, on
+// a number received on two days, progress rows without their waybill row, of
+// another agency, not picked up, unregistered or outside the dates.
+void tst_TfTE5014::pagesAsTheWholeList()
+{
+    QFETCH(int, dateKind);
+    QFETCH(QString, employee);
+    QFETCH(int, pageSize);
+    QFETCH(QString, condition);
+    QVERIFY(TestDatabase::exec(u"INSERT INTO L111 (ADDDAT, DUNCDE, CUSCDE, PIKCHK, GIPDAT, CODAMT) VALUES "
+                               u"('20250106', '600000000105', 'PX00001', '1', '20250106', 1), "
+                               u"('20250105', '600000000109', 'PX00001', '1', '20250106', 0), "
+                               u"('20250106', '600000000109', 'PX00001', '1', '20250107', 0), "
+                               u"('20250105', '600000000101', 'PX00001', '1', '20250105', 0), "
+                               u"('20250107', '600000000102', 'PX00001', '1', '20250107', 0), "
+                               u"('20250105', '600000000103', 'PX00001', '2', '20250105', 0), "
+                               u"('20250105', '600000000104', '미등록', '1', '20250105', 0), "
+                               u"('20250105', '600000000106', 'PX00001', '1', '20250105', 0), "
+                               u"('20250105', '600000000107', 'PX00001', '1', '20250110', 0), "
+                               u"('20250104', '600000000108', 'PX00001', '1', '20250105', 0)"_s));
+    QVERIFY(TestDatabase::exec(
+        u"INSERT INTO L222 (ADDDAT, DUNCDE, SABUNN, WIPDAT, BAEDAT, SACDAE, SACSAB) VALUES "
+        u"('20250106', '600000000105', '22600006', '20250106', '20250107', '22600006', '32600001'), "
+        u"('20250105', '600000000109', '22600006', '20250107', '20250106', '', ''), "
+        u"('20250106', '600000000109', '22600006', '20250105', '20250106', '22600006', '32600001'), "
+        u"('20250105', '600000000101', '22600006', '20250105', '20250105', '22600006', '32600001'), "
+        u"('20250107', '600000000102', '22600006', '20250107', '20250107', '', ''), "
+        u"('20250105', '600000000103', '22600006', '20250105', '20250105', '', ''), "
+        u"('20250105', '600000000104', '22600006', '20250105', '20250105', '', ''), "
+        u"('20250105', '600000000106', '22600007', '20250105', '20250105', '', ''), "
+        u"('20250105', '600000000107', '22600006', '20250105', '20250105', '', ''), "
+        u"('20250104', '600000000108', '22600006', '20250106', '20250105', '22600006', '32600001'), "
+        u"('20250105', '600000000110', '22600006', '20250105', '20250105', '', '')"_s));
+    QVERIFY(TestDatabase::exec(u"REPLACE INTO L117 (DUNCDE, DUNSLN, JNGNUM, JNGCDE) VALUES "
+                               u"('600000000105', 1, '10', '라벨발행')"_s));
+    QString where = condition + u" BETWEEN '20250105' AND '20250107' AND A.SABUNN = '22600006' AND "
+                                u"B.PIKCHK = '1' AND (B.CUSCDE <> '미등록' AND NOT (B.DUNCDE IS NULL)) "_s;
+    if (!employee.isEmpty())
+        where += u"AND (A.SACSAB = '"_s + employee + u"') "_s;
+    const QStringList fields = {u"DUNCDE"_s, u"ADDDAT"_s, u"GIPDAT"_s, u"KORNME"_s, u"JNGCDE"_s};
+    TXDataset whole(fKDM->db);
+    whole.setSQL(
+        u"SELECT A.DUNCDE, A.ADDDAT, B.GIPDAT, IF(A.BAESAB <> '', C.KORNME, I.KORNME) AS KORNME, "
+        u"K.JNGCDE FROM L222 A LEFT OUTER JOIN L111 B ON (A.ADDDAT = B.ADDDAT AND A.DUNCDE = B.DUNCDE) "
+        u"LEFT OUTER JOIN G101 C ON (C.SABUNN = A.BAEDAE AND C.SABUN1 = A.BAESAB) "
+        u"LEFT OUTER JOIN G101 I ON (I.SABUNN = A.SACDAE AND I.SABUN1 = A.SACSAB) "
+        u"LEFT OUTER JOIN L117 K ON (B.DUNCDE = K.DUNCDE AND B.CODAMT = K.DUNSLN) WHERE "_s +
+        where + u" ORDER BY A.ADDDAT, A.DUNCDE "_s);
+    QVERIFY2(whole.Open(), qPrintable(whole.lastError()));
+    QStringList expected;
+    for (whole.First(); !whole.Eof(); whole.Next()) {
+        QStringList row;
+        for (const QString &field : fields)
+            row << whole.FieldByName(field).AsString();
+        expected << row.join(u'|');
+    }
+    QVERIFY(expected.size() > pageSize);
+
+    auto *s = f.open<TfTE5014>();
+    s->pager->setPageSize(pageSize);
+    s->Combodat->setCurrentIndex(dateKind);
+    s->DAESAB_SA->setText(u"22600006"_s);
+    s->FRMDAT_SA->setText(u"20250105"_s);
+    s->TOODAT_SA->setText(u"20250107"_s);
+    s->SABUNN_SA->setText(employee);
+    s->FRMDAT_SA->setFocus();
+    QVERIFY(pressCommand(s, FindB));
+    QCOMPARE(s->bar->NumTotCount->text().toInt(), expected.size());
+    while (s->grd->RecordCount() < expected.size() && s->pager->canFetchMore())
+        s->bar->SpeedButton2->click();
+    QStringList listed;
+    for (int r = 1; r <= s->grd->RecordCount(); ++r) {
+        QStringList row;
+        for (const QString &field : fields)
+            row << shown(s, field, r);
+        listed << row.join(u'|');
+        QCOMPARE(shown(s, u"COLCNT"_s, r).toInt(), r);
+    }
+    QCOMPARE(listed, expected);
 }
 
 void tst_TfTE5014::agencyStaffPopup()

@@ -97,15 +97,18 @@ CREATE TABLE L111 (
   CSSDAT VARCHAR(8) NOT NULL DEFAULT '' COMMENT 'date of the first C/S record',
   CSSGBN VARCHAR(2) NOT NULL DEFAULT '' COMMENT 'C/S state, J104 C-015',
   PRIMARY KEY (ADDDAT, DUNCDE),
-  KEY L111_DUNCDE (DUNCDE),
+  -- Beyond the number: what the completion and return pickup inquiries test
+  -- of each progress row's waybill, read here instead of the whole row.
+  KEY L111_DUNCDE (DUNCDE, ADDDAT, GIPDAT, PIKCHK, CUSCDE, PIKPRN, WIPGBN, HANCDE),
   KEY L111_CUSDAT (CUSCDE, ADDDAT),
   -- The pickup date, customer and fees: a period's pickups are summed from
   -- the index alone.
   KEY L111_GIPDAT (GIPDAT, CUSCDE, PIKCHK, ITMAMT, AIRAMT, DOOAMT),
   KEY L111_CUSGIP (CUSCDE, GIPDAT),
-  -- With the kind and customer, so that a day's returns are counted from the
-  -- index alone.
-  KEY L111_BAEDAT (BAEDAT, PIKCHK, CUSCDE),
+  -- Beyond the delivery date: the undelivered summary's conditions, so that a
+  -- period's undelivered waybills are counted off the index, and a day's
+  -- returns by kind and customer too.
+  KEY L111_BAEDAT (BAEDAT, ADDDAT, PIKCHK, CHNCDE, NEWCDE, CUSCDE, GIPDAT),
   KEY L111_CHNCDE (CHNCDE),
   KEY L111_NEWCDE (NEWCDE)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
@@ -247,7 +250,8 @@ CREATE TABLE L222 (
   KEY L222_BAEDAT (BAEDAT),
   KEY L222_SABUNN (SABUNN),
   KEY L222_GIPDAE (GIPDAE),
-  KEY L222_YEADAE (YEADAE, YEADAT)
+  -- Beyond the reservation: what the return pickup rates count of each row.
+  KEY L222_YEADAE (YEADAE, YEADAT, GICDAT, BANSOO, BAECDE)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- Stored scans of the scanning side, numbered per waybill in time order; the
