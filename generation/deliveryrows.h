@@ -76,6 +76,8 @@ public:
                                      const QString &courier, const QString &supportPhone);
     // Asks the zips of a whole run at once: route() then finds them known.
     void prefetch(TfKDM *kdm, const QString &pickup, const QStringList &zips, const QString &courier);
+    // letter() needs no statement for the zip.
+    bool knows(const QString &zip) const { return m_cache.contains(zip); }
 
 private:
     QHash<QString, QPair<QString, QString>> m_cache;

@@ -20,8 +20,10 @@ bool write(std::initializer_list<std::pair<QString, QString>> values)
     if (!reg.openKey(NorlikLogisKey))
         return false;
     bool ok = true;
+    // Every write flushes the file: a value already stored is left as it is.
     for (const auto &[name, value] : values)
-        ok = reg.writeString(name, value) && ok;
+        if (!reg.valueExists(name) || reg.readString(name) != value)
+            ok = reg.writeString(name, value) && ok;
     return ok;
 }
 

@@ -11,7 +11,14 @@
 #include "shell/tfkdm.h"
 #include "textlists.h"
 
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -39,22 +46,143 @@ struct RefusedRow
     QString error;
 };
 
-// The sealed statements sent in the order they were made, the gauge at the rows stored.
-std::optional<RefusedRow> sendSealed(TRemoteDBDatabase *db, const Statements &statements, int count,
-                                     const std::function<void(int, int)> &progress)
+// Sends the sealed statements on a thread of its own, in the order they were
+// sealed, while the run numbers the next rows: the client builds rows while
+// the server stores. Nothing else may use the connection while it sends, so
+// the run pauses it (Quiet) around its own statements and around anything
+// that lets events through.
+class StatementSender
 {
-    int stored = 0;
-    for (const auto &[buffer, chunk] : statements) {
-        RefusedRow refused{chunk.gridRows.first(), {}};
-        if (!buffer->send(db, chunk, refused.error, refused.row))
-            return refused;
-        if (progress && chunk.gridRows.last() + 1 > stored)
-            progress(stored = chunk.gridRows.last() + 1, count);
+public:
+    explicit StatementSender(TRemoteDBDatabase *db) : m_db(db), m_thread([this] { loop(); }) {}
+    ~StatementSender() { abandon(); }
+    StatementSender(const StatementSender &) = delete;
+    StatementSender &operator=(const StatementSender &) = delete;
+
+    void push(Statements statements)
+    {
+        if (statements.isEmpty())
+            return;
+        const std::lock_guard lock(m_mutex);
+        for (auto &statement : statements)
+            m_queue.push_back(std::move(statement));
+        m_wake.notify_one();
     }
-    if (progress && stored < count)
-        progress(count, count);
-    return std::nullopt;
-}
+    // The grid rows before this one are stored.
+    int stored()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_stored;
+    }
+
+    // While one lives the connection is the caller's: the statement being sent
+    // is waited for, the next waits.
+    class Quiet
+    {
+    public:
+        explicit Quiet(StatementSender &sender) : m_sender(sender)
+        {
+            std::unique_lock lock(m_sender.m_mutex);
+            ++m_sender.m_paused;
+            m_sender.m_done.wait(lock, [this] { return !m_sender.m_busy; });
+        }
+        ~Quiet()
+        {
+            const std::lock_guard lock(m_sender.m_mutex);
+            --m_sender.m_paused;
+            m_sender.m_wake.notify_one();
+        }
+        Quiet(const Quiet &) = delete;
+        Quiet &operator=(const Quiet &) = delete;
+
+    private:
+        StatementSender &m_sender;
+    };
+
+    // The gauge at the rows stored. It lets events through, so the sender
+    // pauses; no more often than the window repaints, which keeps it sending.
+    void report(const std::function<void(int, int)> &progress, int count)
+    {
+        if (m_reported.isValid() && m_reported.elapsed() < kReportMs)
+            return;
+        m_reported.start();
+        const Quiet quiet(*this);
+        progress(stored(), count);
+    }
+    // Every statement pushed sent, the gauge at the rows stored meanwhile; the
+    // first refused one's row, after which nothing more was sent.
+    std::optional<RefusedRow> finish(int count, const std::function<void(int, int)> &progress)
+    {
+        std::unique_lock lock(m_mutex);
+        m_closed = true;
+        m_wake.notify_one();
+        while (!m_queue.empty() || m_busy) {
+            m_done.wait_for(lock, std::chrono::milliseconds(kReportMs),
+                            [this] { return m_queue.empty() && !m_busy; });
+            if (progress && (!m_queue.empty() || m_busy)) {
+                lock.unlock();
+                report(progress, count);
+                lock.lock();
+            }
+        }
+        lock.unlock();
+        m_thread.join();
+        if (progress && !m_refused)
+            progress(count, count);
+        return m_refused;
+    }
+    // Nothing more is sent; the statement being sent is waited for.
+    void abandon()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.clear();
+            m_closed = true;
+            m_wake.notify_one();
+        }
+        m_thread.join();
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_paused == 0 && (!m_queue.empty() || m_closed); });
+            if (m_queue.empty())
+                return;
+            const auto [buffer, chunk] = std::move(m_queue.front());
+            m_queue.pop_front();
+            if (m_refused)
+                continue;
+            m_busy = true;
+            lock.unlock();
+            RefusedRow refused{chunk.gridRows.first(), {}};
+            const bool sent = buffer->send(m_db, chunk, refused.error, refused.row);
+            lock.lock();
+            m_busy = false;
+            if (!sent)
+                m_refused = refused;
+            else
+                m_stored = std::max(m_stored, int(chunk.gridRows.last()) + 1);
+            m_done.notify_all();
+        }
+    }
+
+    static constexpr int kReportMs = 50;
+    TRemoteDBDatabase *m_db;
+    QElapsedTimer m_reported;
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    std::deque<std::pair<const InsertBuffer *, InsertBuffer::Chunk>> m_queue;
+    int m_paused = 0;
+    bool m_busy = false, m_closed = false;
+    int m_stored = 0;
+    std::optional<RefusedRow> m_refused;
+    std::thread m_thread; // last: it starts once the rest is ready
+};
 
 } // namespace
 
@@ -232,19 +360,25 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         result.message = opened.error();
         return result;
     }
+    // The rows go out 200 at a time, in the order they were made, while the next are numbered.
+    StatementSender sender(m_kdm->db);
     const auto failure = [&](int finished, const QString &why) {
+        sender.abandon();
         failRun(tx, result, "single orders:", finished, why);
         return result;
     };
     const auto stop = [&](const QString &message) {
+        sender.abandon();
         stopRun(tx, result, message);
         return result;
     };
 
     WaybillRows rows(L109Columns);
-    // Every row is numbered before any is stored, so that the caller can write the
-    // order file's copy while the statements go out, in the order they were made.
-    Statements statements;
+    const auto seal = [&] {
+        Statements statements;
+        rows.seal(statements);
+        sender.push(std::move(statements));
+    };
     const bool customs = m_s.customs == u"Y"_s;
     Routing routing;
     const OrderRowReader reader(m_rows, m_s);
@@ -264,9 +398,14 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
                         layout.ferryColumn() > 0 ? m_rows.cell(r, layout.ferryColumn()) : QString(),
                         layout.jejuColumn() > 0 ? m_rows.cell(r, layout.jejuColumn()) : QString());
 
-        // Courier and sorting letter.
+        // Courier and sorting letter; a zip the prefetch did not answer is asked on the connection.
+        const QString &zip = v.value(u"OWNZIP"_s);
+        std::optional<StatementSender::Quiet> quiet;
+        if (!routing.knows(zip))
+            quiet.emplace(sender);
         const platform::Result<QString> letter =
-            routing.letter(m_kdm, u"1"_s, v.value(u"OWNZIP"_s), courier, m_s.supportPhone);
+            routing.letter(m_kdm, u"1"_s, zip, courier, m_s.supportPhone);
+        quiet.reset();
         if (!letter)
             return stop(letter.error());
         v[u"BUNRUU"_s] = *letter;
@@ -274,8 +413,11 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
         const RegistrationEntry *entry = nullptr;
         QString number = numbering.next(m_s, v, fare, numbered, entry, result);
         QString error;
-        if (const NumberCheck check = checkNumber(m_kdm->db, number, firstTested, m_s.supportPhone, error);
-            check != NumberCheck::Good)
+        if (!firstTested)
+            quiet.emplace(sender);
+        const NumberCheck check = checkNumber(m_kdm->db, number, firstTested, m_s.supportPhone, error);
+        quiet.reset();
+        if (check != NumberCheck::Good)
             return check == NumberCheck::Failed ? failure(r, error) : stop(error);
 
         // The sender: a sender title, the customer master or the file.
@@ -304,17 +446,19 @@ SingleOrderResult SingleOrderRun::run(const std::function<void(int, int)> &progr
             ++serial;
         }
         if (rows.pending() >= RowsPerStatement)
-            rows.seal(statements);
+            seal();
         // The window keeps painting; the gauge counts the rows stored.
         if (progress && r % RowsPerStatement == 0)
-            progress(0, count);
+            sender.report(progress, count);
     }
-    rows.seal(statements);
+    seal();
     if (reserves && collectCount + otherCount != numbered)
         return stop(u" 송장체번 오류 입니다.  전산팀에 문의 해 주세요 ."_s);
-    if (numberedAll)
+    if (numberedAll) {
+        const StatementSender::Quiet paused(sender);
         numberedAll(result);
-    if (const std::optional<RefusedRow> refused = sendSealed(m_kdm->db, statements, count, progress))
+    }
+    if (const std::optional<RefusedRow> refused = sender.finish(count, progress))
         return failure(refused->row, refused->error);
     commitRun(tx, result);
     return result;

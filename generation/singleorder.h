@@ -106,9 +106,9 @@ class SingleOrderRun
 {
 public:
     SingleOrderRun(TfKDM *kdm, const SingleOrderSettings &settings, const OrderRows &rows);
-    // progress(rowsStored, rowCount) as the rows go out (rowsStored 0 while they are numbered);
-    // numberedAll(result so far) once every row has its number (numbers, surcharges,
-    // batch) and before any is stored.
+    // progress(rowsStored, rowCount) as the rows are numbered and go out (they go out 200 at a
+    // time while the next are numbered); numberedAll(result so far) once every row has its
+    // number (numbers, surcharges, batch), before the run's last rows are stored.
     SingleOrderResult run(const std::function<void(int, int)> &progress = {},
                           const std::function<void(const SingleOrderResult &)> &numberedAll = {});
 

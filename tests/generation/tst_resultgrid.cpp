@@ -8,6 +8,7 @@
 #include "platform/registrykeys.h"
 #include "platform/tregistry.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,6 +46,8 @@ private slots:
     void rangeDelete_data();
     void rangeDelete();
     void rememberedOptions();
+    void rememberingWritesOnlyChanges_data();
+    void rememberingWritesOnlyChanges();
     void bundlingCaption_data();
     void bundlingCaption();
 
@@ -312,6 +315,39 @@ void TstResultGrid::rememberedOptions()
     QVERIFY(RememberedOptions::read().zipRefine);
     QVERIFY(reg.writeString(u"jusochk2"_s, u"0"_s));
     QVERIFY(!RememberedOptions::read().zipRefine);
+}
+
+void TstResultGrid::rememberingWritesOnlyChanges_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("the same choices") << u"3"_s << false;
+    QTest::newRow("another layout") << u"7"_s << true;
+}
+
+// Every write rewrites the whole file: a generation that remembers the
+// choices already stored leaves it as it is.
+void TstResultGrid::rememberingWritesOnlyChanges()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, rewritten);
+    TRegistry reg;
+    reg.deleteKey(NorlikLogisKey);
+    QVERIFY(generation::rememberLastLayout(true, u"3"_s));
+    QVERIFY(generation::rememberBoxPerQuantity(false));
+    const QString file =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, u"NORLIK"_s, u"Registry"_s).fileName();
+    const auto identity = [&file] {
+        const QFileInfo info(file);
+        return std::pair(info.fileTime(QFileDevice::FileModificationTime), info.size());
+    };
+    const auto before = identity();
+    QTest::qWait(20); // a rewrite shows in the file's time
+    QVERIFY(generation::rememberLastLayout(true, layout));
+    QVERIFY(generation::rememberBoxPerQuantity(false));
+    QCOMPARE(identity() != before, rewritten);
+    QCOMPARE(generation::RememberedOptions::read().lastLayout, layout);
+    QVERIFY(!generation::RememberedOptions::read().boxPerQuantity);
 }
 
 void TstResultGrid::bundlingCaption_data()

@@ -2,6 +2,7 @@
 // real remote-database server.
 
 #include "framework/session.h"
+#include "generation/deliveryrows.h"
 #include "generation/singleorder.h"
 #include "platform/serialnumber.h"
 #include "platform/sqlquote.h"
@@ -63,6 +64,7 @@ private slots:
     void unmappedFields();
     void customsRows();
     void failureLeavesNoBatch();
+    void stopAfterRowsWentOut();
     void ownNumbers();
     void serialsUnderTheWaybillLock();
 
@@ -214,6 +216,31 @@ void tst_SingleOrder::failureLeavesNoBatch()
                                  u"확인하시고 이후자료부터 작업을 진행하여 주세요. "_s);
     QCOMPARE(count(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = "_s + sqlQuote(kCustomer)), 0);
     QCOMPARE(count(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = "_s + sqlQuote(kCustomer)), 0);
+}
+
+void tst_SingleOrder::stopAfterRowsWentOut()
+{
+    // Rows go out while the next are numbered: a stop far into the run takes
+    // back what was sent, and the connection serves the next run.
+    SingleOrderSettings s = settings();
+    s.senderInOrder = u"1"_s;
+    const int rows = 3 * SingleOrderRun::RowsPerStatement + 50;
+    const int bad = 3 * SingleOrderRun::RowsPerStatement + 20;
+    QList<QStringList> values;
+    for (int r = 0; r < rows; ++r)
+        values << QStringList{u"S-%1"_s.arg(r), u"서울 강남구"_s, r == bad ? u"12"_s : u"0212345678"_s};
+    const QStringList codes{u"ORDCDE"_s, u"OWNAD1"_s, u"SNDTEL"_s};
+    const SingleOrderResult stopped = generate(codes, values, s);
+    QVERIFY(!stopped.committed);
+    QVERIFY(!stopped.failed);
+    QCOMPARE(stopped.message, generation::delivery::senderTelephoneMessage());
+    QCOMPARE(count(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = "_s + sqlQuote(kCustomer)), 0);
+    QCOMPARE(count(u"SELECT COUNT(*) FROM L133 WHERE CUSCDE = "_s + sqlQuote(kCustomer)), 0);
+
+    values.removeAt(bad);
+    const SingleOrderResult stored = generate(codes, values, s);
+    QVERIFY2(stored.committed, qPrintable(stored.message));
+    QCOMPARE(count(u"SELECT COUNT(*) FROM L111 WHERE CUSCDE = "_s + sqlQuote(kCustomer)), rows - 1);
 }
 
 void tst_SingleOrder::ownNumbers()
