@@ -5,6 +5,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfAS1000X>(u"TfAS1000X"_s);
 
@@ -82,31 +83,29 @@ TfAS1000X::TfAS1000X(const QString &id, const QString &title) : TSuperForm(id, t
 
     // Page 2: the detail address.
     auto *detail = new QWidget(page1);
-    auto *grid = new QGridLayout(detail);
     auto *heading = new QLabel(u"상세주소 입력"_s, detail);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     heading->setFont(headingFont);
-    grid->addWidget(heading, 0, 0, 1, 2);
-    grid->addWidget(new QLabel(u"도로명 주소"_s, detail), 1, 0);
     CUSTAD_MR = new QLineEdit(detail);
     CUSTAD_MR->setObjectName(u"CUSTAD_MR"_s);
     CUSTAD_MR->setReadOnly(true);
-    grid->addWidget(CUSTAD_MR, 1, 1);
-    grid->addWidget(new QLabel(u"상세주소 입력"_s, detail), 2, 0);
     CUSTA2_MR = new QLineEdit(detail);
     CUSTA2_MR->setObjectName(u"CUSTA2_MR"_s);
     CUSTA2_MR->setMaxLength(100);
-    grid->addWidget(CUSTA2_MR, 2, 1);
     lbl_etcadd = new QLabel(detail);
     lbl_etcadd->setObjectName(u"lbl_etcadd"_s);
     lbl_etcadd->setStyleSheet(u"color: #0000c0;"_s);
-    grid->addWidget(lbl_etcadd, 3, 1);
     cxButton1 = new QPushButton(u"주소 입력"_s, detail);
     cxButton1->setObjectName(u"cxButton1"_s);
-    grid->addWidget(cxButton1, 4, 1, Qt::AlignRight);
-    grid->setRowStretch(5, 1);
-    grid->setColumnStretch(1, 1);
+    Grid{{span(2, heading)},
+         {u"도로명 주소"_s, CUSTAD_MR},
+         {u"상세주소 입력"_s, CUSTA2_MR},
+         {Item{}, lbl_etcadd},
+         {Item{}, align(Qt::AlignRight, cxButton1)}}
+        .rowStretch(5, 1)
+        .columnStretch(1, 1)
+        .attachTo(detail);
     CUSTZP_MR = new QLineEdit(detail);
     CUSTZP_MR->setObjectName(u"CUSTZP_MR"_s);
     CUSTZP_MR->hide();

@@ -9,6 +9,7 @@
 #include "framework/areas/tkcpopedit.h"
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -21,7 +22,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +34,7 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfLB5201>(u"TfLB5201"_s);
 
@@ -65,6 +66,25 @@ QComboBox *combo(QWidget *parent, const QString &name, const QStringList &items)
 QComboBox *noYes(QWidget *parent, const QString &name)
 {
     return combo(parent, name, {u"N"_s, u"Y"_s});
+}
+
+// The title of a group of options.
+QLabel *heading(const QString &title, QWidget *parent)
+{
+    auto *l = new QLabel(title, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(u"color: #1c3c78; padding-top: 6px;"_s);
+    return l;
+}
+
+// What an option does, beside its controls.
+QLabel *explanation(const QString &text, QWidget *parent)
+{
+    auto *e = new QLabel(text, parent);
+    e->setStyleSheet(u"color: #606060;"_s);
+    return e;
 }
 
 bool second(const QComboBox *c)
@@ -131,48 +151,14 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
 
     // The options: caption, controls, explanation.
     auto *options = new QWidget(this);
-    auto *grid = new QGridLayout(options);
-    grid->setHorizontalSpacing(10);
-    grid->setColumnStretch(2, 1);
-    int row = 0;
-    const auto section = [&](const QString &title) {
-        auto *l = new QLabel(title, options);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        l->setStyleSheet(u"color: #1c3c78; padding-top: 6px;"_s);
-        grid->addWidget(l, row++, 0, 1, 3);
-    };
-    const auto line = [&](const QString &caption, QList<QWidget *> controls, const QString &explanation) {
-        auto *label = new QLabel(caption, options);
-        grid->addWidget(label, row, 0);
-        auto *cell = new QHBoxLayout;
-        cell->setSpacing(4);
-        for (QWidget *c : controls)
-            cell->addWidget(c);
-        cell->addStretch(1);
-        grid->addLayout(cell, row, 1);
-        if (!explanation.isEmpty()) {
-            auto *e = new QLabel(explanation, options);
-            e->setStyleSheet(u"color: #606060;"_s);
-            grid->addWidget(e, row, 2);
-        }
-        ++row;
-        return label;
-    };
 
-    section(u"1. 운송장 출력 정보"_s);
     CUSTEL_SA = new QLineEdit(options);
     CUSTEL_SA->setObjectName(u"CUSTEL_SA"_s);
     CUSTEL_SA->setMaxLength(16);
     CUSTEL_SA->setMinimumWidth(140);
-    line(u"전화번호"_s, {CUSTEL_SA}, u"운송장에 출력할 전화번호 입력"_s);
     ComboOrdprn = combo(options, u"ComboOrdprn"_s, {u"출력안함"_s, u"출력함"_s});
-    line(u"주문번호 출력"_s, {ComboOrdprn}, u"매칭된 주문번호의 출력여부 지정"_s);
     ComboMultii = combo(options, u"ComboMultii"_s, {u"사용안함"_s, u"사용함"_s});
-    line(u"송화인명 추가 등록 여부"_s, {ComboMultii}, u"추가 등록된 송화인명의 출력여부 지정"_s);
 
-    section(u"2. 묶음 설정"_s);
     MUKGBN_SA = new QCheckBox(u"묶음여부"_s, options);
     MUKGBN_SA->setObjectName(u"MUKGBN_SA"_s);
     ComboMUKFIL =
@@ -184,12 +170,9 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
     CheckBox1->setObjectName(u"CheckBox1"_s);
     chk_viewBatch = new QCheckBox(u"일괄생성 화면 표시"_s, options);
     chk_viewBatch->setObjectName(u"chk_viewBatch"_s);
-    line(QString(), {MUKGBN_SA, ComboMUKFIL, CheckBox1, chk_viewBatch}, u"체크 후 묶음배송 옵션을 지정"_s);
     for (QCheckBox *box : {MUKGBN_SA, chk_viewBatch, CheckBox1})
         connect(box, &QCheckBox::clicked, this, [this] { MUKGBN_SAClick(); });
     Combomuksrt = combo(options, u"Combomuksrt"_s, {u"정렬함"_s, u"정렬하지않음"_s});
-    line(u"주문서 엑셀정렬"_s, {Combomuksrt},
-         u"정렬하지 않음으로 할 경우 바로 아래 행의 엑셀데이터는 합포 안됨"_s);
     MUKAMT_SA = new TkcNumEdit(options);
     MUKAMT_SA->setObjectName(u"MUKAMT_SA"_s);
     MUKAMT_SA->Init(
@@ -197,16 +180,10 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
     MUKAMT_SA->setDigits(0);
     MUKAMT_SA->setMax(999999999);
     MUKAMT_SA->setWidthInChars(12);
-    line(u"신용처리 금액"_s, {MUKAMT_SA},
-         u"묶음 처리한 상품 금액의 합이 입력한 금액 이상 인 경우 자동으로 신용처리"_s);
     ComboMukopt = combo(options, u"ComboMukopt"_s, {u"모두적용"_s, u"1행만적용"_s});
-    line(u"옵션적용"_s, {ComboMukopt}, u"묶음 처리시 옵션항목에 매칭된 데이터의 출력 여부를 지정"_s);
 
-    section(u"3. 기타옵션  항목"_s);
     BTOPON = combo(options, u"BTOPON"_s, {u"없음"_s, u"비탑투티니"_s, u"탑셀러"_s});
-    line(u"솔루션 종류"_s, {BTOPON}, u"솔류션 프로그램을 을 이용하는 고객만 등록해 주세요."_s);
     comopnbat = combo(options, u"comopnbat"_s, {u"Y"_s, u"N"_s});
-    line(u"송장업로드파일"_s, {comopnbat}, u"자동으로 업로드용 엑셀파일을 생성합니다."_s);
     upload_sa = new QLineEdit(options);
     upload_sa->setObjectName(u"upload_sa"_s);
     upload_sa->setReadOnly(true);
@@ -219,26 +196,17 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
         b->setFocusPolicy(Qt::TabFocus);
     connect(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connect(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
-    line(u"송장업로드파일 저장경로지정"_s, {upload_sa, cxButton1, cxButton2}, QString());
     ComboSonprn = combo(options, u"ComboSonprn"_s, {u"기본마스터정보로 출력"_s, u"택배정보데이타로 출력"_s});
-    line(u"송화주출력구분"_s, {ComboSonprn}, u"송화주 데이터를 엑셀로 등록하여 출력합니다."_s);
     Combofrt = noYes(options, u"Combofrt"_s);
-    line(u"엑셀타이틀 미적용"_s, {Combofrt}, u"타이틀 없이 엑셀 첫 행부터 데이터를 적용합니다."_s);
     comlayyes = noYes(options, u"comlayyes"_s);
-    line(u"레이아웃명 출력여부"_s, {comlayyes}, u"송장상에 레아아웃 출력여부를 지정합니다."_s);
     ITMRMK_MR = new QLineEdit(options);
     ITMRMK_MR->setObjectName(u"ITMRMK_MR"_s);
     ITMRMK_MR->setMaxLength(70);
     ITMRMK_MR->setMinimumWidth(260);
-    line(u"상품출력추가문구"_s, {ITMRMK_MR}, QString());
     Combogatel = combo(options, u"Combogatel"_s, {u"사용안함"_s, u"사용함"_s});
-    line(u"송화인 주소 정제사용여부"_s, {Combogatel},
-         u"송화주 주문서 업로드시 우편번호 정제 시스템을 사용합니다."_s);
     comladbyn = noYes(options, u"comladbyn"_s);
-    lblLadbyn = line(u"주문서다량일괄업로드"_s, {comladbyn}, QString());
+    lblLadbyn = new QLabel(u"주문서다량일괄업로드"_s, options);
     comyunchk = noYes(options, u"comyunchk"_s);
-    line(u"품목연계출력사용"_s, {comyunchk},
-         u"품목수량이 많을 경우 연결송장으로 출력함(N:으로 설정시 1장만 출력)"_s);
 
     // Kept, not shown.
     GUUMSK_SA = new QLineEdit(options);
@@ -255,7 +223,46 @@ TfLB5201::TfLB5201() : TSuperForm(u"LB5201"_s, u"기초정보관리"_s)
     for (QWidget *w : std::initializer_list<QWidget *>{GUUMSK_SA, BANGBN_SA, comdunyes, Comcodabar, comoptsrt,
                                                        Com_sin, communguu, combarfnt, comboboxshow})
         w->hide();
-    grid->setRowStretch(row, 1);
+    // What is left of the height stays under the last option.
+    Grid{{span(3, heading(u"1. 운송장 출력 정보"_s, options))},
+         {u"전화번호"_s, Row{CUSTEL_SA, Stretch{}}.spacing(4),
+          explanation(u"운송장에 출력할 전화번호 입력"_s, options)},
+         {u"주문번호 출력"_s, Row{ComboOrdprn, Stretch{}}.spacing(4),
+          explanation(u"매칭된 주문번호의 출력여부 지정"_s, options)},
+         {u"송화인명 추가 등록 여부"_s, Row{ComboMultii, Stretch{}}.spacing(4),
+          explanation(u"추가 등록된 송화인명의 출력여부 지정"_s, options)},
+         {span(3, heading(u"2. 묶음 설정"_s, options))},
+         {QString(), Row{MUKGBN_SA, ComboMUKFIL, CheckBox1, chk_viewBatch, Stretch{}}.spacing(4),
+          explanation(u"체크 후 묶음배송 옵션을 지정"_s, options)},
+         {u"주문서 엑셀정렬"_s, Row{Combomuksrt, Stretch{}}.spacing(4),
+          explanation(u"정렬하지 않음으로 할 경우 바로 아래 행의 엑셀데이터는 합포 안됨"_s, options)},
+         {u"신용처리 금액"_s, Row{MUKAMT_SA, Stretch{}}.spacing(4),
+          explanation(u"묶음 처리한 상품 금액의 합이 입력한 금액 이상 인 경우 자동으로 신용처리"_s, options)},
+         {u"옵션적용"_s, Row{ComboMukopt, Stretch{}}.spacing(4),
+          explanation(u"묶음 처리시 옵션항목에 매칭된 데이터의 출력 여부를 지정"_s, options)},
+         {span(3, heading(u"3. 기타옵션  항목"_s, options))},
+         {u"솔루션 종류"_s, Row{BTOPON, Stretch{}}.spacing(4),
+          explanation(u"솔류션 프로그램을 을 이용하는 고객만 등록해 주세요."_s, options)},
+         {u"송장업로드파일"_s, Row{comopnbat, Stretch{}}.spacing(4),
+          explanation(u"자동으로 업로드용 엑셀파일을 생성합니다."_s, options)},
+         {u"송장업로드파일 저장경로지정"_s, Row{upload_sa, cxButton1, cxButton2, Stretch{}}.spacing(4),
+          Item{}},
+         {u"송화주출력구분"_s, Row{ComboSonprn, Stretch{}}.spacing(4),
+          explanation(u"송화주 데이터를 엑셀로 등록하여 출력합니다."_s, options)},
+         {u"엑셀타이틀 미적용"_s, Row{Combofrt, Stretch{}}.spacing(4),
+          explanation(u"타이틀 없이 엑셀 첫 행부터 데이터를 적용합니다."_s, options)},
+         {u"레이아웃명 출력여부"_s, Row{comlayyes, Stretch{}}.spacing(4),
+          explanation(u"송장상에 레아아웃 출력여부를 지정합니다."_s, options)},
+         {u"상품출력추가문구"_s, Row{ITMRMK_MR, Stretch{}}.spacing(4), Item{}},
+         {u"송화인 주소 정제사용여부"_s, Row{Combogatel, Stretch{}}.spacing(4),
+          explanation(u"송화주 주문서 업로드시 우편번호 정제 시스템을 사용합니다."_s, options)},
+         {lblLadbyn, Row{comladbyn, Stretch{}}.spacing(4), Item{}},
+         {u"품목연계출력사용"_s, Row{comyunchk, Stretch{}}.spacing(4),
+          explanation(u"품목수량이 많을 경우 연결송장으로 출력함(N:으로 설정시 1장만 출력)"_s, options)}}
+        .spacing(10, -1)
+        .columnStretch(2, 1)
+        .rowStretch(20, 1)
+        .attachTo(options);
 
     m_options = options;
     auto *scroll = new QScrollArea(this);

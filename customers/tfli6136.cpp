@@ -9,6 +9,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
 #include "framework/keeppainted.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "platform/txdataset.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfLI6136>(u"TfLI6136"_s);
 
@@ -56,15 +58,12 @@ TfLI6136::TfLI6136() : TSuperForm(u"LI6136"_s, u"배송권역 조회"_s)
     SA->init({.AreaMode = amSA, .AreaType = atWorkROnly, .Navigator = CA, .TableName = u"J707"_s});
     SA->setFieldColumns(5);
     auto *kind = new QWidget(SA);
-    auto *kindRow = new QHBoxLayout(kind);
-    kindRow->setContentsMargins(0, 0, 0, 0);
     RadioButton1 = new QRadioButton(u"5자리"_s, kind);
     RadioButton1->setObjectName(u"RadioButton1"_s);
     RadioButton2 = new QRadioButton(u"6자리"_s, kind);
     RadioButton2->setObjectName(u"RadioButton2"_s);
     RadioButton2->setChecked(true);
-    kindRow->addWidget(RadioButton1);
-    kindRow->addWidget(RadioButton2);
+    Group(kind, Row{RadioButton1, RadioButton2}.margins(0));
     SA->addWidget(kind, u"우편번호구분"_s);
     ZIPADD_SA =
         SA->addEdit({.FieldName = u"ZIPADD"_s, .Title = u"(구)주 소"_s, .IsModeChange = false, .Length = 16},

@@ -4,6 +4,7 @@
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
 #include "framework/keeppainted.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/tkcexcel.h"
 #include "platform/kdmtransaction.h"
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfLI6136W>(u"TfLI6136W"_s);
 
@@ -42,15 +44,12 @@ TfLI6136W::TfLI6136W(QWidget *parent) : TSuperForm(u"LI6136W"_s, u"배송권역�
     auto *hint = new QLabel(u"다운받은 양식 칼럼 순서대로 맞춰주세요."_s, this);
     hint->setObjectName(u"Label1"_s);
     body()->addWidget(hint);
-    auto *row = new QHBoxLayout;
     EdFilePath = new QLineEdit(this);
     EdFilePath->setObjectName(u"EdFilePath"_s);
     EdFilePath->setReadOnly(true);
     Button1 = new QPushButton(u"불러오기"_s, this);
     Button1->setObjectName(u"Button1"_s);
-    row->addWidget(EdFilePath, 1);
-    row->addWidget(Button1);
-    body()->addLayout(row);
+    body()->addLayout(Row{stretch(1, EdFilePath), Button1}.create());
     Gauge1 = new QProgressBar(this);
     Gauge1->setObjectName(u"Gauge1"_s);
     Gauge1->setRange(0, 100);

@@ -85,7 +85,48 @@ Layout &Layout::columnMinimumWidth(int column, int width)
     return *this;
 }
 
+Layout &Layout::rowStretch(int row, int factor)
+{
+    m_rowStretch.append({row, factor});
+    return *this;
+}
+
+Layout &Layout::captionsAtTop()
+{
+    m_captionsAtTop = true;
+    return *this;
+}
+
 namespace {
+
+// A caption of a form row: at the top of its cell, as wide as its text and at
+// most 7/4 of its own height, as QFormLayout places a label.
+class CaptionItem : public QWidgetItem
+{
+public:
+    using QWidgetItem::QWidgetItem;
+
+    void setGeometry(const QRect &cell) override
+    {
+        const QSize hint = sizeHint();
+        int height = cell.height();
+        if (!(expandingDirections() & Qt::Vertical))
+            height = qMin(height, qMin(hint.height() * 7 / 4, maximumSize().height()));
+        QWidgetItem::setGeometry(QRect(cell.topLeft(), QSize(qMin(cell.width(), hint.width()), height)));
+    }
+};
+
+// A field of such a form: in the top left corner of its cell, as large as the cell and it allow.
+class FieldItem : public QWidgetItem
+{
+public:
+    using QWidgetItem::QWidgetItem;
+
+    void setGeometry(const QRect &cell) override
+    {
+        QWidgetItem::setGeometry(QRect(cell.topLeft(), cell.size().boundedTo(maximumSize())));
+    }
+};
 
 // What an item puts into a layout: a widget or a layout (null for room and free cells).
 struct Built
@@ -109,6 +150,10 @@ void Layout::setUp(QLayout *layout) const
             grid->setColumnStretch(column, factor);
         for (const auto &[column, width] : m_columnMinimum)
             grid->setColumnMinimumWidth(column, width);
+        for (const auto &[row, factor] : m_rowStretch)
+            grid->setRowStretch(row, factor);
+        if (m_captionsAtTop && m_columnStretch.isEmpty())
+            grid->setColumnStretch(1, 1);
     } else if (m_hSpacing >= 0) {
         layout->setSpacing(m_hSpacing);
     }
@@ -167,11 +212,27 @@ Built build(const std::variant<std::monostate, QWidget *, QLayout *, std::shared
 
 } // namespace
 
+namespace {
+
+// The row under the grid's last item; rows with only a stretch set are free.
+int nextFreeRow(const QGridLayout *grid)
+{
+    int next = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        next = qMax(next, row + rows);
+    }
+    return next;
+}
+
+} // namespace
+
 void Layout::addTo(QLayout *layout, const CaptionMaker &caption) const
 {
     setUp(layout);
     if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-        fillGrid(grid, grid->count() ? grid->rowCount() : 0, caption);
+        fillGrid(grid, nextFreeRow(grid), caption);
         return;
     }
     auto *box = qobject_cast<QBoxLayout *>(layout);
@@ -219,7 +280,14 @@ void Layout::fillGrid(QGridLayout *grid, int firstRow, const CaptionMaker &capti
         int c = 0;
         for (const Item &item : cells) {
             const Built b = build(item.m_what, caption);
-            if (b.widget)
+            if (b.widget && m_captionsAtTop && !item.m_align) {
+                if (grid->parentWidget() && b.widget->parentWidget() != grid->parentWidget())
+                    b.widget->setParent(grid->parentWidget());
+                QLayoutItem *placed = c == 0 && item.m_columns == 1
+                                          ? static_cast<QLayoutItem *>(new CaptionItem(b.widget))
+                                          : new FieldItem(b.widget);
+                grid->addItem(placed, r, c, item.m_rows, item.m_columns);
+            } else if (b.widget)
                 grid->addWidget(b.widget, r, c, item.m_rows, item.m_columns, item.m_align);
             else if (b.layout)
                 grid->addLayout(b.layout, r, c, item.m_rows, item.m_columns, item.m_align);

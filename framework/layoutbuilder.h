@@ -84,6 +84,12 @@ public:
     // Grids: a column's share of the width left over, its least width.
     Layout &columnStretch(int column, int factor);
     Layout &columnMinimumWidth(int column, int width);
+    // Grids: a row's share of the height left over.
+    Layout &rowStretch(int row, int factor);
+    // Forms: captions placed as Qt's form layout places its labels (at the top
+    // of a taller field, one and three quarter lines high at most), the fields
+    // taking the width left over.
+    Layout &captionsAtTop();
 
     // Makes the widget of a caption text (an area's captions are its labels); a QLabel when none.
     using CaptionMaker = std::function<QWidget *(const QString &)>;
@@ -112,6 +118,8 @@ private:
     int m_vSpacing = -1;
     QList<std::pair<int, int>> m_columnStretch;
     QList<std::pair<int, int>> m_columnMinimum;
+    QList<std::pair<int, int>> m_rowStretch;
+    bool m_captionsAtTop = false;
 };
 
 // Items one under the other.

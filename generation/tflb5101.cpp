@@ -24,7 +24,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +38,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfLB5101>(u"TfLB5101"_s);
 
@@ -89,17 +89,8 @@ TfLB5101::TfLB5101() : TSuperForm(u"LB5101"_s, u"배송정보생성"_s), m_store
     lastlay_chk = new QCheckBox(u"최종타입 기억"_s, this);
     lastlay_chk->setObjectName(u"lastlay_chk"_s);
     // Two lines beside the commands: in one the row is wider than a 1366-wide screen's window area.
-    auto *choices = new QVBoxLayout;
-    choices->setSpacing(2);
-    auto *firstLine = new QHBoxLayout;
-    firstLine->addWidget(juso_chk2);
-    firstLine->addWidget(lastlay_chk);
-    firstLine->addStretch(1);
-    choices->addLayout(firstLine);
-    choices->addWidget(juso_chk);
-    barRow()->addSpacing(12);
-    barRow()->addLayout(choices);
-    barRow()->addStretch(1);
+    Row{Space{12}, Column{Row{juso_chk2, lastlay_chk, Stretch{}}, juso_chk}.spacing(2), Stretch{}}.addTo(
+        barRow());
     m_store = generation::ResultGridStore(grdview);
 
     connect(juso_chk2, &QCheckBox::clicked, this, &TfLB5101::juso_chk2Click);
@@ -219,7 +210,6 @@ void TfLB5101::buildSearchArea()
     kcPanel6 = caption(u"주문서 타입"_s, SA);
     kcPanel8 = caption(u"송화주 변경"_s, SA);
 
-    using namespace framework::layout;
     Grid{
         {kcPanel1, span(3, Row{CUSCDE_SA, CUSNME_SA, Stretch{}}.spacing(2))},
         {kcPanel4, span(3, Row{ADDDAT_SA, lbladmchh, Space{8}, kcPanel6, CUSSLN_SA, CUSSLNDSC_SA, Space{8},
@@ -236,28 +226,17 @@ void TfLB5101::buildOptions()
 {
     Panel5 = new QWidget(this);
     Panel5->setObjectName(u"Panel5"_s);
-    auto *column = new QVBoxLayout(Panel5);
-    column->setContentsMargins(4, 0, 4, 0);
-    column->setSpacing(3);
-
-    auto *options = new QHBoxLayout;
     auto *kind = new QGroupBox(u"출고구분"_s, Panel5);
     pikgbn = kind;
     pikgbn->setObjectName(u"pikgbn"_s);
-    auto *kindRow = new QHBoxLayout(kind);
-    kindRow->setContentsMargins(6, 0, 6, 2);
     pikgbnOut = new QRadioButton(u"출고"_s, kind);
     pikgbnReturn = new QRadioButton(u"반품"_s, kind);
     m_pikgbnGroup = new QButtonGroup(this);
     m_pikgbnGroup->addButton(pikgbnOut, 0);
     m_pikgbnGroup->addButton(pikgbnReturn, 1);
     pikgbnOut->setChecked(true);
-    kindRow->addWidget(pikgbnOut);
-    kindRow->addWidget(pikgbnReturn);
-    options->addWidget(pikgbn);
+    Group(kind, Row{pikgbnOut, pikgbnReturn}.margins(6, 0, 6, 2));
 
-    auto *boxes = new QVBoxLayout;
-    boxes->setSpacing(1);
     mukgbn_chk = new QCheckBox(generation::bundlingCaption(false, {}), Panel5);
     mukgbn_chk->setObjectName(u"mukgbn_chk"_s);
     mukgbn_chk->hide(); // offered by the customer's options
@@ -265,32 +244,18 @@ void TfLB5101::buildOptions()
     boxdunchk->setObjectName(u"boxdunchk"_s);
     post_dochk = new QCheckBox(u"익일배송불가 예상지역 에러처리(수정시에는 적용되지 않습니다.)"_s, Panel5);
     post_dochk->setObjectName(u"post_dochk"_s);
-    auto *boxRow = new QHBoxLayout;
-    boxRow->addWidget(mukgbn_chk);
-    boxRow->addWidget(boxdunchk);
-    boxRow->addStretch(1);
-    boxes->addLayout(boxRow);
-    boxes->addWidget(post_dochk);
-    options->addLayout(boxes);
 
     auto *post = new QGroupBox(u"우체국 중량 출고"_s, Panel5);
     gbox1 = post;
     gbox1->setObjectName(u"gbox1"_s);
-    auto *postRow = new QHBoxLayout(post);
-    postRow->setContentsMargins(6, 0, 6, 2);
     cxcombo1 = new QComboBox(post);
     cxcombo1->setObjectName(u"cxcombo1"_s);
     cxcombo1->setMinimumContentsLength(8);
     cxcombo2 = new QComboBox(post);
     cxcombo2->setObjectName(u"cxcombo2"_s);
     cxcombo2->setMinimumContentsLength(8);
-    postRow->addWidget(caption(u"중 량"_s, post));
-    postRow->addWidget(cxcombo1);
-    postRow->addWidget(caption(u"부 피"_s, post));
-    postRow->addWidget(cxcombo2);
-    options->addWidget(gbox1);
-    options->addStretch(1);
-    column->addLayout(options);
+    Group(post,
+          Row{caption(u"중 량"_s, post), cxcombo1, caption(u"부 피"_s, post), cxcombo2}.margins(6, 0, 6, 2));
 
     Label7 =
         new QLabel(u"* 주소를 찾는데 참조로 이용하시면 됩니다.(주소를 수정할 때 한진 또는 우체국 택배 이용시 "
@@ -298,9 +263,6 @@ void TfLB5101::buildOptions()
                    Panel5);
     Label7->setObjectName(u"Label7"_s);
     Label7->setWordWrap(true); // two lines where the window is narrower than the sentence
-    column->addWidget(Label7);
-    auto *lookup = new QHBoxLayout;
-    lookup->setSpacing(3);
     addres_sa = new QLineEdit(Panel5);
     addres_sa->setObjectName(u"addres_sa"_s);
     addres_sa->setMinimumWidth(260);
@@ -324,28 +286,30 @@ void TfLB5101::buildOptions()
     Memo1 = new QPlainTextEdit(Panel5);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->hide();
-    lookup->addWidget(caption(u"주소 입력"_s, Panel5));
-    lookup->addWidget(addres_sa, 2);
-    lookup->addWidget(Button1);
-    lookup->addWidget(caption(u"5자리"_s, Panel5));
-    lookup->addWidget(ZIPAD1_SA);
-    lookup->addWidget(caption(u"6자리"_s, Panel5));
-    lookup->addWidget(ZIPAD2_SA);
-    lookup->addWidget(RETAD1_SA, 2);
-    lookup->addWidget(RETAD2_SA, 2);
-    column->addLayout(lookup);
+    Row lookup{caption(u"주소 입력"_s, Panel5),
+               stretch(2, addres_sa),
+               Button1,
+               caption(u"5자리"_s, Panel5),
+               ZIPAD1_SA,
+               caption(u"6자리"_s, Panel5),
+               ZIPAD2_SA,
+               stretch(2, RETAD1_SA),
+               stretch(2, RETAD2_SA)};
 
     Label9 =
         new QLabel(u"다량의 데이터를 업로드 시에 가급적이면 2000건 이하로 나눠서 올려주세요.."_s, Panel5);
     Label9->setObjectName(u"Label9"_s);
-    column->addWidget(Label9);
+    Column{
+        Row{pikgbn, Column{Row{mukgbn_chk, boxdunchk, Stretch{}}, post_dochk}.spacing(1), gbox1, Stretch{}},
+        Label7, lookup.spacing(3), Label9}
+        .margins(4, 0, 4, 0)
+        .spacing(3)
+        .attachTo(Panel5);
     body()->addWidget(Panel5);
 
     Panel3 = new QWidget(this);
     Panel3->setObjectName(u"Panel3"_s);
-    auto *errors = new QHBoxLayout(Panel3);
-    errors->setContentsMargins(4, 0, 4, 0);
-    errors->addWidget(caption(u"에러행"_s, Panel3));
+    TkcLabel *errorsCaption = caption(u"에러행"_s, Panel3);
     LblErrLine = new QLabel(Panel3);
     LblErrLine->setObjectName(u"LblErrLine"_s);
     LblErrLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -358,9 +322,9 @@ void TfLB5101::buildOptions()
     SpeedButton2->setObjectName(u"SpeedButton2"_s);
     SpeedButton2->setArrowType(Qt::DownArrow);
     SpeedButton2->setToolTip(u"다음 에러행"_s);
-    errors->addWidget(LblErrLine, 1);
-    errors->addWidget(SpeedButton1);
-    errors->addWidget(SpeedButton2);
+    Row{errorsCaption, stretch(1, LblErrLine), SpeedButton1, SpeedButton2}
+        .margins(4, 0, 4, 0)
+        .attachTo(Panel3);
     body()->addWidget(Panel3);
 }
 

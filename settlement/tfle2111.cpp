@@ -11,6 +11,7 @@
 #include "framework/grid/bandedgrid.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/lists/exportdialog.h"
@@ -23,7 +24,6 @@
 #include "shell/tfkdm.h"
 
 #include <QDesktopServices>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 using framework::grid::BandedGrid;
 using framework::lists::maskedNameSql;
 using framework::lists::maskedPhoneSql;
@@ -47,30 +48,16 @@ QString money(qint64 v)
     return framework::areas::formatNumber(double(v), kPicture);
 }
 
-// Up-down arrows beside a round box in its cell, 1 to 9, setting the box's text.
-QSpinBox *roundUpDown(TkcPanel *area, TkcEdit *edit, const QString &name, int start)
+// Up-down arrows beside a round box (made for a layout to place) in the box's cell
+// under caption, 1 to 9, setting the box's text.
+QSpinBox *roundUpDown(TkcPanel *area, TkcEdit *edit, const QString &caption, const QString &name, int start)
 {
-    auto *cell = new QWidget(edit->parentWidget());
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    auto *box = new QSpinBox(cell);
+    auto *box = new QSpinBox(edit->parentWidget());
     box->setObjectName(name);
     box->setRange(1, 9);
     box->setValue(start);
     box->setFixedWidth(18);
-    QGridLayout *grid = area->fieldLayout();
-    const int index = grid->indexOf(edit);
-    if (index >= 0) {
-        int r = 0, c = 0, rs = 1, cs = 1;
-        grid->getItemPosition(index, &r, &c, &rs, &cs);
-        grid->removeWidget(edit);
-        edit->setParent(cell);
-        grid->addWidget(cell, r, c, rs, cs);
-    }
-    row->addWidget(edit);
-    row->addWidget(box);
-    row->addStretch(1);
+    area->addWidget(Row{edit, box, Stretch{}}.margins(0).spacing(1), caption);
     QObject::connect(box, &QSpinBox::valueChanged, edit,
                      [edit](int v) { edit->setText(QString::number(v)); });
     return box;
@@ -86,12 +73,13 @@ TfLE2111::TfLE2111() : TSuperForm(u"LE2111"_s, u"박스타입별 정산 상세�
 
     SA = newEntrySearchArea(this, CA, u"L550"_s, 4);
     JUUMON_SA = settlement::addMonthEdit(SA, u"JUUMON"_s, u"정산년월"_s);
-    ADMCHH_SA = SA->addEdit(
-        {.FieldName = u"ADMCHH"_s, .Title = u"차수"_s, .IsModeChange = false, .Length = 1}, {.chars = 3});
-    UpDown1 = roundUpDown(SA, ADMCHH_SA, u"UpDown1"_s, 1);
+    ADMCHH_SA =
+        SA->addEdit({.FieldName = u"ADMCHH"_s, .Title = u"차수"_s, .IsModeChange = false, .Length = 1},
+                    {.chars = 3, .inGrid = false});
+    UpDown1 = roundUpDown(SA, ADMCHH_SA, u"차수"_s, u"UpDown1"_s, 1);
     ADMCH2_SA = SA->addEdit({.FieldName = u"ADMCH2"_s, .Title = u"~"_s, .IsModeChange = false, .Length = 1},
-                            {.chars = 3});
-    UpDown2 = roundUpDown(SA, ADMCH2_SA, u"UpDown2"_s, 5);
+                            {.chars = 3, .inGrid = false});
+    UpDown2 = roundUpDown(SA, ADMCH2_SA, u"~"_s, u"UpDown2"_s, 5);
     FRMDAT_SA = SA->addCalEdit(
         {.FieldName = u"FRMDAT"_s, .Title = u"집하일자"_s, .TransactionType = ttNone, .IsModeChange = false},
         {.chars = 12});

@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -21,14 +20,17 @@ MessageBox newMessageBox(QWidget *owner, int minimumHeight)
     // Room for any count, so that the label never changes its size.
     box.length->setMinimumWidth(box.length->fontMetrics().horizontalAdvance(u"(99999 Bytes)"_s));
     box.length->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box.layout = new QVBoxLayout;
-    box.layout->addWidget(box.edit, 1);
-    box.layout->addWidget(box.length, 0, Qt::AlignRight);
     QObject::connect(box.edit, &QPlainTextEdit::textChanged, box.length,
                      [edit = box.edit, length = box.length] {
                          length->setText(u"(%1 Bytes)"_s.arg(byteCount(edit->toPlainText())));
                      });
     return box;
+}
+
+framework::layout::Column MessageBox::column() const
+{
+    using namespace framework::layout;
+    return Column{stretch(1, edit), align(Qt::AlignRight, length)};
 }
 
 } // namespace shell::sms

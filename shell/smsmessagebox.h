@@ -1,8 +1,9 @@
 #pragma once
 
+#include "framework/layoutbuilder.h"
+
 class QLabel;
 class QPlainTextEdit;
-class QVBoxLayout;
 class QWidget;
 
 namespace shell::sms {
@@ -11,7 +12,9 @@ struct MessageBox
 {
     QPlainTextEdit *edit = nullptr; // mMessage
     QLabel *length = nullptr;       // lMsgLength
-    QVBoxLayout *layout = nullptr;  // both, for the form's row
+
+    // Both, for the form's row.
+    framework::layout::Column column() const;
 };
 
 // The message edit over its length "(N Bytes)" as the gateway counts it; the

@@ -1,6 +1,7 @@
 #include "tflb7002.h"
 
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +26,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfLB7002>(u"TfLB7002"_s);
 
@@ -61,7 +62,6 @@ TfLB7002::TfLB7002(QWidget *parent) : TSuperForm(u"LB7002"_s, u"SMS 발송 프�
     setWindowTitle(u"SMS 발송 프로그램 - [LB7002]"_s);
 
     auto *kind = new QGroupBox(this);
-    auto *kindRow = new QHBoxLayout(kind);
     rbSms = new QRadioButton(u"단문 메세지(SMS)"_s, kind);
     rbSms->setObjectName(u"rbSms"_s);
     rbMms = new QRadioButton(u"장문 메세지(MMS)"_s, kind);
@@ -71,33 +71,23 @@ TfLB7002::TfLB7002(QWidget *parent) : TSuperForm(u"LB7002"_s, u"SMS 발송 프�
     rgMsgType->addButton(rbSms, 0);
     rgMsgType->addButton(rbMms, 1);
     rbSms->setChecked(true);
-    kindRow->addWidget(rbSms);
-    kindRow->addWidget(rbMms);
-    kindRow->addStretch(1);
+    Group(kind, Row{rbSms, rbMms, Stretch{}});
     body()->addWidget(kind);
     body()->addWidget(note(u"『 90 Byte(한글45자) 이하면 SMS로 이상이면 MMS선택 』"_s, this));
 
-    auto *form = new QFormLayout;
     eTitle = new QLineEdit(this);
     eTitle->setObjectName(u"eTitle"_s);
     eTitle->setMaxLength(100);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(eTitle, 1);
-    titleRow->addWidget(note(u"(MMS 경우만 적용)"_s, this));
-    form->addRow(u"제목"_s, titleRow);
+    QLabel *titleNote = note(u"(MMS 경우만 적용)"_s, this);
 
     const shell::sms::MessageBox messageBox = shell::sms::newMessageBox(this, 120);
     mMessage = messageBox.edit;
     lMsgLength = messageBox.length;
-    form->addRow(u"메세지"_s, messageBox.layout);
 
     eCallBack = new QLineEdit(this);
     eCallBack->setObjectName(u"eCallBack"_s);
     eCallBack->setMaxLength(50);
-    auto *callBackRow = new QHBoxLayout;
-    callBackRow->addWidget(eCallBack, 1);
-    callBackRow->addWidget(note(u"『구분자로 -, 콤마,점,Space  허용』"_s, this));
-    form->addRow(u"회신번호"_s, callBackRow);
+    QLabel *callBackNote = note(u"『구분자로 -, 콤마,점,Space  허용』"_s, this);
 
     mList = new QPlainTextEdit(this);
     mList->setObjectName(u"mList"_s);
@@ -107,13 +97,14 @@ TfLB7002::TfLB7002(QWidget *parent) : TSuperForm(u"LB7002"_s, u"SMS 발송 프�
     // Room for any count, so that the label never changes its size.
     lRecvCount->setMinimumWidth(lRecvCount->fontMetrics().horizontalAdvance(u"(99999 Bytes)"_s));
     lRecvCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *listBox = new QVBoxLayout;
-    listBox->addWidget(mList, 1);
-    listBox->addWidget(lRecvCount, 0, Qt::AlignRight);
-    form->addRow(u"받을 사람"_s, listBox);
-    body()->addLayout(form, 1);
+    body()->addLayout(Form{{u"제목"_s, stretch(1, eTitle), titleNote},
+                           {u"메세지"_s, messageBox.column()},
+                           {u"회신번호"_s, stretch(1, eCallBack), callBackNote},
+                           {u"받을 사람"_s, Column{stretch(1, mList), align(Qt::AlignRight, lRecvCount)}}}
+                          .captionsAtTop()
+                          .create(),
+                      1);
 
-    auto *bottom = new QHBoxLayout;
     Label1 = new QLabel(this);
     Label1->setObjectName(u"Label1"_s);
     btn_run = new QPushButton(u"발송"_s, this);
@@ -122,10 +113,7 @@ TfLB7002::TfLB7002(QWidget *parent) : TSuperForm(u"LB7002"_s, u"SMS 발송 프�
     RbButton1->setObjectName(u"RbButton1"_s);
     for (QPushButton *b : {btn_run, RbButton1})
         b->setAutoDefault(false);
-    bottom->addWidget(Label1, 1);
-    bottom->addWidget(btn_run);
-    bottom->addWidget(RbButton1);
-    body()->addLayout(bottom);
+    body()->addLayout(Row{stretch(1, Label1), btn_run, RbButton1}.create());
 
     connect(mList, &QPlainTextEdit::textChanged, this, &TfLB7002::mListChange);
     connect(btn_run, &QPushButton::clicked, this, &TfLB7002::btn_RunClick);

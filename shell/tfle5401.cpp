@@ -5,6 +5,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfLE5401>(u"TfLE5401"_s);
 
@@ -31,7 +33,6 @@ TfLE5401::TfLE5401() : TSuperForm(u"LE5401"_s, u"Notice"_s)
     CA = addNavigator({NewB, DeleteB});
     CA->setDataSource(fKDM->db);
 
-    auto *top = new QHBoxLayout;
     Button1 = button(this, u"Button1"_s, u"재갱신"_s);
     RbButton7 = button(this, u"RbButton7"_s, u"<<"_s);
     RbButton5 = button(this, u"RbButton5"_s, u">>"_s);
@@ -39,13 +40,7 @@ TfLE5401::TfLE5401() : TSuperForm(u"LE5401"_s, u"Notice"_s)
     LblTotMsg->setObjectName(u"LblTotMsg"_s);
     for (QPushButton *b : {Button1, RbButton7, RbButton5})
         b->setFocusPolicy(Qt::NoFocus);
-    top->addWidget(Button1);
-    top->addStretch(1);
-    top->addWidget(LblTotMsg);
-    top->addSpacing(12);
-    top->addWidget(RbButton7);
-    top->addWidget(RbButton5);
-    body()->addLayout(top);
+    body()->addLayout(Row{Button1, Stretch{}, LblTotMsg, Space{12}, RbButton7, RbButton5}.create());
 
     auto column = [](const QString &field, const QString &title, int width, TAlign align = alLeft) {
         return TkcGridColAttr{.Title = title,
@@ -131,17 +126,14 @@ QPushButton *TfLE5401::button(QWidget *parent, const QString &name, const QStrin
     return b;
 }
 
-QHBoxLayout *TfLE5401::fileField(QWidget *parent, QLineEdit *&edit, QPushButton *&chooser,
-                                 const QString &chooserName, const QString &chooserText)
+Row TfLE5401::fileField(QWidget *parent, QLineEdit *&edit, QPushButton *&chooser, const QString &chooserName,
+                        const QString &chooserText)
 {
-    auto *row = new QHBoxLayout;
     edit = new QLineEdit(parent);
     edit->setObjectName(u"Edit2"_s);
     edit->setReadOnly(true);
     chooser = button(parent, chooserName, chooserText);
-    row->addWidget(edit, 1);
-    row->addWidget(chooser);
-    return row;
+    return Row{stretch(1, edit), chooser};
 }
 
 QString TfLE5401::chooseAttachment(QWidget *owner)

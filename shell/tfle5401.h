@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/layoutbuilder.h"
 #include "framework/tsuperform.h"
 
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,8 +46,8 @@ public:
     // A named button of the board and its dialogs; Enter never presses it.
     static QPushButton *button(QWidget *parent, const QString &name, const QString &text);
     // The dialogs' read-only field "Edit2" of a chosen file with its button beside it.
-    static QHBoxLayout *fileField(QWidget *parent, QLineEdit *&edit, QPushButton *&chooser,
-                                  const QString &chooserName, const QString &chooserText);
+    static framework::layout::Row fileField(QWidget *parent, QLineEdit *&edit, QPushButton *&chooser,
+                                            const QString &chooserName, const QString &chooserText);
 
     TkcNavigator *CA = nullptr;
     TkcPanel *DG = nullptr;

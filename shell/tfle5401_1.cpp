@@ -4,6 +4,7 @@
 #include "framework/filedialog.h"
 #include "framework/fonts.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "platform/rowchange.h"
@@ -12,13 +13,13 @@
 #include "tfle5401.h"
 
 #include <QDate>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 TfLE5401_1::TfLE5401_1(TfLE5401 *owner, int row, qint64 post)
     : QDialog(owner), ownForm(owner), g_Row(row), g_BASSER(post)
@@ -28,38 +29,29 @@ TfLE5401_1::TfLE5401_1(TfLE5401 *owner, int row, qint64 post)
     setFont(framework::fonts::screen());
     resize(620, 480);
 
-    auto *form = new QFormLayout(this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(u"Edit1"_s);
     Edit1->setMaxLength(200);
-    form->addRow(u"제  목"_s, Edit1);
-    auto *info = new QHBoxLayout;
     Edit3 = new QLineEdit(this);
     Edit3->setObjectName(u"Edit3"_s);
     Edit4 = new QLineEdit(this);
     Edit4->setObjectName(u"Edit4"_s);
     for (QLineEdit *e : {Edit3, Edit4})
         e->setReadOnly(true);
-    info->addWidget(Edit3);
-    info->addWidget(Edit4);
-    form->addRow(u"작성일자/작성자"_s, info);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(u"Memo1"_s);
-    form->addRow(u"내  용"_s, Memo1);
     Edit5 = new QLineEdit(this);
     Edit5->setObjectName(u"Edit5"_s);
     Edit5->setReadOnly(true);
-    form->addRow(u"첨부파일"_s, Edit5);
-    form->addRow(u"새 첨부파일"_s, TfLE5401::fileField(this, Edit2, btnOpen, u"btnOpen"_s, u"Open"_s));
-    auto *buttons = new QHBoxLayout;
+    const Row attachment = TfLE5401::fileField(this, Edit2, btnOpen, u"btnOpen"_s, u"Open"_s);
     btnDown = TfLE5401::button(this, u"btnDown"_s, u"다운로드"_s);
     btnSave = TfLE5401::button(this, u"btnSave"_s, u"Save"_s);
     btnClose = TfLE5401::button(this, u"btnClose"_s, u"Close"_s);
-    buttons->addWidget(btnDown);
-    buttons->addStretch(1);
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnClose);
-    form->addRow(buttons);
+    Form{{u"제  목"_s, Edit1},           {u"작성일자/작성자"_s, Edit3, Edit4},
+         {u"내  용"_s, Memo1},           {u"첨부파일"_s, Edit5},
+         {u"새 첨부파일"_s, attachment}, {span(2, Row{btnDown, Stretch{}, btnSave, btnClose})}}
+        .captionsAtTop()
+        .attachTo(this);
 
     connect(btnOpen, &QPushButton::clicked, this, &TfLE5401_1::btnOpenClick);
     connect(btnSave, &QPushButton::clicked, this, &TfLE5401_1::btnSaveClick);

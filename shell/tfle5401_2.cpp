@@ -2,19 +2,20 @@
 
 #include "attachmentservice.h"
 #include "framework/fonts.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "platform/txdataset.h"
 #include "tfkdm.h"
 #include "tfle5401.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 TfLE5401_2::TfLE5401_2(TfLE5401 *owner) : QDialog(owner), ownForm(owner)
 {
@@ -23,22 +24,20 @@ TfLE5401_2::TfLE5401_2(TfLE5401 *owner) : QDialog(owner), ownForm(owner)
     setFont(framework::fonts::screen());
     resize(620, 440);
 
-    auto *form = new QFormLayout(this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(u"Edit1"_s);
     Edit1->setMaxLength(200);
-    form->addRow(u"제  목"_s, Edit1);
     memo1 = new QPlainTextEdit(this);
     memo1->setObjectName(u"memo1"_s);
-    form->addRow(u"내  용"_s, memo1);
-    form->addRow(u"첨부파일"_s, TfLE5401::fileField(this, Edit2, btnLoad, u"btnLoad"_s, u"불러오기"_s));
-    auto *buttons = new QHBoxLayout;
+    const Row attachment = TfLE5401::fileField(this, Edit2, btnLoad, u"btnLoad"_s, u"불러오기"_s);
     btnInsert = TfLE5401::button(this, u"btnInsert"_s, u"입력"_s);
     btnClose = TfLE5401::button(this, u"btnClose"_s, u"닫기"_s);
-    buttons->addStretch(1);
-    buttons->addWidget(btnInsert);
-    buttons->addWidget(btnClose);
-    form->addRow(buttons);
+    Form{{u"제  목"_s, Edit1},
+         {u"내  용"_s, memo1},
+         {u"첨부파일"_s, attachment},
+         {span(2, Row{Stretch{}, btnInsert, btnClose})}}
+        .captionsAtTop()
+        .attachTo(this);
 
     connect(btnLoad, &QPushButton::clicked, this, &TfLE5401_2::btnLoadClick);
     connect(btnInsert, &QPushButton::clicked, this, &TfLE5401_2::btnInsertClick);

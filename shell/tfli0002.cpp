@@ -1,6 +1,7 @@
 #include "tfli0002.h"
 
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "logging.h"
 #include "platform/txdataset.h"
@@ -39,7 +40,7 @@ QString logTime(const QString &stamp)
 
 TfLI0002::TfLI0002() : TSuperForm(u"LI0002"_s, u"로그 정보"_s)
 {
-    auto *top = new QHBoxLayout;
+    namespace layout = framework::layout;
     ADDDAT_SA = new QDateEdit(this);
     ADDDAT_SA->setObjectName(u"ADDDAT_SA"_s);
     ADDDAT_SA->setDisplayFormat(u"yyyy-MM-dd"_s);
@@ -56,14 +57,9 @@ TfLI0002::TfLI0002() : TSuperForm(u"LI0002"_s, u"로그 정보"_s)
     USERID_SA->setMaxLength(25);
     auto *userLabel = new QLabel(u"아이디"_s, this);
     userLabel->setBuddy(USERID_SA);
-    top->addWidget(ADDDAT_SA);
-    top->addWidget(ADDTME_SA);
-    top->addWidget(cxButton1);
-    top->addSpacing(16);
-    top->addWidget(userLabel);
-    top->addWidget(USERID_SA);
-    top->addStretch(1);
-    body()->addLayout(top);
+    body()->addLayout(layout::Row{
+        ADDDAT_SA, ADDTME_SA, cxButton1, layout::Space{16}, userLabel, USERID_SA,
+        layout::Stretch{}}.create());
 
     cxpage1 = new QTabWidget(this);
     cxpage1->setObjectName(u"cxpage1"_s);
@@ -83,9 +79,7 @@ TfLI0002::TfLI0002() : TSuperForm(u"LI0002"_s, u"로그 정보"_s)
                                  {u"CUSCDE"_s, u"업체코드"_s, 140}};
     for (const Column &c : logColumns)
         cxGrid2TableView1->addColumn(c);
-    auto *page1 = new QVBoxLayout(cxTabSheet1);
-    page1->setContentsMargins(0, 0, 0, 0);
-    page1->addWidget(cxGrid2TableView1);
+    layout::Column{cxGrid2TableView1}.margins(0).attachTo(cxTabSheet1);
 
     // One column per server (letters A, B, ...) and service number, in a band per server.
     cxGrid1BandedTableView1 = new shell::UnboundView(cxTabSheet2);
@@ -98,9 +92,7 @@ TfLI0002::TfLI0002() : TSuperForm(u"LI0002"_s, u"로그 정보"_s)
             cxGrid1BandedTableView1->setBand(col, u"서버 %1"_s.arg(k));
         }
     }
-    auto *page2 = new QVBoxLayout(cxTabSheet2);
-    page2->setContentsMargins(0, 0, 0, 0);
-    page2->addWidget(cxGrid1BandedTableView1);
+    layout::Column{cxGrid1BandedTableView1}.margins(0).attachTo(cxTabSheet2);
     body()->addWidget(cxpage1, 1);
 
     connect(cxButton1, &QPushButton::clicked, this, &TfLI0002::cxButton1Click);

@@ -1,6 +1,7 @@
 #include "tfli5126z.h"
 
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
@@ -10,7 +11,6 @@
 #include "smsmessagebox.h"
 #include "tfkdm.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfLI5126Z>(u"TfLI5126Z"_s);
 
@@ -33,28 +34,25 @@ TfLI5126Z::TfLI5126Z(QWidget *parent) : TSuperForm(u"LI5126Z"_s, u"SMS발송"_s,
     setWindowTitle(u"SMS발송"_s);
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
 
-    auto *form = new QFormLayout;
     edt_tel = new QLineEdit(this);
     edt_tel->setObjectName(u"edt_tel"_s);
-    form->addRow(u"받을 사람"_s, edt_tel);
     const shell::sms::MessageBox messageBox = shell::sms::newMessageBox(this, 110);
     mMessage = messageBox.edit;
     lMsgLength = messageBox.length;
-    form->addRow(u"메세지 내용"_s, messageBox.layout);
     edt_send = new QLineEdit(shell::sms::callCentreNumber(), this);
     edt_send->setObjectName(u"edt_send"_s);
     edt_send->setMaxLength(50);
-    form->addRow(u"보낸 사람"_s, edt_send);
-    body()->addLayout(form, 1);
+    body()->addLayout(
+        Form{{u"받을 사람"_s, edt_tel}, {u"메세지 내용"_s, messageBox.column()}, {u"보낸 사람"_s, edt_send}}
+            .captionsAtTop()
+            .create(),
+        1);
 
-    auto *bottom = new QHBoxLayout;
     auto *prices = new QLabel(u"90Bytes 이내 (8원)\n90Bytes 초과 (25원)"_s, this);
     sbtn_Send = new QPushButton(u"SMS 발송"_s, this);
     sbtn_Send->setObjectName(u"sbtn_Send"_s);
     sbtn_Send->setAutoDefault(false);
-    bottom->addWidget(prices, 1);
-    bottom->addWidget(sbtn_Send);
-    body()->addLayout(bottom);
+    body()->addLayout(Row{stretch(1, prices), sbtn_Send}.create());
 
     connect(sbtn_Send, &QPushButton::clicked, this, &TfLI5126Z::sbtn_SendClick);
     resize(340, 300);

@@ -1,6 +1,7 @@
 #include "tflm0002.h"
 
 #include "framework/fonts.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tcontroltoolbar.h"
@@ -45,6 +46,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 namespace {
 
@@ -90,8 +92,6 @@ TfLM0002::TfLM0002(QWidget *parent) : QMainWindow(parent)
 
     TR = new QWidget(Splitter);
     TR->setObjectName(u"TR"_s);
-    auto *trLayout = new QVBoxLayout(TR);
-    trLayout->setContentsMargins(0, 0, 0, 0);
     TV = new QTreeWidget(TR);
     TV->setObjectName(u"TV"_s);
     TV->setHeaderHidden(true);
@@ -105,16 +105,13 @@ TfLM0002::TfLM0002(QWidget *parent) : QMainWindow(parent)
     TV->setDefaultDropAction(Qt::CopyAction); // a drop never takes the dragged node away
     TV->setContextMenuPolicy(Qt::CustomContextMenu);
     TV->viewport()->installEventFilter(this);
-    trLayout->addWidget(TV);
+    Column{TV}.margins(0).attachTo(TR);
     LV = new QListWidget(TR);
     LV->setObjectName(u"LV"_s);
     LV->hide();
     Splitter->addWidget(TR);
 
     auto *right = new QWidget(Splitter);
-    auto *layout = new QVBoxLayout(right);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     m_conBar = new TControlToolBar(right);
     m_conBar->setObjectName(u"fConBar"_s);
     m_conBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -125,10 +122,9 @@ TfLM0002::TfLM0002(QWidget *parent) : QMainWindow(parent)
     m_conBar->setPalette(pal);
     m_conBar->setFont(framework::fonts::screen());
     m_conBar->setCurGradientStyle(gsElliptic);
-    layout->addWidget(m_conBar);
     m_mdiArea = new QMdiArea(right);
     m_mdiArea->setObjectName(u"MDIArea"_s);
-    layout->addWidget(m_mdiArea, 1);
+    Column{m_conBar, stretch(1, m_mdiArea)}.margins(0).spacing(0).attachTo(right);
     Splitter->addWidget(right);
     Splitter->setStretchFactor(1, 1);
     Splitter->setSizes({230, 1000});
@@ -167,21 +163,16 @@ void TfLM0002::buildTopBar()
     bar->addSeparator();
 
     auto *search = new QWidget(bar);
-    auto *row = new QHBoxLayout(search);
-    row->setContentsMargins(8, 0, 4, 0);
-    row->setSpacing(4);
-    row->addWidget(new QLabel(u"운송장번호"_s, search));
     EdtDuncde = new QComboBox(search);
     EdtDuncde->setObjectName(u"EdtDuncde"_s);
     EdtDuncde->setEditable(true);
     EdtDuncde->setInsertPolicy(QComboBox::NoInsert); // only the history adds entries
     EdtDuncde->setMaxVisibleItems(20);
     EdtDuncde->setMinimumWidth(150);
-    row->addWidget(EdtDuncde);
     auto *find = new QPushButton(u"조 회"_s, search); // no action: the search runs on Enter
     find->setObjectName(u"btnFind"_s);
     find->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(find);
+    Row{u"운송장번호"_s, EdtDuncde, find}.margins(8, 0, 4, 0).spacing(4).attachTo(search);
     bar->addWidget(search);
     addToolBar(Qt::TopToolBarArea, bar);
 

@@ -7,6 +7,7 @@
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/rowtowrite.h"
 #include "framework/inputbox.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfTE5001>(u"TfTE5001"_s);
 
@@ -206,22 +208,14 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
             [this](const QPoint &at) { gridMenu->popup(grd->viewport()->mapToGlobal(at)); });
 
     auto *rightsPanel = new QWidget(split);
-    auto *rightsBox = new QVBoxLayout(rightsPanel);
-    rightsBox->setContentsMargins(0, 0, 0, 0);
     auto *caption = new QLabel(u"프로그램 권한설정"_s, rightsPanel);
     caption->setAlignment(Qt::AlignCenter);
-    rightsBox->addWidget(caption);
-    auto *batchRow = new QHBoxLayout;
     Button1 = new QPushButton(u"허용"_s, rightsPanel);
     Button1->setObjectName(u"Button1"_s);
     Button2 = new QPushButton(u"잠금"_s, rightsPanel);
     Button2->setObjectName(u"Button2"_s);
     cb1 = new QCheckBox(u"표에 나타난 전체 유저 체크"_s, rightsPanel);
     cb1->setObjectName(u"cb1"_s);
-    batchRow->addWidget(Button1);
-    batchRow->addWidget(Button2);
-    batchRow->addWidget(cb1, 1);
-    rightsBox->addLayout(batchRow);
     for (QWidget *w :
          {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2), static_cast<QWidget *>(cb1)})
         w->hide();
@@ -229,7 +223,7 @@ TfTE5001::TfTE5001() : TSuperForm(u"TE5001"_s, u"사용자등록"_s), m_rights(f
     TV->setObjectName(u"TV"_s);
     TV->setHeaderHidden(true);
     TV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rightsBox->addWidget(TV, 1);
+    Column{caption, Row{Button1, Button2, stretch(1, cb1)}, stretch(1, TV)}.margins(0).attachTo(rightsPanel);
     PopupMenu1 = new QMenu(TV);
     N1 = PopupMenu1->addAction(u"프로그램사용잠금"_s);
     N2 = PopupMenu1->addAction(u"프로그램사용허용"_s);

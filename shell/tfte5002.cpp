@@ -9,6 +9,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -38,6 +39,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfTE5002>(u"TfTE5002"_s);
 
@@ -75,11 +77,6 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
     CA = addNavigator(framework::EntryButtons);
     CA->setDataSource(fKDM->db);
 
-    auto *columns = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    columns->addLayout(left, 1);
-    body()->addLayout(columns, 1);
-
     SA = new TkcPanel(this);
     SA->setObjectName(u"SA"_s);
     SA->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"L001"_s});
@@ -105,7 +102,6 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
         {.FieldName = u"DPTNME"_s, .Length = 10}, {.maxLength = 10, .chars = 6});
     DPTCDE_SA = dept.code;
     DPTNME_SA = dept.name;
-    left->addWidget(SA);
 
     MR = new TkcPanel(this);
     MR->setObjectName(u"MR"_s);
@@ -181,7 +177,6 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
                     {.maxLength = 64});
     if (TkcLabel *label = NEWPASS_MR->GetAttribute()->LabelControl)
         label->hide();
-    left->addWidget(MR);
     m_labelColor = SABUNN_MR->GetAttribute()->LabelControl->palette().color(QPalette::WindowText);
     for (TkcEdit *latin : {USERID_MR, PASSWD_MR}) {
         latin->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -217,16 +212,14 @@ TfTE5002::TfTE5002() : TSuperForm(u"TE5002"_s, u"사용자마스터등록"_s)
     pager = new framework::grid::GridPager(grd);
     connect(pager, &framework::grid::GridPager::pageFailed, this,
             [this](const QString &error) { shell::showSaveFailed(this, "user master:", error); });
-    left->addWidget(DG, 1);
 
     auto *rights = new QGroupBox(u"프로그램 권한설정"_s, this);
-    auto *rightsLayout = new QVBoxLayout(rights);
     TV = new QTreeWidget(rights);
     TV->setObjectName(u"TV"_s);
     TV->setHeaderHidden(true);
-    rightsLayout->addWidget(TV);
+    Group(rights, Column{TV});
     rights->setMinimumWidth(240);
-    columns->addWidget(rights);
+    body()->addLayout(Row{stretch(1, Column{SA, MR, stretch(1, DG)}), rights}.create(), 1);
 
     // Quick moves through the list refresh the tree at most every 500 ms.
     Timer1 = new QTimer(this);

@@ -1,6 +1,7 @@
 #include "tfti1010.h"
 
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "platform/txdataset.h"
@@ -16,6 +17,7 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfTI1010>(u"TfTI1010"_s);
 
@@ -44,17 +46,13 @@ TfTI1010::TfTI1010() : TSuperForm(u"TI1010"_s, u"외부연계송장체번정보"
     CA = addNavigator({FindB});
     CA->setDataSource(fKDM->db);
 
-    auto *search = new QHBoxLayout;
     auto *label = new QLabel(u"운송장번호"_s, this);
     DUNCDE_SA = new QLineEdit(this);
     DUNCDE_SA->setObjectName(u"DUNCDE_SA"_s);
     DUNCDE_SA->setMaxLength(30);
     DUNCDE_SA->setMinimumWidth(180);
     label->setBuddy(DUNCDE_SA);
-    search->addWidget(label);
-    search->addWidget(DUNCDE_SA);
-    search->addStretch(1);
-    body()->addLayout(search);
+    body()->addLayout(Row{label, DUNCDE_SA, Stretch{}}.create());
 
     cxGrid2TableView1 = new shell::UnboundView(this);
     cxGrid2TableView1->setObjectName(u"cxGrid2TableView1"_s);

@@ -8,6 +8,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/lists/masking.h"
@@ -206,17 +207,14 @@ TfLI5145::TfLI5145() : TSuperForm(u"LI5145"_s, u"일별거래처집하내역서�
                 cols.add(tracking::countColumn(c.field, number->first, number->second));
         }
         auto *page = new QWidget(pc1);
-        auto *lay = new QVBoxLayout(page);
-        lay->setContentsMargins(0, 0, 0, 0);
         const tracking::GridArea g =
             tracking::addGridArea(page, CA, u"DDG"_s, u"L111"_s, u"grd2"_s, gtListBox, cols);
         DDG = g.area;
         grd2 = g.grid;
-        lay->addWidget(DDG, 1);
         pager = new framework::grid::GridPager(grd2);
         bar = new PagedListBar(this);
         bar->attach(grd2, pager);
-        lay->addWidget(bar);
+        framework::layout::Column{framework::layout::stretch(1, DDG), bar}.margins(0).attachTo(page);
         pc1->addTab(page, u"상세내역"_s);
     }
     pc1->setCurrentIndex(1);

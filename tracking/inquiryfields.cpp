@@ -4,6 +4,7 @@
 #include "framework/areas/tkcedit.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/areas/tkcpopedit.h"
+#include "framework/layoutbuilder.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
 #include "shell/tfkdm.h"
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 framework::areas::CodeField addCustomerField(TkcPanel *area, const QString &caption, const QString &level,
                                              const CodeFieldOptions &options)
@@ -34,17 +36,17 @@ QButtonGroup *addChoice(TkcPanel *area, const QString &name, const QString &capt
 {
     auto *cell = new QWidget(area);
     cell->setObjectName(name);
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
     auto *group = new QButtonGroup(cell);
+    QList<Item> row;
     for (int i = 0; i < items.size(); ++i) {
         auto *b = new QRadioButton(items.at(i), cell);
         b->setObjectName(u"%1_%2"_s.arg(name).arg(i));
         b->setChecked(i == checked);
         group->addButton(b, i);
-        row->addWidget(b);
+        row << b;
     }
-    row->addStretch();
+    row << Stretch{};
+    Group(cell, Row(row).margins(0));
     area->addWidget(cell, caption);
     return group;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
 
@@ -12,11 +13,10 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 PagedListBar::PagedListBar(QWidget *owner) : QWidget(owner), m_owner(owner)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
     NumTotCount = new QLabel(u"0"_s, this);
     NumTotCount->setObjectName(u"NumTotCount"_s);
     NumCurCount = new QLabel(u"0"_s, this);
@@ -29,13 +29,9 @@ PagedListBar::PagedListBar(QWidget *owner) : QWidget(owner), m_owner(owner)
     SpeedButton2 = new QToolButton(this);
     SpeedButton2->setObjectName(u"SpeedButton2"_s);
     SpeedButton2->setText(u"다음 5,000건"_s);
-    row->addWidget(new QLabel(u"전체레코드 :"_s, this));
-    row->addWidget(NumTotCount);
-    row->addSpacing(12);
-    row->addWidget(new QLabel(u"조회된 레코드 :"_s, this));
-    row->addWidget(NumCurCount);
-    row->addWidget(SpeedButton2);
-    row->addStretch(1);
+    Row{u"전체레코드 :"_s, NumTotCount, Space{12}, u"조회된 레코드 :"_s, NumCurCount, SpeedButton2, Stretch{}}
+        .margins(0)
+        .attachTo(this);
 }
 
 void PagedListBar::attach(TktGrid *grid, framework::grid::GridPager *pager)

@@ -6,7 +6,7 @@
 #include "framework/libmessage.h"
 #include "framework/popups/windowdrag.h"
 
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace tracking {
 
@@ -23,15 +23,12 @@ void PopupWindow::placeUnder(const QWidget *field)
         framework::popups::placeWindow(this, field->mapToGlobal(QPoint(20, field->height() - 1)));
 }
 
-QHBoxLayout *PopupWindow::addSearchStrip(TkcPanel *&SA)
+void PopupWindow::addSearchStrip(TkcPanel *&SA)
 {
     SA = new TkcPanel(this);
     SA->setObjectName(QStringLiteral("SA"));
     SA->init({.AreaMode = amSA, .AreaType = atSearch});
-    auto *strip = new QHBoxLayout(SA);
-    strip->setContentsMargins(4, 4, 4, 4);
     body()->addWidget(SA);
-    return strip;
 }
 
 TktGrid *PopupWindow::addList(TkcPanel *&DG, const TkcGridColAttrs &columns, const QString &table)

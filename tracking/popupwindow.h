@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPointer>
 
-class QHBoxLayout;
 class TkcPanel;
 class TktGrid;
 class TkcGridColAttrs;
@@ -27,9 +26,10 @@ public:
     void placeUnder(const QWidget *field);
 
 protected:
-    // The strip on top (SA, its controls laid out in the row returned) and the
-    // list below it (DG with its read-only grid grd), added to the body in that order.
-    QHBoxLayout *addSearchStrip(TkcPanel *&SA);
+    // The strip on top (SA, its controls laid out by the screen in a row with
+    // margins of 4) and the list below it (DG with its read-only grid grd),
+    // added to the body in that order.
+    void addSearchStrip(TkcPanel *&SA);
     TktGrid *addList(TkcPanel *&DG, const TkcGridColAttrs &columns, const QString &table = {});
     void chooseFrom(TktGrid *list);
     void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) override;

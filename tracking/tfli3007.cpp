@@ -8,6 +8,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/lists/masking.h"
 #include "framework/session.h"
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfLI3007>(u"TfLI3007"_s);
 
@@ -107,8 +109,7 @@ TfLI3007::TfLI3007() : TSuperForm(u"LI3007"_s, u"사원별 정산자료 조회"_
     PC->addTab(DG, u" 일자별 집계 "_s);
 
     auto *detail = new QWidget(PC);
-    auto *detailLayout = new QVBoxLayout(detail);
-    detailLayout->setContentsMargins(0, 0, 0, 0);
+    Column{}.margins(0).attachTo(detail);
     {
         const tracking::GridArea g = tracking::addGridArea(
             detail, CA, u"DDG"_s, u"L222"_s, u"grd2"_s, gtListBox,
@@ -125,7 +126,8 @@ TfLI3007::TfLI3007() : TSuperForm(u"LI3007"_s, u"사원별 정산자료 조회"_
         grd2 = g.grid;
     }
     // Its double click opens tracking on the row's waybill.
-    const PagedListBar::List list = PagedListBar::addBelow(this, detailLayout, DDG, grd2);
+    const PagedListBar::List list =
+        PagedListBar::addBelow(this, qobject_cast<QBoxLayout *>(detail->layout()), DDG, grd2);
     pager = list.pager;
     bar = list.bar;
     PC->addTab(detail, u" 상세내역 "_s);

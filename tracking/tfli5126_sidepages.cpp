@@ -7,6 +7,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/formclasses.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
@@ -30,6 +31,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 namespace {
 
@@ -49,8 +51,6 @@ void showOwned(QWidget *owner, QWidget *screen)
 
 void TfLI5126::declareBranchSearch()
 {
-    auto *page = new QVBoxLayout(TabSheet2);
-    page->setContentsMargins(0, 0, 0, 0);
     dddg = new TkcPanel(TabSheet2);
     dddg->setObjectName(u"dddg"_s);
     dddg->init({.AreaMode = amDDDG, .AreaType = atWorkRWithGrid, .Navigator = CA, .TableName = u"G101"_s});
@@ -74,7 +74,7 @@ void TfLI5126::declareBranchSearch()
         GRD_G101->init({.ParentArea = dddg, .GridType = gtListBox, .EntryType = etNone}, cols);
     PARVEX_CHECK(declared, return );
     dddg->addWidget(GRD_G101, u"조\n회"_s);
-    page->addWidget(dddg, 1);
+    Column{stretch(1, dddg)}.margins(0).attachTo(TabSheet2);
 }
 
 QStringList TfLI5126::wf_hanCheck(const QString &text, int n)

@@ -17,14 +17,14 @@ using namespace Qt::StringLiterals;
 
 TfLI5126W::TfLI5126W(QWidget *parent) : PopupWindow(u"LI5126W"_s, u"[LI5126W]-운송장번호 검색"_s, parent)
 {
-    QHBoxLayout *strip = addSearchStrip(SA);
+    addSearchStrip(SA);
     ADDDAT_SA = SA->addCalEdit({.FieldName = u"ADDDAT"_s, .TransactionType = ttNone, .IsModeChange = false},
                                {.inGrid = false});
     BitBtn1 = new QPushButton(u"검  색"_s, SA);
     BitBtn1->setObjectName(u"BitBtn1"_s);
     BitBtn1->setAutoDefault(false);
     using namespace framework::layout;
-    Row{ADDDAT_SA, BitBtn1, Stretch{}}.addTo(strip);
+    Row{ADDDAT_SA, BitBtn1, Stretch{}}.margins(4).attachTo(SA);
     connect(BitBtn1, &QPushButton::clicked, this, &TfLI5126W::wf_Display);
 
     TkcGridColAttrs cols;

@@ -15,12 +15,12 @@ using namespace Qt::StringLiterals;
 
 TfLI5126X::TfLI5126X(QWidget *parent) : PopupWindow(u"LI5126X"_s, u"[LI5126X]-상품 검색"_s, parent)
 {
-    QHBoxLayout *strip = addSearchStrip(SA);
+    addSearchStrip(SA);
     DUNCDE_SA = SA->addEdit({.FieldName = u"DUNCDE"_s, .TransactionType = ttNone, .IsModeChange = false},
                             {.chars = 16, .inGrid = false});
     DUNCDE_SA->setReadOnly(true);
     using namespace framework::layout;
-    Row{DUNCDE_SA, Stretch{}}.addTo(strip);
+    Row{DUNCDE_SA, Stretch{}}.margins(4).attachTo(SA);
 
     TkcGridColAttrs cols;
     cols.add({.Title = u"상품명"_s, .Width = 546, .ReadOnly = true, .FieldName = u"ITMLST"_s});

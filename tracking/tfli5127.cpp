@@ -9,6 +9,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
 #include "framework/session.h"
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 using namespace tracking::multisearch;
 
 static const bool registered = framework::formclasses::add<TfLI5127>(u"TfLI5127"_s);
@@ -70,16 +72,13 @@ TfLI5127::TfLI5127(QWidget *parent) : TSuperForm(u"LI5127"_s, u"다중검색 조
 
     RG = new QGroupBox(u"인수구분"_s, SA);
     RG->setObjectName(u"RG"_s);
-    auto *rg = new QHBoxLayout(RG);
-    rg->setContentsMargins(6, 0, 6, 0);
     RB1 = new QRadioButton(u"등록"_s, RG);
     RB1->setObjectName(u"RB1"_s);
     RB2 = new QRadioButton(u"미등록"_s, RG);
     RB2->setObjectName(u"RB2"_s);
     RB3 = new QRadioButton(u"전체"_s, RG);
     RB3->setObjectName(u"RB3"_s);
-    for (QRadioButton *b : {RB1, RB2, RB3})
-        rg->addWidget(b);
+    Group(RG, Row{RB1, RB2, RB3}.margins(6, 0, 6, 0));
     RB1->setChecked(true);
     SA->addWidget(RG);
 

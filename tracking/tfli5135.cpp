@@ -12,6 +12,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridpaging.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/lib_general_ui.h"
 #include "framework/libmessage.h"
@@ -36,7 +37,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,6 +47,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 using framework::lists::ExportColumn;
 using framework::lists::ListModel;
 
@@ -246,14 +247,9 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
 
     SA->nextRow();
     auto *checks = new QWidget(SA);
-    auto *checksGrid = new QGridLayout(checks);
-    checksGrid->setContentsMargins(0, 0, 0, 0);
-    int checkCount = 0;
-    const auto check = [&](QCheckBox *&box, const QString &name, const QString &caption) {
+    const auto check = [checks](QCheckBox *&box, const QString &name, const QString &caption) {
         box = new QCheckBox(caption, checks);
         box->setObjectName(name);
-        checksGrid->addWidget(box, checkCount / 3, checkCount % 3);
-        ++checkCount;
     };
     check(cb1, u"cb1"_s, u"건별송장보기"_s);
     check(cb2, u"cb2"_s, u"분류코드 누락건 보기"_s);
@@ -261,6 +257,7 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     check(cb4, u"cb4"_s, u"집하송장보기"_s);
     check(cb5, u"cb5"_s, u"미집하스캔내역"_s);
     check(cb_jikbae, u"cb_jikbae"_s, u"직배권역 한진택배 출고건 조회"_s);
+    Grid{{cb1, cb2, cb3}, {cb4, cb5, cb_jikbae}}.margins(0).attachTo(checks);
     SA->addWidget(checks, u"조건"_s, 2);
 
     const auto orders = addRadioRow(
@@ -318,17 +315,13 @@ TfLI5135::TfLI5135() : TSuperForm(u"LI5135"_s, u"배송데이터 조회"_s)
     cxPageControl1->addTab(DG2, u"일별합계"_s);
     body()->addWidget(cxPageControl1, 1);
 
-    auto *bottom = new QHBoxLayout;
     auto *bar = new PagedListBar(this);
     NumTotCount = bar->NumTotCount;
     NumCurCount = bar->NumCurCount;
     SpeedButton2 = bar->SpeedButton2;
     Label8 = new QLabel(this);
     Label8->setObjectName(u"Label8"_s);
-    bottom->addWidget(bar);
-    bottom->addSpacing(12);
-    bottom->addWidget(Label8, 1);
-    body()->addLayout(bottom);
+    body()->addLayout(Row{bar, Space{12}, stretch(1, Label8)}.create());
 
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         if (m_list.totalCount() <= m_list.loadedRows())

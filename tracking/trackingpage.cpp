@@ -1,5 +1,6 @@
 #include "trackingpage.h"
 
+#include "framework/layoutbuilder.h"
 #include "logging.h"
 #include "platform/helptopics.h"
 #include "platform/installationconfig.h"
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 namespace tracking {
 
@@ -70,15 +72,10 @@ TrackingPage::TrackingPage(QWidget *parent) : QWidget(parent), m_network(new QNe
     btnBrowser->setEnabled(false);
     connect(btnBrowser, &QPushButton::clicked, this, [this] { openInBrowser(); });
 
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(4, 2, 4, 2);
-    bar->addWidget(lblAddress, 1);
-    bar->addWidget(btnBrowser);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(bar);
-    layout->addWidget(WebBrowser1, 1);
+    Column{Row{stretch(1, lblAddress), btnBrowser}.margins(4, 2, 4, 2), stretch(1, WebBrowser1)}
+        .margins(0)
+        .spacing(0)
+        .attachTo(this);
     connect(m_network, &QNetworkAccessManager::finished, this, &TrackingPage::replied);
 }
 

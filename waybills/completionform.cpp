@@ -11,6 +11,7 @@
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "framework/tkcnavigator.h"
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 namespace waybills {
 
@@ -55,14 +57,11 @@ TkcPanel *CompletionForm::addSearchTab(const QString &tabName, const QString &ca
 {
     *tab = new QWidget(PC);
     (*tab)->setObjectName(tabName);
-    auto *page = new QVBoxLayout(*tab);
-    page->setContentsMargins(2, 2, 2, 2);
     // A search panel: its placeholder table is never written.
     auto *panel = new TkcPanel(*tab);
     panel->setObjectName(panelName);
     panel->init({.AreaMode = amSA, .AreaType = atSearch, .Navigator = CA, .TableName = u"A102"_s});
-    page->addWidget(panel);
-    page->addStretch(1);
+    Column{panel, Stretch{}}.margins(2).attachTo(*tab);
     PC->addTab(*tab, caption);
     connect(panel, &TkcPanel::OnEnter, this, [this] { CA->SetCurAreaMode(amSA); });
     return panel;
@@ -208,15 +207,15 @@ void CompletionForm::addChoice(const QString &caption, const QStringList &items)
 {
     auto *box = new QWidget(SA);
     box->setObjectName(u"rg1"_s);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
     rg1 = new QButtonGroup(box);
+    QList<Item> row;
     for (int i = 0; i < items.size(); ++i) {
         auto *b = new QRadioButton(items.at(i), box);
         b->setObjectName(u"rg1_%1"_s.arg(i));
         rg1->addButton(b, i);
-        row->addWidget(b);
+        row << b;
     }
+    Group(box, Row(row).margins(0));
     rg1->button(0)->setChecked(true);
     SA->addWidget(box, caption);
 }

@@ -5,6 +5,7 @@
 #include "framework/areas/tkclabel.h"
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/gridarea.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "scancodes.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 namespace waybills {
 
@@ -40,21 +42,18 @@ void ScanForm::buildButtons()
 {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(u"Panel1"_s);
-    auto *row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(0, 2, 0, 2);
     const auto button = [&](const QString &name, const QString &caption) {
         auto *b = new QPushButton(caption, Panel1);
         b->setObjectName(name);
         b->setAutoDefault(false);
-        row->addWidget(b);
         return b;
     };
     BitBtn1 = button(u"BitBtn1"_s, u"준비"_s);
     BitBtn2 = button(u"BitBtn2"_s, u"삭제"_s);
     BitBtn3 = button(u"BitBtn3"_s, u"전체삭제"_s);
     BitBtn4 = button(u"BitBtn4"_s, u"등록확정"_s);
-    row->addStretch();
     BitBtn5 = button(u"BitBtn5"_s, u"닫기"_s);
+    Group(Panel1, Row{BitBtn1, BitBtn2, BitBtn3, BitBtn4, Stretch{}, BitBtn5}.margins(0, 2, 0, 2));
     body()->addWidget(Panel1);
     connect(BitBtn2, &QPushButton::clicked, this, &ScanForm::deleteCurrentRow);
     connect(BitBtn5, &QPushButton::clicked, this, [this] { wf_Close_CA(); });
@@ -75,13 +74,11 @@ void ScanForm::buildList(const QString &table, TGridType gridType, const TkcGrid
     Pln->setFrameShape(QFrame::Panel);
     Pln->setFrameShadow(QFrame::Raised);
     Pln->setAutoFillBackground(true);
-    auto *box = new QVBoxLayout(Pln);
-    box->addWidget(new QLabel(u"처리중입니다. 잠시만 기다려 주세요..."_s, Pln));
     Gauge1 = new QProgressBar(Pln);
     Gauge1->setObjectName(u"Gauge1"_s);
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
-    box->addWidget(Gauge1);
+    Column{u"처리중입니다. 잠시만 기다려 주세요..."_s, Gauge1}.attachTo(Pln);
     Pln->resize(360, 70);
     Pln->hide();
 }

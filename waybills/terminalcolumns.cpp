@@ -68,13 +68,11 @@ void placeDateSearch(QVBoxLayout *body, TkcPanel *area, TkcCalEdit *from, TkcCal
     to->setText(today);
 }
 
-QHBoxLayout *newGridPanel(QWidget *screen, QWidget *&panel)
+QWidget *newGridPanel(QWidget *screen)
 {
-    panel = new QWidget(screen);
+    auto *panel = new QWidget(screen);
     panel->setObjectName(u"kcPanel2"_s);
-    auto *grids = new QHBoxLayout(panel);
-    grids->setContentsMargins(0, 0, 0, 0);
-    return grids;
+    return panel;
 }
 
 void addSummaryGrid(TkcPanel *&area, TktGrid *&grid, QWidget *parent, TkcNavigator *bar,

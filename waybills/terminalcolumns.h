@@ -2,7 +2,6 @@
 
 #include "framework/areas/tkcgridcolattrs.h"
 
-class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 class TkcCalEdit;
@@ -29,7 +28,7 @@ TkcPanel *newDateSearch(QWidget *screen, TkcNavigator *bar, TkcCalEdit *&from, T
 // The search area on the screen's body, both dates on today.
 void placeDateSearch(QVBoxLayout *body, TkcPanel *area, TkcCalEdit *from, TkcCalEdit *to);
 // "kcPanel2", which holds the summary and the detail side by side.
-QHBoxLayout *newGridPanel(QWidget *screen, QWidget *&panel);
+QWidget *newGridPanel(QWidget *screen);
 // The summary DG (grd) and the detail DDG (grd1): lists over L117 that make
 // their area the bar's when entered.
 void addSummaryGrid(TkcPanel *&area, TktGrid *&grid, QWidget *parent, TkcNavigator *bar,

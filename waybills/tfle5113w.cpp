@@ -1,36 +1,35 @@
 #include "tfle5113w.h"
 
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "platform/check.h"
 #include "scanform.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfLE5113W>(u"TfLE5113W"_s);
 
 TfLE5113W::TfLE5113W(QWidget *owner) : WaybillCollectDialog(u"LE5113W"_s, owner, true)
 {
-    auto *grid = qobject_cast<QGridLayout *>(PageControl1->widget(0)->layout());
     QWidget *page = PageControl1->widget(0);
-    grid->addWidget(new QLabel(u"거래처코드:"_s, page), 2, 0);
     CUSCDE_SA = new QLineEdit(page);
     CUSCDE_SA->setObjectName(u"CUSCDE_SA"_s);
     CUSCDE_SA->setEnabled(false);
-    grid->addWidget(CUSCDE_SA, 2, 1);
-    grid->addWidget(new QLabel(u"거래처명:"_s, page), 3, 0);
     CUSNME_SA = new QLineEdit(page);
     CUSNME_SA->setObjectName(u"CUSNME_SA"_s);
-    grid->addWidget(CUSNME_SA, 3, 1, 1, 2);
-    grid->setRowStretch(3, 0);
-    grid->setRowStretch(4, 1);
+    // Under the number and the total of the single page.
+    Grid{{u"거래처코드:"_s, CUSCDE_SA}, {u"거래처명:"_s, span(2, CUSNME_SA)}}
+        .rowStretch(3, 0)
+        .rowStretch(4, 1)
+        .addTo(page->layout());
 }
 
 void TfLE5113W::wf_InitForm()

@@ -2,6 +2,7 @@
 
 #include "framework/areas/tkcedit.h"
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 using namespace waybills;
 
 static const bool registered = framework::formclasses::add<TfLE5114W>(u"TfLE5114W"_s);
@@ -44,7 +45,6 @@ bool isEnter(int key)
 TfLE5114W::TfLE5114W(QWidget *owner) : TSuperForm(u"LE5114W"_s, u"반품스캔등록"_s, owner), OwnForm(owner)
 {
     auto *group = new QGroupBox(u" 송 장 등 록"_s, this);
-    auto *form = new QFormLayout(group);
     DUNCDE_SA = new TkcEdit(group);
     DUNCDE_SA->setObjectName(u"DUNCDE_SA"_s);
     DUNCDE_SA->setMaxLength(13);
@@ -52,38 +52,28 @@ TfLE5114W::TfLE5114W(QWidget *owner) : TSuperForm(u"LE5114W"_s, u"반품스캔�
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     DUNCDE_SA->setFont(big);
-    form->addRow(u"송장번호"_s, DUNCDE_SA);
 
     courierPanel = new QWidget(group);
-    auto *courierRow = new QHBoxLayout(courierPanel);
-    courierRow->setContentsMargins(0, 0, 0, 0);
     TAKCUS_SA = new TkcEdit(courierPanel);
     TAKCUS_SA->setObjectName(u"TAKCUS_SA"_s);
     TAKNME_SA = new TkcEdit(courierPanel);
     TAKNME_SA->setObjectName(u"TAKNME_SA"_s);
     TAKNME_SA->setReadOnly(true);
-    courierRow->addWidget(TAKCUS_SA);
-    courierRow->addWidget(TAKNME_SA);
+    Group(courierPanel, Row{TAKCUS_SA, TAKNME_SA}.margins(0));
     courierPanel->hide();
-    form->addRow(courierPanel);
 
     CUSCDE_SA = new QComboBox(group);
     CUSCDE_SA->setObjectName(u"CUSCDE_SA"_s);
     CUSCDE_SA->setEditable(true);
     CUSCDE_SA->setInsertPolicy(QComboBox::NoInsert);
     CUSCDE_SA->setMinimumContentsLength(28);
-    form->addRow(u"거래처"_s, CUSCDE_SA);
 
     radio = new QGroupBox(group);
     radio->setObjectName(u"radio"_s);
-    auto *radioRow = new QHBoxLayout(radio);
     radioCollect = new QRadioButton(u"착지신용"_s, radio);
     radioPrepaid = new QRadioButton(u"선 불"_s, radio);
     radioCollect->setChecked(true);
-    radioRow->addWidget(radioCollect);
-    radioRow->addWidget(radioPrepaid);
-    radioRow->addStretch(1);
-    form->addRow(u"정산구분"_s, radio);
+    Group(radio, Row{radioCollect, radioPrepaid, Stretch{}});
 
     chk_yoo = new QCheckBox(u"추가요금등록"_s, group);
     chk_yoo->setObjectName(u"chk_yoo"_s);
@@ -92,13 +82,11 @@ TfLE5114W::TfLE5114W(QWidget *owner) : TSuperForm(u"LE5114W"_s, u"반품스캔�
     YOOGUM_SA->setMaxLength(9);
     YOOGUM_SA->setAlignment(Qt::AlignRight);
     YOOGUM_SA->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9,]*"_s), YOOGUM_SA));
-    form->addRow(chk_yoo, YOOGUM_SA);
     chk_snd = new QCheckBox(u"송화인등록"_s, group);
     chk_snd->setObjectName(u"chk_snd"_s);
     SNDNME_SA = new TkcEdit(group);
     SNDNME_SA->setObjectName(u"SNDNME_SA"_s);
     SNDNME_SA->setMaxLength(13);
-    form->addRow(chk_snd, SNDNME_SA);
     cxgo = new QCheckBox(u"고정"_s, group);
     cxgo->setObjectName(u"cxgo"_s);
     label3 = new QLabel(u"Count:0"_s, group);
@@ -107,18 +95,21 @@ TfLE5114W::TfLE5114W(QWidget *owner) : TSuperForm(u"LE5114W"_s, u"반품스캔�
     countFont.setPointSize(countFont.pointSize() + 4);
     countFont.setBold(true);
     label3->setFont(countFont);
-    form->addRow(cxgo, label3);
+    Group(group, Form{{u"송장번호"_s, DUNCDE_SA},
+                      {span(2, courierPanel)},
+                      {u"거래처"_s, CUSCDE_SA},
+                      {u"정산구분"_s, radio},
+                      {chk_yoo, YOOGUM_SA},
+                      {chk_snd, SNDNME_SA},
+                      {cxgo, label3}}
+                     .captionsAtTop());
     body()->addWidget(group);
 
-    auto *buttons = new QHBoxLayout;
     Exit_SA = new QPushButton(u"닫기"_s, this);
     Exit_SA->setObjectName(u"Exit_SA"_s);
     cxButton1 = new QPushButton(u"닫 기"_s, this);
     cxButton1->setObjectName(u"cxButton1"_s);
-    buttons->addStretch(1);
-    buttons->addWidget(Exit_SA);
-    buttons->addWidget(cxButton1);
-    body()->addLayout(buttons);
+    body()->addLayout(Row{Stretch{}, Exit_SA, cxButton1}.create());
     for (QPushButton *b : {Exit_SA, cxButton1}) {
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::ClickFocus);

@@ -11,6 +11,7 @@
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -35,6 +36,7 @@
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 using namespace waybills;
 
 static const bool registered = framework::formclasses::add<TfLE5127>(u"TfLE5127"_s);
@@ -127,17 +129,17 @@ TfLE5127::TfLE5127() : TSuperForm(u"LE5127"_s, u"화물정보수정입력"_s)
     const auto radios = [this](const QString &caption, const QList<std::pair<QString, QString>> &items,
                                int span) {
         auto *box = new QWidget(SA);
-        auto *row = new QHBoxLayout(box);
-        row->setContentsMargins(0, 0, 0, 0);
         QList<QRadioButton *> made;
+        QList<Item> row;
         for (const auto &[name, text] : items) {
             auto *b = new QRadioButton(text, box);
             b->setObjectName(name);
-            row->addWidget(b);
+            row << b;
             made << b;
         }
         made.first()->setChecked(true);
-        row->addStretch(1);
+        row << Stretch{};
+        Group(box, Row(row).margins(0));
         SA->addWidget(box, caption, span);
         return made;
     };

@@ -4,6 +4,7 @@
 #include "framework/areas/checkedcodefield.h"
 #include "framework/areas/tkclabel.h"
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -18,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 using namespace waybills;
 
 static const bool registered = framework::formclasses::add<TfLE5138>(u"TfLE5138"_s);
@@ -87,24 +88,23 @@ TfLE5138::TfLE5138() : WaybillEntryForm(u"LE5138"_s, u"수기 운송장 등록"_
     RG_GUBUN->setParent(MR);
     MR->addWidget(RG_GUBUN, QString(), 2);
     auto *fixed = new QWidget(MR);
-    auto *fixedRow = new QHBoxLayout(fixed);
-    fixedRow->setContentsMargins(0, 0, 0, 0);
-    fixedRow->addWidget(new QLabel(u"고정:"_s, fixed));
     const std::pair<QCheckBox **, QString> fixes[] = {{&CB1, u"거래처"_s},
                                                       {&cb1_3, u"송화인"_s},
                                                       {&cb1_1, u"수량"_s},
                                                       {&cb1_2, u"정산구분"_s},
                                                       {&cb1_4, u"배송비"_s}};
+    QList<Item> fixedRow{u"고정:"_s};
     for (const auto &[box, text] : fixes) {
         *box = new QCheckBox(text, fixed);
-        fixedRow->addWidget(*box);
+        fixedRow << *box;
     }
     CB1->setObjectName(u"CB1"_s);
     cb1_1->setObjectName(u"cb1_1"_s);
     cb1_2->setObjectName(u"cb1_2"_s);
     cb1_3->setObjectName(u"cb1_3"_s);
     cb1_4->setObjectName(u"cb1_4"_s);
-    fixedRow->addStretch();
+    fixedRow << Stretch{};
+    Group(fixed, Row(fixedRow).margins(0));
     MR->addWidget(fixed, QString(), 1);
 
     MR->nextRow();

@@ -5,6 +5,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "platform/txdataset.h"
 
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 TfLE5138W::TfLE5138W(QWidget *owner) : TSuperForm(u"LE5138W"_s, u"전화번호 검색"_s, owner)
 {
@@ -31,15 +33,11 @@ TfLE5138W::TfLE5138W(QWidget *owner) : TSuperForm(u"LE5138W"_s, u"전화번호 �
                                  cols);
     body()->addWidget(DG, 1);
     body()->addWidget(new QLabel(u"* 최근 한달 이내에 거래처코드와 모바일 전화번호로 검색된 결과임"_s, this));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
     RbButton1 = new QPushButton(u"확인"_s, this);
     RbButton1->setObjectName(u"RbButton1"_s);
     RbButton2 = new QPushButton(u"취소"_s, this);
     RbButton2->setObjectName(u"RbButton2"_s);
-    buttons->addWidget(RbButton1);
-    buttons->addWidget(RbButton2);
-    body()->addLayout(buttons);
+    body()->addLayout(Row{Stretch{}, RbButton1, RbButton2}.create());
     resize(760, 300);
     connect(RbButton1, &QPushButton::clicked, this, [this] {
         if (grd->RecordCount() <= 0)

@@ -4,6 +4,7 @@
 #include "framework/areas/searchcodefield.h"
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 using namespace waybills;
 
 static const bool registered = framework::formclasses::add<TfLE5161>(u"TfLE5161"_s);
@@ -44,12 +46,12 @@ const platform::RegistrySetting kPrinter{BrenvikKey, u"CurPrintName_3"_s};
 QGroupBox *radioGroup(QWidget *parent, const QList<QRadioButton **> &buttons, const QStringList &texts)
 {
     auto *box = new QGroupBox(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(4, 0, 4, 0);
+    QList<Item> row;
     for (int i = 0; i < buttons.size(); ++i) {
         *buttons.at(i) = new QRadioButton(texts.at(i), box);
-        row->addWidget(*buttons.at(i));
+        row << *buttons.at(i);
     }
+    Group(box, Row(row).margins(4, 0, 4, 0));
     return box;
 }
 
@@ -255,19 +257,13 @@ TfLE5161::TfLE5161() : WaybillEntryForm(u"LE5161"_s, u"반송/착지변경 등�
 
     // The waybill form and printer the labels would use.
     auto *bottom = new QWidget(this);
-    auto *bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(4, 0, 4, 0);
     ComboBox2 = new QComboBox(bottom);
     ComboBox2->setObjectName(u"ComboBox2"_s);
     ComboBox2->setMinimumWidth(200);
     ComboBox1 = new QComboBox(bottom);
     ComboBox1->setObjectName(u"ComboBox1"_s);
     ComboBox1->setMinimumWidth(200);
-    bottomRow->addWidget(new QLabel(u"송장선택"_s, bottom));
-    bottomRow->addWidget(ComboBox2);
-    bottomRow->addWidget(new QLabel(u"프린터"_s, bottom));
-    bottomRow->addWidget(ComboBox1);
-    bottomRow->addStretch();
+    Group(bottom, Row{u"송장선택"_s, ComboBox2, u"프린터"_s, ComboBox1, Stretch{}}.margins(4, 0, 4, 0));
 
     body()->addWidget(SA);
     body()->addWidget(MR);

@@ -2,6 +2,7 @@
 
 #include "framework/areas/searchcodefield.h"
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 using namespace waybills;
 
 static const bool registered = framework::formclasses::add<TfLE5163>(u"TfLE5163"_s);
@@ -42,15 +44,15 @@ TfLE5163::TfLE5163() : WaybillEntryForm(u"LE5163"_s, u"미등록 운송장 등�
                               .IsModeChange = false},
                              {.maxLength = 13});
     auto *kind = new QGroupBox(SA);
-    auto *kindRow = new QHBoxLayout(kind);
-    kindRow->setContentsMargins(4, 0, 4, 0);
     RG1 = new QButtonGroup(kind);
     const QStringList kinds{u"송장구간"_s, u"송장구간제외"_s};
+    QList<Item> kindRow;
     for (int i = 0; i < kinds.size(); ++i) {
         auto *b = new QRadioButton(kinds.at(i), kind);
         RG1->addButton(b, i);
-        kindRow->addWidget(b);
+        kindRow << b;
     }
+    Group(kind, Row(kindRow).margins(4, 0, 4, 0));
     RG1->button(0)->setChecked(true);
     SA->addWidget(kind, u"조회구분"_s, 2);
 

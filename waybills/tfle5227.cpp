@@ -9,6 +9,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -30,6 +31,7 @@
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 using namespace waybills;
 
 static const bool registered = framework::formclasses::add<TfLE5227>(u"TfLE5227"_s);
@@ -158,16 +160,12 @@ TfLE5227::TfLE5227() : TSuperForm(u"LE5227"_s, u"반품 입고스캔등록"_s)
                               [this](int DataRow, bool &Cancel) { grdEndRowEdit(DataRow, Cancel); });
     body()->addWidget(DG, 1);
 
-    auto *bottom = new QHBoxLayout;
     NumTotCount = new QLabel(u"0"_s, this);
     NumTotCount->setObjectName(u"NumTotCount"_s);
     NumTotCount->setMinimumWidth(80);
     NumTotCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NumTotCount->setFrameShape(QFrame::StyledPanel);
-    bottom->addWidget(new QLabel(u"전체레코드 :"_s, this));
-    bottom->addWidget(NumTotCount);
-    bottom->addStretch(1);
-    body()->addLayout(bottom);
+    body()->addLayout(Row{u"전체레코드 :"_s, NumTotCount, Stretch{}}.create());
     resize(800, 600);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/filedialog.h"
 #include "framework/formclasses.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "logging.h"
@@ -22,6 +23,7 @@
 #include <QSet>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfLW5127>(u"TfLW5127"_s);
 
@@ -40,16 +42,13 @@ TfLW5127::TfLW5127(QWidget *owner) : TSuperForm(u"LW5127"_s, u"엑셀일괄등�
                     u"A. 택배사코드: 2:우체국, 3:CJ, 4:한진, 6: 롯데 (필수)\nB. 운송장번호(필수)\n"
                     u"C. 착지신용: 2, 선불:1(필수)\nD. 추가운임: (선택)\nE. 거래처코드:(필수)"_s);
     body()->addWidget(Label2);
-    auto *fileRow = new QHBoxLayout;
     EdFilePath = new QLineEdit(this);
     EdFilePath->setObjectName(u"EdFilePath"_s);
     EdFilePath->setReadOnly(true);
     EdFilePath->setMinimumWidth(320);
     Button1 = new QPushButton(u"불러오기"_s, this);
     Button1->setObjectName(u"Button1"_s);
-    fileRow->addWidget(EdFilePath, 1);
-    fileRow->addWidget(Button1);
-    body()->addLayout(fileRow);
+    body()->addLayout(Row{stretch(1, EdFilePath), Button1}.create());
     Gauge1 = new QProgressBar(this);
     Gauge1->setObjectName(u"Gauge1"_s);
     Gauge1->setRange(0, 100);

@@ -8,6 +8,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridcommands.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/session.h"
 #include "framework/sqljoins.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfTE5014>(u"TfTE5014"_s);
 
@@ -65,15 +67,12 @@ TfTE5014::TfTE5014() : CompletionForm(u"TE5014"_s, u"배송 완료 등록"_s), m
     BAECDE_SA = result.code;
     BAECDEDSC_SA = result.name;
     auto *checks = new QWidget(SA);
-    auto *checksRow = new QHBoxLayout(checks);
-    checksRow->setContentsMargins(0, 0, 0, 0);
     cb1 = new QCheckBox(u"결과미입력+미배송"_s, checks);
     cb1->setObjectName(u"cb1"_s);
     cb1->setToolTip(u"배달완료가 안되어 있는 데이타 (미배송스캔건은 \"배송구분\"을 이용하세요)"_s);
     cb2 = new QCheckBox(u"오스캔자료포함"_s, checks);
     cb2->setObjectName(u"cb2"_s);
-    checksRow->addWidget(cb1);
-    checksRow->addWidget(cb2);
+    Group(checks, Row{cb1, cb2}.margins(0));
     SA->addWidget(checks, u"기타조건"_s);
     addChoice(u"거래처구분"_s, {u"전체"_s, u"당배"_s, u"일반"_s});
 

@@ -8,6 +8,7 @@
 #include "framework/formclasses.h"
 #include "framework/grid/gridarea.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/mainform.h"
@@ -29,6 +30,7 @@
 #include <iterator>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfTI5000>(u"TfTI5000"_s);
 
@@ -68,9 +70,6 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
 
     MR = new QWidget(this);
     MR->setObjectName(u"MR"_s);
-    auto *tabRow = new QHBoxLayout(MR);
-    tabRow->setContentsMargins(4, 2, 4, 2);
-    tabRow->setSpacing(2);
     Pc1 = new QButtonGroup(MR);
     Pc1->setExclusive(true);
     for (int i = 0; i < kTabCount; ++i) {
@@ -81,15 +80,15 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
         b->setAutoRaise(true);
         b->setFixedSize(80, 30);
         Pc1->addButton(b, i);
-        tabRow->addWidget(b);
         tabs.append(b);
     }
-    tabRow->addStretch(1);
+    QList<Item> tabRow(tabs.cbegin(), tabs.cend());
+    tabRow << Stretch{};
+    Group(MR, Row(tabRow).margins(4, 2, 4, 2).spacing(2));
     tabs.last()->setChecked(true);
     body()->addWidget(MR);
 
-    QWidget *kcPanel2 = nullptr;
-    QHBoxLayout *grids = waybills::terminal::newGridPanel(this, kcPanel2);
+    QWidget *kcPanel2 = waybills::terminal::newGridPanel(this);
 
     TkcGridColAttrs cols;
     cols.add(waybills::terminal::writtenRowNumberColumn());
@@ -98,7 +97,6 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     cols.add(waybills::terminal::countColumn(u"BRMCNT"_s, u" 수  량"_s, 90));
     waybills::terminal::addSummaryGrid(DG, grd, kcPanel2, CA, cols);
     DG->setFixedWidth(40 + 100 + 90 + 40);
-    grids->addWidget(DG);
 
     TkcGridColAttrs detail;
     detail.add(waybills::terminal::writtenRowNumberColumn());
@@ -108,7 +106,7 @@ TfTI5000::TfTI5000() : TSuperForm(u"TI5000"_s, u"터미널 잔류 현황 조회"
     detail.add(shell::listColumn(u"BAENME"_s, u"배송점소"_s, 85));
     detail.add(shell::listColumn(u"WIPNME"_s, u"운임"_s, 80));
     waybills::terminal::addDetailGrid(DDG, grd1, kcPanel2, CA, detail);
-    grids->addWidget(DDG, 1);
+    Group(kcPanel2, Row{DG, stretch(1, DDG)}.margins(0));
     body()->addWidget(kcPanel2, 1);
 
     // Moving the summary's cursor by hand rebuilds the detail; a search sets

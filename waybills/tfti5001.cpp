@@ -10,6 +10,7 @@
 #include "framework/grid/gridarea.h"
 #include "framework/grid/gridpager.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -30,6 +31,7 @@
 #include <iterator>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 static const bool registered = framework::formclasses::add<TfTI5001>(u"TfTI5001"_s);
 
@@ -66,23 +68,19 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     GIINME_SA->setObjectName(u"GIINME_SA"_s);
     auto *kinds = new QWidget(SA);
     kinds->setObjectName(u"baeradio"_s);
-    auto *kindRow = new QHBoxLayout(kinds);
-    kindRow->setContentsMargins(0, 0, 0, 0);
     auto *kindGroup = new QButtonGroup(kinds);
     baeradio_0 = new QRadioButton(u"출고"_s, kinds);
     baeradio_0->setObjectName(u"baeradio_0"_s);
     baeradio_1 = new QRadioButton(u"반품"_s, kinds);
     baeradio_1->setObjectName(u"baeradio_1"_s);
-    for (QRadioButton *b : {baeradio_0, baeradio_1}) {
+    for (QRadioButton *b : {baeradio_0, baeradio_1})
         kindGroup->addButton(b);
-        kindRow->addWidget(b);
-    }
+    Group(kinds, Row{baeradio_0, baeradio_1}.margins(0));
     baeradio_0->setChecked(true);
     SA->addWidget(kinds, u"구 분"_s);
     waybills::terminal::placeDateSearch(body(), SA, FRMDAT_SA, TOODAT_SA);
 
-    QWidget *kcPanel2 = nullptr;
-    QHBoxLayout *grids = waybills::terminal::newGridPanel(this, kcPanel2);
+    QWidget *kcPanel2 = waybills::terminal::newGridPanel(this);
 
     TkcGridColAttrs cols;
     cols.add(waybills::terminal::writtenRowNumberColumn());
@@ -93,11 +91,9 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     // A list grid: its title clicks do not sort, so the total stays on top.
     waybills::terminal::addSummaryGrid(DG, grd, kcPanel2, CA, cols);
     DG->setFixedWidth(40 + 90 + 4 * 80 + 40);
-    grids->addWidget(DG);
 
     auto *detailSide = new QWidget(kcPanel2);
-    auto *detailColumn = new QVBoxLayout(detailSide);
-    detailColumn->setContentsMargins(0, 0, 0, 0);
+    Column{}.margins(0).attachTo(detailSide);
     TkcGridColAttrs detail;
     detail.add(shell::rowNumberColumn());
     const auto col = [&detail](const QString &field, const QString &title, int width) {
@@ -116,10 +112,11 @@ TfTI5001::TfTI5001() : TSuperForm(u"TI5001"_s, u"터미널 상하차조회"_s)
     waybills::terminal::addDetailGrid(DDG, grd1, detailSide, CA, detail);
     // The counters and the next-page button; it opens the tracking screen on
     // a double-clicked waybill too.
-    const PagedListBar::List list = PagedListBar::addBelow(this, detailColumn, DDG, grd1);
+    const PagedListBar::List list =
+        PagedListBar::addBelow(this, qobject_cast<QBoxLayout *>(detailSide->layout()), DDG, grd1);
     pager = list.pager;
     bar = list.bar;
-    grids->addWidget(detailSide, 1);
+    Group(kcPanel2, Row{DG, stretch(1, detailSide)}.margins(0));
     body()->addWidget(kcPanel2, 1);
 
     connect(pager, &framework::grid::GridPager::pageLoaded, this, [this] {

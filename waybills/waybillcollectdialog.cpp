@@ -1,6 +1,7 @@
 #include "waybillcollectdialog.h"
 
 #include "framework/filedialog.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
 #include "logging.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 namespace waybills {
 
@@ -44,69 +45,48 @@ WaybillCollectDialog::WaybillCollectDialog(const QString &id, QWidget *owner, bo
 
     auto *single = new QWidget(PageControl1);
     single->setObjectName(u"TabSheet1"_s);
-    auto *grid = new QGridLayout(single);
-    grid->addWidget(new QLabel(u"송장번호"_s, single), 0, 0);
     kcEdit1 = new QLineEdit(single);
     kcEdit1->setObjectName(u"kcEdit1"_s);
     kcEdit1->setMaxLength(trunk ? 13 : 30);
-    grid->addWidget(kcEdit1, 0, 1, 1, 2);
     auto *total = new QLabel(u"TOTAL :"_s, single);
     total->setObjectName(u"Label2"_s);
-    grid->addWidget(total, 1, 0);
     Label3 = new QLabel(u"0"_s, single);
     Label3->setObjectName(u"Label3"_s);
-    grid->addWidget(Label3, 1, 1);
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(3, 1);
+    Grid{{u"송장번호"_s, span(2, kcEdit1)}, {total, Label3}}.columnStretch(2, 1).rowStretch(3, 1).attachTo(
+        single);
     PageControl1->addTab(single, u"개별등록"_s);
 
     auto *batch = new QWidget(PageControl1);
     batch->setObjectName(u"TabSheet2"_s);
-    auto *box = new QVBoxLayout(batch);
     Panel1 = new QWidget(batch);
     Panel1->setObjectName(u"Panel1"_s);
-    auto *choice = new QHBoxLayout(Panel1);
-    choice->setContentsMargins(0, 0, 0, 0);
     rb1 = new QRadioButton(u"엑셀파일"_s, Panel1);
     rb1->setObjectName(u"rb1"_s);
     rb1->setChecked(true);
     rb2 = new QRadioButton(u"스캔파일(텍스트)"_s, Panel1);
     rb2->setObjectName(u"rb2"_s);
-    choice->addWidget(rb1);
-    choice->addWidget(rb2);
-    choice->addStretch();
-    box->addWidget(Panel1);
-    auto *file = new QHBoxLayout;
+    Group(Panel1, Row{rb1, rb2, Stretch{}}.margins(0));
     EdFilePath = new QLineEdit(batch);
     EdFilePath->setObjectName(u"EdFilePath"_s);
     EdFilePath->setReadOnly(true);
     EdFilePath->setFocusPolicy(Qt::NoFocus);
-    file->addWidget(EdFilePath, 1);
     SpeedButton6 = new QPushButton(u"찾기"_s, batch);
     SpeedButton6->setObjectName(u"SpeedButton6"_s);
     SpeedButton6->setAutoDefault(false);
-    file->addWidget(SpeedButton6);
-    box->addLayout(file);
+    Item counter;
     if (trunk) {
-        auto *counter = new QHBoxLayout;
-        counter->addWidget(new QLabel(u"Count:"_s, batch));
         Label4 = new QLabel(u"0"_s, batch);
         Label4->setObjectName(u"Label4"_s);
-        counter->addWidget(Label4);
-        counter->addStretch();
-        box->addLayout(counter);
+        counter = Row{u"Count:"_s, Label4, Stretch{}};
     }
-    box->addStretch();
+    Column{Panel1, Row{stretch(1, EdFilePath), SpeedButton6}, counter, Stretch{}}.attachTo(batch);
     PageControl1->addTab(batch, u"일괄등록"_s);
     body()->addWidget(PageControl1, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
     Exit_SA = new QPushButton(u"닫기"_s, this);
     Exit_SA->setObjectName(u"Exit_SA"_s);
     Exit_SA->setAutoDefault(false);
-    buttons->addWidget(Exit_SA);
-    body()->addLayout(buttons);
+    body()->addLayout(Row{Stretch{}, Exit_SA}.create());
     resize(420, 240);
 
     connect(Exit_SA, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });

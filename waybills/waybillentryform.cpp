@@ -5,6 +5,7 @@
 #include "framework/areas/areavalidation.h"
 #include "framework/areas/rownumbercolumns.h"
 #include "framework/grid/gridarea.h"
+#include "framework/layoutbuilder.h"
 #include "framework/lib_general.h"
 #include "framework/libmessage.h"
 #include "framework/session.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 namespace waybills {
 
@@ -529,16 +531,15 @@ WaybillEntryForm::WaybillEntryForm(const QString &formId, const QString &caption
 {
     RG_GUBUN = new QGroupBox(this);
     RG_GUBUN->setObjectName(u"RG_GUBUN"_s);
-    auto *row = new QHBoxLayout(RG_GUBUN);
-    row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(new QLabel(u"송장구분"_s, RG_GUBUN));
     RG_GUBUNGroup = new QButtonGroup(RG_GUBUN);
     const QStringList items{u"일반"_s, u"착지변경"_s};
+    QList<Item> row{u"송장구분"_s};
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items.at(i), RG_GUBUN);
         RG_GUBUNGroup->addButton(button, i);
-        row->addWidget(button);
+        row << button;
     }
+    Group(RG_GUBUN, Row(row).margins(4, 0, 4, 0));
 }
 
 int WaybillEntryForm::gubunIndex() const

@@ -1,5 +1,6 @@
 #include "buttonrow.h"
 
+#include "framework/layoutbuilder.h"
 #include "tkcpanel.h"
 
 #include <QButtonGroup>
@@ -13,15 +14,15 @@ template <class Button>
 QList<Button *> addRow(TkcPanel *area, const QString &caption, const QList<RowButton> &buttons, int span)
 {
     auto *cell = new QWidget(area);
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
     QList<Button *> made;
+    QList<framework::layout::Item> row;
     for (const auto &[name, text] : buttons) {
         auto *b = new Button(text, cell);
         b->setObjectName(name);
-        row->addWidget(b);
+        row << b;
         made << b;
     }
+    framework::layout::Group(cell, framework::layout::Row(row).margins(0));
     area->addWidget(cell, caption, span);
     return made;
 }

@@ -1,5 +1,6 @@
 #include "searchfields.h"
 
+#include "framework/layoutbuilder.h"
 #include "framework/tkcnavigator.h"
 #include "tkccaledit.h"
 #include "tkclabel.h"
@@ -12,28 +13,25 @@
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 DateRange addDateRange(TkcPanel *area, const QString &caption, QWidget *leading)
 {
     DateRange r;
     r.cell = new QWidget(area);
-    auto *row = new QHBoxLayout(r.cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    if (leading) {
+    if (leading)
         leading->setParent(r.cell);
-        row->addWidget(leading);
-    }
-    const auto date = [&r, row](const QString &field) {
+    const auto date = [&r](const QString &field) {
         auto *edit = new TkcCalEdit(r.cell);
         edit->setObjectName(field + u"_SA"_s);
         edit->Init(TkcCalEditAttr{.FieldName = field, .TransactionType = ttNone, .IsModeChange = false});
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u"2026-06-01"_s) + 30);
-        row->addWidget(edit);
         return edit;
     };
     r.from = date(u"FRMDAT"_s);
-    row->addWidget(new QLabel(u"~"_s, r.cell));
+    auto *between = new QLabel(u"~"_s, r.cell);
     r.to = date(u"TOODAT"_s);
+    Group(r.cell, Row{leading ? Item(leading) : Item(), r.from, between, r.to}.margins(0));
     area->addWidget(r.cell, caption);
     return r;
 }

@@ -5,6 +5,7 @@
 #include "framework/fonts.h"
 #include "framework/grafxes.h"
 #include "framework/grid/tktgrid.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "framework/logging.h"
 #include "platform/check.h"
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 
 namespace framework::popups {
 
@@ -55,19 +57,13 @@ PopupForm::PopupForm(const QString &id, QWidget *owner) : TSuperForm(id, QString
 
     SA = new QFrame(this);
     SA->setObjectName(u"SA"_s);
-    auto *bar = new QHBoxLayout(SA);
-    bar->setContentsMargins(4, 2, 4, 4);
-    bar->setSpacing(4);
     Label1 = new QLabel(u"코드/코드명"_s, SA);
     Label1->setObjectName(u"Label1"_s);
     opt_Select = new QGroupBox(u"검색옵션"_s, SA);
     opt_Select->setObjectName(u"opt_Select"_s);
-    auto *options = new QHBoxLayout(opt_Select);
-    options->setContentsMargins(6, 0, 6, 2);
     m_byCode = new QRadioButton(u"코드로"_s, opt_Select);
     m_byName = new QRadioButton(u"이름으로 "_s, opt_Select);
-    options->addWidget(m_byCode);
-    options->addWidget(m_byName);
+    Group(opt_Select, Row{m_byCode, m_byName}.margins(6, 0, 6, 2));
     m_options = new QButtonGroup(this);
     m_options->addButton(m_byCode, 0);
     m_options->addButton(m_byName, 1);
@@ -85,20 +81,17 @@ PopupForm::PopupForm(const QString &id, QWidget *owner) : TSuperForm(id, QString
     CDENME_SA->setMinimumWidth(80);
     opt_Select->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     Label1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    bar->addWidget(Label1);
-    bar->addWidget(opt_Select);
-    bar->addWidget(CDENME_SA, 1);
-    bar->addWidget(search_AB);
-    bar->addWidget(edt_Exit);
+    Row{Label1, opt_Select, stretch(1, CDENME_SA), search_AB, edt_Exit}
+        .margins(4, 2, 4, 4)
+        .spacing(4)
+        .attachTo(SA);
     body()->addWidget(SA);
 
     DG = new TkcPanel(this);
     DG->setObjectName(u"DG"_s);
-    auto *grid = new QVBoxLayout(DG);
-    grid->setContentsMargins(2, 2, 2, 2);
     grd = new TktGrid(DG);
     grd->setObjectName(u"grd"_s);
-    grid->addWidget(grd);
+    Column{grd}.margins(2).attachTo(DG);
     body()->addWidget(DG, 1);
 
     setTabOrder(m_byCode, m_byName);

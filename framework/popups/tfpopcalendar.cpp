@@ -3,6 +3,7 @@
 #include "framework/areas/tkcpanel.h"
 #include "framework/fonts.h"
 #include "framework/grafxes.h"
+#include "framework/layoutbuilder.h"
 #include "framework/libmessage.h"
 #include "tcalendar1.h"
 #include "windowdrag.h"
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace framework::layout;
 using framework::popups::CalendarMonth;
 
 TfPopCalendar::TfPopCalendar(QWidget *owner) : QWidget(owner, Qt::Tool), m_owner(owner)
@@ -28,12 +30,7 @@ TfPopCalendar::TfPopCalendar(QWidget *owner) : QWidget(owner, Qt::Tool), m_owner
     QPalette navy = Panel->palette();
     navy.setColor(QPalette::Window, framework::colorFromTColor(0x800000));
     Panel->setPalette(navy);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(Panel);
-    auto *inner = new QVBoxLayout(Panel);
-    inner->setContentsMargins(3, 3, 3, 3);
-    inner->setSpacing(0);
+    Column{Panel}.margins(0).attachTo(this);
 
     YERMON_LB = new TkcPanel(Panel);
     YERMON_LB->setObjectName(u"YERMON_LB"_s);
@@ -44,25 +41,20 @@ TfPopCalendar::TfPopCalendar(QWidget *owner) : QWidget(owner, Qt::Tool), m_owner
     QPalette title = YERMON_LB->palette();
     title.setColor(QPalette::WindowText, Qt::white);
     YERMON_LB->setPalette(title);
-    auto *bar = new QHBoxLayout(YERMON_LB);
-    bar->setContentsMargins(2, 0, 2, 0);
-    bar->setSpacing(0);
     PRVYER_AB = titleButton(u"◀"_s, u"전년"_s);
     PRVMON_AB = titleButton(u"◁"_s, u"전월"_s);
     NXTMON_AB = titleButton(u"▷"_s, u"다음월"_s);
     NXTYER_AB = titleButton(u"▶"_s, u"다음년"_s);
-    bar->addWidget(PRVYER_AB);
-    bar->addWidget(PRVMON_AB);
-    bar->addStretch(1);
-    bar->addWidget(NXTMON_AB);
-    bar->addWidget(NXTYER_AB);
-    inner->addWidget(YERMON_LB);
+    Row{PRVYER_AB, PRVMON_AB, Stretch{}, NXTMON_AB, NXTYER_AB}
+        .margins(2, 0, 2, 0)
+        .spacing(0)
+        .attachTo(YERMON_LB);
     new framework::popups::WindowDrag(YERMON_LB, this);
 
     MSCal = new TCalendar1(Panel);
     MSCal->setObjectName(u"MSCal"_s);
     MSCal->setFont(framework::fonts::bold(framework::fonts::screen(10)));
-    inner->addWidget(MSCal, 1);
+    Column{YERMON_LB, stretch(1, MSCal)}.margins(3).spacing(0).attachTo(Panel);
     connect(MSCal, &TCalendar1::OnChange, this, &TfPopCalendar::MSCalChange);
     connect(MSCal, &TCalendar1::OnDblClick, this, &TfPopCalendar::MSCalDblClick);
     MSCal->OnKeyDown = [this](QObject *sender, int &key, Qt::KeyboardModifiers shift) {

@@ -67,6 +67,19 @@ void tst_LayoutBuilder::placesControls_data()
     QTest::newRow("grid: an item spans the columns given") << Build([](Parts &p) {
         Grid{{p.a, p.b}, {span(2, p.c)}}.margins(0).spacing(0).attachTo(p.host);
     }) << QStringList{u"0,0 100x50"_s, u"100,0 100x50"_s, u"0,50 200x50"_s};
+    QTest::newRow("grid: the height left over to the row given") << Build([](Parts &p) {
+        p.a->setFixedHeight(20);
+        p.b->setFixedHeight(10);
+        Grid{{p.a}, {p.b}, {}, {p.c}}.margins(0).spacing(0).rowStretch(2, 1).attachTo(p.host);
+        p.c->setFixedHeight(10);
+    }) << QStringList{u"0,0 200x20"_s, u"0,20 200x10"_s, u"0,90 200x10"_s};
+    QTest::newRow("grid: rows added under the last item, above a stretch row") << Build([](Parts &p) {
+        p.a->setFixedHeight(20);
+        p.b->setFixedHeight(10);
+        Grid{{p.a}}.margins(0).spacing(0).rowStretch(2, 1).attachTo(p.host);
+        Grid{{p.b}}.addTo(p.host->layout());
+        p.c->hide();
+    }) << QStringList{u"0,0 200x20"_s, u"0,20 200x10"_s, u"hidden"_s};
     QTest::newRow("form: the caption column, a row's fields side by side") << Build([](Parts &p) {
         Form{{p.a, p.b, Space{10}, p.c}}
             .margins(0)
