@@ -131,10 +131,8 @@ Storing measureStoring(const QString &customer, int expected)
         QElapsedTimer t;
         t.start();
         for (const InsertBuffer::Chunk &chunk : std::as_const(chunks)) {
-            QString error;
-            int failedRow = 0;
-            if (!buffer.send(remote.get(), chunk, error, failedRow))
-                bench::die("storing", error);
+            if (const auto refused = buffer.send(remote.get(), chunk))
+                bench::die("storing", refused->error);
         }
         const double ms = msSince(t);
         TXDataset n(remote.get());

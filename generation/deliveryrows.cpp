@@ -268,45 +268,44 @@ InsertBuffer::Chunk InsertBuffer::take()
     return chunk;
 }
 
-bool InsertBuffer::send(TRemoteDBDatabase *db, const Chunk &chunk, QString &error, int &failedRow) const
+std::optional<InsertBuffer::Refusal> InsertBuffer::send(TRemoteDBDatabase *db, const Chunk &chunk) const
 {
     if (chunk.gridRows.isEmpty())
-        return true;
+        return std::nullopt;
     const bool bound = db->boundRows();
-    if (bound && execBound(db, chunk.cells, int(chunk.gridRows.size()), error))
-        return true;
+    platform::Result<> sent = platform::failure(QString());
+    if (bound && (sent = execBound(db, chunk.cells, int(chunk.gridRows.size()))))
+        return std::nullopt;
     // An older server refused the bound rows before anything ran: the same rows go as text.
     const bool asText = !bound || !db->boundRows();
     const QStringList texts = asText ? rowTexts(chunk) : QStringList();
-    if (asText && exec(db, texts.join(u","_s), error))
-        return true;
-    failedRow = chunk.gridRows.first();
+    if (asText && (sent = exec(db, texts.join(u","_s))))
+        return std::nullopt;
+    Refusal refusal{chunk.gridRows.first(), sent.error()};
     for (qsizetype i = 0; i < chunk.gridRows.size(); ++i) {
-        QString single;
         const qsizetype end = i + 1 < chunk.rowStarts.size() ? chunk.rowStarts.at(i + 1) : chunk.cells.size();
-        const bool stored = asText ? exec(db, texts.at(i), single)
-                                   : execBound(db,
-                                               std::string_view(chunk.cells)
-                                                   .substr(std::size_t(chunk.rowStarts.at(i)),
-                                                           std::size_t(end - chunk.rowStarts.at(i))),
-                                               1, single);
+        const platform::Result<> stored =
+            asText ? exec(db, texts.at(i))
+                   : execBound(db,
+                               std::string_view(chunk.cells)
+                                   .substr(std::size_t(chunk.rowStarts.at(i)),
+                                           std::size_t(end - chunk.rowStarts.at(i))),
+                               1);
         if (!stored) {
-            failedRow = chunk.gridRows.at(i);
-            error = single;
+            refusal = {chunk.gridRows.at(i), stored.error()};
             break;
         }
     }
-    return false;
+    return refusal;
 }
 
-bool InsertBuffer::exec(TRemoteDBDatabase *db, const QString &values, QString &error) const
+platform::Result<> InsertBuffer::exec(TRemoteDBDatabase *db, const QString &values) const
 {
     TXDataset q(db);
     q.setSQL(u"INSERT INTO "_s + m_table + u" ("_s + m_columns.join(u", "_s) + u") VALUES "_s + values);
     if (q.ExecSQL())
-        return true;
-    error = q.lastError();
-    return false;
+        return {};
+    return platform::failure(q.lastError());
 }
 
 std::string InsertBuffer::rowsRequest(std::string_view cells, int rows) const
@@ -316,14 +315,14 @@ std::string InsertBuffer::rowsRequest(std::string_view cells, int rows) const
     return request;
 }
 
-bool InsertBuffer::execBound(TRemoteDBDatabase *db, std::string_view cells, int rows, QString &error) const
+platform::Result<> InsertBuffer::execBound(TRemoteDBDatabase *db, std::string_view cells, int rows) const
 {
     const std::string request = rowsRequest(cells, rows);
     const platform::Result<qint64> stored =
         db->runRows(QByteArray(request.data(), qsizetype(request.size())));
     if (!stored)
-        error = stored.error();
-    return bool(stored);
+        return platform::failureOf(stored);
+    return {};
 }
 
 QStringList InsertBuffer::rowTexts(const Chunk &chunk) const
@@ -546,12 +545,10 @@ void WaybillRows::addJob(Values v, const QString &number, int gridRow)
 
 platform::Result<> WaybillRows::flush(TRemoteDBDatabase *db)
 {
-    QString error;
-    int failedRow = 0;
-    if (l111.flush(db, error, failedRow) && jobs.flush(db, error, failedRow) &&
-        l109.flush(db, error, failedRow) && j722.flush(db, error, failedRow))
-        return {};
-    return platform::failure(error);
+    for (InsertBuffer *buffer : {&l111, &jobs, &l109, &j722})
+        if (const std::optional<InsertBuffer::Refusal> refused = buffer->flush(db))
+            return platform::failure(refused->error);
+    return {};
 }
 
 void WaybillRows::seal(QList<std::pair<const InsertBuffer *, InsertBuffer::Chunk>> &statements)

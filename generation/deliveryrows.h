@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -121,20 +122,23 @@ public:
         QList<int> gridRows;
     };
     Chunk take();
-    // On failure failedRow is the grid row whose values the server refused: the
-    // rows are then tried one by one (a refused statement leaves the
-    // transaction open, and the caller rolls all of it back anyway).
-    bool send(TRemoteDBDatabase *db, const Chunk &chunk, QString &error, int &failedRow) const;
-    bool flush(TRemoteDBDatabase *db, QString &error, int &failedRow)
+    // A refused chunk: the grid row whose values the server refused, and why.
+    struct Refusal
     {
-        return send(db, take(), error, failedRow);
-    }
+        int row = 0;
+        QString error;
+    };
+    // Nothing when stored. A refused chunk's rows are tried one by one to find
+    // the row (a refused statement leaves the transaction open, and the caller
+    // rolls all of it back anyway).
+    std::optional<Refusal> send(TRemoteDBDatabase *db, const Chunk &chunk) const;
+    std::optional<Refusal> flush(TRemoteDBDatabase *db) { return send(db, take()); }
     // The rows request of that many rows' cells (rdbproto): the insert with a ? per column.
     std::string rowsRequest(std::string_view cells, int rows) const;
 
 private:
-    bool exec(TRemoteDBDatabase *db, const QString &values, QString &error) const;
-    bool execBound(TRemoteDBDatabase *db, std::string_view cells, int rows, QString &error) const;
+    platform::Result<> exec(TRemoteDBDatabase *db, const QString &values) const;
+    platform::Result<> execBound(TRemoteDBDatabase *db, std::string_view cells, int rows) const;
     // The rows as "(...)" value lists of statement text, for a server that takes no bound rows.
     QStringList rowTexts(const Chunk &chunk) const;
 

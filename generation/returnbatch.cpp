@@ -163,17 +163,14 @@ SingleOrderResult ReturnBatchRun::run(const std::function<void(int, int)> &progr
         }
         ++serial;
         if (l111.pending() >= SingleOrderRun::RowsPerStatement) {
-            int failedRow = r;
-            if (!l111.flush(m_kdm->db, error, failedRow))
-                return failure(failedRow, error);
+            if (const std::optional<InsertBuffer::Refusal> refused = l111.flush(m_kdm->db))
+                return failure(refused->row, refused->error);
         }
         if (progress)
             progress(r + 1, count);
     }
-    QString error;
-    int failedRow = count;
-    if (!l111.flush(m_kdm->db, error, failedRow))
-        return failure(failedRow, error);
+    if (const std::optional<InsertBuffer::Refusal> refused = l111.flush(m_kdm->db))
+        return failure(refused->row, refused->error);
     if (notPrepaid + prepaid != numbered)
         return stop(u" 송장체번 오류 입니다.  전산팀에 문의 해 주세요 ."_s);
     commitRun(tx, result);

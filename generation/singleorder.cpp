@@ -40,11 +40,7 @@ QString removeLineBreaks(QString text)
 using Statements = QList<std::pair<const InsertBuffer *, InsertBuffer::Chunk>>;
 
 // A statement the server refused: the grid row whose values it refused, and why.
-struct RefusedRow
-{
-    int row = 0;
-    QString error;
-};
+using RefusedRow = InsertBuffer::Refusal;
 
 // Sends the sealed statements on a thread of its own, in the order they were
 // sealed, while the run numbers the next rows: the client builds rows while
@@ -159,12 +155,11 @@ private:
                 continue;
             m_busy = true;
             lock.unlock();
-            RefusedRow refused{chunk.gridRows.first(), {}};
-            const bool sent = buffer->send(m_db, chunk, refused.error, refused.row);
+            std::optional<RefusedRow> refused = buffer->send(m_db, chunk);
             lock.lock();
             m_busy = false;
-            if (!sent)
-                m_refused = refused;
+            if (refused)
+                m_refused = std::move(refused);
             else
                 m_stored = std::max(m_stored, int(chunk.gridRows.last()) + 1);
             m_done.notify_all();

@@ -48,13 +48,13 @@ QHash<QString, QString> storedRow(const QString &number)
                              sqlQuote(number));
 }
 
-bool store(TRemoteDBDatabase *db, bool bound, const QList<Values> &rows, QString &error, int &failedRow)
+std::optional<InsertBuffer::Refusal> store(TRemoteDBDatabase *db, bool bound, const QList<Values> &rows)
 {
     db->setBoundRows(bound);
     InsertBuffer buffer(u"L111"_s, L111Columns);
     for (qsizetype i = 0; i < rows.size(); ++i)
         buffer.add(rows.at(i), int(10 + i));
-    return buffer.flush(db, error, failedRow);
+    return buffer.flush(db);
 }
 
 } // namespace
@@ -99,9 +99,8 @@ private slots:
             const QString number = bound ? u"IB-BOUND"_s : u"IB-TEXT"_s;
             Values v = baseRow(number);
             v[column] = value;
-            QString error;
-            int failedRow = -1;
-            QVERIFY2(store(db.get(), bound, {v}, error, failedRow), qPrintable(error));
+            const std::optional<InsertBuffer::Refusal> refused = store(db.get(), bound, {v});
+            QVERIFY2(!refused, qPrintable(refused ? refused->error : QString()));
             QCOMPARE(db->boundRows(), bound);
             stored[number] = storedRow(number);
             QCOMPARE(TestDatabase::scalar(u"SELECT "_s + column + u" FROM L111 WHERE DUNCDE = "_s +
@@ -126,11 +125,10 @@ private slots:
         auto db = TestDatabase::newConnection(TestDatabase::dataUri(), u"insertbuffer"_s);
         QList<Values> rows{baseRow(u"IB-1"_s), baseRow(u"IB-2"_s), baseRow(u"IB-3"_s)};
         rows[1][u"ORDQTY"_s] = u"두 개"_s;
-        QString error;
-        int failedRow = -1;
-        QVERIFY(!store(db.get(), bound, rows, error, failedRow));
-        QCOMPARE(failedRow, 11);
-        QVERIFY2(error.contains(u"ORDQTY"_s), qPrintable(error));
+        const std::optional<InsertBuffer::Refusal> refused = store(db.get(), bound, rows);
+        QVERIFY(refused);
+        QCOMPARE(refused->row, 11);
+        QVERIFY2(refused->error.contains(u"ORDQTY"_s), qPrintable(refused->error));
         // The rows before it went one by one; the refused chunk left nothing of its own.
         QCOMPARE(TestDatabase::scalar(u"SELECT GROUP_CONCAT(DUNCDE) FROM L111 WHERE CUSCDE = 'IB0001'"_s),
                  u"IB-1"_s);
@@ -160,12 +158,12 @@ private slots:
         Values v = baseRow(u"IB-OLD"_s);
         v[u"ORDNME"_s] = u"O'Brien"_s;
         buffer.add(v, 0);
-        QString error;
-        int failedRow = -1;
-        QVERIFY2(buffer.flush(&db, error, failedRow), qPrintable(error));
+        std::optional<InsertBuffer::Refusal> refused = buffer.flush(&db);
+        QVERIFY2(!refused, qPrintable(refused ? refused->error : QString()));
         QVERIFY(!db.boundRows());
         buffer.add(baseRow(u"IB-OLD2"_s), 1);
-        QVERIFY2(buffer.flush(&db, error, failedRow), qPrintable(error));
+        refused = buffer.flush(&db);
+        QVERIFY2(!refused, qPrintable(refused ? refused->error : QString()));
 
         const QList<FakeHttpService::Request> requests = old.requests();
         QStringList seen;
